@@ -1,0 +1,93 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+const char* UsageText() {
+    return "usage: moments [options]\n"
+           "  --headless        run without a window (the default when no display is available)\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --seconds S       run S seconds of game time, then quit\n"
+           "  --input FILE      play the scripted input in FILE\n"
+           "  --data-dir DIR    keep settings and progress in DIR (default $XDG_DATA_HOME/moments)\n"
+           "  --assets DIR      read the streaming assets from DIR (default <exe dir>/StreamingAssets)\n"
+           "  --seed N          seed the shared random generator\n"
+           "  --scene NAME      start in scene NAME instead of the start-up sequence\n"
+           "  --help            print this text\n";
+}
+
+namespace {
+bool ParseInt(const std::string& text, long long& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                r.error = "missing value after " + a;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+            o.headlessGiven = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            long long n;
+            if (!ParseInt(v, n) || n < 0 || n > 100000000) {
+                r.error = "--frames needs a whole number of frames (0 or more), not '" + v + "'";
+                return r;
+            }
+            o.frames = static_cast<int>(n);
+        } else if (a == "--seconds") {
+            if (!value(v)) return r;
+            char* end = nullptr;
+            double s = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !std::isfinite(s) || s < 0) {
+                r.error = "--seconds needs a number of seconds (0 or more), not '" + v + "'";
+                return r;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            long long n;
+            if (!ParseInt(v, n) || n < 0 || n > 4294967295LL) {
+                r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return r;
+            }
+            o.seed = static_cast<unsigned>(n);
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return r;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+        if ((a == "--input" || a == "--data-dir" || a == "--assets" || a == "--scene") && args[i].empty()) {
+            r.error = a + " needs a non-empty value";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// The executable's flags.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool headlessGiven = false;
+    int frames = -1;
+    double seconds = -1.0;
+    std::string inputFile;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string scene;
+    std::optional<unsigned> seed;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the flags were good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#pragma once
+// Liveness-checked references to engine objects. A Ref reads as empty once its target
+// has been destroyed (at the end of the frame the destruction was asked for); it never dangles.
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+
+// Shared between an object and every Ref to it; main thread only, so the count is plain.
+struct LifeToken {
+    Object* target = nullptr;
+    uint32_t refs = 0;
+
+    static void Retain(LifeToken* t) {
+        if (t) ++t->refs;
+    }
+    static void Release(LifeToken* t) {
+        if (t && --t->refs == 0) delete t;
+    }
+};
+
+LifeToken* TokenOf(Object* object);
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) { Reset(target); }
+    Ref(T& target) { Reset(&target); }
+    Ref(const Ref& other) : ptr_(other.ptr_), token_(other.token_) { LifeToken::Retain(token_); }
+    Ref(Ref&& other) noexcept : ptr_(other.ptr_), token_(other.token_) {
+        other.ptr_ = nullptr;
+        other.token_ = nullptr;
+    }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {
+        Reset(other.get());
+    }
+    ~Ref() { LifeToken::Release(token_); }
+
+    Ref& operator=(const Ref& other) {
+        if (this != &other) {
+            LifeToken::Retain(other.token_);
+            LifeToken::Release(token_);
+            ptr_ = other.ptr_;
+            token_ = other.token_;
+        }
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        if (this != &other) {
+            LifeToken::Release(token_);
+            ptr_ = other.ptr_;
+            token_ = other.token_;
+            other.ptr_ = nullptr;
+            other.token_ = nullptr;
+        }
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        Reset(nullptr);
+        return *this;
+    }
+
+    // The target while it lives, else null.
+    T* get() const { return (token_ && token_->target) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool alive() const { return get() != nullptr; }
+    // True when the Ref was set to an object that is gone now.
+    bool expired() const { return token_ && !token_->target; }
+
+    void Reset(T* target) {
+        LifeToken* token = nullptr;
+        if (target) {
+            if constexpr (std::is_base_of_v<Object, T>) {
+                token = TokenOf(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)));
+            } else {
+                token = TokenOf(dynamic_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)));
+            }
+        }
+        LifeToken::Retain(token);
+        LifeToken::Release(token_);
+        token_ = token;
+        ptr_ = token ? target : nullptr;
+    }
+
+    template <class U>
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+private:
+    T* ptr_ = nullptr;
+    LifeToken* token_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The base of every engine object (scene objects and components): an instance id, a name,
+// a liveness token for Refs, and destruction listeners.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int GetInstanceID() const { return instanceId_; }
+
+    // False once Destroy was asked for (the object still exists until the end of the frame).
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    // Called once when the object is really destroyed (before its memory goes).
+    using ListenerId = int;
+    ListenerId AddDestroyListener(std::function<void()> listener);
+    void RemoveDestroyListener(ListenerId id);
+
+protected:
+    friend class Engine;
+    friend class SceneRuntime;
+    friend LifeToken* TokenOf(Object* object);
+    friend void Destroy(Object* object, float delaySeconds);
+    void FireDestroyListeners();
+    void KillToken();
+
+    bool destroyRequested_ = false;
+
+private:
+    int instanceId_;
+    LifeToken* token_ = nullptr;
+    struct DestroyListener {
+        ListenerId id;
+        std::function<void()> fn;
+    };
+    std::vector<DestroyListener> destroyListeners_;
+    ListenerId nextListener_ = 1;
+};
+
+}  // namespace engine

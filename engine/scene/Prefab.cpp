@@ -1,0 +1,78 @@
+#include "engine/scene/Prefab.h"
+
+#include <map>
+
+#include "engine/app/EngineInternals.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::map<std::string, std::shared_ptr<Prefab>, std::less<>>& Prefabs() {
+    static std::map<std::string, std::shared_ptr<Prefab>, std::less<>> prefabs;
+    return prefabs;
+}
+}  // namespace
+
+std::shared_ptr<Prefab> Prefab::Register(std::string name, Builder builder) {
+    auto prefab = std::make_shared<Prefab>(name, std::move(builder));
+    Prefabs()[std::move(name)] = prefab;
+    return prefab;
+}
+
+std::shared_ptr<Prefab> Prefab::Find(std::string_view name) {
+    auto it = Prefabs().find(name);
+    return it == Prefabs().end() ? nullptr : it->second;
+}
+
+void Prefab::Unregister(std::string_view name) {
+    auto it = Prefabs().find(name);
+    if (it != Prefabs().end()) Prefabs().erase(it);
+}
+
+GameObject& Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
+    int sceneHandle = parent ? parent->gameObject().scene().handle() : SceneRuntime::SceneForNewObject().handle;
+    SceneRuntime::BeginBuild(sceneHandle);
+    // Built at the root first, so the builder's positions are world positions.
+    GameObject& root = GameObject::Create(prefab.name() + "(Clone)");
+    try {
+        prefab.builder()(root);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("building template '") + prefab.name() + "': " + e.what());
+    }
+    if (parent) {
+        if (worldPositionStays) {
+            root.transform().SetParent(parent, true);
+        } else {
+            Vector3 local = root.transform().localPosition();
+            Quaternion rot = root.transform().localRotation();
+            Vector3 scale = root.transform().localScale();
+            root.transform().SetParent(parent, false);
+            root.transform().SetLocalPosition(local);
+            root.transform().SetLocalRotation(rot);
+            root.transform().SetLocalScale(scale);
+        }
+    }
+    SceneRuntime::EndBuild();
+    return root;
+}
+
+GameObject& Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    int sceneHandle = parent ? parent->gameObject().scene().handle() : SceneRuntime::SceneForNewObject().handle;
+    SceneRuntime::BeginBuild(sceneHandle);
+    GameObject& root = Instantiate(prefab, parent, true);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    SceneRuntime::EndBuild();
+    return root;
+}
+
+GameObject* Instantiate(std::string_view prefabName, Transform* parent, bool worldPositionStays) {
+    auto prefab = Prefab::Find(prefabName);
+    if (!prefab) {
+        Log::Error("The template you want to instantiate is null: " + std::string(prefabName));
+        return nullptr;
+    }
+    return &Instantiate(*prefab, parent, worldPositionStays);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    ENGINE_TYPE_NAME(Transform)
+    Transform() = default;
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    void DetachChildren();
+
+    // Local values.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; Touch(); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& euler);
+
+    // World values.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& euler);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 right() const;
+    Vector3 up() const;
+    Vector3 forward() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, bool relativeToSelf = true);
+    void Rotate(const Vector3& euler, bool relativeToSelf = true);
+
+    // Counts every change of this transform; physics uses it to notice direct writes.
+    uint64_t version() const { return version_; }
+    // Sum of this and the ancestors' versions: changes when any of them moved.
+    uint64_t hierarchyVersion() const;
+
+private:
+    friend class GameObject;
+    friend class SceneRuntime;
+    void Touch() { ++version_; }
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_{1, 1, 1};
+    uint64_t version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+namespace moments_game_placeholder {}

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Prefab.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+void Trace(const std::string& s) {
+    if (g_trace) g_trace->push_back(s);
+}
+
+class Probe : public Component {
+public:
+    ENGINE_TYPE_NAME(Probe)
+    std::string id = "?";
+    void Awake() override { Trace(id + ".Awake"); }
+    void OnEnable() override { Trace(id + ".OnEnable"); }
+    void Start() override { Trace(id + ".Start"); }
+    void Update() override { Trace(id + ".Update"); }
+    void LateUpdate() override { Trace(id + ".LateUpdate"); }
+    void OnDisable() override { Trace(id + ".OnDisable"); }
+    void OnDestroy() override { Trace(id + ".OnDestroy"); }
+};
+
+// Only Start is overridden again: the base's Start must not run.
+class BaseStart : public Component {
+public:
+    void Start() override { Trace("Base.Start"); }
+};
+class DerivedStart : public BaseStart {
+public:
+    void Start() override { Trace("Derived.Start"); }
+};
+
+class Thrower : public Component {
+public:
+    void Update() override { throw std::runtime_error("boom in Update"); }
+};
+
+class Counter : public Component {
+public:
+    int updates = 0, fixed = 0;
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixed; }
+};
+
+Probe& AddProbe(GameObject& go, const std::string& id) {
+    auto& p = go.AddComponent<Probe>();
+    p.id = id;
+    return p;
+}
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> trace;
+    void SetUp() override { g_trace = &trace; }
+    void TearDown() override { g_trace = nullptr; }
+};
+
+}  // namespace
+
+// Objects made by a scene builder: Awake/OnEnable after the whole scene exists (so the builder's
+// field values are seen), Start after every Awake, before the first Update.
+TEST_F(LifecycleTest, SceneLoadOrder) {
+    SceneRegistry::Register("LifecycleScene", [](Scene) {
+        auto& a = GameObject::Create("A");
+        auto& pa = a.AddComponent<Probe>();
+        pa.id = "A";  // set after AddComponent: Awake must still see it
+        auto& b = GameObject::Create("B", &a.transform());
+        AddProbe(b, "B");
+        auto& c = GameObject::Create("C");
+        c.SetActive(false);
+        AddProbe(c, "C");
+    });
+    HeadlessEngine e;
+    SceneManager::LoadSceneNow("LifecycleScene");
+    EXPECT_EQ(trace, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    trace.clear();
+    e.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
+                                               "B.LateUpdate"}));
+    trace.clear();
+    // The inactive object wakes at its first activation; it starts in the next frame.
+    GameObject::Find("A");
+    auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    roots[1]->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+    trace.clear();
+    e.step();
+    EXPECT_EQ(trace.front(), "C.Start");
+}
+
+TEST_F(LifecycleTest, AddComponentAtRunTimeAndInstantiate) {
+    HeadlessEngine e;
+    auto& go = GameObject::Create("Runtime");
+    AddProbe(go, "X");  // Awake and OnEnable inside AddComponent (id is still "?")
+    EXPECT_EQ(trace, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
+    trace.clear();
+
+    auto prefab = Prefab::Register("ProbeTemplate", [](GameObject& root) {
+        AddProbe(root, "P");
+        root.transform().SetPosition({5, 0, 0});
+    });
+    auto& parent = GameObject::Create("Parent");
+    parent.transform().SetPosition({2, 0, 0});
+    GameObject& copy = Instantiate(*prefab, &parent.transform());
+    EXPECT_EQ(trace, (std::vector<std::string>{"P.Awake", "P.OnEnable"}));
+    EXPECT_EQ(copy.name(), "ProbeTemplate(Clone)");
+    EXPECT_FLOAT_EQ(copy.transform().position().x, 5.0f);
+    EXPECT_FLOAT_EQ(copy.transform().localPosition().x, 3.0f);
+    trace.clear();
+    e.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"X.Start", "P.Start", "X.Update", "P.Update", "X.LateUpdate",
+                                               "P.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, OnlyMostDerivedStartRuns) {
+    HeadlessEngine e;
+    GameObject::Create("S").AddComponent<DerivedStart>();
+    e.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"Derived.Start"}));
+}
+
+TEST_F(LifecycleTest, DestructionAtEndOfFrameWithChildren) {
+    HeadlessEngine e;
+    auto& parent = GameObject::Create("Parent");
+    AddProbe(parent, "P");
+    auto& child = GameObject::Create("Child", &parent.transform());
+    Probe& childProbe = AddProbe(child, "C");
+    Ref<GameObject> parentRef(parent);
+    Ref<Probe> childRef(childProbe);
+    e.step();
+    trace.clear();
+
+    bool notified = false;
+    child.AddDestroyListener([&] { notified = true; });
+    Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still there until the end of the frame
+    e.step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(childRef.expired());
+    EXPECT_TRUE(notified);
+    // Parent and child update in the frame, then disable and destroy at its end.
+    std::vector<std::string> expected{"P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate",
+                                      "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"};
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyAndComponentDestroy) {
+    HeadlessEngine e;
+    auto& go = GameObject::Create("Timed");
+    Ref<GameObject> ref(go);
+    Probe& probe = AddProbe(go, "T");
+    Ref<Probe> probeRef(probe);
+    Destroy(probe);
+    e.step();
+    EXPECT_FALSE(probeRef);
+    EXPECT_TRUE(ref);
+    Destroy(go, 0.5f);
+    EXPECT_EQ(e.framesUntil([&] { return !ref; }, 100), 30);  // 0.5 s at 60 fps
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveSingleLoad) {
+    SceneRegistry::Register("KeepA", [](Scene) {
+        auto& kept = GameObject::Create("Kept");
+        DontDestroyOnLoad(kept);
+        GameObject::Create("Dropped");
+    });
+    SceneRegistry::Register("KeepB", [](Scene) { GameObject::Create("Fresh"); });
+    HeadlessEngine e;
+    SceneManager::LoadSceneNow("KeepA");
+    Ref<GameObject> kept(GameObject::Find("Kept"));
+    Ref<GameObject> dropped(GameObject::Find("Dropped"));
+    ASSERT_TRUE(kept && dropped);
+    auto op = SceneManager::LoadSceneAsync("KeepB");
+    EXPECT_FALSE(op->isDone());
+    e.step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_NE(GameObject::Find("Fresh"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "KeepB");
+    EXPECT_EQ(kept->scene().name(), "DontDestroyOnLoad");
+}
+
+TEST_F(LifecycleTest, SearchesActiveOnlyAndInactiveIncluded) {
+    HeadlessEngine e;
+    auto& a = GameObject::Create("A");
+    AddProbe(a, "a");
+    auto& b = GameObject::Create("B");
+    AddProbe(b, "b");
+    b.SetActive(false);
+    auto& c = GameObject::Create("C", &a.transform());
+    AddProbe(c, "c").SetEnabled(false);
+    DontDestroyOnLoad(GameObject::Create("K"));
+    AddProbe(*GameObject::Find("K"), "k");
+
+    auto ids = [](const std::vector<Probe*>& v) {
+        std::string s;
+        for (auto* p : v) s += p->id;
+        return s;
+    };
+    EXPECT_EQ(ids(FindObjectsOfType<Probe>()), "ak");
+    EXPECT_EQ(ids(FindObjectsOfType<Probe>(true)), "acbk");
+    EXPECT_EQ(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(ids(a.GetComponentsInChildren<Probe>()), "ac");
+    EXPECT_EQ(c.GetComponentInParent<Probe>()->id, "c");
+    EXPECT_EQ(ids(c.GetComponentsInParent<Probe>()), "ca");
+}
+
+TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
+    HeadlessEngine e;
+    GameObject::Create("T").AddComponent<Thrower>();
+    auto& counter = GameObject::Create("C").AddComponent<Counter>();
+    LogCapture log;
+    e.step(2);
+    EXPECT_EQ(counter.updates, 2);
+    EXPECT_EQ(log.Count(LogType::Exception), 2u);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "boom in Update"));
+}
+
+TEST(TimeTest, TimeScaleZeroStopsScaledTimeOnly) {
+    HeadlessEngine e;
+    e.step(60);
+    EXPECT_NEAR(Time::time(), 1.0, 1e-4);
+    Time::SetTimeScale(0);
+    e.step(60);
+    EXPECT_NEAR(Time::time(), 1.0, 1e-4);
+    EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-4);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_EQ(Time::frameCount(), 120);
+}
+
+struct FixedCase {
+    std::vector<double> frames;
+    int expectedSteps;
+};
+
+class FixedStepTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedStepTest, CountOverUnevenFrames) {
+    HeadlessEngine e;
+    auto& counter = GameObject::Create("C").AddComponent<Counter>();
+    e.step();  // starts the counter (one 1/60 s frame: no fixed step yet)
+    counter.fixed = 0;
+    for (double d : GetParam().frames) e.step(1, d);
+    EXPECT_EQ(counter.fixed, GetParam().expectedSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
+                         ::testing::Values(FixedCase{{0.01, 0.01, 0.01, 0.01}, 2},    // 1/60+0.04 = 0.0567
+                                           FixedCase{{0.05}, 3},                      // 0.0667 → 3 steps
+                                           FixedCase{{0.005, 0.005, 0.005}, 1},       // 0.0317 → 1 step
+                                           FixedCase{{1.0}, 17}));                    // clamped to 1/3 s
+
+TEST(RefTest, EmptyAfterDestructionAndCheapCopies) {
+    HeadlessEngine e;
+    auto& go = GameObject::Create("R");
+    Ref<GameObject> a(go);
+    Ref<GameObject> b = a;
+    Ref<Component> t(&go.transform());
+    EXPECT_TRUE(a == b);
+    Destroy(go);
+    e.step();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_FALSE(t);
+    EXPECT_EQ(a.get(), nullptr);
+}
