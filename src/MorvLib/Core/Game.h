@@ -1,0 +1,51 @@
+#pragma once
+// Game: the static registry of the game-wide singletons, driven every frame by the start-up
+// component: the update pass, the late-update pass, and Close at quit.
+#include <deque>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "MorvLib/Core/Singleton/ISingleton.h"
+
+namespace MorvLib::Core {
+
+class Game {
+public:
+    using ISingleton = Singleton::Interface::ISingleton;
+
+    // Registers a singleton (the registry owns it). Throws "already exist singleton: " + name when
+    // its type is registered already; an exception from its Register() leaves no entry behind.
+    static ISingleton& AddSingleton(std::unique_ptr<ISingleton> singleton);
+    template <class T>
+    static T& AddSingleton() {
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        AddSingleton(std::unique_ptr<ISingleton>(std::move(owned)));
+        return ref;
+    }
+
+    // Every queued singleton once, in registration order; one added during the pass is first
+    // called next frame; disposed ones leave the queue; an exception is logged as an error.
+    static void Update();
+    static void LateUpdate();
+    static void FrameCompleteUpdate() {}
+    // Destroys the singletons, last registered first, and empties the type map.
+    static void Close();
+
+    template <class T>
+    static T* Get() {
+        auto it = SingletonTypes().find(std::type_index(typeid(T)));
+        return it == SingletonTypes().end() ? nullptr : static_cast<T*>(it->second);
+    }
+    static size_t Count() { return Singletons().size(); }
+
+private:
+    static std::unordered_map<std::type_index, ISingleton*>& SingletonTypes();
+    static std::vector<std::unique_ptr<ISingleton>>& Singletons();
+    static std::deque<ISingleton*>& Updates();
+    static std::deque<ISingleton*>& LateUpdates();
+};
+
+}  // namespace MorvLib::Core

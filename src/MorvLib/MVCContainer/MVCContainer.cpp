@@ -1,0 +1,10 @@
+#include "MorvLib/MVCContainer/MVCContainer.h"
+
+namespace MorvLib::MVCContainer {
+
+void IFrameworkContainer::SendCommand(ICommand& command) {
+    command.SetContainer(this);
+    command.Execute();
+}
+
+}  // namespace MorvLib::MVCContainer

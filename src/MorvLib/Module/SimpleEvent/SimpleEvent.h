@@ -1,0 +1,196 @@
+#pragma once
+// Typed, synchronous events: an argument class deriving SimpleEventArgs, listeners taking
+// (sender, args). Handlers have identity (target object and operation), so one can be removed.
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace MorvLib::Module::SimpleEvent {
+
+namespace Core {
+class SimpleEventArgs {
+public:
+    virtual ~SimpleEventArgs() = default;
+};
+}  // namespace Core
+using Core::SimpleEventArgs;
+
+// The sender of an event: any object, by address.
+using Sender = const void*;
+
+// A comparable handler: two handlers are equal when they name the same target and operation.
+// A handler made from a free callable gets an identity of its own, shared by its copies.
+template <class TArgs>
+class EventHandler {
+public:
+    using Fn = std::function<void(Sender, const TArgs&)>;
+
+    EventHandler() = default;
+    explicit EventHandler(Fn fn) : fn_(std::move(fn)), target_(nullptr), method_{NextToken(), 0} {}
+
+    template <class C>
+    static EventHandler Bind(C* target, void (C::*method)(Sender, const TArgs&)) {
+        EventHandler h;
+        h.fn_ = [target, method](Sender s, const TArgs& a) { (target->*method)(s, a); };
+        h.target_ = target;
+        static_assert(sizeof(method) <= sizeof(h.method_));
+        std::memcpy(h.method_, &method, sizeof(method));
+        return h;
+    }
+
+    void operator()(Sender sender, const TArgs& args) const { fn_(sender, args); }
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+    friend bool operator==(const EventHandler& a, const EventHandler& b) {
+        return a.target_ == b.target_ && a.method_[0] == b.method_[0] && a.method_[1] == b.method_[1];
+    }
+
+private:
+    static uintptr_t NextToken() {
+        static std::atomic<uintptr_t> next{1};
+        return next++;
+    }
+    Fn fn_;
+    const void* target_ = nullptr;
+    uintptr_t method_[2] = {0, 0};
+};
+
+class ISimpleEvent {
+public:
+    virtual ~ISimpleEvent() = default;
+};
+
+template <class TArgs>
+class SimpleEvent : public ISimpleEvent {
+public:
+    using Handler = EventHandler<TArgs>;
+    using HandlerList = std::vector<Handler>;
+
+    SimpleEvent() = default;
+    explicit SimpleEvent(Handler handler) { Register(std::move(handler)); }
+    explicit SimpleEvent(typename Handler::Fn fn) { Register(Handler(std::move(fn))); }
+
+    static SimpleEvent Create(Handler handler) { return SimpleEvent(std::move(handler)); }
+    static SimpleEvent Create(typename Handler::Fn fn) { return SimpleEvent(Handler(std::move(fn))); }
+    template <class C>
+    static SimpleEvent Create(C* target, void (C::*method)(Sender, const TArgs&)) {
+        return SimpleEvent(Handler::Bind(target, method));
+    }
+
+    // Appends a handler (the same handler may be there several times).
+    SimpleEvent& Register(Handler handler) {
+        handlers_.push_back(std::move(handler));
+        return *this;
+    }
+    // Appends a whole handler list.
+    SimpleEvent& Register(const HandlerList& list) {
+        handlers_.insert(handlers_.end(), list.begin(), list.end());
+        return *this;
+    }
+    // Removes the last occurrence of the handler.
+    void UnRegister(const Handler& handler) { UnRegister(HandlerList{handler}); }
+    // Removes the last occurrence of the list as a run of consecutive handlers.
+    void UnRegister(const HandlerList& list) {
+        if (list.empty() || list.size() > handlers_.size()) return;
+        for (size_t start = handlers_.size() - list.size() + 1; start-- > 0;) {
+            if (std::equal(list.begin(), list.end(), handlers_.begin() + static_cast<std::ptrdiff_t>(start))) {
+                handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(start),
+                                handlers_.begin() + static_cast<std::ptrdiff_t>(start + list.size()));
+                return;
+            }
+        }
+    }
+
+    // Calls the handlers present when the dispatch starts, in order; one that throws stops it.
+    void DispatchEvent(Sender sender, const TArgs& args) const {
+        if (handlers_.empty()) return;
+        HandlerList snapshot = handlers_;
+        for (const Handler& h : snapshot) h(sender, args);
+    }
+
+    const HandlerList& Handlers() const { return handlers_; }
+    bool Empty() const { return handlers_.empty(); }
+
+    int EventId() {
+        if (eventId_ == -1) eventId_ = static_cast<int>(std::type_index(typeid(SimpleEvent<TArgs>)).hash_code() & 0x7fffffff);
+        return eventId_;
+    }
+
+private:
+    int eventId_ = -1;
+    HandlerList handlers_;
+};
+
+// One event object per event type.
+class SimpleEventContainer {
+public:
+    template <class TEvent>
+    TEvent& AddEvent() {
+        std::type_index key(typeid(TEvent));
+        if (events_.count(key)) throw std::invalid_argument("An item with the same key has already been added.");
+        auto& slot = events_[key];
+        slot = std::make_unique<TEvent>();
+        return static_cast<TEvent&>(*slot);
+    }
+    template <class TEvent>
+    TEvent* GetEvent() {
+        auto it = events_.find(std::type_index(typeid(TEvent)));
+        return it == events_.end() ? nullptr : static_cast<TEvent*>(it->second.get());
+    }
+    template <class TEvent>
+    TEvent& GetOrAddEvent() {
+        if (TEvent* e = GetEvent<TEvent>()) return *e;
+        return AddEvent<TEvent>();
+    }
+
+private:
+    std::unordered_map<std::type_index, std::unique_ptr<ISimpleEvent>> events_;
+};
+
+class SimpleEventManager {
+public:
+    // Adds the given event object's handlers to the manager's own event of that type; returns it.
+    template <class TArgs>
+    SimpleEvent<TArgs>& Register(const SimpleEvent<TArgs>& listener) {
+        auto& own = eventContainer_.GetOrAddEvent<SimpleEvent<TArgs>>();
+        own.Register(listener.Handlers());
+        return own;
+    }
+    template <class TArgs>
+    void UnRegister(const SimpleEvent<TArgs>& listener) {
+        if (auto* own = eventContainer_.GetEvent<SimpleEvent<TArgs>>()) own->UnRegister(listener.Handlers());
+    }
+    template <class TArgs>
+    void Dispatch(Sender sender, const TArgs& args) {
+        if (auto* own = eventContainer_.GetEvent<SimpleEvent<TArgs>>()) own->DispatchEvent(sender, args);
+    }
+
+private:
+    SimpleEventContainer eventContainer_;
+};
+
+}  // namespace MorvLib::Module::SimpleEvent
+
+// The developer copies: one process-wide event table (unused by the game).
+namespace MorvDevLib::Module::SimpleEvent {
+struct SimpleEventContainer {
+    static inline MorvLib::Module::SimpleEvent::SimpleEventContainer GlobalEvents;
+    template <class TEvent>
+    static TEvent* Get() {
+        return GlobalEvents.GetEvent<TEvent>();
+    }
+    template <class TEvent>
+    static TEvent& Register() {
+        return GlobalEvents.AddEvent<TEvent>();
+    }
+};
+struct SimpleEventManager {
+    static inline MorvLib::Module::SimpleEvent::SimpleEventManager Global;
+};
+}  // namespace MorvDevLib::Module::SimpleEvent

@@ -1,1 +1,0 @@
-namespace moments_game_placeholder {}
