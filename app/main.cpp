@@ -6,6 +6,9 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/storage/DataDir.h"
 #include "engine/scene/Scene.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +34,7 @@ int main(int argc, char** argv) {
 
     engine::EngineConfig config;
     config.headless = o.headlessGiven ? o.headless : !engine::DisplayAvailable();
-    config.dataDir = o.dataDir;
+    config.dataDir = engine::DataDir::Resolve(o.dataDir).string();
     config.assetsDir = o.assetsDir;
     if (o.seed) {
         config.seed = *o.seed;
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     std::string first = o.scene.empty() ? "_Launch" : o.scene;
     if (!engine::SceneRegistry::Has(first)) {
         std::cerr << "moments: no scene named '" << first << "'\n";

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/app/Engine.h"
+#include "engine/resources/StreamingAssets.h"
 
 namespace engine {
 
@@ -58,11 +59,7 @@ std::string Application::executableDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-std::string Application::streamingAssetsPath() {
-    Engine* e = Engine::CurrentOrNull();
-    if (e && !e->config().assetsDir.empty()) return e->config().assetsDir;
-    return executableDir() + "/StreamingAssets";
-}
+std::string Application::streamingAssetsPath() { return StreamingAssets::Path().string(); }
 
 bool Application::isHeadless() {
     Engine* e = Engine::CurrentOrNull();

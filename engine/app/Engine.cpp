@@ -5,6 +5,10 @@
 
 #include "engine/app/EngineInternals.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -36,6 +40,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     targetFrameRate_ = config_.targetFrameRate > 0 ? config_.targetFrameRate : 60;
     resolutions_ = {{800, 600, 60}, {1024, 768, 60}, {1280, 720, 60}, {1366, 768, 60},
                     {1600, 900, 60}, {1920, 1080, 60}, {2560, 1440, 60}};
+    if (config_.hasSeed) Random::InitState(static_cast<int>(config_.seed));
+    if (!config_.dataDir.empty()) {
+        SettingsStore::OpenCurrent(config_.dataDir);
+        ownsStore_ = true;
+    }
+    if (!config_.assetsDir.empty()) StreamingAssets::SetPath(config_.assetsDir);
+    // Asynchronous loads and fetches complete at the end of the frame.
+    AddHook(FramePhase::AfterFrame, [] { Resources::PumpAsync(); }, 1000);
 }
 
 Engine::~Engine() {
@@ -44,6 +56,8 @@ Engine::~Engine() {
         quitRequested_ = true;
         SceneRuntime::DestroyAllScenes(true);
     }
+    if (ownsStore_) SettingsStore::CloseCurrent();
+    if (!config_.assetsDir.empty()) StreamingAssets::ResetPath();
     if (g_current == this) g_current = previous_;
 }
 
@@ -236,6 +250,7 @@ void Engine::Shutdown() {
     for (auto& l : listeners) InvokeSafely("quit listener", l.fn);
     SceneRuntime::DestroyAllScenes(true);
     shutDown_ = true;
+    if (ownsStore_) SettingsStore::Current().Save();
 }
 
 // ---------------------------------------------------------------- Time

@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -94,6 +96,15 @@ public:
     struct Internals;
     Internals& internals() { return *internals_; }
 
+    // State an engine module keeps per engine instance: made on first use, freed with the
+    // engine after every object is gone.
+    template <class T>
+    T& ModuleState() {
+        auto& slot = moduleStates_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void RunHooks(FramePhase phase);
     void RunStarts();
@@ -104,6 +115,7 @@ private:
     TimeState time_;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
+    bool ownsStore_ = false;
     bool shutDown_ = false;
     bool inFrame_ = false;
     int exitCode_ = 0;
@@ -126,6 +138,7 @@ private:
     std::vector<QuitListener> quitListeners_;
     int nextQuitListener_ = 1;
     std::unique_ptr<Internals> internals_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> moduleStates_;
     Engine* previous_ = nullptr;
 };
 

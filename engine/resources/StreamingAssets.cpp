@@ -1,0 +1,92 @@
+#include "engine/resources/StreamingAssets.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+#include "engine/resources/RelativePath.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path>& Override() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+}  // namespace
+
+std::string FetchResult::text() const {
+    static constexpr unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
+    size_t skip = bytes.size() >= 3 && std::memcmp(bytes.data(), kBom, 3) == 0 ? 3 : 0;
+    return std::string(reinterpret_cast<const char*>(bytes.data()) + skip, bytes.size() - skip);
+}
+
+std::filesystem::path StreamingAssets::ExecutableDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::filesystem::path StreamingAssets::Path() {
+    if (Override()) return *Override();
+    return ExecutableDir() / std::string(kFolderName);
+}
+
+void StreamingAssets::SetPath(const std::filesystem::path& folder) { Override() = folder; }
+
+void StreamingAssets::ResetPath() { Override().reset(); }
+
+FetchResult StreamingAssets::Fetch(std::string_view relativePath) {
+    FetchResult result;
+    std::string why;
+    std::filesystem::path relative = detail::ContainedRelativePath(relativePath, why);
+    if (relative.empty()) {
+        result.error = "refused path \"" + std::string(relativePath) + "\": " + why;
+        return result;
+    }
+    result.path = Path() / relative;
+
+    std::error_code ec;
+    auto status = std::filesystem::status(result.path, ec);
+    if (!std::filesystem::exists(status)) {
+        result.error = "file not found: " + result.path.string();
+        return result;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        result.error = "cannot read " + result.path.string() + ": not a regular file";
+        return result;
+    }
+
+    std::FILE* f = std::fopen(result.path.c_str(), "rb");
+    if (f == nullptr) {
+        result.error = "cannot read " + result.path.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    unsigned char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+    }
+    bool failed = std::ferror(f) != 0;
+    int err = errno;
+    std::fclose(f);
+    if (failed) {
+        result.bytes.clear();
+        result.error = "cannot read " + result.path.string() + ": " + std::strerror(err);
+        return result;
+    }
+    result.success = true;
+    return result;
+}
+
+FetchRequest StreamingAssets::FetchAsync(std::string_view relativePath) {
+    FetchRequest request;
+    detail::PostAsync([request, path = std::string(relativePath)] { request.Complete(Fetch(path)); });
+    return request;
+}
+
+}  // namespace engine

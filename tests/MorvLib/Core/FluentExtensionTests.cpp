@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using namespace MorvLib::Core::Base::FluentExtension::Engine;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+class Tag : public engine::Component {
+public:
+    std::string id;
+    int value = 0;
+};
+class OtherTag : public Tag {};
+}  // namespace
+
+TEST(FluentExtensionTest, TransformSettersReplaceOnlyTheirComponents) {
+    engine::HeadlessEngine e;
+    auto& go = GameObject::Create("T");
+    auto& t = go.transform();
+    t.SetLocalPosition({1, 2, 3});
+    TransformExtensions::SetLocalPositionX(t, 5);
+    EXPECT_EQ(t.localPosition(), Vector3(5, 2, 3));
+    TransformExtensions::SetLocalScaleYZ(t, 2, 4);
+    EXPECT_EQ(t.localScale(), Vector3(1, 2, 4));
+    TransformExtensions::SetLocalEulerAnglesZ(t, 90);
+    EXPECT_NEAR(t.localEulerAngles().z, 90.0f, 1e-3);
+}
+
+TEST(FluentExtensionTest, ShowHideAndSearchesBothWays) {
+    engine::HeadlessEngine e;
+    auto& root = GameObject::Create("Root");
+    auto& mid = GameObject::Create("Mid", &root.transform());
+    auto& leaf = GameObject::Create("Leaf", &mid.transform());
+    root.AddComponent<Tag>().id = "root";
+    leaf.AddComponent<Tag>().id = "leaf";
+    mid.AddComponent<Tag>().id = "mid";
+
+    EXPECT_EQ(&SceneObjectExtensions::Hide(mid), &mid);  // chains
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    SceneObjectExtensions::Show(mid);
+    // Up first: the object's own component is found by the upward search.
+    EXPECT_EQ(SceneObjectExtensions::GetComponentInParentAndChildren<Tag>(mid)->id, "mid");
+    std::string ids;
+    for (Tag* t : SceneObjectExtensions::GetComponentsInParentAndChildren<Tag>(mid)) ids += t->id + " ";
+    EXPECT_EQ(ids, "mid mid leaf mid root ");  // own, down, up; duplicates kept
+
+    ComponentExtensions::Hide(*leaf.GetComponent<Tag>());
+    EXPECT_FALSE(leaf.activeSelf());
+    EXPECT_TRUE(SceneObjectExtensions::HasComponent<Tag>(root));
+    EXPECT_FALSE(SceneObjectExtensions::HasComponent<OtherTag>(root));
+}
+
+TEST(FluentExtensionTest, DestroyChildrenTakesTheListFirst) {
+    engine::HeadlessEngine e;
+    auto& parent = GameObject::Create("P");
+    TransformExtensions::DestroyChildren(parent.transform());  // no children: nothing
+    GameObject::Create("A", &parent.transform());
+    GameObject::Create("B", &parent.transform());
+    TransformExtensions::DestroyChildren(parent.transform());
+    GameObject::Create("Late", &parent.transform());
+    e.step();
+    ASSERT_EQ(parent.transform().childCount(), 1);
+    EXPECT_EQ(parent.transform().GetChild(0)->gameObject().name(), "Late");
+}
+
+TEST(FluentExtensionTest, ValueHelpers) {
+    EXPECT_EQ(ColorExtensions::ToHex(engine::Color(1, 0.5f, 0, 0.3f)), "#FF7F00");
+    EXPECT_TRUE(LayerMaskExtensions::IsLayerInLayerMask(1 << 3, 3));
+    EXPECT_TRUE(LayerMaskExtensions::IsLayerInLayerMask(1 << 3, 35));
+    EXPECT_FALSE(LayerMaskExtensions::IsLayerInLayerMask(1 << 3, 4));
+    EXPECT_EQ(Vector3Extensions::GetClosest({0, 0, 0}, {{1, 0, 0}, {-1, 0, 0}}), Vector3(1, 0, 0));
+    EXPECT_EQ(Vector3Extensions::GetClosest({5, 5, 5}, {}), Vector3(0, 0, 0));
+    auto c = ColorExtensions::Lighter(engine::Color(1, 0.5f, 0, 0.25f));
+    EXPECT_FLOAT_EQ(c.r, 1.0625f);  // no clamping
+    EXPECT_FLOAT_EQ(c.a, 0.25f);
+    EXPECT_EQ(ColorExtensions::ToColor("#00FF00"), engine::Color(0, 1, 0, 1));
+    auto r = RectExtensions::WithXMin(engine::Rect(0, 0, 10, 10), 4);
+    EXPECT_FLOAT_EQ(r.x, 4);
+    EXPECT_FLOAT_EQ(r.width, 6);
+}
+
+TEST(FluentExtensionTest, GetCopyOfNeedsTheSameTypeAndARegisteredCopy) {
+    engine::HeadlessEngine e;
+    ComponentCopier::Register<Tag>([](Tag& t, const Tag& o) {
+        t.id = o.id;
+        t.value = o.value;
+    });
+    auto& go = GameObject::Create("C");
+    Tag source;
+    source.id = "src";
+    source.value = 3;
+    Tag* copy = SceneObjectExtensions::AddComponent<Tag>(go, source);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->value, 3);
+    OtherTag other;
+    EXPECT_EQ(ComponentExtensions::GetCopyOf<Tag>(*copy, other), nullptr);  // not exactly the same type
+}

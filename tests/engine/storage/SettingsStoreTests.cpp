@@ -1,0 +1,453 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::LogType;
+using engine::SettingsStore;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "settings-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        SettingsStore::CloseCurrent();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    fs::path dbPath() const { return dir_ / "settings.db"; }
+
+    std::vector<fs::path> MovedAside() const {
+        std::vector<fs::path> out;
+        for (auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) out.push_back(entry.path());
+        }
+        return out;
+    }
+
+    static std::string ReadBytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void WriteBytes(const fs::path& file, const std::string& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Runs SQL on a database file with a connection of its own.
+    static void Exec(const fs::path& file, const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        std::string text = message ? message : "";
+        sqlite3_free(message);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << text;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
+    {
+        SettingsStore store(dir_);
+        EXPECT_FALSE(store.inMemoryOnly());
+        EXPECT_EQ(store.path(), dbPath());
+        store.SetInt("setting_fullscreen", 1);
+        store.SetInt("min", INT_MIN);
+        store.SetInt("max", INT_MAX);
+        store.SetFloat("setting_volume", 0.1f);
+        store.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        store.SetFloat("inf", std::numeric_limits<float>::infinity());
+        store.SetString("setting_resolution", "1920x1080");
+        store.SetString("LevelStatusMap", R"({"1":{"isStarted":true}})");
+        EXPECT_TRUE(store.Save());
+        store.SetString("unsaved_at_close", "kept");  // the close at quit saves it
+    }
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_EQ(store.GetInt("setting_fullscreen"), 1);
+    EXPECT_EQ(store.GetInt("min"), INT_MIN);
+    EXPECT_EQ(store.GetInt("max"), INT_MAX);
+    EXPECT_EQ(store.GetFloat("setting_volume"), 0.1f);  // exactly the 32-bit value
+    EXPECT_EQ(store.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store.GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetString("setting_resolution"), "1920x1080");
+    EXPECT_EQ(store.GetString("LevelStatusMap"), R"({"1":{"isStarted":true}})");
+    EXPECT_EQ(store.GetString("unsaved_at_close"), "kept");
+}
+
+TEST_F(SettingsStoreTest, AGetOfAnotherKindOrAMissingKeyGivesTheDefault) {
+    SettingsStore store(dir_);
+    store.SetInt("i", 7);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "text");
+
+    EXPECT_EQ(store.GetInt("i", 3), 7);
+    EXPECT_EQ(store.GetFloat("i", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetInt("f", 3), 3);
+    EXPECT_EQ(store.GetFloat("f"), 2.5f);
+    EXPECT_EQ(store.GetString("f"), "");
+    EXPECT_EQ(store.GetInt("s"), 0);
+    EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("s", "d"), "text");
+
+    EXPECT_FALSE(store.HasKey("absent"));
+    EXPECT_EQ(store.GetInt("absent"), 0);
+    EXPECT_EQ(store.GetFloat("absent"), 0.0f);
+    EXPECT_EQ(store.GetString("absent"), "");
+    EXPECT_FALSE(store.HasKey("absent")) << "a get must not create the key";
+
+    // A set of another kind replaces the kind, also on disk.
+    store.SetString("i", "now text");
+    ASSERT_TRUE(store.Save());
+    SettingsStore::OpenCurrent(dir_);
+    EXPECT_EQ(SettingsStore::Current().GetInt("i", -5), -5);
+    EXPECT_EQ(SettingsStore::Current().GetString("i"), "now text");
+}
+
+TEST_F(SettingsStoreTest, DeleteAllThenSaveLeavesOnlyLaterWrites) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetString("c", "3");
+        ASSERT_TRUE(store.Save());
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("after", 9);
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        SettingsStore store(dir_);
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_FALSE(store.HasKey("c"));
+        EXPECT_EQ(store.GetInt("after"), 9);
+        store.DeleteKey("after");
+        store.SetInt("b", 5);
+        store.DeleteKey("b");  // a set then a delete in one save leaves nothing
+        ASSERT_TRUE(store.Save());
+    }
+    SettingsStore store(dir_);
+    EXPECT_FALSE(store.HasKey("after"));
+    EXPECT_FALSE(store.HasKey("b"));
+}
+
+TEST_F(SettingsStoreTest, KeysAndValuesThatLookLikeSqlAreStoredVerbatim) {
+    const std::vector<std::string> keys = {
+        "it's",
+        "\"quoted\"",
+        "'; DROP TABLE prefs; --",
+        "x' OR '1'='1",
+        "?1",
+        "%_*",
+        "",
+        std::string("nul\0inside", 10),
+        "nul",
+        "ünïcødé 日本",
+        "  spaced  ",
+    };
+    {
+        SettingsStore store(dir_);
+        for (size_t i = 0; i < keys.size(); ++i) store.SetString(keys[i], keys[(i + 1) % keys.size()]);
+        store.SetInt("Robert'); DELETE FROM prefs;--", 42);
+        ASSERT_TRUE(store.Save());
+    }
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_TRUE(store.HasKey(keys[i])) << i;
+        EXPECT_EQ(store.GetString(keys[i]), keys[(i + 1) % keys.size()]) << i;
+    }
+    EXPECT_EQ(store.GetInt("Robert'); DELETE FROM prefs;--"), 42);
+}
+
+TEST_F(SettingsStoreTest, AProcessKilledBetweenSetAndSaveLeavesTheOldValue) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("level", 1);
+        store.SetString("name", "old");
+        ASSERT_TRUE(store.Save());
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore store(dir_);
+        store.SetInt("level", 2);
+        store.SetString("name", "new");
+        store.DeleteAll();
+        store.SetInt("fresh", 1);
+        _exit(store.GetInt("fresh") == 1 ? 0 : 3);  // no save, no close
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_TRUE(MovedAside().empty());
+    EXPECT_EQ(store.GetInt("level"), 1);
+    EXPECT_EQ(store.GetString("name"), "old");
+    EXPECT_FALSE(store.HasKey("fresh"));
+}
+
+// Each save of the child writes every key with the same round number: a store that commits
+// key by key would show mixed rounds after the kill.
+TEST_F(SettingsStoreTest, AProcessKilledDuringSavesLeavesOneWholeSave) {
+    constexpr int kKeys = 300;
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(saved[0]);
+        SettingsStore store(dir_);
+        for (int round = 1;; ++round) {
+            if (round % 2 == 1) store.DeleteAll();
+            store.SetString("round", std::to_string(round));
+            for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), round);
+            store.Save();
+            if (write(saved[1], "s", 1) != 1) _exit(1);
+        }
+    }
+    close(saved[1]);
+    // Let three saves land, then kill the child inside (most likely) the fourth.
+    char byte;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(read(saved[0], &byte, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(saved[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_TRUE(MovedAside().empty());
+    ASSERT_TRUE(store.HasKey("round"));
+    int round = std::stoi(store.GetString("round"));
+    EXPECT_GE(round, 3);
+    for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.GetInt("key" + std::to_string(k), -1), round) << k;
+}
+
+struct BadFile {
+    const char* label;
+    // Makes the bad store file at the given path.
+    void (*make)(const fs::path& file);
+    const char* problem;  // a fragment of the error line
+};
+void PrintTo(const BadFile& file, std::ostream* os) { *os << file.label; }
+
+void MakeGarbage(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 37 + 11) & 0xff));
+}
+void MakeOtherTable(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+void MakeWrongColumns(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', 'b');", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+void MakeTruncated(const fs::path& file) {
+    {
+        SettingsStore store(file.parent_path());
+        for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    fs::resize_file(file, fs::file_size(file) / 2);
+}
+
+class SettingsStoreBadFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SettingsStoreBadFileTest, IsMovedAsideWithAClearErrorAndAFreshStoreWorks) {
+    GetParam().make(dbPath());
+    const std::string original = ReadBytes(dbPath());
+    ASSERT_FALSE(original.empty());
+
+    {
+        LogCapture log;
+        SettingsStore store(dir_);
+        auto errors = log.Texts(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors[0]);
+        EXPECT_NE(errors[0].find(dbPath().string()), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(GetParam().problem), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("moved it aside to"), std::string::npos) << errors[0];
+
+        auto moved = MovedAside();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadBytes(moved[0]), original) << "the old store is kept byte for byte";
+        EXPECT_NE(errors[0].find(moved[0].string()), std::string::npos) << errors[0];
+
+        EXPECT_FALSE(store.inMemoryOnly());
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("a", 5);
+        EXPECT_TRUE(store.Save());
+    }
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_EQ(store.GetInt("a"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreBadFileTest,
+                         ::testing::Values(BadFile{"Garbage", MakeGarbage, "file is not a database"},
+                                           BadFile{"OtherTable", MakeOtherTable, "no table prefs"},
+                                           BadFile{"WrongColumns", MakeWrongColumns, "wrong schema"},
+                                           BadFile{"Truncated", MakeTruncated, "malformed"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, ASecondBadFileKeepsTheFirstMovedAsideFile) {
+    MakeGarbage(dbPath());
+    { SettingsStore store(dir_); }
+    WriteBytes(dbPath(), "second garbage file, long enough to not be an empty database............");
+    {
+        LogCapture log;
+        SettingsStore store(dir_);
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+    }
+    auto moved = MovedAside();
+    ASSERT_EQ(moved.size(), 2u);
+    std::vector<std::string> contents = {ReadBytes(moved[0]), ReadBytes(moved[1])};
+    EXPECT_NE(contents[0], contents[1]);
+}
+
+TEST_F(SettingsStoreTest, AnEmptyFileIsANewStore) {
+    WriteBytes(dbPath(), "");
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(MovedAside().empty());
+}
+
+TEST_F(SettingsStoreTest, UnreadableEntriesAreReportedAndTheRestIsKept) {
+    { SettingsStore store(dir_); store.SetInt("good", 1); }
+    Exec(dbPath(),
+         "INSERT INTO prefs VALUES ('weird kind', 'bool', 1);"
+         "INSERT INTO prefs VALUES ('text int', 'int', 'seven');"
+         "INSERT INTO prefs VALUES ('huge int', 'int', 9000000000);");
+    {
+        LogCapture log;
+        SettingsStore store(dir_);
+        EXPECT_EQ(store.GetInt("good"), 1);
+        EXPECT_FALSE(store.HasKey("weird kind"));
+        EXPECT_FALSE(store.HasKey("text int"));
+        EXPECT_FALSE(store.HasKey("huge int"));
+        EXPECT_TRUE(log.Contains(LogType::Error, "\"weird kind\": unknown kind 'bool'"));
+        EXPECT_TRUE(log.Contains(LogType::Error, "\"text int\""));
+        EXPECT_TRUE(log.Contains(LogType::Error, "\"huge int\": an int entry out of range"));
+        EXPECT_TRUE(log.Contains(LogType::Error, dbPath().string()));
+        // Overwriting an unreadable entry replaces it.
+        store.SetInt("text int", 7);
+    }
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetInt("text int"), 7);
+    EXPECT_EQ(log.Count(LogType::Error), 2u);
+}
+
+TEST_F(SettingsStoreTest, AMissingDirectoryIsCreated) {
+    fs::path nested = dir_ / "a" / "b" / "moments";
+    {
+        SettingsStore store(nested);
+        store.SetInt("x", 1);
+    }
+    EXPECT_TRUE(fs::is_regular_file(nested / "settings.db"));
+    SettingsStore store(nested);
+    EXPECT_EQ(store.GetInt("x"), 1);
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesForTheNextSave) {
+    SettingsStore store(dir_);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("a", 2);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(log.Contains(LogType::Error, "could not save the settings store " + dbPath().string()));
+    }
+    EXPECT_TRUE(store.hasPendingChanges());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.hasPendingChanges());
+    SettingsStore reopened(dir_);
+    EXPECT_EQ(reopened.GetInt("a"), 2);
+}
+
+TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueStays) {
+    SettingsStore store(dir_);
+    store.SetFloat("setting_volume", 0.5f);
+    LogCapture log;
+    store.SetFloat("setting_volume", std::nanf(""));
+    EXPECT_TRUE(log.Contains(LogType::Error, "NaN"));
+    EXPECT_EQ(store.GetFloat("setting_volume"), 0.5f);
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(SettingsStoreTest, CurrentStoreStartsInMemoryAndSavesOnClose) {
+    SettingsStore::CloseCurrent();
+    SettingsStore& memory = SettingsStore::Current();
+    EXPECT_TRUE(memory.inMemoryOnly());
+    memory.SetInt("m", 1);
+    EXPECT_TRUE(memory.Save());
+    EXPECT_EQ(memory.GetInt("m"), 1);
+
+    SettingsStore& store = SettingsStore::OpenCurrent(dir_);
+    EXPECT_EQ(&store, &SettingsStore::Current());
+    EXPECT_FALSE(store.HasKey("m"));
+    store.SetString("user_agreement", "1");
+    SettingsStore::CloseCurrent();  // the close at quit
+    EXPECT_TRUE(SettingsStore::Current().inMemoryOnly());
+
+    SettingsStore::OpenCurrent(dir_);
+    EXPECT_EQ(SettingsStore::Current().GetString("user_agreement"), "1");
+}
+
+}  // namespace
