@@ -1,0 +1,67 @@
+// The frame loop's own cost: per-frame calls, Ref liveness tests, object churn, settings saves.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+class Ticker : public engine::Component {
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+void BM_FramePerComponent(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("T").AddComponent<Ticker>();
+    e.step();
+    for (auto _ : state) e.step();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FramePerComponent)->Arg(1)->Arg(100)->Arg(10000);
+
+void BM_RefLiveness(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    std::vector<engine::Ref<engine::GameObject>> refs;
+    for (int i = 0; i < 1000; ++i) refs.emplace_back(engine::GameObject::Create("R"));
+    for (auto _ : state) {
+        int alive = 0;
+        for (auto& r : refs) alive += r ? 1 : 0;
+        benchmark::DoNotOptimize(alive);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_RefLiveness);
+
+void BM_CreateDestroy1000(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) engine::Destroy(engine::GameObject::Create("C").AddComponent<Ticker>().gameObject());
+        e.step();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_CreateDestroy1000);
+
+void BM_SettingsSave100Keys(benchmark::State& state) {
+    auto dir = std::filesystem::temp_directory_path() / "moments-bench-store";
+    std::filesystem::remove_all(dir);
+    engine::SettingsStore store(dir);
+    int round = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) store.SetInt("key" + std::to_string(i), round + i);
+        store.Save();
+        ++round;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SettingsSave100Keys);
+
+}  // namespace
+
+BENCHMARK_MAIN();

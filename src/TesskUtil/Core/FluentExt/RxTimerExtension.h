@@ -1,0 +1,25 @@
+#pragma once
+// The game's usual "do this later": a one-shot timer on scaled game time tied to a scene object,
+// cancelled when the object is destroyed. Chains with AppendTimer fire at the running sums.
+#include <functional>
+
+#include "engine/rx/Disposable.h"
+#include "engine/scene/GameObject.h"
+
+namespace TesskUtil::Core::FluentExt {
+
+struct RxTimerInfo {
+    float _lastDueTime = 0.0f;
+    engine::Ref<engine::GameObject> _whereToAttach;
+    engine::Disposable DisposableTimer;
+};
+
+struct RxTimerExtension {
+    static RxTimerInfo AttachRxTimer(engine::GameObject& whereToAttach, float dueTime, std::function<void()> onSubscribed);
+    // Throws "component.gameObject is null" when the component has no object.
+    static RxTimerInfo AttachRxTimer(engine::Component& component, float dueTime, std::function<void()> onSubscribed);
+    // A new timer on the same object for the earlier delay plus appendWaitTime, from now.
+    static RxTimerInfo AppendTimer(const RxTimerInfo& info, float appendWaitTime, std::function<void()> onSubscribed);
+};
+
+}  // namespace TesskUtil::Core::FluentExt
