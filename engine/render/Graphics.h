@@ -1,0 +1,61 @@
+#pragma once
+// The software rasteriser: triangles with texture coordinates and vertex colours drawn into
+// render textures through a material's pixel program (see Shader.h). No depth buffer: what is
+// drawn later covers what was drawn before. Pixel centres are at half-pixel positions and
+// shared triangle edges are filled once, so a quad of two triangles blends each pixel once.
+#include <memory>
+#include <span>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+
+struct RasterVertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color = Color::white();
+};
+
+// Where and how a draw lands: the texture, the world-to-clip matrix and the pixel rectangle
+// (bottom-left origin) that clip space -1..1 maps onto.
+struct RasterTarget {
+    RenderTexture* texture = nullptr;
+    Matrix4x4 viewProjection = Matrix4x4::identity();
+    Rect viewport;
+};
+
+class Graphics {
+public:
+    // A target covering the whole texture; clip space -1..1 across it.
+    static RasterTarget FullTarget(RenderTexture& texture, const Matrix4x4& viewProjection = Matrix4x4::identity());
+    // The orthographic matrix that maps the unit square (0..1 in x and y) onto a whole target.
+    static Matrix4x4 UnitSquareProjection();
+
+    static void ClearRenderTarget(RenderTexture& target, const Color& color);
+    // `indices` in threes; indices past the vertices are skipped.
+    static void DrawTriangles(const RasterTarget& target, std::span<const RasterVertex> vertices,
+                              std::span<const int> indices, const Matrix4x4& objectToWorld, const Material& material);
+    // A mesh without colours draws in white; without uvs at (0, 0).
+    static void DrawMesh(const RasterTarget& target, const Mesh& mesh, const Matrix4x4& objectToWorld,
+                         const Material& material, const Color& tint = Color::white());
+    // Copies `source` over the whole target through `material` (its "_MainTex" set to the
+    // source while drawing), or straight when no material is given.
+    static void Blit(const Texture& source, RenderTexture& target, const Material* material = nullptr);
+    // Copies the device pixels of a texture of the same size into a render texture.
+    static bool CopyTexture(const Texture& source, RenderTexture& target);
+
+    // The headless screen: a render texture of the current screen size that cameras without a
+    // target draw into (remade when the screen size changes).
+    static std::shared_ptr<RenderTexture> ScreenBuffer();
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+LineRenderer::LineRenderer() : positions_{Vector3(0, 0, 0), Vector3(0, 0, 1)} {}
+
+void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) {
+        Log::Error("LineRenderer.GetPosition: index " + std::to_string(index) + " is out of bounds (" +
+                   std::to_string(positionCount()) + " positions)");
+        return Vector3::zero();
+    }
+    return positions_[static_cast<size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, const Vector3& position) {
+    if (index < 0 || index >= positionCount()) {
+        Log::Error("LineRenderer.SetPosition: index " + std::to_string(index) + " is out of bounds (" +
+                   std::to_string(positionCount()) + " positions)");
+        return;
+    }
+    positions_[static_cast<size_t>(index)] = position;
+}
+
+float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(startWidth_, endWidth_, t) * widthMultiplier_; }
+
+std::vector<Vector3> LineRenderer::WorldPositions() const {
+    if (useWorldSpace_) return positions_;
+    std::vector<Vector3> out;
+    out.reserve(positions_.size());
+    for (const Vector3& p : positions_) out.push_back(transform().TransformPoint(p));
+    return out;
+}
+
+Bounds LineRenderer::bounds() const {
+    auto points = WorldPositions();
+    if (points.empty()) return Bounds(transform().position(), Vector3::zero());
+    Bounds b(points[0], Vector3::zero());
+    for (const Vector3& p : points) b.Encapsulate(p);
+    b.Expand(std::max(std::fabs(startWidth_), std::fabs(endWidth_)) * std::fabs(widthMultiplier_));
+    return b;
+}
+
+Bounds LineRenderer::localBounds() const {
+    Bounds world = bounds();
+    Bounds b(transform().InverseTransformPoint(world.center), Vector3::zero());
+    Vector3 lo = world.min(), hi = world.max();
+    for (int i = 0; i < 8; ++i)
+        b.Encapsulate(transform().InverseTransformPoint(
+            Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z)));
+    return b;
+}
+
+void LineRenderer::Rasterize(const RasterTarget& target) const {
+    auto points = WorldPositions();
+    if (points.size() < 2) return;
+    if (loop_) points.push_back(points.front());
+    std::vector<float> along(points.size(), 0.0f);
+    for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+    float total = along.back();
+    std::vector<RasterVertex> verts;
+    std::vector<int> indices;
+    size_t segments = points.size() - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        Vector3 a = points[i], b = points[i + 1];
+        Vector2 dir = ToVector2(b - a).normalized();
+        if (dir == Vector2::zero()) continue;
+        Vector2 side = Vector2::Perpendicular(dir);
+        float ta = total > 0 ? along[i] / total : 0.0f, tb = total > 0 ? along[i + 1] / total : 1.0f;
+        float ca = static_cast<float>(i) / static_cast<float>(segments);
+        float cb = static_cast<float>(i + 1) / static_cast<float>(segments);
+        Color colA = Color::Lerp(startColor_, endColor_, ca), colB = Color::Lerp(startColor_, endColor_, cb);
+        Vector3 offA = Vector3(side * (WidthAt(ta) * 0.5f)), offB = Vector3(side * (WidthAt(tb) * 0.5f));
+        int base = static_cast<int>(verts.size());
+        verts.push_back({a - offA, {ta, 0}, colA});
+        verts.push_back({a + offA, {ta, 1}, colA});
+        verts.push_back({b + offB, {tb, 1}, colB});
+        verts.push_back({b - offB, {tb, 0}, colB});
+        for (int k : {0, 1, 2, 2, 3, 0}) indices.push_back(base + k);
+    }
+    auto material = DrawMaterial();
+    if (!material) material = SpriteRenderer::DefaultMaterial();
+    Graphics::DrawTriangles(target, verts, indices, Matrix4x4::identity(), *material);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The drawing order of renderers, back to front: by the place of the sorting layer in the
+// table, then the order in the layer, then the distance from the camera (farther first), then
+// creation. A renderer inside sorting groups is placed by its outermost group first; renderers
+// of one group stay together and are ordered inside it by their own layer and order.
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+class RenderOrder {
+public:
+    // True when `a` is drawn before (behind) `b` as seen by `camera` (may be null: depth is
+    // then the world z, larger z farther).
+    static bool DrawsBefore(const Renderer& a, const Renderer& b, const Camera* camera);
+    static void Sort(std::vector<Renderer*>& renderers, const Camera* camera);
+    // Every renderer the camera draws (enabled, on an active object, layer in the culling
+    // mask, inside the view), back to front.
+    static std::vector<Renderer*> Visible(const Camera& camera);
+};
+
+}  // namespace engine

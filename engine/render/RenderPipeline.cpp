@@ -1,0 +1,72 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderState.h"
+
+namespace engine {
+
+using render_detail::State;
+
+void RendererFeature::SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    ++activeChanges_;
+}
+
+void RendererFeature::SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void RendererFeature::Execute(const Camera& camera, RenderTexture& target) {
+    if (active_ && pass_) pass_(*this, camera, target);
+}
+
+std::shared_ptr<RendererFeature> ScriptableRenderer::AddFeature(std::string_view name) {
+    if (auto existing = FindFeature(name)) return existing;
+    features_.push_back(std::make_shared<RendererFeature>(std::string(name)));
+    return features_.back();
+}
+
+std::shared_ptr<RendererFeature> ScriptableRenderer::FindFeature(std::string_view name) const {
+    for (auto& f : features_)
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
+bool ScriptableRenderer::RemoveFeature(std::string_view name) {
+    return std::erase_if(features_, [&](const auto& f) { return f->name() == name; }) > 0;
+}
+
+std::shared_ptr<ScriptableRenderer> RenderPipeline::defaultRenderer() { return State().defaultRenderer; }
+
+void RenderFeatures::Set(std::string_view name, bool active) {
+    RenderPipeline::defaultRenderer()->AddFeature(name)->SetActive(active);
+}
+
+bool RenderFeatures::IsActive(std::string_view name) {
+    auto f = Get(name);
+    return f && f->isActive();
+}
+
+std::shared_ptr<RendererFeature> RenderFeatures::Get(std::string_view name) {
+    return RenderPipeline::defaultRenderer()->FindFeature(name);
+}
+
+AmbientMode RenderSettings::ambientMode() { return State().ambientMode; }
+void RenderSettings::SetAmbientMode(AmbientMode mode) { State().ambientMode = mode; }
+Color RenderSettings::ambientLight() { return State().ambientSky; }
+void RenderSettings::SetAmbientLight(const Color& c) { State().ambientSky = c; }
+Color RenderSettings::ambientSkyColor() { return State().ambientSky; }
+void RenderSettings::SetAmbientSkyColor(const Color& c) { State().ambientSky = c; }
+Color RenderSettings::ambientEquatorColor() { return State().ambientEquator; }
+void RenderSettings::SetAmbientEquatorColor(const Color& c) { State().ambientEquator = c; }
+Color RenderSettings::ambientGroundColor() { return State().ambientGround; }
+void RenderSettings::SetAmbientGroundColor(const Color& c) { State().ambientGround = c; }
+float RenderSettings::ambientIntensity() { return State().ambientIntensity; }
+void RenderSettings::SetAmbientIntensity(float v) { State().ambientIntensity = v; }
+Color RenderSettings::subtractiveShadowColor() { return State().subtractiveShadow; }
+void RenderSettings::SetSubtractiveShadowColor(const Color& c) { State().subtractiveShadow = c; }
+
+}  // namespace engine

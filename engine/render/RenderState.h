@@ -1,0 +1,27 @@
+#pragma once
+// Per-engine state of the render module (internal to engine/render and engine/ui).
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine::render_detail {
+
+struct RenderState {
+    std::weak_ptr<RenderTexture> active;
+    std::shared_ptr<RenderTexture> screen;
+    std::shared_ptr<ScriptableRenderer> defaultRenderer = std::make_shared<ScriptableRenderer>();
+
+    AmbientMode ambientMode = AmbientMode::Skybox;
+    Color ambientSky{0.212f, 0.227f, 0.259f, 1.0f};
+    Color ambientEquator{0.114f, 0.125f, 0.133f, 1.0f};
+    Color ambientGround{0.047f, 0.043f, 0.035f, 1.0f};
+    float ambientIntensity = 1.0f;
+    Color subtractiveShadow{0.42f, 0.478f, 0.627f, 1.0f};
+};
+
+// The running engine's state; a process-wide one when no engine runs.
+RenderState& State();
+
+}  // namespace engine::render_detail

@@ -1,0 +1,118 @@
+#pragma once
+// Renderers (the base of sprite, mesh and line renderers), the sorting-layer table and
+// sorting groups.
+//
+// Materials: a renderer holds shared materials, one per slot. sharedMaterial() is the asset
+// itself, so changing it changes every renderer using it. material() gives this renderer its
+// own copy: the first call after a shared material was set clones it (named "<name>
+// (Instance)"), puts the copy in slot 0 and returns it; later calls return the same copy.
+// SetMaterial(m) puts m in slot 0 as this renderer's own material (no copy is made of it).
+//
+// Drawing order (back to front) is decided by RenderOrder (see RenderOrder.h): the sorting
+// layer's place in the table, then the order in the layer, then distance; renderers inside a
+// sorting group are ordered as one unit by the group's layer and order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+struct RasterTarget;
+
+// The sorting layers, in drawing order (the first is drawn at the back). The table starts as
+// the project's layers: "Default" (id 0), "Background", "Middle", "Front", "Overlay",
+// "Foremost", "Foremost2". "Default" always exists. Each name keeps its id for the whole run,
+// also across SetLayers.
+struct SortingLayer {
+    int id = 0;
+    std::string name;
+    int value = 0;  // place in the table
+
+    // Replaces the table; "Default" is put first when the list does not name it.
+    static void SetLayers(const std::vector<std::string>& names);
+    static std::vector<SortingLayer> layers();
+    // The id of a layer of the table; 0 for a name that is not in it.
+    static int NameToID(std::string_view name);
+    // The name of a layer of the table; empty for an id that is not in it.
+    static std::string IDToName(int id);
+    static bool IsValid(int id);
+    // The place of the layer in the table; 0 for an unknown id.
+    static int GetLayerValueFromID(int id);
+    static int GetLayerValueFromName(std::string_view name);
+};
+
+class Renderer : public Component {
+public:
+    ENGINE_TYPE_NAME(Renderer)
+    Renderer() = default;
+
+    // Materials.
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // This renderer's own copy of slot 0 (null when the slot is empty).
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> material);
+    // Own copies of every slot.
+    std::vector<std::shared_ptr<Material>> materials();
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    // Sorting. An unknown layer name logs a warning and selects "Default".
+    int sortingLayerID() const { return sortingLayerId_; }
+    void SetSortingLayerID(int id);
+    std::string sortingLayerName() const { return SortingLayer::IDToName(sortingLayerId_); }
+    void SetSortingLayerName(std::string_view name);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // World-space box of what the renderer draws.
+    virtual Bounds bounds() const;
+    // The same box in the object's own space.
+    virtual Bounds localBounds() const { return {}; }
+
+    // Enabled, on an active object, and inside the view of some enabled camera whose culling
+    // mask takes the object's layer.
+    bool isVisible() const;
+
+    // Draws into a software target; renderers that draw nothing keep the default.
+    virtual void Rasterize(const RasterTarget& target) const {}
+
+protected:
+    // The material drawn for slot 0 when none is set (sprite renderers use "Sprites-Default").
+    virtual std::shared_ptr<Material> FallbackMaterial() const { return nullptr; }
+    std::shared_ptr<Material> DrawMaterial() const;
+
+private:
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<const Material*> own_;  // per slot: the copy this renderer owns, if any
+    int sortingLayerId_ = 0;
+    int sortingOrder_ = 0;
+};
+
+// Orders every renderer on its object and below as one unit: against other renderers by
+// the group's layer and order, and inside the group by the renderers' own.
+class SortingGroup : public Component {
+public:
+    ENGINE_TYPE_NAME(SortingGroup)
+    int sortingLayerID() const { return sortingLayerId_; }
+    void SetSortingLayerID(int id);
+    std::string sortingLayerName() const { return SortingLayer::IDToName(sortingLayerId_); }
+    void SetSortingLayerName(std::string_view name);
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The enabled groups around a renderer, innermost first.
+    static std::vector<const SortingGroup*> GroupsAround(const Component& component);
+
+private:
+    int sortingLayerId_ = 0;
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Shaders: a named list of declared properties (with defaults) and, optionally, the CPU pixel
+// program the software rasteriser runs for materials of this shader.
+//
+// Property ids: Shader::PropertyToID("_MainTex") gives the same id for the same name for the
+// whole run of the process; ids are what materials key their properties by.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+enum class ShaderPropertyType { Float, Int, Color, Vector, Texture };
+
+// One declared property and its default value (textures default to none).
+struct ShaderProperty {
+    std::string name;
+    ShaderPropertyType type = ShaderPropertyType::Float;
+    float floatValue = 0.0f;
+    int intValue = 0;
+    Color colorValue = Color::white();
+    Vector4 vectorValue;
+};
+
+// What the software rasteriser hands a pixel program for one covered pixel.
+struct PixelInput {
+    const Material* material = nullptr;
+    Vector2 uv;               // interpolated texture coordinate
+    Color vertexColor;        // interpolated vertex colour (a sprite renderer's colour)
+    Color destination;        // the target's current colour at this pixel
+    int x = 0, y = 0;         // the pixel, bottom row 0
+};
+// Returns the colour stored at the pixel (the program does its own blending).
+using PixelProgram = std::function<Color(const PixelInput&)>;
+
+class Shader : public Asset {
+public:
+    explicit Shader(std::string shaderName, std::vector<ShaderProperty> properties = {});
+
+    // The process-wide id of a property name; the same name always gives the same id.
+    static int PropertyToID(std::string_view name);
+    // The name an id was made from; empty for an unknown id.
+    static const std::string& IDToName(int id);
+
+    // Shaders by name: registered ones, and the built-in "Sprites/Default" and "Unlit/Texture"
+    // (both with "_MainTex" and "_Color"). Null for an unknown name.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    static void Register(std::shared_ptr<Shader> shader);
+
+    const std::vector<ShaderProperty>& properties() const { return properties_; }
+    const ShaderProperty* FindProperty(std::string_view name) const;
+    void AddProperty(ShaderProperty property);
+
+    // The pixel program; the default samples "_MainTex" at the uv, multiplies it by "_Color"
+    // and the vertex colour, and blends the result over the destination by its alpha.
+    const PixelProgram& pixelProgram() const { return program_; }
+    void SetPixelProgram(PixelProgram program);
+    static Color DefaultPixelProgram(const PixelInput& in);
+
+private:
+    std::vector<ShaderProperty> properties_;
+    PixelProgram program_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Sprite renderers: draw a sprite tinted by a colour, optionally mirrored, at its own size
+// (simple) or stretched to a size (sliced: corners kept by the sprite's border; tiled: the
+// sprite repeated).
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+class SpriteRenderer : public Renderer {
+public:
+    ENGINE_TYPE_NAME(SpriteRenderer)
+    SpriteRenderer();
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    // In simple mode the size follows the new sprite.
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+
+    const Color& color() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+
+    SpriteDrawMode drawMode() const { return drawMode_; }
+    void SetDrawMode(SpriteDrawMode mode);
+    // The drawn size in units: the sprite's own size in simple mode, else the size set.
+    Vector2 size() const;
+    // Kept for sliced and tiled drawing; in simple mode it is stored for a later mode change.
+    void SetSize(const Vector2& size) { size_ = size; }
+
+    SpriteMaskInteraction maskInteraction() const { return maskInteraction_; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
+
+    // The drawn rectangle around the pivot, mirrored by the flips.
+    Bounds localBounds() const override;
+    Bounds bounds() const override;
+
+    void Rasterize(const RasterTarget& target) const override;
+
+    // The material every sprite renderer starts with ("Sprites-Default").
+    static std::shared_ptr<Material> DefaultMaterial();
+
+protected:
+    std::shared_ptr<Material> FallbackMaterial() const override { return DefaultMaterial(); }
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::white();
+    bool flipX_ = false;
+    bool flipY_ = false;
+    SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
+    Vector2 size_;
+    SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
+};
+
+}  // namespace engine
