@@ -1,0 +1,40 @@
+#include "engine/async/EngineTasks.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+Task<> ToTask(std::shared_ptr<AsyncOperation> operation) {
+    if (!operation) return CompletedTask();
+    TaskCompletionSource<> source;
+    // The callback lives in the operation, so it holds the operation by address only.
+    AsyncOperation* op = operation.get();
+    op->OnCompleted([source, op] {
+        if (op->failed()) {
+            source.TrySetException(std::make_exception_ptr(std::runtime_error(op->error())));
+        } else {
+            source.TrySetResult();
+        }
+    });
+    return source.task();
+}
+
+Task<> LoadSceneTask(std::string_view name, LoadSceneMode mode) {
+    return ToTask(SceneManager::LoadSceneAsync(name, mode));
+}
+
+Task<> UnloadSceneTask(std::string_view name) { return ToTask(SceneManager::UnloadSceneAsync(name)); }
+
+Task<> UnloadSceneTask(Scene scene) { return ToTask(SceneManager::UnloadSceneAsync(scene)); }
+
+Task<FetchResult> ToTask(const FetchRequest& request) {
+    TaskCompletionSource<FetchResult> source;
+    request.OnCompleted([source, request] { source.TrySetResult(request.result()); });
+    return source.task();
+}
+
+Task<FetchResult> FetchStreamingAssetTask(std::string_view relativePath) {
+    return ToTask(StreamingAssets::FetchAsync(relativePath));
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#pragma once
+// 2D colliders. A collider belongs to the nearest Rigidbody2D on its object or its ancestors;
+// without one it acts as a static collider that still follows its transform. Shapes follow the
+// transform's position, rotation and scale; a shape scaled so small that it degenerates (down to
+// a scale of 0) leaves the world until it grows again. A collider takes part while it is enabled
+// and its object is active in the hierarchy; its layer is its object's layer.
+//
+// Contacts are reported after each physics step to the components of the collider's object and
+// of its body's object (when that is another one): OnTriggerEnter2D/Stay2D/Exit2D with the other
+// collider, OnCollisionEnter2D/Stay2D/Exit2D with a Collision2D. See Physics2D.h for the rules.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Rigidbody2D;
+class PhysicsWorld2D;
+
+// p -> [a b; c d] p + t: a collider's space mapped into its body's frame.
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vector2 Apply(const Vector2& p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    Vector2 ApplyVector(const Vector2& v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+    // The larger of the two axis scales (how radii grow).
+    float MaxScale() const;
+};
+
+// A convex piece of a collider's shape in its body's frame.
+struct ShapePrimitive2D {
+    enum Kind { Circle, Polygon, Edge } kind = Circle;
+    std::vector<Vector2> points;  // circle: the centre; polygon: up to 8 convex points; edge: 2 points
+    float radius = 0.0f;          // circle radius, or the rounding of a polygon or an edge
+};
+
+// Friction and bounciness shared by the colliders that refer to it; changes reach them at the next step.
+struct PhysicsMaterial2D {
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+};
+
+struct ContactPoint2D {
+    Vector2 point;
+    Vector2 normal;  // points from the other collider towards this one
+    Vector2 relativeVelocity;
+    float separation = 0.0f;
+    float normalImpulse = 0.0f;
+    float tangentImpulse = 0.0f;
+};
+
+// One side's view of a contact between two solid colliders. Valid during the call only.
+struct Collision2D {
+    Collider2D* collider = nullptr;         // the other collider
+    Collider2D* otherCollider = nullptr;    // this side's collider
+    Rigidbody2D* rigidbody = nullptr;       // the other collider's body, if any
+    Rigidbody2D* otherRigidbody = nullptr;  // this side's body, if any
+    Transform* transform = nullptr;         // the other body's transform, else the other collider's
+    GameObject* gameObject = nullptr;       // the object of `transform`
+    Vector2 relativeVelocity;               // the other side's velocity minus this side's, before the impact
+    std::vector<ContactPoint2D> contacts;   // empty on exit
+    bool enabled = true;
+
+    int contactCount() const { return static_cast<int>(contacts.size()); }
+    const ContactPoint2D& GetContact(int index) const { return contacts.at(static_cast<size_t>(index)); }
+};
+
+enum class ContactEvent2D { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+
+class Collider2D : public Component {
+public:
+    ENGINE_TYPE_NAME(Collider2D)
+    Collider2D() = default;
+    ~Collider2D() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    const Vector2& offset() const { return offset_; }
+    void SetOffset(const Vector2& offset) { offset_ = offset; }
+    const std::shared_ptr<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) { material_ = std::move(material); }
+    float friction() const { return material_ ? material_->friction : 0.4f; }
+    float bounciness() const { return material_ ? material_->bounciness : 0.0f; }
+
+    // The body this collider belongs to, or null when it acts as a static collider.
+    Rigidbody2D* attachedRigidbody() const;
+    // Whether the collider takes part in the world now (enabled, active, not degenerate, body simulated).
+    bool inWorld() const;
+
+    // World bounds of the shape (empty at the transform's position when not in the world).
+    Bounds bounds() const;
+    // Whether the world point lies inside the shape (never for edges).
+    bool OverlapPoint(const Vector2& point) const;
+    // The point of the shape nearest to `point` (the point itself when inside).
+    Vector2 ClosestPoint(const Vector2& point) const;
+    // Whether the two colliders touched in the last physics step (trigger or solid contact).
+    bool IsTouching(const Collider2D& other) const;
+    bool IsTouchingLayers(int layerMask = -1) const;
+
+    // Contacts of this collider alone, delivered after each step (also while its object is
+    // inactive, for the exit that a hidden collider leaves). `collision` is null for triggers.
+    using ContactListener = std::function<void(ContactEvent2D event, Collider2D& other, const Collision2D* collision)>;
+    using ListenerId = int;
+    ListenerId AddContactListener(ContactListener listener);
+    void RemoveContactListener(ListenerId id);
+
+    // The shape in this collider's space, mapped by `toBody` into the body's frame.
+    virtual void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld2D;
+    friend class Physics2D;
+
+    bool isTrigger_ = false;
+    Vector2 offset_;
+    std::shared_ptr<PhysicsMaterial2D> material_;
+
+    struct Listener {
+        ListenerId id;
+        ContactListener fn;
+    };
+    std::vector<Listener> listeners_;
+    ListenerId nextListener_ = 1;
+
+    // World state (kept by PhysicsWorld2D).
+    PhysicsWorld2D* world_ = nullptr;
+    b2Body* body_ = nullptr;       // the body the fixtures hang on
+    b2Body* ownBody_ = nullptr;    // the static body of a collider without a Rigidbody2D
+    Rigidbody2D* rigidbody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+    std::vector<ShapePrimitive2D> shapes_;  // as last built
+    bool builtTrigger_ = false;
+    int builtLayer_ = -1;
+    float builtFriction_ = -1.0f, builtBounciness_ = -1.0f;
+    uint64_t ownBodyVersion_ = ~0ull;
+    bool leaving_ = false;  // being destroyed
+};
+
+// An axis-aligned box in the collider's space (size 1 x 1 by default).
+class BoxCollider2D : public Collider2D {
+public:
+    ENGINE_TYPE_NAME(BoxCollider2D)
+    const Vector2& size() const { return size_; }
+    void SetSize(const Vector2& size) { size_ = size; }
+    // Rounds the corners: the shape grows by this radius on every side.
+    float edgeRadius() const { return edgeRadius_; }
+    void SetEdgeRadius(float r) { edgeRadius_ = r < 0 ? 0 : r; }
+    void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
+
+private:
+    Vector2 size_{1.0f, 1.0f};
+    float edgeRadius_ = 0.0f;
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    ENGINE_TYPE_NAME(CircleCollider2D)
+    float radius() const { return radius_; }
+    void SetRadius(float r) { radius_ = r < 0 ? 0 : r; }
+    void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
+
+// A box with round ends: `size` is the whole extent; the ends are half circles of the smaller side.
+class CapsuleCollider2D : public Collider2D {
+public:
+    ENGINE_TYPE_NAME(CapsuleCollider2D)
+    const Vector2& size() const { return size_; }
+    void SetSize(const Vector2& size) { size_ = size; }
+    CapsuleDirection2D direction() const { return direction_; }
+    void SetDirection(CapsuleDirection2D d) { direction_ = d; }
+    void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
+
+private:
+    Vector2 size_{0.5f, 1.0f};
+    CapsuleDirection2D direction_ = CapsuleDirection2D::Vertical;
+};
+
+// One or more closed outlines (simple polygons, convex or not) in the collider's space; the
+// offset moves them. Concave outlines are split into triangles for Box2D.
+class PolygonCollider2D : public Collider2D {
+public:
+    ENGINE_TYPE_NAME(PolygonCollider2D)
+    int pathCount() const { return static_cast<int>(paths_.size()); }
+    void SetPathCount(int count);
+    const std::vector<Vector2>& GetPath(int index) const;
+    void SetPath(int index, std::vector<Vector2> points);
+    // The first path.
+    const std::vector<Vector2>& points() const { return GetPath(0); }
+    void SetPoints(std::vector<Vector2> points) { SetPath(0, std::move(points)); }
+    int GetTotalPointCount() const;
+    void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
+
+private:
+    std::vector<std::vector<Vector2>> paths_;
+};
+
+// An open chain of line segments (two-sided); it has no inside, so point tests never hit it.
+class EdgeCollider2D : public Collider2D {
+public:
+    ENGINE_TYPE_NAME(EdgeCollider2D)
+    const std::vector<Vector2>& points() const { return points_; }
+    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+    int pointCount() const { return static_cast<int>(points_.size()); }
+    int edgeCount() const { return points_.size() < 2 ? 0 : static_cast<int>(points_.size()) - 1; }
+    float edgeRadius() const { return edgeRadius_; }
+    void SetEdgeRadius(float r) { edgeRadius_ = r < 0 ? 0 : r; }
+    void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
+
+private:
+    std::vector<Vector2> points_{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+    float edgeRadius_ = 0.0f;
+};
+
+// Marks a component that hears the 2D contact calls also while it is disabled (its object still
+// has to be active): derive from it next to Component.
+class ContactsWhileDisabled {
+public:
+    virtual ~ContactsWhileDisabled() = default;
+};
+
+}  // namespace engine

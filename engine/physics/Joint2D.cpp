@@ -1,0 +1,244 @@
+#include "engine/physics/Joint2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Engine.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+float InverseStep() {
+    Engine* e = Engine::CurrentOrNull();
+    double dt = e ? e->time().fixedDeltaTime : 0.02;
+    return dt > 0 ? static_cast<float>(1.0 / dt) : 0.0f;
+}
+}  // namespace
+
+Joint2D::~Joint2D() {
+    if (world_) world_->RemoveJoint(*this);
+}
+
+void Joint2D::Awake() { PhysicsWorld2D::Of(Engine::Current()).AddJoint(*this); }
+
+void Joint2D::OnDestroy() {
+    if (world_) world_->JointDestroyed(*this);
+}
+
+Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }
+
+void Joint2D::SetConnectedBody(Rigidbody2D* body) {
+    if (connected_.get() == body && !connected_.expired()) return;
+    connected_ = body;
+    dirty_ = true;
+}
+
+void Joint2D::SetEnableCollision(bool enable) {
+    if (enableCollision_ == enable) return;
+    enableCollision_ = enable;
+    dirty_ = true;
+}
+
+void Joint2D::SetAnchor(const Vector2& anchor) {
+    anchor_ = anchor;
+    dirty_ = true;
+}
+
+void Joint2D::SetConnectedAnchor(const Vector2& anchor) {
+    connectedAnchor_ = anchor;
+    autoConfigure_ = false;  // an anchor set by hand stays
+    dirty_ = true;
+}
+
+void Joint2D::SetAutoConfigureConnectedAnchor(bool autoConfigure) {
+    if (autoConfigure_ == autoConfigure) return;
+    autoConfigure_ = autoConfigure;
+    dirty_ = true;
+}
+
+Vector2 Joint2D::reactionForce() const { return joint_ ? FromB2(joint_->GetReactionForce(InverseStep())) : Vector2(); }
+
+float Joint2D::reactionTorque() const { return joint_ ? joint_->GetReactionTorque(InverseStep()) : 0.0f; }
+
+// ---------------------------------------------------------------- hinge
+
+b2Joint* HingeJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
+    b2RevoluteJointDef def;
+    def.bodyA = f.connected;
+    def.bodyB = f.own;
+    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
+    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
+    def.referenceAngle = f.own->GetAngle() - f.connected->GetAngle();
+    def.collideConnected = enableCollision();
+    return world.world().CreateJoint(&def);
+}
+
+void HingeJoint2D::Apply() {
+    auto* j = static_cast<b2RevoluteJoint*>(joint_);
+    if (!j) return;
+    j->EnableMotor(useMotor_);
+    j->SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
+    j->SetMaxMotorTorque(std::max(motor_.maxMotorTorque, 0.0f));
+    float lo = limits_.min * Mathf::Deg2Rad, hi = limits_.max * Mathf::Deg2Rad;
+    j->SetLimits(std::min(lo, hi), std::max(lo, hi));
+    j->EnableLimit(useLimits_);
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void HingeJoint2D::SetUseMotor(bool use) {
+    useMotor_ = use;
+    Apply();
+}
+void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
+    motor_ = motor;
+    Apply();
+}
+void HingeJoint2D::SetUseLimits(bool use) {
+    useLimits_ = use;
+    Apply();
+}
+void HingeJoint2D::SetLimits(const JointAngleLimits2D& limits) {
+    limits_ = limits;
+    Apply();
+}
+
+float HingeJoint2D::referenceAngle() const {
+    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetReferenceAngle() * Mathf::Rad2Deg : 0.0f;
+}
+float HingeJoint2D::jointAngle() const {
+    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
+}
+float HingeJoint2D::jointSpeed() const {
+    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
+}
+float HingeJoint2D::GetMotorTorque(float timeStep) const {
+    if (!joint_ || timeStep <= 0.0f) return 0.0f;
+    return static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.0f / timeStep);
+}
+
+// ---------------------------------------------------------------- spring and distance
+
+b2Joint* SpringJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
+    if (autoDistance_) distance_ = (f.worldAnchor - f.worldConnectedAnchor).magnitude();
+    b2DistanceJointDef def;
+    def.bodyA = f.connected;
+    def.bodyB = f.own;
+    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
+    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
+    def.collideConnected = enableCollision();
+    def.length = std::max(distance_, b2_linearSlop);
+    return world.world().CreateJoint(&def);
+}
+
+void SpringJoint2D::Apply() {
+    auto* j = static_cast<b2DistanceJoint*>(joint_);
+    if (!j) return;
+    float length = std::max(distance_, b2_linearSlop);
+    j->SetLength(length);
+    if (frequency_ > 0.0f) {
+        float stiffness = 0.0f, damping = 0.0f;
+        b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
+        j->SetMinLength(0.0f);
+        j->SetMaxLength(FLT_MAX);
+        j->SetStiffness(stiffness);
+        j->SetDamping(damping);
+    } else {
+        j->SetStiffness(0.0f);
+        j->SetDamping(0.0f);
+        j->SetMinLength(length);
+        j->SetMaxLength(length);
+    }
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void SpringJoint2D::SetDistance(float distance) {
+    distance_ = std::max(distance, 0.0f);
+    autoDistance_ = false;
+    Apply();
+}
+void SpringJoint2D::SetFrequency(float hz) {
+    frequency_ = std::max(hz, 0.0f);
+    Apply();
+}
+void SpringJoint2D::SetDampingRatio(float ratio) {
+    dampingRatio_ = std::clamp(ratio, 0.0f, 1.0f);
+    Apply();
+}
+
+b2Joint* DistanceJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
+    if (autoDistance_) distance_ = (f.worldAnchor - f.worldConnectedAnchor).magnitude();
+    b2DistanceJointDef def;
+    def.bodyA = f.connected;
+    def.bodyB = f.own;
+    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
+    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
+    def.collideConnected = enableCollision();
+    def.length = std::max(distance_, b2_linearSlop);
+    return world.world().CreateJoint(&def);
+}
+
+void DistanceJoint2D::Apply() {
+    auto* j = static_cast<b2DistanceJoint*>(joint_);
+    if (!j) return;
+    float length = std::max(distance_, b2_linearSlop);
+    j->SetLength(length);
+    j->SetStiffness(0.0f);
+    j->SetDamping(0.0f);
+    j->SetMinLength(maxDistanceOnly_ ? 0.0f : length);
+    j->SetMaxLength(length);
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void DistanceJoint2D::SetDistance(float distance) {
+    distance_ = std::max(distance, 0.0f);
+    autoDistance_ = false;
+    Apply();
+}
+void DistanceJoint2D::SetMaxDistanceOnly(bool value) {
+    maxDistanceOnly_ = value;
+    Apply();
+}
+
+// ---------------------------------------------------------------- fixed
+
+b2Joint* FixedJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
+    b2WeldJointDef def;
+    def.bodyA = f.connected;
+    def.bodyB = f.own;
+    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
+    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
+    def.referenceAngle = f.own->GetAngle() - f.connected->GetAngle();
+    def.collideConnected = enableCollision();
+    return world.world().CreateJoint(&def);
+}
+
+void FixedJoint2D::Apply() {
+    auto* j = static_cast<b2WeldJoint*>(joint_);
+    if (!j) return;
+    float stiffness = 0.0f, damping = 0.0f;
+    if (frequency_ > 0.0f) b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
+    j->SetStiffness(stiffness);
+    j->SetDamping(damping);
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void FixedJoint2D::SetFrequency(float hz) {
+    frequency_ = std::max(hz, 0.0f);
+    Apply();
+}
+void FixedJoint2D::SetDampingRatio(float ratio) {
+    dampingRatio_ = std::clamp(ratio, 0.0f, 1.0f);
+    Apply();
+}
+float FixedJoint2D::referenceAngle() const {
+    return joint_ ? static_cast<b2WeldJoint*>(joint_)->GetReferenceAngle() * Mathf::Rad2Deg : 0.0f;
+}
+
+}  // namespace engine

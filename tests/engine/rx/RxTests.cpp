@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/rx/Observable.h"
+#include "engine/rx/Observables.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// ---------------------------------------------------------------- reactive property
+
+TEST(ReactivePropertyTest, NewSubscriberGetsTheCurrentValueThenOnlyChanges) {
+    ReactiveProperty<int> p(3);
+    std::vector<int> seen;
+    Disposable d = p.Subscribe([&](int v) { seen.push_back(v); });
+    EXPECT_EQ(seen, std::vector<int>{3});
+    for (int v : {3, 4, 4, 4, 5, 3, 3}) p.SetValue(v);
+    EXPECT_EQ(seen, (std::vector<int>{3, 4, 5, 3}));
+    p.SetValueAndForceNotify(3);
+    EXPECT_EQ(seen.back(), 3);
+    EXPECT_EQ(seen.size(), 5u);
+    d.Dispose();
+    p.SetValue(9);
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(ReactivePropertyTest, FloatsCompareExactlyAndStructsByValue) {
+    ReactiveProperty<float> f(0.5f);
+    int calls = 0;
+    (void)f.Subscribe([&] { ++calls; });
+    f.SetValue(0.5f);
+    f.SetValue(0.50001f);
+    EXPECT_EQ(calls, 2);
+
+    struct Mail {
+        int id;
+        std::string title;
+        bool operator==(const Mail&) const = default;
+    };
+    ReactiveProperty<Mail> mail(Mail{1, "a"});
+    int mails = 0;
+    (void)mail.Subscribe([&](const Mail&) { ++mails; });
+    mail.SetValue(Mail{2, "b"});
+    mail.SetValue(Mail{2, "b"});  // the same mail twice in a row notifies once
+    EXPECT_EQ(mails, 2);
+}
+
+TEST(ReactivePropertyTest, SubscribersRunInSubscriptionOrderInsideTheSet) {
+    ReactiveProperty<int> p(0);
+    std::vector<std::string> trace;
+    (void)p.Subscribe([&](int v) { trace.push_back("A" + std::to_string(v)); });
+    (void)p.Subscribe([&](int v) { trace.push_back("B" + std::to_string(v)); });
+    (void)p.Subscribe([&](int v) { trace.push_back("C" + std::to_string(v)); });
+    trace.clear();
+    p.SetValue(1);
+    trace.push_back("returned");
+    EXPECT_EQ(trace, (std::vector<std::string>{"A1", "B1", "C1", "returned"}));
+}
+
+TEST(ReactivePropertyTest, NestedSetReachesEveryoneAndNoSubscriberIsLeftWithAStaleValue) {
+    ReactiveProperty<int> p(0);
+    ReactiveProperty<int> other(0);
+    std::vector<std::string> trace;
+    (void)p.Subscribe([&](int v) {
+        trace.push_back("A" + std::to_string(v));
+        if (v == 1) {
+            p.SetValue(2);  // a handler sets the same property again
+            return;
+        }
+        other.SetValue(v * 10);  // and another one
+    });
+    (void)p.Subscribe([&](int v) { trace.push_back("B" + std::to_string(v)); });
+    (void)other.Subscribe([&](int v) { trace.push_back("O" + std::to_string(v)); });
+    trace.clear();
+    p.SetValue(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"A1", "A2", "O20", "B2"}));
+    EXPECT_EQ(p.Value(), 2);
+    EXPECT_EQ(other.Value(), 20);
+}
+
+TEST(ReactivePropertyTest, SkipOneSkipsTheCurrentValue) {
+    ReactiveProperty<int> p(7);
+    std::vector<int> seen;
+    (void)p.Skip(1).Subscribe([&](int v) { seen.push_back(v); });
+    EXPECT_TRUE(seen.empty());
+    p.SetValue(8);
+    EXPECT_EQ(seen, std::vector<int>{8});
+}
+
+TEST(ReactivePropertyTest, DisposeEndsEverySubscription) {
+    ReactiveProperty<bool> p(false);
+    int values = 0, ends = 0;
+    (void)p.Subscribe([&](bool) { ++values; }, [&] { ++ends; });
+    p.Dispose();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(p.HasObservers());
+    p.SetValue(true);
+    EXPECT_EQ(values, 1);
+    EXPECT_TRUE(p.Value());
+    (void)p.Subscribe([&](bool) { ++values; }, [&] { ++ends; });
+    EXPECT_EQ(values, 1);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST(ReactivePropertyTest, FirstCompletesWhileSubscribingAndLeavesNoSubscription) {
+    ReactiveProperty<int> p(4);
+    std::vector<int> seen;
+    bool ended = false;
+    (void)p.First().Subscribe([&](int v) { seen.push_back(v); }, [&] { ended = true; });
+    EXPECT_EQ(seen, std::vector<int>{4});
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(p.HasObservers());
+}
+
+// ---------------------------------------------------------------- subjects and operators
+
+TEST(SubjectTest, RemovingAHandlerRemovesOnlyTheSubscriptionThatRegisteredIt) {
+    Subject<int> s;
+    std::vector<int> seen;
+    std::function<void(int)> handler = [&](int v) { seen.push_back(v); };
+    Disposable first = s.Subscribe(handler);
+    Disposable second = s.Subscribe(handler);  // the same function twice
+    s.OnNext(1);
+    first.Dispose();
+    first.Dispose();  // idempotent
+    s.OnNext(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 2}));
+    EXPECT_TRUE(first.IsDisposed());
+    EXPECT_FALSE(second.IsDisposed());
+}
+
+TEST(SubjectTest, SubscribingAndDisposingDuringADeliveryIsSafe) {
+    Subject<int> s;
+    std::vector<std::string> trace;
+    Disposable b;
+    Disposable late;
+    (void)s.Subscribe([&](int v) {
+        trace.push_back("A" + std::to_string(v));
+        if (v == 1) {
+            b.Dispose();  // B is after A: it hears nothing more
+            late = s.Subscribe([&](int w) { trace.push_back("L" + std::to_string(w)); });
+        }
+    });
+    b = s.Subscribe([&](int v) { trace.push_back("B" + std::to_string(v)); });
+    s.OnNext(1);
+    s.OnNext(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"A1", "A2", "L2"}));
+    s.OnCompleted();
+    s.OnNext(3);
+    EXPECT_EQ(trace.size(), 3u);
+    EXPECT_FALSE(s.HasObservers());
+}
+
+TEST(SubjectTest, AHandlerDisposingItselfDuringDelivery) {
+    Subject<int> s;
+    int calls = 0;
+    Disposable self;
+    self = s.Subscribe([&](int) {
+        ++calls;
+        self.Dispose();
+    });
+    s.OnNext(1);
+    s.OnNext(2);
+    EXPECT_EQ(calls, 1);
+}
+
+struct OperatorCase {
+    const char* name;
+    std::function<Observable<int>(const Subject<int>&)> apply;
+    std::vector<int> expected;
+    bool completes;
+};
+
+class RxOperators : public ::testing::TestWithParam<OperatorCase> {};
+
+TEST_P(RxOperators, FilterAndShapeTheStream) {
+    const OperatorCase& c = GetParam();
+    Subject<int> s;
+    std::vector<int> seen;
+    bool completed = false;
+    (void)c.apply(s).Subscribe([&](int v) { seen.push_back(v); }, [&] { completed = true; });
+    for (int v : {1, 1, 2, 3, 3, 4, 1}) s.OnNext(v);
+    EXPECT_EQ(seen, c.expected);
+    EXPECT_EQ(completed, c.completes);
+    if (c.completes) {
+        EXPECT_FALSE(s.HasObservers()) << "a finished stream lets go of its source";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, RxOperators,
+    ::testing::Values(
+        OperatorCase{"Where", [](const Subject<int>& s) { return s.Where([](int v) { return v % 2 == 1; }); },
+                     {1, 1, 3, 3, 1}, false},
+        OperatorCase{"Select", [](const Subject<int>& s) { return s.Select([](int v) { return v * 10; }); },
+                     {10, 10, 20, 30, 30, 40, 10}, false},
+        OperatorCase{"Skip", [](const Subject<int>& s) { return s.Skip(3); }, {3, 3, 4, 1}, false},
+        OperatorCase{"Take", [](const Subject<int>& s) { return s.Take(3); }, {1, 1, 2}, true},
+        OperatorCase{"TakeZero", [](const Subject<int>& s) { return s.Take(0); }, {}, true},
+        OperatorCase{"First", [](const Subject<int>& s) { return s.First(); }, {1}, true},
+        OperatorCase{"DistinctUntilChanged", [](const Subject<int>& s) { return s.DistinctUntilChanged(); },
+                     {1, 2, 3, 4, 1}, false},
+        OperatorCase{"Chain",
+                     [](const Subject<int>& s) {
+                         return s.DistinctUntilChanged().Where([](int v) { return v > 1; }).Select([](int v) {
+                             return v + 100;
+                         }).Take(2);
+                     },
+                     {102, 103}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RxOperatorsSelect, ChangesTheValueType) {
+    Subject<int> s;
+    std::vector<std::string> seen;
+    (void)s.Select([](int v) { return std::string(v, '*'); }).Subscribe([&](const std::string& t) {
+        seen.push_back(t);
+    });
+    s.OnNext(2);
+    s.OnNext(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"**", "***"}));
+}
+
+TEST(RxOperatorsEach, SubscriptionHasItsOwnOperatorState) {
+    Subject<int> s;
+    Observable<int> skipped = s.Skip(1);
+    std::vector<int> a, b;
+    (void)skipped.Subscribe([&](int v) { a.push_back(v); });
+    s.OnNext(1);
+    (void)skipped.Subscribe([&](int v) { b.push_back(v); });
+    s.OnNext(2);
+    s.OnNext(3);
+    EXPECT_EQ(a, (std::vector<int>{2, 3}));
+    EXPECT_EQ(b, (std::vector<int>{3}));
+}
+
+// ---------------------------------------------------------------- disposables
+
+TEST(DisposableTest, AddToEndsOnDestroyNotOnDeactivate) {
+    HeadlessEngine e;
+    GameObject& go = GameObject::Create("Owner");
+    Subject<int> s;
+    int calls = 0;
+    s.Subscribe([&](int) { ++calls; }).AddTo(go);
+    go.SetActive(false);
+    e.step(1);
+    s.OnNext(1);
+    EXPECT_EQ(calls, 1) << "an inactive object keeps its subscriptions";
+    go.SetActive(true);
+    Destroy(go);
+    s.OnNext(2);
+    EXPECT_EQ(calls, 2) << "destruction takes effect at the end of the frame";
+    e.step(1);
+    s.OnNext(3);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(s.HasObservers());
+}
+
+class Holder : public Component {
+public:
+    ENGINE_TYPE_NAME(Holder)
+};
+
+TEST(DisposableTest, AddToAComponentEndsWhenTheComponentIsDestroyedAlone) {
+    HeadlessEngine e;
+    GameObject& go = GameObject::Create("Owner");
+    Holder& h = go.AddComponent<Holder>();
+    Subject<int> s;
+    int calls = 0;
+    Disposable d = s.Subscribe([&](int) { ++calls; });
+    d.AddTo(h);
+    Destroy(h);
+    e.step(1);
+    s.OnNext(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(d.IsDisposed());
+}
+
+TEST(DisposableTest, DisposingEarlyLeavesTheObjectAlone) {
+    HeadlessEngine e;
+    GameObject& go = GameObject::Create("Owner");
+    int disposed = 0;
+    Disposable d = Disposable::Create([&] { ++disposed; });
+    d.AddTo(go);
+    d.Dispose();
+    Destroy(go);
+    e.step(1);
+    EXPECT_EQ(disposed, 1);
+}
+
+TEST(DisposableTest, CompositeDisposesItsMembersAndLaterOnesAtOnce) {
+    CompositeDisposable group;
+    int disposed = 0;
+    auto counted = [&] { return Disposable::Create([&] { ++disposed; }); };
+    Disposable a = counted();
+    a.AddTo(group);
+    group.Add(counted());
+    EXPECT_EQ(group.Count(), 2u);
+    EXPECT_TRUE(group.Remove(a));
+    EXPECT_EQ(disposed, 1);
+    group.Dispose();
+    EXPECT_EQ(disposed, 2);
+    group.Add(counted());
+    EXPECT_EQ(disposed, 3);
+    EXPECT_TRUE(group.IsDisposed());
+}
+
+// ---------------------------------------------------------------- time streams
+
+TEST(RxTime, TimerFiresOnceAfterItsSecondsAndStandsStillAtTimeScaleZero) {
+    HeadlessEngine e;
+    int fired = 0;
+    bool ended = false;
+    (void)Observables::Timer(0.5f).Subscribe([&] { ++fired; }, [&] { ended = true; });
+    e.step(10);
+    Time::SetTimeScale(0.0f);
+    e.step(100);
+    EXPECT_EQ(fired, 0);
+    Time::SetTimeScale(1.0f);
+    EXPECT_EQ(e.framesUntil([&] { return fired > 0; }, 100), 20);
+    EXPECT_TRUE(ended);
+    e.step(60);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(RxTime, IntervalCountsPeriodsUntilDisposed) {
+    HeadlessEngine e;
+    std::vector<std::pair<int64_t, int>> seen;  // value, frame
+    Disposable d = Observables::Interval(0.25f).Subscribe([&](int64_t n) { seen.push_back({n, Time::frameCount()}); });
+    e.step(45);
+    EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int>>{{0, 15}, {1, 30}, {2, 45}}));
+    d.Dispose();
+    e.step(30);
+    EXPECT_EQ(seen.size(), 3u);
+
+    std::vector<int64_t> taken;
+    (void)Observables::Interval(0.1f).Take(2).Subscribe([&](int64_t n) { taken.push_back(n); });
+    e.step(60);
+    EXPECT_EQ(taken, (std::vector<int64_t>{0, 1}));
+}
+
+TEST(RxTime, DisposingATimerCancelsIt) {
+    HeadlessEngine e;
+    int fired = 0;
+    Disposable d = Observables::Timer(0.0f).Subscribe([&] { ++fired; });
+    d.Dispose();
+    e.step(3);
+    EXPECT_EQ(fired, 0);
+}
+
+}  // namespace
