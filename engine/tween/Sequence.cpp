@@ -1,0 +1,364 @@
+// Sequences: tweens, callbacks and intervals on one timeline.
+//
+// Within a loop the playhead moves between "leg positions" (the timeline position the nested
+// tweens see; it runs backwards on the backward loops of a Yoyo sequence). A move is cut at
+// every event time it passes (a callback, or the start or end of a nested tween) so that the
+// callbacks of nested tweens and of the sequence fire in time order even when one frame passes
+// several of them. A callback fires when the playhead passes its time; one at the start of a
+// loop fires when the loop begins.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine::detail {
+
+namespace {
+constexpr double kTol = Time::kTolerance;
+}
+
+class SequenceCore final : public TweenBase {
+public:
+    SequenceCore() : TweenBase(true) {}
+
+    struct Item {
+        double time = 0;
+        double length = 0;  // nested tween: delay + loops
+        std::shared_ptr<TweenBase> tween;
+        std::function<void()> callback;
+        int order = 0;
+    };
+    std::vector<Item> items;
+    double lastTweenTime = 0;
+    int nextOrder = 0;
+
+    bool CanBuild(const char* what) const {
+        if (killed || started || nested) {
+            Log::Error(std::string("Sequence: ") + what +
+                       " after the sequence has started, ended or been nested is ignored");
+            return false;
+        }
+        return true;
+    }
+
+    // Checks and adopts a tween for nesting; returns its length, or a negative value when refused.
+    double Adopt(const Tween& handle, const char* what) {
+        auto child = handle.core();
+        if (!CanBuild(what)) return -1;
+        if (!child) {
+            Log::Error(std::string("Sequence: ") + what + " of no tween is ignored");
+            return -1;
+        }
+        if (child->killed || child->nested || child->started || child->elapsed > 0) {
+            Log::Error(std::string("Sequence: ") + what +
+                       " of a tween that already plays, ended or belongs to a sequence is ignored");
+            return -1;
+        }
+        for (TweenBase* t = this; t;) {
+            if (t == child.get()) {
+                Log::Error(std::string("Sequence: ") + what + " of a sequence into itself is ignored");
+                return -1;
+            }
+            auto o = t->owner.lock();
+            t = o.get();
+        }
+        if (child->speedBased) {
+            Log::Warning("Sequence: a speed-based tween in a sequence plays its speed as a duration");
+            child->speedBased = false;
+        }
+        if (child->endless()) {
+            Log::Warning("Sequence: an endless tween in a sequence plays once");
+            child->loops = 1;
+        }
+        child->nested = true;
+        child->owner = std::static_pointer_cast<TweenBase>(shared_from_this());
+        return child->Total();
+    }
+
+    void AddItem(double time, double length, std::shared_ptr<TweenBase> tween, std::function<void()> callback) {
+        Item item;
+        item.time = std::max(0.0, time);
+        item.length = length;
+        item.tween = std::move(tween);
+        item.callback = std::move(callback);
+        item.order = nextOrder++;
+        items.push_back(std::move(item));
+    }
+
+    void Shift(double by) {
+        for (auto& item : items) item.time += by;
+        duration += by;
+        lastTweenTime += by;
+    }
+
+    bool TargetsAlive() const override {
+        if (target.expired()) return false;
+        for (auto& item : items) {
+            if (item.tween && !item.tween->TargetsAlive()) return false;
+        }
+        return true;
+    }
+
+protected:
+    bool Startup() override {
+        if (target.expired()) return false;
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.time < b.time; });
+        return true;
+    }
+
+    double LegPos(int loop, double pos) const {
+        return (loopType == LoopType::Yoyo && (loop & 1)) ? duration - pos : pos;
+    }
+
+    bool Walk(int loop, double pos, bool end, bool forward, CallbackMode mode) override {
+        const bool own = mode != CallbackMode::None;
+        const CallbackMode inner = mode == CallbackMode::All ? CallbackMode::All : CallbackMode::None;
+        const bool restarts = loopType != LoopType::Yoyo;
+        if (forward) {
+            while (curLoop < loop) {
+                if (!Drive(LegPos(curLoop, curPos), LegPos(curLoop, duration), inner)) return false;
+                completedLoops = curLoop + 1;
+                if (own && !Fire(onStepComplete)) return false;
+                ++curLoop;
+                curPos = 0;
+                if (restarts) {
+                    if (!RewindChildren()) return false;
+                    loopEntry = true;
+                }
+            }
+            if (!Drive(LegPos(curLoop, curPos), LegPos(loop, pos), inner)) return false;
+            curPos = pos;
+            if (own && !Fire(onUpdate)) return false;
+            if (end && !complete) {
+                completedLoops = loops;
+                if (own && !Fire(onStepComplete)) return false;
+                complete = true;
+                if (own && !Fire(onComplete)) return false;
+            }
+        } else {
+            while (curLoop > loop) {
+                if (!Drive(LegPos(curLoop, curPos), LegPos(curLoop, 0), inner)) return false;
+                --curLoop;
+                curPos = duration;
+                if (restarts && !Drive(0, duration, CallbackMode::None)) return false;
+            }
+            if (!Drive(LegPos(curLoop, curPos), LegPos(loop, pos), inner)) return false;
+            curPos = pos;
+            completedLoops = end ? loops : loop;
+            if (!end) complete = false;
+            if (own && !Fire(onUpdate)) return false;
+        }
+        return !killed;
+    }
+
+    // Puts every nested tween back at its start, latest first.
+    bool RewindChildren() {
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            auto child = it->tween;
+            if (!child || !child->started) continue;
+            if (!child->MoveTo(0, CallbackMode::None, true)) return false;
+            child->completedLoops = 0;
+        }
+        return !killed;
+    }
+
+    // Moves the leg position from a to b, stopping at every event time on the way.
+    bool Drive(double a, double b, CallbackMode mode) {
+        if (a == b && !loopEntry) return true;
+        const bool forward = b >= a;
+        std::vector<double> marks;
+        auto consider = [&](double m) {
+            if (forward ? (m > a + kTol && m < b - kTol) : (m < a - kTol && m > b + kTol)) marks.push_back(m);
+        };
+        for (auto& item : items) {
+            consider(item.time);
+            if (item.tween) consider(item.time + item.length);
+        }
+        if (forward) {
+            std::sort(marks.begin(), marks.end());
+        } else {
+            std::sort(marks.begin(), marks.end(), std::greater<double>());
+        }
+        marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+        marks.push_back(b);
+        double cur = a;
+        for (double m : marks) {
+            if (!Step(cur, m, forward, mode)) return false;
+            cur = m;
+        }
+        return !killed;
+    }
+
+    bool Step(double from, double to, bool forward, CallbackMode mode) {
+        // Items may not change while they are walked (building stops at the first update).
+        const size_t n = items.size();
+        if (forward) {
+            const bool entry = loopEntry;
+            loopEntry = false;
+            for (size_t i = 0; i < n; ++i) {
+                Item& item = items[i];
+                if (!item.tween) {
+                    double c = item.time;
+                    if (c <= to + kTol && (c > from + kTol || (entry && c <= from + kTol))) {
+                        if (mode == CallbackMode::All && !Fire(item.callback)) return false;
+                    }
+                    continue;
+                }
+                if (to + kTol < item.time) continue;
+                double local = std::clamp(to - item.time, 0.0, item.length);
+                auto child = item.tween;
+                bool atEnd = local >= item.length - kTol;
+                if (child->started && child->elapsed >= local && (!atEnd || child->complete)) continue;
+                if (!child->MoveTo(local, mode)) return false;
+            }
+        } else {
+            for (size_t i = n; i-- > 0;) {
+                Item& item = items[i];
+                if (!item.tween) {
+                    double c = item.time;
+                    if (c >= to - kTol && c < from - kTol) {
+                        if (mode == CallbackMode::All && !Fire(item.callback)) return false;
+                    }
+                    continue;
+                }
+                auto child = item.tween;
+                if (!child->started) continue;
+                double local = std::clamp(to - item.time, 0.0, item.length);
+                bool leavesEnd = child->complete && to < item.time + item.length - kTol;
+                if (child->elapsed <= local && !leavesEnd) continue;
+                if (!child->MoveTo(local, mode, true)) return false;
+            }
+        }
+        return !killed;
+    }
+
+    void MarkKilled() override {
+        TweenBase::MarkKilled();
+        for (auto& item : items) {
+            if (item.tween) item.tween->MarkKilled();
+        }
+    }
+
+    void ResolveDone(bool completed) override {
+        TweenBase::ResolveDone(completed);
+        for (auto& item : items) {
+            if (item.tween) item.tween->ResolveDone(completed);
+        }
+    }
+
+    void ReleaseNow() override {
+        TweenBase::ReleaseNow();
+        auto old = std::move(items);
+        items.clear();
+        for (auto& item : old) {
+            if (item.tween) item.tween->Release();
+        }
+    }
+
+    friend class engine::Sequence;
+};
+
+}  // namespace engine::detail
+
+namespace engine {
+
+namespace {
+detail::SequenceCore* CoreOf(const std::shared_ptr<detail::TweenBase>& core) {
+    return core && core->isSequence ? static_cast<detail::SequenceCore*>(core.get()) : nullptr;
+}
+}  // namespace
+
+Sequence& Sequence::Append(const Tween& tween) {
+    if (auto* s = CoreOf(core_)) {
+        double len = s->Adopt(tween, "Append");
+        if (len >= 0) {
+            s->AddItem(s->duration, len, tween.core(), nullptr);
+            s->lastTweenTime = s->duration;
+            s->duration += len;
+        }
+    }
+    return *this;
+}
+
+Sequence& Sequence::Join(const Tween& tween) {
+    if (auto* s = CoreOf(core_)) {
+        double len = s->Adopt(tween, "Join");
+        if (len >= 0) {
+            s->AddItem(s->lastTweenTime, len, tween.core(), nullptr);
+            s->duration = std::max(s->duration, s->lastTweenTime + len);
+        }
+    }
+    return *this;
+}
+
+Sequence& Sequence::Insert(float time, const Tween& tween) {
+    if (auto* s = CoreOf(core_)) {
+        double len = s->Adopt(tween, "Insert");
+        if (len >= 0) {
+            double at = std::max(0.0f, time);
+            s->AddItem(at, len, tween.core(), nullptr);
+            s->lastTweenTime = at;
+            s->duration = std::max(s->duration, at + len);
+        }
+    }
+    return *this;
+}
+
+Sequence& Sequence::Prepend(const Tween& tween) {
+    if (auto* s = CoreOf(core_)) {
+        double len = s->Adopt(tween, "Prepend");
+        if (len >= 0) {
+            s->Shift(len);
+            s->AddItem(0, len, tween.core(), nullptr);
+            s->lastTweenTime = 0;
+        }
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    if (auto* s = CoreOf(core_)) {
+        if (s->CanBuild("AppendInterval")) s->duration += std::max(0.0f, seconds);
+    }
+    return *this;
+}
+
+Sequence& Sequence::PrependInterval(float seconds) {
+    if (auto* s = CoreOf(core_)) {
+        if (s->CanBuild("PrependInterval")) s->Shift(std::max(0.0f, seconds));
+    }
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    if (auto* s = CoreOf(core_)) {
+        if (s->CanBuild("AppendCallback")) s->AddItem(s->duration, 0, nullptr, std::move(callback));
+    }
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+    if (auto* s = CoreOf(core_)) {
+        if (s->CanBuild("InsertCallback")) {
+            double at = std::max(0.0f, time);
+            s->AddItem(at, 0, nullptr, std::move(callback));
+            s->duration = std::max(s->duration, at);
+        }
+    }
+    return *this;
+}
+
+namespace tween {
+
+Sequence NewSequence() {
+    auto core = std::make_shared<detail::SequenceCore>();
+    detail::TweenManager::Current().Add(core);
+    return Sequence(core);
+}
+
+}  // namespace tween
+}  // namespace engine
