@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/DataDir.h"
@@ -43,6 +44,15 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(config);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    if (!o.inputFile.empty()) {
+        // A malformed script stops the run before its first frame.
+        try {
+            engine::InputSystem::Current().PlayScript(engine::InputScript::LoadFile(o.inputFile));
+        } catch (const engine::InputScriptError& e) {
+            std::cerr << "moments: " << e.what() << "\n";
+            return 2;
+        }
+    }
     std::string first = o.scene.empty() ? "_Launch" : o.scene;
     if (!engine::SceneRegistry::Has(first)) {
         std::cerr << "moments: no scene named '" << first << "'\n";

@@ -1,0 +1,573 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+#include "PlayerActions.h"
+
+using namespace engine;
+using namespace input_test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(InputActionAsset, PlayerDescriptionBuildsTheMapInOrder) {
+    auto asset = BuildPlayer();
+    EXPECT_EQ(asset->name(), "PlayerInputActions");
+    InputActionMap* map = asset->FindActionMap("Player", true);
+    ASSERT_NE(map, nullptr);
+    std::vector<std::string> names;
+    for (auto& a : map->actions()) names.push_back(a->name());
+    EXPECT_EQ(names, (Lines{"Move", "PressUp", "PressDown", "PressLeft", "PressRight", "HoldUp", "HoldDown", "HoldLeft",
+                            "HoldRight", "Menu", "HoldX", "Interact", "FigidContol", "DebugMenu"}));
+    InputAction& move = (*map)["Move"];
+    EXPECT_EQ(move.type(), InputActionType::Value);
+    EXPECT_TRUE(move.wantsInitialStateCheck());
+    EXPECT_EQ(move.bindings().size(), 7u);  // the composite, its four parts, the stick and the d-pad
+    EXPECT_EQ((*map)["PressUp"].bindings().size(), 3u);
+    EXPECT_FALSE((*map)["PressUp"].wantsInitialStateCheck());
+    EXPECT_EQ(asset->FindAction("Player/HoldX"), map->FindAction("HoldX"));
+    EXPECT_FALSE(asset->enabled());  // building does not enable
+}
+
+TEST(InputActionAsset, MissingNamesAreErrors) {
+    auto asset = BuildPlayer();
+    InputActionMap& map = *asset->FindActionMap("Player");
+    EXPECT_EQ(map.FindAction("Jump"), nullptr);
+    try {
+        map.FindAction("Jump", true);
+        FAIL() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "no action 'Jump' in input action map 'Player'");
+    }
+    EXPECT_THROW(map["Jump"], std::out_of_range);
+    EXPECT_THROW(asset->FindActionMap("UI", true), std::out_of_range);
+    EXPECT_THROW(asset->FindAction("Player/Jump", true), std::out_of_range);
+    EXPECT_THROW(asset->FindAction("Jump", true), std::out_of_range);
+}
+
+// ---------------------------------------------------------------- behaviour by scripted input
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    std::vector<const char*> actions;  // the ones recorded
+    int frames;
+    Lines expected;                    // performed and canceled, "<frame> <action> <phase> <value>"
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(PlayerScript, Callbacks) {
+    const ScriptCase& c = GetParam();
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    for (const char* name : c.actions) rec.Listen(*asset->FindAction(name, true));
+    asset->Enable();
+    Play(c.script);
+    e.step(c.frames);
+    EXPECT_EQ(rec.WithoutStarted(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interactions, PlayerScript,
+    ::testing::Values(
+        ScriptCase{"ButtonWithoutInteraction", "1 key space down\n5 key space up", {"Interact"}, 8,
+                   {"1 Interact Performed true", "5 Interact Canceled false"}},
+        ScriptCase{"GamepadButtonOnTheSameAction", "2 button buttonSouth down\n3 button buttonSouth up", {"Interact"}, 4,
+                   {"2 Interact Performed true", "3 Interact Canceled false"}},
+        ScriptCase{"PressAndReleaseBothPerform", "1 key w down\n10 key w up", {"PressUp"}, 12,
+                   {"1 PressUp Performed true", "10 PressUp Performed false"}},
+        ScriptCase{"PressAndReleaseFromStickDirection", "1 stick left 0 0.9\n4 stick left 0 0", {"PressUp", "PressDown"}, 5,
+                   {"1 PressUp Performed true", "4 PressUp Performed false"}},
+        ScriptCase{"HoldPerformsAfterTheHoldTime", "1 key w down\n40 key w up", {"HoldUp"}, 45,
+                   {"25 HoldUp Performed true", "40 HoldUp Canceled false"}},
+        ScriptCase{"HoldReleasedEarlyCancels", "1 key w down\n24 key w up", {"HoldUp"}, 45, {"24 HoldUp Canceled false"}},
+        ScriptCase{"HoldOnTheAction", "1 key a down\n30 key a up", {"HoldLeft"}, 31,
+                   {"25 HoldLeft Performed true", "30 HoldLeft Canceled false"}},
+        ScriptCase{"HoldFromGamepadButton", "1 button buttonWest down\n31 button buttonWest up", {"HoldX"}, 32,
+                   {"25 HoldX Performed true", "31 HoldX Canceled false"}},
+        ScriptCase{"PressOnlyPerformsOnPressCancelsOnRelease", "1 key escape down\n3 key escape up\n5 button select down",
+                   {"Menu"}, 6, {"1 Menu Performed true", "3 Menu Canceled false", "5 Menu Performed true"}},
+        ScriptCase{"PressOnlyFromGamepad", "1 button buttonEast down\n2 button buttonEast up", {"FigidContol"}, 3,
+                   {"1 FigidContol Performed true", "2 FigidContol Canceled false"}},
+        ScriptCase{"RightStickPress", "1 button rightStickPress down\n2 button rightStickPress up", {"DebugMenu"}, 3,
+                   {"1 DebugMenu Performed true", "2 DebugMenu Canceled false"}},
+        ScriptCase{"TwoBindingsKeepOnePress", "1 key w down\n2 button dpad/up down\n3 key w up\n4 button dpad/up up",
+                   {"PressUp"}, 5, {"1 PressUp Performed true", "4 PressUp Performed false"}},
+        ScriptCase{"PressAndReleaseInOneFrame", "1 key space down\n1 key space up", {"Interact"}, 2,
+                   {"1 Interact Performed true", "1 Interact Canceled false"}},
+        ScriptCase{"OneKeyDrivesSeveralActions", "1 key w down\n30 key w up", {"Move", "PressUp", "HoldUp", "PressDown"}, 31,
+                   {"1 Move Performed (0,1)", "1 PressUp Performed true", "25 HoldUp Performed true",
+                    "30 Move Canceled (0,0)", "30 PressUp Performed false", "30 HoldUp Canceled false"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    MoveValues, PlayerScript,
+    ::testing::Values(
+        ScriptCase{"CompositeGivesUnitDiagonals", "1 key w down\n2 key d down\n3 key w up\n4 key d up", {"Move"}, 5,
+                   {"1 Move Performed (0,1)", "2 Move Performed (0.7071,0.7071)", "3 Move Performed (1,0)",
+                    "4 Move Canceled (0,0)"}},
+        ScriptCase{"CompositeDownLeft", "1 key s down\n1 key a down\n2 key s up\n2 key a up", {"Move"}, 3,
+                   {"1 Move Performed (0,-1)", "1 Move Performed (-0.7071,-0.7071)", "2 Move Performed (-1,0)",
+                    "2 Move Canceled (0,0)"}},
+        ScriptCase{"OppositeKeysGiveZero", "1 key a down\n2 key d down\n3 key a up", {"Move"}, 4,
+                   {"1 Move Performed (-1,0)", "2 Move Canceled (0,0)", "3 Move Performed (1,0)"}},
+        ScriptCase{"StickProcessorDeadZoneAndUnitLength",
+                   "1 stick left 0.1 0\n2 stick left 0.5 0\n3 stick left 0.15 0.15\n4 stick left 0.05 0.1\n5 stick left 0 -0.3",
+                   {"Move"}, 6,
+                   {"2 Move Performed (1,0)", "3 Move Performed (0.7071,0.7071)", "4 Move Canceled (0,0)",
+                    "5 Move Performed (0,-1)"}},
+        ScriptCase{"DpadNormalised",
+                   "1 button dpad/up down\n2 button dpad/right down\n3 button dpad/up up\n4 button dpad/right up",
+                   {"Move"}, 5,
+                   {"1 Move Performed (0,1)", "2 Move Performed (0.7071,0.7071)", "3 Move Performed (1,0)",
+                    "4 Move Canceled (0,0)"}},
+        ScriptCase{"MostActuatedBindingDrives", "1 key w down\n2 stick left -0.9 0\n3 key w up\n4 stick left 0 0",
+                   {"Move"}, 5,
+                   // the key and the stick both give length 1: the key keeps the action until it lets go
+                   {"1 Move Performed (0,1)", "3 Move Performed (-1,0)", "4 Move Canceled (0,0)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputActions, StartedComesBeforePerformed) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.Listen(*asset->FindAction("HoldUp"));
+    rec.Listen(*asset->FindAction("Interact"));
+    asset->Enable();
+    Play("1 key space down\n1 key w down\n2 key space up\n30 key w up");
+    e.step(30);
+    EXPECT_EQ(rec.lines, (Lines{"1 Interact Started true", "1 Interact Performed true", "1 HoldUp Started true",
+                                "2 Interact Canceled false", "25 HoldUp Performed true", "30 HoldUp Canceled false"}));
+}
+
+TEST(InputActions, HoldUsesUnscaledTime) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.Listen(*asset->FindAction("HoldUp"));
+    asset->Enable();
+    Time::SetTimeScale(0.0f);  // paused game
+    Play("1 key w down");
+    e.step(30);
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"25 HoldUp Performed true"}));
+}
+
+TEST(InputActions, CustomHoldDurationAndPressPoint) {
+    HeadlessEngine e;
+    auto asset = InputActionAsset::Create("t");
+    auto& map = asset->AddActionMap("m");
+    auto& longHold = map.AddAction("LongHold", InputActionType::Button, "", "Hold(duration=1)");
+    longHold.AddBinding("<Keyboard>/x");
+    auto& deep = map.AddAction("Deep", InputActionType::Button);
+    deep.AddBinding("<Gamepad>/leftStick/right", "Press(pressPoint=0.8)");
+    Recorder rec;
+    rec.Listen(longHold);
+    rec.Listen(deep);
+    asset->Enable();
+    Play("1 key x down\n2 stick left 0.7 0\n3 stick left 0.9 0\n4 stick left 0 0\n70 key x up");
+    e.step(70);
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"3 Deep Performed true", "4 Deep Canceled false",
+                                           "61 LongHold Performed true", "70 LongHold Canceled false"}));
+}
+
+TEST(InputActions, ReleaseOnlyPress) {
+    HeadlessEngine e;
+    auto asset = InputActionAsset::Create();
+    auto& a = asset->AddActionMap("m").AddAction("Fire", InputActionType::Button, "", "Press(behavior=1)");
+    a.AddBinding("<Keyboard>/space");
+    Recorder rec;
+    rec.Listen(a);
+    asset->Enable();
+    Play("2 key space down\n5 key space up");
+    e.step(6);
+    EXPECT_EQ(rec.lines, (Lines{"2 Fire Started true", "5 Fire Performed false"}));
+}
+
+// ---------------------------------------------------------------- enabling, disabling, initial state
+
+TEST(InputActions, DisablingWhileKeysAreHeldCancels) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.ListenAll(*asset);
+    asset->Enable();
+    Play("1 key w down\n1 key d down");
+    e.step(5);
+    rec.lines.clear();
+    asset->Disable();  // between frames, as a game switch does
+    EXPECT_EQ(rec.lines, (Lines{"5 Move Canceled (0,0)", "5 PressUp Canceled false", "5 PressRight Canceled false",
+                                "5 HoldUp Canceled false", "5 HoldRight Canceled false"}));
+    EXPECT_EQ(asset->FindAction("PressUp")->phase(), InputActionPhase::Disabled);
+    rec.lines.clear();
+    e.step(3);
+    EXPECT_TRUE(rec.lines.empty());
+}
+
+TEST(InputActions, EnablingWhileHeldChecksOnlyTheInitialStateActions) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.Listen(*asset->FindAction("Move"));
+    rec.Listen(*asset->FindAction("PressUp"));
+    Play("1 key w down\n6 key w up\n8 key w down");
+    e.step(3);
+    asset->Enable();  // W is held now
+    e.step(6);
+    // Move checks the state in the next update; PressUp waits for the key to change.
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"4 Move Performed (0,1)", "6 Move Canceled (0,0)", "8 Move Performed (0,1)",
+                                           "8 PressUp Performed true"}));
+}
+
+TEST(InputActions, ReenableAfterDisableStartsAfresh) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.Listen(*asset->FindAction("PressUp"));
+    asset->Enable();
+    Play("1 key w down\n4 key w up\n5 key w down");
+    e.step(2);
+    asset->Disable();
+    asset->Enable();
+    e.step(4);
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"1 PressUp Performed true", "2 PressUp Canceled false", "5 PressUp Performed true"}));
+}
+
+TEST(InputActions, TwoCopiesActIndependently) {
+    HeadlessEngine e;
+    auto first = BuildPlayer();
+    auto second = BuildPlayer();
+    Recorder a, b;
+    a.Listen(*first->FindAction("PressUp"));
+    b.Listen(*second->FindAction("PressUp"));
+    first->Enable();
+    second->Enable();
+    Play("1 key w down\n6 key w up");
+    e.step(3);
+    first->Disable();
+    e.step(4);
+    EXPECT_EQ(a.WithoutStarted(), (Lines{"1 PressUp Performed true", "3 PressUp Canceled false"}));
+    EXPECT_EQ(b.WithoutStarted(), (Lines{"1 PressUp Performed true", "6 PressUp Performed false"}));
+    EXPECT_FALSE(first->enabled());
+    EXPECT_TRUE(second->enabled());
+    EXPECT_EQ(first->FindAction("PressUp")->performed.count(), 1u);
+}
+
+// ---------------------------------------------------------------- processors
+
+struct Scale : InputProcessor {
+    float factor = 1.0f;
+    ValueType valueType() const override { return ValueType::Float; }
+    float Process(float v, const InputControl*) override { return v * factor; }
+    void DescribeParameters(InputParameters& p) override { p.Field("factor", factor); }
+};
+
+TEST(InputProcessors, RegisteredProcessorTakesItsParameter) {
+    HeadlessEngine e;
+    InputProcessors::Register<TestStickMove>("StickMove");
+    InputProcessors::Register<Scale>("Scale");
+    auto asset = InputActionAsset::Create();
+    auto& map = asset->AddActionMap("m");
+    auto& wide = map.AddAction("Wide", InputActionType::Value, "Vector2");
+    wide.AddBinding("<Gamepad>/leftStick", "", "StickMove(deadZoneValue=0.6)");
+    auto& plain = map.AddAction("Plain", InputActionType::Value, "Vector2");
+    plain.AddBinding("<Gamepad>/leftStick", "", "StickMove");  // the processor's own default, 0.1
+    auto& trigger = map.AddAction("Trigger", InputActionType::Value, "Axis");
+    trigger.AddBinding("<Gamepad>/leftTrigger", "", "Scale(factor=0.5)");
+    Recorder rec;
+    rec.Listen(wide);
+    rec.Listen(plain);
+    float lastTrigger = -1;
+    trigger.performed += [&](InputAction::CallbackContext& c) { lastTrigger = c.ReadValue<float>(); };
+    asset->Enable();
+    Play("1 stick left 0.5 0\n2 stick left 0 0.7\n3 button leftTrigger down");
+    e.step(3);
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"1 Plain Performed (1,0)", "2 Wide Performed (0,1)", "2 Plain Performed (0,1)"}));
+    EXPECT_FLOAT_EQ(lastTrigger, 0.5f);
+    InputProcessors::Unregister("Scale");
+    EXPECT_FALSE(InputProcessors::Has("Scale"));
+}
+
+// ---------------------------------------------------------------- description errors
+
+struct BadDescription {
+    const char* name;
+    const char* json;
+    const char* message;  // a fragment of the error
+};
+
+void PrintTo(const BadDescription& c, std::ostream* os) { *os << c.name; }
+
+class DescriptionErrors : public ::testing::TestWithParam<BadDescription> {};
+
+TEST_P(DescriptionErrors, AreRefusedWithAReason) {
+    InputProcessors::Register<TestStickMove>("StickMove");
+    try {
+        InputActionAsset::FromJson(GetParam().json, "broken.inputactions");
+        FAIL() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("broken.inputactions"), std::string::npos) << what;
+        EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+    }
+}
+
+#define ONE_ACTION(bindings) \
+    R"j({"maps":[{"name":"Player","actions":[{"name":"Move","type":"Value"},{"name":"Fire","type":"Button"}],"bindings":[)j" bindings "]}]}"
+
+INSTANTIATE_TEST_SUITE_P(
+    InputActionAsset, DescriptionErrors,
+    ::testing::Values(
+        BadDescription{"NotJson", "{\"maps\": [", "not valid JSON"},
+        BadDescription{"MapWithoutName", R"j({"maps":[{"actions":[]}]})j", "map 1: 'name' is missing"},
+        BadDescription{"UnknownActionType", R"j({"maps":[{"name":"P","actions":[{"name":"A","type":"PassThrough"}]}]})j",
+                       "action 'A': action type 'PassThrough' is not supported"},
+        BadDescription{"DuplicateAction", R"j({"maps":[{"name":"P","actions":[{"name":"A"},{"name":"A"}]}]})j",
+                       "already has an action 'A'"},
+        BadDescription{"BindingToMissingAction", ONE_ACTION(R"j({"path":"<Keyboard>/w","action":"Jump"})j"),
+                       "binding 1 ('<Keyboard>/w' of 'Jump'): the map has no action 'Jump'"},
+        BadDescription{"UnknownLayout", ONE_ACTION(R"j({"path":"<Joystick>/trigger","action":"Fire"})j"),
+                       "unknown device layout 'Joystick'"},
+        BadDescription{"UnknownControl", ONE_ACTION(R"j({"path":"<Keyboard>/pedal","action":"Fire"})j"),
+                       "a Keyboard has no control 'pedal'"},
+        BadDescription{"MalformedPath", ONE_ACTION(R"j({"path":"Keyboard/w","action":"Fire"})j"),
+                       "is not of the form <Device>/control"},
+        BadDescription{"UnknownProcessor", ONE_ACTION(R"j({"path":"<Gamepad>/leftStick","action":"Move","processors":"Wobble"})j"),
+                       "unknown processor 'Wobble'"},
+        BadDescription{"UnknownProcessorParameter",
+                       ONE_ACTION(R"j({"path":"<Gamepad>/leftStick","action":"Move","processors":"StickMove(deadZone=0.2)"})j"),
+                       "'StickMove' has no parameter 'deadZone'"},
+        BadDescription{"BadProcessorValue",
+                       ONE_ACTION(R"j({"path":"<Gamepad>/leftStick","action":"Move","processors":"StickMove(deadZoneValue=wide)"})j"),
+                       "needs a number, not 'wide'"},
+        BadDescription{"UnknownInteraction", ONE_ACTION(R"j({"path":"<Keyboard>/w","action":"Fire","interactions":"Tap"})j"),
+                       "unknown interaction 'Tap'"},
+        BadDescription{"BadPressBehavior",
+                       ONE_ACTION(R"j({"path":"<Keyboard>/w","action":"Fire","interactions":"Press(behavior=3)"})j"),
+                       "behavior must be 0, 1 or 2"},
+        BadDescription{"UnclosedParameters", ONE_ACTION(R"j({"path":"<Keyboard>/w","action":"Fire","interactions":"Hold(duration=1"})j"),
+                       "is not closed"},
+        BadDescription{"PartWithoutComposite",
+                       ONE_ACTION(R"j({"name":"up","path":"<Keyboard>/w","action":"Move","isPartOfComposite":true})j"),
+                       "part 'up' does not follow a composite"},
+        BadDescription{"UnknownCompositePart",
+                       ONE_ACTION(R"j({"path":"2DVector","action":"Move","isComposite":true},{"name":"forward","path":"<Keyboard>/w","action":"Move","isPartOfComposite":true})j"),
+                       "2DVector has no part 'forward'"},
+        BadDescription{"UnknownComposite", ONE_ACTION(R"j({"path":"3DVector","action":"Move","isComposite":true})j"),
+                       "unknown composite '3DVector'"},
+        BadDescription{"PathNotText", ONE_ACTION(R"j({"path":7,"action":"Move"})j"), "'path' must be text"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- where callbacks run
+
+class UpdateProbe : public Component {
+public:
+    std::vector<std::string>* trace = nullptr;
+    void Update() override { trace->push_back("Update " + std::to_string(Time::frameCount())); }
+};
+
+TEST(InputActions, CallbacksRunInTheInputUpdateBeforeComponentUpdates) {
+    HeadlessEngine e;
+    std::vector<std::string> trace;
+    auto& go = GameObject::Create("probe");
+    go.AddComponent<UpdateProbe>().trace = &trace;
+    auto asset = BuildPlayer();
+    bool inUpdate = false;
+    asset->FindAction("Interact")->performed += [&](InputAction::CallbackContext&) {
+        inUpdate = InputSystem::Current().inUpdate();
+        trace.push_back("Interact " + std::to_string(Time::frameCount()));
+    };
+    asset->Enable();
+    Play("2 key space down");
+    e.step(2);
+    EXPECT_TRUE(inUpdate);
+    EXPECT_EQ(trace, (Lines{"Update 1", "Interact 2", "Update 2"}));
+}
+
+TEST(InputActions, ACallbackMayDisableOrDropItsOwnAsset) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    std::vector<std::string> seen;
+    InputAction* menu = asset->FindAction("Menu");
+    menu->performed += [&](InputAction::CallbackContext&) {
+        seen.push_back("performed");
+        asset->Disable();  // the pause menu opens and switches this input off
+    };
+    menu->performed += [&](InputAction::CallbackContext&) { seen.push_back("second performed"); };
+    menu->canceled += [&](InputAction::CallbackContext& c) {
+        seen.push_back(std::string("canceled ") + (c.ReadValueAsButton() ? "true" : "false"));
+        asset.reset();  // and the owner lets go of its actions
+    };
+    asset->Enable();
+    Play("1 key escape down\n2 key escape up");
+    e.step(3);
+    EXPECT_EQ(seen, (Lines{"performed", "canceled false"}));
+    EXPECT_EQ(asset, nullptr);
+}
+
+TEST(InputActions, AThrowingCallbackIsLoggedAndTheOthersRun) {
+    HeadlessEngine e;
+    LogCapture log;
+    auto asset = BuildPlayer();
+    int calls = 0;
+    InputAction* interact = asset->FindAction("Interact");
+    interact->performed += [](InputAction::CallbackContext&) { throw std::runtime_error("handler broke"); };
+    interact->performed += [&](InputAction::CallbackContext&) { ++calls; };
+    asset->Enable();
+    Play("1 key space down");
+    e.step(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "handler broke"));
+}
+
+TEST(InputActions, ReadingTheWrongTypeThrows) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    std::string error;
+    asset->FindAction("Interact")->performed += [&](InputAction::CallbackContext& c) {
+        try {
+            c.ReadValue<Vector2>();
+        } catch (const std::logic_error& ex) {
+            error = ex.what();
+        }
+    };
+    asset->Enable();
+    Play("1 key space down");
+    e.step(1);
+    EXPECT_EQ(error, "input action 'Interact' gives a float, not a Vector2");
+    EXPECT_THROW(asset->FindAction("Move")->ReadValue<float>(), std::logic_error);
+    EXPECT_EQ(asset->FindAction("Move")->ReadValue<Vector2>(), Vector2::zero());
+}
+
+TEST(InputActions, ActionStateBetweenCallbacks) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    InputAction& move = *asset->FindAction("Move");
+    InputAction& up = *asset->FindAction("PressUp");
+    asset->Enable();
+    Play("1 key w down\n1 key a down\n3 key w up\n3 key a up");
+    e.step(1);
+    EXPECT_EQ(move.phase(), InputActionPhase::Performed);
+    EXPECT_NEAR(move.ReadValue<Vector2>().x, -0.70710678f, 1e-5);
+    EXPECT_TRUE(up.IsPressed());
+    ASSERT_NE(up.activeControl(), nullptr);
+    EXPECT_EQ(up.activeControl()->fullPath(), "/Keyboard/w");
+    e.step(2);
+    EXPECT_EQ(move.phase(), InputActionPhase::Waiting);
+    EXPECT_FALSE(up.IsPressed());
+    EXPECT_EQ(up.activeControl(), nullptr);
+}
+
+TEST(InputActions, ContextCarriesTheDrivingControl) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    std::vector<std::string> paths;
+    asset->FindAction("PressLeft")->performed += [&](InputAction::CallbackContext& c) {
+        paths.push_back(c.control() ? c.control()->fullPath() : "none");
+    };
+    asset->Enable();
+    Play("1 button dpad/left down\n2 button dpad/left up\n3 stick left -1 0\n4 stick left 0 0");
+    e.step(4);
+    EXPECT_EQ(paths, (Lines{"/ScriptedGamepad/dpad/left", "/ScriptedGamepad/dpad/left", "/ScriptedGamepad/leftStick/left",
+                            "/ScriptedGamepad/leftStick/left"}));
+}
+
+TEST(InputActions, PointerActionsReadTheirDevicePosition) {
+    // The bindings an on-screen stick makes for itself when it reads pointers directly.
+    HeadlessEngine e;
+    auto asset = InputActionAsset::Create("isolated");
+    auto& map = asset->AddActionMap("Stick");
+    auto& press = map.AddAction("press", InputActionType::Button);
+    press.AddBinding("<Mouse>/leftButton")
+        .AddBinding("<Pen>/tip")
+        .AddBinding("<Touchscreen>/touch*/press")
+        .AddBinding("<XRController>/trigger");
+    auto& move = map.AddAction("move", InputActionType::Value, "Vector2");
+    move.AddBinding("<Mouse>/position").AddBinding("<Pen>/position").AddBinding("<Touchscreen>/touch*/position");
+    std::vector<std::string> seen;
+    press.started += [&](InputAction::CallbackContext& c) {
+        auto* pointer = dynamic_cast<Pointer*>(&c.control()->device());
+        Vector2 p = pointer ? pointer->position().ReadVector2() : Vector2(-1, -1);
+        seen.push_back("press " + c.control()->path() + " (" + Num(p.x) + "," + Num(p.y) + ")");
+    };
+    press.canceled += [&](InputAction::CallbackContext&) { seen.push_back("release"); };
+    asset->Enable();
+    Play("1 pointer 2 down 40 50\n2 pointer 2 up 40 50\n3 pointer mouse down 7 8\n4 pointer mouse up 7 8");
+    e.step(4);
+    EXPECT_EQ(seen, (Lines{"press touch0/press (40,50)", "release", "press leftButton (7,8)", "release"}));
+    EXPECT_EQ(move.controls().size(), 1u + Touchscreen::kMaxTouches);  // no pen here
+}
+
+// ---------------------------------------------------------------- devices
+
+TEST(InputDevices, DirectPollingOfKeysAndButtons) {
+    HeadlessEngine e;
+    Play("2 key w down\n2 button start down\n4 key w up");
+    e.step(1);
+    EXPECT_FALSE(Keyboard::current()[Key::W].isPressed());
+    e.step(1);
+    EXPECT_TRUE(Keyboard::current()[Key::W].isPressed());
+    EXPECT_FALSE(Keyboard::current()[Key::S].isPressed());
+    ASSERT_NE(Gamepad::current(), nullptr);
+    EXPECT_TRUE((*Gamepad::current())[GamepadButton::Start].isPressed());
+    e.step(2);
+    EXPECT_FALSE(Keyboard::current()[Key::W].isPressed());
+}
+
+TEST(InputDevices, KeyNamesRoundTrip) {
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
+        auto key = static_cast<Key>(k);
+        EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+    }
+    EXPECT_EQ(KeyFromName("ESCAPE"), Key::Escape);
+    EXPECT_EQ(KeyFromName("upArrow"), Key::UpArrow);
+    EXPECT_EQ(KeyFromName("1"), Key::Digit1);
+    EXPECT_FALSE(KeyFromName("hyper").has_value());
+}
+
+TEST(InputDevices, RemovingAHeldGamepadCancelsItsActions) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.Listen(*asset->FindAction("Move"));
+    rec.Listen(*asset->FindAction("Interact"));
+    asset->Enable();
+    Gamepad& pad = InputSystem::Current().AddGamepad("Pad");
+    InputSystem::Current().QueueStick(pad, true, {0.0f, -1.0f});
+    InputSystem::Current().QueueButton(pad, GamepadButton::South, true);
+    e.step(2);
+    InputSystem::Current().RemoveDevice(pad);
+    EXPECT_TRUE(rec.WithoutStarted().size() == 2u);  // nothing until the next input update
+    e.step(1);
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"1 Move Performed (0,-1)", "1 Interact Performed true", "3 Move Canceled (0,0)",
+                                           "3 Interact Canceled false"}));
+    EXPECT_EQ(Gamepad::current(), nullptr);
+    EXPECT_THROW(InputSystem::Current().RemoveDevice(InputSystem::Current().keyboard()), std::logic_error);
+}
+
+TEST(InputDevices, AGamepadAddedLaterIsBoundAtOnce) {
+    HeadlessEngine e;
+    auto asset = BuildPlayer();
+    Recorder rec;
+    rec.Listen(*asset->FindAction("Interact"));
+    asset->Enable();
+    e.step(2);
+    Gamepad& pad = InputSystem::Current().AddGamepad();
+    InputSystem::Current().QueueButton(pad, GamepadButton::South, true);
+    e.step(1);
+    EXPECT_EQ(rec.WithoutStarted(), (Lines{"3 Interact Performed true"}));
+}
+
+}  // namespace
