@@ -16,6 +16,7 @@ public:
         if (!_instance) {
             owned_ = std::make_unique<T>();
             _instance = owned_.get();
+            holder_ = owned_.get();
         }
         return _instance;
     }
@@ -25,6 +26,7 @@ public:
     void Register() override {
         if (_instance) throw std::runtime_error(std::string("singleton register twice! ") + T::StaticTypeName());
         _instance = static_cast<T*>(this);
+        holder_ = this;
     }
 
     void Destroy() override {
@@ -32,18 +34,24 @@ public:
         _isDisposed = true;
         if (_instance) _instance->Dispose();
         _instance = nullptr;
+        holder_ = nullptr;
     }
 
     bool IsDisposed() override { return _isDisposed; }
     void Dispose() override {}
 
     ~Singleton() override {
-        if (_instance == static_cast<T*>(this)) _instance = nullptr;
+        // Compared as the base: the derived part is already gone here.
+        if (holder_ == this) {
+            _instance = nullptr;
+            holder_ = nullptr;
+        }
     }
 
     // Forgets an object made by Instance() (tests start from a clean process state).
     static void ResetForTests() {
         _instance = nullptr;
+        holder_ = nullptr;
         owned_.reset();
     }
 
@@ -53,6 +61,8 @@ protected:
 private:
     static inline T* _instance = nullptr;
     static inline std::unique_ptr<T> owned_;
+    // The object in the slot, as this base.
+    static inline const Singleton* holder_ = nullptr;
 };
 
 }  // namespace MorvLib::Core::Singleton

@@ -1,0 +1,251 @@
+#include "Codes/Modules/GameSettingManager.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "Codes/GameInit.h"
+#include "Codes/Modules/GameConst.h"
+#include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/time/Time.h"
+
+namespace Codes::Modules {
+
+using MorvLib::Core::Base::Utils::PlayerPrefsUtility;
+using MorvLib::Core::Logger::D;
+
+namespace {
+
+const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1);
+const engine::Color kYellow(1, 1, 0, 1);
+
+// An integer as the common .NET parse reads one: blanks around it, an optional sign, digits.
+int ParseInteger(std::string_view part, std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    std::string_view digits = part;
+    while (!digits.empty() && blank(digits.front())) digits.remove_prefix(1);
+    while (!digits.empty() && blank(digits.back())) digits.remove_suffix(1);
+    bool plus = false;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        plus = true;
+    }
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const std::string where = std::string(GameConst::SettingResolutionKey) + " \"" + std::string(text) + "\": \"" +
+                              std::string(part) + "\"";
+    if (ec == std::errc::result_out_of_range) throw std::out_of_range(where + " is too large for an integer");
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
+        (plus && digits.front() == '-')) {
+        throw std::invalid_argument(where + " is not an integer");
+    }
+    return value;
+}
+
+void DeleteStoredResolution() {
+    engine::SettingsStore::Current().DeleteKey(GameConst::SettingResolutionKey);
+    PlayerPrefsUtility::Flush();
+}
+
+std::string SizeText(int width, int height) { return engine::Format("({0}, {1})", width, height); }
+
+}  // namespace
+
+void GameSettingManager::ResetForTests() {
+    values_.clear();
+    subscribers_.clear();
+    initialized_ = false;
+}
+
+const std::any* GameSettingManager::GetValue(Catalog catalog) {
+    auto it = values_.find(catalog);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+float GameSettingManager::GetVolume() { return PlayerPrefsUtility::GetFloat(GameConst::SettingVolumeKey, 1); }
+float GameSettingManager::GetSoundEffect() { return PlayerPrefsUtility::GetFloat(GameConst::SettingSoundEffectKey, 1); }
+int GameSettingManager::GetFullscreen() { return PlayerPrefsUtility::GetInt(GameConst::SettingFullscreenKey, 1); }
+
+std::string GameSettingManager::GetResolution() {
+    if (engine::SettingsStore::Current().HasKey(GameConst::SettingResolutionKey)) {
+        return PlayerPrefsUtility::GetString(GameConst::SettingResolutionKey);
+    }
+    return PlayerPrefsUtility::GetString(GameConst::SettingResolutionKey, GetDefaultResolutionText());
+}
+
+std::string GameSettingManager::GetDefaultResolutionText() {
+    if (engine::SettingsStore::Current().HasKey(GameConst::DefaultResolutionKey)) {
+        return PlayerPrefsUtility::GetString(GameConst::DefaultResolutionKey);
+    }
+    return GetResolutionText(false);
+}
+
+std::string GameSettingManager::GetResolutionText(bool useLargest) {
+    int width = engine::Screen::width();
+    int height = engine::Screen::height();
+    if (useLargest) {
+        auto list = engine::Screen::resolutions();
+        if (!list.empty()) {
+            width = list.back().width;
+            height = list.back().height;
+        }
+    }
+    engine::Log::Info(engine::Format("Default resolution: {0}x{1}", width, height));
+    if (engine::Application::platform() == engine::RuntimePlatform::WindowsPlayer && height > 0) {
+        const float ratio = static_cast<float>(width) / static_cast<float>(height);
+        if (std::fabs(ratio - 1.7777778f) > 0.1f) {
+            const int height169 = static_cast<int>(width * 0.0625 * 9);
+            if (height < height169) {
+                width = static_cast<int>(height / 9.0f * 16) & ~1;
+            } else {
+                height = height169 & ~1;
+            }
+        }
+    }
+    engine::Log::Info(engine::Format("New resolution: {0}x{1}", width, height));
+    return engine::Format("{0}x{1}", width, height);
+}
+
+std::pair<int, int> GameSettingManager::ParseResolution(std::string_view text) {
+    if (text.empty() || text.find('x') == std::string_view::npos) return {0, 0};
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t x = text.find('x', start);
+        parts.push_back(text.substr(start, x == std::string_view::npos ? std::string_view::npos : x - start));
+        if (x == std::string_view::npos) break;
+        start = x + 1;
+    }
+    try {
+        const int width = ParseInteger(parts[0], text);
+        const int height = ParseInteger(parts[1], text);
+        if (width <= 0 || height <= 0 || width > kMaxResolutionSide || height > kMaxResolutionSide) {
+            throw std::out_of_range(std::string(GameConst::SettingResolutionKey) + " \"" + std::string(text) +
+                                    "\": a size of " + std::to_string(width) + " by " + std::to_string(height) +
+                                    " is outside 1.." + std::to_string(kMaxResolutionSide));
+        }
+        return {width, height};
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+        DeleteStoredResolution();
+        return {0, 0};
+    }
+}
+
+void GameSettingManager::Store(Catalog catalog, std::any value) {
+    if (auto* literal = std::any_cast<const char*>(&value)) value = std::string(*literal ? *literal : "");
+    auto wrong = [catalog](const char* type) {
+        return std::invalid_argument(std::string("GameSettingManager.SetValue: ") + engine::ToText(catalog) + " takes " + type);
+    };
+    switch (catalog) {
+        case Catalog::Volume:
+        case Catalog::SoundEffect: {
+            const float* number = std::any_cast<float>(&value);
+            if (!number) throw wrong("a float");
+            PlayerPrefsUtility::SetFloat(catalog == Catalog::Volume ? GameConst::SettingVolumeKey
+                                                                    : GameConst::SettingSoundEffectKey,
+                                         *number);
+            break;
+        }
+        case Catalog::Fullscreen: {
+            const int* number = std::any_cast<int>(&value);
+            if (!number) throw wrong("an int");
+            PlayerPrefsUtility::SetInt(GameConst::SettingFullscreenKey, *number);
+            break;
+        }
+        case Catalog::Resolution: {
+            const std::string* text = std::any_cast<std::string>(&value);
+            if (!text) throw wrong("a string");
+            PlayerPrefsUtility::SetString(GameConst::SettingResolutionKey, *text);
+            break;
+        }
+        default:
+            break;
+    }
+    values_.insert_or_assign(catalog, std::move(value));
+}
+
+void GameSettingManager::SetValue(Catalog catalog, std::any value) {
+    Store(catalog, std::move(value));
+    auto it = subscribers_.find(catalog);
+    if (it == subscribers_.end() || it->second.empty()) return;
+    const std::any current = values_.at(catalog);
+    const std::vector<Listener> listeners = it->second;  // a listener may subscribe more
+    for (const auto& listener : listeners) listener(current);
+}
+
+void GameSettingManager::Subscribe(Catalog catalog, Listener listener, bool invokeNow) {
+    auto& list = subscribers_[catalog];
+    list.push_back(listener);
+    D::Info("GameSettingManager >> subscribe " + engine::ToText(catalog), kYellow);
+    if (!invokeNow) return;
+    auto it = values_.find(catalog);
+    if (it != values_.end() && it->second.has_value()) listener(it->second);
+}
+
+void GameSettingManager::OnDebugMode(const std::any& value) {
+    const EDebugMode* mode = std::any_cast<EDebugMode>(&value);
+    if (!mode) {
+        D::Err("SetDebugMode: The parameter must be EDebugMode.");
+        return;
+    }
+    if (*mode == EDebugMode::Full || *mode == EDebugMode::Simplified) {
+        GameInit* init = GameInit::Held();
+        if (!init) init = engine::FindObjectOfType<GameInit>(true);
+        if (init && addDebugger) addDebugger(init->gameObject(), *mode);
+    }
+    D::isDebugOpen = *mode != EDebugMode::Off;
+}
+
+void GameSettingManager::OnResolution(const std::any& value) {
+    const std::string* text = std::any_cast<std::string>(&value);
+    if (!text) {
+        D::Err("SetResolution: The parameter must be string.");
+        return;
+    }
+    auto [width, height] = ParseResolution(*text);
+    if (width == 0 && height == 0) return;
+    D::Info(engine::Format("Resolution set to：{0}", SizeText(width, height)), kGrey);
+    engine::Screen::SetResolution(width, height, engine::Screen::fullScreen());
+}
+
+void GameSettingManager::OnPhysics(const std::any& value) {
+    const float* step = std::any_cast<float>(&value);
+    if (!step) {
+        D::Err("SetFixedUpdate: The argument must be float.");
+        return;
+    }
+    engine::Time::SetFixedDeltaTime(*step);
+}
+
+void GameSettingManager::Init() {
+    if (initialized_) return;
+    D::Info(" Game Setting Init!", kGrey);
+
+    std::map<Catalog, std::any> values;
+    values.emplace(Catalog::Volume, GetVolume());
+    values.emplace(Catalog::SoundEffect, GetSoundEffect());
+    values.emplace(Catalog::Fullscreen, GetFullscreen());
+    values.emplace(Catalog::Resolution, GetResolution());
+    values.emplace(Catalog::DebugMode, EDebugMode::Simplified);
+    values.emplace(Catalog::Physics, 0.02f);
+    values_ = std::move(values);
+
+    Subscribe(Catalog::DebugMode, &OnDebugMode, true);
+    Subscribe(Catalog::Resolution, &OnResolution, true);
+    Subscribe(Catalog::Fullscreen, [](const std::any&) {}, true);
+    Subscribe(Catalog::Physics, &OnPhysics, true);
+    Subscribe(Catalog::Language, [](const std::any&) {
+        if (applyCurrentLanguage) applyCurrentLanguage();
+    }, true);
+
+    initialized_ = true;
+    D::Info(" Game Setting End!", kGrey);
+}
+
+}  // namespace Codes::Modules

@@ -1,0 +1,94 @@
+#pragma once
+// GameSettingManager: the game's settings, one value per kind. Init loads them from the settings
+// store once and applies what the engine needs: the debug mode (the debug panel and logging),
+// the screen resolution and the physics step. The configuration screen changes settings with
+// SetValue, which stores the value, saves it and tells the kind's subscribers.
+//
+// Values are boxed: float for Volume, SoundEffect and Physics, int for Fullscreen, a text
+// "<width>x<height>" for Resolution, EDebugMode for DebugMode.
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/text/Format.h"
+
+namespace Codes::Modules {
+
+class GameSettingManager {
+public:
+    enum class Catalog {
+        Volume = 0,
+        SoundEffect = 1,
+        Fullscreen = 2,
+        Resolution = 3,
+        Language = 4,
+        DebugMode = 5,
+        MobileMoveMode = 6,
+        Physics = 7,
+    };
+    enum class EDebugMode { Off = 0, Full = 1, Simplified = 2 };
+
+    using Listener = std::function<void(const std::any&)>;
+
+    // The largest width or height a saved resolution may ask for; larger (or non-positive) sizes
+    // are treated as unparsable.
+    static constexpr int kMaxResolutionSide = 16384;
+
+    // Loads and applies the settings; later calls do nothing.
+    static void Init();
+    // Stores the value (and, for Volume, SoundEffect, Fullscreen and Resolution, writes and saves
+    // it), then calls the catalog's subscribers with it. A value of the wrong type for a stored
+    // catalog throws std::invalid_argument and changes nothing. A text literal counts as a string.
+    static void SetValue(Catalog catalog, std::any value);
+    // Adds a listener (logged); with invokeNow it is called at once when the catalog holds a value.
+    static void Subscribe(Catalog catalog, Listener listener, bool invokeNow);
+
+    // The value held for the catalog, or null.
+    static const std::any* GetValue(Catalog catalog);
+
+    // The stored values, with their defaults when missing (a missing key gets the default stored).
+    static float GetVolume();
+    static float GetSoundEffect();
+    static int GetFullscreen();
+    static std::string GetResolution();
+
+    // The text under "default_resolution" when that key exists, else GetResolutionText(false).
+    static std::string GetDefaultResolutionText();
+    // The current (or, with useLargest, the largest supported) screen size as "<w>x<h>"; on a
+    // Windows player a size far from 16:9 is fitted to 16:9 inside it.
+    static std::string GetResolutionText(bool useLargest);
+
+    // Width and height of a resolution text; (0, 0) for a text that is empty or has no "x". A text
+    // whose first two parts are not integers, or give a size outside 1..kMaxResolutionSide, is
+    // logged as an error and its key "setting_resolution" deleted; it also gives (0, 0).
+    static std::pair<int, int> ParseResolution(std::string_view text);
+
+    // How the debug panels join the start-up object (set by the gameplay debugger; without it no
+    // panel is added) and how the language is applied (set by the localisation service).
+    static inline std::function<void(engine::GameObject& startupObject, EDebugMode mode)> addDebugger;
+    static inline std::function<void()> applyCurrentLanguage;
+
+    // Forgets the values, the subscribers and the initialised flag (tests).
+    static void ResetForTests();
+
+private:
+    static void Store(Catalog catalog, std::any value);
+    static void OnDebugMode(const std::any& value);
+    static void OnResolution(const std::any& value);
+    static void OnPhysics(const std::any& value);
+
+    static inline std::map<Catalog, std::any> values_;
+    static inline std::map<Catalog, std::vector<Listener>> subscribers_;
+    static inline bool initialized_ = false;
+};
+
+ENGINE_ENUM_NAMES(GameSettingManager::Catalog, "Volume", "SoundEffect", "Fullscreen", "Resolution", "Language",
+                  "DebugMode", "MobileMoveMode", "Physics")
+ENGINE_ENUM_NAMES(GameSettingManager::EDebugMode, "Off", "Full", "Simplified")
+
+}  // namespace Codes::Modules

@@ -1,0 +1,89 @@
+#include <stdexcept>
+#include <string>
+
+#include "Codes/Scriptables/InteractableHintData.h"
+#include "Codes/Scriptables/MangaTransitionData.h"
+#include "Codes/Scriptables/SpineCharacterConfigData.h"
+
+namespace Codes::Scriptables {
+
+namespace {
+float Number(const nlohmann::json& value, const char* name) {
+    if (!value.is_number()) throw std::runtime_error(std::string("\"") + name + "\" must be a number");
+    return value.get<float>();
+}
+int Integer(const nlohmann::json& value, const char* name) {
+    if (!value.is_number_integer()) throw std::runtime_error(std::string("\"") + name + "\" must be an integer");
+    return value.get<int>();
+}
+}  // namespace
+
+void MangaTransitionData::RegisterResourceLoader() {
+    engine::Resources::AddJsonLoader<MangaTransitionData>([](const nlohmann::json& j) {
+        if (!j.is_object()) throw std::runtime_error("a MangaTransitionData must be a JSON object");
+        auto data = std::make_shared<MangaTransitionData>();
+        auto with = [&j](const char* name, auto apply) {
+            if (auto it = j.find(name); it != j.end()) apply(*it, name);
+        };
+        with("transitionType", [&](const auto& v, const char* n) { data->transitionType = static_cast<TransitionType>(Integer(v, n)); });
+        with("offsetInRoots", [&](const auto& v, const char* n) {
+            if (!v.is_object()) throw std::runtime_error(std::string("\"") + n + "\" must be {\"x\",\"y\",\"z\"}");
+            data->offsetInRoots = engine::Vector3(Number(v.value("x", nlohmann::json(0)), "offsetInRoots.x"),
+                                                  Number(v.value("y", nlohmann::json(0)), "offsetInRoots.y"),
+                                                  Number(v.value("z", nlohmann::json(0)), "offsetInRoots.z"));
+        });
+        with("transitionAnimationDuration", [&](const auto& v, const char* n) { data->transitionAnimationDuration = Number(v, n); });
+        with("xyPlaneMoveEase", [&](const auto& v, const char* n) { data->xyPlaneMoveEase = static_cast<engine::Ease>(Integer(v, n)); });
+        with("verticallyUpEase", [&](const auto& v, const char* n) { data->verticallyUpEase = static_cast<engine::Ease>(Integer(v, n)); });
+        with("verticallyDownEase", [&](const auto& v, const char* n) { data->verticallyDownEase = static_cast<engine::Ease>(Integer(v, n)); });
+        with("upNormalizedDuration", [&](const auto& v, const char* n) { data->upNormalizedDuration = Number(v, n); });
+        with("peakOffsetHeight", [&](const auto& v, const char* n) { data->peakOffsetHeight = Number(v, n); });
+        with("textureDepth", [&](const auto& v, const char* n) { data->textureDepth = Integer(v, n); });
+        with("ignorePostprocessing", [&](const auto& v, const char* n) {
+            if (!v.is_boolean()) throw std::runtime_error(std::string("\"") + n + "\" must be true or false");
+            data->ignorePostprocessing = v.template get<bool>();
+        });
+        return data;
+    });
+}
+
+std::shared_ptr<SpineCharacterConfigData> SpineCharacterConfigData::FromJson(const nlohmann::json& value) {
+    if (!value.is_object()) throw std::runtime_error("a character configuration must be a JSON object");
+    auto key = value.find("configKey");
+    if (key == value.end() || key->is_null()) throw std::runtime_error("a character configuration has no \"configKey\"");
+    if (!key->is_string()) throw std::runtime_error("\"configKey\" must be a string");
+    auto data = std::make_shared<SpineCharacterConfigData>();
+    data->configKey = key->get<std::string>();
+    data->name = data->configKey;
+    auto clips = value.find("characterClipData");
+    if (clips != value.end() && !clips->is_null()) {
+        if (!clips->is_array()) throw std::runtime_error("\"characterClipData\" of \"" + data->configKey + "\" must be an array");
+        for (const auto& clip : *clips) {
+            if (!clip.is_object()) throw std::runtime_error("a clip of \"" + data->configKey + "\" must be a JSON object");
+            CharacterClipData entry;
+            if (auto it = clip.find("actionType"); it != clip.end()) entry.actionType = static_cast<EActionType>(Integer(*it, "actionType"));
+            if (auto it = clip.find("clipName"); it != clip.end() && !it->is_null()) {
+                if (!it->is_string()) throw std::runtime_error("\"clipName\" of \"" + data->configKey + "\" must be a string");
+                entry.clipName = it->get<std::string>();
+            }
+            if (auto it = clip.find("baseSpeed"); it != clip.end()) entry.baseSpeed = Number(*it, "baseSpeed");
+            data->characterClipData.push_back(std::move(entry));
+        }
+    }
+    return data;
+}
+
+void InteractableHintData::RegisterResourceLoader() {
+    engine::Resources::AddJsonLoader<InteractableHintData>([](const nlohmann::json& j) {
+        if (!j.is_object()) throw std::runtime_error("an InteractableHintData must be a JSON object");
+        auto data = std::make_shared<InteractableHintData>();
+        if (auto it = j.find("hintPrefab"); it != j.end() && !it->is_null()) {
+            if (!it->is_string()) throw std::runtime_error("\"hintPrefab\" must be a template name");
+            data->hintPrefab = engine::Prefab::Find(it->get<std::string>());
+            if (!data->hintPrefab) throw std::runtime_error("no template is named \"" + it->get<std::string>() + "\"");
+        }
+        return data;
+    });
+}
+
+}  // namespace Codes::Scriptables

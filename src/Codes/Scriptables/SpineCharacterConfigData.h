@@ -1,0 +1,38 @@
+#pragma once
+// SpineCharacterConfigData: the clips and base speeds of one character per kind of movement.
+// The game reads them from the JSON resource "SpineCharacterConfigs" (see AssetsLoader).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+
+namespace Codes::Scriptables {
+
+enum class EActionType { Walk = 0, Idle = 1, Jump = 2, Run = 3 };
+ENGINE_ENUM_NAMES(EActionType, "Walk", "Idle", "Jump", "Run")
+
+struct CharacterClipData {
+    EActionType actionType = EActionType::Walk;
+    std::string clipName;
+    float baseSpeed = 0;
+};
+
+class SpineCharacterConfigData : public engine::Asset {
+public:
+    // The key AssetsLoader finds it by; "Default" is the fallback entry.
+    std::string configKey;
+    std::vector<CharacterClipData> characterClipData;
+
+    // From {"configKey": string, "characterClipData": [{"actionType": n, "clipName": s,
+    // "baseSpeed": x}]}. Throws std::runtime_error naming what is missing or mistyped; a missing
+    // or null configKey is an error.
+    static std::shared_ptr<SpineCharacterConfigData> FromJson(const nlohmann::json& value);
+};
+
+// The parsed "SpineCharacterConfigs" list, as AssetsLoader caches it.
+using SpineCharacterConfigList = std::vector<std::shared_ptr<SpineCharacterConfigData>>;
+
+}  // namespace Codes::Scriptables

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "Codes/GameInit.h"
+#include "Codes/Modules/GameConst.h"
+#include "Codes/Modules/GameSettingManager.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Codes::GameInit;
+using Codes::Modules::GameConst;
+using Codes::Modules::GameSettingManager;
+using Catalog = GameSettingManager::Catalog;
+using EDebugMode = GameSettingManager::EDebugMode;
+using MorvLib::Core::Logger::D;
+
+engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+
+class GameSettingManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Store().DeleteAll();
+        GameSettingManager::ResetForTests();
+        GameInit::ResetForTests();
+        engine::Screen::SetResolution(800, 600, false);
+    }
+    void TearDown() override {
+        GameSettingManager::ResetForTests();
+        GameSettingManager::addDebugger = nullptr;
+        GameSettingManager::applyCurrentLanguage = nullptr;
+        GameInit::ResetForTests();
+        engine::Application::ClearSimulatedPlatform();
+        D::isDebugOpen = true;
+        Store().DeleteAll();
+    }
+    engine::HeadlessEngine engine_;
+};
+
+TEST_F(GameSettingManagerTest, InitAppliesTheSavedResolutionText) {
+    struct Case {
+        const char* saved;
+        int width, height;  // the screen afterwards (800 x 600 when not applied)
+        bool keyKept;
+        bool errorLogged;
+    };
+    const Case cases[] = {
+        {"1280x720", 1280, 720, true, false},
+        {"1280 x 720", 1280, 720, true, false},  // blanks around the numbers are allowed
+        {"1600x900x60", 1600, 900, true, false}, // split at every x, the first two parts count
+        {"+1024x768", 1024, 768, true, false},
+        {"1280X720", 800, 600, true, false},     // no lower-case x: ignored, kept
+        {"", 800, 600, true, false},
+        {"abcx720", 800, 600, false, true},      // not an integer: logged, key deleted
+        {"1280x", 800, 600, false, true},
+        {"1280x7.5", 800, 600, false, true},
+        {"0x720", 800, 600, false, true},        // a size the screen cannot take counts as unparsable
+        {"-1280x720", 800, 600, false, true},
+        {"1280x0", 800, 600, false, true},
+        {"20000x720", 800, 600, false, true},
+        {"99999999999x1", 800, 600, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        GameSettingManager::ResetForTests();
+        engine::Screen::SetResolution(800, 600, true);
+        Store().SetString(GameConst::SettingResolutionKey, c.saved);
+        engine::LogCapture log;
+        GameSettingManager::Init();
+        EXPECT_EQ(engine::Screen::width(), c.width);
+        EXPECT_EQ(engine::Screen::height(), c.height);
+        EXPECT_TRUE(engine::Screen::fullScreen()) << "the full-screen state is kept";
+        EXPECT_EQ(Store().HasKey(GameConst::SettingResolutionKey), c.keyKept);
+        EXPECT_EQ(log.Count(engine::LogType::Error), c.errorLogged ? 1u : 0u);
+        if (c.width != 800) {
+            EXPECT_TRUE(log.Contains(engine::Format("<color=#7F7F7F>Resolution set to：({0}, {1})</color>", c.width, c.height)));
+        }
+    }
+}
+
+TEST_F(GameSettingManagerTest, UnparsableResolutionNamesTheKeyAndTheText) {
+    Store().SetString(GameConst::SettingResolutionKey, "widex720");
+    engine::LogCapture log;
+    GameSettingManager::Init();
+    auto errors = log.Texts(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "setting_resolution \"widex720\": \"wide\" is not an integer");
+}
+
+TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrder) {
+    auto& go = engine::GameObject::Create("GameInit");
+    go.AddComponent<GameInit>();
+    std::vector<std::pair<std::string, EDebugMode>> added;
+    GameSettingManager::addDebugger = [&](engine::GameObject& object, EDebugMode mode) {
+        added.emplace_back(object.name(), mode);
+    };
+    int languageCalls = 0;
+    GameSettingManager::applyCurrentLanguage = [&] { ++languageCalls; };
+    engine::LogCapture log;
+    GameSettingManager::Init();
+
+    EXPECT_EQ(added, (std::vector<std::pair<std::string, EDebugMode>>{{"GameInit", EDebugMode::Simplified}}));
+    EXPECT_TRUE(D::isDebugOpen);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    EXPECT_EQ(languageCalls, 0) << "no language value at start";
+    std::vector<std::string> subscribes;
+    for (const auto& text : log.Texts(engine::LogType::Info)) {
+        if (text.find("subscribe") != std::string::npos) subscribes.push_back(text);
+    }
+    EXPECT_EQ(subscribes, (std::vector<std::string>{
+                              "<color=#FFFF00>GameSettingManager >> subscribe DebugMode</color>",
+                              "<color=#FFFF00>GameSettingManager >> subscribe Resolution</color>",
+                              "<color=#FFFF00>GameSettingManager >> subscribe Fullscreen</color>",
+                              "<color=#FFFF00>GameSettingManager >> subscribe Physics</color>",
+                              "<color=#FFFF00>GameSettingManager >> subscribe Language</color>"}));
+    EXPECT_EQ(log.Texts(engine::LogType::Info).front(), "<color=#7F7F7F> Game Setting Init!</color>");
+    EXPECT_EQ(log.Texts(engine::LogType::Info).back(), "<color=#7F7F7F> Game Setting End!</color>");
+
+    // the values held, and the defaults stored for keys that were missing
+    EXPECT_EQ(std::any_cast<float>(*GameSettingManager::GetValue(Catalog::Volume)), 1.0f);
+    EXPECT_EQ(std::any_cast<int>(*GameSettingManager::GetValue(Catalog::Fullscreen)), 1);
+    EXPECT_EQ(std::any_cast<std::string>(*GameSettingManager::GetValue(Catalog::Resolution)), "800x600");
+    EXPECT_EQ(GameSettingManager::GetValue(Catalog::Language), nullptr);
+    EXPECT_EQ(GameSettingManager::GetValue(Catalog::MobileMoveMode), nullptr);
+    EXPECT_EQ(Store().GetString(GameConst::SettingResolutionKey), "800x600");
+    EXPECT_FALSE(Store().HasKey(GameConst::DefaultResolutionKey)) << "read only";
+
+    // a second Init does nothing
+    log.Clear();
+    GameSettingManager::Init();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(added.size(), 1u);
+}
+
+TEST_F(GameSettingManagerTest, DefaultResolutionKeyWinsWhenPresent) {
+    Store().SetString(GameConst::DefaultResolutionKey, "1366x768");
+    EXPECT_EQ(GameSettingManager::GetDefaultResolutionText(), "1366x768");
+    GameSettingManager::Init();
+    EXPECT_EQ(engine::Screen::width(), 1366);
+    EXPECT_EQ(Store().GetString(GameConst::SettingResolutionKey), "1366x768");
+}
+
+TEST_F(GameSettingManagerTest, SetValueStoresSavesAndNotifies) {
+    const fs::path dir = fs::temp_directory_path() / ("moments-settings-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        engine::EngineConfig config;
+        config.dataDir = dir.string();
+        engine::HeadlessEngine withStore(config);
+        GameSettingManager::Init();
+        std::vector<float> heard;
+        GameSettingManager::Subscribe(Catalog::Volume, [&](const std::any& v) { heard.push_back(std::any_cast<float>(v)); }, true);
+        EXPECT_EQ(heard, std::vector<float>{1.0f}) << "invoke-now with the value held";
+
+        GameSettingManager::SetValue(Catalog::Volume, 0.5f);
+        EXPECT_EQ(heard, (std::vector<float>{1.0f, 0.5f}));
+        EXPECT_EQ(Store().GetFloat(GameConst::SettingVolumeKey), 0.5f);
+        EXPECT_FALSE(Store().hasPendingChanges()) << "saved at once";
+
+        GameSettingManager::SetValue(Catalog::SoundEffect, 0.25f);
+        GameSettingManager::SetValue(Catalog::Fullscreen, 0);
+        GameSettingManager::SetValue(Catalog::Resolution, "1024x768");
+        EXPECT_FALSE(Store().hasPendingChanges());
+        EXPECT_EQ(Store().GetFloat(GameConst::SettingSoundEffectKey), 0.25f);
+        EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey), 0);
+        EXPECT_EQ(Store().GetString(GameConst::SettingResolutionKey), "1024x768");
+        EXPECT_EQ(engine::Screen::width(), 1024) << "the resolution listener applies it";
+
+        // other catalogs live in memory only
+        GameSettingManager::SetValue(Catalog::MobileMoveMode, 2);
+        EXPECT_EQ(std::any_cast<int>(*GameSettingManager::GetValue(Catalog::MobileMoveMode)), 2);
+
+        // a value of the wrong type for a stored catalog changes nothing
+        EXPECT_THROW(GameSettingManager::SetValue(Catalog::Volume, 0.75), std::invalid_argument);
+        EXPECT_EQ(std::any_cast<float>(*GameSettingManager::GetValue(Catalog::Volume)), 0.5f);
+        EXPECT_EQ(heard.size(), 2u);
+    }
+    engine::SettingsStore reopened(dir);
+    EXPECT_EQ(reopened.GetFloat(GameConst::SettingVolumeKey), 0.5f);
+    EXPECT_EQ(reopened.GetString(GameConst::SettingResolutionKey), "1024x768");
+    fs::remove_all(dir);
+}
+
+TEST_F(GameSettingManagerTest, ListenersReportValuesOfTheWrongType) {
+    D::isDebugOpen = false;
+    GameSettingManager::Init();
+    EXPECT_TRUE(D::isDebugOpen) << "logging is on at every start";
+    int languageCalls = 0;
+    GameSettingManager::applyCurrentLanguage = [&] { ++languageCalls; };
+    engine::LogCapture log;
+    GameSettingManager::SetValue(Catalog::DebugMode, 5);
+    GameSettingManager::SetValue(Catalog::Physics, 0.05);
+    GameSettingManager::SetValue(Catalog::Language, std::string("French"));
+    auto errors = log.Texts(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "<color=#ff0015> SetDebugMode: The parameter must be EDebugMode. </color>");
+    EXPECT_EQ(errors[1], "<color=#ff0015> SetFixedUpdate: The argument must be float. </color>");
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    EXPECT_EQ(languageCalls, 1);
+
+    GameSettingManager::SetValue(Catalog::Physics, 0.01f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
+    GameSettingManager::SetValue(Catalog::DebugMode, EDebugMode::Off);
+    EXPECT_FALSE(D::isDebugOpen);
+}
+
+TEST_F(GameSettingManagerTest, ResolutionTextFitsToSixteenByNineOnWindowsOnly) {
+    struct Case {
+        engine::RuntimePlatform platform;
+        int width, height;
+        const char* text;
+    };
+    using P = engine::RuntimePlatform;
+    const Case cases[] = {
+        {P::WindowsPlayer, 1920, 1200, "1920x1080"},  // height becomes the 16:9 height
+        {P::WindowsPlayer, 2560, 1080, "1920x1080"},  // width becomes 1080 / 9 * 16
+        {P::WindowsPlayer, 3440, 1440, "2560x1440"},
+        {P::WindowsPlayer, 1280, 1024, "1280x720"},
+        {P::WindowsPlayer, 1001, 1000, "1001x562"},   // 1001 * 0.5625 = 563, lowest bit cleared
+        {P::WindowsPlayer, 1366, 768, "1366x768"},    // close enough to 16:9
+        {P::WindowsPlayer, 1280, 800, "1280x720"},    // 1.6 is more than 0.1 away
+        {P::Android, 1920, 1200, "1920x1200"},
+        {P::LinuxPlayer, 1920, 1200, "1920x1200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Application::SimulatePlatform(c.platform);
+        engine::Screen::SetResolution(c.width, c.height, false);
+        engine::LogCapture log;
+        EXPECT_EQ(GameSettingManager::GetResolutionText(false), c.text);
+        EXPECT_EQ(log.Texts(), (std::vector<std::string>{engine::Format("Default resolution: {0}x{1}", c.width, c.height),
+                                                         std::string("New resolution: ") + c.text}));
+    }
+    engine::Application::SimulatePlatform(P::LinuxPlayer);
+    engine::Screen::SetSupportedResolutions({{800, 600, 60}, {3840, 2160, 60}});
+    EXPECT_EQ(GameSettingManager::GetResolutionText(true), "3840x2160");
+}
+
+}  // namespace
