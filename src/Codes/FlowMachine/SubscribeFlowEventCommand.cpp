@@ -1,0 +1,11 @@
+#include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+
+namespace Codes::FlowMachine {
+
+void SubscribeFlowEventCommand::OnExecute() {
+    if (stateEvent) BaseStateMainFlow::AddThisToLevelFlow(stateEvent);
+}
+
+}  // namespace Codes::FlowMachine

@@ -1,0 +1,40 @@
+#pragma once
+// GameManager: knows the current level, its level flow and its main actor, so that shared code
+// (UI, commands, the debugger, level transitions) reaches them without searching the scene.
+// A level's flow writes `currentFlow` when it starts, its main actor writes `mainActor`; neither
+// is cleared when a level is left, the next level's overwrite them. Both are liveness references
+// and read empty once their component is gone.
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "MorvLib/Core/Singleton/Singleton.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Codes::StateMachine {
+class TimedExitStateMachine;
+}
+
+namespace Codes::Modules {
+
+class GameManager : public MorvLib::Core::Singleton::Singleton<GameManager> {
+public:
+    MORV_SINGLETON_NAME(GameManager)
+
+    // Declared for the timed-exit state machine; nothing sets or reads it.
+    engine::Ref<StateMachine::TimedExitStateMachine> currentStateMachine;
+    // The player's character of the current level (a LevelMainActorController).
+    engine::Ref<engine::Component> mainActor;
+    engine::Ref<FlowMachine::BaseStateMainFlow> currentFlow;
+
+    // The main actor as a T; null when there is none or it is not a T.
+    template <class T>
+    T* GetMainActor() const {
+        return dynamic_cast<T*>(mainActor.get());
+    }
+
+    FlowMachine::BaseStateMainFlow* GetCurrentFlow() const { return currentFlow.get(); }
+    void SetCurrentFlow(FlowMachine::BaseStateMainFlow* flow) { currentFlow = flow; }
+    engine::Component* GetMainActorComponent() const { return mainActor.get(); }
+    void SetMainActor(engine::Component* actor) { mainActor = actor; }
+};
+
+}  // namespace Codes::Modules

@@ -1,0 +1,59 @@
+#pragma once
+// GamePauseManager: stops and restarts the game for the pause menu. Pausing freezes game time
+// (time scale 0, the scale in force is kept), tells every game input that the game is paused,
+// briefly holds the UI inputs (released 0.5 s of real time later), and shows the pause look: the
+// camera "PauseCamera" placed on "Level Main Camera" and the level's pause meshes fading in.
+// Resuming restores the kept scale (1 when it was 0) and undoes the rest.
+//
+// The inputs and pause meshes are collected at registration and again whenever the pause camera
+// is gone, also when there is no level camera or the pause effect is hidden; resuming always
+// turns the pause camera and effect off, with or without pause meshes.
+#include <functional>
+#include <vector>
+
+#include "MorvLib/Core/Singleton/Singleton.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+namespace Codes::Modules {
+
+namespace InputSystem {
+class GameInput;
+}
+class GamePauseMesh;
+
+class GamePauseManager : public MorvLib::Core::Singleton::Singleton<GamePauseManager>,
+                         public MorvLib::Core::Singleton::Interface::ISingletonAwake,
+                         public MorvLib::Core::Singleton::Interface::ISingletonUpdate {
+public:
+    MORV_SINGLETON_NAME(GamePauseManager)
+
+    void Awake() override;
+    void Update() override;
+
+    void PauseGame();
+    void ResumeGame();
+    void CollectPauseTargets();
+
+    // Runs the action after that many seconds of real time.
+    static void DelayUnscaled(float seconds, std::function<void()> action);
+
+    bool isPaused = false;
+    float savedTimeScale = 0.0f;
+    // The pencil-drawing effect is not available in this renderer; the flag stands for it.
+    bool pauseEffectFeature = false;
+    bool pauseEffectOn = false;
+    std::vector<engine::Ref<InputSystem::GameInput>> gameInputs;
+    std::vector<engine::Ref<InputSystem::GameInput>> uiInputs;
+    std::vector<engine::Ref<GamePauseMesh>> pauseMeshes;
+    engine::Ref<engine::Camera> pauseCamera;
+    engine::Ref<engine::Camera> levelCamera;
+    int screenWidth = 0;
+    int screenHeight = 0;
+
+private:
+    void HoldUIInputsBriefly();
+    static void DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes);
+};
+
+}  // namespace Codes::Modules

@@ -1,0 +1,146 @@
+#include "Codes/Modules/LinkingSystem/LevelStatus.h"
+
+#include "Codes/Modules/GameConst.h"
+#include "Codes/Modules/LinkingSystem/SavedMapStore.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/time/Clock.h"
+
+namespace Codes::Modules::LinkingSystem {
+
+namespace {
+constexpr const char* kKey = GameConst::LevelStatusMapKey;
+
+const std::shared_ptr<LevelStatus>* Find(const LevelStatus::Map& map, int levelId) {
+    auto it = map.find(levelId);
+    return it == map.end() ? nullptr : &it->second;
+}
+}  // namespace
+
+engine::Json LevelStatus::ToJson() const {
+    engine::Json row = engine::Json::object();
+    row["levelIndex"] = levelIndex;
+    row["isCleared"] = isCleared;
+    row["isStarted"] = isStarted;
+    row["lastPlayed"] = lastPlayed.ToJsonText();
+    return row;
+}
+
+engine::Json LevelStatus::ToJson(const Map& map) {
+    engine::Json json = engine::Json::object();
+    for (const auto& [id, row] : map) json[std::to_string(id)] = row->ToJson();
+    return json;
+}
+
+LevelStatus::Map LevelStatus::FromJson(const engine::Json& json) {
+    namespace Read = SavedMapStore::Read;
+    Read::RequireObject(json, "level rows");
+    Map map;
+    for (const auto& [name, value] : json.items()) {
+        const int id = Read::IntKey(name);
+        if (value.is_null()) {
+            // A row without content records nothing: the level reads as unrecorded.
+            MorvLib::Core::Logger::D::Warning(std::string("Saved map \"") + kKey + "\": the row \"" + name +
+                                              "\" is null and is left out");
+            continue;
+        }
+        if (!value.is_object()) throw std::runtime_error("the row \"" + name + "\" must be a JSON object");
+        auto row = std::make_shared<LevelStatus>();
+        Read::Int(value, name, "levelIndex", row->levelIndex);
+        Read::Bool(value, name, "isCleared", row->isCleared);
+        Read::Bool(value, name, "isStarted", row->isStarted);
+        Read::Date(value, name, "lastPlayed", row->lastPlayed);
+        map[id] = std::move(row);
+    }
+    return map;
+}
+
+void LevelStatus::LoadLevelStatusMap() {
+    LevelStatusMap = SavedMapStore::Load<Map>(kKey, "{}", &LevelStatus::FromJson);
+}
+
+LevelStatus::Map& LevelStatus::EnsureMap() {
+    if (!LevelStatusMap) LoadLevelStatusMap();
+    if (!LevelStatusMap) LevelStatusMap.emplace();
+    return *LevelStatusMap;
+}
+
+LevelStatus& LevelStatus::Row(int levelId) {
+    Map& map = EnsureMap();
+    auto it = map.find(levelId);
+    if (it != map.end()) return *it->second;
+    auto row = std::make_shared<LevelStatus>();
+    row->levelIndex = levelId;
+    LevelStatus& result = *row;
+    map.emplace(levelId, std::move(row));
+    return result;
+}
+
+void LevelStatus::Save() { SavedMapStore::Store(kKey, ToJson(EnsureMap())); }
+
+void LevelStatus::MarkLevelStarted(int levelId) {
+    LevelStatus& row = Row(levelId);
+    row.isStarted = true;
+    row.lastPlayed = engine::Clock::Current()->LocalNow();
+    Save();
+}
+
+void LevelStatus::MarkLevelCleared(int levelId) {
+    LevelStatus& row = Row(levelId);
+    row.isCleared = true;
+    row.lastPlayed = engine::Clock::Current()->LocalNow();
+    Save();
+}
+
+bool LevelStatus::IsLevelStarted(int levelId) {
+    auto* row = Find(EnsureMap(), levelId);
+    return row && (*row)->isStarted;
+}
+
+bool LevelStatus::IsStartedOrUnrecorded(int levelId) {
+    auto* row = Find(EnsureMap(), levelId);
+    return !row || (*row)->isStarted;
+}
+
+bool LevelStatus::IsLevelCleared(int levelId) {
+    auto* row = Find(EnsureMap(), levelId);
+    return row && (*row)->isCleared;
+}
+
+int LevelStatus::GetHighestClearedLevelId() {
+    int result = kStartMenuLevelId;
+    for (const auto& [id, row] : EnsureMap()) {
+        if (row->levelIndex == kStartMenuLevelId || row->levelIndex == kTutorialLevelId) continue;
+        if (row->isCleared && result < id) result = id;
+    }
+    return result;
+}
+
+int LevelStatus::GetLastPlayedLevelId() {
+    engine::DateTime latest = engine::DateTime::MinValue();
+    int result = 0;
+    for (const auto& [id, row] : EnsureMap()) {
+        if (row->levelIndex == kStartMenuLevelId || row->levelIndex == kTutorialLevelId || !row->isStarted) continue;
+        if (row->lastPlayed > latest) {
+            result = id;
+            latest = row->lastPlayed;
+        }
+    }
+    return result;
+}
+
+std::shared_ptr<const cfg::LevelConfig> LevelStatus::GetHighestClearedLevelConfig() {
+    return Loader::AssetsLoader::GetLevelConfig(GetHighestClearedLevelId());
+}
+
+std::shared_ptr<const cfg::LevelConfig> LevelStatus::GetLastPlayedLevelConfig() {
+    return Loader::AssetsLoader::GetLevelConfig(GetLastPlayedLevelId());
+}
+
+void LevelStatus::ResetAll() {
+    engine::SettingsStore::Current().DeleteKey(kKey);
+    LoadLevelStatusMap();
+}
+
+}  // namespace Codes::Modules::LinkingSystem

@@ -1,0 +1,101 @@
+#include "Codes/StartupSequence.h"
+
+#include "Codes/Core/MessageDispatcher/Core/MessageManagerSystem.h"
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Modules/Audio/AudioManager.h"
+#include "Codes/Modules/BuildVersion/BuildVersionManager.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/GamePauseManager.h"
+#include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/InteractionSystem/InteractionManager.h"
+#include "Codes/Modules/LinkingSystem/GameLinkingManager.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/DataTableLoader.h"
+#include "Codes/Modules/Loader/LoadResult.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "MorvLib/Core/EventSystem/EventSystem.h"
+#include "MorvLib/Core/Game.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "MorvLib/Core/Pool/SimpleObjectPool.h"
+#include "MorvLib/Module/Timer/TimerSystem.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "TesskUtil/Core/Module/Time/TimeInfo.h"
+#include "engine/app/Application.h"
+#include "engine/async/Async.h"
+#include "engine/async/EngineTasks.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Codes {
+
+using MorvLib::Core::Game;
+using MorvLib::Core::Logger::D;
+
+void StartupSequence::Install() {
+    GameInit::startupSequence = [](GameInit& init) { Run(engine::Ref<GameInit>(init)).Forget(); };
+}
+
+void StartupSequence::RegisterGameSingletons() {
+    Game::AddSingleton<TesskUtil::Core::Module::Time::TimeInfo>();
+    Game::AddSingleton<Modules::LinkingSystem::GameLinkingManager>();
+    Game::AddSingleton<MorvLib::Core::Pool::SimpleObjectPool>();
+    Game::AddSingleton<MorvLib::Core::EventSystem::EventSystem>();
+    Game::AddSingleton<MorvLib::Module::Timer::TimerSystem>();
+    // The string-keyed message channel's per-frame pass: without it, queued subscriptions and
+    // deferred messages never take effect.
+    Codes::Core::MessageDispatcher::Core::RegisterMessageChannel();
+    Game::AddSingleton<Modules::GameManager>();
+    Game::AddSingleton<Modules::Transition::LevelTransitionManager>();
+    Game::AddSingleton<Modules::InteractionSystem::InteractionManager>();
+    Game::AddSingleton<Modules::GamePauseManager>();
+    Game::AddSingleton<Modules::BuildVersion::BuildVersionManager>();
+}
+
+engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
+    try {
+        engine::SceneManager::LoadSceneAsync(kOpeningScene, engine::LoadSceneMode::Additive);
+        Modules::GameSettingManager::Init();
+        Game::AddSingleton<Modules::Localization::LocalizationService>();
+        Game::AddSingleton<Modules::Audio::AudioManager>();
+        co_await Modules::Loader::DataTableLoader::InitializeAsync();
+        RegisterGameSingletons();
+        co_await Modules::Loader::AssetsLoader::InitializeAsync();
+        co_await engine::DelayFrame(5);
+        co_await Modules::Audio::AudioManager::Instance()->InitSoundEngine();
+    } catch (const Modules::Loader::LoaderException& e) {
+        // Without its data the game cannot run: say what is wrong and stop.
+        D::Err(e.what());
+        engine::Application::Quit(1);
+        co_return;
+    }
+    SceneHandOver(init).Forget();
+    GameInit::MarkInitialized();
+}
+
+engine::Task<> StartupSequence::SceneHandOver(engine::Ref<GameInit> init) {
+    if (!engine::SceneManager::IsLoaded(kPersistentScene))
+        co_await engine::LoadSceneTask(kPersistentScene, engine::LoadSceneMode::Additive);
+    co_await engine::Delay(kHandOverDelayMs);
+    co_await engine::UnloadSceneTask(kOpeningScene);
+    LoadFirstGameLevel(init).Forget();
+}
+
+engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {
+    co_await engine::DelayFrame(2);
+    co_await engine::LoadSceneTask(kFirstGameLevel, engine::LoadSceneMode::Single);
+    engine::Scene scene = engine::SceneManager::GetSceneByName(kFirstGameLevel);
+    engine::SceneManager::SetActiveScene(scene);
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);
+
+    engine::Ref<FlowMachine::BaseStateMainFlow> stateTransit = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>();
+    if (init) {
+        TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*init, 0.0f, [stateTransit] {
+            if (stateTransit) stateTransit->TriggerState(FlowMachine::StateMachineDefaultDefines::Introduction);
+        });
+    }
+    if (!stateTransit) D::Err("LoadFirstGameLevel: stateTransit is null");
+}
+
+}  // namespace Codes

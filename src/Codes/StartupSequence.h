@@ -1,0 +1,32 @@
+#pragma once
+// The one-time start-up work that GameInit runs when it is created: the settings, the table
+// files, the game-wide singletons in their fixed order, the project assets, the sound engine,
+// then the hand-over from the opening scene to the start menu "L000GameStart".
+//
+// GameInit::HasInitialized becomes true right after the hand-over was started (about three
+// seconds of game time before the start menu is loaded). A loader failure (a missing or broken
+// table file, a missing start-up resource) is logged as an error and quits with exit code 1;
+// any other failure of an awaited step ends the sequence and is logged as an exception.
+#include "Codes/GameInit.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+
+namespace Codes {
+
+struct StartupSequence {
+    static constexpr const char* kOpeningScene = "_OpeningScene";
+    static constexpr const char* kPersistentScene = "_Persistent";
+    static constexpr const char* kFirstGameLevel = "L000GameStart";
+    static constexpr int kHandOverDelayMs = 3000;
+
+    // Makes the sequence the one GameInit runs.
+    static void Install();
+
+    static engine::Task<> Run(engine::Ref<GameInit> init);
+    // Registers the game-wide singletons of the step after the table files, in their order.
+    static void RegisterGameSingletons();
+    static engine::Task<> SceneHandOver(engine::Ref<GameInit> init);
+    static engine::Task<> LoadFirstGameLevel(engine::Ref<GameInit> init);
+};
+
+}  // namespace Codes

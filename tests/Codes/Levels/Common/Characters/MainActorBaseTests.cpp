@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using Codes::Levels::Common::Characters::Base::LevelMainActorController;
+using Codes::Levels::Common::Characters::Base::UnitController::BaseInputUnitController;
+using Codes::Modules::InputSystem::GameInput;
+
+namespace {
+
+class TestActor : public LevelMainActorController, public Codes::Modules::InputSystem::Actor::Base::IInputInteractionActor {
+public:
+    ENGINE_TYPE_NAME(TestActor)
+    int initCount = 0;
+    int interactions = 0;
+    void OnStartPerformInteraction(bool pressed) override { interactions += pressed ? 1 : 0; }
+
+protected:
+    void InitActor() override {
+        LevelMainActorController::InitActor();
+        ++initCount;
+        inputController->RegisterCommand(*this);
+        SwitchInputEnabled(true);
+    }
+};
+
+}  // namespace
+
+TEST(MainActorBase, InitActorRunsOnceAtStartAndRegisters) {
+    engine::HeadlessEngine e;
+    auto& go = engine::GameObject::Create("Adam");
+    auto& input = go.AddComponent<GameInput>();
+    auto& actor = go.AddComponent<TestActor>();
+    actor.inputController = &input;
+    EXPECT_TRUE(actor.isSetMainActor);
+    EXPECT_EQ(actor.GetInputController(), &input);
+    e.step(3);
+    EXPECT_EQ(actor.initCount, 1);
+    ASSERT_NE(input.PlayerInputActions(), nullptr);
+    input.SetInputInternalState(true);
+    EXPECT_TRUE(input.PlayerInputActions()->enabled());
+    actor.SwitchInputEnabled(false);
+    EXPECT_FALSE(input.PlayerInputActions()->enabled());
+}
+
+TEST(MainActorBase, UnitWithoutInputIgnoresTheSwitch) {
+    engine::HeadlessEngine e;
+    auto& unit = engine::GameObject::Create("Crank").AddComponent<BaseInputUnitController>();
+    EXPECT_EQ(unit.GetInputController(), nullptr);
+    unit.SwitchInputEnabled(true);
+}
