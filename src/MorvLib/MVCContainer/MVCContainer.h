@@ -205,9 +205,6 @@ protected:
 class AbstractCommand : public ICommand, public ContainerHolder {
 public:
     void Execute() override { OnExecute(); }
-    IFrameworkContainer* Container() override { return frameworkContainer_; }
-    void SetContainer(IFrameworkContainer* c) override { frameworkContainer_ = c; }
-
 protected:
     virtual void OnExecute() = 0;
 };
@@ -215,9 +212,6 @@ protected:
 class AbstractModel : public IModel, public ContainerHolder {
 public:
     void Init() override { OnInit(); }
-    IFrameworkContainer* Container() override { return frameworkContainer_; }
-    void SetContainer(IFrameworkContainer* c) override { frameworkContainer_ = c; }
-
 protected:
     virtual void OnInit() = 0;
 };
@@ -225,9 +219,6 @@ protected:
 class AbstractModule : public IContainerModule, public ContainerHolder {
 public:
     void Init() override { OnInit(); }
-    IFrameworkContainer* Container() override { return frameworkContainer_; }
-    void SetContainer(IFrameworkContainer* c) override { frameworkContainer_ = c; }
-
 protected:
     virtual void OnInit() = 0;
 };
