@@ -1,3 +1,4 @@
+#include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -74,6 +75,24 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() {
     if (Engine* engine = Engine::CurrentOrNull()) engine->ModuleState<EventSystemState>().current = this;
+    PointerEventSystem::Current().AddRaycaster(*this);
+}
+
+void EventSystem::OnDisable() {
+    if (InputSystem::CurrentOrNull()) PointerEventSystem::Current().RemoveRaycaster(*this);
+}
+
+void EventSystem::Raycast(const PointerEvent& data, std::vector<PointerHit>& results) {
+    for (const RaycastResult& r : RaycastAll(data.position)) {
+        PointerHit hit;
+        hit.gameObject = r.gameObject;
+        hit.module = this;
+        hit.eventCamera = r.eventCamera;
+        hit.distance = r.distance;
+        hit.screenPosition = data.position;
+        hit.worldPosition = r.worldPosition;
+        results.push_back(hit);
+    }
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {

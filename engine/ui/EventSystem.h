@@ -9,6 +9,7 @@
 // canvases above camera and world ones (those by camera depth, highest first), then by the
 // sorting canvas's sorting layer and order, then by drawing depth (later drawn first), then
 // by distance from the camera. Input modules and widgets come on top of this.
+#include "engine/input/PointerEvents.h"
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -47,7 +48,9 @@ struct RaycastResult {
     bool isValid() const { return gameObject != nullptr; }
 };
 
-class EventSystem : public Component {
+// While enabled, an event system also hands the UI graphics under a pointer to the input
+// module's pointer events (it registers itself as a pointer raycaster).
+class EventSystem : public Component, public IPointerRaycaster {
 public:
     ENGINE_TYPE_NAME(EventSystem)
 
@@ -60,6 +63,8 @@ public:
     static std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
 
     void OnEnable() override;
+    void OnDisable() override;
+    void Raycast(const PointerEvent& data, std::vector<PointerHit>& results) override;
 };
 
 }  // namespace engine

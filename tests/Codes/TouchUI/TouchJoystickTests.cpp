@@ -26,24 +26,8 @@ using engine::Vector3;
 
 namespace {
 
-// Hands the UI graphics under a pointer to the pointer events.
-class UiRaycaster : public engine::IPointerRaycaster {
-public:
-    UiRaycaster() { engine::PointerEventSystem::Current().AddRaycaster(*this); }
-    ~UiRaycaster() override {
-        if (engine::InputSystem::CurrentOrNull()) engine::PointerEventSystem::Current().RemoveRaycaster(*this);
-    }
-    void Raycast(const engine::PointerEvent& data, std::vector<engine::PointerHit>& results) override {
-        for (const engine::RaycastResult& r : engine::EventSystem::RaycastAll(data.position)) {
-            engine::PointerHit hit;
-            hit.gameObject = r.gameObject;
-            hit.module = this;
-            hit.screenPosition = data.position;
-            hit.worldPosition = r.worldPosition;
-            results.push_back(hit);
-        }
-    }
-};
+// An enabled event system hands the UI graphics under a pointer to the pointer events.
+void AddEventSystem() { GameObject::Create("EventSystem").AddComponent<engine::EventSystem>(); }
 
 struct Pad {
     engine::Canvas* canvas = nullptr;
@@ -88,7 +72,7 @@ void Play(const std::string& script) {
 
 TEST(TouchJoystick, DragReachesFiveAtTheRimAndIgnoresASecondFinger) {
     engine::HeadlessEngine e;
-    UiRaycaster raycaster;
+    AddEventSystem();
     Pad p = BuildPad();
     e.step(1);
     const Vector3 c = p.joystick->centerPosition();
@@ -138,7 +122,7 @@ TEST(TouchJoystick, DragReachesFiveAtTheRimAndIgnoresASecondFinger) {
 
 TEST(TouchJoystick, PressFadesToThePressColour) {
     engine::HeadlessEngine e;
-    UiRaycaster raycaster;
+    AddEventSystem();
     Pad p = BuildPad();
     e.step(1);
     Play("3 pointer 0 down 300 200");
@@ -148,7 +132,7 @@ TEST(TouchJoystick, PressFadesToThePressColour) {
 
 TEST(TouchJoystick, AMouseDoesNotMoveTheStick) {
     engine::HeadlessEngine e;
-    UiRaycaster raycaster;
+    AddEventSystem();
     Pad p = BuildPad();
     e.step(1);
     Play("3 pointer mouse down 300 200\n4 pointer mouse move 350 200\n5 pointer mouse move 380 230");

@@ -158,7 +158,7 @@ TEST_F(InputActorCommands, UnknownFlagFailsAtTheFirstInput) {
         EXPECT_NO_THROW(Send(command));
     }
     engine::HeadlessEngine e;
-    Scene s = Build(e);
+    Build(e);
     DisableAllGameInputsCommand command(static_cast<EInputFlag>(5));
     EXPECT_THROW(Send(command), std::out_of_range);
 }

@@ -3,6 +3,7 @@
 // set-up hook InitActor, which the level's own actor overrides (calling the base) to register
 // itself with its inputController and switch its input on.
 #include "Codes/Levels/Common/Characters/Base/UnitController/BaseInputUnitController.h"
+#include "Codes/Modules/GameManager.h"
 
 namespace Codes::Levels::Common::Characters::Base {
 
@@ -14,8 +15,15 @@ public:
     // clear it.
     bool isSetMainActor = true;
 
-    // Runs InitActor once. A subclass that overrides Start calls this.
-    void Start() override { InitActor(); }
+    // Makes itself the game's main actor (when the flag is set), then runs InitActor once.
+    // A subclass that overrides Start calls this. The game manager is only read once the
+    // start-up registered it: reading it earlier would create an unregistered one.
+    void Start() override {
+        if (isSetMainActor) {
+            if (auto* manager = Modules::GameManager::InstanceOrNull()) manager->SetMainActor(this);
+        }
+        InitActor();
+    }
 
 protected:
     // Only level actors derived from it are made.
