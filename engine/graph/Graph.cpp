@@ -12,7 +12,7 @@ namespace engine {
 
 Graph& Connection::graph() const { return source_->graph(); }
 
-void Connection::SetTask(std::unique_ptr<Task> task) {
+void Connection::SetTask(std::unique_ptr<GraphTask> task) {
     if (!task) {
         condition_.reset();
         return;

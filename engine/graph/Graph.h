@@ -68,8 +68,8 @@ public:
     void SetCondition(std::unique_ptr<ConditionTask> condition) { condition_ = std::move(condition); }
     // The slot seen as a plain task. Assigning a task that is not a condition throws
     // std::invalid_argument (and leaves the slot as it was).
-    Task* task() const { return condition_.get(); }
-    void SetTask(std::unique_ptr<Task> task);
+    GraphTask* task() const { return condition_.get(); }
+    void SetTask(std::unique_ptr<GraphTask> task);
 
     // Status back to Resting; with recursion the target node is reset as well.
     void Reset(bool recursively = true);

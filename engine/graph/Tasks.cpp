@@ -11,7 +11,7 @@ double Now() { return Engine::CurrentOrNull() ? Time::timeAsDouble() : 0.0; }
 
 // ---------------------------------------------------------------- Task
 
-void Task::SetContext(Component* agent, Blackboard* blackboard) {
+void GraphTask::SetContext(Component* agent, Blackboard* blackboard) {
     if (agent_.get() != agent) agent_.Reset(agent);
     blackboard_ = blackboard;
     for (BBParameterBase* p : parameters_) p->Bind(blackboard);

@@ -29,12 +29,12 @@ namespace engine {
 
 class Graph;
 
-class Task {
+class GraphTask {
 public:
-    Task() = default;
-    virtual ~Task() = default;
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
+    GraphTask() = default;
+    virtual ~GraphTask() = default;
+    GraphTask(const GraphTask&) = delete;
+    GraphTask& operator=(const GraphTask&) = delete;
 
     // The plain class name (ENGINE_TYPE_NAME(Class) in a subclass sets it).
     virtual const char* TypeName() const { return "Task"; }
@@ -70,7 +70,7 @@ private:
     std::vector<BBParameterBase*> parameters_;
 };
 
-class ConditionTask : public Task {
+class ConditionTask : public GraphTask {
 public:
     const char* TypeName() const override { return "ConditionTask"; }
 
@@ -140,7 +140,7 @@ private:
     std::function<bool(Component*, Blackboard*)> check_;
 };
 
-class ActionTask : public Task {
+class ActionTask : public GraphTask {
 public:
     const char* TypeName() const override { return "ActionTask"; }
 

@@ -32,7 +32,7 @@ engine::Status PrepareGameLinkStatus::OnExecute(engine::Component*, engine::Blac
 
 namespace {
 std::unique_ptr<engine::ActionList> NewParallelList(engine::Graph& graph) {
-    auto list = engine::Task::Create<engine::ActionList>(&graph);
+    auto list = engine::GraphTask::Create<engine::ActionList>(&graph);
     list->mode = engine::ActionList::Mode::Parallel;
     return list;
 }
