@@ -12,5 +12,6 @@ ENGINE_SCENE("L000GameStart") {
     auto& owner = flowObject.AddComponent<FiniteStateMachineOwner>();
     FiniteStateMachine& fsm = owner.CreateGraph();
     for (const char* state : {"Entry", "Introduction", "Interaction", "End", "Exit"}) fsm.AddNode<LevelState>(state);
-    flowObject.AddComponent<Codes::Levels::L000GameStart::L000GameStartLevelFlow>();
+    auto& flow = flowObject.AddComponent<Codes::Levels::L000GameStart::L000GameStartLevelFlow>();
+    flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
 }

@@ -1,0 +1,40 @@
+// "LTestLevel": the smallest playable level (the flow object with its five level states, the
+// actor with its input, and the goal).
+#include "Codes/Levels/LTestLevel/LTestLevel.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
+#include "MorvLib/FStateMachine/LevelState.h"
+#include "engine/graph/Tasks.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+ENGINE_SCENE("LTestLevel") {
+    using namespace MorvLib::FStateMachine;
+    using namespace Codes::Levels::LTestLevel;
+    auto& flowObject = engine::GameObject::Create("LTestLevelFlow");
+    auto& owner = flowObject.AddComponent<FiniteStateMachineOwner>();
+    FiniteStateMachine& fsm = owner.CreateGraph();
+    LevelState* states[5];
+    int i = 0;
+    for (const char* state : {"Entry", "Introduction", "Interaction", "End", "Exit"}) states[i++] = &fsm.AddNode<LevelState>(state);
+    auto always = [] { return std::make_unique<engine::FunctionCondition>([](auto*, auto*) { return true; }); };
+    fsm.Connect(*states[1], *states[2])->SetCondition(always());  // Introduction -> Interaction
+    fsm.Connect(*states[3], *states[4])->SetCondition(always());  // End -> Exit
+    auto& flow = flowObject.AddComponent<LTestLevelFlow>();
+    flow.levelDataTableId = LTestLevelFlow::kLevelId;
+    flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    flow.pauseMenuConfig = std::make_shared<Codes::Modules::UISystem::PauseMenuConfig>();
+    auto achievement = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
+    achievement->key = LTestLevelFlow::kDoNothingAchievement;
+    flow.pauseMenuConfig->achievementInfoItems.push_back(achievement);
+
+    auto& actorObject = engine::GameObject::Create("LTestLevelActor");
+    auto& input = actorObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& actor = actorObject.AddComponent<LTestLevelActor>();
+    actor.inputController = &input;
+
+    auto& goal = engine::GameObject::Create("LTestLevelGoal").AddComponent<LTestLevelGoal>();
+    goal.flow = &flow;
+    actor.goal = &goal;
+}

@@ -1,0 +1,30 @@
+#include "Codes/Modules/AchievementSystem/DoNothingDetectors.h"
+
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "engine/scene/GameObject.h"
+
+namespace Codes::Modules::AchievementSystem {
+
+void GameInputDetectionDetector::Subscribe() {
+    for (auto* input : engine::FindObjectsOfType<InputSystem::GameInput>()) {
+        if (dynamic_cast<InputSystem::UIInput*>(input)) continue;
+        input->RegisterCommand(static_cast<InputSystem::Actor::Base::IInputMoveActor*>(this));
+    }
+}
+
+void UnlockCurrentDoNothingCommand::OnExecute() {
+    auto* manager = GameManager::InstanceOrNull();
+    auto* provider = manager ? dynamic_cast<UISystem::IPauseMenuProvider*>(manager->GetCurrentFlow()) : nullptr;
+    if (!provider) return;
+    auto config = provider->GetPauseConfigData();
+    if (!config || config->achievementInfoItems.empty()) return;
+    const auto& item = config->achievementInfoItems.back();
+    if (!item) return;
+    AchievementManager::Instance()->Unlock(item->key);
+}
+
+}  // namespace Codes::Modules::AchievementSystem

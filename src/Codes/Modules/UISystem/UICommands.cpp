@@ -1,0 +1,30 @@
+#include "Codes/Modules/UISystem/UICommands.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "MorvLib/Core/Logger/D.h"
+
+namespace Codes::Modules::UISystem {
+
+using MorvLib::Core::Logger::D;
+
+void PauseStickersCommand::OnExecute() {
+    if (option != StickerOption::Debut && option != StickerOption::Close && option != StickerOption::DebutInTutorial)
+        throw std::out_of_range("option: no sticker option " + std::to_string(static_cast<int>(option)));
+}
+
+void PausePanelPageCommand::OnExecute() {
+    if (option != PageOption::Open && option != PageOption::Close && option != PageOption::Unlock &&
+        option != PageOption::ForceInitialize)
+        throw std::out_of_range("option: no page option " + std::to_string(static_cast<int>(option)));
+}
+
+void UpdateUICanvasRenderCameraCommand::OnExecute() {
+    D::Log("UpdateUICanvasRenderCameraCommand");
+    if (mode != ECanvasRenderMode::ScreenSpaceOverlay && mode != ECanvasRenderMode::ScreenSpaceCamera &&
+        mode != ECanvasRenderMode::WorldSpace)
+        throw std::out_of_range("mode: no canvas render mode " + std::to_string(static_cast<int>(mode)));
+}
+
+}  // namespace Codes::Modules::UISystem

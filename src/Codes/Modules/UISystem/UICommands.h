@@ -1,0 +1,89 @@
+#pragma once
+// The commands through which a level drives the persistent UI (pause menu, its sticker strip,
+// the fidget-toy panel, the UI canvas), and the pause-menu data a level gives out.
+//
+// The persistent UI's manager is not part of this build yet: the commands check their
+// argument (and the canvas command writes its log line); they have no UI to act on.
+#include <memory>
+#include <vector>
+
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
+
+namespace Codes::Modules::UISystem {
+
+// A level's pause-menu data: the achievements the pause menu lists (the last one is the
+// level's "do nothing" achievement).
+class PauseMenuConfig : public engine::Asset {
+public:
+    std::vector<std::shared_ptr<AchievementSystem::DataModel::AchievementInfoItem>> achievementInfoItems;
+};
+
+// Implemented by level flows.
+class IPauseMenuProvider {
+public:
+    virtual ~IPauseMenuProvider() = default;
+    virtual std::shared_ptr<PauseMenuConfig> GetPauseConfigData() = 0;
+};
+
+// Closes the fidget-toy panel.
+class CloseFidgetToyCommand : public MorvLib::MVCContainer::AbstractCommand {
+protected:
+    void OnExecute() override {}
+};
+
+// Moves the fidget-toy panel on to the next playable toy.
+class ReloadToyCommand : public MorvLib::MVCContainer::AbstractCommand {
+protected:
+    void OnExecute() override {}
+};
+
+enum class StickerOption { Debut = 0, Close = 1, DebutInTutorial = 2 };
+ENGINE_ENUM_NAMES(StickerOption, "Debut", "Close", "DebutInTutorial")
+
+// The pause menu's sticker strip; another value throws std::out_of_range.
+class PauseStickersCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit PauseStickersCommand(StickerOption option) : option(option) {}
+    StickerOption option;
+
+protected:
+    void OnExecute() override;
+};
+
+enum class PageOption { Open = 0, Close = 1, Unlock = 2, ForceInitialize = 3 };
+ENGINE_ENUM_NAMES(PageOption, "Open", "Close", "Unlock", "ForceInitialize")
+
+// The pause page; another value throws std::out_of_range.
+class PausePanelPageCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit PausePanelPageCommand(PageOption option) : option(option) {}
+    PageOption option;
+
+protected:
+    void OnExecute() override;
+};
+
+// The first showing of the pause menu in a level.
+class PauseMenuDebutedCommand : public MorvLib::MVCContainer::AbstractCommand {
+protected:
+    void OnExecute() override {}
+};
+
+enum class ECanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+ENGINE_ENUM_NAMES(ECanvasRenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
+
+// Logs "UpdateUICanvasRenderCameraCommand" and puts the UI canvas into the mode; another value
+// throws std::out_of_range.
+class UpdateUICanvasRenderCameraCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit UpdateUICanvasRenderCameraCommand(ECanvasRenderMode mode) : mode(mode) {}
+    ECanvasRenderMode mode;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace Codes::Modules::UISystem
