@@ -440,7 +440,7 @@ std::string Custom(const FormatArg& a, std::string_view pattern, std::string_vie
 
 std::string FormatOne(const FormatArg& a, std::string_view spec, std::string_view format) {
     if (a.kind == FormatArg::Kind::Bool || a.kind == FormatArg::Kind::Char || a.kind == FormatArg::Kind::String)
-        return detail::ArgText(a);  // not formattable: the spec is ignored
+        return detail::ArgText(a);  // not formattable: the format specifier is ignored
     if (spec.empty()) return detail::ArgText(a);
 
     // Standard spec: one letter and an optional precision.
@@ -467,7 +467,7 @@ std::string FormatOne(const FormatArg& a, std::string_view spec, std::string_vie
     char letter = spec[0];
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     auto invalid = [&](const char* what) {
-        Fail(format, "the spec \"" + std::string(spec) + "\" does not apply to " + what);
+        Fail(format, "the format specifier \"" + std::string(spec) + "\" does not apply to " + what);
     };
 
     if (a.kind == FormatArg::Kind::Enum) {

@@ -17,7 +17,7 @@
 //                   literals and other literal characters: "00", "0.00", "0.#", "#,##0"
 // F and N round the exact binary value, halves to even; custom patterns first take the value to
 // 15 significant digits (7 for float), as .NET does, then round halves away from zero.
-// Bools, chars and strings ignore the spec. Enums print their name (see ENGINE_ENUM_NAMES) and
+// Bools, chars and strings ignore the format specifier. Enums print their name (see ENGINE_ENUM_NAMES) and
 // take D and X too. A malformed format string, an index out of range or a spec the argument's
 // type cannot take throws FormatError.
 //
