@@ -290,24 +290,32 @@ float Animator::GetFloat(int id) const {
 
 // ---------------------------------------------------------------- play, rebind, queries
 
-void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    if (!runtime_) {
-        Warn("has no controller; cannot play '" + std::string(stateName) + "'");
-        return;
-    }
-    int hash = StringToHash(stateName);
-    for (size_t l = 0; l < runtime_->layers.size(); ++l) {
+namespace {
+// Queues a play of the state with this short-name or full-path hash on `layer` (-1: the first
+// layer that has it). False when no layer has such a state.
+bool QueuePlay(Animator::Runtime& rt, int hash, int layer, float normalizedTime) {
+    for (size_t l = 0; l < rt.layers.size(); ++l) {
         if (layer >= 0 && static_cast<int>(l) != layer) continue;
-        auto& L = runtime_->layers[l];
+        auto& L = rt.layers[l];
         for (size_t s = 0; s < L.states.size(); ++s) {
             if (L.states[s].shortNameHash == hash || L.states[s].fullPathHash == hash) {
                 L.playPending = true;
                 L.playState = static_cast<int>(s);
                 L.playTime = normalizedTime;
-                return;
+                return true;
             }
         }
     }
+    return false;
+}
+}  // namespace
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!runtime_) {
+        Warn("has no controller; cannot play '" + std::string(stateName) + "'");
+        return;
+    }
+    if (QueuePlay(*runtime_, StringToHash(stateName), layer, normalizedTime)) return;
     Warn("no state '" + std::string(stateName) + "' to play" +
          (layer >= 0 ? " on layer " + std::to_string(layer) : std::string()));
 }
@@ -317,18 +325,7 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         Warn("has no controller; cannot play state " + IdText(stateHash));
         return;
     }
-    for (size_t l = 0; l < runtime_->layers.size(); ++l) {
-        if (layer >= 0 && static_cast<int>(l) != layer) continue;
-        auto& L = runtime_->layers[l];
-        for (size_t s = 0; s < L.states.size(); ++s) {
-            if (L.states[s].shortNameHash == stateHash || L.states[s].fullPathHash == stateHash) {
-                L.playPending = true;
-                L.playState = static_cast<int>(s);
-                L.playTime = normalizedTime;
-                return;
-            }
-        }
-    }
+    if (QueuePlay(*runtime_, stateHash, layer, normalizedTime)) return;
     Warn("no state " + IdText(stateHash) + " to play");
 }
 

@@ -63,16 +63,26 @@ Vector2 Joint2D::reactionForce() const { return joint_ ? FromB2(joint_->GetReact
 
 float Joint2D::reactionTorque() const { return joint_ ? joint_->GetReactionTorque(InverseStep()) : 0.0f; }
 
-// ---------------------------------------------------------------- hinge
-
-b2Joint* HingeJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
-    b2RevoluteJointDef def;
+template <class Def>
+void Joint2D::FillDef(Def& def, const Frame& f) const {
     def.bodyA = f.connected;
     def.bodyB = f.own;
     def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
     def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
-    def.referenceAngle = f.own->GetAngle() - f.connected->GetAngle();
     def.collideConnected = enableCollision();
+}
+
+void Joint2D::WakeBodies() const {
+    joint_->GetBodyA()->SetAwake(true);
+    joint_->GetBodyB()->SetAwake(true);
+}
+
+// ---------------------------------------------------------------- hinge
+
+b2Joint* HingeJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
+    b2RevoluteJointDef def;
+    FillDef(def, f);
+    def.referenceAngle = f.own->GetAngle() - f.connected->GetAngle();
     return world.world().CreateJoint(&def);
 }
 
@@ -85,8 +95,7 @@ void HingeJoint2D::Apply() {
     float lo = limits_.min * Mathf::Deg2Rad, hi = limits_.max * Mathf::Deg2Rad;
     j->SetLimits(std::min(lo, hi), std::max(lo, hi));
     j->EnableLimit(useLimits_);
-    j->GetBodyA()->SetAwake(true);
-    j->GetBodyB()->SetAwake(true);
+    WakeBodies();
 }
 
 void HingeJoint2D::SetUseMotor(bool use) {
@@ -106,15 +115,16 @@ void HingeJoint2D::SetLimits(const JointAngleLimits2D& limits) {
     Apply();
 }
 
-float HingeJoint2D::referenceAngle() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetReferenceAngle() * Mathf::Rad2Deg : 0.0f;
+namespace {
+// A radian reading of a built revolute joint in degrees; 0 while the joint is not built.
+float HingeDegrees(b2Joint* joint, float (b2RevoluteJoint::*read)() const) {
+    return joint ? (static_cast<b2RevoluteJoint*>(joint)->*read)() * Mathf::Rad2Deg : 0.0f;
 }
-float HingeJoint2D::jointAngle() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
-}
-float HingeJoint2D::jointSpeed() const {
-    return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
-}
+}  // namespace
+
+float HingeJoint2D::referenceAngle() const { return HingeDegrees(joint_, &b2RevoluteJoint::GetReferenceAngle); }
+float HingeJoint2D::jointAngle() const { return HingeDegrees(joint_, &b2RevoluteJoint::GetJointAngle); }
+float HingeJoint2D::jointSpeed() const { return HingeDegrees(joint_, &b2RevoluteJoint::GetJointSpeed); }
 float HingeJoint2D::GetMotorTorque(float timeStep) const {
     if (!joint_ || timeStep <= 0.0f) return 0.0f;
     return static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.0f / timeStep);
@@ -122,22 +132,26 @@ float HingeJoint2D::GetMotorTorque(float timeStep) const {
 
 // ---------------------------------------------------------------- spring and distance
 
-b2Joint* SpringJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
+b2Joint* LengthJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
     if (autoDistance_) distance_ = (f.worldAnchor - f.worldConnectedAnchor).magnitude();
     b2DistanceJointDef def;
-    def.bodyA = f.connected;
-    def.bodyB = f.own;
-    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
-    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
-    def.collideConnected = enableCollision();
-    def.length = std::max(distance_, b2_linearSlop);
+    FillDef(def, f);
+    def.length = clampedLength();
     return world.world().CreateJoint(&def);
+}
+
+float LengthJoint2D::clampedLength() const { return std::max(distance_, b2_linearSlop); }
+
+void LengthJoint2D::SetDistance(float distance) {
+    distance_ = std::max(distance, 0.0f);
+    autoDistance_ = false;
+    Apply();
 }
 
 void SpringJoint2D::Apply() {
     auto* j = static_cast<b2DistanceJoint*>(joint_);
     if (!j) return;
-    float length = std::max(distance_, b2_linearSlop);
+    float length = clampedLength();
     j->SetLength(length);
     if (frequency_ > 0.0f) {
         float stiffness = 0.0f, damping = 0.0f;
@@ -152,15 +166,9 @@ void SpringJoint2D::Apply() {
         j->SetMinLength(length);
         j->SetMaxLength(length);
     }
-    j->GetBodyA()->SetAwake(true);
-    j->GetBodyB()->SetAwake(true);
+    WakeBodies();
 }
 
-void SpringJoint2D::SetDistance(float distance) {
-    distance_ = std::max(distance, 0.0f);
-    autoDistance_ = false;
-    Apply();
-}
 void SpringJoint2D::SetFrequency(float hz) {
     frequency_ = std::max(hz, 0.0f);
     Apply();
@@ -170,36 +178,18 @@ void SpringJoint2D::SetDampingRatio(float ratio) {
     Apply();
 }
 
-b2Joint* DistanceJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
-    if (autoDistance_) distance_ = (f.worldAnchor - f.worldConnectedAnchor).magnitude();
-    b2DistanceJointDef def;
-    def.bodyA = f.connected;
-    def.bodyB = f.own;
-    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
-    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
-    def.collideConnected = enableCollision();
-    def.length = std::max(distance_, b2_linearSlop);
-    return world.world().CreateJoint(&def);
-}
-
 void DistanceJoint2D::Apply() {
     auto* j = static_cast<b2DistanceJoint*>(joint_);
     if (!j) return;
-    float length = std::max(distance_, b2_linearSlop);
+    float length = clampedLength();
     j->SetLength(length);
     j->SetStiffness(0.0f);
     j->SetDamping(0.0f);
     j->SetMinLength(maxDistanceOnly_ ? 0.0f : length);
     j->SetMaxLength(length);
-    j->GetBodyA()->SetAwake(true);
-    j->GetBodyB()->SetAwake(true);
+    WakeBodies();
 }
 
-void DistanceJoint2D::SetDistance(float distance) {
-    distance_ = std::max(distance, 0.0f);
-    autoDistance_ = false;
-    Apply();
-}
 void DistanceJoint2D::SetMaxDistanceOnly(bool value) {
     maxDistanceOnly_ = value;
     Apply();
@@ -209,12 +199,8 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool value) {
 
 b2Joint* FixedJoint2D::Create(PhysicsWorld2D& world, const Frame& f) {
     b2WeldJointDef def;
-    def.bodyA = f.connected;
-    def.bodyB = f.own;
-    def.localAnchorA = f.connected->GetLocalPoint(ToB2(f.worldConnectedAnchor));
-    def.localAnchorB = f.own->GetLocalPoint(ToB2(f.worldAnchor));
+    FillDef(def, f);
     def.referenceAngle = f.own->GetAngle() - f.connected->GetAngle();
-    def.collideConnected = enableCollision();
     return world.world().CreateJoint(&def);
 }
 
@@ -225,8 +211,7 @@ void FixedJoint2D::Apply() {
     if (frequency_ > 0.0f) b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
     j->SetStiffness(stiffness);
     j->SetDamping(damping);
-    j->GetBodyA()->SetAwake(true);
-    j->GetBodyB()->SetAwake(true);
+    WakeBodies();
 }
 
 void FixedJoint2D::SetFrequency(float hz) {

@@ -58,6 +58,12 @@ protected:
     // Pushes the live settings to the built joint.
     virtual void Apply() {}
     void MarkDirty() { dirty_ = true; }
+    // Fills what every joint definition takes from the frame: both bodies, both anchors (in each
+    // body's local space) and the collision flag. For the Box2D joint definitions with anchors.
+    template <class Def>
+    void FillDef(Def& def, const Frame& frame) const;
+    // Wakes both bodies of the built joint so changed settings act at once.
+    void WakeBodies() const;
 
     PhysicsWorld2D* world_ = nullptr;
     b2Joint* joint_ = nullptr;
@@ -114,49 +120,54 @@ private:
     JointAngleLimits2D limits_;
 };
 
-// A spring between the two anchors, resting at `distance`. A frequency of 0 makes it stiff.
-class SpringJoint2D : public Joint2D {
+// The common part of springs and rods: a Box2D distance joint between the two anchors, kept at
+// `distance`. How the length is held is up to each kind's Apply.
+class LengthJoint2D : public Joint2D {
 public:
-    ENGINE_TYPE_NAME(SpringJoint2D)
     float distance() const { return distance_; }
     void SetDistance(float distance);
     // On: the distance is measured between the anchors when the joint is built.
     bool autoConfigureDistance() const { return autoDistance_; }
     void SetAutoConfigureDistance(bool value) { autoDistance_ = value; }
+
+protected:
+    b2Joint* Create(PhysicsWorld2D& world, const Frame& frame) final;
+    // The length handed to Box2D: the distance, but never below its linear slop.
+    float clampedLength() const;
+
+private:
+    float distance_ = 1.0f;
+    bool autoDistance_ = true;
+};
+
+// A spring between the two anchors, resting at `distance`. A frequency of 0 makes it stiff.
+class SpringJoint2D : public LengthJoint2D {
+public:
+    ENGINE_TYPE_NAME(SpringJoint2D)
     float frequency() const { return frequency_; }
     void SetFrequency(float hz);
     float dampingRatio() const { return dampingRatio_; }
     void SetDampingRatio(float ratio);
 
 protected:
-    b2Joint* Create(PhysicsWorld2D& world, const Frame& frame) override;
     void Apply() override;
 
 private:
-    float distance_ = 1.0f;
-    bool autoDistance_ = true;
     float frequency_ = 1.0f;
     float dampingRatio_ = 0.0f;
 };
 
 // A rigid rod between the anchors; with maxDistanceOnly a rope that only stops them parting further.
-class DistanceJoint2D : public Joint2D {
+class DistanceJoint2D : public LengthJoint2D {
 public:
     ENGINE_TYPE_NAME(DistanceJoint2D)
-    float distance() const { return distance_; }
-    void SetDistance(float distance);
-    bool autoConfigureDistance() const { return autoDistance_; }
-    void SetAutoConfigureDistance(bool value) { autoDistance_ = value; }
     bool maxDistanceOnly() const { return maxDistanceOnly_; }
     void SetMaxDistanceOnly(bool value);
 
 protected:
-    b2Joint* Create(PhysicsWorld2D& world, const Frame& frame) override;
     void Apply() override;
 
 private:
-    float distance_ = 1.0f;
-    bool autoDistance_ = true;
     bool maxDistanceOnly_ = false;
 };
 

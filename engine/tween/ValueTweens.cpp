@@ -82,11 +82,33 @@ float Unit(uint64_t seed, uint64_t a, uint64_t b) {
 
 // ---------------------------------------------------------------------------------------------
 
+// A tween that reads its value through `getter` and writes it through `setter`; Put applies the
+// snapping setting on the way out.
 template <class T>
-class PropertyTween final : public ValueTweenBase {
+class AccessorTween : public ValueTweenBase {
 public:
     std::function<T()> getter;
     std::function<void(T)> setter;
+
+    void Put(T v) {
+        if (snapping) v = ValueOps<T>::Snap(v);
+        setter(v);
+    }
+    void ReleaseNow() override {
+        getter = nullptr;
+        setter = nullptr;
+        ValueTweenBase::ReleaseNow();
+    }
+};
+
+template <class T>
+class PropertyTween final : public AccessorTween<T> {
+public:
+    using AccessorTween<T>::getter;
+    using AccessorTween<T>::Put;
+    using AccessorTween<T>::relative;
+    using AccessorTween<T>::loopType;
+    using AccessorTween<T>::killed;
     T endValue{};
     T start{};
     T change{};
@@ -104,8 +126,7 @@ public:
     bool Apply(float eased, int loop, bool, CallbackMode) override {
         T v = start + change * eased;
         if (loopType == LoopType::Incremental && loop > 0) v = v + change * static_cast<float>(loop);
-        if (snapping) v = ValueOps<T>::Snap(v);
-        setter(v);
+        Put(v);
         return !killed;
     }
     bool MakeFrom(bool fromRelative) override {
@@ -115,20 +136,13 @@ public:
         change = present - from;
         if (angles) change = ShortAngles(change);
         fromSet = true;
-        setter(snapping ? ValueOps<T>::Snap(from) : from);
+        Put(from);
         return true;
-    }
-    void ReleaseNow() override {
-        getter = nullptr;
-        setter = nullptr;
-        ValueTweenBase::ReleaseNow();
     }
 };
 
-class JumpTween final : public ValueTweenBase {
+class JumpTween final : public AccessorTween<Vector3> {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     Vector3 endValue, start, change;
     float power = 1;
     int jumps = 1;
@@ -147,24 +161,16 @@ public:
         double f = p - std::floor(p);
         if (p >= jumps) f = 0;
         v.y += static_cast<float>(power * 4.0 * f * (1.0 - f));
-        if (snapping) v = ValueOps<Vector3>::Snap(v);
-        setter(v);
+        Put(v);
         return !killed;
-    }
-    void ReleaseNow() override {
-        getter = nullptr;
-        setter = nullptr;
-        ValueTweenBase::ReleaseNow();
     }
 };
 
 // Punches and shakes: the value is the start value plus an offset that runs through a list of
 // points, from zero back to zero. The points are computed on demand (a long shake has many).
-class OffsetTween final : public ValueTweenBase {
+class OffsetTween final : public AccessorTween<Vector3> {
 public:
     enum class Kind { Punch, Shake };
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     Kind kind = Kind::Punch;
     Vector3 start;
     Vector3 amount;  // the punch, or the shake strength per axis
@@ -186,14 +192,8 @@ public:
         Vector3 offset;
         if (k < points + 1) offset = Vector3::LerpUnclamped(Point(k), Point(k + 1), static_cast<float>(u - k));
         Vector3 v = start + offset;
-        if (snapping) v = ValueOps<Vector3>::Snap(v);
-        setter(v);
+        Put(v);
         return !killed;
-    }
-    void ReleaseNow() override {
-        getter = nullptr;
-        setter = nullptr;
-        ValueTweenBase::ReleaseNow();
     }
 
     // Offset point i: 0 and points + 1 are the start value itself.
@@ -237,10 +237,8 @@ public:
     }
 };
 
-class PathTween final : public ValueTweenBase {
+class PathTween final : public AccessorTween<Vector3> {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     std::vector<Vector3> waypoints;
     tween::PathOptions options;
     PathGeometry geometry;
@@ -268,8 +266,7 @@ public:
         const auto& pts = geometry.points();
         if (loopType == LoopType::Incremental && loop > 0 && !options.closed && !pts.empty())
             v += (pts.back() - pts.front()) * static_cast<float>(loop);
-        if (snapping) v = ValueOps<Vector3>::Snap(v);
-        setter(v);
+        Put(v);
         if (killed) return false;
 
         // Waypoints reached since the last update, in the order they were reached.
@@ -300,12 +297,6 @@ public:
         std::function<void(int)> cb = onWaypoint;
         if (cb) InvokeSafely("tween waypoint callback", [&] { cb(index); });
         return !killed;
-    }
-
-    void ReleaseNow() override {
-        getter = nullptr;
-        setter = nullptr;
-        ValueTweenBase::ReleaseNow();
     }
 };
 
@@ -452,6 +443,14 @@ Tween MakeShake(Transform& t, Vector3 (*get)(const Transform&), void (*set)(Tran
     return tw;
 }
 
+// Rotations and scales are never snapped, whatever the options say.
+Tween MakeUnsnappedShake(Transform& t, Vector3 (*get)(const Transform&), void (*set)(Transform&, const Vector3&),
+                         const Vector3& strength, float duration, const ShakeOptions& options) {
+    ShakeOptions o = options;
+    o.snapping = false;
+    return MakeShake(t, get, set, strength, false, duration, o);
+}
+
 Tween MakePath(Transform& t, bool world, std::vector<Vector3> waypoints, float duration, const PathOptions& options) {
     Ref<Transform> ref(&t);
     auto core = std::make_shared<PathTween>();
@@ -554,17 +553,13 @@ Tween ShakePosition(Transform& t, float duration, float strength, const ShakeOpt
                      options);
 }
 Tween ShakeRotation(Transform& t, float duration, const Vector3& strength, const ShakeOptions& options) {
-    ShakeOptions o = options;
-    o.snapping = false;
-    return MakeShake(t, GetLocalEuler, SetLocalEuler, strength, false, duration, o);
+    return MakeUnsnappedShake(t, GetLocalEuler, SetLocalEuler, strength, duration, options);
 }
 Tween ShakeRotation(Transform& t, float duration, float strength, const ShakeOptions& options) {
     return ShakeRotation(t, duration, Vector3(strength, strength, strength), options);
 }
 Tween ShakeScale(Transform& t, float duration, const Vector3& strength, const ShakeOptions& options) {
-    ShakeOptions o = options;
-    o.snapping = false;
-    return MakeShake(t, GetLocalScale, SetLocalScale, strength, false, duration, o);
+    return MakeUnsnappedShake(t, GetLocalScale, SetLocalScale, strength, duration, options);
 }
 Tween ShakeScale(Transform& t, float duration, float strength, const ShakeOptions& options) {
     return ShakeScale(t, duration, Vector3(strength, strength, strength), options);
