@@ -2,19 +2,10 @@
 
 namespace MorvLib::FStateMachine {
 
-using engine::ActionList;
-using engine::ConditionList;
 using engine::Status;
 
-OnEnterStateMachine::OnEnterStateMachine() { OnValidate(); }
-
-void OnEnterStateMachine::OnValidate() {
-    if (!_conditionList) _conditionList = std::make_unique<ConditionList>(ConditionList::Mode::AllTrueRequired);
-    if (!_actionList) _actionList = std::make_unique<ActionList>(ActionList::Mode::Parallel);
-}
-
 void OnEnterStateMachine::OnGraphStarted() {
-    _conditionList->Enable(graphAgent(), graphBlackboard());
+    ConcurrentStateMachineNode::OnGraphStarted();
     if (!_conditionList->Check(graphAgent(), graphBlackboard())) {
         SetStatus(Status::Failure);
         return;
@@ -24,11 +15,6 @@ void OnEnterStateMachine::OnGraphStarted() {
 
 void OnEnterStateMachine::Update() {
     if (status() == Status::Running) SetStatus(_actionList->Execute(graphAgent(), graphBlackboard()));
-}
-
-void OnEnterStateMachine::OnGraphStopped() {
-    _conditionList->Disable();
-    _actionList->EndAction(false);
 }
 
 }  // namespace MorvLib::FStateMachine

@@ -1,28 +1,16 @@
 #pragma once
 // A concurrent node: when the machine stops and its conditions hold, it runs its actions once.
 // It takes no part in the per-frame update.
-#include <memory>
-
-#include "MorvLib/FStateMachine/StateMachineGraphNode.h"
-#include "engine/graph/Tasks.h"
+#include "MorvLib/FStateMachine/ConcurrentStateMachineNode.h"
 
 namespace MorvLib::FStateMachine {
 
-class OnExitStateMachine : public StateMachineGraphNode {
+class OnExitStateMachine : public ConcurrentStateMachineNode {
 public:
-    OnExitStateMachine();
     const char* TypeName() const override { return "OnExitStateMachine"; }
 
-    std::unique_ptr<engine::ConditionList> _conditionList;
-    std::unique_ptr<engine::ActionList> _actionList;
-
-    int maxInConnections() const override { return 0; }
-    int maxOutConnections() const override { return 0; }
-    bool allowAsPrime() const override { return false; }
-
 protected:
-    void OnValidate() override;
-    void OnGraphStarted() override;
+    // Runs the actions once when the conditions hold, then ends them and disables the conditions.
     void OnGraphStopped() override;
 };
 

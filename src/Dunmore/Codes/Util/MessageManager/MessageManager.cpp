@@ -24,6 +24,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// A pooled subscription record, applied at once or queued by the caller.
+MessageListener* NewRecord(std::string_view messageType, std::string_view filter, MsgAction handler) {
+    MessageListener* record = MessageListener::Allocate();
+    record->MessageType = std::string(messageType);
+    record->Filter = std::string(filter);
+    record->Handler = std::move(handler);
+    return record;
+}
+
 }  // namespace
 
 struct MessageManager::State {
@@ -94,10 +103,7 @@ void MessageManager::RemoveListener(const engine::Ref<engine::Object>& owner, st
 
 void MessageManager::Subscribe(std::string_view messageType, std::string_view filter, MsgAction handler,
                                bool immediate) {
-    MessageListener* record = MessageListener::Allocate();
-    record->MessageType = std::string(messageType);
-    record->Filter = std::string(filter);
-    record->Handler = std::move(handler);
+    MessageListener* record = NewRecord(messageType, filter, std::move(handler));
     if (immediate) {
         ApplySubscription(record);
     } else {
@@ -107,10 +113,7 @@ void MessageManager::Subscribe(std::string_view messageType, std::string_view fi
 
 void MessageManager::Unsubscribe(std::string_view messageType, std::string_view filter, MsgAction handler,
                                  bool immediate) {
-    MessageListener* record = MessageListener::Allocate();
-    record->MessageType = std::string(messageType);
-    record->Filter = std::string(filter);
-    record->Handler = std::move(handler);
+    MessageListener* record = NewRecord(messageType, filter, std::move(handler));
     if (immediate) {
         ApplyUnsubscription(record);
     } else {
