@@ -477,27 +477,7 @@ void InputAction::Disable() {
     if (wasInProgress) {
         phase_ = InputActionPhase::Canceled;
         reported_ = zero;
-        Event& ev = canceled;
-        auto entries = ev.entries_;
-        CallbackContext ctx;
-        ctx.action_ = this;
-        ctx.control_ = control;
-        ctx.phase_ = InputActionPhase::Canceled;
-        ctx.value_ = zero;
-        InputSystem* sys = System();
-        ctx.time_ = sys ? sys->now() : 0.0;
-        ctx.startTime_ = startTime_;
-        for (auto& e : entries) {
-            bool present = std::any_of(ev.entries_.begin(), ev.entries_.end(), [&](const Event::Entry& x) { return x.id == e.id; });
-            if (!present) continue;
-            try {
-                (*e.fn)(ctx);
-            } catch (const std::exception& ex) {
-                Log::Exception(ex.what());
-            } catch (...) {
-                Log::Exception("input action '" + name_ + "': unknown exception in a callback");
-            }
-        }
+        Dispatch(canceled, InputActionPhase::Canceled, zero, control, -1);
     }
     if (!enabled_ && epoch_ == epoch) {
         phase_ = InputActionPhase::Disabled;
@@ -517,29 +497,38 @@ bool InputAction::Fire(InputActionPhase phase, const InputValue& value) {
                 : phase == InputActionPhase::Performed ? performed
                                                        : canceled;
     if (!ev.entries_.empty()) {
-        auto entries = ev.entries_;
-        CallbackContext ctx;
-        ctx.action_ = this;
-        ctx.control_ = driver_ >= 0 && driver_ < static_cast<int>(sources_.size()) ? sources_[driver_].First() : nullptr;
-        ctx.phase_ = phase;
-        ctx.value_ = value;
-        InputSystem* sys = System();
-        ctx.time_ = sys ? sys->now() : 0.0;
-        ctx.startTime_ = startTime_;
-        for (auto& e : entries) {
-            if (epoch_ != epoch) break;  // disabled (or re-enabled) by a callback
-            bool present = std::any_of(ev.entries_.begin(), ev.entries_.end(), [&](const Event::Entry& x) { return x.id == e.id; });
-            if (!present) continue;
-            try {
-                (*e.fn)(ctx);
-            } catch (const std::exception& ex) {
-                Log::Exception(ex.what());
-            } catch (...) {
-                Log::Exception("input action '" + name_ + "': unknown exception in a callback");
-            }
-        }
+        InputControl* control =
+            driver_ >= 0 && driver_ < static_cast<int>(sources_.size()) ? sources_[driver_].First() : nullptr;
+        Dispatch(ev, phase, value, control, epoch);
     }
     return enabled_ && epoch_ == epoch;
+}
+
+// Calls the handlers present when the dispatch starts that are still registered at their turn;
+// with stopEpoch >= 0 it stops once a handler disabled (or re-enabled) the action.
+void InputAction::Dispatch(Event& ev, InputActionPhase phase, const InputValue& value, InputControl* control,
+                           int stopEpoch) {
+    auto entries = ev.entries_;
+    CallbackContext ctx;
+    ctx.action_ = this;
+    ctx.control_ = control;
+    ctx.phase_ = phase;
+    ctx.value_ = value;
+    InputSystem* sys = System();
+    ctx.time_ = sys ? sys->now() : 0.0;
+    ctx.startTime_ = startTime_;
+    for (auto& e : entries) {
+        if (stopEpoch >= 0 && epoch_ != stopEpoch) break;
+        bool present = std::any_of(ev.entries_.begin(), ev.entries_.end(), [&](const Event::Entry& x) { return x.id == e.id; });
+        if (!present) continue;
+        try {
+            (*e.fn)(ctx);
+        } catch (const std::exception& ex) {
+            Log::Exception(ex.what());
+        } catch (...) {
+            Log::Exception("input action '" + name_ + "': unknown exception in a callback");
+        }
+    }
 }
 
 void InputAction::Evaluate() {

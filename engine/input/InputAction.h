@@ -196,6 +196,7 @@ private:
     void RunInitialCheck();
     void Evaluate();
     bool Fire(InputActionPhase phase, const InputValue& value);
+    void Dispatch(Event& ev, InputActionPhase phase, const InputValue& value, InputControl* control, int stopEpoch);
     float PressPoint() const;
     InputSystem* System() const;
     // Holds the asset alive while the action runs callbacks that may let go of it.
