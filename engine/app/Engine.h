@@ -127,9 +127,12 @@ private:
         HookId id;
         FramePhase phase;
         int order;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;  // shared: a running hook may remove itself
     };
     std::vector<Hook> hooks_;
+    // The ids each running RunHooks walks, one list per nesting depth, kept so frames allocate nothing.
+    std::vector<std::unique_ptr<std::vector<HookId>>> hookWalks_;
+    size_t hookDepth_ = 0;
     HookId nextHook_ = 1;
     struct QuitListener {
         int id;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "engine/app/EngineInternals.h"
 #include "engine/core/Log.h"
@@ -1189,10 +1191,10 @@ namespace {
 // compared only while `structure` holds: the collider's own object, or its body's object while
 // no body was made or destroyed and no parent changed (so it is still that live object).
 template <class Receivers>
-Receivers* FreshReceivers(Receivers& cache, GameObject& object, uint64_t structure, Receivers& scratch) {
+Receivers* FreshReceivers(Receivers& cache, GameObject& object, uint64_t structure, std::optional<Receivers>& scratch) {
     if (cache.structure == structure && cache.object == &object && cache.version == object.componentsVersion())
         return &cache;
-    Receivers* out = cache.loops == 0 ? &cache : &scratch;
+    Receivers* out = cache.loops == 0 ? &cache : &scratch.emplace();
     out->object = &object;
     out->structure = structure;
     out->version = object.componentsVersion();
@@ -1221,12 +1223,12 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
     // is copied instead). The body object's are looked at again when its turn comes, after the
     // collider object's handlers.
     uint64_t structure = StructureStamp();
-    Collider2D::ContactReceivers ownScratch, bodyScratch;
+    std::optional<Collider2D::ContactReceivers> ownScratch, bodyScratch;
     Collider2D::ContactReceivers* receivers[2] = {
         FreshReceivers(self.ownReceivers_, *own, 0, ownScratch),
         bodyObject ? FreshReceivers(self.bodyReceivers_, *bodyObject, structure, bodyScratch) : nullptr};
     uint8_t hears = receivers[0]->calls | (receivers[1] ? receivers[1]->calls : 0);
-    if (receivers[0] != &ownScratch && receivers[1] != &bodyScratch) {
+    if (!ownScratch && !bodyScratch) {
         self.hears_ = hears;
         self.hearsStamp_ = HearsStamp();
     }
@@ -1246,20 +1248,20 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
         collision.otherCollider = &self;
         collision.rigidbody = otherBody;
         collision.otherRigidbody = selfBody;
-        collision.transform = otherBody ? &otherBody->transform() : &other.transform();
-        collision.gameObject = &collision.transform->gameObject();
+        collision.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
+        collision.transform = &collision.gameObject->transform();
         collision.relativeVelocity = Vector2();
-        collision.contacts.clear();
+        collision.contacts.resize(data ? data->count : 0);
         collision.enabled = true;
         if (data) {
             // Stored as seen from a: normals from a to b, velocities b minus a.
             float sign = selfIsA ? -1.0f : 1.0f;
             collision.relativeVelocity = data->relativeVelocity * (selfIsA ? 1.0f : -1.0f);
             for (uint32_t i = 0; i < data->count; ++i) {
-                ContactPoint2D cp = points_[data->first + i];
+                ContactPoint2D& cp = collision.contacts[i];
+                cp = points_[data->first + i];
                 cp.normal = cp.normal * sign;
                 cp.relativeVelocity = cp.relativeVelocity * (selfIsA ? 1.0f : -1.0f);
-                collision.contacts.push_back(cp);
             }
         }
     }
