@@ -4,12 +4,31 @@
 
 namespace engine::audio {
 
+namespace {
+
+// out += in * gain over n floats (out and in never overlap: the block and a clip).
+void MixConstant(float* __restrict out, const float* __restrict in, int n, float gain) {
+    for (int k = 0; k < n; ++k) out[k] += in[k] * gain;
+}
+
+// The same with the gain moving by `step` per frame; `index` holds each float's frame index
+// (0, 0, 1, 1, 2, 2...), so the loop carries no running sum.
+void MixRamp(float* __restrict out, const float* __restrict in, const float* __restrict index, int n, float gain,
+             float step) {
+    for (int k = 0; k < n; ++k) out[k] += in[k] * (gain + step * index[k]);
+}
+
+}  // namespace
+
 Mixer::Mixer(int sampleRate, int maxVoices)
     : sampleRate_(sampleRate > 0 ? sampleRate : 48000),
       controls_(static_cast<std::size_t>(std::max(1, maxVoices))),
       published_(controls_.size()),
       inbox_(controls_.size()),
-      voices_(controls_.size()) {}
+      voices_(controls_.size()),
+      frameIndex_(static_cast<std::size_t>(kMaxBlockFrames) * 2) {
+    for (std::size_t i = 0; i < frameIndex_.size(); ++i) frameIndex_[i] = static_cast<float>(i / 2);
+}
 
 int Mixer::StartVoice(std::shared_ptr<const Clip> clip, float gain, bool loop) {
     if (!clip) return -1;
@@ -99,6 +118,11 @@ void Mixer::Apply() {
 
 void Mixer::Render(float* out, int frames) {
     if (frames <= 0) return;
+    if (frames > kMaxBlockFrames) {  // in blocks the ramps are made for
+        for (int done = 0; done < frames; done += kMaxBlockFrames)
+            Render(out + static_cast<std::ptrdiff_t>(done) * 2, std::min(kMaxBlockFrames, frames - done));
+        return;
+    }
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
     if (mutex_.try_lock()) {
         const bool fresh = fresh_;
@@ -124,6 +148,7 @@ void Mixer::Render(float* out, int frames) {
         const float step = (v.target - v.gain) * invFrames;
         std::size_t frame = v.frame;
         float* o = out;
+        const float* index = frameIndex_.data();
         int left = frames;
         while (left > 0) {
             if (frame >= length) {
@@ -135,13 +160,14 @@ void Mixer::Render(float* out, int frames) {
             }
             const int run = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(left), length - frame));
             const float* src = s + frame * 2;
-            for (int k = 0; k < run; ++k) {
-                o[0] += src[0] * gain;
-                o[1] += src[1] * gain;
-                o += 2;
-                src += 2;
-                gain += step;
+            const int n = run * 2;
+            if (step == 0.0f) {
+                MixConstant(o, src, n, gain);
+            } else {
+                MixRamp(o, src, index, n, gain, step);
+                gain += step * static_cast<float>(run);
             }
+            o += n;
             frame += static_cast<std::size_t>(run);
             left -= run;
         }

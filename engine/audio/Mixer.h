@@ -18,6 +18,9 @@ namespace engine::audio {
 
 class Mixer {
 public:
+    // Render splits longer requests into blocks of this many frames.
+    static constexpr int kMaxBlockFrames = 8192;
+
     explicit Mixer(int sampleRate = 48000, int maxVoices = 256);
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -81,6 +84,7 @@ private:
     std::vector<Voice> voices_;
     int voicesUsed_ = 0;
     bool renderMuted_ = false;
+    std::vector<float> frameIndex_;  // 0, 0, 1, 1, 2, 2...: each sample's frame in a block
 };
 
 }  // namespace engine::audio
