@@ -164,7 +164,8 @@ void CameraBrain::ManualUpdate() {
     VirtualCamera* previous = active_.get();
     VirtualCamera* live = PickLiveCamera(camera->cullingMask());
     if (live != previous) {
-        bool hadShown = previous != nullptr || blend_ != nullptr;
+        // A camera destroyed while shown still leaves its last picture to blend from.
+        bool hadShown = previous != nullptr || blend_ != nullptr || active_.expired();
         const CameraBlendDefinition& chosen =
             live ? FindCameraBlend(customBlends_, NameOf(previous), NameOf(live), defaultBlend_) : defaultBlend_;
         if (!live || !hadShown || chosen.IsCut()) {

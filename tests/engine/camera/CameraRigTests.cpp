@@ -320,17 +320,28 @@ TEST_F(RigTest, ASwitchDuringABlendBlendsOnFromWhatIsShown) {
     EXPECT_FALSE(b.IsLive());
 }
 
-TEST_F(RigTest, HidingTheLiveCameraBlendsFromItsLastState) {
+TEST_F(RigTest, LosingTheLiveCameraBlendsFromItsLastState) {
     // The way the levels switch views: hide the shown camera, the next one down takes over.
     brain->SetDefaultBlend({CameraBlendStyle::Linear, 1.0f});
     MakeCamera("Main", {10, 0, -10}, 10);
-    VirtualCamera& intro = MakeCamera("Intro", {0, 0, -10}, 20);
-    e.step();
-    ASSERT_EQ(Live(), "Intro");
-    intro.gameObject().SetActive(false);
-    e.step(31);
-    EXPECT_EQ(Live(), "Main");
-    EXPECT_NEAR(Seen().x, 5.0f, 1e-4f);
+    const char* ways[] = {"hidden", "disabled", "destroyed"};
+    int priority = 20;
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        VirtualCamera& shown = MakeCamera(way, {0, 0, -10}, priority++);
+        brain->SetDefaultBlend({CameraBlendStyle::Cut, 0.0f});
+        e.step();
+        ASSERT_EQ(Live(), way);
+        brain->SetDefaultBlend({CameraBlendStyle::Linear, 1.0f});
+        if (std::string(way) == "hidden") shown.gameObject().SetActive(false);
+        if (std::string(way) == "disabled") shown.SetEnabled(false);
+        if (std::string(way) == "destroyed") Destroy(shown.gameObject());
+        e.step(31);  // destruction waits for the end of the first frame: one frame less of blend
+        EXPECT_EQ(Live(), "Main");
+        EXPECT_NEAR(Seen().x, std::string(way) == "destroyed" ? 10.0f * 29.0f / 60.0f : 5.0f, 1e-4f);
+        e.step(31);
+        EXPECT_FALSE(brain->IsBlending());
+    }
 }
 
 TEST_F(RigTest, ListenersBoundToAnObjectStopWithIt) {
