@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using namespace engine::audio;
 
 const fs::path kBuildDir = MOMENTS_BUILD_DIR;
-const fs::path kSourceTable = fs::path(__FILE__).parent_path() / "../../../../assets/tables/audio_tbsoundeventhub.json";
+const fs::path kSourceTable = fs::path(MOMENTS_SOURCE_DIR) / "assets/tables/audio_tbsoundeventhub.json";
 
 struct InfoEvent {
     std::string bank;
