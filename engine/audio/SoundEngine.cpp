@@ -159,6 +159,7 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
     }
     mixer_ = std::make_unique<Mixer>(settings.sampleRate, settings.maxVoices);
     if (output) {
+        const std::string name(output->Name());
         std::string error;
         OutputFormat wanted{settings.sampleRate, settings.blockFrames};
         if (output->Start(*mixer_, wanted, error)) {
@@ -172,7 +173,7 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
             }
         }
         if (!output_) {
-            Log::Warning("Sound output \"" + std::string(output->Name()) + "\" is unavailable (" + error +
+            Log::Warning("Sound output \"" + name + "\" is unavailable (" + error +
                          "); the game plays without sound");
         }
     }

@@ -190,4 +190,21 @@ TEST_F(MixerTest, HeadlessAutoOutputIsTheDummyDevice) {
     sound.Terminate();
 }
 
+TEST_F(MixerTest, AnOutputThatCannotStartLeavesTheGameSilentButPlaying) {
+    Bank("Sounds", R"({"events": [{"name": "Play_Half", "duration": 0.5}]})");
+    BuildBanks();
+    StartEngine();
+    SoundEngine& sound = SoundEngine::Current();
+    LogCapture log;
+    EXPECT_EQ(sound.Initialize(SoundEngineSettings{}, std::make_unique<SdlAudioOutput>("nosuchdriver")), Result::Success);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Sound output \"nosuchdriver\" is unavailable ("));
+    EXPECT_EQ(sound.output(), nullptr);
+    ASSERT_EQ(sound.LoadBank("Sounds"), Result::Success);
+    GameObject& em = Emitter();
+    int ends = 0;
+    sound.PostEvent(Id("Play_Half"), &em, CallbackFlags::EndOfEvent, [&](const CallbackInfo&) { ++ends; });
+    Step(30);
+    EXPECT_EQ(ends, 1);
+}
+
 }  // namespace
