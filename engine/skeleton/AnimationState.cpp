@@ -12,9 +12,8 @@ constexpr int kMaxMixDepth = 6;
 constexpr int kMaxLoopsPerReport = 64;
 
 float AngleDelta(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d <= -180.0f) d += 360.0f;
+    float d = to - from;
+    if (d > 180.0f || d <= -180.0f) d -= 360.0f * std::ceil((d - 180.0f) / 360.0f);
     return d;
 }
 

@@ -11,9 +11,8 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 // The shortest turn from `from` to `to`, in degrees (-180..180].
 float AngleDelta(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d <= -180.0f) d += 360.0f;
+    float d = to - from;
+    if (d > 180.0f || d <= -180.0f) d -= 360.0f * std::ceil((d - 180.0f) / 360.0f);
     return d;
 }
 }  // namespace
@@ -59,6 +58,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
         s.bone_ = &bones_[s.data_->bone];
     }
     if (!data_->defaultSkin.empty()) skin_ = data_->FindSkin(data_->defaultSkin);
+    for (const IkConstraintData& ik : data_->ikConstraints) ikMix_.push_back(ik.mix);
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -152,16 +152,27 @@ void Skeleton::UpdateBone(Bone& bone) const {
     }
 }
 
+size_t Skeleton::IkIndex(std::string_view constraint) const {
+    for (size_t i = 0; i < data_->ikConstraints.size(); ++i)
+        if (data_->ikConstraints[i].name == constraint) return i;
+    throw SkeletonError("skeleton \"" + data_->name + "\" has no IK constraint \"" + std::string(constraint) + "\"");
+}
+
+float Skeleton::ikMix(std::string_view constraint) const { return ikMix_[IkIndex(constraint)]; }
+
+void Skeleton::SetIkMix(std::string_view constraint, float mix) { ikMix_[IkIndex(constraint)] = std::clamp(mix, 0.0f, 1.0f); }
+
 void Skeleton::UpdateWorldTransform() {
     for (Bone& b : bones_) UpdateBone(b);
-    for (const IkConstraintData& ik : data_->ikConstraints) {
-        if (ik.mix <= 0) continue;
-        SolveIk(ik);
+    for (size_t k = 0; k < data_->ikConstraints.size(); ++k) {
+        const IkConstraintData& ik = data_->ikConstraints[k];
+        if (ikMix_[k] <= 0) continue;
+        SolveIk(ik, ikMix_[k]);
         for (size_t i = static_cast<size_t>(ik.bones[0]); i < bones_.size(); ++i) UpdateBone(bones_[i]);
     }
 }
 
-void Skeleton::SolveIk(const IkConstraintData& ik) {
+void Skeleton::SolveIk(const IkConstraintData& ik, float mix) {
     Bone& first = bones_[ik.bones[0]];
     const Bone& target = bones_[ik.target];
     // The target in the space the first bone's local pose lives in.
@@ -174,7 +185,7 @@ void Skeleton::SolveIk(const IkConstraintData& ik) {
     t = t - Vector2(first.x, first.y);
     float aim = std::atan2(t.y, t.x) * kRadToDeg;
     if (ik.bones.size() == 1) {
-        first.rotation += AngleDelta(first.rotation, aim) * ik.mix;
+        first.rotation += AngleDelta(first.rotation, aim) * mix;
         return;
     }
     Bone& second = bones_[ik.bones[1]];
@@ -182,7 +193,7 @@ void Skeleton::SolveIk(const IkConstraintData& ik) {
     float l1 = offset.magnitude();
     float l2 = second.data_->length * std::fabs(second.scaleX * first.scaleX);
     if (l1 < 1e-6f || l2 < 1e-6f) {
-        first.rotation += AngleDelta(first.rotation, aim) * ik.mix;
+        first.rotation += AngleDelta(first.rotation, aim) * mix;
         return;
     }
     float dist = t.magnitude();
@@ -192,8 +203,8 @@ void Skeleton::SolveIk(const IkConstraintData& ik) {
     float theta0 = std::atan2(offset.y, offset.x);
     float r1 = (a1 - theta0) * kRadToDeg;
     float r2 = (bend + theta0) * kRadToDeg;
-    first.rotation += AngleDelta(first.rotation, r1) * ik.mix;
-    second.rotation += AngleDelta(second.rotation, r2) * ik.mix;
+    first.rotation += AngleDelta(first.rotation, r1) * mix;
+    second.rotation += AngleDelta(second.rotation, r2) * mix;
 }
 
 }  // namespace engine

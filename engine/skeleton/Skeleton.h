@@ -119,16 +119,23 @@ public:
     float scaleX = 1, scaleY = 1;
     Color color = Color::white();
 
+    // How much an IK constraint applies now (0..1; the file's mix at first). An unknown name
+    // throws SkeletonError.
+    float ikMix(std::string_view constraint) const;
+    void SetIkMix(std::string_view constraint, float mix);
+
     void UpdateWorldTransform();
 
 private:
     void UpdateBone(Bone& bone) const;
-    void SolveIk(const IkConstraintData& ik);
+    void SolveIk(const IkConstraintData& ik, float mix);
+    size_t IkIndex(std::string_view constraint) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     const SkinData* skin_ = nullptr;
+    std::vector<float> ikMix_;
 };
 
 }  // namespace engine

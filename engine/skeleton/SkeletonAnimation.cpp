@@ -316,16 +316,8 @@ void SkeletonHost::BuildQuads() {
         Color color = sk.color * slot.color * att->color;
         if (color.a <= 0) continue;
         const Bone& bone = slot.bone();
-        float rad = att->rotation * kDegToRad;
-        float cs = std::cos(rad), sn = std::sin(rad);
-        float hw = att->width * 0.5f * att->scaleX, hh = att->height * 0.5f * att->scaleY;
-        static const float kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
         SkeletonQuad& q = list.quads.emplace_back();
-        for (int i = 0; i < 4; ++i) {
-            float lx = kSigns[i][0] * hw, ly = kSigns[i][1] * hh;
-            Vector2 local(att->x + cs * lx - sn * ly, att->y + sn * lx + cs * ly);
-            q.skeletonCorners[i] = bone.LocalToWorld(local);
-        }
+        for (int i = 0; i < 4; ++i) q.skeletonCorners[i] = bone.LocalToWorld(att->corners[i]);
         q.color = color;
         q.attachment = att;
         q.slot = &slot.data();

@@ -308,6 +308,14 @@ struct Builder {
             att->width = size.x;
             att->height = size.y;
             att->color = r.OptColor(a, p, "color");
+            float rad = att->rotation * 3.14159265358979323846f / 180.0f;
+            float cs = std::cos(rad), sn = std::sin(rad);
+            float hw = att->width * 0.5f * att->scaleX, hh = att->height * 0.5f * att->scaleY;
+            static const float kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+            for (int c = 0; c < 4; ++c) {
+                float lx = kSigns[c][0] * hw, ly = kSigns[c][1] * hh;
+                att->corners[c] = {att->x + cs * lx - sn * ly, att->y + sn * lx + cs * ly};
+            }
             SlotData& slot = d.slots[att->slot];
             if (slot.FindAttachmentName(att->name) < 0) slot.attachmentNames.push_back(att->name);
             skin.attachments.push_back(std::move(att));

@@ -69,6 +69,9 @@ struct AttachmentData {
     int slot = 0;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
     Color color = Color::white();
+    // The rectangle's corners in the bone's space (bottom-left, bottom-right, top-right,
+    // top-left of the rectangle itself).
+    Vector2 corners[4];
 };
 
 struct SlotData {

@@ -245,11 +245,10 @@ TEST(Skeleton, WorldTransformsFollowParentsAndTheSkeletonsScale) {
 }
 
 TEST(Skeleton, TwoBoneIkReachesATargetWithinReach) {
-    auto data = Puppet();
-    // The fixture's constraint has mix 0; a copy of the file with mix 1.
-    std::string text = skeleton_test::kPuppet;
-    text.replace(text.find("\"mix\": 0}"), 9, "\"mix\": 1}");
-    Skeleton s(SkeletonData::FromJson(text, "Puppet.json"));
+    Skeleton s(Puppet());
+    EXPECT_EQ(s.ikMix("arm_ik"), 0.0f) << "the file's mix";
+    s.SetIkMix("arm_ik", 1);
+    EXPECT_THROW(s.SetIkMix("leg_ik", 1), SkeletonError);
     for (Vector2 target : {Vector2(1.5f, 2.5f), Vector2(0.5f, 3.0f), Vector2(-1.0f, 1.0f)}) {
         Bone* t = s.FindBone("hand_target");
         t->x = target.x;
