@@ -145,6 +145,10 @@ void SkeletonHost::HostAwake() {
 }
 
 void SkeletonHost::HostOnEnable() {
+    // A separator added before this component could not find it.
+    if (!separator_)
+        if (auto* separator = hostComponent().GetComponent<SkeletonRenderSeparator>(); separator && separator->isActiveAndEnabled())
+            separator_ = separator;
     Engine* engine = Engine::CurrentOrNull();
     if (!engine || registered_) return;
     engine->ModuleState<SkeletonSystem>().Add(*engine, this);
@@ -159,9 +163,10 @@ void SkeletonHost::HostOnDisable() {
 
 void SkeletonHost::HostOnDestroy() {
     HostOnDisable();
-    for (SkeletonBoneLink* link : links_)
-        if (link) link->SetSkeleton(nullptr);
+    std::vector<SkeletonBoneLink*> links = std::move(links_);
     links_.clear();
+    for (SkeletonBoneLink* link : links) link->SetSkeleton(nullptr);
+    separator_ = nullptr;
 }
 
 // ---------------------------------------------------------------- the frame

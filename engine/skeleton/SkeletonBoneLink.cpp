@@ -33,12 +33,11 @@ void SkeletonBoneLink::SetSlot(std::string_view slot) {
 SkeletonHost* SkeletonBoneLink::skeleton() const { return hostComponent_ ? host_ : nullptr; }
 
 void SkeletonBoneLink::SetSkeleton(SkeletonHost* host) {
-    bool wasAttached = attached_;
     Detach();
     host_ = host;
     hostComponent_ = host ? Ref<Component>(&host->hostComponent()) : Ref<Component>();
     resolvedFor_ = nullptr;
-    if (wasAttached && host) Attach();
+    if (host && isActiveAndEnabled()) Attach();
 }
 
 void SkeletonBoneLink::Attach() {

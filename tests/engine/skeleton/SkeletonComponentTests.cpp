@@ -262,8 +262,15 @@ TEST_F(SkeletonComponent, CallbacksTiedToAComponentStopWithIt) {
     engine.step(60);
     EXPECT_EQ(afterDeath, 0);
 
-    // Destroying the skeleton mid-play is quiet.
+    // Destroying the skeleton mid-play is quiet, also for a link on another object.
+    auto& balloon = GameObject::Create("Balloon").AddComponent<SkeletonBoneLink>();
+    balloon.SetBone("head");
+    balloon.SetSkeleton(&sk);
+    engine.step();
+    ExpectNear(balloon.transform().position(), sk.BoneWorldPosition("head"));
     Destroy(sk.gameObject());
+    engine.step(2);
+    EXPECT_EQ(balloon.skeleton(), nullptr);
     engine.step(2);
 }
 
