@@ -164,8 +164,8 @@ void RecyclingScrollList::ShowVisible() {
         if (!view) continue;
         view->dataIndex = i;
         view->active = true;
+        RectTransform* c = ContentRect();
         if (auto* rt = dynamic_cast<RectTransform*>(&view->transform())) {
-            RectTransform* c = ContentRect();
             if (c && rt->parent() != c) rt->SetParent(c, false);
             if (scrollDirection == ScrollDirection::Vertical) {
                 rt->SetAnchorMin({0, 1});
@@ -180,6 +180,14 @@ void RecyclingScrollList::ShowVisible() {
                 rt->SetSizeDelta({sizes_[i], 0});
                 rt->SetAnchoredPosition({starts_[i], 0});
             }
+        } else if (c) {
+            // A template root with a plain transform: its origin goes to the cell's centre.
+            Rect cr = c->rect();
+            Vector3 centre = scrollDirection == ScrollDirection::Vertical
+                                 ? Vector3(cr.center().x, cr.yMax() - starts_[i] - sizes_[i] * 0.5f, 0.0f)
+                                 : Vector3(cr.xMin() + starts_[i] + sizes_[i] * 0.5f, cr.center().y, 0.0f);
+            if (view->transform().parent() != c) view->transform().SetParent(c, false);
+            view->transform().SetLocalPosition(centre);
         }
         view->gameObject().SetActive(true);
         active_.emplace_back(view);

@@ -6,7 +6,9 @@
 // makes a new one under the content.
 //
 // Layout: cells follow one another from the content's start (top for a vertical list, left for
-// a horizontal one) after paddingStart, `spacing` apart, stretched across the content; the
+// a horizontal one) after paddingStart, `spacing` apart, stretched across the content (a view
+// whose root has a plain transform, as template roots do, gets its origin at the cell's centre
+// instead); the
 // content's length becomes paddingStart + the cells + the spacings + paddingEnd. scrollPosition
 // is the distance from the start to the viewport's start (0 to scrollSize()).
 //

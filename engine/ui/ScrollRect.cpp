@@ -86,7 +86,8 @@ void ScrollRect::OnBeginDrag(PointerEvent& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
     RectTransform* v = viewRect();
     if (!v) return;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position,
+    // From the press, so the content keeps to the finger across the drag threshold.
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.pressPosition,
                                                                   eventData.pressEventCameraAs<Camera>(), pointerStart_))
         return;
     contentStart_ = content->anchoredPosition();
