@@ -333,6 +333,22 @@ TEST_F(UiEvents, CollidersUnderThePointerGetEventsThroughACameraRaycaster) {
     camGo.GetComponent<Physics2DRaycaster>()->eventMask = ~1;
     events->RaycastAll(probe, hits);
     EXPECT_EQ(hits.size(), 1u);
+    // A perspective camera meets each collider at its own depth: past the nearer box's edge,
+    // the ray still meets the farther box, which reaches further out.
+    camGo.GetComponent<Physics2DRaycaster>()->eventMask = -1;
+    cam.SetOrthographic(false);
+    Vector3 both = cam.WorldToScreenPoint({2.2f, 0, 0});
+    probe.position = {both.x, both.y};
+    events->RaycastAll(probe, hits);
+    EXPECT_EQ(hits.size(), 3u);
+    GameObject::Find("Overlay")->GetComponent<Image>()->SetRaycastTarget(false);
+    Vector3 edge = cam.WorldToScreenPoint({3.4f, 0, 1});
+    probe.position = {edge.x, edge.y};
+    std::vector<RaycastResult> farHits;
+    events->RaycastAll(probe, farHits);
+    ASSERT_EQ(farHits.size(), 1u);
+    EXPECT_EQ(farHits[0].gameObject->name(), "Front");
+    EXPECT_NEAR(farHits[0].worldPosition.x, 3.4f, 1e-3f);
 }
 
 TEST_F(UiEvents, RectMasksClipHitsToTheirRectangle) {
