@@ -44,13 +44,16 @@ Vector3 EdgePoint(const Selectable& s, const Vector3& worldDir) {
 
 }  // namespace
 
+void Selectable::GiveUpSelection() {
+    if (!hasSelection_ || !InputSystem::CurrentOrNull()) return;
+    auto& events = PointerEventSystem::Current();
+    if (events.selectedObject() == &gameObject() && !events.alreadySelecting()) events.SetSelectedGameObject(nullptr);
+}
+
 void Selectable::SetInteractable(bool v) {
     if (v == interactable_) return;
     interactable_ = v;
-    if (!IsInteractable() && hasSelection_ && InputSystem::CurrentOrNull()) {
-        auto& events = PointerEventSystem::Current();
-        if (events.selectedObject() == &gameObject() && !events.alreadySelecting()) events.SetSelectedGameObject(nullptr);
-    }
+    if (!IsInteractable()) GiveUpSelection();
     EvaluateAndTransition();
 }
 
@@ -88,10 +91,7 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     if (auto* reg = Registry()) std::erase_if(reg->list, [this](const Ref<Selectable>& r) { return !r || r.get() == this; });
     pointerInside_ = pointerDown_ = false;
-    if (hasSelection_ && InputSystem::CurrentOrNull()) {
-        auto& events = PointerEventSystem::Current();
-        if (events.selectedObject() == &gameObject() && !events.alreadySelecting()) events.SetSelectedGameObject(nullptr);
-    }
+    GiveUpSelection();
     hasSelection_ = false;
     DoStateTransition(SelectionState::Normal, true);
 }
@@ -100,6 +100,7 @@ void Selectable::Update() {
     bool now = IsInteractable();
     if (now != lastInteractable_) {
         lastInteractable_ = now;
+        if (!now) GiveUpSelection();
         EvaluateAndTransition();
     }
     UpdateSelectable();

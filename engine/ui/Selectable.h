@@ -9,7 +9,8 @@
 // that went down on it is held; else selected while it is the selected object; else
 // highlighted while the pointer is over it; else normal. ColorTint fades the target graphic's
 // canvas colour to the state's colour × colorMultiplier over fadeDuration seconds of unscaled
-// time (at once when the widget is enabled).
+// time (at once when the widget is enabled). A selectable disabled, or made not interactable,
+// while selected gives the selection up (its deselect handlers hear it).
 //
 // Navigation: Explicit uses the four selectOn references; Automatic picks, among the other
 // active, interactable selectables whose navigation is not None, the one in the direction
@@ -116,6 +117,7 @@ protected:
 
 private:
     Selectable* FindWrapped(Vector3 direction) const;
+    void GiveUpSelection();
 
     bool interactable_ = true;
     bool pointerInside_ = false;

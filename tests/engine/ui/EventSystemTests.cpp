@@ -187,8 +187,15 @@ TEST_F(UiEvents, PressesSelectAndTheSelectionTellsItsHandlers) {
     events->SetSelectedGameObject(&a.gameObject());
     EXPECT_EQ(events->currentSelectedGameObject(), &a.gameObject());
     EXPECT_TRUE(capture.Contains(LogType::Error, "another selection is being made"));
+    // A selection that stops being interactable (here through a canvas group) is given up.
+    greedy.SetEnabled(false);
+    auto& group = a.gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    e.step();
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+    events->SetSelectedGameObject(&b.gameObject());
     // A destroyed selection reads as none.
-    Destroy(a.gameObject());
+    Destroy(b.gameObject());
     e.step();
     EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
 }
