@@ -1,10 +1,12 @@
 // The physics benchmark scenes, in microseconds per fixed step: "BenchPhysics1000" (1000 resting
 // trigger pairs: a quiet step and its deliveries) and "BenchPhysicsPile1000" (1000 bodies dropped
-// into a bin: the busy steps while they fall and settle, and the steps of the settled pile).
+// into a bin: the busy steps while they fall and settle, and the steps of the settled pile). The
+// steady ones also count heap allocations per step (allocs_per_step, 0 expected).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "AllocationCounter.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,12 +17,20 @@ namespace {
 
 double FixedStep() { return engine::Time::fixedDeltaTime(); }
 
+// Steps one frame of exactly one fixed step per iteration, counting the allocations.
+void SteadySteps(benchmark::State& state, engine::HeadlessEngine& e) {
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) e.step(1, FixedStep());
+    std::uint64_t allocations = bench::AllocationCount() - before;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 // One frame of exactly one fixed step per iteration, after the bodies came to rest.
 void BM_BenchPhysics1000(benchmark::State& state) {
     engine::HeadlessEngine e;
     engine::SceneManager::LoadSceneNow("BenchPhysics1000");
     e.step(100, FixedStep());
-    for (auto _ : state) e.step(1, FixedStep());
+    SteadySteps(state, e);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_BenchPhysics1000)->Unit(benchmark::kMicrosecond);
@@ -53,7 +63,7 @@ void BM_BenchPhysicsPile1000Settled(benchmark::State& state) {
     };
     for (int i = 0; i < 100 && anyAwake(); ++i) e.step(50, FixedStep());
     if (anyAwake()) state.SkipWithError("the pile did not come to rest within 5000 steps");
-    for (auto _ : state) e.step(1, FixedStep());
+    SteadySteps(state, e);
 }
 BENCHMARK(BM_BenchPhysicsPile1000Settled)->Unit(benchmark::kMicrosecond)->Iterations(500);
 

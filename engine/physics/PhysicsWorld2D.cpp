@@ -370,6 +370,12 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
             if (e.a == &c) e.a = nullptr;
             if (e.b == &c) e.b = nullptr;
         }
+        for (std::vector<Pair>* told : {&nextTriggers_, &nextCollisions_}) {
+            for (Pair& p : *told) {
+                if (p.a == &c) p.a = nullptr;
+                if (p.b == &c) p.b = nullptr;
+            }
+        }
     }
     auto involves = [&](const Pair& p) { return p.a == &c || p.b == &c; };
     std::erase_if(triggers_, involves);
@@ -1000,6 +1006,10 @@ void PhysicsWorld2D::FindTriggerPairs() {
         for (Collider2D* c : colliders_) MarkPairs(*c);
     }
     uint64_t serial = ++reportSerial_;
+    if (marked_.empty()) {  // nothing moved or changed: the pairs stand
+        nextTriggers_ = triggers_;
+        return;
+    }
     changed_.clear();
     for (Collider2D* c : marked_) {
         bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
@@ -1127,6 +1137,13 @@ void PhysicsWorld2D::FindCollisions() {
 void PhysicsWorld2D::AddEvents(const std::vector<Pair>& before, const std::vector<Pair>& now, ContactEvent2D enter,
                                ContactEvent2D stay, ContactEvent2D exit, bool solid) {
     auto add = [&](ContactEvent2D kind, const Pair& p, int data) { events_.push_back({kind, p.a, p.b, data}); };
+    if (before.size() == now.size() &&
+        std::equal(before.begin(), before.end(), now.begin(), [](const Pair& x, const Pair& y) { return x.key == y.key; })) {
+        // The same pairs as before (the usual step): stays only, told straight from `before`, which
+        // nothing changes during the deliveries (unlike the live set).
+        if (!now.empty()) events_.push_back({stay, nullptr, nullptr, solid ? kAllCollisionStays : kAllTriggerStays});
+        return;
+    }
     size_t j = 0;
     for (const Pair& p : before) {
         while (j < now.size() && now[j].key < p.key) ++j;
@@ -1162,17 +1179,29 @@ void PhysicsWorld2D::Report() {
     auto mayHear = [](const Collider2D& c, uint8_t bit) {
         return (c.hears_ & bit) || c.hearsStamp_ != HearsStamp() || !c.listeners_.empty();
     };
+    // Each pair to its first collider's side, then the other's (pointers read again: a collider
+    // destroyed meanwhile reads null).
+    auto tell = [&](ContactEvent2D kind, Collider2D* const& a, Collider2D* const& b, const CollisionData* data) {
+        uint8_t bit = CallBit(kind);
+        if (!a || !b) return;
+        if (mayHear(*a, bit)) Deliver(kind, *a, *b, data, true, false);
+        if (!a || !b) return;
+        if (mayHear(*b, bit)) Deliver(kind, *b, *a, data, false, false);
+    };
     for (size_t i = 0; i < events_.size(); ++i) {
         ContactEvent2D kind = events_[i].kind;
-        uint8_t bit = CallBit(kind);
         bool solid = kind == ContactEvent2D::CollisionEnter || kind == ContactEvent2D::CollisionStay ||
                      kind == ContactEvent2D::CollisionExit;
-        const CollisionData* data =
-            !solid ? nullptr : (events_[i].data >= 0 ? &collisionData_[static_cast<size_t>(events_[i].data)] : &none);
-        if (!events_[i].a || !events_[i].b) continue;
-        if (mayHear(*events_[i].a, bit)) Deliver(kind, *events_[i].a, *events_[i].b, data, true, false);
-        if (!events_[i].a || !events_[i].b) continue;
-        if (mayHear(*events_[i].b, bit)) Deliver(kind, *events_[i].b, *events_[i].a, data, false, false);
+        int data = events_[i].data;
+        if (data == kAllTriggerStays || data == kAllCollisionStays) {
+            // The set did not change: its stays, from the previous set (equal to this one).
+            std::vector<Pair>& told = data == kAllTriggerStays ? nextTriggers_ : nextCollisions_;
+            for (size_t k = 0; k < told.size(); ++k)
+                tell(kind, told[k].a, told[k].b, solid ? &collisionData_[k] : nullptr);
+            continue;
+        }
+        tell(kind, events_[i].a, events_[i].b,
+             !solid ? nullptr : (data >= 0 ? &collisionData_[static_cast<size_t>(data)] : &none));
     }
     delivering_ = false;
     events_.clear();
@@ -1222,27 +1251,36 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
     // The receivers of the two objects (a cache that must change while a delivery runs over it
     // is copied instead). The body object's are looked at again when its turn comes, after the
     // collider object's handlers.
-    uint64_t structure = StructureStamp();
+    // While no component was attached or removed anywhere and the body stayed (the hears stamp
+    // holds), the caches checked last time stand.
+    uint64_t hearsStamp = HearsStamp();
     std::optional<Collider2D::ContactReceivers> ownScratch, bodyScratch;
-    Collider2D::ContactReceivers* receivers[2] = {
-        FreshReceivers(self.ownReceivers_, *own, 0, ownScratch),
-        bodyObject ? FreshReceivers(self.bodyReceivers_, *bodyObject, structure, bodyScratch) : nullptr};
-    uint8_t hears = receivers[0]->calls | (receivers[1] ? receivers[1]->calls : 0);
-    if (!ownScratch && !bodyScratch) {
-        self.hears_ = hears;
-        self.hearsStamp_ = HearsStamp();
+    Collider2D::ContactReceivers* receivers[2] = {&self.ownReceivers_, bodyObject ? &self.bodyReceivers_ : nullptr};
+    if (self.hearsStamp_ != hearsStamp) {
+        receivers[0] = FreshReceivers(self.ownReceivers_, *own, 0, ownScratch);
+        if (bodyObject) receivers[1] = FreshReceivers(self.bodyReceivers_, *bodyObject, StructureStamp(), bodyScratch);
+        if (!ownScratch && !bodyScratch) {
+            self.hears_ = receivers[0]->calls | (receivers[1] ? receivers[1]->calls : 0);
+            self.hearsStamp_ = hearsStamp;
+        }
     }
+    uint8_t hears = receivers[0]->calls | (receivers[1] ? receivers[1]->calls : 0);
     if (!(hears & bit) && self.listeners_.empty()) return;
 
     // The collision as seen from this side, in storage of the delivery depth.
-    if (deliverDepth_ == collisionPool_.size()) collisionPool_.push_back(std::make_unique<Collision2D>());
-    Collision2D& collision = *collisionPool_[deliverDepth_];
     struct Depth {
-        size_t& depth;
-        explicit Depth(size_t& d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    } depth(deliverDepth_);
+        size_t* depth = nullptr;
+        ~Depth() {
+            if (depth) --*depth;
+        }
+    } depth;
+    Collision2D* collisionSlot = nullptr;
     if (solid) {
+        if (deliverDepth_ == collisionPool_.size()) collisionPool_.push_back(std::make_unique<Collision2D>());
+        collisionSlot = collisionPool_[deliverDepth_].get();
+        ++deliverDepth_;
+        depth.depth = &deliverDepth_;
+        Collision2D& collision = *collisionSlot;
         Rigidbody2D* otherBody = BodyOf(other);
         collision.collider = &other;
         collision.otherCollider = &self;
@@ -1277,13 +1315,13 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
                 CallSafely(comp, "OnTriggerExit2D", [&] { comp.OnTriggerExit2D(other); });
                 break;
             case ContactEvent2D::CollisionEnter:
-                CallSafely(comp, "OnCollisionEnter2D", [&] { comp.OnCollisionEnter2D(collision); });
+                CallSafely(comp, "OnCollisionEnter2D", [&] { comp.OnCollisionEnter2D(*collisionSlot); });
                 break;
             case ContactEvent2D::CollisionStay:
-                CallSafely(comp, "OnCollisionStay2D", [&] { comp.OnCollisionStay2D(collision); });
+                CallSafely(comp, "OnCollisionStay2D", [&] { comp.OnCollisionStay2D(*collisionSlot); });
                 break;
             case ContactEvent2D::CollisionExit:
-                CallSafely(comp, "OnCollisionExit2D", [&] { comp.OnCollisionExit2D(collision); });
+                CallSafely(comp, "OnCollisionExit2D", [&] { comp.OnCollisionExit2D(*collisionSlot); });
                 break;
         }
     };
@@ -1297,8 +1335,10 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
         if (!go) continue;
+        // The body object's turn: its components may have changed during the collider object's calls.
         Collider2D::ContactReceivers* r =
-            t == 0 ? receivers[0] : FreshReceivers(self.bodyReceivers_, *go, StructureStamp(), bodyScratch);
+            t == 0 || HearsStamp() == hearsStamp ? receivers[t]
+                                                 : FreshReceivers(self.bodyReceivers_, *go, StructureStamp(), bodyScratch);
         if (!(r->calls & bit)) continue;
         if (!go->activeInHierarchy() || (duringDestroy && go->IsDestroyRequested())) continue;
         // The entries stay in place while loops > 0: a change of components meanwhile is seen by
@@ -1330,7 +1370,7 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
         std::shared_ptr<Collider2D::Listener> l = self.listeners_[i];  // alive through its call
         if (l->removedAt != 0 && l->removedAt < start) continue;
         try {
-            l->fn(event, other, solid ? &collision : nullptr);
+            l->fn(event, other, collisionSlot);
         } catch (const std::exception& e) {
             Log::Exception(e.what());
         } catch (...) {

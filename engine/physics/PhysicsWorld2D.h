@@ -223,8 +223,10 @@ private:
         ContactEvent2D kind;
         Collider2D* a;
         Collider2D* b;
-        int data;  // in collisionData_, or -1
+        int data;  // in collisionData_, or -1, or one of:
     };
+    static constexpr int kAllTriggerStays = -2;    // every pair of nextTriggers_ stays
+    static constexpr int kAllCollisionStays = -3;  // every pair of nextCollisions_ stays
     std::vector<Event> events_;
     bool delivering_ = false;
     uint64_t colliderRemovals_ = 0;  // counts RemoveCollider: while it holds, every collider seen lives

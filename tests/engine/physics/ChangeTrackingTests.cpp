@@ -222,7 +222,8 @@ TEST_F(ChangeTest, ListenersChangedDuringADeliveryKeepItsList) {
 }
 
 // A handler unloads the scene of the other colliders at once: their colliders leave during the
-// delivery, telling their exits, and nothing is told to them afterwards.
+// delivery, telling their exits, and nothing is told to them afterwards. Once at an enter (the
+// pairs just changed) and once at a stay (the pairs are the same as in the step before).
 std::vector<std::string>* g_victimLog = nullptr;
 
 ENGINE_SCENE("PhysicsTestVictims") {
@@ -238,31 +239,51 @@ ENGINE_SCENE("PhysicsTestVictims") {
 
 class Unloader : public ContactLog {
 public:
+    bool atStay = false;
     void OnTriggerEnter2D(Collider2D& other) override {
         ContactLog::OnTriggerEnter2D(other);
-        SceneManager::UnloadSceneNow("PhysicsTestVictims");
+        if (!atStay) SceneManager::UnloadSceneNow("PhysicsTestVictims");
+    }
+    void OnTriggerStay2D(Collider2D& other) override {
+        ContactLog::OnTriggerStay2D(other);
+        if (atStay) SceneManager::UnloadSceneNow("PhysicsTestVictims");
     }
 };
 
 TEST_F(ChangeTest, SceneUnloadedFromAHandlerEndsTheDeliveriesToIt) {
-    g_victimLog = &log;
-    GameObject& zone = Make("Zone", {0, 0});
-    Box(zone, {2, 2}, true);
-    auto& unloader = zone.AddComponent<Unloader>();
-    unloader.log = &log;
-    unloader.id = "zone";
-    SceneManager::LoadSceneNow("PhysicsTestVictims", LoadSceneMode::Additive);
-    Steps(1);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), "zone TriggerEnter Victim0");
-    EXPECT_EQ(Count(log, "zone TriggerEnter Victim1") + Count(log, "zone TriggerEnter Victim2"), 0);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Count(log, "zone TriggerExit Victim" + std::to_string(i)), 1) << i;
-    for (const std::string& line : log) EXPECT_NE(line.rfind("victim", 0), 0u) << line;
-    log.clear();
-    Steps(2);
-    EXPECT_TRUE(log.empty()) << log.front();
-    g_victimLog = nullptr;
+    for (bool atStay : {false, true}) {
+        HeadlessEngine e;
+        std::vector<std::string> lines;
+        g_victimLog = &lines;
+        GameObject& zone = GameObject::Create("Zone");
+        zone.AddComponent<BoxCollider2D>().SetSize({2, 2});
+        zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+        auto& unloader = zone.AddComponent<Unloader>();
+        unloader.log = &lines;
+        unloader.id = "zone";
+        unloader.atStay = atStay;
+        SceneManager::LoadSceneNow("PhysicsTestVictims", LoadSceneMode::Additive);
+        e.step(1, Time::fixedDeltaTime());
+        const char* what = atStay ? "TriggerStay" : "TriggerEnter";
+        if (atStay) {
+            ASSERT_EQ(Count(lines, "victim2 TriggerEnter Zone"), 1);
+            lines.clear();
+            e.step(1, Time::fixedDeltaTime());
+        }
+        ASSERT_FALSE(lines.empty()) << atStay;
+        EXPECT_EQ(lines.front(), std::string("zone ") + what + " Victim0");
+        EXPECT_EQ(Count(lines, std::string("zone ") + what + " Victim1") +
+                      Count(lines, std::string("zone ") + what + " Victim2"),
+                  0)
+            << atStay;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Count(lines, "zone TriggerExit Victim" + std::to_string(i)), 1) << atStay << " " << i;
+        for (const std::string& line : lines) EXPECT_NE(line.rfind("victim", 0), 0u) << line;
+        lines.clear();
+        e.step(2, Time::fixedDeltaTime());
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        g_victimLog = nullptr;
+    }
 }
 
 // After every step, each trigger touches exactly the colliders its shape overlaps (those the pair
