@@ -35,11 +35,13 @@
 #include "Codes/Modules/AchievementSystem/DoNothingDetectors.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/LevelTitle/LevelTitleCommands.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/QuerySystem/QueryDataGraph.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
 #include "cfg/LevelConfig.h"
 #include "engine/core/Ref.h"
+#include "engine/text/TextMesh.h"
 
 namespace Codes::FlowMachine {
 
@@ -73,6 +75,10 @@ public:
     bool freezePhysicsInTransition = true;
     std::shared_ptr<Modules::UISystem::PauseMenuConfig> pauseMenuConfig;
     std::string levelTitleFontTerm = "Font/LevelTitle_DefaultFont";
+    // Receives the row's page text when the flow starts.
+    engine::Ref<engine::TextMesh> pageText;
+    // Receives the row's title term (and levelTitleFontTerm) when the flow starts.
+    engine::Ref<Modules::Localization::LocTextMeshElement> titleText;
     engine::Ref<Modules::LevelTitle::AbstractLevelTitleController> levelTitleController;
     std::shared_ptr<Modules::QuerySystem::QueryDataGraph> levelQueryDataGraph;
 
