@@ -18,8 +18,11 @@
 //   "Exit"         enter: ShutDownGameInputs; FreezeMovers; RunEndQueryOrTransit;
 //                         StopRecordTime; ClosePauseMenuOnExit; all inputs' state switch off
 //
-// When it starts it becomes the game manager's current flow and begins to wire the queued
-// state-event components, one per frame, until "End" is entered. Queued components destroyed
+// RunEndQueryOrTransit hands over to the row's next scene. A level with an end query would open
+// it instead; there is no query service yet, so it warns and hands over all the same.
+//
+// When it starts it becomes the game manager's current flow, shows the row's title term on
+// titleText and its page on pageText, and begins to wire the queued state-event components, one per frame, until "End" is entered. Queued components destroyed
 // meanwhile are skipped. Its per-frame work (do-nothing detectors, wiring, play-time recording)
 // runs in its Update, so it pauses while the component is disabled. The play time adds the
 // frame's scaled duration in whole milliseconds (16 per 1/60 s frame; paused time counts
