@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -72,4 +73,22 @@ TEST(MainActorBase, TheLastStartedMainActorWinsAndSecondaryOnesLeaveIt) {
     EXPECT_EQ(opponent.initCount, 1) << "a secondary actor is set up all the same";
     EXPECT_EQ(first.initCount, 1);
     GameManager::ResetForTests();
+}
+
+// The game manager hands out the main actor's input component.
+TEST(MainActorBase, TheGameManagerGivesTheMainActorsInput) {
+    engine::HeadlessEngine e;
+    Codes::Modules::GameManager::ResetForTests();
+    Codes::Modules::GameManager manager;
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr) << "no main actor";
+    auto& go = engine::GameObject::Create("Adam");
+    auto& input = go.AddComponent<GameInput>();
+    auto& actor = go.AddComponent<TestActor>();
+    actor.inputController = &input;
+    manager.SetMainActor(&actor);
+    EXPECT_EQ(manager.GetMainActorInput(), &input);
+    actor.inputController = nullptr;
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr);
+    manager.SetMainActor(&go.transform());  // not an input unit
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr);
 }
