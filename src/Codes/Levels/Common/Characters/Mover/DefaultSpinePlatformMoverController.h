@@ -17,7 +17,7 @@
 #include "Codes/Levels/Common/Characters/Mover/IMoverJump.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/scene/SceneEvent.h"
+#include "engine/ui/UIEvent.h"
 #include "engine/scene/Transform.h"
 
 namespace Codes::Levels::Common::Characters::Mover {
@@ -40,9 +40,9 @@ public:
     float _crouchSpeed = 0.36f;
     float _MovementSmoothing = 0.05f;
 
-    engine::SceneEvent<> OnLandEvent;
+    engine::UIEvent<> OnLandEvent;
     // Declared; never raised.
-    engine::SceneEvent<bool> OnCrouchEvent;
+    engine::UIEvent<bool> OnCrouchEvent;
 
     bool wasCrouching = false;
     bool isGrounded = false;

@@ -41,7 +41,7 @@ std::shared_ptr<engine::TrackEntry> SpineBaseController::Play(const std::string&
             entry->mixDuration = 0;
         }
     }
-    if (OnSwitchIntoAnimationState.listenerCount() > 0) OnSwitchIntoAnimationState.Invoke(currentState_.value_or(""));
+    OnSwitchIntoAnimationState.Invoke(currentState_.value_or(""));
     cachedState_ = currentState_;
     return entry;
 }

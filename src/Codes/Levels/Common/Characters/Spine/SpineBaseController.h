@@ -34,7 +34,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/SceneEvent.h"
+#include "engine/ui/UIEvent.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/Format.h"
 
@@ -60,7 +60,7 @@ public:
     bool facingLocked = false;
 
     // Raised by every play request with CurrentState.
-    engine::SceneEvent<const std::string&> OnSwitchIntoAnimationState;
+    engine::UIEvent<const std::string&> OnSwitchIntoAnimationState;
 
     Direction FacingDirection() const { return facingDirection_; }
     EAnimationControlMode AnimControlMode() const { return animControlMode_; }

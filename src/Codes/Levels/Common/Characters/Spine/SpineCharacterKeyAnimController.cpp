@@ -25,8 +25,9 @@ const bool kRegistered = [] {
 }();
 }  // namespace
 
+void SpineCharacterKeyAnimController::Awake() { (void)kRegistered; }
+
 SpineBaseController* SpineCharacterKeyAnimController::SpineController() {
-    (void)kRegistered;
     if (!cachedSpineController) {
         SpineBaseController* found = gameObject().GetComponent<SpineBaseController>();
         if (!found) found = gameObject().GetComponentInChildren<SpineBaseController>();

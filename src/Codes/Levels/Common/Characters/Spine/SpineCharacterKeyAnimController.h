@@ -37,6 +37,9 @@ public:
     // Marks a point of the animation in the log (Info); plays nothing.
     void KeyPlay(const std::string& text);
     void KeyPlayData(const AnimActionData& data) {}
+
+    // Makes sure the keys are registered for clip events.
+    void Awake() override;
 };
 
 }  // namespace Codes::Levels::Common::Characters::Spine
