@@ -14,7 +14,9 @@ namespace loader_test {
 namespace {
 
 const fs::path kBuildDir = MOMENTS_BUILD_DIR;
-const fs::path kSourceTables = fs::path(__FILE__).parent_path() / "../../../../assets/tables";
+// From the source tree itself: __FILE__ may be relative to the build folder, not to where the
+// test runs.
+const fs::path kSourceTables = fs::path(MOMENTS_SOURCE_DIR) / "assets" / "tables";
 
 size_t SourceRows(std::string_view table) {
     std::ifstream in(kSourceTables / (std::string(table) + ".json"));
