@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -58,24 +57,17 @@ bool ReadWhole(const std::filesystem::path& path, std::size_t maxBytes, Buffer& 
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
-    out.resize(static_cast<std::size_t>(size));
-    // One byte more than the cap tells a file that grew past it.
-    const std::size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
-    std::size_t have = 0;
-    for (;;) {
-        if (have == out.size()) {
-            if (out.size() > maxBytes) {
-                out.clear();
-                why = TooLarge(maxBytes, maxBytes, true);
-                return false;
-            }
-            std::size_t grow = out.size() < 65536 ? 65536 : out.size();
-            if (grow > limit - out.size()) grow = limit - out.size();
-            out.resize(out.size() + grow);
+    auto readSome = [fd](char* into, std::size_t count) {
+        for (;;) {
+            ssize_t n = ::read(fd, into, count);
+            if (n >= 0 || errno != EINTR) return n;
         }
-        ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + have, out.size() - have);
+    };
+    out.resize(static_cast<std::size_t>(size));
+    std::size_t have = 0;
+    while (have < out.size()) {
+        ssize_t n = readSome(reinterpret_cast<char*>(out.data()) + have, out.size() - have);
         if (n < 0) {
-            if (errno == EINTR) continue;
             why = std::strerror(errno);
             out.clear();
             return false;
@@ -84,10 +76,22 @@ bool ReadWhole(const std::filesystem::path& path, std::size_t maxBytes, Buffer& 
         have += static_cast<std::size_t>(n);
     }
     out.resize(have);
-    if (have > maxBytes) {
-        out.clear();
-        why = TooLarge(maxBytes, maxBytes, true);
-        return false;
+    // The file may have grown since it was measured: read on to its end, within the cap.
+    char chunk[16384];
+    for (;;) {
+        ssize_t n = readSome(chunk, sizeof chunk);
+        if (n < 0) {
+            why = std::strerror(errno);
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) {
+            out.clear();
+            why = TooLarge(maxBytes, maxBytes, true);
+            return false;
+        }
+        out.insert(out.end(), chunk, chunk + n);
     }
     return true;
 }
@@ -101,12 +105,6 @@ bool FileRead::Whole(const std::filesystem::path& path, std::size_t maxBytes, st
 bool FileRead::Whole(const std::filesystem::path& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                      std::string& why) {
     return ReadWhole(path, maxBytes, out, why);
-}
-
-std::string FileRead::KindOf(const std::filesystem::path& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return "missing";
-    return KindText(info.st_mode);
 }
 
 }  // namespace engine

@@ -21,10 +21,6 @@ public:
     static bool Whole(const std::filesystem::path& path, std::size_t maxBytes, std::string& out, std::string& why);
     static bool Whole(const std::filesystem::path& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                       std::string& why);
-
-    // What the file at `path` is, for messages: "a regular file", "a directory", "a character
-    // device", "a pipe", ...; "missing" when nothing is there.
-    static std::string KindOf(const std::filesystem::path& path);
 };
 
 }  // namespace engine
