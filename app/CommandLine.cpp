@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 
@@ -55,9 +56,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.frames = static_cast<int>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return r;
-            char* end = nullptr;
-            double s = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || !std::isfinite(s) || s < 0) {
+            // Decimal only, the whole text: "0x10", "1e", " 2" and "inf" are refused.
+            double s = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(s) || s < 0) {
                 r.error = "--seconds needs a number of seconds (0 or more), not '" + v + "'";
                 return r;
             }
@@ -88,6 +90,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     return r;
+}
+
+std::string CheckPaths(const Options& options) {
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        auto status = std::filesystem::status(options.assetsDir, ec);
+        if (!std::filesystem::is_directory(status)) {
+            return "--assets needs a folder, but '" + options.assetsDir + "' is " +
+                   (std::filesystem::exists(status) ? "not a folder" : "missing");
+        }
+    }
+    return {};
 }
 
 }  // namespace app

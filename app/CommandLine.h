@@ -25,6 +25,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// Checks the paths of parsed flags against the file system: --assets must name a folder. The
+// error text, or empty when they are good. (--input is checked when the script is read.)
+std::string CheckPaths(const Options& options);
 const char* UsageText();
 
 }  // namespace app

@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (std::string error = app::CheckPaths(o); !error.empty()) {
+        std::cerr << "moments: " << error << "\n";
+        return 2;
+    }
 
     // Every engine log line goes to standard output with its severity.
     engine::Log::AddSink([](const engine::LogLine& line) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "CommandLine.h"
 
@@ -14,6 +19,11 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--frames", "ten"}, "--frames needs a whole number"},
         {{"--frames", "-1"}, "--frames needs a whole number"},
         {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--seconds", "0x10"}, "--seconds needs a number"},
+        {{"--seconds", "1e"}, "--seconds needs a number"},
+        {{"--seconds", " 2"}, "--seconds needs a number"},
+        {{"--seconds", "inf"}, "--seconds needs a number"},
+        {{"--seconds", "1e3"}, ""},
         {{"--seed", "4294967296"}, "--seed needs a whole number"},
         {{"--data-dir", ""}, "--data-dir needs a non-empty value"},
         {{"--fly"}, "unknown option '--fly'"},
@@ -30,4 +40,33 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_TRUE(ok.options.headlessGiven);
     EXPECT_EQ(ok.options.frames, 10);
     EXPECT_EQ(*ok.options.seed, 7u);
+}
+
+// --assets names a folder; a file or a missing path is refused before the engine starts
+// (a file once ran the start-up and failed on six missing tables).
+TEST(CommandLineTest, AssetsMustBeAFolder) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::filesystem::path file = dir / ("moments-cli-" + std::to_string(::getpid()));
+    std::ofstream(file) << "x";
+    struct Case {
+        std::string assets;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {dir.string(), ""},
+        {file.string(), "--assets needs a folder, but '" + file.string() + "' is not a folder"},
+        {(dir / "no-such-folder-here").string(), "is missing"},
+    };
+    for (const Case& c : cases) {
+        app::Options options;
+        options.assetsDir = c.assets;
+        const std::string error = app::CheckPaths(options);
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "") << c.assets;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    std::filesystem::remove(file);
 }
