@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -61,7 +61,7 @@ Bounds LineRenderer::localBounds() const {
     return b;
 }
 
-void LineRenderer::Rasterize(const RasterTarget& target) const {
+void LineRenderer::Draw(DrawContext& context) const {
     auto points = WorldPositions();
     if (points.size() < 2) return;
     if (loop_) points.push_back(points.front());
@@ -90,7 +90,7 @@ void LineRenderer::Rasterize(const RasterTarget& target) const {
     }
     auto material = DrawMaterial();
     if (!material) material = SpriteRenderer::DefaultMaterial();
-    Graphics::DrawTriangles(target, verts, indices, Matrix4x4::identity(), *material);
+    context.DrawTriangles(verts, indices, Matrix4x4::identity(), Graphics::StateOf(*material));
 }
 
 }  // namespace engine

@@ -47,7 +47,7 @@ public:
     // The box around the world points, grown by half the widest width.
     Bounds bounds() const override;
     Bounds localBounds() const override;
-    void Rasterize(const RasterTarget& target) const override;
+    void Draw(DrawContext& context) const override;
 
 private:
     std::vector<Vector3> positions_;

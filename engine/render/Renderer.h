@@ -22,7 +22,7 @@
 
 namespace engine {
 
-struct RasterTarget;
+class DrawContext;
 
 // The sorting layers, in drawing order (the first is drawn at the back). The table starts as
 // the project's layers: "Default" (id 0), "Background", "Middle", "Front", "Overlay",
@@ -80,8 +80,9 @@ public:
     // mask takes the object's layer.
     bool isVisible() const;
 
-    // Draws into a software target; renderers that draw nothing keep the default.
-    virtual void Rasterize(const RasterTarget& target) const {}
+    // Hands the renderer's draw items to the context (see DrawContext.h), in drawing order;
+    // renderers that draw nothing keep the default.
+    virtual void Draw(DrawContext& context) const {}
 
 protected:
     // The material drawn for slot 0 when none is set (sprite renderers use "Sprites-Default").
