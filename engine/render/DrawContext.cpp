@@ -255,7 +255,8 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
             float x = vp.x + (clip.x / clip.w + 1.0f) * 0.5f * vp.width;
             float y = vp.y + (clip.y / clip.w + 1.0f) * 0.5f * vp.height;
             if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
-                out.position = {x, y};
+                // Whole pixels: pieces that share an edge (slices, tiles) meet without a seam.
+                out.position = {std::floor(x + 0.5f), std::floor(y + 0.5f)};
                 b.usable[i] = 1;
             } else {
                 b.usable[i] = 0;

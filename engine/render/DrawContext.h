@@ -19,7 +19,8 @@
 // the renderer's (sorting layer, order, distance, sorting groups), and items of one renderer
 // draw in the order they are emitted.
 //
-// Pixel coordinates are bottom-left based; items are not perspective-corrected (a sprite facing
+// Pixel coordinates are bottom-left based; vertices land on whole pixels (so pieces that share
+// an edge meet without a seam); items are not perspective-corrected (a sprite facing
 // the camera is exact, a tilted one is warped as an affine map).
 #include <array>
 #include <memory>
