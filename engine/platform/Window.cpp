@@ -14,11 +14,26 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/StreamingAssets.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define MOMENTS_LSAN 1
+#endif
+
 namespace engine {
 
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
-}
+
+// SDL's video start and stop allocate, in the system's display, D-Bus and GL libraries (some
+// loaded and unloaded at run time), memory that is never freed: the leak checker of sanitizer
+// builds is told not to count what those calls allocate.
+struct SystemLibraryAllocations {
+#ifdef MOMENTS_LSAN
+    SystemLibraryAllocations() { __lsan_disable(); }
+    ~SystemLibraryAllocations() { __lsan_enable(); }
+#endif
+};
+}  // namespace
 
 Window::Window() = default;
 Window::~Window() { Close(); }
@@ -26,6 +41,7 @@ Window::~Window() { Close(); }
 bool Window::Open(Engine& engine, const WindowOptions& options) {
     if (window_) return true;
     engine_ = &engine;
+    SystemLibraryAllocations systemAllocations;
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return false;
@@ -69,6 +85,7 @@ void Window::Close() {
     if (InputSystem* input = InputSystem::CurrentOrNull(); input && sourceId_) input->RemoveSource(sourceId_);
     sourceId_ = 0;
     input_.reset();
+    SystemLibraryAllocations systemAllocations;
     RenderDevice::Get().DetachWindow();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -117,7 +134,11 @@ bool Window::PumpEvents() {
         float u = (wx - viewX_) / std::max(viewW_, 1.0f), v = (wy - viewY_) / std::max(viewH_, 1.0f);
         return Vector2(u * screenW, (1.0f - v) * screenH);
     };
-    while (SDL_PollEvent(&e)) {
+    auto poll = [&e] {
+        SystemLibraryAllocations systemAllocations;
+        return SDL_PollEvent(&e) != 0;
+    };
+    while (poll()) {
         switch (e.type) {
             case SDL_QUIT:
                 quitAsked_ = true;
@@ -206,6 +227,7 @@ void Window::Present() {
         // The device keeps pictures bottom row first: the window shows them upright.
         SDL_RenderCopyEx(r, picture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
     }
+    SystemLibraryAllocations systemAllocations;
     SDL_RenderPresent(r);
 }
 
