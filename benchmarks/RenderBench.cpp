@@ -2,6 +2,8 @@
 // crowded scene of stand-ins and textured sprites. Counters: draw calls and triangles a frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -12,12 +14,17 @@
 
 namespace {
 
-void Report(benchmark::State& state) {
+// Frames drawn while the benchmark runs, with their wall time.
+void DrawFrames(benchmark::State& state) {
+    double total = 0.0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        engine::Graphics::RenderFrame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["triangles"] = engine::Graphics::lastFrameTriangles();
-    state.counters["ms_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_RenderStartMenu1280x720(benchmark::State& state) {
@@ -27,8 +34,7 @@ void BM_RenderStartMenu1280x720(benchmark::State& state) {
     engine::SceneManager::LoadSceneNow("L000GameStart");
     e.step(2);
     engine::Graphics::RenderFrame();
-    for (auto _ : state) engine::Graphics::RenderFrame();
-    Report(state);
+    DrawFrames(state);
 }
 BENCHMARK(BM_RenderStartMenu1280x720)->Unit(benchmark::kMillisecond);
 
@@ -54,8 +60,7 @@ void BM_RenderCrowd1280x720(benchmark::State& state) {
     }
     e.step(1);
     engine::Graphics::RenderFrame();
-    for (auto _ : state) engine::Graphics::RenderFrame();
-    Report(state);
+    DrawFrames(state);
 }
 BENCHMARK(BM_RenderCrowd1280x720)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

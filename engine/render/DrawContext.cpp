@@ -337,7 +337,9 @@ const std::shared_ptr<Texture2D>& DrawContext::PlaceholderTexture() {
     static const std::shared_ptr<Texture2D> texture = [] {
         auto t = std::make_shared<Texture2D>(kPlaceholderSize, kPlaceholderSize, TextureFormat::RGBA32, false);
         t->name = "Placeholder";
-        t->filterMode = FilterMode::Bilinear;
+        // Corners are drawn near their own size and the rest is uniform along its stretch, so
+        // point sampling loses nothing (and keeps the software device fast).
+        t->filterMode = FilterMode::Point;
         t->wrapMode = TextureWrapMode::Clamp;
         std::vector<Color32> pixels(static_cast<size_t>(kPlaceholderSize * kPlaceholderSize));
         const float half = kPlaceholderSize * 0.5f, r = kPlaceholderRadius;

@@ -15,9 +15,15 @@ void Graphics::RenderFrame() {
     auto& device = RenderDevice::Get();
     device.BeginFrameStats();
     auto screen = ScreenBuffer();
-    // What no camera covers stays black.
-    screen->Clear(Color::black());
     auto cameras = Camera::allCameras();
+    // What no camera covers stays black (no need when a screen camera clears all of it).
+    bool covered = false;
+    for (const Camera* c : cameras) {
+        const Rect& r = c->rect();
+        bool clears = c->clearFlags() == CameraClearFlags::SolidColor || c->clearFlags() == CameraClearFlags::Skybox;
+        if (!c->targetTexture() && clears && r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1) covered = true;
+    }
+    if (!covered) screen->Clear(Color::black());
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
         if (ta != tb) return ta;
