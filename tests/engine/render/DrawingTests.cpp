@@ -213,3 +213,49 @@ TEST(Drawing, CpuAndDeviceCopiesOfARenderTextureStayInStep) {
     b.SetDevicePixel(0, 0, Color::white());
     EXPECT_GT(b.updateCount(), count);
 }
+
+// A camera's canvas sorts among its renderers by sorting order; a world-space canvas is drawn by
+// every camera as a thing of the world; a perspective camera draws a sprite facing it at the
+// size its distance gives.
+TEST(Drawing, CameraAndWorldCanvasesSortAmongRenderers) {
+    HeadlessEngine e;
+    Camera& cam = TinyScreen(Color::black());
+    Place("Behind", Solid({255, 0, 0, 255}, 2), {-1, 0, 0}, 0);   // pixels 12..32
+    Place("InFront", Solid({0, 255, 0, 255}, 2), {1, 0, 0}, 2);   // pixels 32..52
+    auto& canvasGo = GameObject::CreateWith<RectTransform>("CameraCanvas");
+    auto& canvas = canvasGo.AddComponent<Canvas>();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&cam);
+    canvas.SetPlaneDistance(5);
+    canvas.SetSortingOrder(1);
+    auto& panel = GameObject::CreateWith<RectTransform>("Panel", &canvasGo.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&panel.transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    panel.AddComponent<Image>().SetColor(Color::blue());
+    e.step(1);
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(20, 24), {0, 0, 255, 255}, 1, "the canvas covers the lower-order sprite");
+    ExpectNear(ScreenAt(44, 24), {0, 255, 0, 255}, 1, "the higher-order sprite covers the canvas");
+    ExpectNear(ScreenAt(2, 2), {0, 0, 255, 255}, 1, "the canvas fills the camera's view");
+
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    canvasGo.transform().SetPosition({0, 0, 0});
+    canvasGo.transform().SetRotation(Quaternion::identity());
+    canvasGo.transform().SetLocalScale({1, 1, 1});  // the camera's layout had scaled it
+    rt = dynamic_cast<RectTransform*>(&canvasGo.transform());
+    rt->SetSizeDelta({1, 1});  // one unit square at the origin
+    e.step(1);
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(30, 24), {0, 0, 255, 255}, 1, "world canvas over the red sprite");
+    ExpectNear(ScreenAt(20, 24), {255, 0, 0, 255}, 1, "red beside the world canvas");
+
+    canvasGo.SetActive(false);
+    cam.SetOrthographic(false);
+    cam.SetFieldOfView(90);  // at distance 10 the view is 20 units high: 2.4 pixels a unit
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(32 - 3, 24), {255, 0, 0, 255}, 1, "red, small and near the centre");
+    ExpectNear(ScreenAt(32 + 3, 24), {0, 255, 0, 255}, 1, "green, small and near the centre");
+    ExpectNear(ScreenAt(32 - 8, 24), {0, 0, 0, 255}, 1, "beyond the small sprites");
+}

@@ -14,7 +14,8 @@ namespace loader_test {
 namespace {
 
 const fs::path kBuildDir = MOMENTS_BUILD_DIR;
-const fs::path kSourceTables = fs::path(__FILE__).parent_path() / "../../../../assets/tables";
+// The source tree from the build (a compiler cache may shorten __FILE__ to a relative path).
+const fs::path kSourceTables = fs::path(MOMENTS_SOURCE_DIR) / "assets/tables";
 
 size_t SourceRows(std::string_view table) {
     std::ifstream in(kSourceTables / (std::string(table) + ".json"));
