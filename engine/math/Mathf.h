@@ -114,4 +114,9 @@ float LerpAngle(float a, float b, float t);
 float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
                  float deltaTime);
 
+// Smooth 2D gradient noise in [0, 1], 0.5 at whole-number points; the same value for the same
+// point in every run. Neighbouring points give neighbouring values, and the pattern repeats
+// every 256 units along each axis.
+float PerlinNoise(float x, float y);
+
 }  // namespace engine::Mathf

@@ -137,4 +137,48 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     }
 }
 
+Quaternion Quaternion::FromToRotation(const Vector3& fromIn, const Vector3& toIn) {
+    Vector3 from = fromIn.normalized(), to = toIn.normalized();
+    if (from.sqrMagnitude() == 0.0f || to.sqrMagnitude() == 0.0f) return identity();
+    float d = Vector3::Dot(from, to);
+    if (d > 1.0f - 1e-6f) return identity();
+    if (d < -1.0f + 1e-6f) {
+        // Opposite directions: half a turn about any axis at right angles to `from`.
+        Vector3 axis = Vector3::Cross(Vector3::right(), from);
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), from);
+        return AngleAxis(180.0f, axis);
+    }
+    Vector3 c = Vector3::Cross(from, to);
+    return Normalize({c.x, c.y, c.z, 1.0f + d});
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forwardIn, const Vector3& upwards) {
+    Vector3 f = forwardIn.normalized();
+    if (f.sqrMagnitude() == 0.0f) return identity();
+    Vector3 r = Vector3::Cross(upwards, f);
+    if (r.sqrMagnitude() < 1e-12f) return FromToRotation(Vector3::forward(), f);
+    r = r.normalized();
+    Vector3 u = Vector3::Cross(f, r);
+    // Columns r, u, f of the rotation matrix to a quaternion.
+    float m00 = r.x, m01 = u.x, m02 = f.x;
+    float m10 = r.y, m11 = u.y, m12 = f.y;
+    float m20 = r.z, m21 = u.z, m22 = f.z;
+    float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0.0f) {
+        float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
+    } else if (m11 > m22) {
+        float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
+    } else {
+        float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
+    }
+    return Normalize(q);
+}
+
 }  // namespace engine

@@ -32,6 +32,12 @@ struct Quaternion {
     static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
     static Quaternion Normalize(const Quaternion& q);
+    // The rotation whose forward (z) axis points along `forward` and whose up (y) axis lies as
+    // close to `upwards` as that allows. A zero forward gives the identity; an up parallel to
+    // forward is replaced by the rotation that turns the z axis onto forward the shortest way.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& upwards = Vector3::up());
+    // The shortest rotation that turns direction `from` onto direction `to`.
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;

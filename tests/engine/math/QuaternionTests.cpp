@@ -130,4 +130,37 @@ TEST(Matrix4x4, MultiplyPointDividesByW) {
     ExpectNear(m.MultiplyPoint3x4({2, 4, 6}), {2, 4, 6});
 }
 
+TEST(Quaternion, LookRotationPointsForwardAndKeepsUpright) {
+    struct Case {
+        Vector3 forward, up, expectedEuler;
+    } cases[] = {
+        {{0, 0, 1}, {0, 1, 0}, {0, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 90, 0}},
+        {{0, 0, -3}, {0, 1, 0}, {0, 180, 0}},
+        {{0, -1, 0}, {0, 0, 1}, {90, 0, 0}},   // looking down, top of the view towards +z
+        {{0, 0, 1}, {1, 0, 0}, {0, 0, 270}},   // rolled: the view's up along +x
+    };
+    for (const Case& c : cases) {
+        Quaternion q = Quaternion::LookRotation(c.forward, c.up);
+        ExpectNear(q * Vector3::forward(), c.forward.normalized());
+        ExpectSameAngles(q.eulerAngles(), c.expectedEuler);
+    }
+    // Any forward, with the world up: the view's right stays level.
+    Vector3 forward(3, 2, -5);
+    Quaternion q = Quaternion::LookRotation(forward);
+    ExpectNear(q * Vector3::forward(), forward.normalized());
+    EXPECT_NEAR((q * Vector3::right()).y, 0.0f, 1e-5f);
+    EXPECT_GT((q * Vector3::up()).y, 0.0f);
+    // Degenerate input: no direction, or an up along the forward axis.
+    EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
+    ExpectNear(Quaternion::LookRotation({0, 2, 0}) * Vector3::forward(), Vector3::up());
+}
+
+TEST(Quaternion, FromToRotationTurnsTheShortestWay) {
+    ExpectNear(Quaternion::FromToRotation({1, 0, 0}, {0, 3, 0}) * Vector3::right(), Vector3::up());
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::FromToRotation({1, 0, 0}, {0, 1, 0}), Quaternion::identity()), 90.0f, 1e-3f);
+    ExpectNear(Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Vector3::forward(), Vector3::back());
+    EXPECT_EQ(Quaternion::FromToRotation({1, 1, 0}, {2, 2, 0}), Quaternion::identity());
+}
+
 }  // namespace

@@ -14,7 +14,8 @@ namespace loader_test {
 namespace {
 
 const fs::path kBuildDir = MOMENTS_BUILD_DIR;
-// The source tree from the build (a compiler cache may shorten __FILE__ to a relative path).
+// The source tree from the build (the compiler may name this file relative to the build folder,
+// which is not where ctest runs the test).
 const fs::path kSourceTables = fs::path(MOMENTS_SOURCE_DIR) / "assets/tables";
 
 size_t SourceRows(std::string_view table) {
