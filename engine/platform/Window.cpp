@@ -221,6 +221,9 @@ void Window::Present() {
     viewW_ = static_cast<float>(dst.w) * toPoints;
     viewH_ = static_cast<float>(dst.h) * toPoints;
     if (picture) {
+        // Scaled smoothly to the window; the texture's own sampling is set again when it is drawn.
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
+        screen->deviceHandle().scaleMode = -1;
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(picture, 255, 255, 255);
         SDL_SetTextureAlphaMod(picture, 255);

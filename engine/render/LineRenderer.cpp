@@ -68,8 +68,10 @@ void LineRenderer::Draw(DrawContext& context) const {
     std::vector<float> along(points.size(), 0.0f);
     for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
     float total = along.back();
-    std::vector<RasterVertex> verts;
-    std::vector<int> indices;
+    auto& verts = scratchVertices_;
+    auto& indices = scratchIndices_;
+    verts.clear();
+    indices.clear();
     size_t segments = points.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
         Vector3 a = points[i], b = points[i + 1];

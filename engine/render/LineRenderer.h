@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ private:
     Color endColor_ = Color::white();
     bool loop_ = false;
     bool useWorldSpace_ = true;
+    mutable std::vector<RasterVertex> scratchVertices_;
+    mutable std::vector<int> scratchIndices_;
 };
 
 }  // namespace engine
