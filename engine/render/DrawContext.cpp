@@ -207,7 +207,11 @@ void DrawContext::Flush() {
     }
     auto& device = RenderDevice::Get();
     BindDrawTarget();
-    device.SetBlend(b.texture, b.blend);
+    BlendMode blend = b.blend;
+    if (!b.texture && blend == BlendMode::Alpha &&
+        std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+        blend = BlendMode::Opaque;  // the same picture, filled without reading the target
+    device.SetBlend(b.texture, blend);
     SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                        b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
@@ -386,24 +390,34 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
             ry = std::min(radius * local.height / hPx, local.height * 0.5f);
         }
     }
-    const float xs[4] = {local.xMin(), local.xMin() + rx, local.xMax() - rx, local.xMax()};
-    const float ys[4] = {local.yMin(), local.yMin() + ry, local.yMax() - ry, local.yMax()};
-    const float border = kPlaceholderRadius / kPlaceholderSize;
-    const float us[4] = {0.0f, border, 1.0f - border, 1.0f};
-    RasterVertex verts[16];
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) verts[j * 4 + i] = {Vector3(xs[i], ys[j], 0), {us[i], us[j]}, color};
-    int indices[54];
-    int n = 0;
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            if (!(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j])) continue;
-            int a = j * 4 + i, b = (j + 1) * 4 + i, c = (j + 1) * 4 + i + 1, d = j * 4 + i + 1;
-            for (int k : {a, b, c, c, d, a}) indices[n++] = k;
-        }
-    }
-    DrawState state{PlaceholderTexture().get(), nullptr, BlendMode::Alpha};
-    DrawTriangles(verts, std::span<const int>(indices, static_cast<size_t>(n)), objectToWorld, state);
+    // Flat parts are plain colour (the device fills them fast); only the four corners sample
+    // the rounded picture.
+    float ox = rx * kPlaceholderOutline / kPlaceholderRadius, oy = ry * kPlaceholderOutline / kPlaceholderRadius;
+    float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
+    Color edge(color.r * kPlaceholderShade, color.g * kPlaceholderShade, color.b * kPlaceholderShade, color.a);
+    DrawState flat;
+    auto band = [&](float ax, float ay, float bx, float by, const Color& c) {
+        if (!(bx > ax) || !(by > ay)) return;
+        DrawQuad({Vector3(ax, ay, 0), Vector3(ax, by, 0), Vector3(bx, by, 0), Vector3(bx, ay, 0)}, {0, 0}, {1, 1}, c,
+                 objectToWorld, flat);
+    };
+    band(x0 + ox, y0 + ry, x1 - ox, y1 - ry, color);
+    band(x0 + rx, y0 + oy, x1 - rx, y0 + ry, color);
+    band(x0 + rx, y1 - ry, x1 - rx, y1 - oy, color);
+    band(x0, y0 + ry, x0 + ox, y1 - ry, edge);
+    band(x1 - ox, y0 + ry, x1, y1 - ry, edge);
+    band(x0 + rx, y0, x1 - rx, y0 + oy, edge);
+    band(x0 + rx, y1 - oy, x1 - rx, y1, edge);
+    const float b = kPlaceholderRadius / kPlaceholderSize;
+    DrawState corners{PlaceholderTexture().get(), nullptr, BlendMode::Alpha};
+    auto corner = [&](float ax, float ay, float u0, float v0) {
+        DrawQuad({Vector3(ax, ay, 0), Vector3(ax, ay + ry, 0), Vector3(ax + rx, ay + ry, 0), Vector3(ax + rx, ay, 0)},
+                 {u0, v0}, {u0 + b, v0 + b}, color, objectToWorld, corners);
+    };
+    corner(x0, y0, 0.0f, 0.0f);
+    corner(x1 - rx, y0, 1.0f - b, 0.0f);
+    corner(x0, y1 - ry, 0.0f, 1.0f - b);
+    corner(x1 - rx, y1 - ry, 1.0f - b, 1.0f - b);
 }
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
