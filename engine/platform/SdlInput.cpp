@@ -80,7 +80,7 @@ std::optional<GamepadButton> ButtonOf(int sdlButton) {
     }
 }
 
-// Names of controllers added through AddController (or opened when plugged in).
+// A controller's arrival as queued for the input update: `which` holds its instance id.
 constexpr Uint32 kAddedController = SDL_CONTROLLERDEVICEADDED;
 
 }  // namespace

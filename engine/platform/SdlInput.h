@@ -54,8 +54,7 @@ private:
 
     InputSystem* system_ = nullptr;
     std::vector<Pending> pending_;
-    std::vector<std::pair<int, std::string>> toAdd_;
-    std::vector<int> toRemove_;
+    std::vector<std::pair<int, std::string>> toAdd_;  // names of controllers not yet added
     std::map<int, Pad> pads_;
     std::map<int64_t, int> fingers_;
     int nextFinger_ = 1;
