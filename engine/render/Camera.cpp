@@ -165,7 +165,8 @@ void Camera::Render() {
                     context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, std::move(masks));
                 }
             }
-            if (entry.renderer) entry.renderer->Draw(context);
+            if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
+            else if (entry.renderer) entry.renderer->Draw(context);
             else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);
         }
         if (context.masked()) context.EndMasked();

@@ -17,6 +17,7 @@ struct Level {
     int order;
     float depth;
     int id;
+    int sub = 0;  // 1 + the part, for the parts of one renderer
 };
 
 float DepthOf(const Vector3& world, const Camera* camera) {
@@ -43,11 +44,12 @@ bool Before(const std::vector<Level>& a, const std::vector<Level>& b) {
     for (size_t i = 0; i < n; ++i) {
         const Level& x = a[i];
         const Level& y = b[i];
-        if (x.id == y.id) continue;  // the same group: decide one level further in
+        if (x.id == y.id && x.sub == y.sub) continue;  // the same group: decide one level further in
         if (x.layer != y.layer) return x.layer < y.layer;
         if (x.order != y.order) return x.order < y.order;
         if (x.depth != y.depth) return x.depth > y.depth;
-        return x.id < y.id;
+        if (x.id != y.id) return x.id < y.id;
+        return x.sub < y.sub;
     }
     return a.size() < b.size();
 }
@@ -108,7 +110,20 @@ std::vector<RenderEntry> RenderOrder::VisibleEntries(const Camera& camera) {
         int bit = 1 << (r->gameObject().layer() & 31);
         if (!(camera.cullingMask() & bit)) continue;
         if (!GeometryUtility::TestPlanesAABB(planes, r->bounds())) continue;
-        keyed.emplace_back(KeyOf(*r, &camera), RenderEntry{r, nullptr});
+        int parts = r->drawPartCount();
+        if (parts == 0) {
+            keyed.emplace_back(KeyOf(*r, &camera), RenderEntry{r, nullptr});
+            continue;
+        }
+        std::vector<Level> key = KeyOf(*r, &camera);
+        for (int p = 0; p < parts; ++p) {
+            int layerId = 0, order = 0;
+            r->GetDrawPartSorting(p, layerId, order);
+            key.back().layer = SortingLayer::GetLayerValueFromID(layerId);
+            key.back().order = order;
+            key.back().sub = p + 1;
+            keyed.emplace_back(key, RenderEntry{r, nullptr, p});
+        }
     }
     for (Canvas* c : FindObjectsOfType<Canvas>(false)) {
         if (!c->enabled() || c->sortingCanvas() != c) continue;

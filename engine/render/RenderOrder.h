@@ -17,6 +17,7 @@ class Renderer;
 struct RenderEntry {
     const Renderer* renderer = nullptr;
     const Canvas* canvas = nullptr;
+    int part = -1;  // a part of a renderer that sorts its parts apart (Renderer::drawPartCount)
 };
 
 class RenderOrder {

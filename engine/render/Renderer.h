@@ -84,6 +84,16 @@ public:
     // renderers that draw nothing keep the default.
     virtual void Draw(DrawContext& context) const {}
 
+    // A renderer whose drawing splits into parts placed on their own in the drawing order (each
+    // by its own sorting layer and order, so other renderers can come between them): the part
+    // count, 0 when the renderer sorts as one unit and draws through Draw.
+    virtual int drawPartCount() const { return 0; }
+    virtual void GetDrawPartSorting(int part, int& sortingLayerId, int& sortingOrder) const {
+        sortingLayerId = sortingLayerId_;
+        sortingOrder = sortingOrder_;
+    }
+    virtual void DrawPart(DrawContext& context, int part) const {}
+
 protected:
     // The material drawn for slot 0 when none is set (sprite renderers use "Sprites-Default").
     virtual std::shared_ptr<Material> FallbackMaterial() const { return nullptr; }
