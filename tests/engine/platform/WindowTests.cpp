@@ -3,7 +3,8 @@
 #include <SDL2/SDL.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +14,12 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
+#include "engine/app/Screen.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-
-extern char** environ;
 
 using namespace engine;
 
@@ -48,8 +48,23 @@ public:
             return {};
         }
         std::string fd = std::to_string(fds[1]);
-        const char* args[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr};
-        if (posix_spawn(&pid_, binary, nullptr, nullptr, const_cast<char* const*>(args), environ) != 0) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes with the test process, even when that one dies, and keeps away
+            // from the test's output.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            int devnull = open("/dev/null", O_RDWR);
+            if (devnull >= 0) {
+                dup2(devnull, STDIN_FILENO);
+                dup2(devnull, STDOUT_FILENO);
+                dup2(devnull, STDERR_FILENO);
+            }
+            close(fds[0]);
+            execl(binary, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid_ < 0) {
             why = "Xvfb could not be started";
             pid_ = 0;
             close(fds[0]);
@@ -77,6 +92,7 @@ public:
     ENGINE_TYPE_NAME(Driver)
     int* performed = nullptr;
     bool* quitSeen = nullptr;
+    bool* fullscreenSeen = nullptr;
     int frames = 0;
     void Update() override {
         ++frames;
@@ -87,7 +103,16 @@ public:
             e.key.keysym.sym = SDLK_SPACE;
             SDL_PushEvent(&e);
         }
-        if (*performed > 0 && frames >= 10 && !closing) {
+        if (frames == 8) {  // Alt+Enter switches to full screen
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            e.key.keysym.sym = SDLK_RETURN;
+            e.key.keysym.mod = KMOD_LALT;
+            SDL_PushEvent(&e);
+        }
+        if (frames == 12) *fullscreenSeen = Screen::fullScreen();
+        if (*performed > 0 && frames >= 12 && !closing) {
             closing = true;
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
@@ -101,6 +126,8 @@ public:
 
 }  // namespace
 
+// The window under a virtual X server: a key sent through SDL fires an action, Alt+Enter switches
+// to full screen, and closing the window ends the run with the normal quit and exit code 0.
 TEST(WindowUnderXvfb, AKeyThroughSdlFiresAnActionAndClosingQuitsCleanly) {
     Xvfb server;
     std::string why;
@@ -112,6 +139,7 @@ TEST(WindowUnderXvfb, AKeyThroughSdlFiresAnActionAndClosingQuitsCleanly) {
     config.headless = false;
     int performed = 0;
     bool quitSeen = false;
+    bool fullscreenSeen = false;
     int frames = 0;
     {
         Engine engine(config);
@@ -123,6 +151,7 @@ TEST(WindowUnderXvfb, AKeyThroughSdlFiresAnActionAndClosingQuitsCleanly) {
         auto& driver = GameObject::Create("Driver").AddComponent<Driver>();
         driver.performed = &performed;
         driver.quitSeen = &quitSeen;
+        driver.fullscreenSeen = &fullscreenSeen;
         RunOptions run;
         run.frames = 600;
         int code = RunMainLoop(engine, run);
@@ -133,5 +162,6 @@ TEST(WindowUnderXvfb, AKeyThroughSdlFiresAnActionAndClosingQuitsCleanly) {
     unsetenv("DISPLAY");
     EXPECT_EQ(performed, 1);
     EXPECT_TRUE(quitSeen) << "closing the window runs the normal quit";
+    EXPECT_TRUE(fullscreenSeen) << "Alt+Enter switched to full screen (and the window took it)";
     EXPECT_LT(frames, 600) << "the window's close ended the run";
 }
