@@ -47,6 +47,7 @@ class Sprite;
 class SpriteMask;
 class Texture;
 class Texture2D;
+struct GlyphQuad;
 
 struct DrawState {
     const Texture* texture = nullptr;    // null: the material's "_MainTex", else vertex colours only
@@ -87,6 +88,17 @@ public:
     // `local` in the colour derived from `name` (times `tint`), outlined in a darker shade.
     void DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint, const Matrix4x4& objectToWorld);
 
+    // A text's glyph quads (TextLayout.h) in the object's space, each tinted by `faceColor`:
+    // glyph images through a shared glyph atlas, sprites as DrawSprite draws them, bars in
+    // plain colour.
+    void DrawGlyphQuads(std::span<const GlyphQuad> quads, const Color& faceColor, const Matrix4x4& objectToWorld);
+    // Target pixels one unit of the object's space covers (the larger of its two axes).
+    float PixelsPerUnit(const Matrix4x4& objectToWorld) const;
+
+    // Draws only inside this rectangle of target pixels (bottom-left origin) as well as the
+    // viewport; null clips to the viewport alone.
+    void SetClipRect(const Rect* clip);
+
     void BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks);
     void EndMasked();
     bool masked() const { return masked_; }
@@ -113,6 +125,8 @@ private:
     std::unique_ptr<Batch> batch_;
     bool masked_ = false;
     bool routeToMask_ = false;
+    bool clipped_ = false;
+    Rect clip_;
     bool maskInside_ = true;
     std::vector<const SpriteMask*> masks_;
     float boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;

@@ -10,13 +10,23 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
 namespace ui_render {
 
 void DrawCanvas(DrawContext& context, const Canvas& sortingCanvas) {
-    for (Graphic* g : Graphic::DrawOrder(sortingCanvas)) g->Draw(context);
+    // Rect masks clip in screen pixels, seen through the camera that draws (none for overlays).
+    const Canvas* root = sortingCanvas.rootCanvas();
+    const Camera* camera = root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : context.camera();
+    for (Graphic* g : Graphic::DrawOrder(sortingCanvas)) {
+        Rect clip;
+        bool clipped = RectMask2D::ScreenClipRect(*g, camera, clip);
+        context.SetClipRect(clipped ? &clip : nullptr);
+        g->Draw(context);
+    }
+    context.SetClipRect(nullptr);
 }
 
 void DrawOverlayCanvases(RenderTexture& screen) {

@@ -12,7 +12,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIText.h"
 
 using namespace engine;
 
@@ -258,4 +262,68 @@ TEST(Drawing, CameraAndWorldCanvasesSortAmongRenderers) {
     ExpectNear(ScreenAt(32 - 3, 24), {255, 0, 0, 255}, 1, "red, small and near the centre");
     ExpectNear(ScreenAt(32 + 3, 24), {0, 255, 0, 255}, 1, "green, small and near the centre");
     ExpectNear(ScreenAt(32 - 8, 24), {0, 0, 0, 255}, 1, "beyond the small sprites");
+}
+
+// Texts draw their glyphs (a world text in the world, a UI text on its canvas); a raw image
+// shows its texture's uv part; a rect mask clips what lies under it.
+TEST(Drawing, TextsRawImagesAndRectMasks) {
+    HeadlessEngine e;
+    TinyScreen(Color::black());
+    auto& canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasGo.AddComponent<Canvas>();
+    auto place = [&](const char* name, Transform& parent, Rect r) -> GameObject& {
+        auto& go = GameObject::CreateWith<RectTransform>(name, &parent);
+        auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta(r.size());
+        rt->SetAnchoredPosition(r.min());
+        return go;
+    };
+    // A raw image over pixels 0..16 x 0..8 showing the right half of a red | green texture.
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color::red());
+    tex->SetPixel(1, 0, Color::green());
+    tex->Apply();
+    auto& raw = place("Raw", canvasGo.transform(), Rect(0, 0, 16, 8)).AddComponent<RawImage>();
+    raw.SetTexture(tex);
+    raw.SetUVRect(Rect(0.5f, 0, 0.5f, 1));
+    // A mask over 40..50 x 0..10 holding an image of 40..60 x 0..10: only its left half shows.
+    auto& mask = place("Mask", canvasGo.transform(), Rect(40, 0, 10, 10));
+    mask.AddComponent<RectMask2D>();
+    place("Clipped", mask.transform(), Rect(0, 0, 20, 10)).AddComponent<Image>().SetColor(Color::blue());
+    // A UI text of big white letters over the top half.
+    auto& label = place("Label", canvasGo.transform(), Rect(0, 24, 64, 24)).AddComponent<UIText>();
+    label.SetText("HH");
+    label.SetFontSize(20);
+    e.step(1);
+    Graphics::RenderFrame();
+
+    ExpectNear(ScreenAt(8, 4), {0, 255, 0, 255}, 0, "the raw image's uv part");
+    ExpectNear(ScreenAt(45, 5), {0, 0, 255, 255}, 0, "inside the rect mask");
+    ExpectNear(ScreenAt(55, 5), {0, 0, 0, 255}, 0, "clipped by the rect mask");
+    int lit = 0;
+    for (int y = 24; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) lit += ScreenAt(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the text's glyphs are drawn";
+    EXPECT_LT(lit, 64 * 24 / 2) << "as glyphs, not as a filled box";
+
+    // The same text in the world.
+    label.gameObject().SetActive(false);
+    auto& worldGo = GameObject::Create("Sign");
+    auto& sign = worldGo.AddComponent<WorldText>();
+    sign.SetText("HH");
+    sign.SetFontSize(10);  // one unit high letters: ten pixels
+    sign.SetRectSize({4, 2});  // laid out from its top left corner at (-2, 1)
+    sign.SetColor(Color::yellow());
+    Graphics::RenderFrame();
+    int yellow = 0;
+    for (int y = 14; y < 34; ++y)
+        for (int x = 12; x < 52; ++x) {
+            Color32 c = ScreenAt(x, y);
+            yellow += c.r > 128 && c.g > 128 && c.b < 64 ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 10) << "the world text's glyphs";
 }
