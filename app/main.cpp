@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
         config.seed = *o.seed;
         config.hasSeed = true;
     }
+
+    // The game's project settings the engine holds for the whole run.
+    Brinvale::Constants::SortingLayerName::ConfigureEngine();
 
     engine::Engine engine(config);
     if (o.windowWidth > 0) engine::Screen::SetResolution(o.windowWidth, o.windowHeight, o.fullscreen);

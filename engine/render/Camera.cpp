@@ -176,20 +176,16 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>(false))
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    for (Camera* c : FindEnabledObjectsOfType<Camera>())
+        if (c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    auto cameras = FindObjectsOfType<Camera>(false);
-    std::erase_if(cameras, [](Camera* c) { return !c->enabled(); });
-    return cameras;
-}
+std::vector<Camera*> Camera::allCameras() { return FindEnabledObjectsOfType<Camera>(); }
 
 Camera* Camera::FindEnabled(std::string_view objectName) {
-    for (Camera* c : FindObjectsOfType<Camera>(false))
-        if (c->enabled() && c->gameObject().name() == objectName) return c;
+    for (Camera* c : FindEnabledObjectsOfType<Camera>())
+        if (c->gameObject().name() == objectName) return c;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -51,4 +52,22 @@ TEST(MainActorBase, UnitWithoutInputIgnoresTheSwitch) {
     auto& unit = engine::GameObject::Create("Crank").AddComponent<BaseInputUnitController>();
     EXPECT_EQ(unit.GetInputController(), nullptr);
     unit.SwitchInputEnabled(true);
+}
+
+// The game manager hands out the main actor's input component.
+TEST(MainActorBase, TheGameManagerGivesTheMainActorsInput) {
+    engine::HeadlessEngine e;
+    Codes::Modules::GameManager::ResetForTests();
+    Codes::Modules::GameManager manager;
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr) << "no main actor";
+    auto& go = engine::GameObject::Create("Adam");
+    auto& input = go.AddComponent<GameInput>();
+    auto& actor = go.AddComponent<TestActor>();
+    actor.inputController = &input;
+    manager.SetMainActor(&actor);
+    EXPECT_EQ(manager.GetMainActorInput(), &input);
+    actor.inputController = nullptr;
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr);
+    manager.SetMainActor(&go.transform());  // not an input unit
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr);
 }
