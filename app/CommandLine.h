@@ -16,6 +16,10 @@ struct Options {
     std::string assetsDir;
     std::string scene;
     std::optional<unsigned> seed;
+    std::string screenshot;  // a PNG of the last frame
+    int windowWidth = 0;     // 0: the default size
+    int windowHeight = 0;
+    bool fullscreen = false;
     bool help = false;
 };
 

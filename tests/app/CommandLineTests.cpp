@@ -27,6 +27,15 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--seed", "4294967296"}, "--seed needs a whole number"},
         {{"--data-dir", ""}, "--data-dir needs a non-empty value"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--frames", "5", "--screenshot", "s.png", "--window", "640x360", "--fullscreen"}, ""},
+        {{"--seconds", "1", "--screenshot", "s.png"}, ""},
+        {{"--screenshot", "s.png"}, "--screenshot needs --frames N or --seconds S"},
+        {{"--frames", "5", "--screenshot", ""}, "--screenshot needs a non-empty value"},
+        {{"--window", "640"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window", "0x360"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window", "640x-1"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window", "20000x100"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window"}, "missing value after --window"},
     };
     for (const auto& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -40,6 +49,11 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_TRUE(ok.options.headlessGiven);
     EXPECT_EQ(ok.options.frames, 10);
     EXPECT_EQ(*ok.options.seed, 7u);
+    app::ParseResult shot = app::ParseCommandLine({"--frames", "3", "--screenshot", "out.png", "--window", "800X600"});
+    EXPECT_EQ(shot.options.screenshot, "out.png");
+    EXPECT_EQ(shot.options.windowWidth, 800);
+    EXPECT_EQ(shot.options.windowHeight, 600);
+    EXPECT_FALSE(shot.options.fullscreen);
 }
 
 // --assets names a folder; a file or a missing path is refused before the engine starts
