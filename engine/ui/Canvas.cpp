@@ -140,7 +140,7 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>(false))
+    for (Canvas* c : FindEnabledObjectsOfType<Canvas>())
         if (c->isRootCanvas()) c->UpdateLayout();
     LayoutRebuilder::RebuildAll();
 }

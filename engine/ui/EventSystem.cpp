@@ -55,7 +55,7 @@ EventSystem* EventSystem::current() {
     if (!engine) return nullptr;
     auto& state = engine->ModuleState<EventSystemState>();
     if (EventSystem* es = state.current.get(); es && es->isActiveAndEnabled()) return es;
-    auto all = FindObjectsOfType<EventSystem>(false);
+    auto all = FindEnabledObjectsOfType<EventSystem>();
     state.current = all.empty() ? nullptr : all.front();
     return state.current.get();
 }
@@ -103,7 +103,7 @@ void EventSystem::RaycastAll(const PointerEvent& eventData, std::vector<RaycastR
 std::vector<RaycastResult> EventSystem::RaycastGraphics(const Vector2& screenPoint) {
     Canvas::ForceUpdateCanvases();
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(false)) {
+    for (Canvas* canvas : FindEnabledObjectsOfType<Canvas>()) {
         if (canvas->sortingCanvas() != canvas) continue;
         Canvas* root = canvas->rootCanvas();
         bool overlay = root->renderMode() == RenderMode::ScreenSpaceOverlay ||

@@ -43,7 +43,7 @@ void Physics2DRaycaster::Raycast(const PointerEvent& data, std::vector<PointerHi
     } else {
         Physics2D::SyncTransforms();
         Ray ray = camera->ScreenPointToRay(Vector3(data.position.x, data.position.y, 0.0f));
-        for (Collider2D* c : FindObjectsOfType<Collider2D>(false)) {
+        for (Collider2D* c : FindEnabledObjectsOfType<Collider2D>()) {
             if (((1 << c->gameObject().layer()) & mask) == 0) continue;
             float dz = ray.direction.z;
             if (std::fabs(dz) < 1e-6f) continue;
