@@ -1,8 +1,8 @@
 #include "engine/localization/LanguageSource.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 
@@ -142,10 +142,8 @@ std::shared_ptr<LanguageSource> LanguageSource::Parse(std::string_view text, std
 
 std::shared_ptr<LanguageSource> LanguageSource::LoadFile(const std::filesystem::path& path) {
     std::string name = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(name, "", "cannot open " + path.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Fail(name, "", "cannot read " + path.string());
+    std::string text, why;
+    if (!FileRead::Whole(path, kMaxFileBytes, text, why)) Fail(name, "", "cannot read " + path.string() + ": " + why);
     // A UTF-8 byte-order mark is not part of the text.
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return Parse(text, name);

@@ -57,11 +57,13 @@ class LanguageSource {
 public:
     static constexpr const char* kFormat = "moments-localization";
     static constexpr int kVersion = 1;
+    // A source file larger than this is refused unread.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
 
     // `file` names the source in error messages (and is kept as file()).
     static std::shared_ptr<LanguageSource> FromJson(const nlohmann::json& json, std::string file);
     static std::shared_ptr<LanguageSource> Parse(std::string_view text, std::string file);
-    // Reads a file; the messages name it by its file name.
+    // Reads a file (a regular file of at most kMaxFileBytes); the messages name it by its file name.
     static std::shared_ptr<LanguageSource> LoadFile(const std::filesystem::path& path);
 
     const std::string& file() const { return file_; }

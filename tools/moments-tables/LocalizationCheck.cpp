@@ -1,7 +1,6 @@
 #include "LocalizationCheck.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include <system_error>
 
 #include "engine/localization/LanguageSource.h"
+#include "engine/platform/FileRead.h"
 
 namespace fs = std::filesystem;
 
@@ -91,11 +91,12 @@ LocalizationCheckResult CheckLocalization(const fs::path& sourcesDir, const fs::
     // Every term the tables name is a text term of the sources.
     for (const auto& table : kTableTerms) {
         fs::path path = tablesDir / table.file;
-        std::ifstream in(path);
-        if (!in) Fail(path.string() + ": cannot open");
+        std::string text, why;
+        if (!engine::FileRead::Whole(path, engine::LanguageSource::kMaxFileBytes, text, why))
+            Fail(path.string() + ": cannot read: " + why);
         nlohmann::json rows;
         try {
-            rows = nlohmann::json::parse(in);
+            rows = nlohmann::json::parse(text);
         } catch (const nlohmann::json::parse_error& e) {
             Fail(std::string(table.file) + ": not JSON: " + e.what());
         }
