@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
         config.seed = *o.seed;
         config.hasSeed = true;
     }
+
+    // The game's project settings the engine holds for the whole run.
+    Brinvale::Constants::SortingLayerName::ConfigureEngine();
 
     engine::Engine engine(config);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");

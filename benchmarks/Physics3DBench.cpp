@@ -60,16 +60,16 @@ void BM_Physics3D500BodiesAfterSettling(benchmark::State& state) {
     auto bodies = BuildPile();
     auto& world = engine::PhysicsWorld3D::Of(e.engine());
     for (int i = 0; i < 500; ++i) world.Step(kStep);
-    uint64_t news = bench::NewCalls(), bullet = bench::BulletAllocations();
+    uint64_t news = bench::AllocationCount(), bullet = bench::BulletAllocationCount();
     int64_t steps = 0;
     for (auto _ : state) {
         world.Step(kStep);
         ++steps;
     }
     state.counters["engine_allocs_per_step"] =
-        static_cast<double>(bench::NewCalls() - news) / static_cast<double>(std::max<int64_t>(steps, 1));
+        static_cast<double>(bench::AllocationCount() - news) / static_cast<double>(std::max<int64_t>(steps, 1));
     state.counters["bullet_allocs_per_step"] =
-        static_cast<double>(bench::BulletAllocations() - bullet) / static_cast<double>(std::max<int64_t>(steps, 1));
+        static_cast<double>(bench::BulletAllocationCount() - bullet) / static_cast<double>(std::max<int64_t>(steps, 1));
     state.counters["s_per_step"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
     int awake = 0;
@@ -88,10 +88,10 @@ void BM_Physics3D500BodiesBusyAllocations(benchmark::State& state) {
         BuildPile();
         auto& world = engine::PhysicsWorld3D::Of(e.engine());
         for (int i = 0; i < 50; ++i) world.Step(kStep);
-        uint64_t news = bench::NewCalls(), bullet = bench::BulletAllocations();
+        uint64_t news = bench::AllocationCount(), bullet = bench::BulletAllocationCount();
         for (int i = 0; i < 100; ++i) world.Step(kStep);
-        engineAllocs = static_cast<double>(bench::NewCalls() - news) / 100.0;
-        bulletAllocs = static_cast<double>(bench::BulletAllocations() - bullet) / 100.0;
+        engineAllocs = static_cast<double>(bench::AllocationCount() - news) / 100.0;
+        bulletAllocs = static_cast<double>(bench::BulletAllocationCount() - bullet) / 100.0;
     }
     state.counters["engine_allocs_per_step"] = engineAllocs;
     state.counters["bullet_allocs_per_step"] = bulletAllocs;

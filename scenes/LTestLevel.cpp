@@ -1,5 +1,5 @@
-// "LTestLevel": the smallest playable level (the flow object with its five level states, the
-// actor with its input, and the goal).
+// "LTestLevel": the smallest playable level (the flow object with its five level states, its
+// title and page texts, the actor with its input, and the goal).
 #include "Codes/Levels/LTestLevel/LTestLevel.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
@@ -8,6 +8,7 @@
 #include "engine/graph/Tasks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextMesh.h"
 
 ENGINE_SCENE("LTestLevel") {
     using namespace MorvLib::FStateMachine;
@@ -28,6 +29,10 @@ ENGINE_SCENE("LTestLevel") {
     auto achievement = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
     achievement->key = LTestLevelFlow::kDoNothingAchievement;
     flow.pauseMenuConfig->achievementInfoItems.push_back(achievement);
+    auto& titleObject = engine::GameObject::Create("LevelTitleText", &flowObject.transform());
+    titleObject.AddComponent<engine::TextMesh>();
+    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    flow.pageText = &engine::GameObject::Create("PageText", &flowObject.transform()).AddComponent<engine::TextMesh>();
 
     auto& actorObject = engine::GameObject::Create("LTestLevelActor");
     auto& input = actorObject.AddComponent<Codes::Modules::InputSystem::GameInput>();

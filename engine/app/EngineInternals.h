@@ -31,6 +31,10 @@ struct Engine::Internals {
     int iterating[3] = {0, 0, 0};
     std::vector<Ref<Component>> startQueue;
 
+    // Scenes being torn down (an unload, or every scene at quit), innermost last. Objects made
+    // meanwhile join the innermost one and never wake; they are destroyed with it.
+    std::vector<int> teardownScenes;
+
     std::vector<Ref<Object>> destroyQueue;
     struct Delayed {
         double due;
@@ -86,6 +90,8 @@ public:
     static Scene LoadNow(const std::string& name, LoadSceneMode mode);
     static bool UnloadNow(int handle);
     static void DestroyAllScenes(bool includeKept);
+    // Whether the scene of this handle is being torn down.
+    static bool IsTearingDown(int sceneHandle);
 };
 
 struct ComponentSlots {

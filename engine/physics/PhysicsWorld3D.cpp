@@ -19,8 +19,8 @@ constexpr float kTriggerOverlap = 0.0f;  // trigger pairs overlap at or below th
 constexpr float kFriction = 0.6f;
 constexpr float kFar = 1e6f;  // how far an unlimited ray reaches
 constexpr float kScaleTolerance = 1e-5f;
-constexpr float kSleepLinear = 0.1f;   // metres per second
-constexpr float kSleepAngular = 0.1f;  // radians per second
+constexpr float kSleepLinear = 0.2f;   // metres per second, held for 2 s   // metres per second   // metres per second   // metres per second   // metres per second   // metres per second
+constexpr float kSleepAngular = 0.2f;  // radians per second  // radians per second  // radians per second  // radians per second  // radians per second  // radians per second
 constexpr float kOverlapTolerance = 1e-4f;
 
 bool NearScale(const Vector3& a, const Vector3& b) {

@@ -6,10 +6,14 @@
 
 namespace engine {
 
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+}
+
 Window::~Window() { Close(); }
 
 bool Window::Open(const std::string& title, int width, int height) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return false;
     }
@@ -17,7 +21,7 @@ bool Window::Open(const std::string& title, int width, int height) {
                                      SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!w) {
         Log::Error(std::string("Could not open the window: ") + SDL_GetError());
-        SDL_Quit();
+        SDL_QuitSubSystem(kSubsystems);
         return false;
     }
     window_ = w;
@@ -31,7 +35,8 @@ void Window::Close() {
     if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
     if (window_) {
         SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-        SDL_Quit();
+        // Only what the window started: the sound output keeps the audio subsystem until it stops.
+        SDL_QuitSubSystem(kSubsystems);
     }
     renderer_ = nullptr;
     window_ = nullptr;

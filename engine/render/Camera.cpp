@@ -160,15 +160,15 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>(false))
+    for (Camera* c : FindEnabledObjectsOfType<Camera>())
         if (c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return FindObjectsOfType<Camera>(false); }
+std::vector<Camera*> Camera::allCameras() { return FindEnabledObjectsOfType<Camera>(); }
 
 Camera* Camera::FindEnabled(std::string_view objectName) {
-    for (Camera* c : FindObjectsOfType<Camera>(false))
+    for (Camera* c : FindEnabledObjectsOfType<Camera>())
         if (c->gameObject().name() == objectName) return c;
     return nullptr;
 }

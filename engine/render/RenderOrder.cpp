@@ -68,7 +68,7 @@ void RenderOrder::Sort(std::vector<Renderer*>& renderers, const Camera* camera) 
 std::vector<Renderer*> RenderOrder::Visible(const Camera& camera) {
     std::vector<Renderer*> out;
     auto planes = GeometryUtility::CalculateFrustumPlanes(camera);
-    for (Renderer* r : FindObjectsOfType<Renderer>(false)) {
+    for (Renderer* r : FindEnabledObjectsOfType<Renderer>()) {
         int bit = 1 << (r->gameObject().layer() & 31);
         if (!(camera.cullingMask() & bit)) continue;
         if (!GeometryUtility::TestPlanesAABB(planes, r->bounds())) continue;

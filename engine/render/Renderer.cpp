@@ -14,19 +14,16 @@ namespace engine {
 
 namespace {
 
-// The project's sorting layers, back to front.
-const char* const kProjectLayers[] = {"Default", "Background", "Middle", "Front", "Overlay", "Foremost", "Foremost2"};
-
+// The sorting layers, back to front. The game configures its own (SetLayers); until then there
+// is only "Default".
 struct LayerTable {
     std::mutex mutex;
     std::map<std::string, int, std::less<>> ids;  // every name ever seen keeps its id
     int nextId = 0;
     std::vector<std::string> order;
     LayerTable() {
-        for (const char* name : kProjectLayers) {
-            ids.emplace(name, nextId++);
-            order.emplace_back(name);
-        }
+        ids.emplace("Default", nextId++);
+        order.emplace_back("Default");
     }
 };
 

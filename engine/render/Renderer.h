@@ -24,10 +24,9 @@ namespace engine {
 
 struct RasterTarget;
 
-// The sorting layers, in drawing order (the first is drawn at the back). The table starts as
-// the project's layers: "Default" (id 0), "Background", "Middle", "Front", "Overlay",
-// "Foremost", "Foremost2". "Default" always exists. Each name keeps its id for the whole run,
-// also across SetLayers.
+// The sorting layers, in drawing order (the first is drawn at the back). The table starts with
+// "Default" (id 0) alone; the game sets its own layers with SetLayers before its first scene.
+// "Default" always exists. Each name keeps its id for the whole run, also across SetLayers.
 struct SortingLayer {
     int id = 0;
     std::string name;

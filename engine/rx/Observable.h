@@ -11,6 +11,10 @@
 //
 // A subscription is ended by disposing its Disposable; that is how a handler is removed (the
 // function itself cannot be compared), and only the subscription that registered it ends.
+//
+// A subscription made for an object, Subscribe(owner, handler), is bound to it: its handlers are
+// never called once the owner is destroyed (the shared rule of engine/core/LiveHandler.h; a
+// subject drops such subscribers), and it ends when the owner is destroyed.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Ref.h"
 #include "engine/rx/Disposable.h"
 
@@ -33,13 +38,16 @@ template <class T>
 struct Observer {
     std::function<void(const T&)> onNext;
     std::function<void()> onCompleted;
+    // What the handlers act for: unbound, or an object after whose destruction nothing is called.
+    LiveTarget owner;
 
     void OnNext(const T& value) const {
-        if (onNext) onNext(value);
+        if (onNext && owner.alive()) onNext(value);
     }
     void OnCompleted() const {
-        if (onCompleted) onCompleted();
+        if (onCompleted && owner.alive()) onCompleted();
     }
+    bool dead() const { return owner.dead(); }
 };
 
 template <class T>
@@ -70,9 +78,19 @@ public:
         return self().SubscribeObserver(Observer<T>{detail::MakeOnNext<T>(std::forward<F>(onNext)), nullptr});
     }
     template <class F, class G>
+        requires(!std::is_base_of_v<Object, std::remove_cvref_t<F>>)
     Disposable Subscribe(F&& onNext, G&& onCompleted) const {
         return self().SubscribeObserver(Observer<T>{detail::MakeOnNext<T>(std::forward<F>(onNext)),
                                                     std::function<void()>(std::forward<G>(onCompleted))});
+    }
+    // A handler bound to `owner` (a component or scene object): never called once the owner is
+    // destroyed, and the subscription ends with it.
+    template <class F>
+    Disposable Subscribe(Object& owner, F&& onNext) const {
+        Disposable d = self().SubscribeObserver(
+            Observer<T>{detail::MakeOnNext<T>(std::forward<F>(onNext)), nullptr, LiveTarget(&owner)});
+        d.AddTo(owner);
+        return d;
     }
 
     // Values for which `predicate` holds.
@@ -168,6 +186,12 @@ public:
         for (size_t i = 0; i < count && i < nodes_.size(); ++i) {
             std::shared_ptr<Node> node = nodes_[i];
             if (!node->active) continue;
+            if (node->observer.dead()) {
+                // Bound to an object that is gone: dropped, never called.
+                node->active = false;
+                dirty_ = true;
+                continue;
+            }
             node->observer.OnNext(value);
             if (!goOn()) break;
         }
@@ -250,7 +274,7 @@ Observable<T> ObservableOps<Self, T>::Where(std::function<bool(const T&)> predic
         return source.SubscribeObserver(Observer<T>{[down, predicate](const T& v) {
                                                         if (predicate(v)) down.OnNext(v);
                                                     },
-                                                    down.onCompleted});
+                                                    [down] { down.OnCompleted(); }});
     });
 }
 
@@ -261,7 +285,7 @@ auto ObservableOps<Self, T>::Select(F map) const -> Observable<std::decay_t<std:
     Observable<T> source = self().AsObservable();
     return Observable<U>([source, map](Observer<U> down) {
         return source.SubscribeObserver(
-            Observer<T>{[down, map](const T& v) mutable { down.OnNext(map(v)); }, down.onCompleted});
+            Observer<T>{[down, map](const T& v) mutable { down.OnNext(map(v)); }, [down] { down.OnCompleted(); }});
     });
 }
 
@@ -277,7 +301,7 @@ Observable<T> ObservableOps<Self, T>::Skip(int count) const {
                                                         }
                                                         down.OnNext(v);
                                                     },
-                                                    down.onCompleted});
+                                                    [down] { down.OnCompleted(); }});
     });
 }
 
@@ -337,7 +361,7 @@ Observable<T> ObservableOps<Self, T>::DistinctUntilChanged() const {
                                                         *last = v;
                                                         down.OnNext(v);
                                                     },
-                                                    down.onCompleted});
+                                                    [down] { down.OnCompleted(); }});
     });
 }
 

@@ -103,11 +103,17 @@ inline void Destroy(Object& object, float delaySeconds = 0.0f) { Destroy(&object
 void DontDestroyOnLoad(GameObject& object);
 
 // All components of type T among the loaded scenes (the kept objects included), root by root
-// in scene order, depth first; active and enabled ones only unless includeInactive.
+// in scene order, depth first. "Active" means on an object that is active in the hierarchy: a
+// disabled component on an active object is found; with includeInactive, those on inactive
+// objects too.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 template <class T>
 T* FindObjectOfType(bool includeInactive = false);
+// The same search, keeping only components that are enabled on active objects (what draws,
+// updates or takes events).
+template <class T>
+std::vector<T*> FindEnabledObjectsOfType();
 
 // ---- implementation ----
 
@@ -223,12 +229,6 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
         detail::CollectInChildren<T>(root, includeInactive, &out, nullptr);
         return true;
     });
-    if (!includeInactive) {
-        std::erase_if(out, [](T* t) {
-            auto* c = dynamic_cast<Component*>(t);
-            return c && !c->enabled();
-        });
-    }
     return out;
 }
 
@@ -236,22 +236,20 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
     T* first = nullptr;
     detail::ForEachLoadedRoot([&](GameObject& root) {
-        if (includeInactive) {
-            detail::CollectInChildren<T>(root, true, nullptr, &first);
-            return first == nullptr;
-        }
-        std::vector<T*> all;
-        detail::CollectInChildren<T>(root, false, &all, nullptr);
-        for (T* t : all) {
-            auto* c = dynamic_cast<Component*>(t);
-            if (!c || c->enabled()) {
-                first = t;
-                return false;
-            }
-        }
-        return true;
+        detail::CollectInChildren<T>(root, includeInactive, nullptr, &first);
+        return first == nullptr;
     });
     return first;
+}
+
+template <class T>
+std::vector<T*> FindEnabledObjectsOfType() {
+    std::vector<T*> out = FindObjectsOfType<T>(false);
+    std::erase_if(out, [](T* t) {
+        auto* c = dynamic_cast<Component*>(t);
+        return c && !c->enabled();
+    });
+    return out;
 }
 
 }  // namespace engine

@@ -29,11 +29,20 @@ void Prefab::Unregister(std::string_view name) {
     if (it != Prefabs().end()) Prefabs().erase(it);
 }
 
+std::string Prefab::objectName() const {
+    const size_t slash = name_.find_last_of('/');
+    if (slash == std::string::npos) return name_;
+    std::string base = name_.substr(slash + 1);
+    const size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) base.erase(dot);
+    return base;
+}
+
 GameObject& Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
     int sceneHandle = parent ? parent->gameObject().scene().handle() : SceneRuntime::SceneForNewObject().handle;
     SceneRuntime::BeginBuild(sceneHandle);
     // Built at the root first, so the builder's positions are world positions.
-    GameObject& root = GameObject::Create(prefab.name() + "(Clone)");
+    GameObject& root = GameObject::Create(prefab.objectName() + "(Clone)");
     try {
         prefab.builder()(root);
     } catch (const std::exception& e) {

@@ -103,16 +103,37 @@ Scene SceneRuntime::LoadNow(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
+namespace {
+// Marks a scene as torn down while its objects are destroyed.
+struct TeardownMark {
+    std::vector<int>& stack;
+    TeardownMark(std::vector<int>& s, int handle) : stack(s) { stack.push_back(handle); }
+    ~TeardownMark() { stack.pop_back(); }
+};
+}  // namespace
+
 bool SceneRuntime::UnloadNow(int handle) {
     auto& in = In();
     auto it = std::find_if(in.scenes.begin(), in.scenes.end(), [&](auto& s) { return s->handle == handle; });
     if (it == in.scenes.end()) return false;
-    SceneData& data = **it;
-    while (!data.roots.empty()) DestroyGameObjectNow(*data.roots.back());
+    auto destroyRoots = [&] {
+        while (SceneData* data = FindScene(handle)) {
+            if (data->roots.empty()) break;
+            DestroyGameObjectNow(*data->roots.back());
+        }
+    };
+    {
+        // Objects made by the exit calls (and by the unload listeners) join this scene and are
+        // destroyed with it, unwoken.
+        TeardownMark mark(in.teardownScenes, handle);
+        destroyRoots();
+        Scene scene(handle);
+        auto listeners = in.unloadedListeners;
+        for (auto& l : listeners) l.fn(scene);
+        destroyRoots();
+    }
     it = std::find_if(in.scenes.begin(), in.scenes.end(), [&](auto& s) { return s->handle == handle; });
-    Scene scene(handle);
-    auto listeners = in.unloadedListeners;
-    for (auto& l : listeners) l.fn(scene);
+    if (it == in.scenes.end()) return true;  // a listener unloaded it already
     in.scenes.erase(it);
     if (in.activeScene == handle) in.activeScene = in.scenes.empty() ? 0 : in.scenes.front()->handle;
     return true;
@@ -120,10 +141,18 @@ bool SceneRuntime::UnloadNow(int handle) {
 
 void SceneRuntime::DestroyAllScenes(bool includeKept) {
     auto& in = In();
+    // At quit every scene and the kept objects count as torn down from the start: nothing wakes
+    // anywhere any more.
+    const size_t outer = in.teardownScenes.size();
+    if (includeKept) {
+        if (in.kept) in.teardownScenes.push_back(in.kept->handle);
+        for (auto& scene : in.scenes) in.teardownScenes.push_back(scene->handle);
+    }
     while (!in.scenes.empty()) UnloadNow(in.scenes.back()->handle);
     if (includeKept && in.kept) {
         while (!in.kept->roots.empty()) DestroyGameObjectNow(*in.kept->roots.back());
     }
+    in.teardownScenes.resize(outer);
 }
 
 // ---------------------------------------------------------------- manager

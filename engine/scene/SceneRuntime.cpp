@@ -75,6 +75,10 @@ SceneData& SceneRuntime::SceneForNewObject() {
     if (in.buildDepth > 0 && in.buildingScene) {
         if (SceneData* s = FindScene(in.buildingScene)) return *s;
     }
+    // Made while a scene is torn down: it goes with the innermost one that still exists.
+    for (auto it = in.teardownScenes.rbegin(); it != in.teardownScenes.rend(); ++it) {
+        if (SceneData* s = FindScene(*it)) return *s;
+    }
     if (SceneData* s = FindScene(in.activeScene)) return *s;
     // No scene yet: objects made by code alone live in an implicit one.
     auto data = std::make_unique<SceneData>();
@@ -118,15 +122,23 @@ void SceneRuntime::RemoveFromLists(Component& c) {
     }
 }
 
+bool SceneRuntime::IsTearingDown(int sceneHandle) {
+    auto& t = In().teardownScenes;
+    return std::find(t.begin(), t.end(), sceneHandle) != t.end();
+}
+
 void SceneRuntime::RefreshComponent(Component& c) {
     auto& in = In();
     if (in.buildDepth > 0) return;  // the build's end brings every new component up
     GameObject& go = *c.gameObject_;
-    if (go.activeInHierarchy_ && !c.awoken_ && !go.destroyRequested_) {
+    // Nothing in a scene being torn down wakes or is enabled again: only exit calls run there.
+    const bool tearingDown = !in.teardownScenes.empty() && IsTearingDown(go.sceneHandle_);
+    if (go.activeInHierarchy_ && !c.awoken_ && !go.destroyRequested_ && !tearingDown) {
         c.awoken_ = true;
         CallSafely(c, "Awake", [&] { c.Awake(); });
     }
-    bool want = c.enabled_ && go.activeInHierarchy_ && c.awoken_ && !go.destroyRequested_ && !c.destroyRequested_;
+    bool want = c.enabled_ && go.activeInHierarchy_ && c.awoken_ && !go.destroyRequested_ && !c.destroyRequested_ &&
+                !tearingDown;
     if (want && !c.live_) {
         c.live_ = true;
         AddToLists(c);

@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/async/Task.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ struct TimerEntry {
     double due = 0;         // scaled game time
     int startFrame = 0;     // never fires in this frame
     double period = -1.0;   // < 0: one-shot
-    std::function<void()> action;
+    LiveHandler<void()> action;  // bound to the owner of an attached timer
     Disposable handle;      // disposed when a one-shot fires (drops what AddTo attached)
     bool ended = false;
 };
@@ -44,7 +45,14 @@ struct TimerModule {
         const size_t count = entries.size();  // timers started by these actions wait for a later frame
         for (size_t i = 0; i < count && i < entries.size(); ++i) {
             std::shared_ptr<TimerEntry> e = entries[i];
-            if (e->ended || frame <= e->startFrame || now + Time::kTolerance < e->due) continue;
+            if (e->ended) continue;
+            if (e->action.dead()) {
+                // Its owner is gone (the destroy listener normally ends it first).
+                e->ended = true;
+                e->action = nullptr;
+                continue;
+            }
+            if (frame <= e->startFrame || now + Time::kTolerance < e->due) continue;
             if (e->period < 0) {
                 e->ended = true;
                 auto action = std::move(e->action);
@@ -52,12 +60,12 @@ struct TimerModule {
                 Disposable handle = std::move(e->handle);
                 e->handle = Disposable();
                 handle.Dispose();
-                if (action) InvokeSafely("timer", action);
+                if (action) InvokeSafely("timer", [&action] { action(); });
             } else {
                 e->due = std::max(e->due + e->period, now);
                 e->startFrame = frame;
                 auto action = e->action;
-                if (action) InvokeSafely("timer", action);
+                if (action) InvokeSafely("timer", [&action] { action(); });
             }
             if (engine->quitRequested()) break;
         }
@@ -77,7 +85,7 @@ TimerModule& Timers() {
 
 }  // namespace
 
-Disposable ScheduleTimer(double seconds, std::function<void()> action, double repeatEvery) {
+Disposable ScheduleTimer(double seconds, LiveHandler<void()> action, double repeatEvery) {
     TimerModule& timers = Timers();
     auto entry = std::make_shared<TimerEntry>();
     const auto& t = timers.engine->time();
@@ -101,13 +109,14 @@ Disposable ScheduleTimer(double seconds, std::function<void()> action, double re
 
 }  // namespace detail
 
-Disposable AttachTimer(Object& owner, float seconds, std::function<void()> action) {
+Disposable AttachTimer(Object& owner, float seconds, LiveHandler<void()> action) {
+    if (!action.target().bound()) action = LiveHandler<void()>(LiveTarget(&owner), action.function());
     Disposable timer = detail::ScheduleTimer(seconds, std::move(action));
     timer.AddTo(owner);
     return timer;
 }
 
-Disposable StartTimer(float seconds, std::function<void()> action) {
+Disposable StartTimer(float seconds, LiveHandler<void()> action) {
     return detail::ScheduleTimer(seconds, std::move(action));
 }
 

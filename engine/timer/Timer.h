@@ -13,26 +13,30 @@
 //
 // A timer attached to an object is cancelled when that object is destroyed; deactivating the
 // object does not stop it. Attached to a component, it is cancelled when the component is
-// destroyed (alone or with its object). An exception from the action is logged; it does not
+// destroyed (alone or with its object): the action is bound to its owner (engine/core/LiveHandler.h)
+// and is never called once the owner is gone. An exception from the action is logged; it does not
 // stop the frame or the other timers.
 #include <functional>
 #include <memory>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/rx/Disposable.h"
 
 namespace engine {
 
 class Object;
 
-Disposable AttachTimer(Object& owner, float seconds, std::function<void()> action);
-Disposable StartTimer(float seconds, std::function<void()> action);
+// The action is bound to `owner` unless it is bound to an object already (a component of the
+// owner, say): the timer is then tied to the owner and runs only while that object lives too.
+Disposable AttachTimer(Object& owner, float seconds, LiveHandler<void()> action);
+Disposable StartTimer(float seconds, LiveHandler<void()> action);
 
 namespace detail {
 struct TimerEntry;
 // Runs `action` after `seconds` of scaled game time in the current engine, then again every
-// `repeatEvery` seconds when that is >= 0 (at most once per frame). Disposing the result
-// cancels it.
-Disposable ScheduleTimer(double seconds, std::function<void()> action, double repeatEvery = -1.0);
+// `repeatEvery` seconds when that is >= 0 (at most once per frame), while the action's target
+// lives. Disposing the result cancels it.
+Disposable ScheduleTimer(double seconds, LiveHandler<void()> action, double repeatEvery = -1.0);
 }  // namespace detail
 
 }  // namespace engine

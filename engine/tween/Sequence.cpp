@@ -96,7 +96,7 @@ public:
     }
 
     bool TargetsAlive() const override {
-        if (target.expired()) return false;
+        if (target.dead()) return false;
         for (auto& item : items) {
             if (item.tween && !item.tween->TargetsAlive()) return false;
         }
@@ -105,7 +105,7 @@ public:
 
 protected:
     bool Startup() override {
-        if (target.expired()) return false;
+        if (target.dead()) return false;
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.time < b.time; });
         return true;
     }

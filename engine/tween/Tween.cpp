@@ -44,7 +44,7 @@ bool TweenBase::Fire(const std::function<void()>& callback) {
     return !killed;
 }
 
-bool TweenBase::TargetsAlive() const { return !target.expired(); }
+bool TweenBase::TargetsAlive() const { return !target.dead(); }
 
 float TweenBase::EasedProgress(int loop, double pos, bool end) const {
     double n = duration > 0 ? pos / duration : (end ? 1.0 : 0.0);
@@ -215,7 +215,7 @@ void TweenBase::ReleaseNow() {
 // ValueTweenBase
 
 bool ValueTweenBase::Startup() {
-    if (target.expired()) return false;
+    if (target.dead()) return false;
     bool ok = false;
     InvokeSafely("tween start value", [&] { ok = TakeStart(); });
     if (!ok) return false;
@@ -441,7 +441,7 @@ Self& TweenHandle<Self>::SetId(std::string id) {
 }
 template <class Self>
 Self& TweenHandle<Self>::SetTarget(Object& target) {
-    if (core_) core_->target = Ref<Object>(&target);
+    if (core_) core_->target = LiveTarget(&target);
     return self();
 }
 

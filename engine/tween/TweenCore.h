@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
@@ -46,7 +47,7 @@ public:
     bool unscaled = false;
     bool autoKill = true;
     std::string id;
-    Ref<Object> target;
+    LiveTarget target;  // the shared liveness rule of kept callbacks
     const bool isSequence;
 
     // ---- callbacks ----

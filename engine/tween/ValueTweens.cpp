@@ -346,7 +346,7 @@ Tween TransformTween(Transform& t, std::function<T(Transform&)> get, std::functi
             if (Transform* tr = ref.get()) set(*tr, v);
         },
         to, duration);
-    core->target = Ref<Object>(&t);
+    core->target = LiveTarget(&t);
     core->snapping = snapping;
     core->angles = angles;
     return Tween(core);
@@ -401,7 +401,7 @@ Tween MakeJump(Transform& t, bool world, const Vector3& to, float power, int jum
     core->endValue = to;
     core->power = power;
     core->jumps = std::max(1, jumps);
-    core->target = Ref<Object>(&t);
+    core->target = LiveTarget(&t);
     core->snapping = snapping;
     return Tween(detail::MakeTween(core, duration));
 }
@@ -417,7 +417,7 @@ Tween MakeOffset(Transform& t, Vector3 (*get)(const Transform&), void (*set)(Tra
     double count = std::round(std::max(0, vibrato) * static_cast<double>(std::max(0.0f, duration)));
     int minimum = kind == OffsetTween::Kind::Punch ? 1 : 2;
     core->points = static_cast<int>(std::clamp(count, static_cast<double>(minimum), 1.0e8));
-    core->target = Ref<Object>(&t);
+    core->target = LiveTarget(&t);
     return Tween(detail::MakeTween(core, duration));
 }
 
@@ -458,7 +458,7 @@ Tween MakePath(Transform& t, bool world, std::vector<Vector3> waypoints, float d
     core->setter = Setter(ref, world ? SetPosition : SetLocalPosition);
     core->waypoints = std::move(waypoints);
     core->options = options;
-    core->target = Ref<Object>(&t);
+    core->target = LiveTarget(&t);
     return Tween(detail::MakeTween(core, duration));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -139,8 +140,9 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : FindObjectsOfType<Canvas>(false))
+    for (Canvas* c : FindEnabledObjectsOfType<Canvas>())
         if (c->isRootCanvas()) c->UpdateLayout();
+    LayoutRebuilder::RebuildAll();
 }
 
 void Canvas::Awake() { UpdateLayout(); }

@@ -62,7 +62,7 @@ public:
 
     // Sizes and places this root canvas's rectangle now.
     void UpdateLayout();
-    // Every enabled root canvas's layout.
+    // Every enabled root canvas's layout, then the automatic layouts (Layout.h).
     static void ForceUpdateCanvases();
 
     void Awake() override;

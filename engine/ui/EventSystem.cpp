@@ -1,15 +1,16 @@
-#include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/app/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -19,8 +20,8 @@ struct EventSystemState {
     Ref<EventSystem> current;
 };
 
-// Walks from the graphic up: canvas groups and images on the way filter the point; a
-// nested canvas that overrides sorting ends the walk.
+// Walks from the graphic up: canvas groups, images and rect masks on the way filter the point;
+// a nested canvas that overrides sorting ends the walk.
 bool PassesFilters(const Graphic& graphic, const Vector2& point, const Camera* camera) {
     bool ignoreGroups = false;
     for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
@@ -34,6 +35,10 @@ bool PassesFilters(const Graphic& graphic, const Vector2& point, const Camera* c
                 if (group->ignoreParentGroups) ignoreGroups = true;
                 continue;
             }
+            if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
+                if (!mask->ContainsScreenPoint(point, camera)) return false;
+                continue;
+            }
             if (auto* g = dynamic_cast<Graphic*>(c)) {
                 if (!g->IsRaycastLocationValid(point, camera)) return false;
             }
@@ -43,24 +48,6 @@ bool PassesFilters(const Graphic& graphic, const Vector2& point, const Camera* c
     return true;
 }
 
-struct Hit {
-    RaycastResult result;
-    bool overlay = false;
-    float cameraDepth = 0.0f;
-    int layerValue = 0;
-};
-
-bool Topmost(const Hit& a, const Hit& b) {
-    if (a.overlay != b.overlay) return a.overlay;
-    if (!a.overlay && a.result.eventCamera != b.result.eventCamera && a.cameraDepth != b.cameraDepth)
-        return a.cameraDepth > b.cameraDepth;
-    if (a.layerValue != b.layerValue) return a.layerValue > b.layerValue;
-    if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
-    if (a.result.canvas != b.result.canvas) return a.result.canvas->GetInstanceID() > b.result.canvas->GetInstanceID();
-    if (a.result.depth != b.result.depth) return a.result.depth > b.result.depth;
-    return a.result.distance < b.result.distance;
-}
-
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -68,7 +55,7 @@ EventSystem* EventSystem::current() {
     if (!engine) return nullptr;
     auto& state = engine->ModuleState<EventSystemState>();
     if (EventSystem* es = state.current.get(); es && es->isActiveAndEnabled()) return es;
-    auto all = FindObjectsOfType<EventSystem>(false);
+    auto all = FindEnabledObjectsOfType<EventSystem>();
     state.current = all.empty() ? nullptr : all.front();
     return state.current.get();
 }
@@ -82,34 +69,59 @@ void EventSystem::OnDisable() {
     if (InputSystem::CurrentOrNull()) PointerEventSystem::Current().RemoveRaycaster(*this);
 }
 
+GameObject* EventSystem::currentSelectedGameObject() const {
+    return InputSystem::CurrentOrNull() ? PointerEventSystem::Current().selectedObject() : nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData* data) {
+    PointerEventSystem::Current().SetSelectedGameObject(object, data);
+}
+
+bool EventSystem::alreadySelecting() const {
+    return InputSystem::CurrentOrNull() && PointerEventSystem::Current().alreadySelecting();
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    return InputSystem::CurrentOrNull() && PointerEventSystem::Current().IsPointerOverGameObject(pointerId);
+}
+
+float EventSystem::pixelDragThreshold() const { return PointerEventSystem::Current().dragThreshold(); }
+
+void EventSystem::SetPixelDragThreshold(float pixels) { PointerEventSystem::Current().SetDragThreshold(pixels); }
+
 void EventSystem::Raycast(const PointerEvent& data, std::vector<PointerHit>& results) {
-    for (const RaycastResult& r : RaycastAll(data.position)) {
-        PointerHit hit;
-        hit.gameObject = r.gameObject;
-        hit.module = this;
-        hit.eventCamera = r.eventCamera;
-        hit.distance = r.distance;
-        hit.screenPosition = data.position;
-        hit.worldPosition = r.worldPosition;
-        results.push_back(hit);
+    for (RaycastResult& r : RaycastGraphics(data.position)) {
+        r.module = this;
+        results.push_back(std::move(r));
     }
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
-    results = RaycastAll(eventData.position);
+void EventSystem::RaycastAll(const PointerEvent& eventData, std::vector<RaycastResult>& results) const {
+    PointerEventSystem::Current().RaycastAll(eventData, results);
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
+std::vector<RaycastResult> EventSystem::RaycastGraphics(const Vector2& screenPoint) {
     Canvas::ForceUpdateCanvases();
-    std::vector<Hit> hits;
-    std::map<const Canvas*, std::vector<Graphic*>> orders;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(false)) {
+    std::vector<RaycastResult> hits;
+    for (Canvas* canvas : FindEnabledObjectsOfType<Canvas>()) {
         if (canvas->sortingCanvas() != canvas) continue;
         Canvas* root = canvas->rootCanvas();
         bool overlay = root->renderMode() == RenderMode::ScreenSpaceOverlay ||
                        (root->renderMode() == RenderMode::ScreenSpaceCamera && !root->worldCamera());
         Camera* camera = overlay ? nullptr : root->eventCamera();
         if (!overlay && !camera) continue;  // a world canvas with no camera to look through
+        // Hits of one canvas share its plane's distance, so drawing depth orders them.
+        float planeDistance = 0.0f;
+        if (camera) {
+            Ray ray = RectTransformUtility::ScreenPointToRay(camera, screenPoint);
+            const Transform& ct = canvas->transform();
+            Plane plane(ct.rotation() * Vector3::back(), ct.position());
+            float enter = 0.0f;
+            if (!plane.Raycast(ray, enter)) continue;
+            const Transform& cam = camera->transform();
+            planeDistance = Vector3::Dot(ray.GetPoint(enter) - cam.position(), cam.forward());
+            if (planeDistance < 0.0f) continue;  // behind the camera
+        }
         auto order = Graphic::DrawOrder(*canvas);
         for (size_t i = 0; i < order.size(); ++i) {
             Graphic* g = order[i];
@@ -119,39 +131,27 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
                 continue;
             if (!g->rectTransform()->rect().Contains(ToVector2(g->rectTransform()->InverseTransformPoint(world))))
                 continue;
-            float distance = 0.0f;
-            if (camera) {
-                const Transform& ct = camera->transform();
-                distance = Vector3::Dot(world - ct.position(), ct.forward());
-                if (distance < 0.0f) continue;  // behind the camera
-            }
             if (!PassesFilters(*g, screenPoint, camera)) continue;
-            Hit hit;
-            hit.overlay = overlay;
-            hit.cameraDepth = camera ? camera->depth() : 0.0f;
-            hit.layerValue = SortingLayer::GetLayerValueFromID(canvas->sortingLayerID());
-            RaycastResult& r = hit.result;
+            RaycastResult r;
             r.gameObject = &g->gameObject();
-            r.graphic = g;
-            r.canvas = canvas;
+            r.component = g;
             r.eventCamera = camera;
-            r.distance = distance;
+            r.cameraDepth = camera ? camera->depth() : 0.0f;
+            r.distance = planeDistance;
+            r.group = canvas->GetInstanceID();
             r.depth = static_cast<int>(i);
             r.sortingLayer = canvas->sortingLayerID();
+            r.sortingLayerValue = SortingLayer::GetLayerValueFromID(canvas->sortingLayerID());
             r.sortingOrder = canvas->sortingOrder();
             r.worldPosition = world;
+            r.worldNormal = g->transform().rotation() * Vector3::back();
             r.screenPosition = screenPoint;
-            hits.push_back(hit);
+            hits.push_back(std::move(r));
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), Topmost);
-    std::vector<RaycastResult> out;
-    out.reserve(hits.size());
-    for (size_t i = 0; i < hits.size(); ++i) {
-        hits[i].result.index = static_cast<int>(i);
-        out.push_back(hits[i].result);
-    }
-    return out;
+    std::stable_sort(hits.begin(), hits.end(), PointerHitIsAbove);
+    for (size_t i = 0; i < hits.size(); ++i) hits[i].index = static_cast<int>(i);
+    return hits;
 }
 
 }  // namespace engine

@@ -121,6 +121,10 @@ float Image::pixelsPerUnit() const {
     return spritePpu / reference * pixelsPerUnitMultiplier_;
 }
 
+float Image::preferredWidth() const { return sprite_ ? sprite_->rect().width / pixelsPerUnit() : 0.0f; }
+
+float Image::preferredHeight() const { return sprite_ ? sprite_->rect().height / pixelsPerUnit() : 0.0f; }
+
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!sprite_ || !rt) return;

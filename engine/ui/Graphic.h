@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -74,7 +75,8 @@ private:
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 
-class Image : public Graphic {
+// As a layout element an image's preferred size is its sprite's size in canvas units.
+class Image : public Graphic, public ILayoutElement {
 public:
     ENGINE_TYPE_NAME(Image)
 
@@ -97,6 +99,9 @@ public:
     float pixelsPerUnit() const;
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
 
     // With a threshold above 0, the sprite's alpha under the point (bilinear, by the sliced or
     // simple layout) must reach it. No sprite, or a texture that cannot be read (an error is

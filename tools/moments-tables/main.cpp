@@ -3,6 +3,9 @@
 //
 //   moments-tables build SRC_DIR OUT_DIR         writes OUT_DIR/<name>.bytes for the six tables
 //   moments-tables dump FILE [--table NAME]      one row a line, then "N rows"
+//   moments-tables characters TABLES_DIR CONFIGS_FILE SKELETONS_DIR OUT_DIR
+//                                                checks the characters (CharacterCheck.h) and
+//                                                copies the skeleton files to OUT_DIR
 //
 // Exit codes: 0 done, 1 bad data (the message names the file, the row or the byte offset),
 // 2 bad usage.
@@ -15,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "CharacterCheck.h"
 #include "TableSources.h"
 #include "cfg/Tables.h"
 
@@ -24,7 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: moments-tables build SRC_DIR OUT_DIR\n"
-    "       moments-tables dump FILE [--table NAME]\n";
+    "       moments-tables dump FILE [--table NAME]\n"
+    "       moments-tables characters TABLES_DIR CONFIGS_FILE SKELETONS_DIR OUT_DIR\n";
 
 bool ReadFile(const fs::path& file, std::string& out, std::string& why) {
     std::ifstream in(file, std::ios::binary);
@@ -135,6 +140,7 @@ int Dump(const fs::path& file, std::string table) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
+    if (args.size() == 5 && args[0] == "characters") return tables::RunCharacters(args[1], args[2], args[3], args[4]);
     if (args.size() >= 2 && args[0] == "dump") {
         std::string table;
         if (args.size() == 4 && args[2] == "--table") {

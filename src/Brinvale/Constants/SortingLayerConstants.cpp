@@ -1,14 +1,23 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 
 namespace Brinvale::Constants {
+
+void SortingLayerName::ConfigureEngine() {
+    engine::SortingLayer::SetLayers(std::vector<std::string>(std::begin(All), std::end(All)));
+}
 
 namespace {
 struct Ids {
     int values[7];
 };
-// Every id is read from the engine the first time any of them is asked for.
+// Every id is read from the engine the first time any of them is asked for (after the game set
+// the engine's table).
 const Ids& Table() {
     static const Ids ids{{
         engine::SortingLayer::NameToID(SortingLayerName::Default),

@@ -1,6 +1,7 @@
 #pragma once
 // The project's sorting layers: their names, and the engine's id of each, looked up once on
-// first use.
+// first use. The engine's sorting-layer table is set from these names by ConfigureEngine, which
+// the executable (and the game's tests) call before the first scene.
 namespace Brinvale::Constants {
 
 struct SortingLayerName {
@@ -11,6 +12,11 @@ struct SortingLayerName {
     static constexpr const char* Overlay = "Overlay";
     static constexpr const char* Foremost = "Foremost";
     static constexpr const char* Foremost2 = "Foremost2";
+
+    // Every layer, back to front.
+    static constexpr const char* All[] = {Default, Background, Middle, Front, Overlay, Foremost, Foremost2};
+    // Makes these the engine's sorting layers, in this order.
+    static void ConfigureEngine();
 };
 
 struct SortingLayerId {

@@ -161,8 +161,12 @@ void LevelFlowBase::Start() {
 }
 
 void LevelFlowBase::ApplyTitleAndPageTexts() {
-    if (!levelConfig_) D::Err(MissingRowMessage());
-    // The localised title and page texts join when the text elements exist.
+    if (!levelConfig_) {
+        D::Err(MissingRowMessage());
+        return;
+    }
+    if (auto* title = titleText.get()) title->SetTerm(levelConfig_->title, levelTitleFontTerm);
+    if (auto* page = pageText.get()) page->SetText(levelConfig_->pageIndex);
 }
 
 void LevelFlowBase::StartStateEventWiring() {
@@ -233,8 +237,12 @@ void LevelFlowBase::FreezeMovers() {
 }
 
 void LevelFlowBase::RunEndQueryOrTransit() {
-    // With a query the query's end moves the level on (through TransitLevelCommand).
-    if (levelQueryDataGraph) return;
+    if (levelQueryDataGraph) {
+        // The query would open here and its end move the level on (through TransitLevelCommand).
+        // The query service is not built yet: rather than stay in "Exit" for ever, the level goes
+        // on to the next scene at once.
+        D::Warning(name() + " : the end query cannot be opened yet (no query service); going on to the next level");
+    }
     TransitToLevel();
 }
 
@@ -256,7 +264,9 @@ void LevelFlowBase::DebutPauseMenu() {
     D::Info("pause menu first open in level entry", kGreen);
     Send(PauseMenuDebutedCommand());
     Send(PauseStickersCommand(StickerOption::Debut));
-    engine::AttachTimer(gameObject(), 5.0f, [this] { Send(PausePanelPageCommand(PageOption::Close)); });
+    // Tied to the flow's object; the call is bound to the flow itself.
+    engine::AttachTimer(gameObject(), 5.0f,
+                        engine::LiveHandler<void()>::Bind(this, [this] { Send(PausePanelPageCommand(PageOption::Close)); }));
 }
 
 void LevelFlowBase::ClosePauseMenuOnExit() {

@@ -18,8 +18,11 @@
 //   "Exit"         enter: ShutDownGameInputs; FreezeMovers; RunEndQueryOrTransit;
 //                         StopRecordTime; ClosePauseMenuOnExit; all inputs' state switch off
 //
-// When it starts it becomes the game manager's current flow and begins to wire the queued
-// state-event components, one per frame, until "End" is entered. Queued components destroyed
+// RunEndQueryOrTransit hands over to the row's next scene. A level with an end query would open
+// it instead; there is no query service yet, so it warns and hands over all the same.
+//
+// When it starts it becomes the game manager's current flow, shows the row's title term on
+// titleText and its page on pageText, and begins to wire the queued state-event components, one per frame, until "End" is entered. Queued components destroyed
 // meanwhile are skipped. Its per-frame work (do-nothing detectors, wiring, play-time recording)
 // runs in its Update, so it pauses while the component is disabled. The play time adds the
 // frame's scaled duration in whole milliseconds (16 per 1/60 s frame; paused time counts
@@ -35,11 +38,13 @@
 #include "Codes/Modules/AchievementSystem/DoNothingDetectors.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/LevelTitle/LevelTitleCommands.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/QuerySystem/QueryDataGraph.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
 #include "cfg/LevelConfig.h"
 #include "engine/core/Ref.h"
+#include "engine/text/TextMesh.h"
 
 namespace Codes::FlowMachine {
 
@@ -73,6 +78,10 @@ public:
     bool freezePhysicsInTransition = true;
     std::shared_ptr<Modules::UISystem::PauseMenuConfig> pauseMenuConfig;
     std::string levelTitleFontTerm = "Font/LevelTitle_DefaultFont";
+    // Receives the row's page text when the flow starts.
+    engine::Ref<engine::TextMesh> pageText;
+    // Receives the row's title term (and levelTitleFontTerm) when the flow starts.
+    engine::Ref<Modules::Localization::LocTextMeshElement> titleText;
     engine::Ref<Modules::LevelTitle::AbstractLevelTitleController> levelTitleController;
     std::shared_ptr<Modules::QuerySystem::QueryDataGraph> levelQueryDataGraph;
 

@@ -5,6 +5,7 @@
 // is cleared when a level is left, the next level's overwrite them. Both are liveness references
 // and read empty once their component is gone.
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Modules/InputSystem/Interface/IInputControllerGetter.h"
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -29,6 +30,13 @@ public:
     template <class T>
     T* GetMainActor() const {
         return dynamic_cast<T*>(mainActor.get());
+    }
+
+    // The input component of the main actor (its inputController); null when there is no main
+    // actor or it has no input component.
+    InputSystem::GameInput* GetMainActorInput() const {
+        auto* getter = dynamic_cast<InputSystem::Interface::IInputControllerGetter*>(mainActor.get());
+        return getter ? getter->GetInputController() : nullptr;
     }
 
     FlowMachine::BaseStateMainFlow* GetCurrentFlow() const { return currentFlow.get(); }

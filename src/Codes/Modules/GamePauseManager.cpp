@@ -6,6 +6,9 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/async/Async.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -21,6 +24,32 @@ bool HidesPauseEffect() {
 engine::Task<> RunAfterUnscaled(int milliseconds, std::function<void()> action) {
     co_await engine::DelayUnscaled(milliseconds);
     action();
+}
+
+// The feature's pass: the pause camera's picture goes into the output texture as it is.
+void CopyIntoOutput(engine::RendererFeature& feature, const engine::Camera&, engine::RenderTexture& target) {
+    static bool told = false;
+    if (!told) {
+        told = true;
+        engine::Log::Warning(std::string(GamePauseManager::kPauseEffectFeatureName) +
+                             ": the pencil-drawing look is not built yet; the pause picture is the plain camera picture");
+    }
+    if (const auto& output = feature.outputTexture()) engine::Graphics::Blit(target, *output);
+}
+
+// The pencil-drawing feature of the pause camera's renderer. The pause camera draws with a
+// renderer of its own that carries it.
+std::shared_ptr<engine::RendererFeature> PauseEffectFeatureOf(engine::Camera& pauseCamera) {
+    std::shared_ptr<engine::ScriptableRenderer> renderer = pauseCamera.renderer();
+    if (!renderer || renderer == engine::RenderPipeline::defaultRenderer()) {
+        renderer = std::make_shared<engine::ScriptableRenderer>();
+        pauseCamera.SetRenderer(renderer);
+    }
+    for (const auto& feature : renderer->rendererFeatures())
+        if (feature->name() == GamePauseManager::kPauseEffectFeatureName) return feature;
+    auto feature = renderer->AddFeature(GamePauseManager::kPauseEffectFeatureName);
+    feature->SetPass(&CopyIntoOutput);
+    return feature;
 }
 }  // namespace
 
@@ -41,15 +70,16 @@ void GamePauseManager::CollectPauseTargets() {
             break;
         }
     }
-    pauseEffectFeature = false;
+    pauseEffectFeature = nullptr;
     if (pauseCamera) {
         if (levelCamera)
             pauseCamera->transform().SetPositionAndRotation(levelCamera->transform().position(),
                                                            levelCamera->transform().rotation());
         pauseCamera->gameObject().SetActive(false);
-        // This renderer has no pencil-drawing feature to switch; with the effect shown the
-        // pause meshes still fade in and out.
-        pauseEffectFeature = !HidesPauseEffect();
+        if (!HidesPauseEffect()) {
+            pauseEffectFeature = PauseEffectFeatureOf(*pauseCamera);
+            SizePauseEffect();
+        }
     }
     pauseMeshes.clear();
     for (GamePauseMesh* mesh : engine::FindObjectsOfType<GamePauseMesh>()) {
@@ -60,6 +90,15 @@ void GamePauseManager::CollectPauseTargets() {
         const bool isUi = dynamic_cast<InputSystem::UIInput*>(input) && !dynamic_cast<InputSystem::DebugInput*>(input);
         (isUi ? uiInputs : gameInputs).emplace_back(input);
     }
+}
+
+void GamePauseManager::SizePauseEffect() {
+    if (!pauseEffectFeature) return;
+    pauseEffectFeature->SetScreenSize(screenWidth, screenHeight);
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    const auto& output = pauseEffectFeature->outputTexture();
+    if (output && output->width() == screenWidth && output->height() == screenHeight) return;
+    pauseEffectFeature->SetOutputTexture(std::make_shared<engine::RenderTexture>(screenWidth, screenHeight));
 }
 
 void GamePauseManager::HoldUIInputsBriefly() {
@@ -78,9 +117,9 @@ void GamePauseManager::PauseGame() {
     if (!pauseCamera) CollectPauseTargets();
     HoldUIInputsBriefly();
     if (pauseEffectFeature) {
+        pauseEffectFeature->SetActive(true);
         pauseEffectOn = true;
-        auto meshes = pauseMeshes;
-        DelayUnscaledFrame(meshes);
+        DelayUnscaledFrame(pauseMeshes, true);
     }
     if (engine::Time::timeScale() != 0.0f) savedTimeScale = engine::Time::timeScale();
     engine::Time::SetTimeScale(0.0f);
@@ -96,9 +135,11 @@ void GamePauseManager::ResumeGame() {
     HoldUIInputsBriefly();
     engine::Time::SetTimeScale(savedTimeScale == 0.0f ? 1.0f : savedTimeScale);
     engine::Ref<engine::Camera> camera = pauseCamera;
-    auto switchOff = [this, camera] {
+    std::shared_ptr<engine::RendererFeature> feature = pauseEffectFeature;
+    auto switchOff = [this, camera, feature] {
         if (isPaused) return;  // paused again meanwhile
         if (camera) camera->gameObject().SetActive(false);
+        if (feature) feature->SetActive(false);
         pauseEffectOn = false;
     };
     bool anyMesh = false;
@@ -117,19 +158,26 @@ void GamePauseManager::Update() {
     if (engine::Screen::width() == screenWidth && engine::Screen::height() == screenHeight) return;
     screenWidth = engine::Screen::width();
     screenHeight = engine::Screen::height();
+    SizePauseEffect();
+    // The meshes show the new picture from the next frame on.
+    if (isPaused && pauseEffectFeature) DelayUnscaledFrame(pauseMeshes, false);
 }
 
 void GamePauseManager::DelayUnscaled(float seconds, std::function<void()> action) {
     RunAfterUnscaled(static_cast<int>(seconds * 1000.0f + 0.5f), std::move(action)).Forget();
 }
 
-void GamePauseManager::DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes) {
-    // In the next frame the meshes get the effect's picture and fade in.
-    [](std::vector<engine::Ref<GamePauseMesh>> list) -> engine::Task<> {
+void GamePauseManager::DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes, bool show) {
+    // In the next frame the meshes get the effect's picture (and fade in).
+    [](std::vector<engine::Ref<GamePauseMesh>> list, std::shared_ptr<engine::RendererFeature> feature,
+       bool fadeIn) -> engine::Task<> {
         co_await engine::Yield();
-        for (auto& mesh : list)
-            if (mesh) mesh->ShowPauseEffect();
-    }(std::move(meshes)).Forget();
+        for (auto& mesh : list) {
+            if (!mesh) continue;
+            if (feature) mesh->SetRenderTexture(feature->outputTexture());
+            if (fadeIn) mesh->ShowPauseEffect();
+        }
+    }(std::move(meshes), pauseEffectFeature, show).Forget();
 }
 
 }  // namespace Codes::Modules

@@ -8,12 +8,20 @@
 // The inputs and pause meshes are collected at registration and again whenever the pause camera
 // is gone, also when there is no level camera or the pause effect is hidden; resuming always
 // turns the pause camera and effect off, with or without pause meshes.
+//
+// The pencil-drawing effect is the renderer feature kPauseEffectFeatureName of the pause camera's
+// renderer (engine/render/RenderPipeline.h). The pause camera draws with a renderer of its own
+// that carries it; the feature is told the screen size and holds an output render texture of
+// that size, which the pause meshes show. Its pass copies the pause camera's picture into the
+// output; the pencil-drawing look itself is not built yet (said once, at Warning level).
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace Codes::Modules {
 
@@ -38,10 +46,14 @@ public:
     // Runs the action after that many seconds of real time.
     static void DelayUnscaled(float seconds, std::function<void()> action);
 
+    static constexpr const char* kPauseEffectFeatureName = "PencilDrawingFeature";
+
     bool isPaused = false;
     float savedTimeScale = 0.0f;
-    // The pencil-drawing effect is not available in this renderer; the flag stands for it.
-    bool pauseEffectFeature = false;
+    // The pause camera renderer's pencil-drawing feature, or null (no pause camera, or the build
+    // hides the pause effect).
+    std::shared_ptr<engine::RendererFeature> pauseEffectFeature;
+    // The feature is switched on (from a pause to the end of the resume's hide effect).
     bool pauseEffectOn = false;
     std::vector<engine::Ref<InputSystem::GameInput>> gameInputs;
     std::vector<engine::Ref<InputSystem::GameInput>> uiInputs;
@@ -53,7 +65,10 @@ public:
 
 private:
     void HoldUIInputsBriefly();
-    static void DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes);
+    // Tells the feature the screen size and gives it an output texture of that size.
+    void SizePauseEffect();
+    // In the next frame: each mesh gets the effect's output texture and, with `show`, fades in.
+    void DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes, bool show);
 };
 
 }  // namespace Codes::Modules

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Codes/Debugger/SimplifiedGameplayDebugger.h"
 #include "Codes/GameInit.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/GameConst.h"
 #include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -197,7 +199,13 @@ void GameSettingManager::OnDebugMode(const std::any& value) {
     if (*mode == EDebugMode::Full || *mode == EDebugMode::Simplified) {
         GameInit* init = GameInit::Held();
         if (!init) init = engine::FindObjectOfType<GameInit>(true);
-        if (init && addDebugger) addDebugger(init->gameObject(), *mode);
+        if (init) {
+            if (*mode == EDebugMode::Full) {
+                init->gameObject().AddComponent<Debugger::GameplayDebugger>();
+            } else {
+                init->gameObject().AddComponent<Debugger::SimplifiedGameplayDebugger>();
+            }
+        }
     }
     D::isDebugOpen = *mode != EDebugMode::Off;
 }
@@ -240,9 +248,7 @@ void GameSettingManager::Init() {
     Subscribe(Catalog::Resolution, &OnResolution, true);
     Subscribe(Catalog::Fullscreen, [](const std::any&) {}, true);
     Subscribe(Catalog::Physics, &OnPhysics, true);
-    Subscribe(Catalog::Language, [](const std::any&) {
-        if (applyCurrentLanguage) applyCurrentLanguage();
-    }, true);
+    Subscribe(Catalog::Language, [](const std::any&) { Localization::Localized::ApplyCurrentLanguage(); }, true);
 
     initialized_ = true;
     D::Info(" Game Setting End!", kGrey);

@@ -1,8 +1,10 @@
 #pragma once
 // GameSettingManager: the game's settings, one value per kind. Init loads them from the settings
-// store once and applies what the engine needs: the debug mode (the debug panel and logging),
-// the screen resolution and the physics step. The configuration screen changes settings with
-// SetValue, which stores the value, saves it and tells the kind's subscribers.
+// store once and applies what the engine needs: the debug mode (the debugger added to the
+// start-up object, and logging), the screen resolution and the physics step; a later language
+// value re-applies the current language (Localized::ApplyCurrentLanguage). The configuration
+// screen changes settings with SetValue, which stores the value, saves it and tells the kind's
+// subscribers.
 //
 // Values are boxed: float for Volume, SoundEffect and Physics, int for Fullscreen, a text
 // "<width>x<height>" for Resolution, EDebugMode for DebugMode.
@@ -67,11 +69,6 @@ public:
     // whose first two parts are not integers, or give a size outside 1..kMaxResolutionSide, is
     // logged as an error and its key "setting_resolution" deleted; it also gives (0, 0).
     static std::pair<int, int> ParseResolution(std::string_view text);
-
-    // How the debug panels join the start-up object (set by the gameplay debugger; without it no
-    // panel is added) and how the language is applied (set by the localisation service).
-    static inline std::function<void(engine::GameObject& startupObject, EDebugMode mode)> addDebugger;
-    static inline std::function<void()> applyCurrentLanguage;
 
     // Forgets the values, the subscribers and the initialised flag (tests).
     static void ResetForTests();

@@ -65,6 +65,9 @@ void RunPass(std::deque<ISingleton*>& queue, Call&& call) {
             call(*target);
         } catch (const std::exception& e) {
             D::Err(e);
+        } catch (...) {
+            // Whatever was thrown, the other singletons still run.
+            D::Err(std::string(s->TypeName()) + ": an exception that is not a std::exception");
         }
     }
 }
@@ -80,15 +83,18 @@ void Game::LateUpdate() {
 
 void Game::Close() {
     auto& stack = Singletons();
-    while (!stack.empty()) {
-        auto s = std::move(stack.back());
-        stack.pop_back();
-        s->Destroy();
-        // The queues keep no pointer to a freed singleton.
-        std::erase(Updates(), s.get());
-        std::erase(LateUpdates(), s.get());
-    }
+    // First every singleton is disposed, last registered first, while all of them still exist:
+    // a Dispose may ask for any other one. One registered meanwhile is disposed too.
+    for (size_t i = stack.size(); i-- > 0;) stack[i]->Destroy();
+    for (size_t i = 0; i < stack.size(); ++i)
+        if (!stack[i]->IsDisposed()) stack[i]->Destroy();
+    // Then they are freed, once nothing points at them any more.
+    auto owned = std::move(stack);
+    stack.clear();
+    Updates().clear();
+    LateUpdates().clear();
     SingletonTypes().clear();
+    while (!owned.empty()) owned.pop_back();
 }
 
 }  // namespace MorvLib::Core

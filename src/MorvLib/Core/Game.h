@@ -27,11 +27,13 @@ public:
     }
 
     // Every queued singleton once, in registration order; one added during the pass is first
-    // called next frame; disposed ones leave the queue; an exception is logged as an error.
+    // called next frame; disposed ones leave the queue; an exception of any type is logged as an
+    // error and the pass goes on.
     static void Update();
     static void LateUpdate();
     static void FrameCompleteUpdate() {}
-    // Destroys the singletons, last registered first, and empties the type map.
+    // Destroys (disposes) the singletons, last registered first, then frees them all and empties
+    // the type map: a Dispose may still reach any other singleton.
     static void Close();
 
     template <class T>

@@ -3,6 +3,7 @@
 namespace MorvLib::MVCContainer {
 
 void IFrameworkContainer::SendCommand(ICommand& command) {
+    BusyScope busy(*this);
     command.SetContainer(this);
     command.Execute();
 }

@@ -2,6 +2,11 @@
 // The MVC container of a level or module: models and modules keyed by type, commands run at once
 // when sent, and typed events delivered to listeners. View controllers reach their container only
 // through the small capability interfaces below.
+//
+// Lifetime: a container class has one instance at a time, made on first use. Clear() forgets it
+// (the next read makes a new one) and frees it as soon as no command or event dispatch runs in
+// it, at once when none does, otherwise when the last one returns. Listeners bound to components
+// are never called once their component is destroyed (see SimpleEvent.h).
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -119,6 +124,7 @@ public:
     }
     template <class TArgs>
     void DispatchEvent(Sender sender, const TArgs& args) {
+        BusyScope busy(*this);
         events_.Dispatch(sender, args);
     }
     template <class TCommand>
@@ -130,11 +136,35 @@ public:
     void SendCommand(ICommand& command);
     virtual void Clear() = 0;
 
+    // Whether a command or a dispatch runs in this container now.
+    bool IsBusy() const { return busy_ > 0; }
+
 protected:
     virtual void OnAttached(IModel* model, IContainerModule* module) = 0;
 
+    // Frees a cleared container once nothing runs in it (now, or when the last call returns).
+    void ReleaseWhenIdle() {
+        released_ = true;
+        if (busy_ == 0) delete this;
+    }
+
     TypeBasedCollection attached_;
     SimpleEventManager events_;
+
+private:
+    // Counts the commands and dispatches running in the container; the last one to return frees
+    // a container that was cleared meanwhile.
+    struct BusyScope {
+        IFrameworkContainer& c;
+        explicit BusyScope(IFrameworkContainer& container) : c(container) { ++c.busy_; }
+        ~BusyScope() {
+            if (--c.busy_ == 0 && c.released_) delete &c;
+        }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+    };
+    int busy_ = 0;
+    bool released_ = false;
 };
 
 // The base of a container class T (one instance at a time, made on first use).
@@ -143,27 +173,36 @@ class AbstractGameContainer : public IFrameworkContainer {
 public:
     static IFrameworkContainer* Container() {
         if (instance_) return instance_;
-        // Stored before its set-up, so code run during the set-up finds this object.
-        auto owned = std::make_unique<T>();
-        instance_ = owned.get();
-        Retired().push_back(std::move(owned));
-        T* self = static_cast<T*>(instance_);
+        // Stored before its set-up, so code run during the set-up finds this object. The
+        // container owns itself from here on; Clear() frees it.
+        T* self = new T();
+        instance_ = self;
         self->Init();
-        auto models = std::move(self->unInitModels_);
-        self->unInitModels_.clear();
-        for (IModel* m : models) m->Init();
-        auto modules = std::move(self->unInitModules_);
-        self->unInitModules_.clear();
-        for (IContainerModule* m : modules) m->Init();
+        // Models first, then modules, each in attachment order. One attached by another's Init
+        // joins the end of its list and is initialised in turn.
+        while (!self->unInitModels_.empty() || !self->unInitModules_.empty()) {
+            if (!self->unInitModels_.empty()) {
+                IModel* m = self->unInitModels_.front();
+                self->unInitModels_.erase(self->unInitModels_.begin());
+                m->Init();
+                continue;
+            }
+            IContainerModule* m = self->unInitModules_.front();
+            self->unInitModules_.erase(self->unInitModules_.begin());
+            m->Init();
+        }
         self->isInitialized_ = true;
         return instance_;
     }
     static T* Instance() { return static_cast<T*>(Container()); }
     static bool HasInstance() { return instance_ != nullptr; }
 
-    // Forgets the container, so the next read builds a new one with new models.
+    // Forgets the container, so the next read builds a new one with new models, and frees it
+    // once no command or dispatch runs in it. The cleared object must not be used afterwards.
     void Clear() override {
-        if (instance_ == this) instance_ = nullptr;
+        if (instance_ != this) return;  // cleared already (or never the instance)
+        instance_ = nullptr;
+        ReleaseWhenIdle();
     }
 
 protected:
@@ -180,12 +219,6 @@ protected:
     }
 
 private:
-    // A cleared container may still be running the command that cleared it: containers stay
-    // allocated for the life of the process.
-    static std::vector<std::unique_ptr<T>>& Retired() {
-        static std::vector<std::unique_ptr<T>> retired;
-        return retired;
-    }
     static inline IFrameworkContainer* instance_ = nullptr;
     std::vector<IModel*> unInitModels_;
     std::vector<IContainerModule*> unInitModules_;
@@ -254,7 +287,8 @@ struct ModelViewControllerExtension {
     static void UnRegisterEvent(IRegisterEvent& self, const SimpleEvent<TArgs>& listener) {
         self.Container()->UnRegisterEvent(listener);
     }
-    // RegisterEvent, then, for a component, removes the handler again when its object is destroyed.
+    // RegisterEvent, then, for a component, removes the handler again when the component is
+    // destroyed (alone or with its object).
     template <class TArgs>
     static SimpleEvent<TArgs>& RegisterEventAndClearOnDestroy(IRegisterEvent& self, const SimpleEvent<TArgs>& listener) {
         SimpleEvent<TArgs>& own = RegisterEvent(self, listener);
@@ -268,7 +302,8 @@ struct ModelViewControllerExtension {
         if (!registerEvent) return;
         SimpleEvent<TArgs> copy = *listener;
         engine::Ref<engine::Component> ref(component);
-        component->gameObject().AddDestroyListener([ref, registerEvent, copy] {
+        // The component's own destruction: it comes with its object's and also alone.
+        component->AddDestroyListener([ref, registerEvent, copy] {
             if (ref) UnRegisterEvent(*registerEvent, copy);
         });
     }

@@ -11,43 +11,50 @@
 
 using namespace Brinvale::Constants;
 
-TEST(GeneratedConstants, EveryMaskIsOneShiftedByItsLayer) {
-    const std::vector<std::pair<int, int>> layers{
-        {LayerId::Default, LayerMaskValue::Default},
-        {LayerId::TransparentFX, LayerMaskValue::TransparentFX},
-        {LayerId::IgnoreRaycast, LayerMaskValue::IgnoreRaycast},
-        {LayerId::Water, LayerMaskValue::Water},
-        {LayerId::UI, LayerMaskValue::UI},
-        {LayerId::Interactables, LayerMaskValue::Interactables},
-        {LayerId::Player, LayerMaskValue::Player},
-        {LayerId::CloseUp, LayerMaskValue::CloseUp},
-        {LayerId::L018CharacterCollider, LayerMaskValue::L018CharacterCollider},
-        {LayerId::L018ItemCollider, LayerMaskValue::L018ItemCollider},
-        {LayerId::L018EdgeCollider, LayerMaskValue::L018EdgeCollider},
-        {LayerId::L026Ball, LayerMaskValue::L026Ball},
-        {LayerId::L035Wire, LayerMaskValue::L035Wire},
-        {LayerId::L087IceSuitcase, LayerMaskValue::L087IceSuitcase},
-        {LayerId::OnlySelfAndWater, LayerMaskValue::OnlySelfAndWater},
-        {LayerId::TableTopStuffOnly, LayerMaskValue::TableTopStuffOnly},
-        {LayerId::IgnoreAllCollision, LayerMaskValue::IgnoreAllCollision},
-        {LayerId::IgnoreEachOther, LayerMaskValue::IgnoreEachOther},
-        {LayerId::TransitionSprite, LayerMaskValue::TransitionSprite},
-        {LayerId::SpecialCameraRigLayer, LayerMaskValue::SpecialCameraRigLayer},
-        {LayerId::TransitionCameraRigLayerA, LayerMaskValue::TransitionCameraRigLayerA},
-        {LayerId::TransitionCameraRigLayerB, LayerMaskValue::TransitionCameraRigLayerB},
-        {LayerId::RenderTextureLayerA, LayerMaskValue::RenderTextureLayerA},
-        {LayerId::RenderTextureLayerB, LayerMaskValue::RenderTextureLayerB},
-        {LayerId::RenderTextureLayerA_Transition, LayerMaskValue::RenderTextureLayerA_Transition},
-        {LayerId::RenderTextureLayerB_Transition, LayerMaskValue::RenderTextureLayerB_Transition},
+TEST(GeneratedConstants, LayersAndMasksHaveTheProjectsValues) {
+    struct Row {
+        const char* name;
+        int id, mask;
+        int expectedId;
+        long long expectedMask;  // as the project lists it
     };
-    ASSERT_EQ(layers.size(), 26u);
-    for (auto [id, mask] : layers) EXPECT_EQ(static_cast<unsigned>(mask), 1u << id) << "layer " << id;
-    EXPECT_EQ(LayerId::CloseUp, 10);
-    EXPECT_EQ(LayerMaskValue::Interactables, 64);
-    EXPECT_EQ(LayerMaskValue::RenderTextureLayerA_Transition, 1073741824);
-    // Layer 31 is the sign bit of a signed mask.
-    EXPECT_LT(LayerMaskValue::RenderTextureLayerB_Transition, 0);
-    EXPECT_EQ(LayerMaskValue::RenderTextureLayerB_Transition, -2147483647 - 1);
+    const Row rows[] = {
+        {"Default", LayerId::Default, LayerMaskValue::Default, 0, 1},
+        {"TransparentFX", LayerId::TransparentFX, LayerMaskValue::TransparentFX, 1, 2},
+        {"IgnoreRaycast", LayerId::IgnoreRaycast, LayerMaskValue::IgnoreRaycast, 2, 4},
+        {"Water", LayerId::Water, LayerMaskValue::Water, 4, 16},
+        {"UI", LayerId::UI, LayerMaskValue::UI, 5, 32},
+        {"Interactables", LayerId::Interactables, LayerMaskValue::Interactables, 6, 64},
+        {"Player", LayerId::Player, LayerMaskValue::Player, 7, 128},
+        {"CloseUp", LayerId::CloseUp, LayerMaskValue::CloseUp, 10, 1024},
+        {"L018CharacterCollider", LayerId::L018CharacterCollider, LayerMaskValue::L018CharacterCollider, 12, 4096},
+        {"L018ItemCollider", LayerId::L018ItemCollider, LayerMaskValue::L018ItemCollider, 13, 8192},
+        {"L018EdgeCollider", LayerId::L018EdgeCollider, LayerMaskValue::L018EdgeCollider, 14, 16384},
+        {"L026Ball", LayerId::L026Ball, LayerMaskValue::L026Ball, 15, 32768},
+        {"L035Wire", LayerId::L035Wire, LayerMaskValue::L035Wire, 16, 65536},
+        {"L087IceSuitcase", LayerId::L087IceSuitcase, LayerMaskValue::L087IceSuitcase, 17, 131072},
+        {"OnlySelfAndWater", LayerId::OnlySelfAndWater, LayerMaskValue::OnlySelfAndWater, 18, 262144},
+        {"TableTopStuffOnly", LayerId::TableTopStuffOnly, LayerMaskValue::TableTopStuffOnly, 19, 524288},
+        {"IgnoreAllCollision", LayerId::IgnoreAllCollision, LayerMaskValue::IgnoreAllCollision, 20, 1048576},
+        {"IgnoreEachOther", LayerId::IgnoreEachOther, LayerMaskValue::IgnoreEachOther, 21, 2097152},
+        {"TransitionSprite", LayerId::TransitionSprite, LayerMaskValue::TransitionSprite, 23, 8388608},
+        {"SpecialCameraRigLayer", LayerId::SpecialCameraRigLayer, LayerMaskValue::SpecialCameraRigLayer, 25, 33554432},
+        {"TransitionCameraRigLayerA", LayerId::TransitionCameraRigLayerA, LayerMaskValue::TransitionCameraRigLayerA, 26,
+         67108864},
+        {"TransitionCameraRigLayerB", LayerId::TransitionCameraRigLayerB, LayerMaskValue::TransitionCameraRigLayerB, 27,
+         134217728},
+        {"RenderTextureLayerA", LayerId::RenderTextureLayerA, LayerMaskValue::RenderTextureLayerA, 28, 268435456},
+        {"RenderTextureLayerB", LayerId::RenderTextureLayerB, LayerMaskValue::RenderTextureLayerB, 29, 536870912},
+        {"RenderTextureLayerA_Transition", LayerId::RenderTextureLayerA_Transition,
+         LayerMaskValue::RenderTextureLayerA_Transition, 30, 1073741824},
+        // bit 31: negative as a signed int
+        {"RenderTextureLayerB_Transition", LayerId::RenderTextureLayerB_Transition,
+         LayerMaskValue::RenderTextureLayerB_Transition, 31, -2147483648LL},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.id, r.expectedId) << r.name;
+        EXPECT_EQ(r.mask, r.expectedMask) << r.name;
+    }
 }
 
 TEST(GeneratedConstants, ScenesOfTheBuild) {

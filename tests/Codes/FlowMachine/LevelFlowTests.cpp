@@ -27,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/text/TextMesh.h"
 #include "engine/time/Time.h"
 
 using Codes::FlowMachine::BaseStateMainFlow;
@@ -407,6 +408,23 @@ TEST_F(LevelFlowTest, AMissingRowIsLoggedWithTheObjectAndTheIdAndTheLevelStaysIn
     EXPECT_TRUE(!transition || transition->lastNextSceneId.empty()) << "no hand-over";
 }
 
+// When the flow starts, the title shows the row's title term with the flow's font term and the
+// page text the row's page.
+TEST_F(LevelFlowTest, TheStartShowsTheLevelTitleAndPage) {
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    LoadLevel();
+    ASSERT_TRUE(flow->titleText && flow->pageText);
+    flow->levelTitleFontTerm = "Font/LevelTitle_Test";
+    EXPECT_EQ(flow->pageText->text(), "");
+    e.step(1);
+    EXPECT_EQ(flow->titleText->GetMainTerm(), "LevelTitle/LTestLevel");
+    EXPECT_EQ(flow->titleText->GetSecondaryTerm(), "Font/LevelTitle_Test");
+    auto* titleMesh = flow->titleText->gameObject().GetComponent<engine::TextMesh>();
+    ASSERT_NE(titleMesh, nullptr);
+    EXPECT_EQ(titleMesh->text(), "LevelTitle/LTestLevel") << "no sources yet: the term itself";
+    EXPECT_EQ(flow->pageText->text(), "7");
+}
+
 TEST_F(LevelFlowTest, WithoutTransitionDataTheHandOverIsRefused) {
     UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
     LoadLevel();
@@ -419,15 +437,50 @@ TEST_F(LevelFlowTest, WithoutTransitionDataTheHandOverIsRefused) {
     EXPECT_TRUE(!transition || transition->lastNextSceneId.empty());
 }
 
-TEST_F(LevelFlowTest, WithAnEndQueryExitDoesNotLeaveByItself) {
+// The end query cannot open yet: "Exit" says so and goes on to the next level instead of
+// staying in "Exit" for ever.
+TEST_F(LevelFlowTest, WithAnEndQueryExitWarnsAndStillLeaves) {
     UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
     LoadLevel();
     flow->levelQueryDataGraph = std::make_shared<Codes::Modules::QuerySystem::QueryDataGraph>();
     PlayToInteraction();
+    engine::LogCapture log;
     flow->TriggerState("End");
-    e.step(2);
-    ASSERT_TRUE(flow);
-    EXPECT_TRUE(flow->IsInState("Exit"));
+    e.step(2);  // "Exit" follows on the next update
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "LTestLevelFlow : the end query cannot be opened yet (no query service); going on to the "
+                             "next level"));
     auto* transition = LevelTransitionManager::InstanceOrNull();
-    EXPECT_TRUE(!transition || transition->lastNextSceneId.empty());
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->lastCurrentSceneId, "LTestLevel");
+    EXPECT_EQ(transition->lastNextSceneId, "L000GameStart");
+}
+
+namespace {
+// A model that counts how many of it exist.
+struct TrackedModel : MorvLib::MVCContainer::AbstractModel {
+    static inline int live = 0;
+    TrackedModel() { ++live; }
+    ~TrackedModel() override { --live; }
+    void OnInit() override {}
+};
+}  // namespace
+
+// Every visit gets a new container; the one of the level left is freed with its models, so a
+// hundred visits leave nothing behind.
+TEST_F(LevelFlowTest, AHundredVisitsOfALevelKeepNoOldContainer) {
+    using Codes::Levels::LTestLevel::LTestLevelContainer;
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    engine::SceneRegistry::Register("Elsewhere", [](engine::Scene) { engine::GameObject::Create("Nothing"); });
+    TrackedModel::live = 0;
+    for (int visit = 0; visit < 100; ++visit) {
+        engine::SceneManager::LoadSceneNow("LTestLevel");
+        e.step(2);  // the flow starts and enters "Entry": its commands run in the level's container
+        ASSERT_TRUE(LTestLevelContainer::HasInstance());
+        LTestLevelContainer::Container()->AttachModel<TrackedModel>(std::make_shared<TrackedModel>());
+        ASSERT_EQ(TrackedModel::live, 1) << "visit " << visit;
+        engine::SceneManager::LoadSceneNow("Elsewhere");
+        ASSERT_FALSE(LTestLevelContainer::HasInstance()) << "visit " << visit;
+        ASSERT_EQ(TrackedModel::live, 0) << "visit " << visit << ": the container left behind";
+    }
 }

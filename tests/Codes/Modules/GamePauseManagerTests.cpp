@@ -4,7 +4,10 @@
 
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/GamePauseMesh.h"
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
@@ -89,3 +92,48 @@ TEST(GameManagerTests, GetMainActorOfAnotherTypeIsNull) {
 }
 
 }  // namespace
+
+// The pencil-drawing effect is a named feature of the pause camera's own renderer: told the
+// screen size, on while paused, and its output picture handed to the pause meshes (again after
+// a resize while paused).
+TEST(GamePauseManagerTests, ThePauseEffectIsTheRendererFeatureOfThePauseCamera) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(320, 180, false);
+    auto& cameraObject = engine::GameObject::Create("PauseCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    auto& mesh = engine::GameObject::Create("PauseMesh").AddComponent<GamePauseMesh>();
+    GamePauseManager pause;
+    pause.Awake();
+    auto feature = pause.pauseEffectFeature;
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->name(), "PencilDrawingFeature");
+    EXPECT_NE(camera.renderer(), engine::RenderPipeline::defaultRenderer()) << "the other cameras do not run it";
+    EXPECT_EQ(camera.renderer()->FindFeature("PencilDrawingFeature"), feature);
+    EXPECT_EQ(feature->screenWidth(), 320);
+    EXPECT_EQ(feature->screenHeight(), 180);
+    ASSERT_NE(feature->outputTexture(), nullptr);
+    EXPECT_EQ(feature->outputTexture()->width(), 320);
+    EXPECT_FALSE(feature->isActive());
+
+    pause.PauseGame();
+    EXPECT_TRUE(feature->isActive());
+    e.step(2);
+    EXPECT_EQ(mesh.renderTexture(), feature->outputTexture());
+    // The pause camera's picture reaches the output (plain, until the pencil look exists).
+    camera.SetTargetTexture(std::make_shared<engine::RenderTexture>(320, 180));
+    camera.SetBackgroundColor(engine::Color(1, 0, 0, 1));
+    camera.Render();
+    EXPECT_EQ(feature->outputTexture()->DevicePixel(10, 10), engine::Color(1, 0, 0, 1));
+
+    engine::Screen::SetResolution(640, 360, false);
+    pause.Update();
+    EXPECT_EQ(feature->screenWidth(), 640);
+    e.step(2);
+    ASSERT_NE(mesh.renderTexture(), nullptr);
+    EXPECT_EQ(mesh.renderTexture()->width(), 640);
+
+    pause.ResumeGame();
+    e.step(40);
+    EXPECT_FALSE(feature->isActive());
+    EXPECT_FALSE(cameraObject.activeSelf());
+}

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "Codes/Debugger/SimplifiedGameplayDebugger.h"
 #include "Codes/GameInit.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/GameConst.h"
 #include "Codes/Modules/GameSettingManager.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -12,12 +15,17 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/text/TextMesh.h"
 #include "engine/time/Time.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Codes::GameInit;
+using Codes::Debugger::GameplayDebugger;
+using Codes::Debugger::SimplifiedGameplayDebugger;
+using Codes::Modules::Localization::LocTextMeshElement;
+using Codes::Modules::Localization::Localized;
 using Codes::Modules::GameConst;
 using Codes::Modules::GameSettingManager;
 using Catalog = GameSettingManager::Catalog;
@@ -36,8 +44,6 @@ protected:
     }
     void TearDown() override {
         GameSettingManager::ResetForTests();
-        GameSettingManager::addDebugger = nullptr;
-        GameSettingManager::applyCurrentLanguage = nullptr;
         GameInit::ResetForTests();
         engine::Application::ClearSimulatedPlatform();
         D::isDebugOpen = true;
@@ -99,19 +105,14 @@ TEST_F(GameSettingManagerTest, UnparsableResolutionNamesTheKeyAndTheText) {
 TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrder) {
     auto& go = engine::GameObject::Create("GameInit");
     go.AddComponent<GameInit>();
-    std::vector<std::pair<std::string, EDebugMode>> added;
-    GameSettingManager::addDebugger = [&](engine::GameObject& object, EDebugMode mode) {
-        added.emplace_back(object.name(), mode);
-    };
-    int languageCalls = 0;
-    GameSettingManager::applyCurrentLanguage = [&] { ++languageCalls; };
     engine::LogCapture log;
     GameSettingManager::Init();
 
-    EXPECT_EQ(added, (std::vector<std::pair<std::string, EDebugMode>>{{"GameInit", EDebugMode::Simplified}}));
+    // the Simplified debugger joins the start-up object, and only it
+    EXPECT_EQ(go.GetComponents<SimplifiedGameplayDebugger>().size(), 1u);
+    EXPECT_EQ(go.GetComponent<GameplayDebugger>(), nullptr);
     EXPECT_TRUE(D::isDebugOpen);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
-    EXPECT_EQ(languageCalls, 0) << "no language value at start";
     std::vector<std::string> subscribes;
     for (const auto& text : log.Texts(engine::LogType::Info)) {
         if (text.find("subscribe") != std::string::npos) subscribes.push_back(text);
@@ -138,7 +139,36 @@ TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrd
     log.Clear();
     GameSettingManager::Init();
     EXPECT_TRUE(log.Lines().empty());
-    EXPECT_EQ(added.size(), 1u);
+    EXPECT_EQ(go.GetComponents<SimplifiedGameplayDebugger>().size(), 1u);
+
+    // the full mode adds the full debugger; Off adds nothing and turns logging off
+    GameSettingManager::SetValue(Catalog::DebugMode, EDebugMode::Full);
+    EXPECT_NE(go.GetComponent<GameplayDebugger>(), nullptr);
+    GameSettingManager::SetValue(Catalog::DebugMode, EDebugMode::Off);
+    EXPECT_EQ(go.GetComponents<SimplifiedGameplayDebugger>().size(), 1u);
+    EXPECT_EQ(go.GetComponents<GameplayDebugger>().size(), 1u);
+    EXPECT_FALSE(D::isDebugOpen);
+}
+
+// The language listener re-applies the saved language: a live localised text (inactive ones
+// too) shows its term again, and nothing runs at start-up, when there is no language value.
+TEST_F(GameSettingManagerTest, ALanguageValueReappliesTheSavedLanguageToLiveTexts) {
+    Localized::currentLanguage = "English";
+    auto& title = engine::GameObject::Create("Title");
+    auto& mesh = title.AddComponent<engine::TextMesh>();
+    auto& element = title.AddComponent<LocTextMeshElement>();
+    title.SetActive(false);
+    GameSettingManager::Init();
+    EXPECT_EQ(mesh.text(), "");
+    EXPECT_EQ(Localized::currentLanguage, "English");
+
+    element.SetTerm("LevelTitle/L001", "Font/Title");
+    mesh.SetText("changed by hand");
+    Store().SetString(Localized::LanguagePrefsKey, "Japanese");
+    GameSettingManager::SetValue(Catalog::Language, std::string("Japanese"));
+    EXPECT_EQ(Localized::currentLanguage, "Japanese");
+    EXPECT_EQ(mesh.text(), "LevelTitle/L001") << "shown again, in the only text there is: the term";
+    Localized::currentLanguage = "English";
 }
 
 TEST_F(GameSettingManagerTest, DefaultResolutionKeyWinsWhenPresent) {
@@ -194,8 +224,6 @@ TEST_F(GameSettingManagerTest, ListenersReportValuesOfTheWrongType) {
     D::isDebugOpen = false;
     GameSettingManager::Init();
     EXPECT_TRUE(D::isDebugOpen) << "logging is on at every start";
-    int languageCalls = 0;
-    GameSettingManager::applyCurrentLanguage = [&] { ++languageCalls; };
     engine::LogCapture log;
     GameSettingManager::SetValue(Catalog::DebugMode, 5);
     GameSettingManager::SetValue(Catalog::Physics, 0.05);
@@ -205,7 +233,6 @@ TEST_F(GameSettingManagerTest, ListenersReportValuesOfTheWrongType) {
     EXPECT_EQ(errors[0], "<color=#ff0015> SetDebugMode: The parameter must be EDebugMode. </color>");
     EXPECT_EQ(errors[1], "<color=#ff0015> SetFixedUpdate: The argument must be float. </color>");
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
-    EXPECT_EQ(languageCalls, 1);
 
     GameSettingManager::SetValue(Catalog::Physics, 0.01f);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);

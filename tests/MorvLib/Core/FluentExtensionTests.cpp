@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessEngine.h"
 
 using namespace MorvLib::Core::Base::FluentExtension::Engine;
@@ -97,4 +99,39 @@ TEST(FluentExtensionTest, GetCopyOfNeedsTheSameTypeAndARegisteredCopy) {
     EXPECT_EQ(copy->value, 3);
     OtherTag other;
     EXPECT_EQ(ComponentExtensions::GetCopyOf<Tag>(*copy, other), nullptr);  // not exactly the same type
+}
+
+// Each rectangle setter replaces only its components and returns the whole value it wrote.
+TEST(FluentExtensionTest, RectTransformSettersReplaceOnlyTheirComponents) {
+    engine::HeadlessEngine e;
+    auto& go = GameObject::CreateWith<engine::RectTransform>("Panel");
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetAnchoredPosition3D({1, 2, 3});
+    rect.SetSizeDelta({100, 50});
+    using R = RectTransformExtensions;
+    EXPECT_EQ(R::SetAnchoredPosX(rect, 7), engine::Vector2(7, 2));
+    EXPECT_EQ(R::SetAnchoredPosY(rect, 8), engine::Vector2(7, 8));
+    EXPECT_EQ(R::SetAnchoredPos3dZ(rect, 10), Vector3(7, 8, 10));
+    EXPECT_EQ(R::SetAnchoredPos3dX(rect, -1), Vector3(-1, 8, 10));
+    EXPECT_EQ(R::SetAnchoredPos3dY(rect, -2), Vector3(-1, -2, 10));
+    EXPECT_EQ(rect.anchoredPosition3D(), Vector3(-1, -2, 10));
+    EXPECT_EQ(R::SetSizeDeltaX(rect, 30), engine::Vector2(30, 50));
+    EXPECT_EQ(R::SetSizeDeltaY(rect, 40), engine::Vector2(30, 40));
+    R::SetSizeDelta(rect, 5, 6);
+    EXPECT_EQ(rect.sizeDelta(), engine::Vector2(5, 6));
+}
+
+// The first shape found gives the height: a box before a sphere; none gives 0.
+TEST(FluentExtensionTest, SceneObjectHeightFromItsFirstShape) {
+    engine::HeadlessEngine e;
+    auto& both = GameObject::Create("Both");
+    auto& sphere = both.AddComponent<engine::SphereCollider>();
+    sphere.SetCenter({0, 0.5f, 0});
+    sphere.SetRadius(0.25f);
+    EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(both), 0.75f);
+    auto& box = both.AddComponent<engine::BoxCollider>();
+    box.SetCenter({0, 1, 0});
+    box.SetSize({1, 2, 1});
+    EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(both), 3.0f);
+    EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(GameObject::Create("Empty")), 0.0f);
 }

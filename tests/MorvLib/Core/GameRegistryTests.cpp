@@ -145,3 +145,55 @@ TEST(MonoSingletonTest, CreatesOneNamedObject) {
     e.step();
     EXPECT_FALSE(Panel::Exists());
 }
+
+// A disabled component on an active object is still the instance: no second "[Panel]".
+TEST(MonoSingletonTest, FindsADisabledInstanceInsteadOfMakingASecond) {
+    engine::HeadlessEngine e;
+    auto& panel = engine::GameObject::Create("Authored").AddComponent<Panel>();
+    panel.SetEnabled(false);
+    EXPECT_EQ(Panel::Instance(), &panel);
+    EXPECT_EQ(engine::GameObject::Find("[Panel]"), nullptr);
+    EXPECT_EQ(engine::FindObjectsOfType<Panel>(true).size(), 1u);
+}
+
+namespace {
+// Reads the later singleton C while it is disposed at quit.
+class Reader : public MorvLib::Core::Singleton::Singleton<Reader> {
+public:
+    MORV_SINGLETON_NAME(Reader)
+    void Dispose() override {
+        C* c = Game::Get<C>();
+        g_calls.push_back(std::string("Reader.dispose sees C ") + (c && c->IsDisposed() ? "disposed" : "missing"));
+    }
+};
+class Odd : public MorvLib::Core::Singleton::Singleton<Odd>, public ISingletonUpdate {
+public:
+    MORV_SINGLETON_NAME(Odd)
+    void Update() override { throw 42; }
+};
+}  // namespace
+
+TEST_F(RegistryTest, CloseDisposesEverySingletonBeforeFreeingAny) {
+    Game::AddSingleton<Reader>();
+    Game::AddSingleton<C>();
+    g_calls.clear();
+    Game::Close();  // C first, then Reader, which asks for C: a freed C would be a use after free
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"C.dispose", "Reader.dispose sees C disposed"}));
+    EXPECT_EQ(Game::Get<C>(), nullptr);
+    EXPECT_EQ(Game::Count(), 0u);
+    Reader::ResetForTests();
+}
+
+TEST_F(RegistryTest, AnExceptionOfAnyTypeIsLoggedAndTheOthersStillRun) {
+    Game::AddSingleton<Odd>();
+    Game::AddSingleton<A>();
+    g_calls.clear();
+    engine::LogCapture log;
+    Game::Update();
+    Game::Update();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.update", "A.update"}));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Odd: an exception that is not a std::exception"));
+    Game::Close();
+    Odd::ResetForTests();
+}

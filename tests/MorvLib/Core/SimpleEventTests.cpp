@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
 
 using namespace MorvLib::Module::SimpleEvent;
 
@@ -66,4 +68,38 @@ TEST(SimpleEventTest, ThrowingHandlerStopsDispatch) {
     ev.Register(EventHandler<NotifyPingArgs>([&](Sender, const NotifyPingArgs&) { ++after; }));
     EXPECT_THROW(ev.DispatchEvent(nullptr, NotifyPingArgs{}), std::runtime_error);
     EXPECT_EQ(after, 0);
+}
+
+namespace {
+struct ComponentListener : engine::Component {
+    int got = 0;
+    void OnPing(Sender, const NotifyPingArgs& a) { got += a.n; }
+};
+}  // namespace
+
+// A handler of a component, by method or by callable, is never called once the component is
+// destroyed (alone, its object staying), and the event drops it; other handlers go on.
+TEST(SimpleEventTest, HandlersOfADestroyedComponentAreSkippedAndDropped) {
+    engine::HeadlessEngine e;
+    auto& go = engine::GameObject::Create("Holder");
+    auto& listener = go.AddComponent<ComponentListener>();
+    ComponentListener* l = &listener;
+    std::vector<int> log;
+    Listener plain{&log, 1};
+    SimpleEvent<NotifyPingArgs> event;
+    event.Register(EventHandler<NotifyPingArgs>::Bind(l, &ComponentListener::OnPing));
+    event.Register(EventHandler<NotifyPingArgs>::Bind(l, [l](Sender, const NotifyPingArgs& a) { l->got += 10 * a.n; }));
+    event.Register(EventHandler<NotifyPingArgs>::Bind(&plain, &Listener::OnPing));
+    NotifyPingArgs args;
+    args.n = 1;
+    event.DispatchEvent(nullptr, args);
+    EXPECT_EQ(listener.got, 11);
+
+    engine::Destroy(listener);
+    e.step();
+    ASSERT_NE(go.transform().gameObject().name(), "");
+    event.DispatchEvent(nullptr, args);
+    EXPECT_EQ(log, (std::vector<int>{101, 101}));
+    ASSERT_EQ(event.Handlers().size(), 1u);
+    EXPECT_TRUE(event.Handlers()[0] == EventHandler<NotifyPingArgs>::Bind(&plain, &Listener::OnPing));
 }

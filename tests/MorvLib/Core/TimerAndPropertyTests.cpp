@@ -51,7 +51,33 @@ TEST(RxTimerTest, ZeroDelayAndDestroyedObject) {
 
 namespace {
 class Host : public engine::Component {};
+struct Counter : engine::Component {
+    int hits = 0;
+};
 }  // namespace
+
+// Started on a component, the timer belongs to the component's object, but its callbacks act for
+// the component: destroying the component alone means they never run (a run would touch freed
+// memory), also for the steps appended to it; the object's own timers go on.
+TEST(RxTimerTest, ATimerStartedOnAComponentNeverRunsAfterTheComponentIsGone) {
+    engine::HeadlessEngine e;
+    auto& go = engine::GameObject::Create("Holder");
+    auto& counter = go.AddComponent<Counter>();
+    Counter* c = &counter;
+    auto info = RxTimerExtension::AttachRxTimer(counter, 0.5f, [c] { ++c->hits; });
+    EXPECT_EQ(info._whereToAttach.get(), &go) << "tied to the object";
+    auto appended = RxTimerExtension::AppendTimer(info, 0.5f, [c] { ++c->hits; });
+    bool objectTimer = false;
+    RxTimerExtension::AttachRxTimer(go, 0.5f, [&] { objectTimer = true; });
+    engine::Destroy(counter);
+    e.step(90);
+    EXPECT_TRUE(objectTimer);
+    EXPECT_EQ(go.GetComponent<Counter>(), nullptr);
+    bool late = false;
+    RxTimerExtension::AppendTimer(appended, 0.1f, [&] { late = true; });
+    e.step(30);
+    EXPECT_FALSE(late) << "a chain of a gone component starts nothing";
+}
 
 TEST(BehaviourExtensionTest, DelayedActionStopsWithItsObject) {
     using MorvLib::Core::Base::FluentExtension::Engine::BehaviourExtensions;

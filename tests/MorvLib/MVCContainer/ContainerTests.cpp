@@ -73,7 +73,7 @@ TEST(ContainerTest, InitOrderLateAttachAndTypeKeys) {
     c->Clear();
     g_log.clear();
     auto* fresh = TestContainer::Container();
-    EXPECT_NE(fresh, c);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"container init", "container init end", "init first"})) << "a new one";
     EXPECT_EQ(fresh->GetModel<CountModel>()->id, "first");
     fresh->Clear();
 }
@@ -97,4 +97,122 @@ TEST(ContainerTest, NestedCommandsAndListenersClearedOnDestroy) {
     ASSERT_TRUE(bRef);
     EXPECT_EQ(bRef->got, 14);
     TestContainer::Container()->Clear();
+}
+
+// ---- listeners bound to components, and the container's own lifetime
+
+namespace {
+
+// The UI system's container is never cleared: its listeners must still stop with their views.
+struct NeverClearedContainer : AbstractGameContainer<NeverClearedContainer> {
+    void Init() override {}
+};
+
+class PlainView : public engine::Component, public IViewController {
+public:
+    IFrameworkContainer* Container() override { return NeverClearedContainer::Container(); }
+    int got = 0;
+    void Awake() override {
+        ModelViewControllerExtension::RegisterEvent(
+            *this, MorvLib::Module::SimpleEvent::SimpleEvent<NotifyDoneArgs>::Create(this, &PlainView::OnDone));
+    }
+    void OnDone(const void*, const NotifyDoneArgs& a) { got += a.value; }
+};
+
+// Counts the containers of its class that exist.
+struct CountedContainer : AbstractGameContainer<CountedContainer> {
+    static inline int live = 0;
+    CountedContainer() { ++live; }
+    ~CountedContainer() override { --live; }
+    void Init() override {}
+};
+
+// Clears its own container while it runs, then goes on using it.
+struct ClearingCommand : AbstractCommand {
+    int liveWhileRunning = -1;
+    void OnExecute() override {
+        IFrameworkContainer* mine = Container();
+        mine->Clear();
+        liveWhileRunning = CountedContainer::live;
+        NotifyDoneArgs args;
+        mine->DispatchEvent(this, args);  // still a live object
+        mine->SendCommand<InnerCommand>();
+    }
+};
+
+// Attaches a second model from its own Init.
+struct ChainModel : AbstractModel {
+    void OnInit() override {
+        g_log.push_back("init chain");
+        Container()->AttachModel<CountModel>(std::make_shared<CountModel>("attached by chain"));
+    }
+};
+struct ChainContainer : AbstractGameContainer<ChainContainer> {
+    void Init() override { AttachModel<ChainModel>(std::make_shared<ChainModel>()); }
+};
+
+}  // namespace
+
+TEST(ContainerTest, AListenerOfAComponentDestroyedAloneIsNeverCalledAndLeaves) {
+    engine::HeadlessEngine e;
+    auto& a = engine::GameObject::Create("A");
+    auto& viewA = a.AddComponent<View>();
+    auto& viewB = engine::GameObject::Create("B").AddComponent<View>();
+    NotifyDoneArgs args;
+    args.value = 1;
+    TestContainer::Container()->DispatchEvent(nullptr, args);
+    EXPECT_EQ(viewA.got, 1);
+
+    engine::Destroy(viewA);  // the component alone; its object stays
+    e.step();
+    ASSERT_EQ(a.GetComponent<View>(), nullptr);
+    TestContainer::Container()->DispatchEvent(nullptr, args);  // a call into viewA would touch freed memory
+    EXPECT_EQ(viewB.got, 2);
+    auto& own = TestContainer::Container()->RegisterEvent(MorvLib::Module::SimpleEvent::SimpleEvent<NotifyDoneArgs>());
+    EXPECT_EQ(own.Handlers().size(), 1u) << "only B's listener is left";
+    TestContainer::Container()->Clear();
+}
+
+TEST(ContainerTest, APlainListenerOfANeverClearedContainerStopsWithItsComponent) {
+    engine::HeadlessEngine e;
+    auto& view = engine::GameObject::Create("Panel").AddComponent<PlainView>();
+    NotifyDoneArgs args;
+    args.value = 3;
+    NeverClearedContainer::Container()->DispatchEvent(nullptr, args);
+    EXPECT_EQ(view.got, 3);
+    engine::Destroy(view.gameObject());
+    e.step();
+    NeverClearedContainer::Container()->DispatchEvent(nullptr, args);
+    auto& own = NeverClearedContainer::Container()->RegisterEvent(MorvLib::Module::SimpleEvent::SimpleEvent<NotifyDoneArgs>());
+    EXPECT_TRUE(own.Handlers().empty()) << "the dead listener was dropped";
+}
+
+TEST(ContainerTest, AModelAttachedInsideAnotherModelsInitIsInitialised) {
+    g_log.clear();
+    auto* c = ChainContainer::Container();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"init chain", "init attached by chain"}));
+    ASSERT_NE(c->GetModel<CountModel>(), nullptr);
+    c->Clear();
+}
+
+TEST(ContainerTest, AClearedContainerIsFreedOnceNothingRunsInIt) {
+    // Cleared with nothing running: freed at once.
+    CountedContainer::Container();
+    EXPECT_EQ(CountedContainer::live, 1);
+    CountedContainer::Container()->Clear();
+    EXPECT_EQ(CountedContainer::live, 0);
+    EXPECT_FALSE(CountedContainer::HasInstance());
+
+    // Cleared by the command running in it: kept until the command returns, then freed.
+    ClearingCommand command;
+    CountedContainer::Container()->SendCommand(command);
+    EXPECT_EQ(command.liveWhileRunning, 1);
+    EXPECT_EQ(CountedContainer::live, 0);
+    EXPECT_FALSE(CountedContainer::HasInstance());
+
+    // The next read makes a new one.
+    CountedContainer::Container();
+    EXPECT_EQ(CountedContainer::live, 1);
+    CountedContainer::Container()->Clear();
+    EXPECT_EQ(CountedContainer::live, 0);
 }

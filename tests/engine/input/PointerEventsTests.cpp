@@ -210,13 +210,13 @@ TEST_F(PointerEventsTest, ExecuteRunsEveryHandlerOnTheTarget) {
     auto& second = button->AddComponent<Probe>();
     PointerEvent data;
     data.pointerId = 9;
-    EXPECT_TRUE(PointerEvents::Execute(*button, data, PointerEventKind::Down));
+    EXPECT_TRUE(PointerEvents::Execute(*button, data, UIEventKind::Down));
     EXPECT_EQ(log, (Lines{"0 button Down 9", "0 button Down 9"}));
     EXPECT_EQ(second.last.pointerId, 9);
-    EXPECT_FALSE(PointerEvents::Execute(camera->gameObject(), data, PointerEventKind::Down));
-    EXPECT_EQ(PointerEvents::GetEventHandler(&camera->gameObject(), PointerEventKind::Click), nullptr);
+    EXPECT_FALSE(PointerEvents::Execute(camera->gameObject(), data, UIEventKind::Down));
+    EXPECT_EQ(PointerEvents::GetEventHandler(&camera->gameObject(), UIEventKind::Click), nullptr);
     button->SetActive(false);
-    EXPECT_EQ(PointerEvents::GetEventHandler(button, PointerEventKind::Click), panel);
+    EXPECT_EQ(PointerEvents::GetEventHandler(button, UIEventKind::Click), panel);
 }
 
 TEST_F(PointerEventsTest, DisabledDispatchSendsNothing) {

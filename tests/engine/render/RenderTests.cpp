@@ -119,9 +119,8 @@ TEST_F(RenderSorting, SortingGroupsOrderTheirRenderersAsOneUnit) {
 
 TEST_F(RenderSorting, LayerTableIdsAndUnknownNames) {
     HeadlessEngine e;
-    // The table starts as the project's layers.
-    EXPECT_EQ(saved, (std::vector<std::string>{"Default", "Background", "Middle", "Front", "Overlay", "Foremost",
-                                               "Foremost2"}));
+    // The engine's own table holds "Default" alone; the game sets its layers.
+    EXPECT_EQ(saved, (std::vector<std::string>{"Default"}));
     int middle = SortingLayer::NameToID("Middle");
     EXPECT_NE(middle, 0);
     EXPECT_EQ(SortingLayer::NameToID("Default"), 0);

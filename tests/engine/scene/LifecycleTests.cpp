@@ -113,6 +113,16 @@ TEST_F(LifecycleTest, AddComponentAtRunTimeAndInstantiate) {
     GameObject& copy = Instantiate(*prefab, &parent.transform());
     EXPECT_EQ(trace, (std::vector<std::string>{"P.Awake", "P.OnEnable"}));
     EXPECT_EQ(copy.name(), "ProbeTemplate(Clone)");
+    // A template registered under an address is the asset of that file: its copies take the
+    // asset's own name.
+    for (auto [address, own] : {std::pair{"Assets/_BuildSource/Lighting/GameLevelLighting.prefab", "GameLevelLighting"},
+                                std::pair{"Props/Cup", "Cup"}, std::pair{"Plain.Name", "Plain.Name"}}) {
+        auto addressed = Prefab::Register(address, [](GameObject&) {});
+        EXPECT_EQ(addressed->objectName(), own);
+        EXPECT_EQ(Instantiate(*addressed).name(), std::string(own) + "(Clone)");
+        Prefab::Unregister(address);
+    }
+    trace.clear();
     EXPECT_FLOAT_EQ(copy.transform().position().x, 5.0f);
     EXPECT_FLOAT_EQ(copy.transform().localPosition().x, 3.0f);
     trace.clear();
@@ -191,6 +201,8 @@ TEST_F(LifecycleTest, KeptObjectsSurviveSingleLoad) {
     EXPECT_EQ(kept->scene().name(), "DontDestroyOnLoad");
 }
 
+// "Active" is the object's activity in the hierarchy: the disabled component c on the active
+// object C is found; FindEnabledObjectsOfType leaves it out.
 TEST_F(LifecycleTest, SearchesActiveOnlyAndInactiveIncluded) {
     HeadlessEngine e;
     auto& a = GameObject::Create("A");
@@ -208,8 +220,12 @@ TEST_F(LifecycleTest, SearchesActiveOnlyAndInactiveIncluded) {
         for (auto* p : v) s += p->id;
         return s;
     };
-    EXPECT_EQ(ids(FindObjectsOfType<Probe>()), "ak");
+    EXPECT_EQ(ids(FindObjectsOfType<Probe>()), "ack");
     EXPECT_EQ(ids(FindObjectsOfType<Probe>(true)), "acbk");
+    EXPECT_EQ(ids(FindEnabledObjectsOfType<Probe>()), "ak");
+    EXPECT_EQ(FindObjectOfType<Probe>()->id, "a");
+    a.GetComponent<Probe>()->SetEnabled(false);
+    EXPECT_EQ(FindObjectOfType<Probe>()->id, "a") << "a disabled component is still found";
     EXPECT_EQ(GameObject::Find("B"), nullptr);
     EXPECT_EQ(ids(a.GetComponentsInChildren<Probe>()), "ac");
     EXPECT_EQ(c.GetComponentInParent<Probe>()->id, "c");
@@ -274,4 +290,79 @@ TEST(RefTest, EmptyAfterDestructionAndCheapCopies) {
     EXPECT_FALSE(b);
     EXPECT_FALSE(t);
     EXPECT_EQ(a.get(), nullptr);
+}
+
+// ---------------------------------------------------------------- teardown
+
+namespace {
+// On its way out it makes a new object with a probe (as a singleton's Instance() does), and
+// activates a sleeping object of its scene.
+class Spawner : public Component {
+public:
+    ENGINE_TYPE_NAME(Spawner)
+    std::string spawnId;
+    Ref<GameObject> sleeper;
+    static inline std::vector<Ref<GameObject>> spawned;
+    void OnDisable() override { Trace(spawnId + "-spawner.OnDisable"); }
+    void OnDestroy() override {
+        Trace(spawnId + "-spawner.OnDestroy");
+        auto& made = GameObject::Create("Made by " + spawnId);
+        AddProbe(made, spawnId);
+        spawned.emplace_back(&made);
+        if (sleeper) sleeper->SetActive(true);
+    }
+};
+}  // namespace
+
+// What runs while a scene is unloaded: the exit calls (OnDisable, OnDestroy) of what woke.
+// Objects made meanwhile join the scene and are destroyed with it without ever waking; a
+// sleeping object woken then stays asleep.
+TEST_F(LifecycleTest, ObjectsMadeDuringAnUnloadAreDestroyedWithItUnwoken) {
+    SceneRegistry::Register("Doomed", [](Scene) {
+        // Roots go last first: the spawner before the sleeper.
+        auto& sleeper = GameObject::Create("Sleeper");
+        AddProbe(sleeper, "sleeper");
+        sleeper.SetActive(false);
+        auto& go = GameObject::Create("Spawner");
+        auto& spawner = go.AddComponent<Spawner>();
+        spawner.spawnId = "u";
+        spawner.sleeper = &sleeper;
+    });
+    SceneRegistry::Register("Other", [](Scene) { GameObject::Create("Stays"); });
+    HeadlessEngine e;
+    Spawner::spawned.clear();
+    SceneManager::LoadSceneNow("Other");
+    SceneManager::LoadSceneNow("Doomed", LoadSceneMode::Additive);
+    e.step();
+    trace.clear();
+    SceneManager::UnloadSceneNow("Doomed");
+    EXPECT_EQ(trace, (std::vector<std::string>{"u-spawner.OnDisable", "u-spawner.OnDestroy"}));
+    ASSERT_EQ(Spawner::spawned.size(), 1u);
+    EXPECT_FALSE(Spawner::spawned[0]) << "destroyed with the scene";
+    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 0u);
+    EXPECT_NE(GameObject::Find("Stays"), nullptr);
+    e.step(2);
+    EXPECT_EQ(trace.size(), 2u) << "nothing made then starts later";
+}
+
+// At quit: OnApplicationQuit of every live component, then the exit calls of every scene and
+// of the kept objects; what they make is destroyed too, unwoken (nothing is left to leak).
+TEST_F(LifecycleTest, ObjectsMadeDuringTheQuitAreDestroyedUnwoken) {
+    Spawner::spawned.clear();
+    {
+        HeadlessEngine e;
+        auto& kept = GameObject::Create("Kept");
+        kept.AddComponent<Spawner>().spawnId = "k";
+        DontDestroyOnLoad(kept);
+        GameObject::Create("InScene").AddComponent<Spawner>().spawnId = "s";
+        e.step();
+        trace.clear();
+        e.engine().Shutdown();
+        EXPECT_EQ(trace, (std::vector<std::string>{"s-spawner.OnDisable", "s-spawner.OnDestroy", "k-spawner.OnDisable",
+                                                   "k-spawner.OnDestroy"}));
+        ASSERT_EQ(Spawner::spawned.size(), 2u);
+        EXPECT_FALSE(Spawner::spawned[0]);
+        EXPECT_FALSE(Spawner::spawned[1]);
+    }
+    Spawner::spawned.clear();
 }

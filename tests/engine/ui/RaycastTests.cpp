@@ -54,21 +54,21 @@ TEST_F(UiRaycast, OverlappingImagesComeTopmostFirst) {
     MakeImage("E", root, {300, 300}).gameObject().SetActive(false);
     MakeImage("F", root, {300, 300}).SetEnabled(false);
 
-    auto hits = EventSystem::RaycastAll({400, 300});
+    auto hits = EventSystem::RaycastGraphics({400, 300});
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"C", "B", "A"}));
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].index, 0);
     EXPECT_EQ(hits[2].index, 2);
     EXPECT_GT(hits[0].depth, hits[1].depth);
     EXPECT_EQ(hits[1].depth, 1);
-    EXPECT_EQ(hits[0].graphic, &c);
+    EXPECT_EQ(hits[0].component.get(), &c);
     EXPECT_EQ(c.depth(), 2);
-    EXPECT_EQ(Names(EventSystem::RaycastAll({480, 300})), (std::vector<std::string>{"A"}));
-    EXPECT_TRUE(EventSystem::RaycastAll({10, 10}).empty());
+    EXPECT_EQ(Names(EventSystem::RaycastGraphics({480, 300})), (std::vector<std::string>{"A"}));
+    EXPECT_TRUE(EventSystem::RaycastGraphics({10, 10}).empty());
 
     // Sibling order is drawing order.
     c.transform().SetAsFirstSibling();
-    EXPECT_EQ(Names(EventSystem::RaycastAll({400, 300})), (std::vector<std::string>{"B", "A", "C"}));
+    EXPECT_EQ(Names(EventSystem::RaycastGraphics({400, 300})), (std::vector<std::string>{"B", "A", "C"}));
 }
 
 TEST_F(UiRaycast, CanvasGroupsThatDoNotBlockAreSkipped) {
@@ -79,13 +79,13 @@ TEST_F(UiRaycast, CanvasGroupsThatDoNotBlockAreSkipped) {
     auto& group = a.gameObject().AddComponent<CanvasGroup>();
     group.blocksRaycasts = false;
     group.alpha = 0.5f;
-    EXPECT_EQ(Names(EventSystem::RaycastAll({400, 300})), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(Names(EventSystem::RaycastGraphics({400, 300})), (std::vector<std::string>{"C"}));
 
     // A group that ignores its parents brings its part back.
     auto& own = b.gameObject().AddComponent<CanvasGroup>();
     own.ignoreParentGroups = true;
     own.alpha = 0.8f;
-    EXPECT_EQ(Names(EventSystem::RaycastAll({400, 300})), (std::vector<std::string>{"C", "B"}));
+    EXPECT_EQ(Names(EventSystem::RaycastGraphics({400, 300})), (std::vector<std::string>{"C", "B"}));
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(b.transform()), 0.8f);
     own.ignoreParentGroups = false;
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(b.transform()), 0.4f);
@@ -95,7 +95,7 @@ TEST_F(UiRaycast, CanvasGroupsThatDoNotBlockAreSkipped) {
 
     // A disabled group no longer counts.
     group.SetEnabled(false);
-    EXPECT_EQ(Names(EventSystem::RaycastAll({400, 300})), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(Names(EventSystem::RaycastGraphics({400, 300})), (std::vector<std::string>{"C", "B", "A"}));
 }
 
 TEST_F(UiRaycast, CanvasesOrderedByModeCameraAndSortingOrder) {
@@ -121,7 +121,7 @@ TEST_F(UiRaycast, CanvasesOrderedByModeCameraAndSortingOrder) {
     EXPECT_FALSE(nested.isRootCanvas());
     EXPECT_EQ(nested.rootCanvas(), canvas);
 
-    auto hits = EventSystem::RaycastAll({400, 300});
+    auto hits = EventSystem::RaycastGraphics({400, 300});
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"OnNested", "OnHigh", "OnLow", "OnCamera"}));
     ASSERT_EQ(hits.size(), 4u);
     EXPECT_EQ(hits[3].eventCamera, &cam);
@@ -132,7 +132,7 @@ TEST_F(UiRaycast, CanvasesOrderedByModeCameraAndSortingOrder) {
     auto& es = GameObject::Create("EventSystem").AddComponent<EventSystem>();
     EXPECT_EQ(EventSystem::current(), &es);
     std::vector<RaycastResult> list(7);
-    PointerEventData probe;
+    PointerEvent probe;
     probe.position = {400, 300};
     es.RaycastAll(probe, list);
     EXPECT_EQ(list.size(), 4u);
@@ -155,17 +155,17 @@ TEST_F(UiRaycast, AlphaThresholdHitsOnlyTheOpaquePartOfTheSprite) {
     circle.SetSprite(Sprite::Create(tex, Rect(0, 0, 32, 32)));
     circle.SetColor(Color(1, 1, 1, 0));  // invisible, still a target
     circle.SetAlphaHitTestMinimumThreshold(0.5f);
-    EXPECT_EQ(EventSystem::RaycastAll({400, 300}).size(), 1u);
-    EXPECT_EQ(EventSystem::RaycastAll({400 + 45, 300 + 45}).size(), 0u);  // corner, outside the circle
-    EXPECT_EQ(EventSystem::RaycastAll({400 + 45, 300}).size(), 1u);
+    EXPECT_EQ(EventSystem::RaycastGraphics({400, 300}).size(), 1u);
+    EXPECT_EQ(EventSystem::RaycastGraphics({400 + 45, 300 + 45}).size(), 0u);  // corner, outside the circle
+    EXPECT_EQ(EventSystem::RaycastGraphics({400 + 45, 300}).size(), 1u);
     circle.SetAlphaHitTestMinimumThreshold(0.0f);
-    EXPECT_EQ(EventSystem::RaycastAll({400 + 45, 300 + 45}).size(), 1u);
+    EXPECT_EQ(EventSystem::RaycastGraphics({400 + 45, 300 + 45}).size(), 1u);
 
     // An unreadable texture cannot be tested: every point is taken, with an error.
     circle.SetAlphaHitTestMinimumThreshold(0.5f);
     tex->Apply(false, true);
     LogCapture log;
-    EXPECT_EQ(EventSystem::RaycastAll({400 + 45, 300 + 45}).size(), 1u);
+    EXPECT_EQ(EventSystem::RaycastGraphics({400 + 45, 300 + 45}).size(), 1u);
     EXPECT_TRUE(log.Contains(LogType::Error, "readable sprite texture"));
 }
 

@@ -1,11 +1,18 @@
 #pragma once
-// AchievementManager: unlocks achievements by key. The statuses live in the static map of
-// AchievementStatus; after an unlock the whole map is written back to the settings store under
-// "AchievementStatusMap" as JSON ({"L073_A1":{"key":"L073_A1","progress":1,
-// "lastProgressUpdate":0,"achieved":true}, ...}).
+// AchievementManager: unlocks achievements by key. When it is created it loads the saved statuses
+// ("AchievementStatusMap", see AchievementStatus). An unlock sets the status achieved with the
+// achievement's goal as its progress and stores the whole map at once, so it survives a quit.
+//
+// The achievement catalogue (the authored descriptions, loaded through the project's asset
+// config) is not loaded yet: until it is, an unlock works by key alone, with the goal 100, and
+// the manager says so once (at its first unlock), at Warning level. The sticker notification of an unlock joins with
+// the UI system.
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "MorvLib/Core/Singleton/MonoSingleton.h"
 
 namespace Codes::Modules::AchievementSystem {
@@ -14,13 +21,26 @@ class AchievementManager : public MorvLib::Core::Singleton::MonoSingleton<Achiev
 public:
     ENGINE_TYPE_NAME(AchievementManager)
 
-    static constexpr std::string_view kStatusMapKey = "AchievementStatusMap";
+    static constexpr float kDefaultProgressGoal = 100.0f;
 
-    // Marks the achievement achieved (progress 1) and stores the map. Nothing when the key has
-    // no status (no map loaded, or an unknown achievement) or it is already achieved.
-    void Unlock(const std::string& key);
-    // Deletes the stored map and forgets the statuses in memory.
+    // Key to description; empty until the catalogue is loaded.
+    std::map<std::string, std::shared_ptr<const DataModel::AchievementInfoItem>> achievementInfoDictionary;
+
+    void Awake() override;
+
+    // Loads the saved statuses (and, once there is one, the catalogue).
+    void LoadAchievementState();
+    // Unlocks the achievement; true only when this call unlocked it (false when it was achieved
+    // already, or the catalogue is loaded and does not know the key).
+    bool Unlock(const std::string& key);
+    // Deletes the stored map and forgets the statuses (an empty map, "{}" stored).
     void ResetAll();
+
+    // The description of the key, or null.
+    std::shared_ptr<const DataModel::AchievementInfoItem> GetAchievementInformation(std::string_view key) const;
+
+private:
+    bool catalogueMissingTold_ = false;
 };
 
 }  // namespace Codes::Modules::AchievementSystem

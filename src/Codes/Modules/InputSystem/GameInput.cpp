@@ -1,6 +1,6 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 
-#include "engine/core/Ref.h"
+#include "engine/core/LiveHandler.h"
 #include "engine/math/Vector2.h"
 
 namespace Codes::Modules::InputSystem {
@@ -12,9 +12,9 @@ using Context = engine::InputAction::CallbackContext;
 // the interfaces it implements.
 struct GameInput::ActorRecord {
     GameInput* input = nullptr;
-    // Set when the actor is an engine object: the handlers stop calling it once it is gone.
-    engine::Ref<engine::Object> object;
-    bool isObject = false;
+    // The actor as a liveness target (engine/core/LiveHandler.h): when it is an engine object,
+    // the handlers stop calling it once it is gone.
+    engine::LiveTarget actor;
     IInputMoveActor* move = nullptr;
     IInputInteractionActor* interaction = nullptr;
     IInputPressRightActor* pressRight = nullptr;
@@ -28,7 +28,7 @@ struct GameInput::ActorRecord {
     IInputToyTapActor* toyTap = nullptr;
     IInputDebugActor* debug = nullptr;
 
-    bool ActorAlive() const { return !isObject || object.alive(); }
+    bool ActorAlive() const { return actor.alive(); }
 };
 
 GameInput::~GameInput() {
@@ -42,10 +42,7 @@ void GameInput::RegisterCommand(IGameInputActor* inputActor) {
 
     auto rec = std::make_shared<ActorRecord>();
     rec->input = this;
-    if (auto* object = dynamic_cast<engine::Object*>(inputActor)) {
-        rec->isObject = true;
-        rec->object = object;
-    }
+    rec->actor = engine::LiveTarget(inputActor);
     auto& a = *_playerInputActions;
 
     // A button read stored in a pressing flag, then handed to the actor.

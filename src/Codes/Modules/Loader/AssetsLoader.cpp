@@ -51,8 +51,8 @@ void AssetsLoader::BuildTables() {
 }
 
 void AssetsLoader::CreateStartupInstance(const engine::Prefab& prefab) {
+    // The copy keeps the engine's name: the template's own name and "(Clone)".
     engine::GameObject& instance = engine::Instantiate(prefab, StartupParent(), true);
-    instance.SetName(prefab.name());
     MorvLib::Core::Base::FluentExtension::Engine::SceneObjectExtensions::Show(instance);
 }
 

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/LiveHandler.h"
+
 namespace MorvLib::Module::SimpleEvent {
 
 namespace Core {
@@ -27,36 +29,63 @@ using Sender = const void*;
 
 // A comparable handler: two handlers are equal when they name the same target and operation.
 // A handler made from a free callable gets an identity of its own, shared by its copies.
+//
+// A handler whose target is an engine object (a component, also through one of its interfaces)
+// is bound to it (engine/core/LiveHandler.h): once the target is destroyed, alone or with its
+// scene object, the handler is dead, is never called again, and the events drop it.
 template <class TArgs>
 class EventHandler {
 public:
     using Fn = std::function<void(Sender, const TArgs&)>;
+    using Call = engine::LiveHandler<void(Sender, const TArgs&)>;
 
     EventHandler() = default;
-    explicit EventHandler(Fn fn) : fn_(std::move(fn)), target_(nullptr), method_{NextToken(), 0} {}
+    explicit EventHandler(Fn fn) : call_(std::move(fn)), target_(nullptr), method_{NextToken(), 0} {}
 
     template <class C>
     static EventHandler Bind(C* target, void (C::*method)(Sender, const TArgs&)) {
         EventHandler h;
-        h.fn_ = [target, method](Sender s, const TArgs& a) { (target->*method)(s, a); };
-        h.target_ = target;
+        h.call_ = Call::Bind(target, method);
+        h.target_ = Identity(target);
         static_assert(sizeof(method) <= sizeof(h.method_));
         std::memcpy(h.method_, &method, sizeof(method));
         return h;
     }
+    // A callable acting for `target`; its identity is the target and the callable's type.
+    template <class C, class F>
+        requires(!std::is_member_function_pointer_v<std::decay_t<F>> && std::is_invocable_v<F&, Sender, const TArgs&>)
+    static EventHandler Bind(C* target, F&& callable) {
+        EventHandler h;
+        h.call_ = Call::Bind(target, std::forward<F>(callable));
+        h.target_ = Identity(target);
+        h.method_[0] = static_cast<uintptr_t>(typeid(std::decay_t<F>).hash_code());
+        h.method_[1] = 1;
+        return h;
+    }
 
-    void operator()(Sender sender, const TArgs& args) const { fn_(sender, args); }
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    // Calls the handler while its target lives; returns whether it ran.
+    bool operator()(Sender sender, const TArgs& args) const { return call_(sender, args); }
+    explicit operator bool() const { return static_cast<bool>(call_); }
+    // Its target was destroyed.
+    bool dead() const { return call_.dead(); }
     friend bool operator==(const EventHandler& a, const EventHandler& b) {
         return a.target_ == b.target_ && a.method_[0] == b.method_[0] && a.method_[1] == b.method_[1];
     }
 
 private:
+    template <class C>
+    static const void* Identity(C* target) {
+        if constexpr (std::is_polymorphic_v<C>) {
+            return dynamic_cast<const void*>(target);
+        } else {
+            return static_cast<const void*>(target);
+        }
+    }
     static uintptr_t NextToken() {
         static std::atomic<uintptr_t> next{1};
         return next++;
     }
-    Fn fn_;
+    Call call_;
     const void* target_ = nullptr;
     uintptr_t method_[2] = {0, 0};
 };
@@ -82,15 +111,24 @@ public:
     static SimpleEvent Create(C* target, void (C::*method)(Sender, const TArgs&)) {
         return SimpleEvent(Handler::Bind(target, method));
     }
+    // A callable acting for `target` (not called once the target is destroyed).
+    template <class C, class F>
+        requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
+    static SimpleEvent Create(C* target, F&& callable) {
+        return SimpleEvent(Handler::Bind(target, std::forward<F>(callable)));
+    }
 
-    // Appends a handler (the same handler may be there several times).
+    // Appends a handler (the same handler may be there several times). Dead handlers leave.
     SimpleEvent& Register(Handler handler) {
-        handlers_.push_back(std::move(handler));
+        DropDead();
+        if (!handler.dead()) handlers_.push_back(std::move(handler));
         return *this;
     }
     // Appends a whole handler list.
     SimpleEvent& Register(const HandlerList& list) {
-        handlers_.insert(handlers_.end(), list.begin(), list.end());
+        DropDead();
+        for (const Handler& h : list)
+            if (!h.dead()) handlers_.push_back(h);
         return *this;
     }
     // Removes the last occurrence of the handler.
@@ -107,8 +145,10 @@ public:
         }
     }
 
-    // Calls the handlers present when the dispatch starts, in order; one that throws stops it.
+    // Calls the handlers present when the dispatch starts, in order, skipping those whose target
+    // has been destroyed (they are dropped); one that throws stops it.
     void DispatchEvent(Sender sender, const TArgs& args) const {
+        DropDead();
         if (handlers_.empty()) return;
         HandlerList snapshot = handlers_;
         for (const Handler& h : snapshot) h(sender, args);
@@ -123,8 +163,12 @@ public:
     }
 
 private:
+    void DropDead() const {
+        std::erase_if(handlers_, [](const Handler& h) { return h.dead(); });
+    }
     int eventId_ = -1;
-    HandlerList handlers_;
+    // Mutable: a dispatch drops the handlers of destroyed targets.
+    mutable HandlerList handlers_;
 };
 
 // One event object per event type.

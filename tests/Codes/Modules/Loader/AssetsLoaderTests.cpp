@@ -110,11 +110,12 @@ TEST_F(AssetsLoaderTest, ProjectConfigCreatesStartupObjectsAndFillsTheKeyMap) {
     EXPECT_EQ(keys.at(AssetKey::GameLevelLighting), "Assets/_BuildSource/Lighting/GameLevelLighting.prefab");
     EXPECT_TRUE(log.Contains("<color=#00FF00>Resources Initialized - 3! 12/30/2026 07:05:09</color>"));
 
-    // the built-in instance is named by its key, the addressable one keeps the template's name
+    // the built-in instance is named by its key; the addressable one is an instance of the asset
+    // "GameLevelLighting", not of its address
     const auto& children = init.transform().children();
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0]->gameObject().name(), "[UISystemPrefab]");
-    EXPECT_EQ(children[1]->gameObject().name(), "Assets/_BuildSource/Lighting/GameLevelLighting.prefab");
+    EXPECT_EQ(children[1]->gameObject().name(), "GameLevelLighting(Clone)");
     EXPECT_TRUE(children[1]->gameObject().activeSelf());
     EXPECT_EQ(children[1]->position(), engine::Vector3(3, 4, 0)) << "world position kept";
 }

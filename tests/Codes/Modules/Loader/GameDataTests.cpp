@@ -9,6 +9,7 @@
 
 #include "LoaderFixture.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace loader_test {
 namespace {
@@ -49,6 +50,22 @@ TEST_F(GameDataTest, EveryTableHasTheRowsOfItsSource) {
     EXPECT_EQ(t.TbSoundEventHub().DataList().size(), SourceRows("audio_tbsoundeventhub"));
     EXPECT_NE(AssetsLoader::GetDefaultSpineCharacterConfig(), nullptr);
     EXPECT_TRUE(AssetsLoader::AssetKeyMap().contains(Codes::Modules::Loader::AssetKey::MangaTransitionLoader));
+}
+
+TEST_F(GameDataTest, EveryCharacterRowLoadsItsSkeletonByNameWithItsClips) {
+    const auto& characters = AssetsLoader::ConfigTables->TbSpineCharacter();
+    ASSERT_FALSE(characters.DataList().empty());
+    for (const auto& row : characters.DataList()) {
+        SCOPED_TRACE(row->AssetsName);
+        auto data = engine::SkeletonData::Load(row->AssetsName);
+        ASSERT_NE(data, nullptr);
+        for (const auto& clip : row->ClipConfigList) EXPECT_NE(data->FindAnimation(clip.name), nullptr) << clip.name;
+    }
+    // The fallback configuration's clips are on every skeleton it drives.
+    auto fallback = AssetsLoader::GetDefaultSpineCharacterConfig();
+    ASSERT_NE(fallback, nullptr);
+    for (const auto& clip : fallback->characterClipData)
+        EXPECT_NE(engine::SkeletonData::Load("Adam_SkeletonData")->FindAnimation(clip.clipName), nullptr) << clip.clipName;
 }
 
 TEST_F(GameDataTest, LevelRowsFormTheStoryChainFromTheStartMenuBackToIt) {

@@ -1,6 +1,7 @@
 #pragma once
-// AchievementInfoItem: the authored description of one achievement (a data asset). Only the key
-// is read so far: the name the achievement's status is stored under ("L073_A1").
+// AchievementInfoItem: the authored description of one achievement (a data asset): the name its
+// status is stored under ("L073_A1") and the progress at which it is unlocked, which every
+// unlock writes (100 on the game's one progress scale unless the description says otherwise).
 #include <string>
 
 #include "engine/resources/Resources.h"
@@ -10,6 +11,7 @@ namespace Codes::Modules::AchievementSystem::DataModel {
 class AchievementInfoItem : public engine::Asset {
 public:
     std::string key;
+    float progressGoal = 100.0f;
 };
 
 }  // namespace Codes::Modules::AchievementSystem::DataModel

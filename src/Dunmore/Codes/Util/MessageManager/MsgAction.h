@@ -11,9 +11,9 @@
 // callable bound with Bind(target, callable): the same callable type). A value is immutable:
 // appending or removing makes a new value, so a running invocation is never changed under it.
 //
-// A handler whose target is an engine object (a component or scene object) keeps a liveness
-// reference to it: once the object is destroyed the handler is dead, is never called again, and
-// `WithoutDeadHandlers` drops it.
+// A handler whose target is an engine object (a component or scene object) is bound to it (the
+// shared rule of engine/core/LiveHandler.h): once the object is destroyed the handler is dead,
+// is never called again, and `WithoutDeadHandlers` drops it.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/LiveHandler.h"
 #include "engine/scene/Object.h"
 
 namespace Dunmore::Codes::Util::MessageManager {
@@ -32,7 +32,7 @@ class IMessage;
 
 class MsgAction {
 public:
-    using Call = std::function<void(IMessage&)>;
+    using Call = engine::LiveHandler<void(IMessage&)>;
 
     MsgAction() = default;
     MsgAction(std::nullptr_t) {}
@@ -57,8 +57,7 @@ public:
         h.kind = &typeid(method);
         static_assert(sizeof(method) <= kMethodBytes, "method pointer too large");
         std::memcpy(h.method.data(), &method, sizeof(method));
-        C* self = target;
-        h.call = [self, method](IMessage& m) { (self->*method)(m); };
+        h.call = Call::Bind(target, method);
         return MsgAction(std::move(h));
     }
 
@@ -69,7 +68,7 @@ public:
         if (!target) return {};
         Handler h = Targeted(target);
         h.kind = &typeid(std::decay_t<F>);
-        h.call = std::forward<F>(callable);
+        h.call = Call::Bind(target, std::forward<F>(callable));
         return MsgAction(std::move(h));
     }
 
@@ -104,11 +103,9 @@ private:
         const void* target = nullptr;
         const std::type_info* kind = nullptr;
         std::array<unsigned char, kMethodBytes> method{};
-        bool tracked = false;
-        engine::Ref<engine::Object> owner;
         Call call;
 
-        bool Dead() const { return tracked && !owner.alive(); }
+        bool Dead() const { return call.dead(); }
         bool SameAs(const Handler& o) const {
             return target == o.target && (kind == o.kind || (kind && o.kind && *kind == *o.kind)) &&
                    method == o.method;
@@ -127,16 +124,6 @@ private:
             h.target = dynamic_cast<const void*>(target);
         } else {
             h.target = static_cast<const void*>(target);
-        }
-        engine::Object* object = nullptr;
-        if constexpr (std::is_base_of_v<engine::Object, T>) {
-            object = static_cast<engine::Object*>(target);
-        } else if constexpr (std::is_polymorphic_v<T>) {
-            object = dynamic_cast<engine::Object*>(target);
-        }
-        if (object) {
-            h.tracked = true;
-            h.owner = engine::Ref<engine::Object>(object);
         }
         return h;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -51,4 +52,43 @@ TEST(MainActorBase, UnitWithoutInputIgnoresTheSwitch) {
     auto& unit = engine::GameObject::Create("Crank").AddComponent<BaseInputUnitController>();
     EXPECT_EQ(unit.GetInputController(), nullptr);
     unit.SwitchInputEnabled(true);
+}
+
+// The main actor is the one that started last with isSetMainActor; a secondary actor leaves it.
+TEST(MainActorBase, TheLastStartedMainActorWinsAndSecondaryOnesLeaveIt) {
+    using Codes::Modules::GameManager;
+    GameManager::ResetForTests();
+    GameManager* manager = GameManager::Instance();
+    engine::HeadlessEngine e;
+    auto& first = engine::GameObject::Create("First").AddComponent<TestActor>();
+    first.inputController = &first.gameObject().AddComponent<GameInput>();
+    e.step(1);
+    auto& second = engine::GameObject::Create("Second").AddComponent<TestActor>();
+    second.inputController = &second.gameObject().AddComponent<GameInput>();
+    auto& opponent = engine::GameObject::Create("Opponent").AddComponent<TestActor>();
+    opponent.inputController = &opponent.gameObject().AddComponent<GameInput>();
+    opponent.isSetMainActor = false;
+    e.step(1);
+    EXPECT_EQ(manager->GetMainActor<TestActor>(), &second);
+    EXPECT_EQ(opponent.initCount, 1) << "a secondary actor is set up all the same";
+    EXPECT_EQ(first.initCount, 1);
+    GameManager::ResetForTests();
+}
+
+// The game manager hands out the main actor's input component.
+TEST(MainActorBase, TheGameManagerGivesTheMainActorsInput) {
+    engine::HeadlessEngine e;
+    Codes::Modules::GameManager::ResetForTests();
+    Codes::Modules::GameManager manager;
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr) << "no main actor";
+    auto& go = engine::GameObject::Create("Adam");
+    auto& input = go.AddComponent<GameInput>();
+    auto& actor = go.AddComponent<TestActor>();
+    actor.inputController = &input;
+    manager.SetMainActor(&actor);
+    EXPECT_EQ(manager.GetMainActorInput(), &input);
+    actor.inputController = nullptr;
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr);
+    manager.SetMainActor(&go.transform());  // not an input unit
+    EXPECT_EQ(manager.GetMainActorInput(), nullptr);
 }

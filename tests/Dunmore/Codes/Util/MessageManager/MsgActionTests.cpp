@@ -60,6 +60,19 @@ TEST_F(MsgActionTest, AppendsInOrderAndRemovesTheLastOccurrence) {
     EXPECT_EQ((MsgAction() + a), a);
 }
 
+// The component alone, its object staying: its handler is dead as well.
+TEST_F(MsgActionTest, AHandlerOfAComponentDestroyedAloneIsDeadAndSkipped) {
+    engine::HeadlessEngine e;
+    auto& go = engine::GameObject::Create("Holder");
+    auto& owner = go.AddComponent<Owner>();
+    MsgAction h = MsgAction::Bind(&owner, &Owner::On) + MsgAction(&Free);
+    engine::Destroy(owner);
+    e.step();
+    h.Invoke(message);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"free"}));
+    EXPECT_EQ(h.WithoutDeadHandlers(), MsgAction(&Free));
+}
+
 TEST_F(MsgActionTest, AHandlerOfADestroyedObjectIsDeadAndSkipped) {
     engine::HeadlessEngine e;
     auto& go = engine::GameObject::Create("Owner");

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/math/ColorUtility.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/text/Format.h"
 
 namespace MorvLib::Core::Base::FluentExtension::Engine {
@@ -10,6 +11,12 @@ namespace MorvLib::Core::Base::FluentExtension::Engine {
 std::unordered_map<std::type_index, std::function<void(Component&, const Component&)>>& ComponentCopier::Copiers() {
     static std::unordered_map<std::type_index, std::function<void(Component&, const Component&)>> copiers;
     return copiers;
+}
+
+float SceneObjectExtensions::GetSceneObjectHeight(const GameObject& target) {
+    if (auto* box = target.GetComponent<engine::BoxCollider>()) return box->center().y + box->size().y;
+    if (auto* sphere = target.GetComponent<engine::SphereCollider>()) return sphere->center().y + sphere->radius();
+    return 0.0f;
 }
 
 bool ComponentCopier::Copy(Component& target, const Component& other) {

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace MorvLib::Core::Base::FluentExtension::Engine {
 
@@ -142,6 +143,11 @@ struct SceneObjectExtensions {
         if (T* down = target.GetComponentInChildren<T>()) return down;
         return target.GetComponent<T>();
     }
+    // The height of the object's first shape: a box collider's centre y plus its size y, else a
+    // sphere collider's centre y plus its radius, else 0. (Character controllers and capsule
+    // colliders, which come first, join with the 3D bodies.)
+    static float GetSceneObjectHeight(const GameObject& target);
+
     // Own, then down, then up; duplicates kept.
     template <class T>
     static std::vector<T*> GetComponentsInParentAndChildren(GameObject& target) {
@@ -183,6 +189,53 @@ struct TransformExtensions {
     static std::vector<Transform*> GetChildren(const Transform& t) { return t.children(); }
     static void DestroyChildren(Transform& t) {
         for (Transform* child : GetChildren(t)) engine::Destroy(child->gameObject());
+    }
+};
+
+// On a UI rectangle transform; each returns the whole value it wrote (SetSizeDelta nothing).
+struct RectTransformExtensions {
+    static engine::Vector2 SetAnchoredPosX(engine::RectTransform& t, float x) {
+        auto p = t.anchoredPosition();
+        p.x = x;
+        t.SetAnchoredPosition(p);
+        return p;
+    }
+    static engine::Vector2 SetAnchoredPosY(engine::RectTransform& t, float y) {
+        auto p = t.anchoredPosition();
+        p.y = y;
+        t.SetAnchoredPosition(p);
+        return p;
+    }
+    static engine::Vector3 SetAnchoredPos3dX(engine::RectTransform& t, float x) {
+        auto p = t.anchoredPosition3D();
+        p.x = x;
+        t.SetAnchoredPosition3D(p);
+        return p;
+    }
+    static engine::Vector3 SetAnchoredPos3dY(engine::RectTransform& t, float y) {
+        auto p = t.anchoredPosition3D();
+        p.y = y;
+        t.SetAnchoredPosition3D(p);
+        return p;
+    }
+    static engine::Vector3 SetAnchoredPos3dZ(engine::RectTransform& t, float z) {
+        auto p = t.anchoredPosition3D();
+        p.z = z;
+        t.SetAnchoredPosition3D(p);
+        return p;
+    }
+    static void SetSizeDelta(engine::RectTransform& t, float x, float y) { t.SetSizeDelta(engine::Vector2(x, y)); }
+    static engine::Vector2 SetSizeDeltaX(engine::RectTransform& t, float x) {
+        auto s = t.sizeDelta();
+        s.x = x;
+        t.SetSizeDelta(s);
+        return s;
+    }
+    static engine::Vector2 SetSizeDeltaY(engine::RectTransform& t, float y) {
+        auto s = t.sizeDelta();
+        s.y = y;
+        t.SetSizeDelta(s);
+        return s;
     }
 };
 

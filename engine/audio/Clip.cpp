@@ -1,0 +1,140 @@
+#include "engine/audio/Clip.h"
+
+#include <SDL2/SDL.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace engine::audio {
+
+namespace {
+
+struct SoundFile {
+    SNDFILE* handle = nullptr;
+    SF_INFO info{};
+    ~SoundFile() {
+        if (handle) sf_close(handle);
+    }
+};
+
+bool Open(const std::filesystem::path& file, SoundFile& sound, std::string& error) {
+    sound.handle = sf_open(file.c_str(), SFM_READ, &sound.info);
+    if (!sound.handle) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            error = "sound clip " + file.string() + ": file not found";
+        } else {
+            error = "sound clip " + file.string() + ": cannot decode: " + sf_strerror(nullptr);
+        }
+        return false;
+    }
+    if (sound.info.samplerate <= 0 || sound.info.channels <= 0) {
+        error = "sound clip " + file.string() + ": no sample rate or no channels";
+        return false;
+    }
+    return true;
+}
+
+// Stereo from any channel count: mono on both sides; more channels mixed down, even channels
+// to the left and odd ones to the right.
+std::vector<float> ToStereo(const std::vector<float>& in, int channels, std::size_t frames) {
+    std::vector<float> out(frames * 2);
+    if (channels == 2) return in;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const float* s = &in[f * channels];
+        if (channels == 1) {
+            out[f * 2] = out[f * 2 + 1] = s[0];
+            continue;
+        }
+        float left = 0, right = 0;
+        int nl = 0, nr = 0;
+        for (int c = 0; c < channels; ++c) {
+            if (c % 2 == 0) {
+                left += s[c];
+                ++nl;
+            } else {
+                right += s[c];
+                ++nr;
+            }
+        }
+        out[f * 2] = left / static_cast<float>(nl);
+        out[f * 2 + 1] = right / static_cast<float>(nr);
+    }
+    return out;
+}
+
+bool Resample(std::vector<float>& stereo, int fromRate, int toRate, std::string& error) {
+    if (fromRate == toRate || stereo.empty()) return true;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 2, fromRate, AUDIO_F32SYS, 2, toRate);
+    if (!stream) {
+        error = std::string("cannot convert the sample rate: ") + SDL_GetError();
+        return false;
+    }
+    // The resampler holds back the last few hundred frames even when flushed: feed silence after
+    // the clip and cut the result to the clip's length at the new rate.
+    const std::size_t inFrames = stereo.size() / 2;
+    const auto outFrames = static_cast<std::size_t>(
+        std::llround(static_cast<double>(inFrames) * static_cast<double>(toRate) / static_cast<double>(fromRate)));
+    const std::vector<float> tail(4096 * 2, 0.0f);
+    bool ok = SDL_AudioStreamPut(stream, stereo.data(), static_cast<int>(stereo.size() * sizeof(float))) == 0 &&
+              SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size() * sizeof(float))) == 0 &&
+              SDL_AudioStreamFlush(stream) == 0;
+    std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(static_cast<double>(stereo.size()) * toRate / fromRate) + 64);
+    // The stream hands its output out in pieces: take until nothing is left.
+    for (int available; ok && (available = SDL_AudioStreamAvailable(stream)) > 0;) {
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(available) / sizeof(float));
+        const int got = SDL_AudioStreamGet(stream, out.data() + at, available);
+        ok = got >= 0;
+        if (ok) out.resize(at + static_cast<std::size_t>(got) / sizeof(float));
+        if (got == 0) break;
+    }
+    if (out.size() > outFrames * 2) out.resize(outFrames * 2);
+    out.resize(out.size() / 2 * 2);
+    if (!ok) error = std::string("cannot convert the sample rate: ") + SDL_GetError();
+    SDL_FreeAudioStream(stream);
+    if (ok) stereo = std::move(out);
+    return ok;
+}
+
+}  // namespace
+
+bool ClipDecoder::ReadInfo(const std::filesystem::path& file, ClipInfo& info, std::string& error) {
+    SoundFile sound;
+    if (!Open(file, sound, error)) return false;
+    info.sampleRate = sound.info.samplerate;
+    info.channels = sound.info.channels;
+    info.frames = static_cast<long long>(sound.info.frames);
+    return true;
+}
+
+std::shared_ptr<const Clip> ClipDecoder::Decode(const std::filesystem::path& file, int sampleRate, std::string& error) {
+    SoundFile sound;
+    if (!Open(file, sound, error)) return nullptr;
+    const int channels = sound.info.channels;
+    const auto frames = static_cast<std::size_t>(sound.info.frames > 0 ? sound.info.frames : 0);
+    std::vector<float> raw(frames * static_cast<std::size_t>(channels));
+    const sf_count_t got = raw.empty() ? 0 : sf_readf_float(sound.handle, raw.data(), static_cast<sf_count_t>(frames));
+    if (got < 0 || (got == 0 && frames > 0)) {
+        error = "sound clip " + file.string() + ": cannot decode: " + sf_strerror(sound.handle);
+        return nullptr;
+    }
+    const auto decoded = static_cast<std::size_t>(got);
+    raw.resize(decoded * static_cast<std::size_t>(channels));
+    auto clip = std::make_shared<Clip>();
+    clip->path = file.string();
+    clip->sourceRate = sound.info.samplerate;
+    clip->sourceChannels = channels;
+    clip->sampleRate = sampleRate;
+    clip->samples = ToStereo(raw, channels, decoded);
+    std::string why;
+    if (!Resample(clip->samples, sound.info.samplerate, sampleRate, why)) {
+        error = "sound clip " + file.string() + ": " + why;
+        return nullptr;
+    }
+    return clip;
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,94 @@
+// The real start-up, in process: the first scene "_Launch" with the game's own data as the build
+// wrote it, played headless until the start menu runs. What the settings and the persistent
+// scene wire up is checked on the objects themselves, not through hooks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Codes/Debugger/SimplifiedGameplayDebugger.h"
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/GameInit.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/InputSystem/DebugInput.h"
+#include "Codes/Modules/LinkingSystem/GameLinkStatus.h"
+#include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/DataTableLoader.h"
+#include "MorvLib/Core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Codes::GameInit;
+using Codes::Modules::AchievementSystem::AchievementManager;
+using Codes::Modules::AchievementSystem::DataModel::AchievementStatus;
+
+const fs::path kBuildDir = MOMENTS_BUILD_DIR;
+
+void ResetProcessState() {
+    MorvLib::Core::Game::Close();
+    GameInit::ResetForTests();
+    GameInit::startupSequence = nullptr;
+    Codes::Modules::GameSettingManager::ResetForTests();
+    Codes::Modules::Loader::AssetsLoader::ResetForTests();
+    Codes::Modules::Loader::DataTableLoader::Clear();
+    Codes::Modules::LinkingSystem::LevelStatus::ResetForTests();
+    Codes::Modules::LinkingSystem::GameLinkStatus::ResetForTests();
+    AchievementStatus::ResetForTests();
+    Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
+    engine::Resources::Clear();
+    engine::StreamingAssets::ResetPath();
+}
+
+class StartupSequenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcessState();
+        engine::Resources::AddFileRoot(kBuildDir / "Resources");
+        engine::StreamingAssets::SetPath(kBuildDir / "StreamingAssets");
+        engine::SettingsStore::Current().DeleteAll();
+    }
+    void TearDown() override {
+        e.engine().Shutdown();  // the quit: GameInit closes the registry
+        engine::SettingsStore::Current().DeleteAll();
+        ResetProcessState();
+    }
+    engine::HeadlessEngine e;
+};
+
+}  // namespace
+
+TEST_F(StartupSequenceTest, TheStartupAddsTheDebuggerAndLoadsTheAchievementsBeforeTheStartMenu) {
+    engine::SceneManager::LoadSceneNow("_Launch");
+    ASSERT_TRUE(e.stepUntil([] { return GameInit::HasInitialized(); }, 600));
+    GameInit* init = engine::FindObjectOfType<GameInit>(true);
+    ASSERT_NE(init, nullptr);
+
+    // The debug mode Simplified: the simplified debugger on the start-up object, which, once
+    // started, owns a DebugInput of its own, switched on.
+    auto* debugger = init->gameObject().GetComponent<Codes::Debugger::SimplifiedGameplayDebugger>();
+    ASSERT_NE(debugger, nullptr);
+    e.step(1);
+    ASSERT_TRUE(debugger->debugInput);
+    EXPECT_EQ(&debugger->debugInput->gameObject(), &init->gameObject());
+
+    // The start menu comes about three seconds later; by then the achievement statuses are loaded.
+    ASSERT_TRUE(e.stepUntil([] { return engine::SceneManager::GetSceneByName("L000GameStart").IsValid(); }, 600));
+    e.step(5);
+    EXPECT_TRUE(AchievementStatus::AchievementStatusMap.has_value());
+    EXPECT_TRUE(engine::SettingsStore::Current().HasKey("AchievementStatusMap"));
+    EXPECT_EQ(engine::GameObject::Find("[AchievementManager]"), nullptr) << "the persistent one is found";
+    AchievementManager* manager = AchievementManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->gameObject().scene().name(), "DontDestroyOnLoad");
+}
