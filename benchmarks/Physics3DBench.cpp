@@ -78,15 +78,28 @@ void BM_Physics3D500BodiesAfterSettling(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics3D500BodiesAfterSettling)->Unit(benchmark::kMicrosecond);
 
-// Steps 50 to 150 of the fall, while contacts come and go: the allocations of a busy step once
-// the containers have grown (the first 50 steps fill them).
+// Steps 50 to 150 of a second fall of the same bodies (put back where they started), while
+// contacts come and go: the allocations of busy steps once the first fall has grown the
+// containers on both sides.
 void BM_Physics3D500BodiesBusyAllocations(benchmark::State& state) {
     bench::CountBulletAllocations();
     double engineAllocs = 0, bulletAllocs = 0;
     for (auto _ : state) {
         engine::HeadlessEngine e;
-        BuildPile();
+        auto bodies = BuildPile();
+        std::vector<engine::Vector3> starts;
+        std::vector<engine::Quaternion> turns;
+        for (engine::Rigidbody* rb : bodies) {
+            starts.push_back(rb->position());
+            turns.push_back(rb->rotation());
+        }
         auto& world = engine::PhysicsWorld3D::Of(e.engine());
+        for (int i = 0; i < 300; ++i) world.Step(kStep);
+        for (size_t k = 0; k < bodies.size(); ++k) {
+            bodies[k]->transform().SetPositionAndRotation(starts[k], turns[k]);
+            bodies[k]->SetVelocity({0, 0, 0});
+            bodies[k]->SetAngularVelocity({0, 0, 0});
+        }
         for (int i = 0; i < 50; ++i) world.Step(kStep);
         uint64_t news = bench::AllocationCount(), bullet = bench::BulletAllocationCount();
         for (int i = 0; i < 100; ++i) world.Step(kStep);

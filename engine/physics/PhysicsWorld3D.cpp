@@ -1282,8 +1282,9 @@ void PhysicsWorld3D::Deliver(ContactEvent event, Collider& self, Collider& other
         Ref<GameObject> targetRef(target);
         if (!target->activeInHierarchy() || (duringDestroy && target->IsDestroyRequested())) continue;
         scratch.components.clear();
+        const Transform* own = &target->transform();
         for (Component* comp : target->components())
-            if (comp != &target->transform()) scratch.components.emplace_back(comp);
+            if (comp != own) scratch.components.emplace_back(comp);
         for (size_t k = 0; k < scratch.components.size(); ++k) {
             Component* comp = scratch.components[k].get();
             if (!comp || !comp->awoken() || !selfRef || !otherRef) continue;

@@ -55,6 +55,26 @@ TEST_F(Joint3DTest, HingedChainOfFiveLinksHangsUnderItsAnchor) {
     }
 }
 
+// A connected anchor set by hand (auto-configuration off) is where the anchor is pulled to.
+TEST_F(Joint3DTest, ConnectedAnchorSetByHandPinsTheAnchorThere) {
+    GameObject& hook = Make("Hook", {0, 5, 0});
+    Rigidbody& hookBody = Body(hook, 1.0f, false, true);
+    GameObject& link = Make("Link", {0.5f, 3.5f, 0});
+    Box(link, {0.2f, 1.0f, 0.2f});
+    Body(link).SetDrag(1.0f);
+    auto& hinge = link.AddComponent<HingeJoint>();
+    hinge.SetAxis({0, 0, 1});
+    hinge.SetAnchor({0, 0.5f, 0});
+    hinge.SetConnectedBody(&hookBody);
+    hinge.SetConnectedAnchor({0, 0, 0});
+    EXPECT_FALSE(hinge.autoConfigureConnectedAnchor());
+    Steps(300);
+    Vector3 top = link.transform().TransformPoint({0, 0.5f, 0});
+    EXPECT_LT(Vector3::Distance(top, Vector3(0, 5, 0)), 0.02f);
+    EXPECT_NEAR(link.transform().position().y, 4.5f, 0.05f) << "hanging from it";
+    EXPECT_EQ(hinge.connectedAnchor(), Vector3(0, 0, 0));
+}
+
 // A unit box on a vertical hinge through its centre, without gravity.
 struct Wheel {
     GameObject* go;
