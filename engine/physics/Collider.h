@@ -230,7 +230,7 @@ struct PhysicsMesh {
 // A triangle mesh, or with `convex` its convex hull. Triangle meshes are hit by rays from their
 // front side only (the side their winding faces, as a quad faces -z) unless
 // Physics::queriesHitBackfaces; a convex hull is solid, so a ray that starts inside misses it.
-// A triangle mesh on a dynamic body collides but weighs as its bounding box.
+// A triangle mesh on a dynamic body collides with convex shapes only and weighs as its bounding box.
 class MeshCollider : public Collider {
 public:
     ENGINE_TYPE_NAME(MeshCollider)

@@ -77,9 +77,6 @@ public:
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion::identity(),
                                              int layerMask = AllLayers);
-    static bool CheckSphere(const Vector3& center, float radius, int layerMask = AllLayers);
-    static bool CheckBox(const Vector3& center, const Vector3& halfExtents,
-                         const Quaternion& orientation = Quaternion::identity(), int layerMask = AllLayers);
 
     // Brings the world up to date with the transforms, colliders and joints now.
     static void SyncTransforms();

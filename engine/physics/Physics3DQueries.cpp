@@ -78,7 +78,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask) {
     std::vector<Collider*> out;
     btSphereShape sphere(std::max(radius, 1e-5f));
-    World().Overlap(sphere, At(center), layerMask, out, false);
+    World().Overlap(sphere, At(center), layerMask, out);
     return out;
 }
 
@@ -86,23 +86,8 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
                                            const Quaternion& orientation, int layerMask) {
     std::vector<Collider*> out;
     btBoxShape box = QueryBox(halfExtents);
-    World().Overlap(box, At(center, orientation), layerMask, out, false);
+    World().Overlap(box, At(center, orientation), layerMask, out);
     return out;
-}
-
-bool Physics::CheckSphere(const Vector3& center, float radius, int layerMask) {
-    std::vector<Collider*> out;
-    btSphereShape sphere(std::max(radius, 1e-5f));
-    World().Overlap(sphere, At(center), layerMask, out, true);
-    return !out.empty();
-}
-
-bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
-                       int layerMask) {
-    std::vector<Collider*> out;
-    btBoxShape box = QueryBox(halfExtents);
-    World().Overlap(box, At(center, orientation), layerMask, out, true);
-    return !out.empty();
 }
 
 void Physics::SyncTransforms() { World().Sync(); }

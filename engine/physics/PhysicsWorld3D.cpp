@@ -814,15 +814,6 @@ void PhysicsWorld3D::RebuildBody(Rigidbody& rb) {
                                   RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ));
     b.setAngularFactor(AxisFactors(rb.constraints_, RigidbodyConstraints::FreezeRotationX,
                                    RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ));
-    if (rb.detection_ == CollisionDetectionMode::Continuous && shape != &s.empty) {
-        btVector3 centre;
-        btScalar radius;
-        shape->getBoundingSphere(centre, radius);
-        b.setCcdMotionThreshold(radius * 0.5f);
-        b.setCcdSweptSphereRadius(radius * 0.2f);
-    } else {
-        b.setCcdMotionThreshold(0.0f);
-    }
     btTransform x = pose * com;
     b.setWorldTransform(x);
     b.setInterpolationWorldTransform(x);
@@ -1357,7 +1348,7 @@ void PhysicsWorld3D::RaycastAll(const Ray& ray, float maxDistance, int layerMask
 }
 
 void PhysicsWorld3D::Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask,
-                             std::vector<Collider*>& out, bool firstOnly) {
+                             std::vector<Collider*>& out) {
     Sync();
     btVector3 lo, hi;
     shape.getAabb(pose, lo, hi);
@@ -1394,9 +1385,7 @@ void PhysicsWorld3D::Overlap(const btCollisionShape& shape, const btTransform& p
             }
         } result;
         world_->contactPairTest(&query, &other, result);
-        if (!result.hit) continue;
-        out.push_back(const_cast<Collider*>(c));
-        if (firstOnly) return;
+        if (result.hit) out.push_back(const_cast<Collider*>(c));
     }
 }
 

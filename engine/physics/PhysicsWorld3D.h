@@ -170,8 +170,7 @@ public:
 
     // Queries (they sync first). Hits are unsorted; overlaps by creation.
     void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits);
-    void Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask, std::vector<Collider*>& out,
-                 bool firstOnly);
+    void Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask, std::vector<Collider*>& out);
     bool Accept(const Collider& c, int layerMask) const;
 
     // Helpers for the components.

@@ -82,12 +82,6 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
                           : (constraints_ & ~RigidbodyConstraints::FreezeRotation));
 }
 
-void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
-    if (detection_ == mode) return;
-    detection_ = mode;
-    if (state_) state_->rebuild = true;
-}
-
 Vector3 Rigidbody::velocity() const {
     if (btRigidBody* b = body()) return FromBt(b->getLinearVelocity());
     return velocity_;

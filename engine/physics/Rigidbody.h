@@ -52,8 +52,6 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
 }
 
-enum class CollisionDetectionMode { Discrete = 0, Continuous = 1 };
-
 class Rigidbody : public Component {
 public:
     ENGINE_TYPE_NAME(Rigidbody)
@@ -76,8 +74,6 @@ public:
     void SetConstraints(RigidbodyConstraints constraints);
     bool freezeRotation() const { return (constraints_ & RigidbodyConstraints::FreezeRotation) == RigidbodyConstraints::FreezeRotation; }
     void SetFreezeRotation(bool freeze);
-    CollisionDetectionMode collisionDetectionMode() const { return detection_; }
-    void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& v);
@@ -135,7 +131,6 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-    CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
     float maxAngularVelocity_ = 7.0f;
     bool hasCenterOfMass_ = false;
     Vector3 centerOfMass_;

@@ -62,6 +62,14 @@ TEST_F(Body3DTest, ForceModesChangeTheVelocityAsTheirNamesSay) {
     rb.AddTorque(Vector3(0, 1, 0));
     Steps(1);
     EXPECT_NEAR(rb.angularVelocity().y, 1.0f / 0.2f * 0.02f, 1e-4f);
+    // A scene may set the inertia itself.
+    rb.SetInertiaTensor(Vector3(0.5f, 0.5f, 0.5f));
+    rb.SetAngularVelocity(Vector3());
+    Steps(1);
+    rb.AddTorque(Vector3(0, 1, 0));
+    Steps(1);
+    EXPECT_NEAR(rb.angularVelocity().y, 1.0f / 0.5f * 0.02f, 1e-4f);
+    EXPECT_NEAR(rb.inertiaTensor().y, 0.5f, 1e-5f);
     // Spinning is held at the maximum angular speed.
     rb.AddTorque(Vector3(0, 1000, 0), ForceMode::VelocityChange);
     Steps(1);
@@ -252,6 +260,14 @@ TEST_F(Body3DTest, CollidersOfABodyShareItsMassAndItsCentre) {
     rb.AddForceAtPosition(Vector3(0, 30, 0), Vector3(3, 0, 0));
     Steps(1);
     EXPECT_GT(rb.angularVelocity().z, 0.01f);
+    // A centre set by hand: a push through it no longer turns the body.
+    rb.SetCenterOfMass(Vector3(0, 0, 0));
+    rb.SetAngularVelocity(Vector3());
+    Steps(1);
+    EXPECT_NEAR(rb.worldCenterOfMass().x, go.transform().position().x, 1e-4f);
+    rb.AddForceAtPosition(Vector3(0, 30, 0), rb.worldCenterOfMass());
+    Steps(1);
+    EXPECT_NEAR(rb.angularVelocity().magnitude(), 0.0f, 1e-4f);
     // Its colliders move with it; the children keep their places on the body.
     Steps(20);
     EXPECT_NEAR(Vector3::Distance(left.transform().position(), right.transform().position()), 3.0f, 1e-4f);

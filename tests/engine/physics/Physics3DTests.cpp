@@ -225,13 +225,13 @@ TEST_F(Physics3DTest, OverlapsFindTouchingCollidersInCreationOrder) {
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 0), 1.0f)), (Names{"Box", "Sphere", "Body"}));
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 0), 1.0f, 1 << 4)), (Names{"Sphere"}));
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 0), 0.6f)), (Names{}));
-    EXPECT_TRUE(Physics::CheckSphere(Vector3(0, 0, 0), 3.0f, 1));
+    EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 0), 3.0f, 1)), (Names{"Far", "Box", "Body"}));
     // A box turned by 45 degrees about z reaches 0.8 * sqrt(2) along x and y.
     Quaternion turned = Quaternion::Euler(0, 0, 45);
     Vector3 half(0.8f, 0.8f, 0.1f);
     EXPECT_EQ(names(Physics::OverlapBox(Vector3(0, 0, 0), half, turned)), (Names{"Box", "Sphere"}));
     EXPECT_EQ(names(Physics::OverlapBox(Vector3(0, 0, 0), half)), (Names{}));
-    EXPECT_FALSE(Physics::CheckBox(Vector3(20, 0, 0), Vector3(1, 1, 1)));
+    EXPECT_TRUE(Physics::OverlapBox(Vector3(20, 0, 0), Vector3(1, 1, 1)).empty());
     // Disabled colliders are out of the queries.
     box.GetComponent<BoxCollider>()->SetEnabled(false);
     EXPECT_EQ(names(Physics::OverlapSphere(Vector3(0, 0, 0), 1.0f)), (Names{"Sphere", "Body"}));
