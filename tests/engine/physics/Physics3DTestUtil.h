@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the 3D physics tests: a fixture that steps exactly one physics step per frame,
+// Helpers shared by the 3D physics tests: a fixture that steps exactly one physics step per frame,
 // object builders and a component that writes every 3D contact call into a log.
 #include <gtest/gtest.h>
 
