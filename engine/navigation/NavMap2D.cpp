@@ -326,6 +326,7 @@ dtCrowdAgentParams ParamsOf(const NavAgent2D& a, float maxSpeed, float maxForce,
 NavMap2D::NavMap2D() = default;
 
 NavMap2D::~NavMap2D() {
+    if (NavigationState* s = State()) std::erase(s->maps, this);
     for (NavAgent2D* agent : agents_) {
         agent->crowdIndex_ = -1;
         agent->registered_ = nullptr;
@@ -587,8 +588,7 @@ std::unique_ptr<NavMap2D::Mesh> NavMap2D::BuildMesh() {
     hf.reset();
     int radiusCells = static_cast<int>(std::ceil(agentRadius_ / cs - 1e-3f));
     if (radiusCells > 0 && !rcErodeWalkableArea(&ctx, radiusCells, *chf)) return nullptr;
-    if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
-    if (!rcBuildRegions(&ctx, *chf, 0, 4, 20)) return nullptr;
+    if (!rcBuildLayerRegions(&ctx, *chf, 0, 4)) return nullptr;
     ContoursPtr cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, 1.0f, 0, *cset)) return nullptr;
     PolyMeshPtr pmesh(rcAllocPolyMesh());
@@ -654,9 +654,9 @@ void NavMap2D::CreateCrowd(int capacity) {
     dtObstacleAvoidanceParams avoid;
     std::memcpy(&avoid, mesh_->crowd->getObstacleAvoidanceParams(0), sizeof(avoid));
     avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 7;
+    avoid.adaptiveDivs = 5;
     avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 3;
+    avoid.adaptiveDepth = 2;
     mesh_->crowd->setObstacleAvoidanceParams(0, &avoid);
     mesh_->pinned.reserve(static_cast<size_t>(capacity));
 }

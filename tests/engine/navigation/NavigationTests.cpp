@@ -430,6 +430,56 @@ TEST_F(NavTest, DisabledAgentKeepsItsRequestAndOutsideMovesAreKept) {
     EXPECT_TRUE(calls.last);
 }
 
+TEST_F(NavTest, SpeedLimitAndCentreOffsetHoldAndTheAgentMovesToAnotherMap) {
+    NavMap2D& platform = Map({Rect(-10, -5, 10, 5)});
+    NavMap2D& car = Map({Rect(30, -2, 50, 2)});
+    NavAgent2D& agent = Agent("Passenger", {-6, 0}, platform);
+    agent.SetCenterOffset({0, 0.5f});
+    agent.SetMaxSpeed(2.0f);
+    agent.SetMaxForce(2.0f);
+    Calls calls;
+    ASSERT_TRUE(agent.SetDestination({6, 2}, calls.Handler()));
+
+    const float dt = 1.0f / 60.0f;
+    float fastest = 0;
+    Vector2 last = At(agent);
+    for (int i = 0; i < 90; ++i) {
+        engine.step();
+        fastest = std::max(fastest, Vector2::Distance(At(agent), last) / dt);
+        last = At(agent);
+    }
+    EXPECT_LE(fastest, 2.0f * 1.02f);
+    EXPECT_GT(fastest, 1.9f) << "it reached its speed";
+    agent.SetMaxSpeed(4.0f);
+    float faster = 0;
+    for (int i = 0; i < 30 && agent.hasPath(); ++i) {
+        engine.step();
+        faster = std::max(faster, Vector2::Distance(At(agent), last) / dt);
+        last = At(agent);
+    }
+    EXPECT_GT(faster, 2.5f) << "a new speed applies on the way";
+    ASSERT_TRUE(WalkOut(agent));
+    EXPECT_EQ(calls.count, 1);
+    // The centre, half a unit above the object's origin, is what arrives.
+    EXPECT_NEAR(agent.position().y, 2.0f, 0.11f);
+    EXPECT_NEAR(At(agent).y, 1.5f, 0.11f);
+
+    // Boarding: switched off, stopped, bound to the car's map and put there; the next walk
+    // switches it on and runs on the car's floor only.
+    agent.SetEnabled(false);
+    agent.Stop();
+    agent.SetMap(&car);
+    agent.transform().SetPosition(Vector3(32, -0.5f, 0));
+    EXPECT_FALSE(platform.PointIsValid({45, 0}));
+    Calls boarded;
+    ASSERT_TRUE(agent.SetDestination({45, 0}, boarded.Handler()));
+    agent.SetEnabled(true);
+    ASSERT_TRUE(WalkOut(agent));
+    EXPECT_EQ(boarded.count, 1);
+    EXPECT_TRUE(boarded.last);
+    EXPECT_NEAR(agent.position().x, 45.0f, 0.11f);
+}
+
 TEST_F(NavTest, OutlineComesFromTheMapsCollidersWithHolesAndLayersOfObstacles) {
     GameObject& floor = GameObject::Create("Floor");
     floor.transform().SetPosition(Vector3(100, 0, 0));
