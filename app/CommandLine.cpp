@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 
@@ -16,6 +17,9 @@ const char* UsageText() {
            "  --assets DIR      read the streaming assets from DIR (default <exe dir>/StreamingAssets)\n"
            "  --seed N          seed the shared random generator\n"
            "  --scene NAME      start in scene NAME instead of the start-up sequence\n"
+           "  --screenshot FILE write a PNG of the last frame to FILE (with --frames or --seconds)\n"
+           "  --window WxH      the window's (and the headless screen's) size in pixels, e.g. 1280x720\n"
+           "  --fullscreen      start in full screen\n"
            "  --help            print this text\n";
 }
 
@@ -55,9 +59,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.frames = static_cast<int>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return r;
-            char* end = nullptr;
-            double s = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || !std::isfinite(s) || s < 0) {
+            // Decimal only, the whole text: "0x10", "1e", " 2" and "inf" are refused.
+            double s = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(s) || s < 0) {
                 r.error = "--seconds needs a number of seconds (0 or more), not '" + v + "'";
                 return r;
             }
@@ -78,16 +83,48 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return r;
         } else if (a == "--scene") {
             if (!value(o.scene)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--window") {
+            if (!value(v)) return r;
+            size_t x = v.find_first_of("xX");
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 1 ||
+                h < 1 || w > 16384 || h > 16384) {
+                r.error = "--window needs a size WIDTHxHEIGHT from 1x1 to 16384x16384, not '" + v + "'";
+                return r;
+            }
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
-        if ((a == "--input" || a == "--data-dir" || a == "--assets" || a == "--scene") && args[i].empty()) {
+        if ((a == "--input" || a == "--data-dir" || a == "--assets" || a == "--scene" || a == "--screenshot") &&
+            args[i].empty()) {
             r.error = a + " needs a non-empty value";
             return r;
         }
     }
+    if (!o.screenshot.empty() && o.frames < 0 && o.seconds < 0) {
+        r.error = "--screenshot needs --frames N or --seconds S (the frame it shows is the last one)";
+        return r;
+    }
     return r;
+}
+
+std::string CheckPaths(const Options& options) {
+    if (!options.assetsDir.empty()) {
+        std::error_code ec;
+        auto status = std::filesystem::status(options.assetsDir, ec);
+        if (!std::filesystem::is_directory(status)) {
+            return "--assets needs a folder, but '" + options.assetsDir + "' is " +
+                   (std::filesystem::exists(status) ? "not a folder" : "missing");
+        }
+    }
+    return {};
 }
 
 }  // namespace app

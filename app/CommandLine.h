@@ -16,6 +16,10 @@ struct Options {
     std::string assetsDir;
     std::string scene;
     std::optional<unsigned> seed;
+    std::string screenshot;  // a PNG of the last frame
+    int windowWidth = 0;     // 0: the default size
+    int windowHeight = 0;
+    bool fullscreen = false;
     bool help = false;
 };
 
@@ -25,6 +29,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// Checks the paths of parsed flags against the file system: --assets must name a folder. The
+// error text, or empty when they are good. (--input is checked when the script is read.)
+std::string CheckPaths(const Options& options);
 const char* UsageText();
 
 }  // namespace app

@@ -6,8 +6,10 @@
 #include "CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Console.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/DataDir.h"
@@ -25,11 +27,22 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (std::string error = app::CheckPaths(o); !error.empty()) {
+        std::cerr << "moments: " << error << "\n";
+        return 2;
+    }
 
-    // Every engine log line goes to standard output with its severity.
-    engine::Log::AddSink([](const engine::LogLine& line) {
+    // Every engine log line goes to standard output with its severity; a terminal shows the
+    // colour tags as colours, a pipe or file gets the exact text.
+    bool terminal = engine::Console::StdoutIsTerminal();
+    engine::Log::AddSink([terminal](const engine::LogLine& line) {
         std::fputs(engine::Log::Prefix(line.type), stdout);
-        std::fwrite(line.text.data(), 1, line.text.size(), stdout);
+        if (terminal) {
+            std::string shown = engine::Console::ToTerminalColors(line.text);
+            std::fwrite(shown.data(), 1, shown.size(), stdout);
+        } else {
+            std::fwrite(line.text.data(), 1, line.text.size(), stdout);
+        }
         std::fputc('\n', stdout);
         std::fflush(stdout);
     });
@@ -47,6 +60,8 @@ int main(int argc, char** argv) {
     Brinvale::Constants::SortingLayerName::ConfigureEngine();
 
     engine::Engine engine(config);
+    if (o.windowWidth > 0) engine::Screen::SetResolution(o.windowWidth, o.windowHeight, o.fullscreen);
+    else if (o.fullscreen) engine::Screen::SetFullScreen(true);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     if (!o.inputFile.empty()) {
         // A malformed script stops the run before its first frame.
@@ -67,5 +82,7 @@ int main(int argc, char** argv) {
     engine::RunOptions run;
     run.frames = o.frames;
     run.seconds = o.seconds;
+    run.screenshot = o.screenshot;
+    run.fullscreen = o.fullscreen;
     return engine::RunMainLoop(engine, run);
 }

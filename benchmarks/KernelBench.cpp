@@ -51,12 +51,15 @@ BENCHMARK(BM_CreateDestroy1000);
 void BM_SettingsSave100Keys(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "moments-bench-store";
     std::filesystem::remove_all(dir);
-    engine::SettingsStore store(dir);
-    int round = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) store.SetInt("key" + std::to_string(i), round + i);
-        store.Save();
-        ++round;
+    {
+        // Save() hands the changes to the store's writer thread: this is what a frame pays.
+        engine::SettingsStore store(dir);
+        int round = 0;
+        for (auto _ : state) {
+            for (int i = 0; i < 100; ++i) store.SetInt("key" + std::to_string(i), round + i);
+            store.Save();
+            ++round;
+        }
     }
     std::filesystem::remove_all(dir);
 }

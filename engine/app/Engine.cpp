@@ -48,6 +48,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     if (!config_.assetsDir.empty()) StreamingAssets::SetPath(config_.assetsDir);
     // Asynchronous loads and fetches complete at the end of the frame.
     AddHook(FramePhase::AfterFrame, [] { Resources::PumpAsync(); }, 1000);
+    // The settings store writes in the background; what its writer reports reaches the log here.
+    AddHook(FramePhase::AfterFrame, [] { SettingsStore::Current().Poll(); }, 1100);
 }
 
 Engine::~Engine() {

@@ -1,5 +1,11 @@
 #pragma once
 // The main loop: headless (fixed step, virtual time) or in a window (real time).
+//
+// Each windowed frame: the window's events (devices, resizes, close), the engine frame, the
+// window following the engine's screen state, the whole picture drawn (Graphics::RenderFrame),
+// shown, and the pacing wait. Headless frames draw only when a screenshot is asked for.
+#include <string>
+
 #include "engine/app/Engine.h"
 
 namespace engine {
@@ -7,10 +13,13 @@ namespace engine {
 struct RunOptions {
     int frames = -1;        // stop after this many frames (headless limit), -1: no limit
     double seconds = -1.0;  // stop after this much unscaled game time, -1: no limit
+    std::string screenshot; // a PNG of the last frame is written here when not empty
+    bool fullscreen = false;  // start the window in full screen
 };
 
 // Runs frames until the application quits or the limit is reached, then shuts the engine down.
-// Returns the exit code asked for by Application::Quit (0 when the limit ended the run).
+// Returns the exit code asked for by Application::Quit (0 when the limit ended the run or the
+// window was closed); 1 when the window cannot open or the screenshot cannot be written.
 int RunMainLoop(Engine& engine, const RunOptions& options);
 
 // True when a display is there to open a window on.

@@ -29,12 +29,14 @@ Task<> UnloadSceneTask(Scene scene) { return ToTask(SceneManager::UnloadSceneAsy
 
 Task<FetchResult> ToTask(const FetchRequest& request) {
     TaskCompletionSource<FetchResult> source;
-    request.OnCompleted([source, request] { source.TrySetResult(request.result()); });
+    // A callback holding the request would keep it alive from inside its own state (a cycle
+    // that leaks every request still pending when the engine stops).
+    request.OnFetched([source](const FetchResult& result) { source.TrySetResult(result); });
     return source.task();
 }
 
-Task<FetchResult> FetchStreamingAssetTask(std::string_view relativePath) {
-    return ToTask(StreamingAssets::FetchAsync(relativePath));
+Task<FetchResult> FetchStreamingAssetTask(std::string_view relativePath, std::size_t maxBytes) {
+    return ToTask(StreamingAssets::FetchAsync(relativePath, maxBytes));
 }
 
 }  // namespace engine

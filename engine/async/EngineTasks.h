@@ -32,7 +32,7 @@ Task<> UnloadSceneTask(Scene scene);
 template <class T>
 Task<std::shared_ptr<T>> ToTask(const ResourceRequest<T>& request) {
     TaskCompletionSource<std::shared_ptr<T>> source;
-    request.OnCompleted([source, request] { source.TrySetResult(request.asset()); });
+    request.OnLoaded([source](const std::shared_ptr<T>& asset) { source.TrySetResult(asset); });
     return source.task();
 }
 
@@ -42,6 +42,7 @@ Task<std::shared_ptr<T>> LoadResourceTask(std::string_view name) {
 }
 
 Task<FetchResult> ToTask(const FetchRequest& request);
-Task<FetchResult> FetchStreamingAssetTask(std::string_view relativePath);
+Task<FetchResult> FetchStreamingAssetTask(std::string_view relativePath,
+                                          std::size_t maxBytes = StreamingAssets::kMaxFetchBytes);
 
 }  // namespace engine

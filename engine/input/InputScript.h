@@ -16,8 +16,11 @@
 // devices of its own, added when it starts playing; the "vstick" events write the same virtual
 // control an on-screen stick writes, claimed for as long as the script plays.
 //
-// A malformed line is refused when the script is read, before anything plays: InputScriptError
-// names the source, the line number and what is wrong ("input.txt:3: unknown key 'qq'").
+// A leading UTF-8 byte-order mark is skipped. Numbers are read whole ("0.5", "-1", "+0.25",
+// "1e-3"; no hex, no "inf"). A malformed line is refused when the script is read, before
+// anything plays: InputScriptError names the source, the line number and what is wrong
+// ("input.txt:3: unknown key 'qq'"), showing control bytes and invisible marks escaped
+// ("\x00", "\u{FEFF}").
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -60,7 +63,10 @@ class InputScript {
 public:
     // Throws InputScriptError on the first malformed line.
     static InputScript Parse(std::string_view text, std::string_view source = "<input script>");
+    // Reads a regular file of at most kMaxFileBytes; anything else (a directory, a device, a
+    // pipe, a larger file) is refused with InputScriptError (line 0) naming the file and why.
     static InputScript LoadFile(const std::filesystem::path& path);
+    static constexpr size_t kMaxFileBytes = 64u << 20;
 
     const std::string& source() const { return source_; }
     // In the order they apply (by frame, then by line).

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/text/Format.h"
@@ -190,15 +193,136 @@ std::string DumpCompact(const Json& value) {
     return out;
 }
 
-bool TryParseJson(std::string_view text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text.begin(), text.end());
-        error.clear();
+namespace {
+
+// Builds a Json from the parser's events in time linear in the text. nlohmann's own builder
+// looks every member name up in the object so far, which is linear per member for the ordered
+// object type (quadratic for an object of many members). Here members are appended, and an
+// object is checked for repeated names once, when it ends: a repeated name keeps its first
+// place and takes its last value, as the plain parser gives.
+class LinearBuilder {
+public:
+    explicit LinearBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Put(Json(nullptr)); }
+    bool boolean(bool v) { return Put(Json(v)); }
+    bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(Json(v)); }
+    bool string(Json::string_t& v) { return Put(Json(std::move(v))); }
+    bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) {
+        stack_.push_back(Place(Json(Json::value_t::object)));
         return true;
+    }
+    bool key(Json::string_t& name) {
+        Members(*stack_.back()).emplace_back(std::move(name), nullptr);
+        slot_ = &Members(*stack_.back()).back().second;
+        return true;
+    }
+    bool end_object() {
+        FoldRepeatedNames(*stack_.back());
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        stack_.push_back(Place(Json(Json::value_t::array)));
+        return true;
+    }
+    bool end_array() {
+        stack_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    using Entries = std::vector<std::pair<const std::string, Json>>;
+
+    static Entries& Members(Json& object) {
+        // The ordered object type is a vector of its members.
+        return static_cast<Entries&>(object.get_ref<Json::object_t&>());
+    }
+
+    // Puts a value where the parser is: the root, the member just named, or the end of an array.
+    Json* Place(Json value) {
+        if (stack_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& parent = *stack_.back();
+        if (parent.is_array()) {
+            auto& items = parent.get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        *slot_ = std::move(value);
+        return slot_;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    static void FoldRepeatedNames(Json& object) {
+        Entries& members = Members(object);
+        if (members.size() < 2) return;
+        std::unordered_map<std::string_view, std::size_t> first;
+        first.reserve(members.size());
+        bool repeated = false;
+        for (std::size_t i = 0; i < members.size() && !repeated; ++i) {
+            repeated = !first.emplace(members[i].first, i).second;
+        }
+        if (!repeated) return;
+        first.clear();
+        Entries folded;
+        folded.reserve(members.size());
+        for (auto& member : members) {
+            auto [at, added] = first.emplace(member.first, folded.size());
+            if (added) {
+                folded.emplace_back(member.first, std::move(member.second));
+            } else {
+                folded[at->second].second = std::move(member.second);
+            }
+        }
+        members.swap(folded);
+    }
+
+    Json& root_;
+    std::vector<Json*> stack_;
+    Json* slot_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace
+
+void AppendNewMember(Json& object, std::string name, Json value) {
+    auto& members = static_cast<std::vector<std::pair<const std::string, Json>>&>(object.get_ref<Json::object_t&>());
+    members.emplace_back(std::move(name), std::move(value));
+}
+
+bool TryParseJson(std::string_view text, Json& out, std::string& error) {
+    Json result;
+    LinearBuilder builder(result);
+    bool ok = false;
+    try {
+        ok = Json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const Json::exception& e) {
         error = e.what();
         return false;
     }
+    if (!ok) {
+        error = builder.error().empty() ? "not valid JSON" : builder.error();
+        return false;
+    }
+    out = std::move(result);
+    error.clear();
+    return true;
 }
 
 bool TryGetNumber(const Json& value, double& out) {

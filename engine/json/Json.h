@@ -32,10 +32,16 @@ bool IsJsonRaw(const Json& value);
 // "NaN" / "Infinity" / "-Infinity" as strings.
 Json JsonFloat(float value);
 
+// Appends a member to a JSON object without looking its name up (constant time, where the
+// ordered object's own insertion is linear). The caller guarantees the name is not there yet.
+void AppendNewMember(Json& object, std::string name, Json value);
+
 // The compact text of value (see above).
 std::string DumpCompact(const Json& value);
 
-// Parses JSON text; on failure returns false and puts a readable reason into error.
+// Parses JSON text in time linear in its length (also for objects of very many members); a
+// member name given twice keeps its first place and its last value. On failure returns false
+// and puts a readable reason into error; `out` is then unchanged.
 bool TryParseJson(std::string_view text, Json& out, std::string& error);
 
 // Reads a number written by DumpCompact: a JSON number, or one of the strings "NaN", "Infinity",

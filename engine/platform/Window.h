@@ -1,26 +1,74 @@
 #pragma once
-// The desktop window (SDL2). The drawing of render objects plugs in here.
+// The desktop window (SDL2): it shows the screen buffer the renderer drew (scaled to fit, with
+// black bars), feeds the real devices to the input system, and follows the engine's screen
+// state both ways:
+//   - the game's Screen::SetResolution / SetFullScreen resize the window or switch it to
+//     full screen (on the desktop's own mode; the picture keeps the game's resolution);
+//   - a window the player resizes gives the engine its new size; Alt+Enter switches full
+//     screen; F3 switches the debug overlay (see DebugOverlay.h);
+//   - closing the window asks the application to quit, as Application::Quit(0) does.
+// Screen::resolutions() becomes the display's modes. Frames are paced by vsync when the renderer
+// has it, else by sleeping to the target frame rate.
+#include <memory>
 #include <string>
+
+struct SDL_Window;
 
 namespace engine {
 
+class Engine;
+class SdlInputSource;
+
+struct WindowOptions {
+    std::string title = "moments";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
 class Window {
 public:
-    Window() = default;
+    Window();
     ~Window();
-    bool Open(const std::string& title, int width, int height);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window, switches the drawing device to it and adds the device source to the
+    // engine's input system. False, with an error logged, when no window can be opened.
+    bool Open(Engine& engine, const WindowOptions& options);
     void Close();
-    // Handles pending window events; false when the window was asked to close.
+    bool isOpen() const { return window_ != nullptr; }
+
+    // Takes the pending SDL events; false once the window was asked to close.
     bool PumpEvents();
+    // Brings the window to the engine's screen size and full-screen flag.
+    void ApplyScreenState();
+    // Shows the screen buffer.
     void Present();
     double Seconds() const;
-    // Sleeps for what is left of a frame of `frameSeconds`.
+    // Sleeps for what is left of a frame of `frameSeconds` (nothing when vsync paces frames).
     void WaitForFrame(double frameSeconds);
 
+    bool fullscreen() const { return fullscreen_; }
+    SDL_Window* sdlWindow() const { return window_; }
+    SdlInputSource& input() { return *input_; }
+
 private:
-    void* window_ = nullptr;
-    void* renderer_ = nullptr;
+    void ToggleFullscreen();
+    void TakeWindowSize();
+    void UpdateResolutions();
+
+    Engine* engine_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    std::shared_ptr<SdlInputSource> input_;
+    int sourceId_ = 0;
+    bool fullscreen_ = false;
+    int appliedWidth_ = 0, appliedHeight_ = 0;  // the engine screen size the window last matched
+    // Where the picture lies in the window, in window points.
+    float viewX_ = 0, viewY_ = 0, viewW_ = 1, viewH_ = 1;
     double frameStart_ = 0;
+    bool quitAsked_ = false;
 };
 
 }  // namespace engine

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderOrder.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasRender.h"
 
 namespace engine {
 
@@ -140,21 +144,33 @@ void Camera::Render() {
     std::shared_ptr<RenderTexture> target = targetTexture_ ? targetTexture_ : Graphics::ScreenBuffer();
     target->Create();
     Rect area = pixelRect();
-    if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
-        int x0 = static_cast<int>(area.xMin()), y0 = static_cast<int>(area.yMin());
-        int x1 = static_cast<int>(area.xMax()), y1 = static_cast<int>(area.yMax());
-        if (x0 == 0 && y0 == 0 && x1 == target->width() && y1 == target->height()) {
-            target->Clear(backgroundColor_);
-        } else {
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) target->SetDevicePixel(x, y, backgroundColor_);
+    {
+        DrawContext context(target.get(), viewProjectionMatrix(), area, this);
+        if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox)
+            context.Clear(backgroundColor_);
+        // Masked sprites draw in runs that share one mask set and interaction.
+        SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
+        std::vector<const SpriteMask*> runMasks;
+        for (const RenderEntry& entry : RenderOrder::VisibleEntries(*this)) {
+            SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+            const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.renderer);
+            if (sprite) interaction = sprite->maskInteraction();
+            if (interaction == SpriteMaskInteraction::None) {
+                if (context.masked()) context.EndMasked();
+            } else {
+                auto masks = SpriteMask::MasksFor(*sprite, *this);
+                if (!context.masked() || interaction != runInteraction || masks != runMasks) {
+                    runInteraction = interaction;
+                    runMasks = masks;
+                    context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, std::move(masks));
+                }
+            }
+            if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
+            else if (entry.renderer) entry.renderer->Draw(context);
+            else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);
         }
+        if (context.masked()) context.EndMasked();
     }
-    RasterTarget raster;
-    raster.texture = target.get();
-    raster.viewProjection = viewProjectionMatrix();
-    raster.viewport = area;
-    for (Renderer* r : RenderOrder::Visible(*this)) r->Rasterize(raster);
     auto pipeline = renderer();
     for (auto& feature : pipeline->rendererFeatures()) feature->Execute(*this, *target);
 }

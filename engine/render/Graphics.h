@@ -1,10 +1,15 @@
 #pragma once
-// The software rasteriser: triangles with texture coordinates and vertex colours drawn into
-// render textures through a material's pixel program (see Shader.h). No depth buffer: what is
-// drawn later covers what was drawn before. Pixel centres are at half-pixel positions and
-// shared triangle edges are filled once, so a quad of two triangles blends each pixel once.
+// Immediate drawing: triangles with texture coordinates and vertex colours drawn into render
+// textures through the drawing device (DrawContext.h), blended by the material's shader (or
+// drawn by its pixel program, see Shader.h). No depth buffer: what is drawn later covers what was
+// drawn before. Shared triangle edges are filled once, so a quad of two triangles blends each
+// pixel once.
+//
+// RenderFrame draws one whole frame into the screen buffer: every camera with a target texture,
+// then the screen's cameras by depth, then the overlay canvases, then the debug overlay.
 #include <memory>
 #include <span>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -14,6 +19,8 @@
 
 namespace engine {
 
+class DrawContext;
+struct DrawState;
 class Material;
 class Mesh;
 class RenderTexture;
@@ -47,15 +54,27 @@ public:
     // A mesh without colours draws in white; without uvs at (0, 0).
     static void DrawMesh(const RasterTarget& target, const Mesh& mesh, const Matrix4x4& objectToWorld,
                          const Material& material, const Color& tint = Color::white());
+    static void DrawMesh(DrawContext& context, const Mesh& mesh, const Matrix4x4& objectToWorld,
+                         const Material& material, const Color& tint = Color::white());
+    // The draw state of a material: its main texture, its tint and its shader's blend.
+    static DrawState StateOf(const Material& material);
     // Copies `source` over the whole target through `material` (its "_MainTex" set to the
     // source while drawing), or straight when no material is given.
     static void Blit(const Texture& source, RenderTexture& target, const Material* material = nullptr);
     // Copies the device pixels of a texture of the same size into a render texture.
     static bool CopyTexture(const Texture& source, RenderTexture& target);
 
-    // The headless screen: a render texture of the current screen size that cameras without a
-    // target draw into (remade when the screen size changes).
+    // The screen: a render texture of the current screen size that cameras without a target draw
+    // into (remade when the screen size changes); the window shows it, screenshots read it.
     static std::shared_ptr<RenderTexture> ScreenBuffer();
+
+    // Draws the whole frame into the screen buffer (see above).
+    static void RenderFrame();
+    // Draw calls and triangles the last RenderFrame sent to the device.
+    static int lastFrameDrawCalls();
+    static int lastFrameTriangles();
+    // Writes the screen buffer as a PNG; false, with an error logged, when it cannot.
+    static bool SaveScreenshot(const std::string& path);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -61,15 +61,17 @@ Bounds LineRenderer::localBounds() const {
     return b;
 }
 
-void LineRenderer::Rasterize(const RasterTarget& target) const {
+void LineRenderer::Draw(DrawContext& context) const {
     auto points = WorldPositions();
     if (points.size() < 2) return;
     if (loop_) points.push_back(points.front());
     std::vector<float> along(points.size(), 0.0f);
     for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
     float total = along.back();
-    std::vector<RasterVertex> verts;
-    std::vector<int> indices;
+    auto& verts = scratchVertices_;
+    auto& indices = scratchIndices_;
+    verts.clear();
+    indices.clear();
     size_t segments = points.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
         Vector3 a = points[i], b = points[i + 1];
@@ -90,7 +92,7 @@ void LineRenderer::Rasterize(const RasterTarget& target) const {
     }
     auto material = DrawMaterial();
     if (!material) material = SpriteRenderer::DefaultMaterial();
-    Graphics::DrawTriangles(target, verts, indices, Matrix4x4::identity(), *material);
+    context.DrawTriangles(verts, indices, Matrix4x4::identity(), Graphics::StateOf(*material));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     // The box around the world points, grown by half the widest width.
     Bounds bounds() const override;
     Bounds localBounds() const override;
-    void Rasterize(const RasterTarget& target) const override;
+    void Draw(DrawContext& context) const override;
 
 private:
     std::vector<Vector3> positions_;
@@ -58,6 +59,8 @@ private:
     Color endColor_ = Color::white();
     bool loop_ = false;
     bool useWorldSpace_ = true;
+    mutable std::vector<RasterVertex> scratchVertices_;
+    mutable std::vector<int> scratchIndices_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/render/Graphics.h"
+#include "engine/render/DrawContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -36,12 +36,12 @@ Bounds MeshRenderer::localBounds() const {
 
 Bounds MeshRenderer::bounds() const { return Renderer::bounds(); }
 
-void MeshRenderer::Rasterize(const RasterTarget& target) const {
+void MeshRenderer::Draw(DrawContext& context) const {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh()) return;
     auto material = DrawMaterial();
     if (!material) return;
-    Graphics::DrawMesh(target, *filter->sharedMesh(), transform().localToWorldMatrix(), *material);
+    Graphics::DrawMesh(context, *filter->sharedMesh(), transform().localToWorldMatrix(), *material);
 }
 
 }  // namespace engine

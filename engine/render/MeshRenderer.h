@@ -28,7 +28,8 @@ public:
     // The mesh filter's mesh bounds (none without a filter or mesh).
     Bounds localBounds() const override;
     Bounds bounds() const override;
-    void Rasterize(const RasterTarget& target) const override;
+    // The mesh with its vertex colours and uvs, through the first material.
+    void Draw(DrawContext& context) const override;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct Level {
     int order;
     float depth;
     int id;
+    int sub = 0;  // 1 + the part, for the parts of one renderer
 };
 
 float DepthOf(const Vector3& world, const Camera* camera) {
@@ -42,13 +44,30 @@ bool Before(const std::vector<Level>& a, const std::vector<Level>& b) {
     for (size_t i = 0; i < n; ++i) {
         const Level& x = a[i];
         const Level& y = b[i];
-        if (x.id == y.id) continue;  // the same group: decide one level further in
+        if (x.id == y.id && x.sub == y.sub) continue;  // the same group: decide one level further in
         if (x.layer != y.layer) return x.layer < y.layer;
         if (x.order != y.order) return x.order < y.order;
         if (x.depth != y.depth) return x.depth > y.depth;
-        return x.id < y.id;
+        if (x.id != y.id) return x.id < y.id;
+        return x.sub < y.sub;
     }
     return a.size() < b.size();
+}
+
+std::vector<Level> KeyOfCanvas(const Canvas& canvas, const Camera& camera) {
+    auto groups = SortingGroup::GroupsAround(canvas);
+    std::vector<Level> key;
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+        const SortingGroup& g = **it;
+        key.push_back({SortingLayer::GetLayerValueFromID(g.sortingLayerID()), g.sortingOrder(),
+                       DepthOf(g.transform().position(), &camera), g.GetInstanceID()});
+    }
+    const Canvas* root = canvas.rootCanvas();
+    float depth = root->renderMode() == RenderMode::ScreenSpaceCamera ? root->planeDistance()
+                                                                       : DepthOf(canvas.transform().position(), &camera);
+    key.push_back({SortingLayer::GetLayerValueFromID(canvas.sortingLayerID()), canvas.sortingOrder(), depth,
+                   canvas.GetInstanceID()});
+    return key;
 }
 
 }  // namespace
@@ -75,6 +94,51 @@ std::vector<Renderer*> RenderOrder::Visible(const Camera& camera) {
         out.push_back(r);
     }
     Sort(out, &camera);
+    return out;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<RenderEntry> RenderOrder::VisibleEntries(const Camera& camera) {
+    std::vector<std::pair<std::vector<Level>, RenderEntry>> keyed;
+    auto planes = GeometryUtility::CalculateFrustumPlanes(camera);
+    for (Renderer* r : FindObjectsOfType<Renderer>(false)) {
+        if (!r->enabled()) continue;
+        int bit = 1 << (r->gameObject().layer() & 31);
+        if (!(camera.cullingMask() & bit)) continue;
+        if (!GeometryUtility::TestPlanesAABB(planes, r->bounds())) continue;
+        int parts = r->drawPartCount();
+        if (parts == 0) {
+            keyed.emplace_back(KeyOf(*r, &camera), RenderEntry{r, nullptr});
+            continue;
+        }
+        std::vector<Level> key = KeyOf(*r, &camera);
+        for (int p = 0; p < parts; ++p) {
+            int layerId = 0, order = 0;
+            r->GetDrawPartSorting(p, layerId, order);
+            key.back().layer = SortingLayer::GetLayerValueFromID(layerId);
+            key.back().order = order;
+            key.back().sub = p + 1;
+            keyed.emplace_back(key, RenderEntry{r, nullptr, p});
+        }
+    }
+    for (Canvas* c : FindObjectsOfType<Canvas>(false)) {
+        if (!c->enabled() || c->sortingCanvas() != c) continue;
+        const Canvas* root = c->rootCanvas();
+        RenderMode mode = root->renderMode();
+        if (mode == RenderMode::ScreenSpaceOverlay) continue;
+        if (mode == RenderMode::ScreenSpaceCamera && root->worldCamera() != &camera) continue;
+        if (mode == RenderMode::WorldSpace && root->worldCamera() && root->worldCamera() != &camera) continue;
+        int bit = 1 << (c->gameObject().layer() & 31);
+        if (!(camera.cullingMask() & bit)) continue;
+        keyed.emplace_back(KeyOfCanvas(*c, camera), RenderEntry{nullptr, c});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return Before(x.first, y.first); });
+    std::vector<RenderEntry> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed) out.push_back(k.second);
     return out;
 }
 

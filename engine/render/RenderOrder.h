@@ -8,7 +8,17 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class Renderer;
+
+// One unit of a camera's drawing: a renderer, or a canvas drawn by the camera (screen-space
+// camera canvases of this camera, world-space canvases), which sorts as one renderer would by
+// its sorting layer and order, at its plane distance.
+struct RenderEntry {
+    const Renderer* renderer = nullptr;
+    const Canvas* canvas = nullptr;
+    int part = -1;  // a part of a renderer that sorts its parts apart (Renderer::drawPartCount)
+};
 
 class RenderOrder {
 public:
@@ -19,6 +29,8 @@ public:
     // Every renderer the camera draws (enabled, on an active object, layer in the culling
     // mask, inside the view), back to front.
     static std::vector<Renderer*> Visible(const Camera& camera);
+    // The renderers of Visible and the canvases the camera draws, back to front.
+    static std::vector<RenderEntry> VisibleEntries(const Camera& camera);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 
@@ -19,6 +20,11 @@ struct RenderState {
     Color ambientGround{0.047f, 0.043f, 0.035f, 1.0f};
     float ambientIntensity = 1.0f;
     Color subtractiveShadow{0.42f, 0.478f, 0.627f, 1.0f};
+
+    int lastDrawCalls = 0;
+    int lastTriangles = 0;
+    bool debugOverlay = false;
+    Vector2 debugPointer{-1.0f, -1.0f};  // screen pixels of the pointer the overlay names things under
 };
 
 // The running engine's state; a process-wide one when no engine runs.

@@ -1,11 +1,14 @@
 #include "engine/render/RenderTexture.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderState.h"
 
 namespace engine {
@@ -25,6 +28,7 @@ void CheckSize(int width, int height) {
                                     " is outside 1.." + std::to_string(kMaxTextureSize));
 }
 float Byte(float v) { return std::nearbyint(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::nearbyint(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
@@ -33,7 +37,10 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
     height_ = height;
     depth_ = depth;
     wrapMode = TextureWrapMode::Clamp;
+    RenderDevice::Get().Register(this);
 }
+
+RenderTexture::~RenderTexture() { RenderDevice::Get().Unregister(this); }
 
 void RenderTexture::SetWidth(int width) { SetSize(width, height_); }
 void RenderTexture::SetHeight(int height) { SetSize(width_, height); }
@@ -51,8 +58,9 @@ void RenderTexture::SetSize(int width, int height) {
 
 bool RenderTexture::Create() {
     if (!created_) {
-        pixels_.assign(static_cast<size_t>(width_) * height_, Stored(Color::clear()));
         created_ = true;
+        cpuValid_ = false;
+        deviceValid_ = false;  // neither home holds anything: the content is transparent black
         ++updateCount_;
     }
     return true;
@@ -61,11 +69,108 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     pixels_.clear();
     pixels_.shrink_to_fit();
+    auto& handle = deviceHandle();
+    if (handle.texture) RenderDevice::Get().Release(handle.texture, handle.epoch);
+    handle = {};
     created_ = false;
+    cpuValid_ = false;
+    deviceValid_ = false;
 }
 
 void RenderTexture::EnsureCreated() const {
     if (!created_) const_cast<RenderTexture*>(this)->Create();
+}
+
+void RenderTexture::EnsureCpu() const {
+    EnsureCreated();
+    if (cpuValid_) return;
+    size_t count = static_cast<size_t>(width_) * height_;
+    if (deviceValid_) {
+        auto* self = const_cast<RenderTexture*>(this);
+        auto& device = RenderDevice::Get();
+        std::vector<uint32_t> bytes;
+        device.BindTarget(self);
+        if (device.ReadPixels(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), bytes) &&
+            bytes.size() == count) {
+            pixels_.resize(count);
+            for (size_t i = 0; i < count; ++i) {
+                const auto* c = reinterpret_cast<const uint8_t*>(&bytes[i]);
+                pixels_[i] = Stored(Color(Color32(c[0], c[1], c[2], c[3])));
+            }
+            cpuValid_ = true;
+            return;
+        }
+        Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " +
+                   SDL_GetError());
+    }
+    pixels_.assign(count, Stored(Color::clear()));
+    cpuValid_ = true;
+}
+
+SDL_Texture* RenderTexture::DeviceTexture() {
+    EnsureCreated();
+    auto& device = RenderDevice::Get();
+    auto& handle = deviceHandle();
+    if (handle.texture && handle.epoch != device.epoch()) handle = {};
+    if (!handle.texture) {
+        if (handle.failed) return nullptr;
+        SDL_Texture* t = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           width_, height_);
+        if (!t) {
+            handle.failed = true;
+            Log::Error("RenderTexture '" + name + "' (" + std::to_string(width_) + "x" + std::to_string(height_) +
+                       "): the device cannot make it: " + SDL_GetError());
+            return nullptr;
+        }
+        handle.texture = t;
+        handle.epoch = device.epoch();
+        deviceValid_ = false;
+    }
+    auto* tex = static_cast<SDL_Texture*>(handle.texture);
+    if (!deviceValid_) {
+        if (cpuValid_) {
+            size_t count = static_cast<size_t>(width_) * height_;
+            std::vector<uint32_t> bytes(count);
+            for (size_t i = 0; i < count; ++i) {
+                const Color& c = pixels_[i];
+                bytes[i] = (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) |
+                           (uint32_t{ToByte(c.g)} << 8) | uint32_t{ToByte(c.b)};
+            }
+            SDL_UpdateTexture(tex, nullptr, bytes.data(), width_ * 4);
+            ++device.stats().uploads;
+        } else {
+            device.BindRawTarget(tex);
+            SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(device.renderer(), 0, 0, 0, 0);
+            device.ClearClip();
+            SDL_RenderClear(device.renderer());
+        }
+        deviceValid_ = true;
+    }
+    return tex;
+}
+
+void RenderTexture::MarkDeviceWritten() {
+    deviceValid_ = true;
+    cpuValid_ = false;
+    ++updateCount_;
+}
+
+std::vector<Color>& RenderTexture::CpuPixels() {
+    EnsureCpu();
+    return pixels_;
+}
+
+void RenderTexture::MarkCpuWritten() {
+    cpuValid_ = true;
+    deviceValid_ = false;
+    ++updateCount_;
+}
+
+void RenderTexture::OnDeviceLost() {
+    if (deviceValid_ && !cpuValid_) EnsureCpu();
+    deviceValid_ = false;
+    deviceHandle() = {};
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::active() { return render_detail::State().active.lock(); }
@@ -96,21 +201,37 @@ Color RenderTexture::Stored(const Color& c) const {
 }
 
 Color RenderTexture::DevicePixel(int x, int y) const {
-    EnsureCreated();
+    EnsureCpu();
     return pixels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_];
 }
 
 void RenderTexture::SetDevicePixel(int x, int y, const Color& color) {
-    EnsureCreated();
+    EnsureCpu();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_] = Stored(color);
-    ++updateCount_;
+    MarkCpuWritten();
 }
 
 void RenderTexture::Clear(const Color& color) {
     EnsureCreated();
-    std::fill(pixels_.begin(), pixels_.end(), Stored(color));
-    ++updateCount_;
+    Color stored = Stored(color);
+    if (!isEightBit()) {
+        pixels_.assign(static_cast<size_t>(width_) * height_, stored);
+        MarkCpuWritten();
+        return;
+    }
+    auto& device = RenderDevice::Get();
+    if (!DeviceTexture()) {
+        pixels_.assign(static_cast<size_t>(width_) * height_, stored);
+        MarkCpuWritten();
+        return;
+    }
+    device.BindTarget(this);
+    device.ClearClip();
+    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
+    SDL_RenderClear(device.renderer());
+    MarkDeviceWritten();
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@
 
 namespace engine {
 
-struct RasterTarget;
+class DrawContext;
 
 // The sorting layers, in drawing order (the first is drawn at the back). The table starts with
 // "Default" (id 0) alone; the game sets its own layers with SetLayers before its first scene.
@@ -79,8 +79,19 @@ public:
     // mask takes the object's layer.
     bool isVisible() const;
 
-    // Draws into a software target; renderers that draw nothing keep the default.
-    virtual void Rasterize(const RasterTarget& target) const {}
+    // Hands the renderer's draw items to the context (see DrawContext.h), in drawing order;
+    // renderers that draw nothing keep the default.
+    virtual void Draw(DrawContext& context) const {}
+
+    // A renderer whose drawing splits into parts placed on their own in the drawing order (each
+    // by its own sorting layer and order, so other renderers can come between them): the part
+    // count, 0 when the renderer sorts as one unit and draws through Draw.
+    virtual int drawPartCount() const { return 0; }
+    virtual void GetDrawPartSorting(int part, int& sortingLayerId, int& sortingOrder) const {
+        sortingLayerId = sortingLayerId_;
+        sortingOrder = sortingOrder_;
+    }
+    virtual void DrawPart(DrawContext& context, int part) const {}
 
 protected:
     // The material drawn for slot 0 when none is set (sprite renderers use "Sprites-Default").

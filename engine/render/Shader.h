@@ -1,6 +1,6 @@
 #pragma once
-// Shaders: a named list of declared properties (with defaults) and, optionally, the CPU pixel
-// program the software rasteriser runs for materials of this shader.
+// Shaders: a named list of declared properties (with defaults), a blend mode and, optionally, a
+// CPU pixel program that draws materials of this shader pixel by pixel (see DrawContext.h).
 //
 // Property ids: Shader::PropertyToID("_MainTex") gives the same id for the same name for the
 // whole run of the process; ids are what materials key their properties by.
@@ -14,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/BlendMode.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -68,9 +69,14 @@ public:
     void SetPixelProgram(PixelProgram program);
     static Color DefaultPixelProgram(const PixelInput& in);
 
+    // How the device blends what this shader draws (materials without a pixel program).
+    BlendMode blendMode() const { return blend_; }
+    void SetBlendMode(BlendMode blend) { blend_ = blend; }
+
 private:
     std::vector<ShaderProperty> properties_;
     PixelProgram program_;
+    BlendMode blend_ = BlendMode::Alpha;
 };
 
 }  // namespace engine

@@ -32,6 +32,25 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::CreatePlaceholder(std::string name, const Vector2& size, const Vector2& pivot,
+                                                  float pixelsPerUnit, const Vector4& border) {
+    if (!(pixelsPerUnit > 0.0f)) {
+        Log::Error("Sprite.CreatePlaceholder: pixelsPerUnit must be above 0 (sprite '" + name + "')");
+        return nullptr;
+    }
+    if (!(size.x >= 0.0f) || !(size.y >= 0.0f)) {
+        Log::Error("Sprite.CreatePlaceholder: the size of sprite '" + name + "' must not be below 0");
+        return nullptr;
+    }
+    std::shared_ptr<Sprite> sprite(new Sprite());
+    sprite->name = std::move(name);
+    sprite->rect_ = Rect(0, 0, size.x, size.y);
+    sprite->pivot_ = pivot;
+    sprite->pixelsPerUnit_ = pixelsPerUnit;
+    sprite->border_ = border;
+    return sprite;
+}
+
 Bounds Sprite::bounds() const {
     Vector2 size = rect_.size() / pixelsPerUnit_;
     Vector2 center = (rect_.size() * 0.5f - pivot()) / pixelsPerUnit_;
@@ -39,10 +58,12 @@ Bounds Sprite::bounds() const {
 }
 
 Vector2 Sprite::uvMin() const {
+    if (!texture_) return {0.0f, 0.0f};
     return {rect_.x / static_cast<float>(texture_->width()), rect_.y / static_cast<float>(texture_->height())};
 }
 
 Vector2 Sprite::uvMax() const {
+    if (!texture_) return {1.0f, 1.0f};
     return {rect_.xMax() / static_cast<float>(texture_->width()), rect_.yMax() / static_cast<float>(texture_->height())};
 }
 

@@ -21,6 +21,15 @@ public:
                                           const Vector2& pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
                                           const Vector4& border = {});
 
+    // A sprite whose picture does not exist here: `name`, a size in pixels, a pivot, a scale and a
+    // border, and no texture. It measures as the picture would and draws as a stand-in (a rounded
+    // shape in a colour derived from the name). Null, with an error logged, for a size below
+    // zero or a pixelsPerUnit that is not above zero.
+    static std::shared_ptr<Sprite> CreatePlaceholder(std::string name, const Vector2& sizeInPixels,
+                                                     const Vector2& pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                                     const Vector4& border = {});
+
+    // Null for a stand-in sprite.
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     const Rect& rect() const { return rect_; }
     const Rect& textureRect() const { return rect_; }
@@ -32,7 +41,7 @@ public:
     const Vector4& border() const { return border_; }
     // Local bounds in units, the pivot at the origin; zero depth.
     Bounds bounds() const;
-    // Texture coordinates of the rect: (min, max).
+    // Texture coordinates of the rect: (min, max); (0, 0) and (1, 1) without a texture.
     Vector2 uvMin() const;
     Vector2 uvMax() const;
 

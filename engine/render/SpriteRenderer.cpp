@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/Graphics.h"
+#include "engine/render/DrawContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -93,53 +93,70 @@ Bounds SpriteRenderer::localBounds() const {
 
 Bounds SpriteRenderer::bounds() const { return Renderer::bounds(); }
 
-void SpriteRenderer::Rasterize(const RasterTarget& target) const {
-    if (!sprite_ || !sprite_->texture()) return;
+void SpriteRenderer::Draw(DrawContext& context) const {
+    if (!sprite_) return;
     auto material = DrawMaterial();
     if (!material) return;
     const Sprite& sp = *sprite_;
+    Matrix4x4 toWorld = transform().localToWorldMatrix();
+    BlendMode blend = material->shader() ? material->shader()->blendMode() : BlendMode::Alpha;
+    if (!sp.texture()) {
+        Bounds b = localBounds();
+        Rect area(b.min().x, b.min().y, b.size().x, b.size().y);
+        static const int kColor = Shader::PropertyToID("_Color");
+        Color tint = material->HasProperty(kColor) ? material->GetColor(kColor) : Color::white();
+        context.DrawPlaceholder(sp.name, area, color_ * tint, toWorld);
+        return;
+    }
+    // A pixel program samples the material's "_MainTex": it gets its own copy naming the sprite's.
+    std::shared_ptr<Material> programmed;
+    const Material* drawn = material.get();
+    if (material->shader() && material->shader()->pixelProgram()) {
+        programmed = std::make_shared<Material>(*material);
+        programmed->SetMainTexture(sp.texture());
+        drawn = programmed.get();
+    }
+    DrawState state{sp.texture().get(), drawn, blend};
+    if (drawMode_ == SpriteDrawMode::Simple) {
+        context.DrawSprite(sp, color_, flipX_, flipY_, toWorld, drawn, blend);
+        return;
+    }
     float ppu = sp.pixelsPerUnit();
     Vector2 uvMin = sp.uvMin(), uvMax = sp.uvMax();
-    std::vector<RasterVertex> verts;
-    std::vector<int> indices;
-    if (drawMode_ == SpriteDrawMode::Simple) {
-        Vector2 lo = -sp.pivot() / ppu;
-        Vector2 hi = (sp.rect().size() - sp.pivot()) / ppu;
-        Emit({lo, hi, uvMin, uvMax}, color_, flipX_, flipY_, verts, indices);
+    auto& verts = scratchVertices_;
+    auto& indices = scratchIndices_;
+    verts.clear();
+    indices.clear();
+    Vector2 lo = -(sp.normalizedPivot() * size_);
+    Vector2 hi = lo + size_;
+    if (drawMode_ == SpriteDrawMode::Sliced) {
+        const Vector4& border = sp.border();  // left, bottom, right, top in pixels
+        float tw = static_cast<float>(sp.texture()->width()), th = static_cast<float>(sp.texture()->height());
+        float xs[4], us[4], ys[4], vs[4];
+        SliceAxis(lo.x, hi.x, border.x / ppu, border.z / ppu, uvMin.x, uvMax.x, border.x / tw, border.z / tw, xs, us);
+        SliceAxis(lo.y, hi.y, border.y / ppu, border.w / ppu, uvMin.y, uvMax.y, border.y / th, border.w / th, ys, vs);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                    Emit({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}}, color_,
+                         flipX_, flipY_, verts, indices);
     } else {
-        Vector2 lo = -(sp.normalizedPivot() * size_);
-        Vector2 hi = lo + size_;
-        if (drawMode_ == SpriteDrawMode::Sliced) {
-            const Vector4& border = sp.border();  // left, bottom, right, top in pixels
-            float tw = static_cast<float>(sp.texture()->width()), th = static_cast<float>(sp.texture()->height());
-            float xs[4], us[4], ys[4], vs[4];
-            SliceAxis(lo.x, hi.x, border.x / ppu, border.z / ppu, uvMin.x, uvMax.x, border.x / tw, border.z / tw, xs, us);
-            SliceAxis(lo.y, hi.y, border.y / ppu, border.w / ppu, uvMin.y, uvMax.y, border.y / th, border.w / th, ys, vs);
-            for (int j = 0; j < 3; ++j)
-                for (int i = 0; i < 3; ++i)
-                    if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-                        Emit({{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}}, color_,
-                             flipX_, flipY_, verts, indices);
-        } else {
-            Vector2 tile = sp.rect().size() / ppu;
-            if (tile.x <= 0.0f || tile.y <= 0.0f) return;
-            int nx = static_cast<int>(std::ceil((hi.x - lo.x) / tile.x));
-            int ny = static_cast<int>(std::ceil((hi.y - lo.y) / tile.y));
-            if (nx <= 0 || ny <= 0 || static_cast<long long>(nx) * ny > 16384) return;  // nothing, or too many
-            for (int j = 0; j < ny; ++j) {
-                for (int i = 0; i < nx; ++i) {
-                    Vector2 a(lo.x + tile.x * i, lo.y + tile.y * j);
-                    Vector2 b(std::min(a.x + tile.x, hi.x), std::min(a.y + tile.y, hi.y));
-                    Vector2 part((b.x - a.x) / tile.x, (b.y - a.y) / tile.y);
-                    Vector2 uvEnd(uvMin.x + (uvMax.x - uvMin.x) * part.x, uvMin.y + (uvMax.y - uvMin.y) * part.y);
-                    Emit({a, b, uvMin, uvEnd}, color_, flipX_, flipY_, verts, indices);
-                }
+        Vector2 tile = sp.rect().size() / ppu;
+        if (tile.x <= 0.0f || tile.y <= 0.0f) return;
+        int nx = static_cast<int>(std::ceil((hi.x - lo.x) / tile.x));
+        int ny = static_cast<int>(std::ceil((hi.y - lo.y) / tile.y));
+        if (nx <= 0 || ny <= 0 || static_cast<long long>(nx) * ny > 16384) return;  // nothing, or too many
+        for (int j = 0; j < ny; ++j) {
+            for (int i = 0; i < nx; ++i) {
+                Vector2 a(lo.x + tile.x * i, lo.y + tile.y * j);
+                Vector2 b(std::min(a.x + tile.x, hi.x), std::min(a.y + tile.y, hi.y));
+                Vector2 part((b.x - a.x) / tile.x, (b.y - a.y) / tile.y);
+                Vector2 uvEnd(uvMin.x + (uvMax.x - uvMin.x) * part.x, uvMin.y + (uvMax.y - uvMin.y) * part.y);
+                Emit({a, b, uvMin, uvEnd}, color_, flipX_, flipY_, verts, indices);
             }
         }
     }
-    Material pass(*material);
-    pass.SetMainTexture(sp.texture());
-    Graphics::DrawTriangles(target, verts, indices, transform().localToWorldMatrix(), pass);
+    context.DrawTriangles(verts, indices, toWorld, state);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -45,7 +46,8 @@ public:
     Bounds localBounds() const override;
     Bounds bounds() const override;
 
-    void Rasterize(const RasterTarget& target) const override;
+    // A sprite without a texture draws its stand-in over the drawn rectangle.
+    void Draw(DrawContext& context) const override;
 
     // The material every sprite renderer starts with ("Sprites-Default").
     static std::shared_ptr<Material> DefaultMaterial();
@@ -61,6 +63,8 @@ private:
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_;
     SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
+    mutable std::vector<RasterVertex> scratchVertices_;
+    mutable std::vector<int> scratchIndices_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -58,6 +59,10 @@ int MipCount(int width, int height) {
 }  // namespace
 
 // ---------------------------------------------------------------- Texture
+
+Texture::~Texture() {
+    if (handle_.texture) RenderDevice::Get().Release(handle_.texture, handle_.epoch);
+}
 
 Color Texture::Sample(const Vector2& uv) const {
     if (width_ <= 0 || height_ <= 0) return Color::clear();

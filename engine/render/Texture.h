@@ -30,7 +30,7 @@ class Texture : public Asset {
 public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    ~Texture() override = default;
+    ~Texture() override;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -47,11 +47,25 @@ public:
     // Counts changes of the device copy (uploads, draws).
     uint64_t updateCount() const { return updateCount_; }
 
+    // The copy the drawing device holds (engine render code only): its texture, the device
+    // epoch it was made in and the version of the content it holds.
+    struct DeviceHandle {
+        void* texture = nullptr;
+        uint64_t epoch = 0;
+        uint64_t version = ~uint64_t{0};
+        int scaleMode = -1;
+        bool failed = false;
+    };
+    DeviceHandle& deviceHandle() const { return handle_; }
+
 protected:
     Texture() = default;
     int width_ = 0;
     int height_ = 0;
     uint64_t updateCount_ = 0;
+
+private:
+    mutable DeviceHandle handle_;
 };
 
 enum class TextureFormat { RGBA32, ARGB32, RGB24 };
@@ -118,6 +132,8 @@ public:
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
     Color DevicePixel(int x, int y) const override;
+    // The device copy, bottom row first (what the drawing device uploads).
+    const std::vector<Color32>& devicePixels() const { return device_; }
 
 private:
     void CheckReadable(const char* what) const;

@@ -1,14 +1,13 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 #include "engine/resources/RelativePath.h"
 
 namespace engine {
@@ -16,6 +15,8 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr const char* kExtensions[] = {".json", ".txt", ".bytes"};
+// Resource files are small data files; a larger one is refused rather than read.
+constexpr std::size_t kMaxFileBytes = 256u << 20;
 
 struct State {
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> registered;
@@ -42,27 +43,6 @@ State& S() {
 std::string LastPart(std::string_view path) {
     size_t slash = path.find_last_of('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-// Reads a whole file; false with `why` set on failure.
-bool ReadFile(const std::filesystem::path& file, std::string& out, std::string& why) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (f == nullptr) {
-        why = std::strerror(errno);
-        return false;
-    }
-    out.clear();
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (failed) {
-        why = std::strerror(err);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -152,9 +132,9 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
             std::filesystem::path file = root / relative;
             file += extension;
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            if (!std::filesystem::exists(file, ec)) continue;
             std::string content;
-            if (!ReadFile(file, content, why)) {
+            if (!FileRead::Whole(file, kMaxFileBytes, content, why)) {
                 Log::Error("Resources: cannot read " + file.string() + ": " + why);
                 return nullptr;
             }

@@ -84,8 +84,17 @@ public:
     bool isDone() const { return state_->isDone(); }
     // The loaded asset; null until done, and null when missing or of another type.
     std::shared_ptr<T> asset() const { return state_->asset; }
-    // Runs at completion, or at once when already complete.
+    // Runs at completion, or at once when already complete. A callback that holds a copy of
+    // its own request keeps the request alive until completion; use OnLoaded to be handed the
+    // asset instead.
     void OnCompleted(std::function<void()> callback) const { state_->OnCompleted(std::move(callback)); }
+    // Runs at completion with the loaded asset (null when missing or of another type). The
+    // callback does not keep the request alive.
+    void OnLoaded(std::function<void(const std::shared_ptr<T>&)> callback) const {
+        // The callback is stored in the state it reads, so the state outlives every call.
+        State* state = state_.get();
+        state_->OnCompleted([state, callback = std::move(callback)] { callback(state->asset); });
+    }
     // The request as a plain engine operation (for code that waits on any operation).
     std::shared_ptr<AsyncOperation> operation() const { return state_; }
 

@@ -1,11 +1,10 @@
 #include "engine/resources/StreamingAssets.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <system_error>
 
+#include "engine/platform/FileRead.h"
 #include "engine/resources/RelativePath.h"
 #include "engine/resources/Resources.h"
 
@@ -40,7 +39,7 @@ void StreamingAssets::SetPath(const std::filesystem::path& folder) { Override() 
 
 void StreamingAssets::ResetPath() { Override().reset(); }
 
-FetchResult StreamingAssets::Fetch(std::string_view relativePath) {
+FetchResult StreamingAssets::Fetch(std::string_view relativePath, std::size_t maxBytes) {
     FetchResult result;
     std::string why;
     std::filesystem::path relative = detail::ContainedRelativePath(relativePath, why);
@@ -51,41 +50,22 @@ FetchResult StreamingAssets::Fetch(std::string_view relativePath) {
     result.path = Path() / relative;
 
     std::error_code ec;
-    auto status = std::filesystem::status(result.path, ec);
-    if (!std::filesystem::exists(status)) {
+    if (!std::filesystem::exists(std::filesystem::status(result.path, ec))) {
         result.error = "file not found: " + result.path.string();
         return result;
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        result.error = "cannot read " + result.path.string() + ": not a regular file";
-        return result;
-    }
-
-    std::FILE* f = std::fopen(result.path.c_str(), "rb");
-    if (f == nullptr) {
-        result.error = "cannot read " + result.path.string() + ": " + std::strerror(errno);
-        return result;
-    }
-    unsigned char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
-    }
-    bool failed = std::ferror(f) != 0;
-    int err = errno;
-    std::fclose(f);
-    if (failed) {
-        result.bytes.clear();
-        result.error = "cannot read " + result.path.string() + ": " + std::strerror(err);
+    if (!FileRead::Whole(result.path, maxBytes, result.bytes, why)) {
+        result.error = "cannot read " + result.path.string() + ": " + why;
         return result;
     }
     result.success = true;
     return result;
 }
 
-FetchRequest StreamingAssets::FetchAsync(std::string_view relativePath) {
+FetchRequest StreamingAssets::FetchAsync(std::string_view relativePath, std::size_t maxBytes) {
     FetchRequest request;
-    detail::PostAsync([request, path = std::string(relativePath)] { request.Complete(Fetch(path)); });
+    detail::PostAsync(
+        [request, path = std::string(relativePath), maxBytes] { request.Complete(Fetch(path, maxBytes)); });
     return request;
 }
 

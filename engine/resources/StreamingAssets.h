@@ -5,6 +5,7 @@
 // The folder is <exe dir>/StreamingAssets unless set (the --assets option). A fetch names a
 // file by its path inside the folder; a path that is absolute or climbs out of the folder
 // with ".." is refused, so outside input cannot change which folder is read.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,7 +21,8 @@ namespace engine {
 struct FetchResult {
     bool success = false;
     // Empty on success; otherwise what went wrong, naming the file:
-    // "file not found: <path>", "cannot read <path>: <reason>",
+    // "file not found: <path>", "cannot read <path>: <reason>" (also "not a regular file (a
+    // directory)" and "too large: <n> bytes, at most <max>"),
     // "refused path \"<given>\": <reason>".
     std::string error;
     std::vector<std::uint8_t> bytes;
@@ -40,6 +42,12 @@ public:
     // Valid once done.
     const FetchResult& result() const { return state_->result; }
     void OnCompleted(std::function<void()> callback) const { state_->OnCompleted(std::move(callback)); }
+    // Runs at completion with the result; the callback does not keep the request alive.
+    void OnFetched(std::function<void(const FetchResult&)> callback) const {
+        // The callback is stored in the state it reads, so the state outlives every call.
+        State* state = state_.get();
+        state_->OnCompleted([state, callback = std::move(callback)] { callback(state->result); });
+    }
     // The request as a plain engine operation; its error() is the fetch's error.
     std::shared_ptr<AsyncOperation> operation() const { return state_; }
 
@@ -66,10 +74,14 @@ public:
     // Back to <exe dir>/StreamingAssets.
     static void ResetPath();
 
-    // Reads a file of the folder now.
-    static FetchResult Fetch(std::string_view relativePath);
+    // The largest file a fetch reads unless told otherwise.
+    static constexpr std::size_t kMaxFetchBytes = 0x7FFFFFFF;
+
+    // Reads a file of the folder now. Only a regular file of at most `maxBytes` is read: anything
+    // else (a directory, a device, a pipe) or a larger file gives "cannot read <path>: <reason>".
+    static FetchResult Fetch(std::string_view relativePath, std::size_t maxBytes = kMaxFetchBytes);
     // Reads it at the next Resources::PumpAsync() (the frame loop's end of frame).
-    static FetchRequest FetchAsync(std::string_view relativePath);
+    static FetchRequest FetchAsync(std::string_view relativePath, std::size_t maxBytes = kMaxFetchBytes);
 
     // The directory of the running executable (from /proc/self/exe); empty if unknown.
     static std::filesystem::path ExecutableDir();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Engine.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -361,25 +362,51 @@ Bounds SkeletonAnimation::localBounds() const {
 
 namespace engine {
 
-void SkeletonAnimation::Rasterize(const RasterTarget& target) const {
-    const SkeletonDrawList& list = drawList();
-    std::vector<RasterVertex> vertices;
-    std::vector<int> indices;
-    for (const SkeletonDrawPart& part : list.parts) {
-        if (part.quadCount == 0) continue;
-        std::shared_ptr<Material> material = part.material ? part.material : FallbackMaterial();
-        if (!material) continue;
-        vertices.clear();
-        indices.clear();
-        static const Vector2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (int q = part.firstQuad; q < part.firstQuad + part.quadCount; ++q) {
-            const SkeletonQuad& quad = list.quads[q];
-            int base = static_cast<int>(vertices.size());
-            for (int i = 0; i < 4; ++i) vertices.push_back({quad.corners[i], kUv[i], quad.color});
-            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-        }
-        Graphics::DrawTriangles(target, vertices, indices, Matrix4x4::identity(), *material);
+namespace {
+
+// One part's quads, each as the stand-in of its picture over the quad.
+void DrawSkeletonPart(DrawContext& context, const SkeletonDrawList& list, const SkeletonDrawPart& part) {
+    for (int q = part.firstQuad; q < part.firstQuad + part.quadCount; ++q) {
+        const SkeletonQuad& quad = list.quads[static_cast<size_t>(q)];
+        // The unit square onto the quad: origin at its bottom-left corner, axes along its edges.
+        Vector3 origin = quad.corners[0], ax = quad.corners[1] - origin, ay = quad.corners[3] - origin;
+        Matrix4x4 m = Matrix4x4::identity();
+        m(0, 0) = ax.x, m(1, 0) = ax.y, m(2, 0) = ax.z;
+        m(0, 1) = ay.x, m(1, 1) = ay.y, m(2, 1) = ay.z;
+        m(0, 3) = origin.x, m(1, 3) = origin.y, m(2, 3) = origin.z;
+        const std::string& name = quad.attachment ? quad.attachment->region : std::string();
+        context.DrawPlaceholder(name, Rect(0, 0, 1, 1), quad.color, m);
     }
+}
+
+}  // namespace
+
+void SkeletonAnimation::Draw(DrawContext& context) const {
+    const SkeletonDrawList& list = drawList();
+    for (const SkeletonDrawPart& part : list.parts) DrawSkeletonPart(context, list, part);
+}
+
+int SkeletonAnimation::drawPartCount() const {
+    size_t parts = builtParts().size();
+    return parts > 1 ? static_cast<int>(parts) : 0;
+}
+
+void SkeletonAnimation::GetDrawPartSorting(int part, int& sortingLayerId, int& sortingOrder) const {
+    const auto& parts = builtParts();
+    if (part < 0 || static_cast<size_t>(part) >= parts.size()) return Renderer::GetDrawPartSorting(part, sortingLayerId, sortingOrder);
+    sortingLayerId = parts[static_cast<size_t>(part)].sortingLayerID;
+    sortingOrder = parts[static_cast<size_t>(part)].sortingOrder;
+}
+
+void SkeletonAnimation::DrawPart(DrawContext& context, int part) const {
+    const SkeletonDrawList& list = drawList();
+    if (part >= 0 && static_cast<size_t>(part) < list.parts.size())
+        DrawSkeletonPart(context, list, list.parts[static_cast<size_t>(part)]);
+}
+
+void SkeletonGraphic::Draw(DrawContext& context) const {
+    const SkeletonDrawList& list = drawList();
+    for (const SkeletonDrawPart& part : list.parts) DrawSkeletonPart(context, list, part);
 }
 
 std::shared_ptr<Material> SkeletonAnimation::FallbackMaterial() const { return SpriteRenderer::DefaultMaterial(); }

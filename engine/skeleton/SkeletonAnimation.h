@@ -125,6 +125,7 @@ protected:
     virtual bool drawsOnCanvas() const { return false; }
     void BuildQuads();
     const std::vector<SkeletonQuad>& builtQuads() const { return drawList_.quads; }
+    const std::vector<SkeletonDrawPart>& builtParts() const { return drawList_.parts; }
 
 private:
     void EnsureSkeleton();
@@ -167,7 +168,13 @@ public:
 
     // The box of the quads in the object's space.
     Bounds localBounds() const override;
-    void Rasterize(const RasterTarget& target) const override;
+    // Each attachment as its stand-in (a rounded shape of its rectangle in the colour of its
+    // region's name, tinted by its colour): the pictures are not loaded yet. With more than one
+    // part (a render separator), the parts sort on their own.
+    void Draw(DrawContext& context) const override;
+    int drawPartCount() const override;
+    void GetDrawPartSorting(int part, int& sortingLayerId, int& sortingOrder) const override;
+    void DrawPart(DrawContext& context, int part) const override;
 
     // Draws every part whose material is `original` with `replacement` instead.
     void SetMaterialOverride(const std::shared_ptr<Material>& original, std::shared_ptr<Material> replacement);
@@ -199,6 +206,9 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float v) { pixelsPerUnit_ = v > 0 ? v : 1.0f; }
     float unitScale() const override { return pixelsPerUnit_; }
+
+    // Every part at the graphic's place in its canvas, as the world component draws its parts.
+    void Draw(DrawContext& context) const override;
 
 protected:
     std::shared_ptr<Material> partMaterial() const override { return material(); }

@@ -2,20 +2,32 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <atomic>
+#include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <ctime>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Value = SettingsStore::Value;
+using Map = SettingsStore::Map;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)";
+// The busy wait of the reads at open.
+constexpr int kOpenBusyMs = 2000;
 
 // A prepared statement that finalizes itself.
 class Statement {
@@ -43,6 +55,7 @@ public:
         int size = sqlite3_column_bytes(stmt_, column);
         return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
     }
+    bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -63,6 +76,17 @@ bool IsFileFault(int rc) {
            primary != SQLITE_INTERRUPT;
 }
 
+// Results that say the file itself is damaged.
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::string UtcStamp() {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm parts{};
@@ -78,6 +102,325 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
     return out;
 }
 
+bool OpenConnection(const std::filesystem::path& path, sqlite3*& db, std::string& why) {
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = ErrorText(db, rc);
+        sqlite3_close_v2(db);
+        db = nullptr;
+        return false;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kOpenBusyMs);
+    return true;
+}
+
+bool CreateSchema(sqlite3* db, std::string& problem) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        problem = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+// Moves the store file (and any journal beside it, which belongs to it: beside a new file
+// SQLite would replay it into that file) to settings.db.corrupt-<stamp>. False with `why`.
+bool MoveStoreAside(const std::filesystem::path& path, std::filesystem::path& target, std::string& why) {
+    target = WithSuffix(path, ".corrupt-" + UtcStamp());
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec) || std::filesystem::is_symlink(target, ec); ++n) {
+        target = WithSuffix(path, ".corrupt-" + UtcStamp() + "-" + std::to_string(n));
+    }
+    std::filesystem::rename(path, target, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path from = WithSuffix(path, side);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, WithSuffix(target, side), ec);
+        if (ec) std::filesystem::remove(from, ec);
+        if (ec) {
+            why = "moved it aside to " + target.string() + " but could not move " + from.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- reading
+
+bool WholeInt(std::string_view text, long long& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && p == text.data() + text.size();
+}
+
+bool WholeDouble(std::string_view text, double& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && p == text.data() + text.size();
+}
+
+// One row of prefs as a value; empty `bad` when it reads. In the exact schema a value must have
+// the storage type its kind writes. A store of another schema is read leniently, to keep what can
+// be kept: numbers stored as text, a key stored as a number, a text stored as a number.
+std::optional<Value> ReadValue(const Statement& rows, const std::string& kind, bool lenient, std::string& bad) {
+    sqlite3_stmt* s = rows.get();
+    int type = sqlite3_column_type(s, 2);
+    if (kind == "int") {
+        long long v = 0;
+        if (type == SQLITE_INTEGER) {
+            v = sqlite3_column_int64(s, 2);
+        } else if (lenient && type == SQLITE_TEXT && WholeInt(rows.ColumnText(2), v)) {
+        } else if (lenient && type == SQLITE_FLOAT && std::trunc(sqlite3_column_double(s, 2)) == sqlite3_column_double(s, 2) &&
+                   std::fabs(sqlite3_column_double(s, 2)) < 4e9) {
+            v = static_cast<long long>(sqlite3_column_double(s, 2));
+        } else {
+            bad = "an int entry without an integer value";
+            return std::nullopt;
+        }
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            bad = "an int entry out of range";
+            return std::nullopt;
+        }
+        return Value{static_cast<int>(v)};
+    }
+    if (kind == "float") {
+        double v = 0;
+        if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+            v = sqlite3_column_double(s, 2);
+        } else if (lenient && type == SQLITE_TEXT && WholeDouble(rows.ColumnText(2), v)) {
+        } else {
+            bad = "a float entry without a number value";
+            return std::nullopt;
+        }
+        return Value{static_cast<float>(v)};
+    }
+    if (kind == "string") {
+        if (type == SQLITE_TEXT || (lenient && type != SQLITE_NULL)) return Value{rows.ColumnText(2)};
+        bad = "a string entry without a text value";
+        return std::nullopt;
+    }
+    bad = "unknown kind '" + kind + "'";
+    return std::nullopt;
+}
+
+// Reads every row of prefs into `values`; false on an SQL failure (code and problem set).
+bool ReadRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map& values, std::string& problem,
+              int& code) {
+    Statement rows(db, "SELECT key, kind, value FROM prefs");
+    if (!rows.ok()) {
+        code = rows.prepareResult();
+        problem = ErrorText(db, code);
+        return false;
+    }
+    int rc;
+    while ((rc = rows.Step()) == SQLITE_ROW) {
+        int keyType = sqlite3_column_type(rows.get(), 0);
+        if (keyType != SQLITE_TEXT && !(lenient && keyType != SQLITE_NULL)) {
+            Log::Error("SettingsStore: " + path.string() + ": skipped an entry whose key is not text");
+            continue;
+        }
+        std::string key = rows.ColumnText(0);
+        std::string bad;
+        if (auto value = ReadValue(rows, rows.ColumnText(1), lenient, bad)) {
+            values.insert_or_assign(key, std::move(*value));
+        } else {
+            // The row stays in the file untouched; only this run goes without it.
+            Log::Error("SettingsStore: " + path.string() + ": skipped the entry \"" + key + "\": " + bad);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        code = rc;
+        problem = ErrorText(db, code);
+        return false;
+    }
+    return true;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+// How the table prefs differs from the one this store creates; empty when it does not. An SQL
+// failure sets `code`.
+std::string SchemaDifference(sqlite3* db, int& code) {
+    auto failed = [&](int rc) {
+        code = rc;
+        return ErrorText(db, rc);
+    };
+    {
+        Statement table(db, "SELECT type, ncol, wr, strict FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs'");
+        if (!table.ok()) return failed(table.prepareResult());
+        int rc = table.Step();
+        if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? "no table prefs" : failed(rc);
+        if (table.ColumnText(0) != "table") return "prefs is a " + table.ColumnText(0) + ", not a table";
+        if (sqlite3_column_int(table.get(), 3) != 0) return "prefs is a STRICT table";
+        if (sqlite3_column_int(table.get(), 2) != 0) return "prefs is a WITHOUT ROWID table";
+    }
+    {
+        struct Column {
+            const char* name;
+            const char* type;
+            int notNull;
+            int pk;
+        };
+        static constexpr Column kColumns[] = {{"key", "TEXT", 0, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
+        Statement columns(db, "SELECT name, type, \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo('prefs')");
+        if (!columns.ok()) return failed(columns.prepareResult());
+        std::string found;
+        bool same = true;
+        size_t n = 0;
+        int rc;
+        while ((rc = columns.Step()) == SQLITE_ROW) {
+            std::string name = columns.ColumnText(0), type = columns.ColumnText(1);
+            int notNull = sqlite3_column_int(columns.get(), 2);
+            int pk = sqlite3_column_int(columns.get(), 4);
+            int hidden = sqlite3_column_int(columns.get(), 5);
+            found += (n ? ", " : "") + name + (type.empty() ? "" : " " + type) + (pk ? " PRIMARY KEY" : "") +
+                     (notNull ? " NOT NULL" : "") + (columns.IsNull(3) ? "" : " DEFAULT " + columns.ColumnText(3)) +
+                     (hidden ? " (hidden or generated)" : "");
+            if (n >= std::size(kColumns) || name != kColumns[n].name || !EqualsIgnoreCase(type, kColumns[n].type) ||
+                notNull != kColumns[n].notNull || pk != kColumns[n].pk || !columns.IsNull(3) || hidden != 0) {
+                same = false;
+            }
+            ++n;
+        }
+        if (rc != SQLITE_DONE) return failed(rc);
+        if (!same || n != std::size(kColumns)) {
+            return "table prefs has the columns (" + found +
+                   "), not (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)";
+        }
+    }
+    {
+        // Only the index of the primary key, on the key column in binary order.
+        Statement indexes(db, "SELECT name, \"unique\", origin, partial FROM pragma_index_list('prefs')");
+        if (!indexes.ok()) return failed(indexes.prepareResult());
+        std::string keyIndex;
+        int rc;
+        while ((rc = indexes.Step()) == SQLITE_ROW) {
+            if (indexes.ColumnText(2) != "pk" || sqlite3_column_int(indexes.get(), 1) != 1 ||
+                sqlite3_column_int(indexes.get(), 3) != 0 || !keyIndex.empty()) {
+                return "table prefs has the index " + indexes.ColumnText(0);
+            }
+            keyIndex = indexes.ColumnText(0);
+        }
+        if (rc != SQLITE_DONE) return failed(rc);
+        if (keyIndex.empty()) return "the key of table prefs has no index";
+        Statement keyColumns(db, "SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1");
+        if (!keyColumns.ok()) return failed(keyColumns.prepareResult());
+        keyColumns.BindText(1, keyIndex);
+        size_t n = 0;
+        while ((rc = keyColumns.Step()) == SQLITE_ROW) {
+            if (keyColumns.ColumnText(0) != "key" || keyColumns.ColumnText(1) != "BINARY") {
+                return "the key of table prefs is compared with the collation " + keyColumns.ColumnText(1);
+            }
+            ++n;
+        }
+        if (rc != SQLITE_DONE) return failed(rc);
+        if (n != 1) return "the primary key of table prefs is not the key column alone";
+    }
+    {
+        // Nothing else: a trigger could refuse every write, a view or another table is no part
+        // of this store.
+        Statement objects(db, "SELECT type, name FROM sqlite_master WHERE name <> 'prefs' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        if (!objects.ok()) return failed(objects.prepareResult());
+        int rc = objects.Step();
+        if (rc == SQLITE_ROW) return "the store also holds the " + objects.ColumnText(0) + " " + objects.ColumnText(1);
+        if (rc != SQLITE_DONE) return failed(rc);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- committing
+
+// A set of changes for one commit: deleted keys have no value.
+struct Batch {
+    bool deleteAll = false;
+    std::map<std::string, std::optional<Value>, std::less<>> changes;
+
+    bool empty() const { return !deleteAll && changes.empty(); }
+    // Applies `later` on top, as if both were committed one after the other.
+    void Merge(Batch&& later) {
+        if (later.deleteAll) {
+            deleteAll = true;
+            changes = std::move(later.changes);
+            return;
+        }
+        for (auto& [key, value] : later.changes) changes.insert_or_assign(key, std::move(value));
+    }
+    void ApplyTo(Map& values) const {
+        if (deleteAll) values.clear();
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                values.insert_or_assign(key, *value);
+            } else if (auto it = values.find(key); it != values.end()) {
+                values.erase(it);
+            }
+        }
+    }
+};
+
+// Commits the batch in one transaction; false with the failure text and SQLite code.
+bool Commit(sqlite3* db, const Batch& batch, std::string& failure, int& code) {
+    auto fail = [&](int rc, std::string text) {
+        code = rc;
+        failure = std::move(text);
+        return false;
+    };
+    auto run = [&]() -> bool {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, ErrorText(db, rc));
+        if (batch.deleteAll) {
+            Statement clear(db, "DELETE FROM prefs");
+            if (!clear.ok()) return fail(clear.prepareResult(), ErrorText(db, clear.prepareResult()));
+            if ((rc = clear.Step()) != SQLITE_DONE) return fail(rc, ErrorText(db, rc));
+        }
+        Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+        Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
+        if (!upsert.ok()) return fail(upsert.prepareResult(), ErrorText(db, upsert.prepareResult()));
+        if (!remove.ok()) return fail(remove.prepareResult(), ErrorText(db, remove.prepareResult()));
+        for (const auto& [key, value] : batch.changes) {
+            Statement& stmt = value ? upsert : remove;
+            stmt.Reset();
+            bool bound = stmt.BindText(1, key);
+            if (value) {
+                if (const int* i = std::get_if<int>(&*value)) {
+                    bound = bound && stmt.BindText(2, "int") && sqlite3_bind_int(stmt.get(), 3, *i) == SQLITE_OK;
+                } else if (const float* f = std::get_if<float>(&*value)) {
+                    bound = bound && stmt.BindText(2, "float") &&
+                            sqlite3_bind_double(stmt.get(), 3, static_cast<double>(*f)) == SQLITE_OK;
+                } else {
+                    bound = bound && stmt.BindText(2, "string") && stmt.BindText(3, std::get<std::string>(*value));
+                }
+            }
+            if (!bound) return fail(sqlite3_errcode(db), ErrorText(db, sqlite3_errcode(db)));
+            if ((rc = stmt.Step()) != SQLITE_DONE) return fail(rc, ErrorText(db, rc));
+        }
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, ErrorText(db, rc));
+        return true;
+    };
+    if (run()) return true;
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+std::string KeyList(const std::vector<std::string>& keys) {
+    constexpr size_t kShown = 20;
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < kShown; ++i) out += (i ? ", \"" : "\"") + keys[i] + "\"";
+    if (keys.size() > kShown) out += " and " + std::to_string(keys.size() - kShown) + " more";
+    return out;
+}
+
 std::unique_ptr<SettingsStore>& CurrentSlot() {
     // The log is set up first so that it outlives the current store, whose close at exit
     // may still report a failed save.
@@ -90,14 +433,269 @@ std::unique_ptr<SettingsStore>& CurrentSlot() {
 
 }  // namespace
 
+// ---------------------------------------------------------------- the writer thread
+
+namespace storage_detail {
+
+// Owns the connection once the store is open, and commits what the main thread hands it. It
+// never logs (the log belongs to the main thread): it leaves lines for Poll().
+class Writer {
+public:
+    struct Line {
+        LogType type;
+        std::string text;
+    };
+    struct CloseReport {
+        std::vector<std::string> unsavedKeys;
+        bool unsavedDeleteAll = false;
+        std::string failure;
+        bool empty() const { return unsavedKeys.empty() && !unsavedDeleteAll; }
+    };
+
+    // How long one commit waits for another program's lock before it is tried again later.
+    static constexpr std::chrono::milliseconds kAttemptWait{200};
+    static constexpr std::chrono::milliseconds kFirstRetry{250};
+    static constexpr std::chrono::milliseconds kLongestRetry{2000};
+    // A store that keeps reporting damage is moved aside at most this often in one run.
+    static constexpr int kMaxRecoveries = 3;
+
+    Writer(sqlite3* db, std::filesystem::path path, Map onDisk)
+        : db_(db), path_(std::move(path)), image_(std::move(onDisk)) {
+        sqlite3_busy_handler(db_, &Writer::Busy, this);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Writer() {
+        if (thread_.joinable()) Close(Clock::now());
+        if (db_) sqlite3_close_v2(db_);
+    }
+
+    // Queues the changes; they join those not yet committed.
+    void Submit(Batch batch) {
+        std::lock_guard lock(mutex_);
+        inbox_.Merge(std::move(batch));
+        inboxSeq_ = ++submitted_;
+        wake_.notify_all();
+    }
+
+    // Waits until everything submitted so far is committed, or the deadline.
+    bool WaitCommitted(Clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t target = submitted_;
+        return done_.wait_until(lock, deadline, [&] { return committed_ >= target || stopped_; }) &&
+               committed_ >= target;
+    }
+
+    bool HasUncommitted() const {
+        std::lock_guard lock(mutex_);
+        return committed_ < submitted_;
+    }
+    bool Failing() const { return failing_.load(); }
+
+    std::vector<Line> TakeLines() {
+        std::lock_guard lock(mutex_);
+        std::vector<Line> out;
+        out.swap(lines_);
+        return out;
+    }
+    bool HasLines() const {
+        std::lock_guard lock(mutex_);
+        return !lines_.empty();
+    }
+
+    // Keeps trying until the deadline, then stops the thread; tells what could not be saved.
+    CloseReport Close(Clock::time_point deadline) {
+        {
+            std::lock_guard lock(mutex_);
+            deadlineNs_.store(deadline.time_since_epoch().count());
+            closing_.store(true);
+            wake_.notify_all();
+        }
+        thread_.join();
+        CloseReport report;
+        std::lock_guard lock(mutex_);
+        Batch left = std::move(unsaved_);
+        left.Merge(std::move(inbox_));
+        report.unsavedDeleteAll = left.deleteAll;
+        for (const auto& [key, value] : left.changes) report.unsavedKeys.push_back(key);
+        report.failure = lastFailure_;
+        return report;
+    }
+
+private:
+    static int Busy(void* self, int) {
+        auto* w = static_cast<Writer*>(self);
+        const auto now = Clock::now();
+        Clock::time_point until = w->attemptStart_ + kAttemptWait;
+        if (w->closing_.load()) until = w->Deadline();
+        if (now >= until) return 0;
+        std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(5), until - now));
+        return 1;
+    }
+
+    void Say(LogType type, std::string text) { lines_.push_back({type, std::move(text)}); }
+
+    void Run() {
+        auto retryAfter = kFirstRetry;
+        Clock::time_point retryAt{};
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            if (unsaved_.empty()) {
+                wake_.wait(lock, [&] { return !inbox_.empty() || closing_.load(); });
+            } else if (!closing_.load()) {
+                // Back off after a failure; a close cuts the wait short.
+                wake_.wait_until(lock, retryAt, [&] { return closing_.load(); });
+            } else {
+                wake_.wait_until(lock, std::min(retryAt, Deadline()));
+            }
+            if (!inbox_.empty()) {
+                unsaved_.Merge(std::move(inbox_));
+                inbox_ = Batch{};
+                unsavedSeq_ = inboxSeq_;
+            }
+            const bool closing = closing_.load();
+            if (unsaved_.empty()) {
+                if (closing) break;
+                continue;
+            }
+            if (closing && Clock::now() >= Deadline()) break;
+            Batch attempt = unsaved_;
+            lock.unlock();
+
+            std::string failure;
+            int code = SQLITE_OK;
+            std::string recovered;
+            attemptStart_ = Clock::now();
+            bool ok;
+            if (freshPending_) {
+                ok = WriteFresh(attempt, failure, recovered);
+            } else {
+                if (db_ == nullptr && OpenConnection(path_, db_, failure)) sqlite3_busy_handler(db_, &Writer::Busy, this);
+                ok = db_ != nullptr && Commit(db_, attempt, failure, code);
+                if (!ok && IsDamage(code) && recoveries_ < kMaxRecoveries) {
+                    ++recoveries_;
+                    ok = Recover(attempt, failure, recovered);
+                }
+            }
+
+            lock.lock();
+            if (!recovered.empty()) Say(LogType::Error, recovered);
+            if (ok) {
+                attempt.ApplyTo(image_);
+                // Changes submitted during the attempt stay in the inbox for the next one.
+                unsaved_ = Batch{};
+                committed_ = unsavedSeq_;
+                if (failing_.load()) Say(LogType::Info, "SettingsStore: saved the waiting changes to " + path_.string());
+                failing_.store(false);
+                lastFailure_.clear();
+                retryAfter = kFirstRetry;
+            } else {
+                const size_t count = attempt.changes.size() + (attempt.deleteAll ? 1 : 0);
+                if (!failing_.load() || failure != lastFailure_) {
+                    if (IsBusy(code)) {
+                        Say(LogType::Warning, "SettingsStore: the settings store " + path_.string() +
+                                                  " is locked by another program (" + failure + "); " +
+                                                  std::to_string(count) +
+                                                  " changes wait and are saved once it is free");
+                    } else {
+                        Say(LogType::Error, "SettingsStore: could not save the settings store " + path_.string() +
+                                                ": " + failure + "; " + std::to_string(count) +
+                                                " changes are kept and tried again");
+                    }
+                }
+                failing_.store(true);
+                lastFailure_ = failure;
+                retryAt = Clock::now() + (closing_.load() ? std::chrono::milliseconds(20) : retryAfter);
+                retryAfter = std::min(retryAfter * 2, kLongestRetry);
+            }
+            done_.notify_all();
+        }
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        done_.notify_all();
+    }
+
+    Clock::time_point Deadline() const { return Clock::time_point(Clock::duration(deadlineNs_.load())); }
+
+    // The store said it is damaged: move it aside, then start a fresh one with every value of
+    // the run (see WriteFresh).
+    bool Recover(const Batch& attempt, std::string& failure, std::string& line) {
+        damage_ = failure;
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        std::string why;
+        if (!MoveStoreAside(path_, movedTo_, why)) {
+            line = "SettingsStore: the settings store " + path_.string() + " is damaged (" + damage_ +
+                   ") and could not be moved aside: " + why + "; the changes are kept and tried again";
+            if (OpenConnection(path_, db_, why)) sqlite3_busy_handler(db_, &Writer::Busy, this);
+            return false;
+        }
+        freshPending_ = true;
+        return WriteFresh(attempt, failure, line);
+    }
+
+    // Writes into a fresh store every value of the run: what was read at open, what was
+    // committed since, and this attempt. Tried again later when it fails.
+    bool WriteFresh(const Batch& attempt, std::string& failure, std::string& line) {
+        Batch all;
+        all.deleteAll = true;
+        Map values = image_;
+        attempt.ApplyTo(values);
+        for (const auto& [key, value] : values) all.changes.emplace(key, value);
+        std::string why;
+        int code = SQLITE_OK;
+        bool ok = db_ != nullptr || OpenConnection(path_, db_, why);
+        if (ok) {
+            sqlite3_busy_handler(db_, &Writer::Busy, this);
+            ok = CreateSchema(db_, why) && Commit(db_, all, why, code);
+        }
+        if (!ok) {
+            failure = why;
+            line = "SettingsStore: the settings store " + path_.string() + " is damaged (" + damage_ +
+                   "); moved it aside to " + movedTo_.string() + " but could not start a fresh store: " + why +
+                   "; the changes are kept and tried again";
+            return false;
+        }
+        freshPending_ = false;
+        line = "SettingsStore: the settings store " + path_.string() + " is damaged (" + damage_ +
+               "); moved it aside to " + movedTo_.string() + " and started a fresh store with this run's " +
+               std::to_string(values.size()) + " values";
+        return true;
+    }
+
+    // Thread side (and the constructor, before the thread starts).
+    sqlite3* db_;
+    const std::filesystem::path path_;
+    Map image_;  // what the file holds, as far as this run knows
+    Clock::time_point attemptStart_{};
+    int recoveries_ = 0;
+    bool freshPending_ = false;  // moved aside, the fresh store not written yet
+    std::string damage_;
+    std::filesystem::path movedTo_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    Batch inbox_;    // submitted, not yet taken by the thread
+    Batch unsaved_;  // taken, not yet committed
+    std::uint64_t submitted_ = 0, inboxSeq_ = 0, unsavedSeq_ = 0, committed_ = 0;
+    bool stopped_ = false;
+    std::string lastFailure_;
+    std::vector<Line> lines_;
+    std::atomic<bool> closing_{false};
+    std::atomic<Clock::rep> deadlineNs_{0};
+    std::atomic<bool> failing_{false};
+    std::thread thread_;
+};
+
+}  // namespace storage_detail
+
+// ---------------------------------------------------------------- the store
+
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const std::filesystem::path& dataDir) { Open(dataDir); }
 
-SettingsStore::~SettingsStore() {
-    Save();
-    CloseDb();
-}
+SettingsStore::~SettingsStore() { Close(); }
 
 SettingsStore& SettingsStore::Current() {
     auto& slot = CurrentSlot();
@@ -131,25 +729,23 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
     path_ = dataDir / std::string(kFileName);
 
     if (std::filesystem::exists(path_, ec) && !std::filesystem::is_regular_file(path_, ec)) {
-        MoveAsideAndRecreate("not a regular file");
+        MoveAsideAndRecreate("not a regular file", false);
+        StartWriter();
         return;
     }
 
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string why = ErrorText(db_, rc);
-        CloseDb();
+    std::string why;
+    if (!OpenConnection(path_, db_, why)) {
         Log::Error("SettingsStore: cannot open the settings store " + path_.string() + ": " + why +
                    "; settings are kept in memory only for this run");
         path_.clear();
         return;
     }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
 
     std::string problem;
     int failure = SQLITE_OK;
-    if (!ReadAll(problem, failure)) {
+    bool rebuild = false;
+    if (!ReadAll(problem, failure, rebuild)) {
         if (failure != SQLITE_OK && !IsFileFault(failure)) {
             CloseDb();
             values_.clear();
@@ -158,12 +754,23 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
             path_.clear();
             return;
         }
-        MoveAsideAndRecreate(problem);
+        MoveAsideAndRecreate(problem, rebuild);
     }
+    StartWriter();
 }
 
-bool SettingsStore::ReadAll(std::string& problem, int& sqliteCode) {
+void SettingsStore::StartWriter() {
+    if (db_ == nullptr) return;
+    // The rebuilt store starts empty on disk; values kept from the old one go in its first save.
+    Map onDisk = dirty_.empty() ? values_ : Map{};
+    writer_ = std::make_shared<storage_detail::Writer>(db_, path_, std::move(onDisk));
+    db_ = nullptr;
+    if (!dirty_.empty()) Save();
+}
+
+bool SettingsStore::ReadAll(std::string& problem, int& sqliteCode, bool& rebuild) {
     sqliteCode = SQLITE_OK;
+    rebuild = false;
     values_.clear();
     {
         Statement check(db_, "PRAGMA quick_check");
@@ -215,151 +822,61 @@ bool SettingsStore::ReadAll(std::string& problem, int& sqliteCode) {
             problem = "wrong schema: no table prefs (found " + otherObject + ")";
             return false;
         }
-        return CreateSchema(problem);  // a new, empty file
+        return CreateSchema(db_, problem);  // a new, empty file
     }
 
-    {
-        Statement columns(db_, "PRAGMA table_info(prefs)");
-        if (!columns.ok()) {
-            sqliteCode = columns.prepareResult();
-            problem = ErrorText(db_, sqliteCode);
-            return false;
-        }
-        bool key = false, kind = false, value = false;
-        int rc;
-        while ((rc = columns.Step()) == SQLITE_ROW) {
-            std::string name = columns.ColumnText(1);
-            int pk = sqlite3_column_int(columns.get(), 5);
-            if (name == "key" && pk == 1) key = true;
-            if (name == "kind") kind = true;
-            if (name == "value") value = true;
-        }
-        if (rc != SQLITE_DONE) {
-            sqliteCode = rc;
-            problem = ErrorText(db_, sqliteCode);
-            return false;
-        }
-        if (!key || !kind || !value) {
-            problem = "wrong schema: table prefs needs the columns key (primary key), kind and value";
-            return false;
-        }
-    }
-
-    Statement rows(db_, "SELECT key, kind, value FROM prefs");
-    if (!rows.ok()) {
-        sqliteCode = rows.prepareResult();
-        problem = ErrorText(db_, sqliteCode);
+    int code = SQLITE_OK;
+    std::string difference = SchemaDifference(db_, code);
+    if (code != SQLITE_OK) {
+        sqliteCode = code;
+        problem = difference;
         return false;
     }
-    int rc;
-    while ((rc = rows.Step()) == SQLITE_ROW) {
-        sqlite3_stmt* s = rows.get();
-        if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
-            Log::Error("SettingsStore: " + path_.string() + ": skipped an entry whose key is not text");
-            continue;
-        }
-        std::string key = rows.ColumnText(0);
-        std::string kind = rows.ColumnText(1);
-        int valueType = sqlite3_column_type(s, 2);
-        std::string bad;
-        if (kind == "int") {
-            sqlite3_int64 v = sqlite3_column_int64(s, 2);
-            if (valueType != SQLITE_INTEGER) {
-                bad = "an int entry without an integer value";
-            } else if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                bad = "an int entry out of range";
-            } else {
-                values_.insert_or_assign(key, Value{static_cast<int>(v)});
-            }
-        } else if (kind == "float") {
-            if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) {
-                bad = "a float entry without a number value";
-            } else {
-                values_.insert_or_assign(key, Value{static_cast<float>(sqlite3_column_double(s, 2))});
-            }
-        } else if (kind == "string") {
-            if (valueType != SQLITE_TEXT) {
-                bad = "a string entry without a text value";
-            } else {
-                values_.insert_or_assign(key, Value{rows.ColumnText(2)});
-            }
-        } else {
-            bad = "unknown kind '" + kind + "'";
-        }
-        if (!bad.empty()) {
-            // The row stays in the file untouched; only this run goes without it.
-            Log::Error("SettingsStore: " + path_.string() + ": skipped the entry \"" + key + "\": " + bad);
-        }
+    if (!difference.empty()) {
+        // Keep what can be read; a table whose columns cannot be selected gives nothing.
+        std::string ignored;
+        int ignoredCode = SQLITE_OK;
+        if (!ReadRows(db_, path_, true, values_, ignored, ignoredCode)) values_.clear();
+        problem = "wrong schema: " + difference;
+        rebuild = true;
+        return false;
     }
-    if (rc != SQLITE_DONE) {
+    if (!ReadRows(db_, path_, false, values_, problem, sqliteCode)) {
         values_.clear();
-        sqliteCode = rc;
-        problem = ErrorText(db_, sqliteCode);
         return false;
     }
     return true;
 }
 
-bool SettingsStore::CreateSchema(std::string& problem) {
-    char* message = nullptr;
-    int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        problem = message ? message : sqlite3_errstr(rc);
-        sqlite3_free(message);
-        return false;
-    }
-    return true;
-}
-
-void SettingsStore::MoveAsideAndRecreate(const std::string& problem) {
+void SettingsStore::MoveAsideAndRecreate(const std::string& problem, bool rebuild) {
     CloseDb();
+    Map kept;
+    if (rebuild) kept.swap(values_);
     values_.clear();
 
-    std::filesystem::path target = WithSuffix(path_, ".corrupt-" + UtcStamp());
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(target, ec) || std::filesystem::is_symlink(target, ec); ++n) {
-        target = WithSuffix(path_, ".corrupt-" + UtcStamp() + "-" + std::to_string(n));
+    const std::string what = rebuild ? "cannot be used as it is (" : "is unreadable (";
+    std::filesystem::path target;
+    std::string why;
+    if (!MoveStoreAside(path_, target, why)) {
+        Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem +
+                   ") and could not be moved aside: " + why + "; settings are kept in memory only for this run");
+        path_.clear();
+        return;
     }
-    std::filesystem::rename(path_, target, ec);
-    if (ec) {
-        Log::Error("SettingsStore: the settings store " + path_.string() + " is unreadable (" + problem +
-                   ") and could not be moved aside: " + ec.message() +
+    if (!OpenConnection(path_, db_, why) || !CreateSchema(db_, why)) {
+        CloseDb();
+        Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem +
+                   "); moved it aside to " + target.string() + " but cannot create a fresh settings store: " + why +
                    "; settings are kept in memory only for this run");
         path_.clear();
         return;
     }
-    // A journal left beside the old file belongs to it; beside a new file SQLite would
-    // replay it into that file.
-    for (const char* side : {"-journal", "-wal", "-shm"}) {
-        std::filesystem::path from = WithSuffix(path_, side);
-        if (!std::filesystem::exists(from, ec)) continue;
-        std::filesystem::rename(from, WithSuffix(target, side), ec);
-        if (ec) std::filesystem::remove(from, ec);
-        if (ec) {
-            Log::Error("SettingsStore: the settings store " + path_.string() + " is unreadable (" + problem +
-                       "); moved it aside to " + target.string() + " but could not move " + from.string() +
-                       ": " + ec.message() + "; settings are kept in memory only for this run");
-            path_.clear();
-            return;
-        }
-    }
-    Log::Error("SettingsStore: the settings store " + path_.string() + " is unreadable (" + problem +
-               "); moved it aside to " + target.string() + " and started a fresh store");
-
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::string why;
-    if (rc != SQLITE_OK) {
-        why = ErrorText(db_, rc);
-    } else {
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);
-        CreateSchema(why);
-    }
-    if (!why.empty()) {
-        CloseDb();
-        Log::Error("SettingsStore: cannot create a fresh settings store " + path_.string() + ": " + why +
-                   "; settings are kept in memory only for this run");
-        path_.clear();
+    std::string keptText = rebuild ? " with the " + std::to_string(kept.size()) + " values it could read" : "";
+    Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem + "); moved it aside to " +
+               target.string() + " and started a fresh store" + keptText);
+    if (!kept.empty()) {
+        values_ = std::move(kept);
+        for (const auto& [key, value] : values_) dirty_.insert(key);
     }
 }
 
@@ -368,6 +885,26 @@ void SettingsStore::CloseDb() {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+}
+
+void SettingsStore::Close() {
+    if (!writer_) return;
+    Save();
+    auto report = writer_->Close(Clock::now() + closeWait_);
+    Poll();
+    writer_.reset();
+    if (!report.empty()) {
+        std::string what = report.unsavedKeys.empty() ? std::string("the deletion of every key")
+                                                      : std::to_string(report.unsavedKeys.size()) + " changes (" +
+                                                            KeyList(report.unsavedKeys) + ")";
+        Log::Error("SettingsStore: could not save " + what + " to " + path_.string() + " before closing" +
+                   (report.failure.empty() ? std::string() : ": " + report.failure));
+    }
+}
+
+void SettingsStore::Poll() {
+    if (!writer_ || !writer_->HasLines()) return;
+    for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
@@ -424,70 +961,36 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-    if (db_ == nullptr) {
+    if (!writer_) {
         dirty_.clear();
         deleteAll_ = false;
         return true;
     }
-    if (!hasPendingChanges()) return true;
-
-    std::string failure;
-    auto fail = [&](const std::string& what) {
-        if (failure.empty()) failure = what;
-        return false;
-    };
-    auto run = [&]() -> bool {
-        char* message = nullptr;
-        int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &message);
-        if (rc != SQLITE_OK) {
-            std::string text = message ? message : sqlite3_errstr(rc);
-            sqlite3_free(message);
-            return fail(text);
-        }
-        if (deleteAll_) {
-            Statement clear(db_, "DELETE FROM prefs");
-            if (!clear.ok()) return fail(ErrorText(db_, clear.prepareResult()));
-            if (clear.Step() != SQLITE_DONE) return fail(ErrorText(db_, sqlite3_errcode(db_)));
-        }
-        Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-        Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-        if (!upsert.ok()) return fail(ErrorText(db_, upsert.prepareResult()));
-        if (!remove.ok()) return fail(ErrorText(db_, remove.prepareResult()));
+    Poll();
+    if (hasPendingChanges()) {
+        Batch batch;
+        batch.deleteAll = deleteAll_;
         for (const std::string& key : dirty_) {
             const Value* value = Find(key);
-            Statement& stmt = value ? upsert : remove;
-            stmt.Reset();
-            bool bound = stmt.BindText(1, key);
-            if (value) {
-                if (const int* i = std::get_if<int>(value)) {
-                    bound = bound && stmt.BindText(2, "int") && sqlite3_bind_int(stmt.get(), 3, *i) == SQLITE_OK;
-                } else if (const float* f = std::get_if<float>(value)) {
-                    bound = bound && stmt.BindText(2, "float") &&
-                            sqlite3_bind_double(stmt.get(), 3, static_cast<double>(*f)) == SQLITE_OK;
-                } else {
-                    bound = bound && stmt.BindText(2, "string") && stmt.BindText(3, std::get<std::string>(*value));
-                }
-            }
-            if (!bound) return fail(ErrorText(db_, sqlite3_errcode(db_)));
-            if (stmt.Step() != SQLITE_DONE) return fail(ErrorText(db_, sqlite3_errcode(db_)));
+            batch.changes.emplace(key, value ? std::optional<Value>(*value) : std::nullopt);
         }
-        rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &message);
-        if (rc != SQLITE_OK) {
-            std::string text = message ? message : sqlite3_errstr(rc);
-            sqlite3_free(message);
-            return fail(text);
-        }
-        return true;
-    };
-
-    if (!run()) {
-        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error("SettingsStore: could not save the settings store " + path_.string() + ": " + failure);
-        return false;
+        dirty_.clear();
+        deleteAll_ = false;
+        writer_->Submit(std::move(batch));
     }
-    dirty_.clear();
-    deleteAll_ = false;
-    return true;
+    return !writer_->Failing();
+}
+
+bool SettingsStore::Flush(std::chrono::milliseconds timeout) {
+    Save();
+    if (!writer_) return true;
+    bool committed = writer_->WaitCommitted(Clock::now() + timeout);
+    Poll();
+    return committed;
+}
+
+bool SettingsStore::hasUnsavedChanges() const {
+    return hasPendingChanges() || (writer_ && writer_->HasUncommitted());
 }
 
 }  // namespace engine

@@ -2,17 +2,31 @@
 // The key-value settings store: ints, floats and strings under string keys.
 //
 // The whole store is read into memory when it opens. Writes stay in memory until Save()
-// (or the store's close), which commits every pending change, deletes included, in one
-// SQLite transaction: a process that dies between a set and a save leaves the old value,
-// and a process that dies inside a save leaves either all of that save or none of it.
+// (or the store's close), which hands every pending change, deletes included, to the store's
+// writer thread. The writer commits each handed-over set of changes in one SQLite transaction:
+// a process that dies between a set and a save leaves the old value, and a process that dies
+// inside a commit leaves either all of it or none of it. Saves never wait for the disk, so a
+// store locked by another program, or a slow disk, never stalls a frame: the writer keeps the
+// changes it could not commit and tries again (sets made meanwhile join them), and the close
+// waits a bounded time for it, then reports what could not be saved.
 //
 // On disk it is <data dir>/settings.db with one table
 //   prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)
-// where kind is 'int', 'float' or 'string'. A file that cannot be read as such a store is
-// reported and moved aside (settings.db.corrupt-<UTC yyyyMMddTHHmmss>), then a fresh
-// store is made. A store opened on no path lives in memory only.
+// where kind is 'int', 'float' or 'string'. At open the file is checked (PRAGMA quick_check)
+// and its schema compared in full: the columns with their types, constraints and collation,
+// no other indexes, triggers or views, not STRICT, not WITHOUT ROWID.
+//   - A file that cannot be read as a store is reported and moved aside
+//     (settings.db.corrupt-<UTC yyyyMMddTHHmmss>), then a fresh store is made.
+//   - A store whose schema differs is moved aside the same way and rebuilt with every value
+//     that could be read from it.
+//   - A store that passes the check but whose commits report it damaged ("database disk image
+//     is malformed") is moved aside at the first such failure; a fresh store is started with
+//     every value of the run, and the commit is made there.
+// A store opened on no path lives in memory only.
 //
-// Main thread only.
+// The store's own calls are for the main thread only; the writer thread reports back through
+// Poll() (the engine calls it every frame), which writes its lines to the log.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,15 +39,22 @@ struct sqlite3;
 
 namespace engine {
 
+namespace storage_detail {
+class Writer;
+}
+
 class SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
+    // How long a close waits for the writer to commit what is left.
+    static constexpr std::chrono::milliseconds kDefaultCloseWait{3000};
 
     // A store in memory only.
     SettingsStore();
     // Opens (or creates) <dataDir>/settings.db; an empty path gives a store in memory only.
     explicit SettingsStore(const std::filesystem::path& dataDir);
-    // Saves pending changes, then closes.
+    // Saves pending changes, waits up to closeWait() for them to be committed, then closes;
+    // what could not be committed is reported as an error naming the keys.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -60,34 +81,51 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits the pending changes in one transaction. False (with an error line) when the
-    // commit failed; the changes then stay pending for the next save.
+    // Hands the pending changes to the writer, which commits them in the background; returns
+    // at once. False while the writer's last commit failed (the changes are kept and tried
+    // again; the failure is in the log).
     bool Save();
+    // Save(), then waits up to `timeout` for the writer to commit everything handed to it.
+    // True when every change is on disk.
+    bool Flush(std::chrono::milliseconds timeout);
+    // Writes to the log what the writer reported since the last call.
+    void Poll();
 
     // The store file; empty for a store in memory only.
     const std::filesystem::path& path() const { return path_; }
-    bool inMemoryOnly() const { return db_ == nullptr; }
+    bool inMemoryOnly() const { return writer_ == nullptr; }
+    // Changes made since the last Save().
     bool hasPendingChanges() const { return deleteAll_ || !dirty_.empty(); }
+    // Changes not yet on disk: pending ones, and those the writer has not committed yet.
+    bool hasUnsavedChanges() const;
 
-private:
+    std::chrono::milliseconds closeWait() const { return closeWait_; }
+    void SetCloseWait(std::chrono::milliseconds wait) { closeWait_ = wait; }
+
     using Value = std::variant<int, float, std::string>;
     using Map = std::map<std::string, Value, std::less<>>;
 
+private:
     void Open(const std::filesystem::path& dataDir);
-    // False when the file is unreadable; `sqliteCode` is the failing SQLite result, if any.
-    bool ReadAll(std::string& problem, int& sqliteCode);
-    bool CreateSchema(std::string& problem);
-    void MoveAsideAndRecreate(const std::string& problem);
+    // False when the file cannot be used as it is; `sqliteCode` is the failing SQLite result,
+    // if any; `rebuild` tells that the schema differs and values_ holds what could be read.
+    bool ReadAll(std::string& problem, int& sqliteCode, bool& rebuild);
+    void MoveAsideAndRecreate(const std::string& problem, bool rebuild);
+    void StartWriter();
     void CloseDb();
+    void Close();
     void Put(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;
 
     std::filesystem::path path_;
+    // The connection while the store opens; the writer owns it afterwards.
     sqlite3* db_ = nullptr;
+    std::shared_ptr<storage_detail::Writer> writer_;
     Map values_;
     // Keys changed since the last save; the value is in values_ unless it was deleted.
     std::set<std::string, std::less<>> dirty_;
     bool deleteAll_ = false;
+    std::chrono::milliseconds closeWait_ = kDefaultCloseWait;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/text/WorldText.h"
 
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -32,6 +35,16 @@ Bounds WorldText::bounds() const {
         world.Encapsulate(transform().TransformPoint(corner));
     }
     return world;
+}
+
+void WorldText::Draw(DrawContext& context) const {
+    auto& self = const_cast<WorldText&>(*this);
+    Matrix4x4 m = transform().localToWorldMatrix();
+    const auto& quads = self.GetGlyphQuads(context.PixelsPerUnit(m));
+    static const int kFaceColor = Shader::PropertyToID("_FaceColor");
+    const auto& material = fontSharedMaterial();
+    Color face = material && material->HasProperty(kFaceColor) ? material->GetColor(kFaceColor) : Color::white();
+    context.DrawGlyphQuads(quads, face, m);
 }
 
 }  // namespace engine

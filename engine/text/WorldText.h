@@ -31,6 +31,8 @@ public:
     // The box of the visible characters in the world (Renderer).
     Bounds bounds() const override;
     Bounds localBounds() const override;
+    // Its glyph quads, rasterised for the pixels one local unit covers where it is drawn.
+    void Draw(DrawContext& context) const override;
 
 private:
     Color color_ = Color::white();

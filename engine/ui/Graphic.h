@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class DrawContext;
+
 class Graphic : public Component {
 public:
     ENGINE_TYPE_NAME(Graphic)
@@ -61,6 +63,10 @@ public:
     // The graphics a sorting canvas draws, in drawing order: active and enabled ones at and
     // below it, not those under a nested canvas that overrides sorting.
     static std::vector<Graphic*> DrawOrder(const Canvas& sortingCanvas);
+
+    // Hands the graphic's draw items to the context (see DrawContext.h) in its rect
+    // transform's space; the base draws nothing. Widgets that draw override it.
+    virtual void Draw(DrawContext& context) const {}
 
 private:
     void StopFade();
@@ -107,6 +113,11 @@ public:
     // simple layout) must reach it. No sprite, or a texture that cannot be read (an error is
     // logged), accepts every point.
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Camera* eventCamera) const override;
+
+    // Draws the sprite over the rectangle by the image type (no sprite: the colour alone; a
+    // sprite without a texture: its stand-in). Filled images fill radially from the bottom,
+    // clockwise, by fillAmount.
+    void Draw(DrawContext& context) const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;

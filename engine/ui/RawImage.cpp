@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/render/DrawContext.h"
+
 #include <cmath>
 
 namespace engine {
@@ -17,6 +19,21 @@ void RawImage::SetNativeSize() {
     if (!texture_ || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({preferredWidth(), preferredHeight()});
+}
+
+void RawImage::Draw(DrawContext& context) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->rect();
+    Color color = drawnColor();
+    if (!(r.width > 0.0f) || !(r.height > 0.0f) || !(color.a > 0.0f)) return;
+    DrawState state;
+    state.texture = texture_.get();
+    state.material = material().get();
+    if (state.material && state.material->shader()) state.blend = state.material->shader()->blendMode();
+    context.DrawQuad({Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+                      Vector3(r.xMax(), r.yMin(), 0)},
+                     uvRect_.min(), uvRect_.max(), color, transform().localToWorldMatrix(), state);
 }
 
 }  // namespace engine

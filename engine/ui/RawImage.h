@@ -24,6 +24,8 @@ public:
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+    // The uv part of the texture stretched over the rectangle; without a texture, the colour.
+    void Draw(DrawContext& context) const override;
 
 private:
     std::shared_ptr<Texture> texture_;

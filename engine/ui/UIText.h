@@ -23,6 +23,8 @@ public:
 
     float preferredWidth() const override;
     float preferredHeight() const override;
+    // Its glyph quads, rasterised for the pixels one canvas unit covers on the target.
+    void Draw(DrawContext& context) const override;
 
 protected:
     Color quadTint() const override;

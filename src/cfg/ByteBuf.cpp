@@ -1,7 +1,6 @@
 #include "cfg/ByteBuf.h"
 
 #include <bit>
-#include <climits>
 #include <cstring>
 
 namespace cfg {
@@ -13,7 +12,7 @@ SerializationException::SerializationException(std::string reason, int offset)
 
 namespace {
 std::vector<std::uint8_t> Checked(std::vector<std::uint8_t> bytes) {
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+    if (bytes.size() > ByteBuf::kMaxBytes) {
         throw SerializationException("table data of " + std::to_string(bytes.size()) + " bytes is too large", 0);
     }
     return bytes;

@@ -6,6 +6,7 @@
 // (1 to 9 bytes), floats 4 bytes little-endian, strings a compact byte length and UTF-8 bytes.
 // Every read checks first that its bytes lie before the end; when they do not it throws
 // SerializationException (naming the byte offset of the read) and consumes nothing.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -30,6 +31,9 @@ private:
 
 class ByteBuf {
 public:
+    // The most bytes a reader holds (positions are 32-bit); more throws SerializationException.
+    static constexpr std::size_t kMaxBytes = 0x7FFFFFFF;
+
     // An empty reader: its first read fails.
     ByteBuf() = default;
     explicit ByteBuf(std::vector<std::uint8_t> bytes);

@@ -66,11 +66,13 @@ public:
     }
 
 protected:
-    // Reads the whole table: a row count N, then N rows (none when N is 0 or negative).
-    // Throws SerializationException on a read past the end, DuplicateKeyException on a key
-    // met twice.
+    // Reads the whole table: a row count N, then N rows, which must end exactly at the end of
+    // the bytes. Throws SerializationException on a negative row count, a read past the end or
+    // bytes left after the last row, DuplicateKeyException on a key met twice.
     Table(ByteBuf& buf, const char* typeName) : typeName_(typeName) {
+        const int countOffset = buf.Position();
         const std::int32_t count = buf.ReadSize();
+        if (count < 0) throw SerializationException("negative row count " + std::to_string(count), countOffset);
         if (count > 0) {
             // Each row takes at least one byte, so the bytes left bound what is worth reserving.
             const auto reserve = static_cast<size_t>(count < buf.Remaining() ? count : buf.Remaining());
@@ -82,6 +84,12 @@ protected:
             RowPtr row = Row::Deserialize(buf);
             if (!dataMap_.TryAdd(row->id, row)) throw DuplicateKeyException(detail::KeyText(row->id), start);
             dataList_.push_back(std::move(row));
+        }
+        if (buf.Remaining() > 0) {
+            // A longer file is not this table: rows were lost or the file was damaged.
+            throw SerializationException(std::to_string(buf.Remaining()) + (buf.Remaining() == 1 ? " byte" : " bytes") +
+                                             " after the last of " + std::to_string(count) + " rows",
+                                         buf.Position());
         }
     }
 

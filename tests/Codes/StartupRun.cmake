@@ -1,5 +1,8 @@
 # Runs the game headless and checks the start-up: its log lines in order and the exit code.
-#   cmake -DMOMENTS=path -DDATA_DIR=dir [-DASSETS_DIR=dir -DBREAK_TABLE=name] -DEXPECT_CODE=n -P StartupRun.cmake
+#   cmake -DMOMENTS=path -DDATA_DIR=dir [-DASSETS_DIR=dir -DBREAK_TABLE=name [-DHUGE_TABLE=ON]] -DEXPECT_CODE=n
+#         -P StartupRun.cmake
+# BREAK_TABLE cuts that table file to nothing; with HUGE_TABLE it becomes a (sparse) file of
+# 2 GiB, more than a table can be.
 file(REMOVE_RECURSE ${DATA_DIR})
 set(args --headless --seconds 10 --data-dir ${DATA_DIR})
 if(BREAK_TABLE)
@@ -8,13 +11,18 @@ if(BREAK_TABLE)
   get_filename_component(exe_dir ${MOMENTS} DIRECTORY)
   file(COPY ${exe_dir}/StreamingAssets/ DESTINATION ${ASSETS_DIR})
   file(WRITE ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes "")
+  if(HUGE_TABLE)
+    execute_process(COMMAND truncate -s 2147483648 ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes)
+  endif()
   list(APPEND args --assets ${ASSETS_DIR})
 endif()
 execute_process(COMMAND ${MOMENTS} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code STREQUAL EXPECT_CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n${out}\n${err}")
 endif()
-if(BREAK_TABLE)
+if(HUGE_TABLE)
+  set(expected " Game Setting End!" "${BREAK_TABLE}.bytes: too large: 2147483648 bytes" "table \"${BREAK_TABLE}\"")
+elseif(BREAK_TABLE)
   set(expected " Game Setting End!" "${BREAK_TABLE}")
 else()
   set(expected " Game Setting Init!" " Game Setting End!" "Resources Initialized"
@@ -30,6 +38,9 @@ foreach(line IN LISTS expected)
   math(EXPR at "${at} + ${len}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
+if(HUGE_TABLE)
+  file(REMOVE_RECURSE ${ASSETS_DIR})
+endif()
 if(NOT BREAK_TABLE AND NOT EXISTS ${DATA_DIR}/settings.db)
   message(FATAL_ERROR "no settings.db in ${DATA_DIR}")
 endif()

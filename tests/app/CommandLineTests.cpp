@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "CommandLine.h"
 
@@ -14,9 +19,23 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--frames", "ten"}, "--frames needs a whole number"},
         {{"--frames", "-1"}, "--frames needs a whole number"},
         {{"--seconds", "nan"}, "--seconds needs a number"},
+        {{"--seconds", "0x10"}, "--seconds needs a number"},
+        {{"--seconds", "1e"}, "--seconds needs a number"},
+        {{"--seconds", " 2"}, "--seconds needs a number"},
+        {{"--seconds", "inf"}, "--seconds needs a number"},
+        {{"--seconds", "1e3"}, ""},
         {{"--seed", "4294967296"}, "--seed needs a whole number"},
         {{"--data-dir", ""}, "--data-dir needs a non-empty value"},
         {{"--fly"}, "unknown option '--fly'"},
+        {{"--frames", "5", "--screenshot", "s.png", "--window", "640x360", "--fullscreen"}, ""},
+        {{"--seconds", "1", "--screenshot", "s.png"}, ""},
+        {{"--screenshot", "s.png"}, "--screenshot needs --frames N or --seconds S"},
+        {{"--frames", "5", "--screenshot", ""}, "--screenshot needs a non-empty value"},
+        {{"--window", "640"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window", "0x360"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window", "640x-1"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window", "20000x100"}, "--window needs a size WIDTHxHEIGHT"},
+        {{"--window"}, "missing value after --window"},
     };
     for (const auto& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -30,4 +49,38 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_TRUE(ok.options.headlessGiven);
     EXPECT_EQ(ok.options.frames, 10);
     EXPECT_EQ(*ok.options.seed, 7u);
+    app::ParseResult shot = app::ParseCommandLine({"--frames", "3", "--screenshot", "out.png", "--window", "800X600"});
+    EXPECT_EQ(shot.options.screenshot, "out.png");
+    EXPECT_EQ(shot.options.windowWidth, 800);
+    EXPECT_EQ(shot.options.windowHeight, 600);
+    EXPECT_FALSE(shot.options.fullscreen);
+}
+
+// --assets names a folder; a file or a missing path is refused before the engine starts
+// (a file once ran the start-up and failed on six missing tables).
+TEST(CommandLineTest, AssetsMustBeAFolder) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::filesystem::path file = dir / ("moments-cli-" + std::to_string(::getpid()));
+    std::ofstream(file) << "x";
+    struct Case {
+        std::string assets;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {dir.string(), ""},
+        {file.string(), "--assets needs a folder, but '" + file.string() + "' is not a folder"},
+        {(dir / "no-such-folder-here").string(), "is missing"},
+    };
+    for (const Case& c : cases) {
+        app::Options options;
+        options.assetsDir = c.assets;
+        const std::string error = app::CheckPaths(options);
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "") << c.assets;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    std::filesystem::remove(file);
 }

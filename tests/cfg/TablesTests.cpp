@@ -36,12 +36,6 @@ TEST(TableTest, SingleZeroByteIsAnEmptyTable) {
     EXPECT_TRUE(table.DataMap().empty());
 }
 
-TEST(TableTest, NegativeRowCountReadsNoRow) {
-    cfg::ByteBuf buf(Bytes{0xF0, 0xFF, 0xFF, 0xFF, 0xFF});
-    cfg::TbLevelConfig table(buf);
-    EXPECT_TRUE(table.DataList().empty());
-}
-
 TEST(TableTest, CountWithNothingAfterFailsAtTheFirstRow) {
     cfg::ByteBuf buf(Bytes{0x03});
     try {
@@ -60,13 +54,34 @@ TEST(TableTest, HugeRowCountFailsCleanlyAtTheEnd) {
     EXPECT_THROW(cfg::TbLevelConfig table(buf), cfg::SerializationException);
 }
 
-TEST(TableTest, TrailingBytesAreAccepted) {
-    Bytes bytes = Levels({10001});
-    bytes.insert(bytes.end(), {0xDE, 0xAD, 0xBE});
-    cfg::ByteBuf buf(bytes);
-    cfg::TbLevelConfig table(buf);
-    EXPECT_EQ(table.DataList().size(), 1u);
-    EXPECT_EQ(buf.Remaining(), 3);
+// A negative row count, and bytes left after the last row, mean the file is not this table:
+// both are errors naming the table and the byte offset.
+TEST(TableTest, NegativeRowCountsAndTrailingBytesAreErrors) {
+    Bytes oneRowAndJunk = Levels({10001});
+    const int end = static_cast<int>(oneRowAndJunk.size());
+    oneRowAndJunk.insert(oneRowAndJunk.end(), {0xDE, 0xAD, 0xBE});
+    struct Case {
+        Bytes bytes;
+        std::string reason;
+        int offset;
+    };
+    const Case cases[] = {
+        {{0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, "negative row count -1", 0},
+        {{0xF0, 0x80, 0x00, 0x00, 0x00, 0x01}, "negative row count -2147483648", 0},
+        {oneRowAndJunk, "3 bytes after the last of 1 rows", end},
+        {{0x00, 0x00}, "1 byte after the last of 0 rows", 1},
+    };
+    for (const Case& c : cases) {
+        cfg::ByteBuf buf(c.bytes);
+        try {
+            cfg::Tables::Build<cfg::TbLevelConfig>("level_tblevelconfig", buf);
+            ADD_FAILURE() << "no exception for " << c.reason;
+        } catch (const cfg::TableLoadException& e) {
+            EXPECT_EQ(e.table(), "level_tblevelconfig");
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(e.offset(), c.offset) << c.reason;
+        }
+    }
 }
 
 TEST(TableTest, DuplicateIdFailsNamingTheSecondRow) {

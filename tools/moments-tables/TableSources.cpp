@@ -170,6 +170,12 @@ std::vector<std::uint8_t> EncodeTable(std::string_view tableName, std::string_vi
 }
 
 std::vector<std::string> DecodeTable(std::string_view tableName, const std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() > cfg::ByteBuf::kMaxBytes) {
+        throw cfg::TableLoadException(std::string(tableName),
+                                      "too large: " + std::to_string(bytes.size()) + " bytes, at most " +
+                                          std::to_string(cfg::ByteBuf::kMaxBytes),
+                                      0);
+    }
     cfg::ByteBuf buf(bytes);
     std::vector<std::string> out;
     auto texts = [&out](const auto& table) {

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "CharacterCheck.h"
 #include "TableSources.h"
 #include "cfg/Tables.h"
+#include "engine/platform/FileRead.h"
 
 namespace fs = std::filesystem;
 
@@ -31,19 +31,8 @@ constexpr const char* kUsage =
     "       moments-tables dump FILE [--table NAME]\n"
     "       moments-tables characters TABLES_DIR CONFIGS_FILE SKELETONS_DIR OUT_DIR\n";
 
-bool ReadFile(const fs::path& file, std::string& out, std::string& why) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "cannot open";
-        return false;
-    }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "read error";
-        return false;
-    }
-    return true;
-}
+// Source texts are small; a larger file is refused rather than read.
+constexpr std::size_t kMaxSourceBytes = 256u << 20;
 
 // Writes beside the target and renames, so a failed build never leaves half a file.
 bool WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes, std::string& why) {
@@ -82,7 +71,7 @@ int Build(const fs::path& sourceDir, const fs::path& outDir) {
     for (std::string_view name : cfg::Tables::kTableNames) {
         fs::path source = sourceDir / (std::string(name) + ".json");
         std::string text, why;
-        if (!ReadFile(source, text, why)) {
+        if (!engine::FileRead::Whole(source, kMaxSourceBytes, text, why)) {
             std::cerr << "moments-tables: " << source.string() << ": " << why << "\n";
             return 1;
         }
@@ -117,12 +106,14 @@ int Dump(const fs::path& file, std::string table) {
         std::cerr << ")\n";
         return 2;
     }
-    std::string text, why;
-    if (!ReadFile(file, text, why)) {
-        std::cerr << "moments-tables: " << file.string() << ": " << why << "\n";
+    // Only a regular file of at most what a reader holds: a directory, a device or a pipe is
+    // refused at once.
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!engine::FileRead::Whole(file, cfg::ByteBuf::kMaxBytes, bytes, why)) {
+        std::cerr << "moments-tables: " << file.string() << ": table " << table << ": " << why << "\n";
         return 1;
     }
-    std::vector<std::uint8_t> bytes(text.begin(), text.end());
     try {
         auto rows = tables::DecodeTable(table, bytes);
         for (const auto& row : rows) std::cout << row << "\n";

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -8,13 +11,34 @@
 namespace Codes::Scriptables {
 
 namespace {
+// The number as a double when it is one a float holds (finite, within the float range).
+bool FloatRange(const nlohmann::json& value, double& out) {
+    out = value.get<double>();
+    return std::isfinite(out) && std::fabs(out) <= std::numeric_limits<float>::max();
+}
+// The integer when it is a 32-bit one.
+bool IntRange(const nlohmann::json& value, std::int64_t& out) {
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+        out = static_cast<std::int64_t>(u);
+        return true;
+    }
+    out = value.get<std::int64_t>();
+    return out >= std::numeric_limits<std::int32_t>::min() && out <= std::numeric_limits<std::int32_t>::max();
+}
+
 float Number(const nlohmann::json& value, const char* name) {
     if (!value.is_number()) throw std::runtime_error(std::string("\"") + name + "\" must be a number");
-    return value.get<float>();
+    double v = 0;
+    if (!FloatRange(value, v)) throw std::runtime_error(std::string("\"") + name + "\" is out of the float range");
+    return static_cast<float>(v);
 }
 int Integer(const nlohmann::json& value, const char* name) {
     if (!value.is_number_integer()) throw std::runtime_error(std::string("\"") + name + "\" must be an integer");
-    return value.get<int>();
+    std::int64_t v = 0;
+    if (!IntRange(value, v)) throw std::runtime_error(std::string("\"") + name + "\" is out of the 32-bit range");
+    return static_cast<int>(v);
 }
 }  // namespace
 
@@ -58,15 +82,31 @@ std::shared_ptr<SpineCharacterConfigData> SpineCharacterConfigData::FromJson(con
     auto clips = value.find("characterClipData");
     if (clips != value.end() && !clips->is_null()) {
         if (!clips->is_array()) throw std::runtime_error("\"characterClipData\" of \"" + data->configKey + "\" must be an array");
-        for (const auto& clip : *clips) {
+        for (size_t i = 0; i < clips->size(); ++i) {
+            const nlohmann::json& clip = (*clips)[i];
             if (!clip.is_object()) throw std::runtime_error("a clip of \"" + data->configKey + "\" must be a JSON object");
+            const std::string field = "\"characterClipData\"[" + std::to_string(i) + "].";
             CharacterClipData entry;
-            if (auto it = clip.find("actionType"); it != clip.end()) entry.actionType = static_cast<EActionType>(Integer(*it, "actionType"));
+            if (auto it = clip.find("actionType"); it != clip.end()) {
+                if (!it->is_number_integer()) throw std::runtime_error(field + "actionType must be an integer");
+                std::int64_t v = 0;
+                constexpr int kLast = static_cast<int>(EActionType::Run);
+                if (!IntRange(*it, v) || v < 0 || v > kLast) {
+                    throw ConfigValueOutOfRange(field + "actionType " + it->dump() + " is not an action type (0 to " +
+                                                std::to_string(kLast) + ")");
+                }
+                entry.actionType = static_cast<EActionType>(v);
+            }
             if (auto it = clip.find("clipName"); it != clip.end() && !it->is_null()) {
                 if (!it->is_string()) throw std::runtime_error("\"clipName\" of \"" + data->configKey + "\" must be a string");
                 entry.clipName = it->get<std::string>();
             }
-            if (auto it = clip.find("baseSpeed"); it != clip.end()) entry.baseSpeed = Number(*it, "baseSpeed");
+            if (auto it = clip.find("baseSpeed"); it != clip.end()) {
+                if (!it->is_number()) throw std::runtime_error(field + "baseSpeed must be a number");
+                double v = 0;
+                if (!FloatRange(*it, v)) throw ConfigValueOutOfRange(field + "baseSpeed " + it->dump() + " is out of the float range");
+                entry.baseSpeed = static_cast<float>(v);
+            }
             data->characterClipData.push_back(std::move(entry));
         }
     }

@@ -2,6 +2,7 @@
 // SpineCharacterConfigData: the clips and base speeds of one character per kind of movement.
 // The game reads them from the JSON resource "SpineCharacterConfigs" (see AssetsLoader).
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace Codes::Scriptables {
 
 enum class EActionType { Walk = 0, Idle = 1, Jump = 2, Run = 3 };
 ENGINE_ENUM_NAMES(EActionType, "Walk", "Idle", "Jump", "Run")
+
+// A number of a character configuration outside what its field holds (an action type that is
+// not one, a speed beyond the float range). AssetsLoader leaves such an entry out.
+class ConfigValueOutOfRange : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct CharacterClipData {
     EActionType actionType = EActionType::Walk;
@@ -28,7 +36,8 @@ public:
 
     // From {"configKey": string, "characterClipData": [{"actionType": n, "clipName": s,
     // "baseSpeed": x}]}. Throws std::runtime_error naming what is missing or mistyped; a missing
-    // or null configKey is an error.
+    // or null configKey is an error. An action type other than 0 to 3, or a speed that is not a
+    // finite float, throws ConfigValueOutOfRange naming the field.
     static std::shared_ptr<SpineCharacterConfigData> FromJson(const nlohmann::json& value);
 };
 

@@ -128,3 +128,27 @@ TEST(ResourceTasks, StreamingAssetFetchGivesSuccessErrorTextAndBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request waited on as a task must not keep itself alive: its completion callback lives in
+// its own state, so a callback holding the request was a cycle that leaked every request still
+// pending when the engine stopped (quitting in the first frames of the start-up).
+TEST(ResourceTasks, AWaitedRequestThatNeverCompletesIsFreedWithItsLastHandle) {
+    std::weak_ptr<AsyncOperation> fetch;
+    std::weak_ptr<AsyncOperation> load;
+    {
+        FetchRequest fetchRequest;
+        ResourceRequest<TextAsset> loadRequest;
+        fetch = fetchRequest.operation();
+        load = loadRequest.operation();
+        Task<FetchResult> fetched = ToTask(fetchRequest);
+        Task<std::shared_ptr<TextAsset>> loaded = ToTask(loadRequest);
+        EXPECT_FALSE(fetched.IsCompleted());
+        EXPECT_FALSE(loaded.IsCompleted());
+    }
+    EXPECT_TRUE(fetch.expired());
+    EXPECT_TRUE(load.expired());
+}
+
+}  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,8 +114,83 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BadPointerAction", "1 pointer 0 press 1 2", 1, "expected down, up or move, not 'press'"},
         BadLine{"PointerWithoutPosition", "1 pointer 0 down 5", 1, "'pointer' needs"},
         BadLine{"ShortVstick", "1 vstick 0.5", 1, "'vstick' needs: <frame> vstick <x> <y>"},
-        BadLine{"CarriageReturnsAreFine", "1 key w down\r\n2 key w upp\r\n", 2, "expected down or up, not 'upp'"}),
+        BadLine{"CarriageReturnsAreFine", "1 key w down\r\n2 key w upp\r\n", 2, "expected down or up, not 'upp'"},
+        // A number is the whole token: nothing may follow it, not even after a NUL byte, and
+        // control bytes and invisible marks are shown escaped.
+        BadLine{"HexNumber", "1 vstick 0x1p-1 0", 1, "x must be a number, not '0x1p-1'"},
+        BadLine{"Infinity", "1 pointer 0 down inf 2", 1, "x must be a number, not 'inf'"},
+        BadLine{"DoubleSign", "1 vstick +-0.5 0", 1, "x must be a number, not '+-0.5'"},
+        BadLine{"BomInsideALine", "1 key w\xEF\xBB\xBF down", 1, "unknown key 'w\\u{FEFF}'"},
+        BadLine{"ControlByte", "1 key \x1B[31mw down", 1, "unknown key '\\x1B[31mw'"},
+        BadLine{"NotUtf8", "1 key \xFF\xFEw down", 1, "unknown key '\\xFF\\xFEw'"},
+        BadLine{"BomThenBadLine", "\xEF\xBB\xBF" "1 key qq down", 1, "unknown key 'qq'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScript, NumbersAreReadWholeAndALeadingByteOrderMarkIsSkipped) {
+    auto script = InputScript::Parse(
+        "\xEF\xBB\xBF" "1 vstick 1e-40 -1e-310\n"  // tiny numbers are numbers, not errors
+        "2 stick left +0.25 -0\n"
+        "3 pointer mouse move 1e3 .5\n"
+        "4 key w down # \xE6\x97\xA5\n");
+    ASSERT_EQ(script.events().size(), 4u);
+    EXPECT_EQ(script.events()[0].frame, 1);
+    EXPECT_EQ(script.events()[0].value, Vector2(1e-40f, 0.0f));
+    EXPECT_EQ(script.events()[1].value, Vector2(0.25f, 0.0f));
+    EXPECT_EQ(script.events()[2].position, Vector2(1000.0f, 0.5f));
+
+    // "0.5", a NUL byte and junk once read as 0.5.
+    using namespace std::string_literals;
+    try {
+        InputScript::Parse("1 stick left 0.5\0junk 0"s, "walk.txt");
+        FAIL() << "accepted";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "walk.txt:1: x must be a number, not '0.5\\x00junk'");
+    }
+}
+
+TEST(InputScript, UnprintableTextInAnErrorIsEscaped) {
+    try {
+        InputScript::Parse("1 key \xE6\x97\xA5\xE2\x80\xAE\\ down");
+        FAIL() << "accepted";
+    } catch (const InputScriptError& e) {
+        // Printable UTF-8 stays, a direction mark is escaped, a backslash is doubled.
+        EXPECT_NE(std::string(e.what()).find("unknown key '\xE6\x97\xA5\\u{202E}\\\\'"), std::string::npos) << e.what();
+    }
+    try {
+        InputScript::Parse("1 key " + std::string(5000, 'q') + " down");
+        FAIL() << "accepted";
+    } catch (const InputScriptError& e) {
+        EXPECT_LT(std::string(e.what()).size(), 400u) << "a long token is cut";
+    }
+}
+
+// Only a regular file is read: a directory once played as an empty script, /dev/zero grew
+// memory without end, and a pipe with no writer blocked for ever.
+TEST(InputScript, AnythingButARegularFileIsRefusedAtOnce) {
+    auto dir = std::filesystem::temp_directory_path() / ("moments_input_kinds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir, "not a regular file (a directory)"},
+        {"/dev/zero", "not a regular file (a character device)"},
+        {fifo, "not a regular file (a pipe)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::LoadFile(c.path);
+            ADD_FAILURE() << "loaded " << c.path;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(e.line(), 0);
+            EXPECT_EQ(std::string(e.what()), c.path.string() + ": cannot read the input script: " + c.reason);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST(InputScript, AMissingFileIsNamed) {
     try {

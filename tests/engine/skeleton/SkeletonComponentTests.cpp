@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -301,6 +302,9 @@ TEST_F(SkeletonComponent, MaterialOverridesReplaceThePartsMaterial) {
     EXPECT_EQ(sk.drawList().parts[0].material, SpriteRenderer::DefaultMaterial());
 }
 
+// The attachments' pictures are not loaded: each quad draws as the stand-in of its region (the
+// region name's colour times the quad's colour); with a separator another renderer can come
+// between the parts.
 TEST_F(SkeletonComponent, ACameraDrawsTheQuads) {
     auto target = std::make_shared<RenderTexture>(40, 40);
     auto& camGo = GameObject::Create("Camera");
@@ -325,9 +329,27 @@ TEST_F(SkeletonComponent, ACameraDrawsTheQuads) {
         int ix = static_cast<int>((x + 2) * 10), iy = static_cast<int>((y - 1.5f + 2) * 10);
         return px[static_cast<size_t>(ix + iy * 40)];
     };
-    EXPECT_EQ(at(0.05f, 1.0f), Color32(255, 255, 255, 255)) << "the body";
-    EXPECT_EQ(at(0.05f, 2.25f), Color32(255, 0, 0, 255)) << "the head, drawn over the body";
+    EXPECT_EQ(at(0.05f, 1.0f), Color32(DrawContext::PlaceholderColor("body"))) << "the body";
+    EXPECT_EQ(at(0.05f, 2.25f), Color32(DrawContext::PlaceholderColor("head") * Color::red()))
+        << "the head, drawn over the body";
     EXPECT_EQ(at(-1.5f, 1.0f), Color32(0, 0, 255, 255));
+
+    // A sprite at order 5 covers the body (part at order 1) but not the head (order 9).
+    auto& sep = sk.gameObject().AddComponent<SkeletonRenderSeparator>();
+    sep.SetSplitSlots({"head"});
+    sep.SetPartSorting({{"Default", 1}, {"Default", 9}});
+    auto tex = std::make_shared<Texture2D>(1, 1);
+    tex->SetPixel(0, 0, Color::green());
+    tex->Apply();
+    auto& cover = GameObject::Create("Cover").AddComponent<SpriteRenderer>();
+    cover.SetSprite(Sprite::Create(tex, Rect(0, 0, 1, 1), {0.5f, 0.5f}, 0.25f));  // 4 x 4 units
+    cover.transform().SetPosition({0, 1.5f, 0});
+    cover.SetSortingOrder(5);
+    engine.step();
+    cam.Render();
+    EXPECT_EQ(Color32(target->DevicePixel(20, 15)), Color32(0, 255, 0, 255)) << "the body under the cover";
+    EXPECT_EQ(Color32(target->DevicePixel(20, 27)), Color32(DrawContext::PlaceholderColor("head") * Color::red()))
+        << "the head over it";
 }
 
 }  // namespace

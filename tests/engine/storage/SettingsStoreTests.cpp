@@ -127,7 +127,7 @@ TEST_F(SettingsStoreTest, AGetOfAnotherKindOrAMissingKeyGivesTheDefault) {
 
     // A set of another kind replaces the kind, also on disk.
     store.SetString("i", "now text");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
     SettingsStore::OpenCurrent(dir_);
     EXPECT_EQ(SettingsStore::Current().GetInt("i", -5), -5);
     EXPECT_EQ(SettingsStore::Current().GetString("i"), "now text");
@@ -237,7 +237,7 @@ TEST_F(SettingsStoreTest, AProcessKilledDuringSavesLeavesOneWholeSave) {
             if (round % 2 == 1) store.DeleteAll();
             store.SetString("round", std::to_string(round));
             for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), round);
-            store.Save();
+            if (!store.Flush(std::chrono::seconds(10))) _exit(2);
             if (write(saved[1], "s", 1) != 1) _exit(1);
         }
     }
@@ -260,6 +260,11 @@ TEST_F(SettingsStoreTest, AProcessKilledDuringSavesLeavesOneWholeSave) {
     int round = std::stoi(store.GetString("round"));
     EXPECT_GE(round, 3);
     for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.GetInt("key" + std::to_string(k), -1), round) << k;
+}
+
+std::string SettingsStoreTest_ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct BadFile {
@@ -397,28 +402,225 @@ TEST_F(SettingsStoreTest, AMissingDirectoryIsCreated) {
     EXPECT_EQ(store.GetInt("x"), 1);
 }
 
-TEST_F(SettingsStoreTest, AFailedSaveKeepsTheChangesForTheNextSave) {
+// Holds the write lock of a store file, as another program writing to it would.
+class OtherWriter {
+public:
+    explicit OtherWriter(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OtherWriter() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Another program holding the write lock once stalled every save for 2 s and lost the run's
+// changes. Saves now return at once; the changes wait and are written when the lock is free.
+TEST_F(SettingsStoreTest, ALockedStoreNeverStallsASaveAndItsChangesWaitForTheLock) {
     SettingsStore store(dir_);
     store.SetInt("a", 1);
-    ASSERT_TRUE(store.Save());
-    store.SetInt("a", 2);
+    ASSERT_TRUE(store.Flush(std::chrono::seconds(5)));
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    OtherWriter other(dbPath());
+    LogCapture log;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        store.SetInt("a", 2 + i);
+        store.SetString("progress" + std::to_string(i), "done");
+        store.Save();
+    }
+    EXPECT_LT(SecondsSince(start), 0.5) << "a save waited for the lock";
+    EXPECT_FALSE(store.Flush(std::chrono::milliseconds(600)));
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_FALSE(store.Save()) << "a save tells while the store cannot be written";
+    EXPECT_TRUE(log.Contains(LogType::Warning, "the settings store " + dbPath().string() + " is locked by another program"));
+    EXPECT_EQ(log.Count(LogType::Warning), 1u) << "one line for the whole wait";
+
+    other.Release();
+    EXPECT_TRUE(store.Flush(std::chrono::seconds(10)));
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(log.Contains(LogType::Info, "saved the waiting changes to " + dbPath().string()));
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+
+    SettingsStore reopened(dir_);
+    EXPECT_EQ(reopened.GetInt("a"), 21);
+    EXPECT_EQ(reopened.GetString("progress19"), "done");
+}
+
+TEST_F(SettingsStoreTest, AClosingStoreWaitsABoundedTimeAndNamesWhatItCouldNotSave) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("kept", 1);
+    }
+    OtherWriter other(dbPath());
+    LogCapture log;
+    auto start = std::chrono::steady_clock::now();
+    {
+        SettingsStore store(dir_);
+        store.SetCloseWait(std::chrono::milliseconds(300));
+        store.SetInt("level_10001", 1);
+        store.DeleteKey("kept");
+    }
+    EXPECT_LT(SecondsSince(start), 2.5);
+    EXPECT_TRUE(log.Contains(LogType::Error, "could not save 2 changes (\"kept\", \"level_10001\") to " +
+                                                 dbPath().string() + " before closing"))
+        << (log.Texts(LogType::Error).empty() ? "" : log.Texts(LogType::Error).back());
+    other.Release();
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetInt("kept"), 1) << "the old value stays";
+}
+
+// Makes the file damaged in a way the open check (PRAGMA quick_check) does not see: the key of
+// the primary-key index's one entry claims more bytes than its record holds. Every write that
+// looks a key up in the index then fails with "database disk image is malformed".
+void DamageKeyIndex(const fs::path& file) {
+    int page = 0, pageSize = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                               "WHERE name = 'sqlite_autoindex_prefs_1'", -1, &stmt, nullptr);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        page = sqlite3_column_int(stmt, 0);
+        pageSize = sqlite3_column_int(stmt, 1);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+    std::string bytes = SettingsStoreTest_ReadBytes(file);
+    const size_t base = static_cast<size_t>(page - 1) * static_cast<size_t>(pageSize);
+    ASSERT_EQ(static_cast<unsigned char>(bytes[base]), 0x0A) << "an index leaf page";
+    ASSERT_EQ(static_cast<unsigned char>(bytes[base + 4]), 1) << "with one entry";
+    const size_t cell = base + ((static_cast<unsigned char>(bytes[base + 8]) << 8) | static_cast<unsigned char>(bytes[base + 9]));
+    // cell: payload size, record header size, serial type of the key (a text of one byte: 15)
+    ASSERT_EQ(static_cast<unsigned char>(bytes[cell + 2]), 15);
+    bytes[cell + 2] = 0x7F;  // a text of 57 bytes
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(SettingsStoreTest, ADamagedStoreThatPassesTheOpenCheckIsMovedAsideAtItsFirstFailedSave) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("a", 1);
+    }
+    DamageKeyIndex(dbPath());
+    const std::string damaged = ReadBytes(dbPath());
     {
         LogCapture log;
-        EXPECT_FALSE(store.Save());
-        EXPECT_TRUE(log.Contains(LogType::Error, "could not save the settings store " + dbPath().string()));
+        SettingsStore store(dir_);
+        EXPECT_EQ(log.Count(LogType::Error), 0u) << "the open check passes";
+        EXPECT_EQ(store.GetInt("a"), 1);
+        store.SetString("LevelStatusMap", R"({"10001":{"isStarted":true}})");
+        ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
+        auto errors = log.Texts(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(dbPath().string() + " is damaged (database disk image is malformed); moved it aside to"),
+                  std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find("started a fresh store with this run's 2 values"), std::string::npos) << errors[0];
+        auto moved = MovedAside();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(ReadBytes(moved[0]), damaged) << "the damaged store is kept byte for byte";
+        store.SetInt("later", 3);  // the fresh store takes the later saves
     }
-    EXPECT_TRUE(store.hasPendingChanges());
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_EQ(store.GetInt("a"), 1) << "a value read at open is kept";
+    EXPECT_EQ(store.GetString("LevelStatusMap"), R"({"10001":{"isStarted":true}})");
+    EXPECT_EQ(store.GetInt("later"), 3);
+}
 
-    EXPECT_TRUE(store.Save());
-    EXPECT_FALSE(store.hasPendingChanges());
-    SettingsStore reopened(dir_);
-    EXPECT_EQ(reopened.GetInt("a"), 2);
+// A store whose table differs from the one this store makes (column types, keys, STRICT, a
+// trigger, a collation, another index) once reset number settings on every start, or failed
+// every save for ever. It is moved aside and rebuilt with every value that can be read.
+TEST_F(SettingsStoreTest, AStoreOfAnotherSchemaIsRebuiltKeepingEveryReadableValue) {
+    struct Case {
+        const char* label;
+        const char* sql;
+        const char* difference;
+        size_t values;
+    };
+    const Case cases[] = {
+        {"text values",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL);"
+         "INSERT INTO prefs VALUES ('level', 'int', 7), ('volume', 'float', 0.5), ('name', 'string', 'adam');",
+         "has the columns (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL)", 3},
+        {"integer keys",
+         "CREATE TABLE prefs (key INTEGER PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES (12, 'int', 7);",
+         "has the columns (key INTEGER PRIMARY KEY", 1},
+        {"strict",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value INT NOT NULL) STRICT;"
+         "INSERT INTO prefs VALUES ('level', 'int', 7), ('volume', 'float', 1);",
+         "prefs is a STRICT table", 2},
+        {"trigger",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES ('level', 'int', 7), ('name', 'string', 'adam');"
+         "CREATE TRIGGER no_writes BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END;",
+         "also holds the trigger no_writes", 2},
+        {"collation",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY COLLATE NOCASE, kind TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES ('level', 'int', 7);",
+         "compared with the collation NOCASE", 1},
+        {"other index",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES ('level', 'int', 7);"
+         "CREATE UNIQUE INDEX one_per_kind ON prefs (kind);",
+         "has the index one_per_kind", 1},
+        {"without rowid",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES ('level', 'int', 7);",
+         "prefs is a WITHOUT ROWID table", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Exec(dbPath(), c.sql);
+        {
+            LogCapture log;
+            SettingsStore store(dir_);
+            auto errors = log.Texts(LogType::Error);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("wrong schema: "), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(c.difference), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("moved it aside to"), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("with the " + std::to_string(c.values) + " values it could read"), std::string::npos)
+                << errors[0];
+            EXPECT_EQ(MovedAside().size(), 1u);
+            store.SetString("after", "x");
+            EXPECT_TRUE(store.Flush(std::chrono::seconds(10)));
+            EXPECT_EQ(log.Count(LogType::Error), 1u) << log.Texts(LogType::Error).back();
+        }
+        LogCapture log;
+        SettingsStore store(dir_);
+        EXPECT_EQ(log.Count(LogType::Error), 0u) << (log.Texts(LogType::Error).empty() ? "" : log.Texts(LogType::Error)[0]);
+        EXPECT_EQ(store.GetString("after"), "x");
+        if (std::string(c.label) == "integer keys") {
+            EXPECT_EQ(store.GetInt("12"), 7);
+        } else {
+            EXPECT_EQ(store.GetInt("level"), 7);
+        }
+        if (std::string(c.label) == "text values") {
+            EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+            EXPECT_EQ(store.GetString("name"), "adam");
+        }
+        if (std::string(c.label) == "strict") EXPECT_EQ(store.GetFloat("volume"), 1.0f);
+    }
 }
 
 TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueStays) {

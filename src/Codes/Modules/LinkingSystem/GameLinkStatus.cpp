@@ -27,7 +27,8 @@ engine::Json GameLinkStatus::ToJson() const {
 
 engine::Json GameLinkStatus::ToJson(const Map& map) {
     engine::Json json = engine::Json::object();
-    for (const auto& [linkId, record] : map) json[std::to_string(linkId)] = record->ToJson();
+    // Ids are distinct, so their decimal names are: append without looking each one up.
+    for (const auto& [linkId, record] : map) engine::AppendNewMember(json, std::to_string(linkId), record->ToJson());
     return json;
 }
 
@@ -35,6 +36,7 @@ GameLinkStatus::Map GameLinkStatus::FromJson(const engine::Json& json) {
     namespace Read = SavedMapStore::Read;
     Read::RequireObject(json, "game-link records");
     Map map;
+    map.reserve(json.size());
     for (const auto& [name, value] : json.items()) {
         const int linkId = Read::IntKey(name);
         if (value.is_null()) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "Codes/Modules/LinkingSystem/SavedIdMap.h"
 #include "engine/json/Json.h"
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
@@ -22,7 +23,7 @@ ENGINE_ENUM_NAMES(EGameLinkProgress, "NotPrepared", "Prepared", "Completed")
 
 class GameLinkStatus {
 public:
-    using Map = nlohmann::ordered_map<int, std::shared_ptr<GameLinkStatus>>;
+    using Map = SavedIdMap<GameLinkStatus>;
 
     int id = 0;
     bool prerequisiteMet = false;

@@ -29,7 +29,8 @@ engine::Json LevelStatus::ToJson() const {
 
 engine::Json LevelStatus::ToJson(const Map& map) {
     engine::Json json = engine::Json::object();
-    for (const auto& [id, row] : map) json[std::to_string(id)] = row->ToJson();
+    // Ids are distinct, so their decimal names are: append without looking each one up.
+    for (const auto& [id, row] : map) engine::AppendNewMember(json, std::to_string(id), row->ToJson());
     return json;
 }
 
@@ -37,6 +38,7 @@ LevelStatus::Map LevelStatus::FromJson(const engine::Json& json) {
     namespace Read = SavedMapStore::Read;
     Read::RequireObject(json, "level rows");
     Map map;
+    map.reserve(json.size());
     for (const auto& [name, value] : json.items()) {
         const int id = Read::IntKey(name);
         if (value.is_null()) {

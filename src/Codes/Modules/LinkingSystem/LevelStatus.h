@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cfg/LevelConfig.h"
+#include "Codes/Modules/LinkingSystem/SavedIdMap.h"
 #include "engine/json/Json.h"
 #include "engine/time/DateTime.h"
 
@@ -21,8 +22,9 @@ namespace Codes::Modules::LinkingSystem {
 
 class LevelStatus {
 public:
-    // Map order is insertion order.
-    using Map = nlohmann::ordered_map<int, std::shared_ptr<LevelStatus>>;
+    // Map order is insertion order; lookups are hashed, so a map of many rows reads, marks and
+    // writes in linear time.
+    using Map = SavedIdMap<LevelStatus>;
 
     // Never counted by the highest-cleared and last-played queries.
     static constexpr int kStartMenuLevelId = 10000;

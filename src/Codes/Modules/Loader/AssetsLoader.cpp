@@ -83,6 +83,12 @@ void AssetsLoader::FillAssetKeyMap(const ProjectGlobalConfig& config) {
     }
 }
 
+void AssetsLoader::ReportMissingProjectConfig() {
+    D::Err("AssetsLoader: the resource \"" + std::string(kProjectConfigName) +
+           "\" is missing or is not a project configuration; no start-up objects are made and no asset key has a "
+           "path");
+}
+
 void AssetsLoader::FinishInit() {
     IsInitialized = true;
     D::Info(engine::Format("Resources Initialized - {0}! {1}", static_cast<int>(assetKeys_.size()), NowText()),
@@ -99,6 +105,8 @@ LoadResult AssetsLoader::InitSync() {
             for (const auto& entry : config->onInitializeAddressable) {
                 CreateStartupInstance(*LoadAssetSync<engine::Prefab>(entry.resourcePath, false));
             }
+        } else {
+            ReportMissingProjectConfig();
         }
         LoadSpineCharacterConfigs();
         FinishInit();
@@ -116,6 +124,8 @@ engine::Task<> AssetsLoader::InitializeAsync() {
         CreateBuiltInObjects(*config);
         FillAssetKeyMap(*config);
         co_await InitializeAddressablesAsync(config);
+    } else {
+        ReportMissingProjectConfig();
     }
     LoadSpineCharacterConfigs();
     FinishInit();
@@ -153,6 +163,13 @@ void AssetsLoader::LoadSpineCharacterConfigs() {
             for (size_t i = 0; i < parsed.size(); ++i) {
                 try {
                     list->push_back(SpineCharacterConfigData::FromJson(parsed[i]));
+                } catch (const Scriptables::ConfigValueOutOfRange& e) {
+                    // A number out of range is not taken as some other value: the entry is left out.
+                    const auto key = parsed[i].is_object() ? parsed[i].find("configKey") : parsed[i].end();
+                    const std::string name =
+                        key != parsed[i].end() && key->is_string() ? " (\"" + key->get<std::string>() + "\")" : "";
+                    D::Err("AssetsLoader: " + source + ", entry " + std::to_string(i) + name + ": " + e.what() +
+                           "; the entry is left out");
                 } catch (const std::exception& e) {
                     throw LoaderException("AssetsLoader: " + source + ", entry " + std::to_string(i) + ": " + e.what());
                 }
@@ -171,6 +188,10 @@ void AssetsLoader::LoadSpineCharacterConfigs() {
         if (!map.emplace(config->configKey, config).second) {
             throw LoaderException("AssetsLoader: " + source + " has two entries with configKey \"" + config->configKey + "\"");
         }
+    }
+    if (!map.contains(std::string(kDefaultSpineConfigKey))) {
+        D::Err("AssetsLoader: " + source + " has no entry with configKey \"" + std::string(kDefaultSpineConfigKey) +
+               "\"; characters without an entry of their own get no configuration");
     }
     const int count = static_cast<int>(map.size());
     spineConfigs_ = std::move(map);

@@ -46,6 +46,8 @@ public:
 
     static constexpr std::string_view kProjectConfigName = "ProjectConfig";
     static constexpr std::string_view kSpineCharacterConfigsName = "SpineCharacterConfigs";
+    // The character configuration that serves characters without one of their own.
+    static constexpr std::string_view kDefaultSpineConfigKey = "Default";
 
     static inline bool IsInitialized = false;
     // The configuration tables; null until built.
@@ -53,7 +55,10 @@ public:
 
     // The start-up step. Fails when the tables cannot be built (the error names the table and
     // the byte offset), when a start-up object's resource is missing, or when
-    // "SpineCharacterConfigs" is missing or malformed.
+    // "SpineCharacterConfigs" is missing or malformed. A missing "ProjectConfig" is an error
+    // line, and the rest of the step runs. A character configuration with a number out of range
+    // is left out with an error line naming the file and the field; a list without a "Default"
+    // entry is an error line too.
     static engine::Task<> InitializeAsync();
     // The same work without waiting.
     static LoadResult InitSync();
@@ -65,7 +70,7 @@ public:
     static void LoadSpineCharacterConfigs();
     static std::shared_ptr<Scriptables::SpineCharacterConfigData> GetSpineCharacterConfig(const std::string& key);
     static std::shared_ptr<Scriptables::SpineCharacterConfigData> GetDefaultSpineCharacterConfig() {
-        return GetSpineCharacterConfig("Default");
+        return GetSpineCharacterConfig(std::string(kDefaultSpineConfigKey));
     }
 
     // The level row, or null when there is none or the tables are not ready.
@@ -150,6 +155,7 @@ private:
     static void CreateBuiltInObjects(const ProjectGlobalConfig& config);
     static void FillAssetKeyMap(const ProjectGlobalConfig& config);
     static void CreateStartupInstance(const engine::Prefab& prefab);
+    static void ReportMissingProjectConfig();
     static void FinishInit();
     static engine::Task<> InstantiateAddressableTask(ConfigData entry);
 

@@ -65,11 +65,12 @@ void DataTableLoader::Finish() {
 }
 
 std::shared_ptr<cfg::ByteBuf> DataTableLoader::GetFileByteBufSync(std::string_view dataTableName) {
-    return ReaderFrom(engine::StreamingAssets::Fetch(TablePath(dataTableName)));
+    return ReaderFrom(engine::StreamingAssets::Fetch(TablePath(dataTableName), cfg::ByteBuf::kMaxBytes));
 }
 
 engine::Task<std::shared_ptr<cfg::ByteBuf>> DataTableLoader::GetFileByteBuf(std::string dataTableName) {
-    engine::FetchResult result = co_await engine::FetchStreamingAssetTask(TablePath(dataTableName));
+    engine::FetchResult result =
+        co_await engine::FetchStreamingAssetTask(TablePath(dataTableName), cfg::ByteBuf::kMaxBytes);
     co_return ReaderFrom(result);
 }
 

@@ -4,7 +4,8 @@
 //
 // The list of names comes from the resource "DataTableConfig"; each file is
 // <streaming assets>/Datatable/GenerateDatas/bytes/<name>.bytes, fetched one after another in
-// list order. A missing list, or a file that cannot be fetched or is empty, is logged as an
+// list order. A missing list, or a file that cannot be fetched (also one that is not a regular
+// file, or is larger than a table reader holds) or is empty, is logged as an
 // error naming it and leaves IsInitialized false; its table then reaches the table build as an
 // empty reader, and that build fails naming the table and the byte offset. A name listed twice
 // fails the step.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Codes/Scriptables/MangaTransitionData.h"
 #include "LoaderFixture.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,7 @@ protected:
         LoaderFixture::SetUp();
         WriteSixTables({10000, 11000, 10001});
         WriteResource("SpineCharacterConfigs", kTwoConfigs);
+        WriteResource("ProjectConfig", "{}");
     }
     void TearDown() override {
         for (const auto& name : prefabs_) engine::Prefab::Unregister(name);
@@ -57,12 +60,24 @@ TEST_F(AssetsLoaderTest, BuildsTheTablesAndAnswersLevelRows) {
     EXPECT_EQ(AssetsLoader::GetLevelConfig(10001)->SceneId, "L001");
     EXPECT_EQ(AssetsLoader::GetLevelConfig(10002), nullptr);
     EXPECT_EQ(AssetsLoader::ConfigTables->TbLevelConfig().DataList().size(), 3u);
-    // no project configuration: silent, and an empty key map
+    // an empty project configuration: no error, and an empty key map
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
     EXPECT_TRUE(AssetsLoader::AssetKeyMap().empty());
     EXPECT_TRUE(log.Contains("<color=#00FF00>Resources Initialized - 0! 12/30/2026 07:05:09</color>"));
     // the character configurations, with the count of configurations (two)
     EXPECT_TRUE(log.Contains("<color=#7F7F7F>SpineCharacterConfigLib Initialized - 2! 12/30/2026 07:05:09</color>"));
+}
+
+TEST_F(AssetsLoaderTest, AMissingProjectConfigIsAnErrorAndTheRestRuns) {
+    fs::remove(dir() / "Resources" / "ProjectConfig.json");
+    engine::LogCapture log;
+    ASSERT_TRUE(Init().ok());
+    EXPECT_TRUE(AssetsLoader::IsInitialized);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "AssetsLoader: the resource \"ProjectConfig\" is missing or is not a project configuration"));
+    EXPECT_TRUE(AssetsLoader::AssetKeyMap().empty());
+    EXPECT_NE(AssetsLoader::GetDefaultSpineCharacterConfig(), nullptr) << "the character configurations still load";
 }
 
 TEST_F(AssetsLoaderTest, ReadersAreNotRewoundSoASecondBuildFails) {
@@ -156,6 +171,7 @@ TEST_F(AssetsLoaderTest, CharacterConfigurationProblems) {
         {R"([{"characterClipData": []}])", true, "entry 0: a character configuration has no \"configKey\""},
         {"null", false, "Can't load SpineCharacterConfigLib! Please check the file in Resources/SpineCharacterConfigLib"},
         {"  ", false, "Can't load SpineCharacterConfigLib! Please check the file in Resources/SpineCharacterConfigLib"},
+        {R"([{"configKey": "Adam"}])", false, "SpineCharacterConfigs.json has no entry with configKey \"Default\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(none)");
@@ -181,6 +197,56 @@ TEST_F(AssetsLoaderTest, CharacterConfigurationProblems) {
         EXPECT_EQ(AssetsLoader::GetSpineCharacterConfig("Default"), nullptr);
         EXPECT_EQ(log.Lines().size(), 0u);
     }
+}
+
+// A number out of its field's range is not taken as some other value (4294967296 as 0, 1e300
+// as infinity): that entry is left out with an error naming the file and the field, the others
+// load.
+TEST_F(AssetsLoaderTest, AnEntryWithANumberOutOfRangeIsLeftOut) {
+    struct Case {
+        const char* clip;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"actionType": 4294967296})", "\"characterClipData\"[1].actionType 4294967296 is not an action type (0 to 3)"},
+        {R"({"actionType": -1})", "\"characterClipData\"[1].actionType -1 is not an action type (0 to 3)"},
+        {R"({"actionType": 4})", "\"characterClipData\"[1].actionType 4 is not an action type (0 to 3)"},
+        {R"({"actionType": 18446744073709551615})", "actionType 18446744073709551615 is not an action type"},
+        {R"({"baseSpeed": 1e300})", "\"characterClipData\"[1].baseSpeed 1e+300 is out of the float range"},
+        {R"({"baseSpeed": -3.5e38})", "baseSpeed -3.5e+38 is out of the float range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        AssetsLoader::ResetForTests();
+        engine::Resources::Clear();  // no copy of the last case's file is kept
+        engine::Resources::AddFileRoot(dir() / "Resources");
+        WriteResource("SpineCharacterConfigs",
+                      std::string(R"([{"configKey": "Default", "characterClipData": [{"actionType": 0}]},
+                                      {"configKey": "Adam", "characterClipData": [{"actionType": 1}, )") +
+                          c.clip + "]}]");
+        engine::LogCapture log;
+        ASSERT_TRUE(Init().ok());
+        auto errors = log.Texts(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("SpineCharacterConfigs.json, entry 1 (\"Adam\"): "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.field), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("the entry is left out"), std::string::npos) << errors[0];
+        EXPECT_EQ(AssetsLoader::GetSpineCharacterConfig("Adam"), nullptr);
+        ASSERT_NE(AssetsLoader::GetDefaultSpineCharacterConfig(), nullptr);
+    }
+    // The edges of the ranges are taken.
+    AssetsLoader::ResetForTests();
+    engine::Resources::Clear();
+    engine::Resources::AddFileRoot(dir() / "Resources");
+    WriteResource("SpineCharacterConfigs", R"([{"configKey": "Default", "characterClipData":
+        [{"actionType": 3, "baseSpeed": 3.4028234663852886e38}, {"actionType": 0, "baseSpeed": -0.0}]}])");
+    engine::LogCapture log;
+    ASSERT_TRUE(Init().ok());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    auto config = AssetsLoader::GetDefaultSpineCharacterConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->characterClipData.at(0).actionType, Codes::Scriptables::EActionType::Run);
+    EXPECT_EQ(config->characterClipData.at(0).baseSpeed, std::numeric_limits<float>::max());
 }
 
 TEST_F(AssetsLoaderTest, CacheIsKeyedByLowerCasedAddress) {

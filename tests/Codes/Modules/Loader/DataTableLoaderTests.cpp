@@ -77,6 +77,38 @@ TEST_F(DataTableLoaderTest, UnfetchableFilesAreLoggedByNameAndLeaveItUninitialis
     EXPECT_TRUE(DataTableLoader::GetTableReader("empty")->Empty());
 }
 
+// A table file of 2 GiB or more once aborted the game's start with an exception naming no
+// table; a directory or a device in place of a table file is no table either. Each is refused
+// without being read, named in an error line, and the table build then fails naming the table,
+// so the start-up quits as for any bad table.
+TEST_F(DataTableLoaderTest, TooLargeOrSpecialTableFilesAreRefusedWithoutBeingRead) {
+    WriteSixTables();
+    const fs::path huge = TableFile("level_tblevelconfig");
+    fs::resize_file(huge, cfg::ByteBuf::kMaxBytes + 1);  // sparse: nothing is written
+    fs::remove(TableFile("level_tbstickerconfig"));
+    fs::create_directory(TableFile("level_tbstickerconfig"));
+    fs::remove(TableFile("figid_tbfigidtoy"));
+    fs::create_symlink("/dev/zero", TableFile("figid_tbfigidtoy"));
+
+    engine::LogCapture log;
+    ASSERT_TRUE(DataTableLoader::InitSync().ok());
+    EXPECT_FALSE(DataTableLoader::IsInitialized);
+    auto errors = log.Texts(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("cannot read " + huge.string() + ": too large: 2147483648 bytes, at most 2147483647"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find(TableFile("level_tbstickerconfig").string() + ": not a regular file (a directory)"),
+              std::string::npos)
+        << errors[1];
+    EXPECT_NE(errors[2].find(TableFile("figid_tbfigidtoy").string() + ": not a regular file (a character device)"),
+              std::string::npos)
+        << errors[2];
+    auto result = AssetsLoader::InitSync();
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("table \"level_tblevelconfig\""), std::string::npos) << result.error;
+}
+
 TEST_F(DataTableLoaderTest, NameListedTwiceFailsTheStep) {
     WriteTable("a", {0x00});
     WriteTableList({"a", "a"});

@@ -54,6 +54,27 @@ TEST(MainActorBase, UnitWithoutInputIgnoresTheSwitch) {
     unit.SwitchInputEnabled(true);
 }
 
+// The main actor is the one that started last with isSetMainActor; a secondary actor leaves it.
+TEST(MainActorBase, TheLastStartedMainActorWinsAndSecondaryOnesLeaveIt) {
+    using Codes::Modules::GameManager;
+    GameManager::ResetForTests();
+    GameManager* manager = GameManager::Instance();
+    engine::HeadlessEngine e;
+    auto& first = engine::GameObject::Create("First").AddComponent<TestActor>();
+    first.inputController = &first.gameObject().AddComponent<GameInput>();
+    e.step(1);
+    auto& second = engine::GameObject::Create("Second").AddComponent<TestActor>();
+    second.inputController = &second.gameObject().AddComponent<GameInput>();
+    auto& opponent = engine::GameObject::Create("Opponent").AddComponent<TestActor>();
+    opponent.inputController = &opponent.gameObject().AddComponent<GameInput>();
+    opponent.isSetMainActor = false;
+    e.step(1);
+    EXPECT_EQ(manager->GetMainActor<TestActor>(), &second);
+    EXPECT_EQ(opponent.initCount, 1) << "a secondary actor is set up all the same";
+    EXPECT_EQ(first.initCount, 1);
+    GameManager::ResetForTests();
+}
+
 // The game manager hands out the main actor's input component.
 TEST(MainActorBase, TheGameManagerGivesTheMainActorsInput) {
     engine::HeadlessEngine e;

@@ -1,0 +1,667 @@
+#include "engine/render/DrawContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+struct DrawContext::Batch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<uint8_t> usable;
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+namespace {
+
+// Batches are reused from one context to the next, so a steady frame allocates nothing here.
+std::vector<std::unique_ptr<DrawContext::Batch>>& FreeBatches();
+
+uint8_t ToByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+SDL_Color ToSdl(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+const PixelProgram* ProgramOf(const Material* material) {
+    if (material && material->shader() && material->shader()->pixelProgram()) return &material->shader()->pixelProgram();
+    return nullptr;
+}
+
+SDL_Rect ViewportRect(const Rect& vp) {
+    int x0 = static_cast<int>(std::lround(vp.xMin())), y0 = static_cast<int>(std::lround(vp.yMin()));
+    int x1 = static_cast<int>(std::lround(vp.xMax())), y1 = static_cast<int>(std::lround(vp.yMax()));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// ---- the CPU stage: pixel programs, drawn exactly as a pixel shader would
+
+struct ScreenVertex {
+    double x, y;  // pixels
+    double invW;  // 1 / clip w
+    Vector2 uv;
+    Color color;
+};
+
+double Edge(const ScreenVertex& a, const ScreenVertex& b, double px, double py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// One of the two directions of every edge owns the pixels lying exactly on it.
+bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    return dy < 0.0 || (dy == 0.0 && dx < 0.0);
+}
+
+void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2,
+                 const Material& material, const PixelProgram& program) {
+    double area = Edge(v0, v1, v2.x, v2.y);
+    if (area == 0.0 || !std::isfinite(area)) return;
+    if (area < 0.0) {
+        std::swap(v1, v2);
+        area = -area;
+    }
+    double clipMinX = std::max(0.0, static_cast<double>(viewport.xMin()));
+    double clipMinY = std::max(0.0, static_cast<double>(viewport.yMin()));
+    double clipMaxX = std::min(static_cast<double>(tex.width()), static_cast<double>(viewport.xMax()));
+    double clipMaxY = std::min(static_cast<double>(tex.height()), static_cast<double>(viewport.yMax()));
+    double minX = std::max(clipMinX, std::floor(std::min({v0.x, v1.x, v2.x})));
+    double minY = std::max(clipMinY, std::floor(std::min({v0.y, v1.y, v2.y})));
+    double maxX = std::min(clipMaxX, std::ceil(std::max({v0.x, v1.x, v2.x})));
+    double maxY = std::min(clipMaxY, std::ceil(std::max({v0.y, v1.y, v2.y})));
+    if (minX >= maxX || minY >= maxY) return;
+    bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
+    std::vector<Color>& pixels = tex.CpuPixels();
+    PixelInput in;
+    in.material = &material;
+    for (int y = static_cast<int>(minY); y < static_cast<int>(maxY); ++y) {
+        double py = y + 0.5;
+        for (int x = static_cast<int>(minX); x < static_cast<int>(maxX); ++x) {
+            double px = x + 0.5;
+            double w0 = Edge(v1, v2, px, py);
+            double w1 = Edge(v2, v0, px, py);
+            double w2 = Edge(v0, v1, px, py);
+            if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
+            if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
+            double b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
+            double iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
+            if (iw <= 0.0) continue;
+            float c0 = static_cast<float>(b0 * v0.invW / iw);
+            float c1 = static_cast<float>(b1 * v1.invW / iw);
+            float c2 = static_cast<float>(b2 * v2.invW / iw);
+            in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
+            in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
+            size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * tex.width();
+            in.destination = pixels[index];
+            in.x = x;
+            in.y = y;
+            pixels[index] = tex.Stored(program(in));
+        }
+    }
+}
+
+// ---- the stand-in picture
+
+Color FromHsv(float h, float s, float v) {
+    float c = v * s;
+    float hp = std::fmod(h, 360.0f) / 60.0f;
+    float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
+    float r = 0, g = 0, b = 0;
+    if (hp < 1) r = c, g = x;
+    else if (hp < 2) r = x, g = c;
+    else if (hp < 3) g = c, b = x;
+    else if (hp < 4) g = x, b = c;
+    else if (hp < 5) r = x, b = c;
+    else r = c, b = x;
+    float m = v - c;
+    return {r + m, g + m, b + m, 1.0f};
+}
+
+constexpr int kPlaceholderSize = 64;
+constexpr float kPlaceholderRadius = 16.0f;   // pixels of the picture; also its slicing border
+constexpr float kPlaceholderOutline = 2.5f;   // outline width in the picture's pixels
+constexpr float kPlaceholderShade = 0.42f;    // the outline's brightness against the fill
+
+}  // namespace
+
+namespace {
+std::vector<std::unique_ptr<DrawContext::Batch>>& FreeBatches() {
+    static std::vector<std::unique_ptr<DrawContext::Batch>> pool;
+    return pool;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- DrawContext
+
+DrawContext::DrawContext(RenderTexture* target, const Matrix4x4& viewProjection, const Rect& viewport,
+                         const Camera* camera)
+    : target_(target ? target : Graphics::ScreenBuffer().get()),
+      viewProjection_(viewProjection),
+      viewport_(viewport),
+      camera_(camera) {
+    target_->Create();
+    auto& pool = FreeBatches();
+    if (!pool.empty()) {
+        batch_ = std::move(pool.back());
+        pool.pop_back();
+    } else {
+        batch_ = std::make_unique<Batch>();
+    }
+    batch_->vertices.clear();
+    batch_->indices.clear();
+    batch_->texture = nullptr;
+}
+
+DrawContext::~DrawContext() {
+    if (masked_) EndMasked();
+    Flush();
+    FreeBatches().push_back(std::move(batch_));
+}
+
+void DrawContext::BindDrawTarget() {
+    auto& device = RenderDevice::Get();
+    if (routeToMask_) {
+        device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
+    } else if (masked_) {
+        device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    } else {
+        device.BindTarget(target_);
+    }
+    SDL_Rect r = ViewportRect(viewport_);
+    if (clipped_) {
+        SDL_Rect c = ViewportRect(clip_);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        r = both;
+    }
+    device.SetClip(r.x, r.y, r.w, r.h);
+}
+
+void DrawContext::SetClipRect(const Rect* clip) {
+    if (!clip && !clipped_) return;
+    if (clip && clipped_ && *clip == clip_) return;
+    Flush();
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
+}
+
+float DrawContext::PixelsPerUnit(const Matrix4x4& objectToWorld) const {
+    Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    auto pixel = [&](float x, float y, Vector2& out) {
+        Vector4 c = toClip * Vector4(x, y, 0.0f, 1.0f);
+        if (!(c.w > 1e-6f)) return false;
+        out = {(c.x / c.w) * 0.5f * viewport_.width, (c.y / c.w) * 0.5f * viewport_.height};
+        return true;
+    };
+    Vector2 o, px, py;
+    if (!pixel(0, 0, o) || !pixel(1, 0, px) || !pixel(0, 1, py)) return 1.0f;
+    float s = std::max(Vector2::Distance(o, px), Vector2::Distance(o, py));
+    return std::isfinite(s) && s > 0.0f ? s : 1.0f;
+}
+
+namespace {
+
+// Glyph images packed into shared atlas pages (white, alpha = coverage), placed once each: the
+// images stay at one address for the whole run.
+class GlyphAtlas {
+public:
+    static constexpr int kPage = 1024;
+    struct Slot {
+        int page = -1;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    static GlyphAtlas& Get() {
+        static GlyphAtlas atlas;
+        return atlas;
+    }
+    const Slot& Place(const GlyphBitmap& glyph) {
+        auto it = slots_.find(&glyph);
+        if (it != slots_.end()) return it->second;
+        Slot slot;
+        if (glyph.width > 0 && glyph.height > 0 && glyph.width + 2 <= kPage && glyph.height + 2 <= kPage) {
+            if (pages_.empty() || penX_ + glyph.width + 1 > kPage) {
+                penX_ = 1;
+                penY_ += rowHeight_ + 1;
+                rowHeight_ = 0;
+            }
+            if (pages_.empty() || penY_ + glyph.height + 1 > kPage) NewPage();
+            slot = {static_cast<int>(pages_.size()) - 1, penX_, penY_, glyph.width, glyph.height};
+            Texture2D& page = *pages_.back();
+            auto raw = page.GetRawTextureData();  // RGBA, bottom row first
+            for (int row = 0; row < glyph.height; ++row) {
+                int y = penY_ + (glyph.height - 1 - row);  // the image's rows run top first
+                for (int col = 0; col < glyph.width; ++col)
+                    raw[(static_cast<size_t>(y) * kPage + penX_ + col) * 4 + 3] = glyph.At(col, row);
+            }
+            dirty_[pages_.size() - 1] = true;
+            penX_ += glyph.width + 1;
+            rowHeight_ = std::max(rowHeight_, glyph.height);
+        }
+        return slots_.emplace(&glyph, slot).first->second;
+    }
+    // The page ready to draw (its new glyphs uploaded).
+    const Texture2D* Page(int index) {
+        if (index < 0 || static_cast<size_t>(index) >= pages_.size()) return nullptr;
+        if (dirty_[static_cast<size_t>(index)]) {
+            pages_[static_cast<size_t>(index)]->Apply(false, false);
+            dirty_[static_cast<size_t>(index)] = false;
+        }
+        return pages_[static_cast<size_t>(index)].get();
+    }
+
+private:
+    void NewPage() {
+        auto page = std::make_shared<Texture2D>(kPage, kPage, TextureFormat::RGBA32, false);
+        page->name = "GlyphAtlas" + std::to_string(pages_.size());
+        page->filterMode = FilterMode::Bilinear;
+        page->wrapMode = TextureWrapMode::Clamp;
+        auto raw = page->GetRawTextureData();
+        for (size_t i = 0; i < raw.size(); i += 4) raw[i] = raw[i + 1] = raw[i + 2] = 255, raw[i + 3] = 0;
+        pages_.push_back(std::move(page));
+        dirty_.push_back(true);
+        penX_ = 1;
+        penY_ = 1;
+        rowHeight_ = 0;
+    }
+    std::vector<std::shared_ptr<Texture2D>> pages_;
+    std::vector<bool> dirty_;
+    std::unordered_map<const GlyphBitmap*, Slot> slots_;
+    int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+};
+
+}  // namespace
+
+void DrawContext::DrawGlyphQuads(std::span<const GlyphQuad> quads, const Color& faceColor,
+                                 const Matrix4x4& objectToWorld) {
+    auto& atlas = GlyphAtlas::Get();
+    for (const GlyphQuad& q : quads)
+        if (q.glyph) atlas.Place(*q.glyph);
+    const float inv = 1.0f / static_cast<float>(GlyphAtlas::kPage);
+    DrawState bar;
+    for (const GlyphQuad& q : quads) {
+        Color color = q.color * faceColor;
+        float x0 = q.rect.xMin(), y0 = q.rect.yMin(), x1 = q.rect.xMax(), y1 = q.rect.yMax();
+        std::array<Vector3, 4> corners{Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)};
+        if (q.glyph) {
+            const auto& slot = atlas.Place(*q.glyph);
+            const Texture2D* page = atlas.Page(slot.page);
+            if (!page) continue;
+            DrawQuad(corners, {slot.x * inv, slot.y * inv}, {(slot.x + slot.w) * inv, (slot.y + slot.h) * inv}, color,
+                     objectToWorld, DrawState{page, nullptr, BlendMode::Alpha});
+        } else if (q.sprite) {
+            const Sprite& sp = *q.sprite;
+            if (!sp.texture()) {
+                DrawPlaceholder(sp.name, q.rect, color, objectToWorld);
+                continue;
+            }
+            DrawQuad(corners, sp.uvMin(), sp.uvMax(), color, objectToWorld, DrawState{sp.texture().get(), nullptr, BlendMode::Alpha});
+        } else {
+            DrawQuad(corners, {0, 0}, {1, 1}, color, objectToWorld, bar);
+        }
+    }
+}
+
+void DrawContext::Clear(const Color& color) {
+    Flush();
+    auto& device = RenderDevice::Get();
+    BindDrawTarget();
+    Color stored = target_->Stored(color);
+    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
+    SDL_Rect r = ViewportRect(viewport_);
+    SDL_RenderFillRect(device.renderer(), &r);
+    ++device.stats().drawCalls;
+    if (!masked_ && !routeToMask_) target_->MarkDeviceWritten();
+}
+
+void DrawContext::Flush() {
+    Batch& b = *batch_;
+    if (b.indices.empty()) {
+        b.vertices.clear();
+        return;
+    }
+    auto& device = RenderDevice::Get();
+    BindDrawTarget();
+    BlendMode blend = b.blend;
+    if (!b.texture && blend == BlendMode::Alpha &&
+        std::all_of(b.vertices.begin(), b.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+        blend = BlendMode::Opaque;  // the same picture, filled without reading the target
+    device.SetBlend(b.texture, blend);
+    SDL_RenderGeometry(device.renderer(), b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    ++device.stats().drawCalls;
+    device.stats().triangles += static_cast<int>(b.indices.size() / 3);
+    if (!masked_ && !routeToMask_) target_->MarkDeviceWritten();
+    b.vertices.clear();
+    b.indices.clear();
+}
+
+void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                const Matrix4x4& objectToWorld, const DrawState& state) {
+    if (vertices.empty() || indices.size() < 3) return;
+    if (ProgramOf(state.material)) {
+        Flush();
+        DrawOnCpu(vertices, indices, objectToWorld, *state.material);
+        return;
+    }
+    const Texture* texture = state.texture;
+    if (!texture && state.material) texture = state.material->mainTexture().get();
+    if (texture == target_) return;  // a target cannot be sampled while drawn into
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        sdlTexture = RenderDevice::Get().Sampled(*texture);
+        if (!sdlTexture) return;
+    }
+    Color tint = Color::white();
+    if (state.material) {
+        static const int kColor = Shader::PropertyToID("_Color");
+        if (state.material->HasProperty(kColor)) tint = state.material->GetColor(kColor);
+    }
+    Batch& b = *batch_;
+    if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != state.blend)) Flush();
+    b.texture = sdlTexture;
+    b.blend = state.blend;
+
+    Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    const Rect& vp = viewport_;
+    int base = static_cast<int>(b.vertices.size());
+    b.usable.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const RasterVertex& v = vertices[i];
+        Vector4 clip = toClip * Vector4(v.position, 1.0f);
+        SDL_Vertex out{};
+        if (clip.w > 1e-6f) {
+            float x = vp.x + (clip.x / clip.w + 1.0f) * 0.5f * vp.width;
+            float y = vp.y + (clip.y / clip.w + 1.0f) * 0.5f * vp.height;
+            if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
+                // Whole pixels: pieces that share an edge (slices, tiles) meet without a seam.
+                out.position = {std::floor(x + 0.5f), std::floor(y + 0.5f)};
+                b.usable[i] = 1;
+            } else {
+                b.usable[i] = 0;
+            }
+        } else {
+            b.usable[i] = 0;
+        }
+        out.color = ToSdl(v.color * tint);
+        out.tex_coord = {v.uv.x, v.uv.y};
+        b.vertices.push_back(out);
+    }
+    int count = static_cast<int>(vertices.size());
+    size_t before = b.indices.size();
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) continue;
+        if (!b.usable[static_cast<size_t>(i0)] || !b.usable[static_cast<size_t>(i1)] ||
+            !b.usable[static_cast<size_t>(i2)])
+            continue;
+        b.indices.push_back(base + i0);
+        b.indices.push_back(base + i1);
+        b.indices.push_back(base + i2);
+    }
+    if (masked_ && b.indices.size() > before) {
+        for (size_t k = before; k < b.indices.size(); ++k) {
+            const SDL_FPoint& p = b.vertices[static_cast<size_t>(b.indices[k])].position;
+            boxMinX_ = std::min(boxMinX_, p.x);
+            boxMinY_ = std::min(boxMinY_, p.y);
+            boxMaxX_ = std::max(boxMaxX_, p.x);
+            boxMaxY_ = std::max(boxMaxY_, p.y);
+        }
+    }
+}
+
+void DrawContext::DrawQuad(const std::array<Vector3, 4>& corners, const Vector2& uvMin, const Vector2& uvMax,
+                           const Color& color, const Matrix4x4& objectToWorld, const DrawState& state) {
+    const RasterVertex quad[4] = {{corners[0], {uvMin.x, uvMin.y}, color},
+                                  {corners[1], {uvMin.x, uvMax.y}, color},
+                                  {corners[2], {uvMax.x, uvMax.y}, color},
+                                  {corners[3], {uvMax.x, uvMin.y}, color}};
+    static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    DrawTriangles(quad, kQuad, objectToWorld, state);
+}
+
+void DrawContext::DrawSprite(const Sprite& sprite, const Color& color, bool flipX, bool flipY,
+                             const Matrix4x4& objectToWorld, const Material* material, BlendMode blend) {
+    float ppu = sprite.pixelsPerUnit();
+    Vector2 lo = -sprite.pivot() / ppu;
+    Vector2 hi = (sprite.rect().size() - sprite.pivot()) / ppu;
+    auto fx = [&](float x) { return flipX ? -x : x; };
+    auto fy = [&](float y) { return flipY ? -y : y; };
+    if (!sprite.texture()) {
+        float x0 = fx(lo.x), x1 = fx(hi.x), y0 = fy(lo.y), y1 = fy(hi.y);
+        DrawPlaceholder(sprite.name, Rect(std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)),
+                        color, objectToWorld);
+        return;
+    }
+    DrawState state{sprite.texture().get(), material, blend};
+    DrawQuad({Vector3(fx(lo.x), fy(lo.y), 0), Vector3(fx(lo.x), fy(hi.y), 0), Vector3(fx(hi.x), fy(hi.y), 0),
+              Vector3(fx(hi.x), fy(lo.y), 0)},
+             sprite.uvMin(), sprite.uvMax(), color, objectToWorld, state);
+}
+
+Color DrawContext::PlaceholderColor(std::string_view name) {
+    if (name.empty()) return {0.7f, 0.7f, 0.7f, 1.0f};
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    float hue = static_cast<float>(h % 360u);
+    float sat = 0.40f + static_cast<float>((h >> 9) % 25u) / 100.0f;
+    float val = 0.78f + static_cast<float>((h >> 17) % 17u) / 100.0f;
+    return FromHsv(hue, sat, val);
+}
+
+const std::shared_ptr<Texture2D>& DrawContext::PlaceholderTexture() {
+    static const std::shared_ptr<Texture2D> texture = [] {
+        auto t = std::make_shared<Texture2D>(kPlaceholderSize, kPlaceholderSize, TextureFormat::RGBA32, false);
+        t->name = "Placeholder";
+        // Corners are drawn near their own size and the rest is uniform along its stretch, so
+        // point sampling loses nothing (and keeps the software device fast).
+        t->filterMode = FilterMode::Point;
+        t->wrapMode = TextureWrapMode::Clamp;
+        std::vector<Color32> pixels(static_cast<size_t>(kPlaceholderSize * kPlaceholderSize));
+        const float half = kPlaceholderSize * 0.5f, r = kPlaceholderRadius;
+        for (int y = 0; y < kPlaceholderSize; ++y) {
+            for (int x = 0; x < kPlaceholderSize; ++x) {
+                // Signed distance to the rounded square's edge (negative inside).
+                float px = std::fabs(x + 0.5f - half) - (half - r);
+                float py = std::fabs(y + 0.5f - half) - (half - r);
+                float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
+                float d = outside + std::min(std::max(px, py), 0.0f) - r;
+                float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+                float edge = std::clamp(d + kPlaceholderOutline + 0.5f, 0.0f, 1.0f);
+                float shade = 1.0f + (kPlaceholderShade - 1.0f) * edge;
+                pixels[static_cast<size_t>(x + y * kPlaceholderSize)] = Color32(Color(shade, shade, shade, alpha));
+            }
+        }
+        t->SetPixels32(pixels);
+        t->Apply(false, false);
+        return t;
+    }();
+    return texture;
+}
+
+void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint,
+                                  const Matrix4x4& objectToWorld) {
+    if (!(local.width > 0.0f) || !(local.height > 0.0f)) return;
+    Color color = PlaceholderColor(name) * tint;
+    // The corner radius is measured on the target, so outlines look alike at every size.
+    Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    auto toPixels = [&](float x, float y, Vector2& out) {
+        Vector4 c = toClip * Vector4(x, y, 0.0f, 1.0f);
+        if (!(c.w > 1e-6f)) return false;
+        out = {(c.x / c.w) * 0.5f * viewport_.width, (c.y / c.w) * 0.5f * viewport_.height};
+        return true;
+    };
+    Vector2 p0, px, py;
+    float rx = std::min(local.width, local.height) * 0.25f, ry = rx;
+    if (toPixels(local.x, local.y, p0) && toPixels(local.x + local.width, local.y, px) &&
+        toPixels(local.x, local.y + local.height, py)) {
+        float wPx = Vector2::Distance(p0, px), hPx = Vector2::Distance(p0, py);
+        if (wPx > 0.0f && hPx > 0.0f) {
+            float radius = std::clamp(std::min(wPx, hPx) * 0.25f, 1.0f, kPlaceholderRadius);
+            rx = std::min(radius * local.width / wPx, local.width * 0.5f);
+            ry = std::min(radius * local.height / hPx, local.height * 0.5f);
+        }
+    }
+    // Flat parts are plain colour (the device fills them fast); only the four corners sample
+    // the rounded picture.
+    float ox = rx * kPlaceholderOutline / kPlaceholderRadius, oy = ry * kPlaceholderOutline / kPlaceholderRadius;
+    float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
+    Color edge(color.r * kPlaceholderShade, color.g * kPlaceholderShade, color.b * kPlaceholderShade, color.a);
+    DrawState flat;
+    auto band = [&](float ax, float ay, float bx, float by, const Color& c) {
+        if (!(bx > ax) || !(by > ay)) return;
+        DrawQuad({Vector3(ax, ay, 0), Vector3(ax, by, 0), Vector3(bx, by, 0), Vector3(bx, ay, 0)}, {0, 0}, {1, 1}, c,
+                 objectToWorld, flat);
+    };
+    band(x0 + ox, y0 + ry, x1 - ox, y1 - ry, color);
+    band(x0 + rx, y0 + oy, x1 - rx, y0 + ry, color);
+    band(x0 + rx, y1 - ry, x1 - rx, y1 - oy, color);
+    band(x0, y0 + ry, x0 + ox, y1 - ry, edge);
+    band(x1 - ox, y0 + ry, x1, y1 - ry, edge);
+    band(x0 + rx, y0, x1 - rx, y0 + oy, edge);
+    band(x0 + rx, y1 - oy, x1 - rx, y1, edge);
+    const float b = kPlaceholderRadius / kPlaceholderSize;
+    DrawState corners{PlaceholderTexture().get(), nullptr, BlendMode::Alpha};
+    auto corner = [&](float ax, float ay, float u0, float v0) {
+        DrawQuad({Vector3(ax, ay, 0), Vector3(ax, ay + ry, 0), Vector3(ax + rx, ay + ry, 0), Vector3(ax + rx, ay, 0)},
+                 {u0, v0}, {u0 + b, v0 + b}, color, objectToWorld, corners);
+    };
+    corner(x0, y0, 0.0f, 0.0f);
+    corner(x1 - rx, y0, 1.0f - b, 0.0f);
+    corner(x0, y1 - ry, 0.0f, 1.0f - b);
+    corner(x1 - rx, y1 - ry, 1.0f - b, 1.0f - b);
+}
+
+void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                            const Matrix4x4& objectToWorld, const Material& material) {
+    const PixelProgram& program = *ProgramOf(&material);
+    Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    std::vector<ScreenVertex> screen(vertices.size());
+    std::vector<uint8_t> usable(vertices.size(), 0);
+    const Rect& vp = viewport_;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vector4 clip = toClip * Vector4(vertices[i].position, 1.0f);
+        if (!(clip.w > 1e-6f)) continue;
+        double ndcX = clip.x / clip.w, ndcY = clip.y / clip.w;
+        screen[i] = {vp.x + (ndcX + 1.0) * 0.5 * vp.width, vp.y + (ndcY + 1.0) * 0.5 * vp.height, 1.0 / clip.w,
+                     vertices[i].uv, vertices[i].color};
+        usable[i] = 1;
+    }
+    int count = static_cast<int>(vertices.size());
+    bool drew = false;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        if (!usable[static_cast<size_t>(a)] || !usable[static_cast<size_t>(b)] || !usable[static_cast<size_t>(c)])
+            continue;
+        CpuTriangle(*target_, viewport_, screen[static_cast<size_t>(a)], screen[static_cast<size_t>(b)],
+                    screen[static_cast<size_t>(c)], material, program);
+        drew = true;
+    }
+    if (drew) target_->MarkCpuWritten();
+}
+
+// ---------------------------------------------------------------- masked runs
+
+void DrawContext::BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks) {
+    if (masked_) EndMasked();
+    Flush();
+    masked_ = true;
+    maskInside_ = visibleInside;
+    masks_ = std::move(masks);
+    boxMinX_ = boxMinY_ = std::numeric_limits<float>::max();
+    boxMaxX_ = boxMaxY_ = std::numeric_limits<float>::lowest();
+    // The run draws into a cleared layer first.
+    Clear(Color::clear());
+}
+
+void DrawContext::EndMasked() {
+    if (!masked_) return;
+    Flush();
+    auto& device = RenderDevice::Get();
+    SDL_Rect vp = ViewportRect(viewport_);
+    int x0 = std::max(vp.x, static_cast<int>(std::floor(boxMinX_)));
+    int y0 = std::max(vp.y, static_cast<int>(std::floor(boxMinY_)));
+    int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(boxMaxX_)));
+    int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(boxMaxY_)));
+    std::vector<const SpriteMask*> masks = std::move(masks_);
+    masks_.clear();
+    if (x1 <= x0 || y1 <= y0) {
+        masked_ = false;
+        return;
+    }
+    int w = x1 - x0, h = y1 - y0;
+    // The masks' shapes, drawn white into a second layer.
+    routeToMask_ = true;
+    Clear(Color::clear());
+    float cutoff = 1.0f;
+    for (const SpriteMask* mask : masks) {
+        mask->DrawShape(*this);
+        cutoff = std::min(cutoff, mask->alphaCutoff());
+    }
+    if (masks.empty()) cutoff = 0.0f;
+    Flush();
+    routeToMask_ = false;
+    masked_ = false;
+
+    std::vector<uint32_t> layer, shape;
+    Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h));
+    device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
+    bool ok = device.ReadPixels(box, shape);
+    device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    ok = ok && device.ReadPixels(box, layer);
+    if (!ok || layer.size() != static_cast<size_t>(w) * h || shape.size() != layer.size()) {
+        Log::Error(std::string("Masked drawing: the layers could not be read back: ") + SDL_GetError());
+        return;
+    }
+    // The layer holds premultiplied colour; the result goes back as straight colour whose alpha
+    // is the layer's coverage times the mask's.
+    for (size_t i = 0; i < layer.size(); ++i) {
+        auto* l = reinterpret_cast<uint8_t*>(&layer[i]);
+        const auto* m = reinterpret_cast<const uint8_t*>(&shape[i]);
+        bool in = static_cast<float>(m[3]) / 255.0f > cutoff;
+        bool show = maskInside_ ? in : !in;
+        uint8_t a = l[3];
+        if (!show || a == 0) {
+            layer[i] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
+    }
+    SDL_Texture* stream = device.Streaming(w, h);
+    if (!stream) return;
+    SDL_Rect src{0, 0, w, h};
+    SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
+    device.BindTarget(target_);
+    device.SetClip(vp.x, vp.y, vp.w, vp.h);
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stream, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stream, 255);
+    SDL_Rect dst{x0, y0, w, h};
+    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
+    ++device.stats().drawCalls;
+    target_->MarkDeviceWritten();
+}
+
+}  // namespace engine

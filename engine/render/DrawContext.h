@@ -1,0 +1,135 @@
+#pragma once
+// Draw items: the one way anything reaches a target. A DrawContext draws into one render
+// texture through one world-to-clip matrix onto one pixel rectangle (a camera's view, a
+// canvas, a Graphics call). Renderers and UI graphics hand it their draw items, back to front:
+//
+//   - textured or coloured triangles (DrawTriangles; vertices with position, uv and colour),
+//   - quads (DrawQuad), a sprite's picture (DrawSprite), the stand-in of a picture that does not
+//     exist (DrawPlaceholder),
+//   - masked runs: items between BeginMasked and EndMasked show only inside (or outside) the
+//     union of the given sprite masks.
+//
+// Each item names its texture (or none), its material (whose "_Color" tints it) and its blend.
+// Consecutive items with the same texture and blend go to the device as one call. A material
+// whose shader has a pixel program (Shader.h) is drawn on the CPU, pixel by pixel, into the
+// target's CPU copy: that is how custom shading runs on a device without shaders.
+//
+// Modules that draw something new (text, skeletons, particles) derive from Renderer (override
+// Renderer::Draw) or Graphic (override Graphic::Draw) and emit their triangles here; sorting is
+// the renderer's (sorting layer, order, distance, sorting groups), and items of one renderer
+// draw in the order they are emitted.
+//
+// Pixel coordinates are bottom-left based; vertices land on whole pixels (so pieces that share
+// an edge meet without a seam); items are not perspective-corrected (a sprite facing
+// the camera is exact, a tilted one is warped as an affine map).
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Camera;
+class Material;
+class RenderTexture;
+class Sprite;
+class SpriteMask;
+class Texture;
+class Texture2D;
+struct GlyphQuad;
+
+struct DrawState {
+    const Texture* texture = nullptr;    // null: the material's "_MainTex", else vertex colours only
+    const Material* material = nullptr;  // tints by "_Color"; a pixel program runs on the CPU
+    BlendMode blend = BlendMode::Alpha;
+};
+
+class DrawContext {
+public:
+    // `target` null draws into the screen buffer.
+    DrawContext(RenderTexture* target, const Matrix4x4& viewProjection, const Rect& viewport,
+                const Camera* camera = nullptr);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+
+    RenderTexture& target() const { return *target_; }
+    const Camera* camera() const { return camera_; }
+    const Matrix4x4& viewProjection() const { return viewProjection_; }
+    const Rect& viewport() const { return viewport_; }
+
+    // Fills the viewport with a colour (no blending).
+    void Clear(const Color& color);
+
+    // Triangles in threes; indices outside the vertices are skipped, and so are triangles with
+    // a vertex behind the camera.
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                       const Matrix4x4& objectToWorld, const DrawState& state);
+    // A quad from its corners (bottom-left, top-left, top-right, bottom-right) with the uvs of
+    // the bottom-left and top-right corners.
+    void DrawQuad(const std::array<Vector3, 4>& corners, const Vector2& uvMin, const Vector2& uvMax,
+                  const Color& color, const Matrix4x4& objectToWorld, const DrawState& state);
+    // A sprite at its own size around its pivot, mirrored by the flips; a sprite without a
+    // texture draws its stand-in.
+    void DrawSprite(const Sprite& sprite, const Color& color, bool flipX, bool flipY, const Matrix4x4& objectToWorld,
+                    const Material* material = nullptr, BlendMode blend = BlendMode::Alpha);
+    // The honest stand-in for a picture that does not exist: a solid rounded rectangle over
+    // `local` in the colour derived from `name` (times `tint`), outlined in a darker shade.
+    void DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint, const Matrix4x4& objectToWorld);
+
+    // A text's glyph quads (TextLayout.h) in the object's space, each tinted by `faceColor`:
+    // glyph images through a shared glyph atlas, sprites as DrawSprite draws them, bars in
+    // plain colour.
+    void DrawGlyphQuads(std::span<const GlyphQuad> quads, const Color& faceColor, const Matrix4x4& objectToWorld);
+    // Target pixels one unit of the object's space covers (the larger of its two axes).
+    float PixelsPerUnit(const Matrix4x4& objectToWorld) const;
+
+    // Draws only inside this rectangle of target pixels (bottom-left origin) as well as the
+    // viewport; null clips to the viewport alone.
+    void SetClipRect(const Rect* clip);
+
+    void BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks);
+    void EndMasked();
+    bool masked() const { return masked_; }
+
+    // Sends what is batched to the device.
+    void Flush();
+
+    // The colour a stand-in of this name gets.
+    static Color PlaceholderColor(std::string_view name);
+    // The rounded-rectangle picture stand-ins are drawn with (white inside, grey outline).
+    static const std::shared_ptr<Texture2D>& PlaceholderTexture();
+
+    struct Batch;  // internal
+
+private:
+    void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
+                   const Material& material);
+    void BindDrawTarget();
+
+    RenderTexture* target_;
+    Matrix4x4 viewProjection_;
+    Rect viewport_;
+    const Camera* camera_;
+    std::unique_ptr<Batch> batch_;
+    bool masked_ = false;
+    bool routeToMask_ = false;
+    bool clipped_ = false;
+    Rect clip_;
+    bool maskInside_ = true;
+    std::vector<const SpriteMask*> masks_;
+    float boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;
+};
+
+}  // namespace engine

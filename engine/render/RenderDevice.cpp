@@ -1,0 +1,236 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+RenderDevice& RenderDevice::Get() {
+    // Kept for the whole process: textures freed during static destruction still find it.
+    static RenderDevice* device = new RenderDevice();
+    return *device;
+}
+
+RenderDevice::RenderDevice() { MakeSoftware(); }
+
+void RenderDevice::MakeSoftware() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer_) {
+        Log::Error(std::string("The software renderer could not be made: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    surface_ = surface;
+    window_ = nullptr;
+    accelerated_ = false;
+    vsync_ = false;
+    backend_ = "software";
+    ++epoch_;
+}
+
+void RenderDevice::DropRenderer() {
+    for (RenderTexture* t : renderTextures_) t->OnDeviceLost();
+    scratch_.clear();
+    streaming_ = {};
+    bound_ = nullptr;
+    boundSet_ = false;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
+    surface_ = nullptr;
+}
+
+bool RenderDevice::AttachWindow(SDL_Window* window, bool wantVsync) {
+    DropRenderer();
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (wantVsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+        MakeSoftware();
+        return false;
+    }
+    renderer_ = r;
+    window_ = window;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    backend_ = info.name ? info.name : "unknown";
+    ++epoch_;
+    return true;
+}
+
+void RenderDevice::DetachWindow() {
+    if (!window_) return;
+    DropRenderer();
+    MakeSoftware();
+}
+
+void RenderDevice::Register(RenderTexture* texture) { renderTextures_.push_back(texture); }
+
+void RenderDevice::Unregister(RenderTexture* texture) {
+    auto it = std::find(renderTextures_.begin(), renderTextures_.end(), texture);
+    if (it != renderTextures_.end()) {
+        *it = renderTextures_.back();
+        renderTextures_.pop_back();
+    }
+    auto& handle = texture->deviceHandle();
+    if (handle.texture) {
+        if (bound_ == handle.texture) {
+            bound_ = nullptr;
+            boundSet_ = false;
+        }
+        Release(handle.texture, handle.epoch);
+    }
+}
+
+void RenderDevice::Release(void*& handle, uint64_t handleEpoch) {
+    if (handle && handleEpoch == epoch_ && renderer_) {
+        if (bound_ == handle) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            bound_ = nullptr;
+            boundSet_ = true;
+        }
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(handle));
+    }
+    handle = nullptr;
+}
+
+SDL_Texture* RenderDevice::Sampled(const Texture& texture) {
+    if (!renderer_) return nullptr;
+    SDL_Texture* out = nullptr;
+    auto& handle = texture.deviceHandle();
+    if (auto* rt = dynamic_cast<const RenderTexture*>(&texture)) {
+        out = const_cast<RenderTexture*>(rt)->DeviceTexture();
+    } else {
+        if (handle.texture && handle.epoch != epoch_) handle = {};
+        if (!handle.texture) {
+            if (handle.failed) return nullptr;
+            SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               texture.width(), texture.height());
+            if (!t) {
+                handle.failed = true;
+                Log::Error("Texture '" + texture.name + "' (" + std::to_string(texture.width()) + "x" +
+                           std::to_string(texture.height()) + ") cannot be drawn: " + SDL_GetError());
+                return nullptr;
+            }
+            handle.texture = t;
+            handle.epoch = epoch_;
+            handle.version = ~uint64_t{0};
+            handle.scaleMode = -1;
+        }
+        out = static_cast<SDL_Texture*>(handle.texture);
+        if (handle.version != texture.updateCount()) {
+            if (auto* t2 = dynamic_cast<const Texture2D*>(&texture)) {
+                SDL_UpdateTexture(out, nullptr, t2->devicePixels().data(), texture.width() * 4);
+            } else {
+                std::vector<Color32> pixels(static_cast<size_t>(texture.width()) * texture.height());
+                for (int y = 0; y < texture.height(); ++y)
+                    for (int x = 0; x < texture.width(); ++x)
+                        pixels[static_cast<size_t>(x + y * texture.width())] = Color32(texture.DevicePixel(x, y));
+                SDL_UpdateTexture(out, nullptr, pixels.data(), texture.width() * 4);
+            }
+            handle.version = texture.updateCount();
+            ++stats_.uploads;
+        }
+    }
+    if (!out) return nullptr;
+    int mode = texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (handle.scaleMode != mode) {
+        SDL_SetTextureScaleMode(out, static_cast<SDL_ScaleMode>(mode));
+        handle.scaleMode = mode;
+    }
+    return out;
+}
+
+void RenderDevice::BindTarget(RenderTexture* target) {
+    if (!target) {
+        BindRawTarget(nullptr);
+        return;
+    }
+    SDL_Texture* t = target->DeviceTexture();
+    if (t) BindRawTarget(t);
+}
+
+void RenderDevice::BindRawTarget(SDL_Texture* target) {
+    if (boundSet_ && bound_ == target) return;
+    SDL_SetRenderTarget(renderer_, target);
+    bound_ = target;
+    boundSet_ = true;
+}
+
+SDL_Texture* RenderDevice::Scratch(int slot, int width, int height) {
+    if (slot < 0) return nullptr;
+    if (static_cast<size_t>(slot) >= scratch_.size()) scratch_.resize(static_cast<size_t>(slot) + 1);
+    auto& s = scratch_[static_cast<size_t>(slot)];
+    if (s.texture && s.width >= width && s.height >= height) return s.texture;
+    if (s.texture) {
+        if (bound_ == s.texture) BindRawTarget(nullptr);
+        SDL_DestroyTexture(s.texture);
+    }
+    s.width = std::max(width, s.width);
+    s.height = std::max(height, s.height);
+    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.width, s.height);
+    if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    return s.texture;
+}
+
+SDL_Texture* RenderDevice::Streaming(int width, int height) {
+    auto& s = streaming_;
+    if (s.texture && s.width >= width && s.height >= height) return s.texture;
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.width = std::max(width, s.width);
+    s.height = std::max(height, s.height);
+    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+    if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    return s.texture;
+}
+
+bool RenderDevice::ReadPixels(const Rect& area, std::vector<uint32_t>& out) {
+    SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+               static_cast<int>(area.height)};
+    if (r.w <= 0 || r.h <= 0) {
+        out.clear();
+        return true;
+    }
+    out.resize(static_cast<size_t>(r.w) * r.h);
+    ++stats_.readbacks;
+    return SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), r.w * 4) == 0;
+}
+
+void RenderDevice::SetClip(int x, int y, int w, int h) {
+    SDL_Rect r{x, y, std::max(0, w), std::max(0, h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void RenderDevice::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+int RenderDevice::SdlBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
+}
+
+void RenderDevice::SetBlend(SDL_Texture* texture, BlendMode blend) {
+    auto mode = static_cast<SDL_BlendMode>(SdlBlend(blend));
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// The drawing device: one SDL2 renderer for the whole process. Without a window it is SDL's
+// software renderer drawing into memory (no display or video driver needed); a window replaces
+// it with the window's renderer (accelerated where a GPU exists, software otherwise) and closing
+// the window brings the software one back. Every texture's content survives the switch.
+//
+// Every device texture is stored bottom row first, as the engine's textures are: device row r
+// is engine row r. Only presenting to a window flips the picture upright.
+//
+// Engine render code only (engine/render, engine/ui, engine/platform); main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/BlendMode.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture;
+class RenderTexture;
+
+class RenderDevice {
+public:
+    // The device, made on first use as the in-memory software renderer.
+    static RenderDevice& Get();
+
+    SDL_Renderer* renderer() { return renderer_; }
+    bool accelerated() const { return accelerated_; }
+    bool vsync() const { return vsync_; }
+    const std::string& backendName() const { return backend_; }
+    // Bumped whenever the renderer is replaced (device textures of an older one are gone).
+    uint64_t epoch() const { return epoch_; }
+
+    // Draws into the window from now on (its renderer is made here). False, with an error
+    // logged and the software device kept, when no renderer can be made for it.
+    bool AttachWindow(SDL_Window* window, bool wantVsync);
+    // Back to the in-memory software renderer (before the window is destroyed).
+    void DetachWindow();
+    bool hasWindow() const { return window_ != nullptr; }
+
+    // ---- textures
+    // The device texture that draws `texture` (uploaded or brought up to date first). Null
+    // when the device cannot hold it (an error is logged once per texture).
+    SDL_Texture* Sampled(const Texture& texture);
+    // Makes `target` the texture draws land in; null is the window itself.
+    void BindTarget(RenderTexture* target);
+    void BindRawTarget(SDL_Texture* target);
+    // A device-only target of at least this size kept for reuse (layers of masked drawing).
+    SDL_Texture* Scratch(int slot, int width, int height);
+    // A streaming texture of at least this size for CPU-made pixels.
+    SDL_Texture* Streaming(int width, int height);
+
+    // Reads a rectangle (device rows, bottom row first) of the bound target as RGBA bytes.
+    bool ReadPixels(const Rect& area, std::vector<uint32_t>& out);
+
+    // Clip rectangle in target pixels (bottom-left origin); an empty rect switches clipping off.
+    void SetClip(int x, int y, int w, int h);
+    void ClearClip();
+
+    void SetBlend(SDL_Texture* texture, BlendMode blend);
+    static int SdlBlend(BlendMode blend);
+
+    // Counts of the current frame (reset by BeginFrameStats).
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+        int uploads = 0;
+        int readbacks = 0;
+    };
+    Stats& stats() { return stats_; }
+    void BeginFrameStats() { stats_ = {}; }
+
+    // Render textures register so their content can be kept when the renderer changes.
+    void Register(RenderTexture* texture);
+    void Unregister(RenderTexture* texture);
+    // Frees a device texture made by this device's current renderer.
+    void Release(void*& handle, uint64_t handleEpoch);
+
+private:
+    RenderDevice();
+    void MakeSoftware();
+    void DropRenderer();
+
+    SDL_Renderer* renderer_ = nullptr;
+    void* surface_ = nullptr;  // the software renderer's 1x1 surface
+    SDL_Window* window_ = nullptr;
+    SDL_Texture* bound_ = nullptr;
+    bool boundSet_ = false;
+    bool accelerated_ = false;
+    bool vsync_ = false;
+    std::string backend_;
+    uint64_t epoch_ = 0;
+    Stats stats_;
+    std::vector<RenderTexture*> renderTextures_;
+    struct ScratchSlot {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::vector<ScratchSlot> scratch_;
+    ScratchSlot streaming_;
+};
+
+}  // namespace engine

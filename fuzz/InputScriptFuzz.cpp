@@ -1,0 +1,33 @@
+// Fuzz target: the input-script parser. A script either parses into events that keep the rules
+// of the format (frames in order and in range, stick values from -1 to 1) or is refused with
+// InputScriptError naming a line of the text.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/input/InputScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        auto script = engine::InputScript::Parse(text, "fuzz.txt");
+        const auto& events = script.events();
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        int frame = 0;
+        for (const auto& e : events) {
+            if (e.frame < frame || e.frame < 0 || e.line < 1 || static_cast<size_t>(e.line) > lines) std::abort();
+            frame = e.frame;
+            using K = engine::InputScriptEvent::Kind;
+            if (e.kind == K::Stick || e.kind == K::VirtualStick) {
+                if (!(std::fabs(e.value.x) <= 1 && std::fabs(e.value.y) <= 1)) std::abort();
+            }
+            if (e.kind == K::Pointer && !(std::isfinite(e.position.x) && std::isfinite(e.position.y))) std::abort();
+        }
+    } catch (const engine::InputScriptError& e) {
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        if (e.line() < 1 || static_cast<size_t>(e.line()) > lines) std::abort();
+    }
+    return 0;
+}

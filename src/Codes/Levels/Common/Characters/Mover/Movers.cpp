@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "Codes/Levels/Common/Characters/Mover/DefaultSpinePlatformMoverController.h"
+#include "Codes/Levels/Common/Characters/Mover/SmoothMoverWithRangeController.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace Codes::Levels::Common::Characters::Mover {
+
+using MorvLib::Core::Logger::D;
+
+void SmoothMoverWithRangeController::FixedUpdate() {
+    engine::Rigidbody2D* body = Body();
+    if (!body) return;
+    engine::Vector2 v = detail::EaseStep(moveVector * SpeedFactor(), smoothedVelocity, easeStep, isSmoothCancelled);
+    const engine::Vector3& p = transform().localPosition();
+    if (p.x > screenXRange.Max) v.x = std::min(v.x, 0.0f);
+    if (p.x < screenXRange.Min) v.x = std::max(v.x, 0.0f);
+    if (p.y > screenYRange.Max) v.y = std::min(v.y, 0.0f);
+    if (p.y < screenYRange.Min) v.y = std::max(v.y, 0.0f);
+    body->SetVelocity(v);
+}
+
+void DefaultSpinePlatformMoverController::Start() {
+    if (!spineController) spineController = gameObject().GetComponent<Spine::AdamDefaultSpineController>();
+    if (!spineController)
+        D::Err(gameObject().name() + " : spine controller is null. If not using spine, please consider FreeMover");
+}
+
+void DefaultSpinePlatformMoverController::FixedUpdate() {
+    const bool wasGrounded = isGrounded;
+    isGrounded = false;
+    if (engine::Transform* probe = groundCheck.get()) {
+        const engine::Vector3 centre = probe->position();
+        for (engine::Collider2D* collider :
+             engine::Physics2D::OverlapCircleAll(engine::Vector2(centre.x, centre.y), GroundedRadius, whatIsGround)) {
+            if (&collider->gameObject() == &gameObject()) continue;
+            isGrounded = true;
+            if (!wasGrounded) OnLandEvent.Invoke();
+            break;
+        }
+    } else if (!reportedNoGroundCheck_) {
+        reportedNoGroundCheck_ = true;
+        D::Err(gameObject().name() + " : the platform mover has no groundCheck; it never stands on ground");
+    }
+    ApplyMove(moveVector.x * engine::Time::fixedDeltaTime() * _runSpeed, isJumpRequested);
+}
+
+void DefaultSpinePlatformMoverController::ApplyMove(float move, bool jump) {
+    engine::Rigidbody2D* body = Body();
+    if (body) {
+        const engine::Vector2 v = body->velocity();
+        const float dt = engine::Time::deltaTime();
+        if (isGrounded) {
+            const engine::Vector3 smoothed =
+                engine::Vector3::SmoothDamp(engine::Vector3(v.x, v.y, 0), engine::Vector3(move, v.y, 0),
+                                            smoothDampVelocity, _MovementSmoothing, engine::Mathf::Infinity, dt);
+            body->SetVelocity(engine::Vector2(smoothed.x, smoothed.y));
+            if (jump) {
+                isGrounded = false;
+                body->AddForce(engine::Vector2(0, _jumpForce));
+            }
+        }
+        if (!isGrounded) {
+            const engine::Vector2 now = body->velocity();
+            const engine::Vector3 smoothed = engine::Vector3::SmoothDamp(
+                engine::Vector3(now.x, now.y, 0), engine::Vector3(0.5f * move, now.y, 0), smoothDampVelocity,
+                _MovementSmoothing * 2, engine::Mathf::Infinity, dt);
+            body->SetVelocity(engine::Vector2(smoothed.x, smoothed.y));
+        }
+    }
+    if (auto* controller = spineController.get()) {
+        controller->OnMoveSpinePlatformUpdate(body ? body->velocity() : engine::Vector2::zero(), !isGrounded);
+    } else if ((move > 0 && !isFacingRight) || (move < 0 && isFacingRight)) {
+        isFacingRight = !isFacingRight;
+        engine::Vector3 scale = transform().localScale();
+        scale.x = -scale.x;
+        transform().SetLocalScale(scale);
+    }
+    isJumpRequested = false;
+}
+
+}  // namespace Codes::Levels::Common::Characters::Mover

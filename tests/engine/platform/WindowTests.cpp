@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Runner.h"
+#include "engine/app/Screen.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// An X server of its own on a free display, stopped with the test.
+class Xvfb {
+public:
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // The display name (":N"), or empty with `why` set.
+    std::string Start(std::string& why) {
+        const char* binary = "/usr/bin/Xvfb";
+        if (!std::filesystem::exists(binary)) {
+            why = "Xvfb is not installed (scripts/install-deps installs it)";
+            return {};
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            why = "no pipe for Xvfb";
+            return {};
+        }
+        std::string fd = std::to_string(fds[1]);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes with the test process, even when that one dies, and keeps away
+            // from the test's output.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            int devnull = open("/dev/null", O_RDWR);
+            if (devnull >= 0) {
+                dup2(devnull, STDIN_FILENO);
+                dup2(devnull, STDOUT_FILENO);
+                dup2(devnull, STDERR_FILENO);
+            }
+            close(fds[0]);
+            execl(binary, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid_ < 0) {
+            why = "Xvfb could not be started";
+            pid_ = 0;
+            close(fds[0]);
+            close(fds[1]);
+            return {};
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c;
+        while (poll(&p, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) why = "Xvfb started but named no display";
+        return number.empty() ? std::string() : ":" + number;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+// Presses and releases space through SDL's event queue once the window runs, then closes the
+// window the way its close button does once the action fired.
+class Driver : public Component {
+public:
+    ENGINE_TYPE_NAME(Driver)
+    int* performed = nullptr;
+    bool* quitSeen = nullptr;
+    bool* fullscreenSeen = nullptr;
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        if (frames == 3 || frames == 6) {
+            SDL_Event e{};
+            e.type = frames == 3 ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.keysym.scancode = SDL_SCANCODE_SPACE;
+            e.key.keysym.sym = SDLK_SPACE;
+            SDL_PushEvent(&e);
+        }
+        if (frames == 8) {  // Alt+Enter switches to full screen
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            e.key.keysym.sym = SDLK_RETURN;
+            e.key.keysym.mod = KMOD_LALT;
+            SDL_PushEvent(&e);
+        }
+        if (frames == 12) *fullscreenSeen = Screen::fullScreen();
+        if (*performed > 0 && frames >= 12 && !closing) {
+            closing = true;
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_CLOSE;
+            SDL_PushEvent(&e);
+        }
+    }
+    void OnApplicationQuit() override { *quitSeen = true; }
+    bool closing = false;
+};
+
+}  // namespace
+
+// The window under a virtual X server: a key sent through SDL fires an action, Alt+Enter switches
+// to full screen, and closing the window ends the run with the normal quit and exit code 0.
+TEST(WindowUnderXvfb, AKeyThroughSdlFiresAnActionAndClosingQuitsCleanly) {
+    Xvfb server;
+    std::string why;
+    std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    setenv("DISPLAY", display.c_str(), 1);
+
+    EngineConfig config;
+    config.headless = false;
+    int performed = 0;
+    bool quitSeen = false;
+    bool fullscreenSeen = false;
+    int frames = 0;
+    {
+        Engine engine(config);
+        auto asset = InputActionAsset::Create("Test");
+        InputAction& jump = asset->AddActionMap("Player").AddAction("Jump");
+        jump.AddBinding("<Keyboard>/space");
+        jump.performed += [&](InputAction::CallbackContext&) { ++performed; };
+        asset->Enable();
+        auto& driver = GameObject::Create("Driver").AddComponent<Driver>();
+        driver.performed = &performed;
+        driver.quitSeen = &quitSeen;
+        driver.fullscreenSeen = &fullscreenSeen;
+        RunOptions run;
+        run.frames = 600;
+        int code = RunMainLoop(engine, run);
+        frames = Time::frameCount();
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(RenderDevice::Get().hasWindow());
+    }
+    unsetenv("DISPLAY");
+    EXPECT_EQ(performed, 1);
+    EXPECT_TRUE(quitSeen) << "closing the window runs the normal quit";
+    EXPECT_TRUE(fullscreenSeen) << "Alt+Enter switched to full screen (and the window took it)";
+    EXPECT_LT(frames, 600) << "the window's close ended the run";
+}

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIText.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Sprite> Solid(const Color32& color, float units, float ppu = 10.0f) {
+    int size = static_cast<int>(units * ppu);
+    auto tex = std::make_shared<Texture2D>(size, size);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(size * size), color));
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, static_cast<float>(size), static_cast<float>(size)), {0.5f, 0.5f}, ppu);
+}
+
+SpriteRenderer& Place(const char* name, std::shared_ptr<Sprite> sprite, const Vector3& at, int order = 0) {
+    auto& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    auto& r = go.AddComponent<SpriteRenderer>();
+    r.SetSprite(std::move(sprite));
+    r.SetSortingOrder(order);
+    return r;
+}
+
+// A 64 x 48 screen seen by an orthographic camera at 10 pixels a unit, centre at pixel (32, 24).
+Camera& TinyScreen(const Color& background = Color::blue()) {
+    Screen::SetResolution(64, 48, false);
+    auto& go = GameObject::Create("Main Camera");
+    go.transform().SetPosition({0, 0, -10});
+    auto& cam = go.AddComponent<Camera>();
+    cam.SetOrthographicSize(2.4f);
+    cam.SetBackgroundColor(background);
+    return cam;
+}
+
+Color32 ScreenAt(int x, int y) { return Color32(Graphics::ScreenBuffer()->DevicePixel(x, y)); }
+
+void ExpectNear(const Color32& got, const Color32& want, int tolerance, const char* where) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << where;
+    EXPECT_NEAR(got.g, want.g, tolerance) << where;
+    EXPECT_NEAR(got.b, want.b, tolerance) << where;
+}
+
+}  // namespace
+
+// Two overlapping sprites in sorting order, a masked sprite, a line and a half-transparent UI
+// image over them: the frame's pixels at chosen points.
+TEST(Drawing, TinySceneComposesInSortingOrder) {
+    HeadlessEngine e;
+    TinyScreen();
+    // Red at x -2..0 drawn in front of green at -1..1 (made later, lower order).
+    Place("Red", Solid({255, 0, 0, 255}, 2), {-1, 0, 0}, 1);
+    Place("Green", Solid({0, 255, 0, 255}, 2), {0, 0, 0}, 0);
+    // Yellow over 1..3 x 0..2, shown only inside the mask over 2..3 x 1..2.
+    auto& yellow = Place("Yellow", Solid({255, 255, 0, 255}, 2), {2, 1, 0});
+    yellow.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    auto& maskGo = GameObject::Create("Mask");
+    maskGo.transform().SetPosition({2.5f, 1.5f, 0});
+    maskGo.AddComponent<SpriteMask>().SetSprite(Solid({255, 255, 255, 255}, 1));
+    // A white line 0.4 units wide along y = -2.
+    auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    line.SetPositions({{-3, -2, 0}, {3, -2, 0}});
+    line.SetStartWidth(0.4f);
+    line.SetEndWidth(0.4f);
+    // A white image at half alpha over pixels 26..30 x 20..28 of an overlay canvas.
+    auto& canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasGo.AddComponent<Canvas>();
+    auto& imageGo = GameObject::CreateWith<RectTransform>("Veil", &canvasGo.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&imageGo.transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({4, 8});
+    rt->SetAnchoredPosition({26, 20});
+    imageGo.AddComponent<Image>().SetColor(Color(1, 1, 1, 0.5f));
+    e.step(1);
+    Graphics::RenderFrame();
+
+    struct Point {
+        int x, y;
+        Color32 want;
+        const char* what;
+    };
+    const Point points[] = {
+        {17, 24, {255, 0, 0, 255}, "red alone"},
+        {24, 17, {255, 0, 0, 255}, "red in front of green"},
+        {38, 24, {0, 255, 0, 255}, "green alone"},
+        {28, 24, {255, 128, 128, 255}, "the veil over red"},
+        {56, 38, {255, 255, 0, 255}, "yellow inside the mask"},
+        {46, 28, {0, 0, 255, 255}, "yellow outside the mask is hidden"},
+        {32, 4, {255, 255, 255, 255}, "the line"},
+        {32, 8, {0, 0, 255, 255}, "above the line"},
+        {2, 44, {0, 0, 255, 255}, "background"},
+    };
+    for (const Point& p : points) ExpectNear(ScreenAt(p.x, p.y), p.want, 1, p.what);
+    EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
+
+    // The other side of the mask: yellow shows only where the mask is not.
+    yellow.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(56, 38), {0, 0, 255, 255}, 1, "outside interaction, inside the mask");
+    ExpectNear(ScreenAt(46, 28), {255, 255, 0, 255}, 1, "outside interaction, outside the mask");
+}
+
+// A sprite without a picture draws a rounded shape of its size in the colour of its name, with
+// a darker outline; the debug overlay names what lies under a point.
+TEST(Drawing, StandInsAreRoundedShapesColouredByName) {
+    HeadlessEngine e;
+    TinyScreen(Color::black());
+    Place("Chair", Sprite::CreatePlaceholder("chair_wood", {40, 30}, {0.5f, 0.5f}, 10.0f), {0, 0, 0});
+    Graphics::RenderFrame();
+    Color32 fill = Color32(DrawContext::PlaceholderColor("chair_wood"));
+    // 4 x 3 units: pixels 12..52 x 9..39.
+    ExpectNear(ScreenAt(32, 24), fill, 2, "fill");
+    ExpectNear(ScreenAt(20, 30), fill, 2, "fill off centre");
+    Color32 edge = ScreenAt(32, 9);
+    EXPECT_LT(edge.r + edge.g + edge.b, fill.r + fill.g + fill.b) << "the outline is darker";
+    ExpectNear(ScreenAt(12, 9), {0, 0, 0, 255}, 8, "a rounded corner leaves the background");
+    ExpectNear(ScreenAt(8, 24), {0, 0, 0, 255}, 0, "outside");
+    EXPECT_NE(DrawContext::PlaceholderColor("chair_wood"), DrawContext::PlaceholderColor("table"));
+
+    EXPECT_EQ(DebugOverlay::NamesAt({32, 24}), std::vector<std::string>{"Chair"});
+    EXPECT_TRUE(DebugOverlay::NamesAt({4, 4}).empty());
+    DebugOverlay::SetEnabled(true);
+    DebugOverlay::SetPointer({32, 24});
+    Graphics::RenderFrame();  // the label box covers pixels right of and below the pointer
+    Color32 box = ScreenAt(50, 4);
+    EXPECT_LT(box.r + box.g + box.b, fill.r + fill.g + fill.b);
+}
+
+// Meshes draw their vertex colours and texture coordinates; cameras draw into their target
+// texture only inside their viewport.
+TEST(Drawing, MeshColoursUvsAndViewports) {
+    HeadlessEngine e;
+    auto target = std::make_shared<RenderTexture>(20, 20);
+    auto& camGo = GameObject::Create("Cam");
+    camGo.transform().SetPosition({0, 0, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographicSize(1);  // 2 units over 20 pixels
+    cam.SetTargetTexture(target);
+    cam.SetBackgroundColor(Color::black());
+    cam.SetRect(Rect(0, 0, 1, 1));
+
+    // A quad over the left half, red at its bottom and blue at its top.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}});
+    mesh->SetColors({Color::red(), Color::blue(), Color::blue(), Color::red()});
+    mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+    auto& meshGo = GameObject::Create("Gradient");
+    meshGo.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+    meshGo.AddComponent<MeshRenderer>().SetSharedMaterial(SpriteRenderer::DefaultMaterial());
+    // A textured quad over the right half: the texture's left column green, its right white.
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color::green());
+    tex->SetPixel(1, 0, Color::white());
+    tex->Apply();
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(tex);
+    auto textured = std::make_shared<Mesh>();
+    textured->SetVertices({{0, -1, 0}, {0, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    textured->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    textured->SetTriangles({0, 1, 2, 2, 3, 0});
+    auto& texGo = GameObject::Create("Textured");
+    texGo.AddComponent<MeshFilter>().SetSharedMesh(textured);
+    texGo.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    cam.Render();
+
+    Color32 bottom(target->DevicePixel(5, 1)), top(target->DevicePixel(5, 18));
+    EXPECT_GT(bottom.r, 200);
+    EXPECT_LT(bottom.b, 50);
+    EXPECT_GT(top.b, 200);
+    EXPECT_LT(top.r, 50);
+    EXPECT_EQ(Color32(target->DevicePixel(12, 10)), Color32(0, 255, 0, 255));
+    EXPECT_EQ(Color32(target->DevicePixel(17, 10)), Color32(255, 255, 255, 255));
+
+    // Drawn again into the right half of the target only: the left half keeps its pixels.
+    cam.SetRect(Rect(0.5f, 0, 0.5f, 1));
+    cam.SetBackgroundColor(Color::magenta());
+    meshGo.SetActive(false);
+    texGo.SetActive(false);
+    cam.Render();
+    EXPECT_GT(Color32(target->DevicePixel(5, 1)).r, 200);
+    EXPECT_EQ(Color32(target->DevicePixel(15, 10)), Color32(255, 0, 255, 255));
+}
+
+// Pixels written one by one and pixels drawn by the device stay in step in both directions.
+TEST(Drawing, CpuAndDeviceCopiesOfARenderTextureStayInStep) {
+    HeadlessEngine e;
+    RenderTexture a(4, 4), b(4, 4);
+    a.Clear(Color::red());                     // on the device
+    a.SetDevicePixel(1, 2, Color::green());    // on the CPU copy
+    EXPECT_TRUE(Graphics::CopyTexture(a, b));  // the device copy is brought up to date first
+    EXPECT_EQ(Color32(b.DevicePixel(1, 2)), Color32(0, 255, 0, 255));
+    EXPECT_EQ(Color32(b.DevicePixel(3, 3)), Color32(255, 0, 0, 255));
+    b.Clear(Color::blue());
+    EXPECT_EQ(Color32(b.DevicePixel(1, 2)), Color32(0, 0, 255, 255));  // read back after the draw
+    auto count = b.updateCount();
+    b.SetDevicePixel(0, 0, Color::white());
+    EXPECT_GT(b.updateCount(), count);
+}
+
+// A camera's canvas sorts among its renderers by sorting order; a world-space canvas is drawn by
+// every camera as a thing of the world; a perspective camera draws a sprite facing it at the
+// size its distance gives.
+TEST(Drawing, CameraAndWorldCanvasesSortAmongRenderers) {
+    HeadlessEngine e;
+    Camera& cam = TinyScreen(Color::black());
+    Place("Behind", Solid({255, 0, 0, 255}, 2), {-1, 0, 0}, 0);   // pixels 12..32
+    Place("InFront", Solid({0, 255, 0, 255}, 2), {1, 0, 0}, 2);   // pixels 32..52
+    auto& canvasGo = GameObject::CreateWith<RectTransform>("CameraCanvas");
+    auto& canvas = canvasGo.AddComponent<Canvas>();
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&cam);
+    canvas.SetPlaneDistance(5);
+    canvas.SetSortingOrder(1);
+    auto& panel = GameObject::CreateWith<RectTransform>("Panel", &canvasGo.transform());
+    auto* rt = dynamic_cast<RectTransform*>(&panel.transform());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    panel.AddComponent<Image>().SetColor(Color::blue());
+    e.step(1);
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(20, 24), {0, 0, 255, 255}, 1, "the canvas covers the lower-order sprite");
+    ExpectNear(ScreenAt(44, 24), {0, 255, 0, 255}, 1, "the higher-order sprite covers the canvas");
+    ExpectNear(ScreenAt(2, 2), {0, 0, 255, 255}, 1, "the canvas fills the camera's view");
+
+    canvas.SetRenderMode(RenderMode::WorldSpace);
+    canvasGo.transform().SetPosition({0, 0, 0});
+    canvasGo.transform().SetRotation(Quaternion::identity());
+    canvasGo.transform().SetLocalScale({1, 1, 1});  // the camera's layout had scaled it
+    rt = dynamic_cast<RectTransform*>(&canvasGo.transform());
+    rt->SetSizeDelta({1, 1});  // one unit square at the origin
+    e.step(1);
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(30, 24), {0, 0, 255, 255}, 1, "world canvas over the red sprite");
+    ExpectNear(ScreenAt(20, 24), {255, 0, 0, 255}, 1, "red beside the world canvas");
+
+    canvasGo.SetActive(false);
+    cam.SetOrthographic(false);
+    cam.SetFieldOfView(90);  // at distance 10 the view is 20 units high: 2.4 pixels a unit
+    Graphics::RenderFrame();
+    ExpectNear(ScreenAt(32 - 3, 24), {255, 0, 0, 255}, 1, "red, small and near the centre");
+    ExpectNear(ScreenAt(32 + 3, 24), {0, 255, 0, 255}, 1, "green, small and near the centre");
+    ExpectNear(ScreenAt(32 - 8, 24), {0, 0, 0, 255}, 1, "beyond the small sprites");
+}
+
+// Texts draw their glyphs (a world text in the world, a UI text on its canvas); a raw image
+// shows its texture's uv part; a rect mask clips what lies under it.
+TEST(Drawing, TextsRawImagesAndRectMasks) {
+    HeadlessEngine e;
+    TinyScreen(Color::black());
+    auto& canvasGo = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasGo.AddComponent<Canvas>();
+    auto place = [&](const char* name, Transform& parent, Rect r) -> GameObject& {
+        auto& go = GameObject::CreateWith<RectTransform>(name, &parent);
+        auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta(r.size());
+        rt->SetAnchoredPosition(r.min());
+        return go;
+    };
+    // A raw image over pixels 0..16 x 0..8 showing the right half of a red | green texture.
+    auto tex = std::make_shared<Texture2D>(2, 1);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, Color::red());
+    tex->SetPixel(1, 0, Color::green());
+    tex->Apply();
+    auto& raw = place("Raw", canvasGo.transform(), Rect(0, 0, 16, 8)).AddComponent<RawImage>();
+    raw.SetTexture(tex);
+    raw.SetUVRect(Rect(0.5f, 0, 0.5f, 1));
+    // A mask over 40..50 x 0..10 holding an image of 40..60 x 0..10: only its left half shows.
+    auto& mask = place("Mask", canvasGo.transform(), Rect(40, 0, 10, 10));
+    mask.AddComponent<RectMask2D>();
+    place("Clipped", mask.transform(), Rect(0, 0, 20, 10)).AddComponent<Image>().SetColor(Color::blue());
+    // A UI text of big white letters over the top half.
+    auto& label = place("Label", canvasGo.transform(), Rect(0, 24, 64, 24)).AddComponent<UIText>();
+    label.SetText("HH");
+    label.SetFontSize(20);
+    e.step(1);
+    Graphics::RenderFrame();
+
+    ExpectNear(ScreenAt(8, 4), {0, 255, 0, 255}, 0, "the raw image's uv part");
+    ExpectNear(ScreenAt(45, 5), {0, 0, 255, 255}, 0, "inside the rect mask");
+    ExpectNear(ScreenAt(55, 5), {0, 0, 0, 255}, 0, "clipped by the rect mask");
+    int lit = 0;
+    for (int y = 24; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) lit += ScreenAt(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the text's glyphs are drawn";
+    EXPECT_LT(lit, 64 * 24 / 2) << "as glyphs, not as a filled box";
+
+    // The same text in the world.
+    label.gameObject().SetActive(false);
+    auto& worldGo = GameObject::Create("Sign");
+    auto& sign = worldGo.AddComponent<WorldText>();
+    sign.SetText("HH");
+    sign.SetFontSize(10);  // one unit high letters: ten pixels
+    sign.SetRectSize({4, 2});  // laid out from its top left corner at (-2, 1)
+    sign.SetColor(Color::yellow());
+    Graphics::RenderFrame();
+    int yellow = 0;
+    for (int y = 14; y < 34; ++y)
+        for (int x = 12; x < 52; ++x) {
+            Color32 c = ScreenAt(x, y);
+            yellow += c.r > 128 && c.g > 128 && c.b < 64 ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 10) << "the world text's glyphs";
+}
