@@ -26,7 +26,7 @@
 //
 // While disabled (or inactive) the agent leaves the crowd and does not move; it keeps its
 // request and goes on when enabled again. The map is the one set with SetMap; when none was
-// ever set, the first map among the loaded scenes' active objects.
+// ever set, the first map (in the order they woke) on an active object.
 #include <vector>
 
 #include "engine/core/LiveHandler.h"
@@ -43,7 +43,7 @@ public:
     NavAgent2D();
     ~NavAgent2D() override;
 
-    // The map walked on: the one set, else the first map found when none was ever set.
+    // The map walked on: the one set, else (none ever set) the one it walks on or the first found.
     NavMap2D* map() const;
     void SetMap(NavMap2D* map);
 
