@@ -82,19 +82,25 @@ void Engine::RemoveHook(HookId id) {
 
 void Engine::RunHooks(FramePhase phase) {
     // Hooks may add or remove hooks: walk the ids present now.
-    if (hookDepth_ == hookWalks_.size()) hookWalks_.push_back(std::make_unique<std::vector<HookId>>());
-    std::vector<HookId>& ids = *hookWalks_[hookDepth_];
+    if (hookScratch_.size() <= hookDepth_) hookScratch_.resize(hookDepth_ + 1);
+    std::vector<HookId>& ids = hookScratch_[hookDepth_];
     ids.clear();
     for (auto& h : hooks_)
         if (h.phase == phase) ids.push_back(h.id);
     ++hookDepth_;
-    for (HookId id : ids) {
+    struct DepthGuard {
+        size_t& depth;
+        ~DepthGuard() { --depth; }
+    } guard{hookDepth_};
+    // A hook may run hooks of another phase, which can grow the outer vector: index it afresh.
+    const size_t depth = hookDepth_ - 1;
+    for (size_t i = 0; i < hookScratch_[depth].size(); ++i) {
+        HookId id = hookScratch_[depth][i];
         auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
         if (it == hooks_.end()) continue;
         std::shared_ptr<const std::function<void()>> fn = it->fn;
         InvokeSafely("engine hook", *fn);
     }
-    --hookDepth_;
 }
 
 void Engine::RunStarts() {
