@@ -27,6 +27,11 @@ void Collider2D::OnDestroy() {
     if (world_) world_->ColliderDestroyed(*this);
 }
 
+void Collider2D::MarkShapeChanged() {
+    shapeChanged_ = true;
+    if (world_) world_->ColliderChanged(*this);
+}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const { return PhysicsWorld2D::BodyOf(*this); }
 
 bool Collider2D::inWorld() const {
@@ -96,12 +101,20 @@ bool Collider2D::IsTouchingLayers(int layerMask) const { return world_ && world_
 
 Collider2D::ListenerId Collider2D::AddContactListener(ContactListener listener) {
     ListenerId id = nextListener_++;
-    listeners_.push_back({id, std::move(listener)});
+    listeners_.push_back(std::make_shared<Listener>(Listener{id, std::move(listener)}));
     return id;
 }
 
 void Collider2D::RemoveContactListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        Listener& l = **it;
+        if (l.id != id || l.removedAt != 0) continue;
+        if (listenerLoops_ > 0)
+            l.removedAt = ++listenerClock_;  // dropped when the running deliveries end
+        else
+            listeners_.erase(it);
+        return;
+    }
 }
 
 // ---------------------------------------------------------------- shapes
@@ -233,7 +246,10 @@ void CapsuleCollider2D::BuildShapes(const Affine2D& m, std::vector<ShapePrimitiv
     out.push_back(Circle(center - u * half, r));
 }
 
-void PolygonCollider2D::SetPathCount(int count) { paths_.resize(static_cast<size_t>(std::max(count, 0))); }
+void PolygonCollider2D::SetPathCount(int count) {
+    paths_.resize(static_cast<size_t>(std::max(count, 0)));
+    MarkShapeChanged();
+}
 
 const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
     static const std::vector<Vector2> kEmpty;
@@ -245,6 +261,7 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
     if (index < 0) throw std::out_of_range("PolygonCollider2D::SetPath: negative path index");
     if (index >= static_cast<int>(paths_.size())) paths_.resize(static_cast<size_t>(index) + 1);
     paths_[static_cast<size_t>(index)] = std::move(points);
+    MarkShapeChanged();
 }
 
 int PolygonCollider2D::GetTotalPointCount() const {

@@ -80,11 +80,20 @@ public:
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        MarkShapeChanged();
+    }
     const Vector2& offset() const { return offset_; }
-    void SetOffset(const Vector2& offset) { offset_ = offset; }
+    void SetOffset(const Vector2& offset) {
+        offset_ = offset;
+        MarkShapeChanged();
+    }
     const std::shared_ptr<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) { material_ = std::move(material); }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+        material_ = std::move(material);
+        MarkShapeChanged();
+    }
     float friction() const { return material_ ? material_->friction : 0.4f; }
     float bounciness() const { return material_ ? material_->bounciness : 0.0f; }
 
@@ -116,6 +125,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+protected:
+    // Tells the world that what BuildShapes makes has changed (every setter of a shape value calls
+    // it): the world rebuilds a collider's shapes only after this or a change of its transforms.
+    void MarkShapeChanged();
+
 private:
     friend class PhysicsWorld2D;
     friend class Physics2D;
@@ -124,12 +138,37 @@ private:
     Vector2 offset_;
     std::shared_ptr<PhysicsMaterial2D> material_;
 
+    // Listeners keep their place while a delivery runs over them: one removed meanwhile is only
+    // marked (the running delivery still calls it, later ones do not) and dropped afterwards.
     struct Listener {
         ListenerId id;
         ContactListener fn;
+        uint64_t removedAt = 0;  // the listener clock when it was removed, 0 while it is in
     };
-    std::vector<Listener> listeners_;
+    std::vector<std::shared_ptr<Listener>> listeners_;
     ListenerId nextListener_ = 1;
+    uint64_t listenerClock_ = 0;
+    int listenerLoops_ = 0;
+
+    // The components of one object that hear contact calls, in component order, kept until the
+    // object's components change.
+    struct ContactReceivers {
+        struct Entry {
+            Ref<Component> component;
+            uint8_t calls = 0;           // Component::ContactCallBits
+            bool whileDisabled = false;  // derives from ContactsWhileDisabled
+        };
+        const GameObject* object = nullptr;  // alive while `structure` holds
+        uint32_t version = 0;                // its componentsVersion()
+        uint64_t structure = 0;              // PhysicsWorld2D::StructureStamp() for a body object
+        uint8_t calls = 0;  // every entry's calls together
+        int loops = 0;      // deliveries running over `entries`
+        std::vector<Entry> entries;
+    };
+    ContactReceivers ownReceivers_, bodyReceivers_;
+    // The contact calls that the two objects' components hear, as of `hearsStamp_`.
+    uint8_t hears_ = 0;
+    uint64_t hearsStamp_ = ~0ull;
 
     // World state (kept by PhysicsWorld2D).
     PhysicsWorld2D* world_ = nullptr;
@@ -143,6 +182,22 @@ private:
     float builtFriction_ = -1.0f, builtBounciness_ = -1.0f;
     uint64_t ownBodyVersion_ = ~0ull;
     bool leaving_ = false;  // being destroyed
+
+    // What the last full sync saw: nothing to do while these hold.
+    bool shapeChanged_ = true;
+    bool synced_ = false;                 // built on its body, nothing pending
+    uint64_t syncedVersion_ = ~0ull;      // the transform's hierarchyVersion (kept through write-backs)
+    uint64_t syncedStructure_ = ~0ull;    // PhysicsWorld2D::StructureStamp()
+    // The body found for this collider by BodyOf while the structure stamp holds.
+    mutable Rigidbody2D* bodyOf_ = nullptr;
+    mutable uint64_t bodyOfStamp_ = ~0ull;
+
+    // Trigger pairs: a collider that moved or changed is marked for the next report, which works
+    // its pairs out again; the pairs of unmarked colliders stand.
+    bool reportedInWorld_ = false;
+    bool reportedTrigger_ = false;
+    uint64_t changedInReport_ = 0;  // the report it is marked for
+    bool inMaterialList_ = false;
 };
 
 // An axis-aligned box in the collider's space (size 1 x 1 by default).
@@ -150,10 +205,16 @@ class BoxCollider2D : public Collider2D {
 public:
     ENGINE_TYPE_NAME(BoxCollider2D)
     const Vector2& size() const { return size_; }
-    void SetSize(const Vector2& size) { size_ = size; }
+    void SetSize(const Vector2& size) {
+        size_ = size;
+        MarkShapeChanged();
+    }
     // Rounds the corners: the shape grows by this radius on every side.
     float edgeRadius() const { return edgeRadius_; }
-    void SetEdgeRadius(float r) { edgeRadius_ = r < 0 ? 0 : r; }
+    void SetEdgeRadius(float r) {
+        edgeRadius_ = r < 0 ? 0 : r;
+        MarkShapeChanged();
+    }
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
 
 private:
@@ -165,7 +226,10 @@ class CircleCollider2D : public Collider2D {
 public:
     ENGINE_TYPE_NAME(CircleCollider2D)
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r < 0 ? 0 : r; }
+    void SetRadius(float r) {
+        radius_ = r < 0 ? 0 : r;
+        MarkShapeChanged();
+    }
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
 
 private:
@@ -179,9 +243,15 @@ class CapsuleCollider2D : public Collider2D {
 public:
     ENGINE_TYPE_NAME(CapsuleCollider2D)
     const Vector2& size() const { return size_; }
-    void SetSize(const Vector2& size) { size_ = size; }
+    void SetSize(const Vector2& size) {
+        size_ = size;
+        MarkShapeChanged();
+    }
     CapsuleDirection2D direction() const { return direction_; }
-    void SetDirection(CapsuleDirection2D d) { direction_ = d; }
+    void SetDirection(CapsuleDirection2D d) {
+        direction_ = d;
+        MarkShapeChanged();
+    }
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
 
 private:
@@ -213,11 +283,17 @@ class EdgeCollider2D : public Collider2D {
 public:
     ENGINE_TYPE_NAME(EdgeCollider2D)
     const std::vector<Vector2>& points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+    void SetPoints(std::vector<Vector2> points) {
+        points_ = std::move(points);
+        MarkShapeChanged();
+    }
     int pointCount() const { return static_cast<int>(points_.size()); }
     int edgeCount() const { return points_.size() < 2 ? 0 : static_cast<int>(points_.size()) - 1; }
     float edgeRadius() const { return edgeRadius_; }
-    void SetEdgeRadius(float r) { edgeRadius_ = r < 0 ? 0 : r; }
+    void SetEdgeRadius(float r) {
+        edgeRadius_ = r < 0 ? 0 : r;
+        MarkShapeChanged();
+    }
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
 
 private:

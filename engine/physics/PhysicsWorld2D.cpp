@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "engine/app/EngineInternals.h"
 #include "engine/core/Log.h"
@@ -36,27 +38,57 @@ bool SameShapes(const std::vector<ShapePrimitive2D>& a, const std::vector<ShapeP
 
 // A convex polygon Box2D accepts: no welded points, a real area, at most 8 points.
 bool MakePolygon(const ShapePrimitive2D& s, b2PolygonShape& out) {
-    std::vector<b2Vec2> pts;
+    b2Vec2 pts[b2_maxPolygonVertices];
+    size_t count = 0;
     for (const Vector2& p : s.points) {
         b2Vec2 v = ToB2(p);
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) return false;
         bool welded = false;
-        for (const b2Vec2& q : pts)
-            if (b2DistanceSquared(v, q) < kMinSize * kMinSize) welded = true;
-        if (!welded) pts.push_back(v);
+        for (size_t k = 0; k < count; ++k)
+            if (b2DistanceSquared(v, pts[k]) < kMinSize * kMinSize) welded = true;
+        if (welded) continue;
+        if (count == b2_maxPolygonVertices) return false;  // more than Box2D takes
+        pts[count++] = v;
     }
-    if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return false;
+    if (count < 3) return false;
     float area = 0.0f;
-    for (size_t i = 0; i < pts.size(); ++i) area += b2Cross(pts[i], pts[(i + 1) % pts.size()]);
+    for (size_t i = 0; i < count; ++i) area += b2Cross(pts[i], pts[(i + 1) % count]);
     area = std::fabs(area) * 0.5f;
     // Thin slivers (a scale near zero on one axis) count as degenerate.
     float longest = 0.0f;
-    for (size_t i = 0; i < pts.size(); ++i) longest = std::max(longest, b2Distance(pts[i], pts[(i + 1) % pts.size()]));
+    for (size_t i = 0; i < count; ++i) longest = std::max(longest, b2Distance(pts[i], pts[(i + 1) % count]));
     if (area < 1e-6f || area < longest * kMinSize * 0.5f) return false;
-    out.Set(pts.data(), static_cast<int32>(pts.size()));
+    out.Set(pts, static_cast<int32>(count));
     if (out.m_count < 3) return false;
     if (s.radius > 0.0f) out.m_radius = s.radius;
     return true;
+}
+
+// Creation order: the registries and pair sets are sorted by instance id.
+template <class T>
+void InsertById(std::vector<T*>& list, T* item) {
+    auto at = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* x, const T* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+    if (at == list.end() || *at != item) list.insert(at, item);
+}
+
+template <class T>
+void EraseById(std::vector<T*>& list, T* item) {
+    auto at = std::lower_bound(list.begin(), list.end(), item,
+                               [](const T* x, const T* y) { return x->GetInstanceID() < y->GetInstanceID(); });
+    if (at != list.end() && *at == item) list.erase(at);
+}
+
+uint8_t CallBit(ContactEvent2D event) {
+    switch (event) {
+        case ContactEvent2D::TriggerEnter: return Component::kTriggerEnter2D;
+        case ContactEvent2D::TriggerStay: return Component::kTriggerStay2D;
+        case ContactEvent2D::TriggerExit: return Component::kTriggerExit2D;
+        case ContactEvent2D::CollisionEnter: return Component::kCollisionEnter2D;
+        case ContactEvent2D::CollisionStay: return Component::kCollisionStay2D;
+        case ContactEvent2D::CollisionExit: return Component::kCollisionExit2D;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -80,6 +112,7 @@ bool ShapesOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, c
     b2Distance(&out, &cache, &in);
     return out.distance < 10.0f * b2_epsilon;
 }
+
 
 // ---------------------------------------------------------------- Box2D callbacks
 
@@ -107,7 +140,7 @@ public:
         b2Body* a = contact->GetFixtureA()->GetBody();
         b2Body* b = contact->GetFixtureB()->GetBody();
         b2Vec2 p = contact->GetManifold()->pointCount > 0 ? wm.points[0] : a->GetWorldCenter();
-        w_.preSolve_[contact] = {a->GetLinearVelocityFromWorldPoint(p), b->GetLinearVelocityFromWorldPoint(p)};
+        w_.preSolve_.Put(contact, a->GetLinearVelocityFromWorldPoint(p), b->GetLinearVelocityFromWorldPoint(p));
     }
 
 private:
@@ -117,6 +150,7 @@ private:
 // Fixtures and joints that Box2D frees with a destroyed body.
 class PhysicsWorld2D::Goodbye : public b2DestructionListener {
 public:
+    explicit Goodbye(PhysicsWorld2D& w) : w_(w) {}
     void SayGoodbye(b2Joint* joint) override {
         if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) {
             j->joint_ = nullptr;
@@ -126,13 +160,72 @@ public:
     void SayGoodbye(b2Fixture* fixture) override {
         if (Collider2D* c = ColliderOf(fixture)) {
             std::erase(c->fixtures_, fixture);
+            w_.MarkPairs(*c);
+            w_.Unsynced(*c);
             if (c->fixtures_.empty()) {
                 c->body_ = nullptr;
                 c->shapes_.clear();
             }
         }
     }
+
+private:
+    PhysicsWorld2D& w_;
 };
+
+// ---------------------------------------------------------------- contact velocities
+
+size_t PhysicsWorld2D::ContactVelocities::Home(const b2Contact* contact) const {
+    auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(contact));
+    return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+}
+
+void PhysicsWorld2D::ContactVelocities::Clear() {
+    if (used_ == 0) return;
+    used_ = 0;
+    if (++stamp_ == 0) {  // the stamps wrapped: start them again
+        for (Slot& s : slots_) s.stamp = 0;
+        stamp_ = 1;
+    }
+}
+
+void PhysicsWorld2D::ContactVelocities::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    uint32_t live = stamp_;
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    used_ = 0;
+    stamp_ = 1;
+    for (const Slot& s : old)
+        if (s.stamp == live) Put(s.contact, s.vA, s.vB);
+}
+
+void PhysicsWorld2D::ContactVelocities::Put(const b2Contact* contact, const b2Vec2& vA, const b2Vec2& vB) {
+    if ((used_ + 1) * 2 > slots_.size()) Grow();
+    size_t mask = slots_.size() - 1;
+    for (size_t i = Home(contact);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.stamp != stamp_) {
+            s = Slot{contact, stamp_, vA, vB};
+            ++used_;
+            return;
+        }
+        if (s.contact == contact) {
+            s.vA = vA;
+            s.vB = vB;
+            return;
+        }
+    }
+}
+
+const PhysicsWorld2D::ContactVelocities::Slot* PhysicsWorld2D::ContactVelocities::Find(const b2Contact* contact) const {
+    if (used_ == 0) return nullptr;
+    size_t mask = slots_.size() - 1;
+    for (size_t i = Home(contact);; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.stamp != stamp_) return nullptr;
+        if (s.contact == contact) return &s;
+    }
+}
 
 // ---------------------------------------------------------------- world
 
@@ -141,16 +234,19 @@ PhysicsWorld2D::PhysicsWorld2D() {
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
-    for (auto& [id, c] : colliders_) {
+    for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->fixtures_.clear();
         c->body_ = c->ownBody_ = nullptr;
+        c->rigidbody_ = nullptr;
+        c->synced_ = false;
     }
-    for (auto& [id, rb] : bodies_) {
+    for (Rigidbody2D* rb : bodies_) {
         rb->world_ = nullptr;
         rb->body_ = nullptr;
+        rb->attached_.clear();
     }
-    for (auto& [id, j] : joints_) {
+    for (Joint2D* j : joints_) {
         j->world_ = nullptr;
         j->joint_ = nullptr;
     }
@@ -162,7 +258,7 @@ void PhysicsWorld2D::Init(Engine& engine) {
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
     filter_ = std::make_unique<Filter>(*this);
     listener_ = std::make_unique<Listener>(*this);
-    goodbye_ = std::make_unique<Goodbye>();
+    goodbye_ = std::make_unique<Goodbye>(*this);
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(goodbye_.get());
@@ -201,16 +297,22 @@ void PhysicsWorld2D::SetLayerMask(int layer, uint32_t mask) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
-    for (auto& [id, c] : colliders_)
+    for (Collider2D* c : colliders_)
         for (b2Fixture* f : c->fixtures_) f->Refilter();
+    triggersStale_ = true;
 }
+
+uint64_t PhysicsWorld2D::StructureStamp() { return Rigidbody2D::generation_ + Transform::parentChanges(); }
+
+uint64_t PhysicsWorld2D::HearsStamp() { return StructureStamp() + GameObject::edits(); }
 
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rb.world_ = this;
-    bodies_[rb.GetInstanceID()] = &rb;
+    InsertById(bodies_, &rb);
     if (rb.body_) return;
+    ++Rigidbody2D::generation_;  // colliders waiting for this body can be built now
     Pose2D pose = PoseOf(rb.transform());
     b2BodyDef def;
     def.type = rb.type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
@@ -229,13 +331,19 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     rb.body_ = world_->CreateBody(&def);
     rb.syncedVersion_ = rb.transform().hierarchyVersion();
     rb.syncedAngle_ = pose.angle;
+    rb.syncedPosition_ = FromB2(rb.body_->GetPosition());
     ApplyMass(rb);
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
-    bodies_.erase(rb.GetInstanceID());
-    for (auto& [id, c] : colliders_)
-        if (c->rigidbody_ == &rb) c->rigidbody_ = nullptr;
+    ++Rigidbody2D::generation_;
+    EraseById(bodies_, &rb);
+    for (Collider2D* c : rb.attached_) {
+        c->rigidbody_ = nullptr;
+        Unsynced(*c);
+        MarkPairs(*c);
+    }
+    rb.attached_.clear();
     if (rb.body_) {
         WakeContacts(rb.body_);
         world_->DestroyBody(rb.body_);  // its fixtures and joints say goodbye
@@ -246,25 +354,45 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.world_ = this;
-    colliders_[c.GetInstanceID()] = &c;
+    InsertById(colliders_, &c);
+    Unsynced(c);
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
-    colliders_.erase(c.GetInstanceID());
-    std::erase_if(triggers_, [&](auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
-    std::erase_if(collisions_, [&](auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
+    EraseById(colliders_, &c);
+    ++colliderRemovals_;
+    if (c.changedInReport_ == reportSerial_ + 1) std::erase(marked_, &c);
+    if (c.inMaterialList_) std::erase(materialColliders_, &c);
+    if (c.reportedInWorld_ && c.reportedTrigger_) --triggersInWorld_;
+    c.reportedInWorld_ = false;
+    if (delivering_) {
+        for (Event& e : events_) {
+            if (e.a == &c) e.a = nullptr;
+            if (e.b == &c) e.b = nullptr;
+        }
+        for (std::vector<Pair>* told : {&nextTriggers_, &nextCollisions_}) {
+            for (Pair& p : *told) {
+                if (p.a == &c) p.a = nullptr;
+                if (p.b == &c) p.b = nullptr;
+            }
+        }
+    }
+    auto involves = [&](const Pair& p) { return p.a == &c || p.b == &c; };
+    std::erase_if(triggers_, involves);
+    std::erase_if(collisions_, involves);
     DestroyFixtures(c);
     DestroyOwnBody(c);
+    Attach(c, nullptr);
     c.world_ = nullptr;
 }
 
 void PhysicsWorld2D::AddJoint(Joint2D& j) {
     j.world_ = this;
-    joints_[j.GetInstanceID()] = &j;
+    InsertById(joints_, &j);
 }
 
 void PhysicsWorld2D::RemoveJoint(Joint2D& j) {
-    joints_.erase(j.GetInstanceID());
+    EraseById(joints_, &j);
     if (j.joint_) world_->DestroyJoint(j.joint_);
     j.joint_ = nullptr;
     j.world_ = nullptr;
@@ -278,29 +406,22 @@ void PhysicsWorld2D::JointDestroyed(Joint2D& j) {
 
 void PhysicsWorld2D::ColliderDestroyed(Collider2D& c) {
     c.leaving_ = true;
+    Unsynced(c);
     bool quiet = engine_->quitRequested() || engine_->isShutDown();
     struct Gone {
         bool trigger;
         Ref<Collider2D> other;
     };
     std::vector<Gone> gone;
-    for (auto it = triggers_.begin(); it != triggers_.end();) {
-        if (it->second.a == &c || it->second.b == &c) {
-            gone.push_back({true, Ref<Collider2D>(it->second.a == &c ? it->second.b : it->second.a)});
-            it = triggers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = collisions_.begin(); it != collisions_.end();) {
-        if (it->second.a == &c || it->second.b == &c) {
-            gone.push_back({false, Ref<Collider2D>(it->second.a == &c ? it->second.b : it->second.a)});
-            collisionData_.erase(it->first);
-            it = collisions_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto take = [&](std::vector<Pair>& set, bool trigger) {
+        std::erase_if(set, [&](const Pair& p) {
+            if (p.a != &c && p.b != &c) return false;
+            gone.push_back({trigger, Ref<Collider2D>(p.a == &c ? p.b : p.a)});
+            return true;
+        });
+    };
+    take(triggers_, true);
+    take(collisions_, false);
     DestroyFixtures(c);
     DestroyOwnBody(c);
     if (quiet) return;
@@ -377,20 +498,34 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::Sync() {
     if (stepping_) return;
-    // Bodies before colliders (the colliders' shapes are placed in their bodies' frames).
-    std::vector<Rigidbody2D*> bodies;
-    bodies.reserve(bodies_.size());
-    for (auto& [id, rb] : bodies_) bodies.push_back(rb);
-    for (Rigidbody2D* rb : bodies) SyncBody(*rb);
-    std::vector<Collider2D*> colliders;
-    colliders.reserve(colliders_.size());
-    for (auto& [id, c] : colliders_) colliders.push_back(c);
-    for (Collider2D* c : colliders) SyncCollider(*c);
-    for (Rigidbody2D* rb : bodies)
-        if (rb->massDirty_) ApplyMass(*rb);
-    std::vector<Joint2D*> joints;
-    for (auto& [id, j] : joints_) joints.push_back(j);
-    for (Joint2D* j : joints) SyncJoint(*j);
+    uint64_t edits = GameObject::edits(), structure = StructureStamp();
+    uint64_t changes = Transform::changes();
+    bool quiet = !resync_ && edits == seenEdits_ && structure == seenStructure_ &&
+                 changes == seenTransformChanges_ + ownTransformChanges_;
+    if (!quiet) {
+        // Bodies before colliders (the colliders' shapes are placed in their bodies' frames).
+        // Nothing here calls out of the physics module, so the registries stay as they are.
+        resync_ = false;
+        for (Rigidbody2D* rb : bodies_) SyncBody(*rb);
+        for (Collider2D* c : colliders_)
+            if (NeedsSync(*c, structure)) SyncCollider(*c, structure);
+        seenEdits_ = edits;
+        seenStructure_ = structure;
+        seenTransformChanges_ = Transform::changes();
+        ownTransformChanges_ = 0;
+    } else {
+        for (size_t i = 0; i < materialColliders_.size(); ++i) {
+            Collider2D* c = materialColliders_[i];
+            if (c->friction() != c->builtFriction_ || c->bounciness() != c->builtBounciness_)
+                SyncCollider(*c, structure);
+        }
+    }
+    if (massDirty_) {
+        massDirty_ = false;
+        for (Rigidbody2D* rb : bodies_)
+            if (rb->massDirty_) ApplyMass(*rb);
+    }
+    for (Joint2D* j : joints_) SyncJoint(*j);
 }
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
@@ -400,10 +535,12 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     if (body->IsEnabled() != want) {
         if (!want) WakeContacts(body);
         body->SetEnabled(want);
+        BodyMoved(rb);
     }
     Transform& t = rb.transform();
     uint64_t version = t.hierarchyVersion();
     if (version != rb.syncedVersion_) {
+        BodyMoved(rb);
         // Written directly (or a parent moved): teleport, keeping the velocity.
         Pose2D pose = PoseOf(t);
         float angle = rb.syncedAngle_ + WrapAngle(pose.angle - rb.syncedAngle_);
@@ -412,18 +549,60 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
         WakeContacts(body);
         rb.syncedVersion_ = version;
         rb.syncedAngle_ = angle;
+        rb.syncedPosition_ = FromB2(body->GetPosition());
     }
+}
+
+// Whether a full SyncCollider could change anything: it depends on the collider's flags, the body
+// it belongs to, its transforms (against its body: write-backs keep `syncedVersion_` in step), its
+// shape values, layer and material.
+bool PhysicsWorld2D::NeedsSync(const Collider2D& c, uint64_t stamp) const {
+    bool want = !c.leaving_ && c.awoken() && c.isActiveAndEnabled();
+    if (!want) return c.body_ || c.ownBody_ || c.rigidbody_ || !c.fixtures_.empty() || c.synced_;
+    if (!c.synced_ || c.shapeChanged_ || c.syncedStructure_ != stamp) return true;
+    b2Body* target = c.rigidbody_ ? c.rigidbody_->body_ : c.ownBody_;
+    if (!target || target != c.body_) return true;
+    if (c.transform().hierarchyVersion() != c.syncedVersion_) return true;
+    if (c.gameObject().layer() != c.builtLayer_) return true;
+    return c.friction() != c.builtFriction_ || c.bounciness() != c.builtBounciness_;
+}
+
+void PhysicsWorld2D::Attach(Collider2D& c, Rigidbody2D* rb) {
+    if (c.rigidbody_ == rb) return;
+    if (c.rigidbody_) EraseById(c.rigidbody_->attached_, &c);
+    c.rigidbody_ = rb;
+    if (rb) InsertById(rb->attached_, &c);
+}
+
+void PhysicsWorld2D::MarkPairs(Collider2D& c) {
+    uint64_t next = reportSerial_ + 1;
+    if (c.changedInReport_ == next) return;
+    c.changedInReport_ = next;
+    marked_.push_back(&c);
+}
+
+void PhysicsWorld2D::Unsynced(Collider2D& c) {
+    c.synced_ = false;
+    resync_ = true;
+}
+
+void PhysicsWorld2D::ColliderChanged(Collider2D& c) { Unsynced(c); }
+
+void PhysicsWorld2D::BodyMoved(Rigidbody2D& rb) {
+    for (Collider2D* c : rb.attached_) MarkPairs(*c);
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
     if (c.body_ && !c.fixtures_.empty()) {
         WakeContacts(c.body_);
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
-        if (c.rigidbody_) c.rigidbody_->massDirty_ = true;
+        if (c.rigidbody_) c.rigidbody_->massDirty_ = massDirty_ = true;
     }
     c.fixtures_.clear();
     c.shapes_.clear();
     c.body_ = nullptr;
+    c.synced_ = false;
+    MarkPairs(c);
 }
 
 void PhysicsWorld2D::DestroyOwnBody(Collider2D& c) {
@@ -432,15 +611,18 @@ void PhysicsWorld2D::DestroyOwnBody(Collider2D& c) {
         c.fixtures_.clear();
         c.shapes_.clear();
         c.body_ = nullptr;
+        MarkPairs(c);
     }
     WakeContacts(c.ownBody_);
     world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
+    c.synced_ = false;
 }
 
-void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body* body, std::vector<ShapePrimitive2D> shapes) {
+// Builds the shapes in shapes_ (which takes the collider's old ones) on `body`.
+void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body* body) {
     c.body_ = body;
-    for (const ShapePrimitive2D& s : shapes) {
+    for (const ShapePrimitive2D& s : shapes_) {
         b2CircleShape circle;
         b2PolygonShape polygon;
         b2EdgeShape edge;
@@ -472,39 +654,37 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body* body, std::vector<Shap
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(body->CreateFixture(&def));
     }
-    c.shapes_ = std::move(shapes);
+    c.shapes_.swap(shapes_);
     c.builtTrigger_ = c.isTrigger_;
     c.builtLayer_ = c.gameObject().layer();
     c.builtFriction_ = c.friction();
     c.builtBounciness_ = c.bounciness();
-    if (c.rigidbody_) c.rigidbody_->massDirty_ = true;
+    MarkPairs(c);
+    if (c.rigidbody_) c.rigidbody_->massDirty_ = massDirty_ = true;
 }
 
-void PhysicsWorld2D::SyncCollider(Collider2D& c) {
+void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
     bool want = !c.leaving_ && c.awoken() && c.isActiveAndEnabled();
     Rigidbody2D* rb = nullptr;
     if (want) {
-        for (Transform* t = &c.transform(); t; t = t->parent()) {
-            if (auto* found = t->gameObject().GetComponent<Rigidbody2D>()) {
-                rb = found;
-                break;
-            }
-        }
+        rb = BodyOf(c);
         if (rb && !rb->body_) want = false;  // its body wakes later in this build
     }
     if (!want) {
         DestroyFixtures(c);
         DestroyOwnBody(c);
-        c.rigidbody_ = nullptr;
+        Attach(c, nullptr);
+        c.synced_ = false;
+        if (!c.leaving_ && c.awoken() && c.isActiveAndEnabled()) resync_ = true;  // waits for its body
         return;
     }
     b2Body* target = nullptr;
+    Transform& t = c.transform();
+    uint64_t version = t.hierarchyVersion();
     if (rb) {
         if (c.ownBody_) DestroyOwnBody(c);
         target = rb->body_;
     } else {
-        Transform& t = c.transform();
-        uint64_t version = t.hierarchyVersion();
         if (!c.ownBody_) {
             if (c.body_) DestroyFixtures(c);  // it left its body
             Pose2D pose = PoseOf(t);
@@ -519,36 +699,49 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c) {
             c.ownBody_->SetTransform(ToB2(pose.position), pose.angle);
             WakeContacts(c.ownBody_);
             c.ownBodyVersion_ = version;
+            MarkPairs(c);
         }
         target = c.ownBody_;
     }
-    std::vector<ShapePrimitive2D> shapes;
-    c.BuildShapes(MapInto(c.transform(), target->GetTransform()), shapes);
+    shapes_.clear();
+    c.BuildShapes(MapInto(t, target->GetTransform()), shapes_);
     bool rebuild = target != c.body_ || c.isTrigger_ != c.builtTrigger_ || rb != c.rigidbody_ ||
-                   !SameShapes(shapes, c.shapes_) || (c.fixtures_.empty() && !shapes.empty() && c.body_ == nullptr);
+                   !SameShapes(shapes_, c.shapes_) || (c.fixtures_.empty() && !shapes_.empty() && c.body_ == nullptr);
     if (rebuild) {
         DestroyFixtures(c);
-        c.rigidbody_ = rb;
-        BuildFixtures(c, target, std::move(shapes));
-        return;
-    }
-    int layer = c.gameObject().layer();
-    if (layer != c.builtLayer_) {
-        c.builtLayer_ = layer;
-        for (b2Fixture* f : c.fixtures_) f->Refilter();
-    }
-    float friction = c.friction(), bounciness = c.bounciness();
-    if (friction != c.builtFriction_ || bounciness != c.builtBounciness_) {
-        c.builtFriction_ = friction;
-        c.builtBounciness_ = bounciness;
-        for (b2Fixture* f : c.fixtures_) {
-            f->SetFriction(friction);
-            f->SetRestitution(bounciness);
+        Attach(c, rb);
+        BuildFixtures(c, target);
+    } else {
+        int layer = c.gameObject().layer();
+        if (layer != c.builtLayer_) {
+            c.builtLayer_ = layer;
+            MarkPairs(c);
+            for (b2Fixture* f : c.fixtures_) f->Refilter();
         }
-        for (b2ContactEdge* ce = target->GetContactList(); ce; ce = ce->next) {
-            ce->contact->ResetFriction();
-            ce->contact->ResetRestitution();
+        float friction = c.friction(), bounciness = c.bounciness();
+        if (friction != c.builtFriction_ || bounciness != c.builtBounciness_) {
+            c.builtFriction_ = friction;
+            c.builtBounciness_ = bounciness;
+            for (b2Fixture* f : c.fixtures_) {
+                f->SetFriction(friction);
+                f->SetRestitution(bounciness);
+            }
+            for (b2ContactEdge* ce = target->GetContactList(); ce; ce = ce->next) {
+                ce->contact->ResetFriction();
+                ce->contact->ResetRestitution();
+            }
         }
+    }
+    c.synced_ = true;
+    c.shapeChanged_ = false;
+    c.syncedVersion_ = version;
+    c.syncedStructure_ = stamp;
+    if (c.material_ && !c.inMaterialList_) {
+        c.inMaterialList_ = true;
+        materialColliders_.push_back(&c);
+    } else if (!c.material_ && c.inMaterialList_) {
+        c.inMaterialList_ = false;
+        std::erase(materialColliders_, &c);
     }
 }
 
@@ -593,7 +786,7 @@ void PhysicsWorld2D::SyncJoint(Joint2D& j) {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld2D::PreStep(float dt) {
-    for (auto& [id, rb] : bodies_) {
+    for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) {
             rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
@@ -629,8 +822,8 @@ void PhysicsWorld2D::PreStep(float dt) {
 }
 
 void PhysicsWorld2D::PostStep() {
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    for (auto& [id, rb] : bodies_) {
+    writeOrder_.clear();
+    for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) continue;
         if (rb->hasMoveTarget_ || rb->hasMoveRotation_) {
@@ -655,20 +848,35 @@ void PhysicsWorld2D::PostStep() {
             body->SetLinearVelocity(v);
         }
         if (body->GetType() == b2_staticBody) continue;
-        int depth = 0;
-        for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++depth;
-        order.emplace_back(depth, rb);
+        uint64_t parents = Transform::parentChanges();
+        if (rb->depthStamp_ != parents) {
+            rb->depth_ = 0;
+            for (Transform* t = rb->transform().parent(); t; t = t->parent()) ++rb->depth_;
+            rb->depthStamp_ = parents;
+        }
+        // Its colliders' trigger pairs are worked out again if it moved. A root body that did not
+        // move leaves its transform as it is (no other write-back reaches a root, and the sync
+        // before the step made the two agree).
+        const b2Vec2& p = body->GetPosition();
+        bool moved =
+            p.x != rb->syncedPosition_.x || p.y != rb->syncedPosition_.y || body->GetAngle() != rb->syncedAngle_;
+        if (moved) BodyMoved(*rb);
+        if (!moved && rb->depth_ == 0) continue;
+        writeOrder_.emplace_back(rb->depth_, rb);
     }
     // Parents first, so a child's world pose is written under its parent's new one.
-    std::stable_sort(order.begin(), order.end(), [](auto& x, auto& y) { return x.first < y.first; });
-    for (auto& [depth, rb] : order) WriteBack(*rb);
-    for (auto& [depth, rb] : order) rb->syncedVersion_ = rb->transform().hierarchyVersion();
+    auto byDepth = [](auto& x, auto& y) { return x.first < y.first; };
+    if (!std::is_sorted(writeOrder_.begin(), writeOrder_.end(), byDepth))
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(), byDepth);
+    for (auto& [depth, rb] : writeOrder_) WriteBack(*rb);
+    for (auto& [depth, rb] : writeOrder_) rb->syncedVersion_ = rb->transform().hierarchyVersion();
 }
 
 void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
     b2Body* body = rb.body_;
     if (!body) return;
     Transform& t = rb.transform();
+    uint64_t before = t.version();
     b2Vec2 p = body->GetPosition();
     Vector3 current = t.position();
     if (current.x != p.x || current.y != p.y) t.SetPosition(Vector3(p.x, p.y, current.z));
@@ -685,26 +893,40 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
         rb.syncedAngle_ = angle;
     }
     rb.syncedVersion_ = t.hierarchyVersion();
+    rb.syncedPosition_ = FromB2(p);
+    // The body and its transforms moved together: its colliders' shapes in the body's frame stay
+    // as built. A collider that was in step before this write stays in step.
+    uint64_t moved = t.version() - before;
+    if (moved == 0) return;
+    for (Collider2D* c : rb.attached_)
+        if (c->syncedVersion_ + moved == c->transform().hierarchyVersion()) c->syncedVersion_ += moved;
+    // Without children nothing else moved with it: the next sync needs nothing from this write.
+    if (t.childCount() == 0) ownTransformChanges_ += moved;
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::CollidersOf(const Rigidbody2D& rb) const {
     std::vector<Collider2D*> out;
-    for (auto& [id, c] : colliders_)
-        if (c->rigidbody_ == &rb && !c->fixtures_.empty()) out.push_back(c);
+    for (Collider2D* c : rb.attached_)
+        if (!c->fixtures_.empty()) out.push_back(c);
     return out;
 }
 
 Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& c) {
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>()) return rb;
-    return nullptr;
+    uint64_t stamp = StructureStamp();
+    if (c.bodyOfStamp_ == stamp) return c.bodyOf_;
+    Rigidbody2D* found = nullptr;
+    for (const Transform* t = &c.transform(); t && !found; t = t->parent())
+        found = t->gameObject().GetComponent<Rigidbody2D>();
+    c.bodyOf_ = found;
+    c.bodyOfStamp_ = stamp;
+    return found;
 }
 
 void PhysicsWorld2D::Step(float dt) {
     if (dt <= 0.0f) return;
     Sync();
     PreStep(dt);
-    preSolve_.clear();
+    preSolve_.Clear();
     stepping_ = true;
     world_->Step(dt, 8, 3);
     stepping_ = false;
@@ -715,18 +937,24 @@ void PhysicsWorld2D::Step(float dt) {
 // ---------------------------------------------------------------- contacts
 
 PhysicsWorld2D::Key PhysicsWorld2D::KeyOf(const Collider2D& a, const Collider2D& b) {
-    int x = a.GetInstanceID(), y = b.GetInstanceID();
-    return x < y ? Key{x, y} : Key{y, x};
+    auto x = static_cast<uint32_t>(a.GetInstanceID()), y = static_cast<uint32_t>(b.GetInstanceID());
+    if (y < x) std::swap(x, y);
+    return (static_cast<Key>(x) << 32) | y;
+}
+
+const PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(const std::vector<Pair>& set, Key key) {
+    auto it = std::lower_bound(set.begin(), set.end(), key, [](const Pair& p, Key k) { return p.key < k; });
+    return it != set.end() && it->key == key ? &*it : nullptr;
 }
 
 bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
     Key k = KeyOf(a, b);
-    return triggers_.count(k) > 0 || collisions_.count(k) > 0;
+    return FindPair(triggers_, k) || FindPair(collisions_, k);
 }
 
 bool PhysicsWorld2D::IsTouchingLayers(const Collider2D& c, int mask) const {
-    auto check = [&](const std::map<Key, Pair>& set) {
-        for (auto& [k, p] : set) {
+    auto check = [&](const std::vector<Pair>& set) {
+        for (const Pair& p : set) {
             const Collider2D* other = p.a == &c ? p.b : (p.b == &c ? p.a : nullptr);
             if (other && ((static_cast<uint32_t>(mask) >> (other->gameObject().layer() & 31)) & 1u)) return true;
         }
@@ -735,32 +963,118 @@ bool PhysicsWorld2D::IsTouchingLayers(const Collider2D& c, int mask) const {
     return check(triggers_) || check(collisions_);
 }
 
-void PhysicsWorld2D::Report() {
-    // Trigger pairs: found here from the final poses, for every pair kind Box2D leaves out.
-    std::map<Key, Pair> triggers;
-    for (auto& [id, c] : colliders_) {
-        if (!c->builtTrigger_ || c->fixtures_.empty() || !c->body_ || !c->body_->IsEnabled()) continue;
+const b2AABB& PhysicsWorld2D::FatAABB(const b2Fixture* f) const {
+    // A fixture's AABB is the first member of its broad-phase proxy, next to the proxy's id.
+    const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(0));
+    return world_->GetContactManager().m_broadPhase.GetFatAABB(proxy->proxyId);
+}
+
+// Whether two colliders in the world may form a trigger pair (their shapes aside).
+bool PhysicsWorld2D::PairCounts(const Collider2D& x, const Collider2D& y) const {
+    if (&x == &y || !x.reportedInWorld_ || !y.reportedInWorld_) return false;
+    if (!x.builtTrigger_ && !y.builtTrigger_) return false;
+    if (x.body_ == y.body_ || (!x.rigidbody_ && !y.rigidbody_)) return false;
+    return LayersCollide(x.gameObject().layer(), y.gameObject().layer());
+}
+
+// Whether the shapes of a trigger pair overlap: a trigger's fixture against a fixture of the other
+// whose broad-phase box it meets, the trigger created first tried first.
+bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) const {
+    auto test = [&](const Collider2D& t, const Collider2D& o) {
+        for (b2Fixture* f : t.fixtures_) {
+            const b2AABB& box = f->GetAABB(0);
+            for (b2Fixture* g : o.fixtures_) {
+                if (!b2TestOverlap(FatAABB(g), box)) continue;
+                if (ShapesOverlap(f->GetShape(), f->GetBody()->GetTransform(), g->GetShape(),
+                                  g->GetBody()->GetTransform()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const Collider2D& lo = x.GetInstanceID() < y.GetInstanceID() ? x : y;
+    const Collider2D& hi = &lo == &x ? y : x;
+    return (lo.builtTrigger_ && test(lo, hi)) || (hi.builtTrigger_ && test(hi, lo));
+}
+
+// Trigger pairs, from the final poses, for every pair kind Box2D leaves out. The colliders that
+// moved or changed since the last report were marked; a pair of two unmarked colliders stands
+// as it was, the marked ones are looked up in the broad phase again.
+void PhysicsWorld2D::FindTriggerPairs() {
+    if (triggersStale_) {
+        triggersStale_ = false;
+        for (Collider2D* c : colliders_) MarkPairs(*c);
+    }
+    uint64_t serial = ++reportSerial_;
+    if (marked_.empty()) {  // nothing moved or changed: the pairs stand
+        nextTriggers_ = triggers_;
+        return;
+    }
+    changed_.clear();
+    for (Collider2D* c : marked_) {
+        bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
+        triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
+        c->reportedInWorld_ = in;
+        c->reportedTrigger_ = c->builtTrigger_;
+        if (in) changed_.push_back(c);
+    }
+    marked_.clear();
+    auto changed = [serial](const Collider2D* c) { return c->changedInReport_ == serial; };
+    nextTriggers_.clear();
+    for (const Pair& p : triggers_)
+        if (!changed(p.a) && !changed(p.b)) nextTriggers_.push_back(p);
+    if (changed_.empty() || triggersInWorld_ == 0) return;
+
+    candidates_.clear();
+    auto query = [&](Collider2D* c, auto&& accept) {
         for (b2Fixture* f : c->fixtures_) {
-            b2Body* fb = f->GetBody();
             ForEachFixture(f->GetAABB(0), [&](b2Fixture* g) {
                 Collider2D* d = ColliderOf(g);
-                if (!d || d == c || g->GetBody() == fb) return;
-                if (!c->rigidbody_ && !d->rigidbody_) return;
-                if (!LayersCollide(c->gameObject().layer(), d->gameObject().layer())) return;
-                Key key = KeyOf(*c, *d);
-                if (triggers.count(key)) return;
-                if (!ShapesOverlap(f->GetShape(), fb->GetTransform(), g->GetShape(), g->GetBody()->GetTransform()))
-                    return;
-                Pair pair;
-                pair.a = c->GetInstanceID() < d->GetInstanceID() ? c : d;
-                pair.b = pair.a == c ? d : c;
-                triggers[key] = pair;
+                if (d && d != c && accept(*d)) candidates_.push_back({KeyOf(*c, *d), c, d});
             });
         }
+    };
+    int changedSolids = 0, quietTriggers = triggersInWorld_;
+    for (Collider2D* c : changed_) {
+        if (c->builtTrigger_) {
+            --quietTriggers;
+            query(c, [](const Collider2D&) { return true; });
+        } else {
+            ++changedSolids;
+        }
     }
-    // Solid pairs: Box2D's touching contacts.
-    std::map<Key, Pair> collisions;
-    std::map<Key, CollisionData> data;
+    // Solid colliders that moved against the triggers that did not: from whichever side is fewer.
+    if (changedSolids > 0 && quietTriggers > 0) {
+        if (changedSolids <= quietTriggers) {
+            for (Collider2D* c : changed_)
+                if (!c->builtTrigger_) query(c, [&](const Collider2D& d) { return d.builtTrigger_ && !changed(&d); });
+        } else {
+            for (Collider2D* c : colliders_)
+                if (c->reportedInWorld_ && c->builtTrigger_ && !changed(c))
+                    query(c, [&](const Collider2D& d) { return !d.builtTrigger_ && changed(&d); });
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    freshTriggers_.clear();
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i > 0 && candidates_[i].key == candidates_[i - 1].key) continue;
+        Collider2D* x = candidates_[i].a;
+        Collider2D* y = candidates_[i].b;
+        if (!PairCounts(*x, *y) || !PairOverlaps(*x, *y)) continue;
+        if (y->GetInstanceID() < x->GetInstanceID()) std::swap(x, y);
+        freshTriggers_.push_back({candidates_[i].key, x, y});
+    }
+    if (freshTriggers_.empty()) return;
+    mergedTriggers_.clear();
+    std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
+               std::back_inserter(mergedTriggers_), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    nextTriggers_.swap(mergedTriggers_);
+}
+
+// Solid pairs: Box2D's touching contacts, with their points as seen from the pair's a.
+void PhysicsWorld2D::FindCollisions() {
+    touching_.clear();
+    uint32_t order = 0;
     for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         b2Fixture* fa = k->GetFixtureA();
@@ -770,105 +1084,225 @@ void PhysicsWorld2D::Report() {
         Collider2D* cb = ColliderOf(fb);
         if (!ca || !cb || ca == cb) continue;
         if (!ca->rigidbody_ && !cb->rigidbody_) continue;
-        Key key = KeyOf(*ca, *cb);
-        Pair& pair = collisions[key];
-        pair.a = ca->GetInstanceID() < cb->GetInstanceID() ? ca : cb;
-        pair.b = pair.a == ca ? cb : ca;
-        bool flipped = pair.a != ca;  // Box2D's A is our b
-        CollisionData& cd = data[key];
+        touching_.push_back({KeyOf(*ca, *cb), order++, cb->GetInstanceID() < ca->GetInstanceID(), k});
+    }
+    std::sort(touching_.begin(), touching_.end(), [](const Touching& x, const Touching& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    nextCollisions_.clear();
+    collisionData_.clear();
+    points_.clear();
+    for (size_t i = 0; i < touching_.size(); ++i) {
+        const Touching& t = touching_[i];
+        b2Contact* k = t.contact;
+        b2Fixture* fa = k->GetFixtureA();
+        b2Fixture* fb = k->GetFixtureB();
+        if (i == 0 || touching_[i - 1].key != t.key) {
+            Collider2D* ca = ColliderOf(fa);
+            Collider2D* cb = ColliderOf(fb);
+            nextCollisions_.push_back({t.key, t.flipped ? cb : ca, t.flipped ? ca : cb});
+            collisionData_.push_back({Vector2(), static_cast<uint32_t>(points_.size()), 0});
+        }
+        CollisionData& cd = collisionData_.back();
         b2WorldManifold wm;
         k->GetWorldManifold(&wm);
         const b2Manifold* manifold = k->GetManifold();
-        auto pre = preSolve_.find(k);
         b2Vec2 va, vb;
-        if (pre != preSolve_.end()) {
-            va = pre->second.vA;
-            vb = pre->second.vB;
+        if (const auto* pre = preSolve_.Find(k)) {
+            va = pre->vA;
+            vb = pre->vB;
         } else {
             b2Vec2 p = manifold->pointCount > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
             va = fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
             vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(p);
         }
-        b2Vec2 rel = flipped ? va - vb : vb - va;  // our b minus our a
-        b2Vec2 normal = flipped ? -wm.normal : wm.normal;
-        if (cd.points.empty()) cd.relativeVelocity = FromB2(rel);
-        for (int i = 0; i < manifold->pointCount; ++i) {
+        b2Vec2 rel = t.flipped ? va - vb : vb - va;  // our b minus our a
+        b2Vec2 normal = t.flipped ? -wm.normal : wm.normal;
+        if (cd.count == 0) cd.relativeVelocity = FromB2(rel);
+        for (int j = 0; j < manifold->pointCount; ++j) {
             ContactPoint2D cp;
-            cp.point = FromB2(wm.points[i]);
+            cp.point = FromB2(wm.points[j]);
             cp.normal = FromB2(normal);
-            cp.separation = wm.separations[i];
-            cp.normalImpulse = manifold->points[i].normalImpulse;
-            cp.tangentImpulse = manifold->points[i].tangentImpulse;
+            cp.separation = wm.separations[j];
+            cp.normalImpulse = manifold->points[j].normalImpulse;
+            cp.tangentImpulse = manifold->points[j].tangentImpulse;
             cp.relativeVelocity = FromB2(rel);
-            cd.points.push_back(cp);
+            points_.push_back(cp);
+            ++cd.count;
         }
-    }
-
-    struct Event {
-        ContactEvent2D kind;
-        Ref<Collider2D> a, b;
-        std::shared_ptr<CollisionData> data;
-    };
-    std::vector<Event> events;
-    auto diff = [&](std::map<Key, Pair>& before, std::map<Key, Pair>& now, ContactEvent2D enter, ContactEvent2D stay,
-                    ContactEvent2D exit, bool solid) {
-        auto payload = [&](const Key& key) -> std::shared_ptr<CollisionData> {
-            if (!solid) return nullptr;
-            auto it = data.find(key);
-            return std::make_shared<CollisionData>(it != data.end() ? it->second : CollisionData{});
-        };
-        for (auto& [key, pair] : before)
-            if (!now.count(key)) events.push_back({exit, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), payload({-1, -1})});
-        for (auto& [key, pair] : now)
-            if (!before.count(key)) events.push_back({enter, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), payload(key)});
-        for (auto& [key, pair] : now)
-            if (before.count(key)) events.push_back({stay, Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), payload(key)});
-        before = std::move(now);
-    };
-    diff(triggers_, triggers, ContactEvent2D::TriggerEnter, ContactEvent2D::TriggerStay, ContactEvent2D::TriggerExit,
-         false);
-    diff(collisions_, collisions, ContactEvent2D::CollisionEnter, ContactEvent2D::CollisionStay,
-         ContactEvent2D::CollisionExit, true);
-    collisionData_ = std::move(data);
-
-    for (Event& e : events) {
-        Collider2D* a = e.a.get();
-        Collider2D* b = e.b.get();
-        if (!a || !b) continue;
-        Deliver(e.kind, *a, *b, e.data.get(), true, false);
-        a = e.a.get();
-        b = e.b.get();
-        if (!a || !b) continue;
-        Deliver(e.kind, *b, *a, e.data.get(), false, false);
     }
 }
 
+// Exits (pairs of `before` gone from `now`), then enters (new in `now`), then stays, each in key order.
+void PhysicsWorld2D::AddEvents(const std::vector<Pair>& before, const std::vector<Pair>& now, ContactEvent2D enter,
+                               ContactEvent2D stay, ContactEvent2D exit, bool solid) {
+    auto add = [&](ContactEvent2D kind, const Pair& p, int data) { events_.push_back({kind, p.a, p.b, data}); };
+    if (before.size() == now.size() &&
+        std::equal(before.begin(), before.end(), now.begin(), [](const Pair& x, const Pair& y) { return x.key == y.key; })) {
+        // The same pairs as before (the usual step): stays only, told straight from `before`, which
+        // nothing changes during the deliveries (unlike the live set).
+        if (!now.empty()) events_.push_back({stay, nullptr, nullptr, solid ? kAllCollisionStays : kAllTriggerStays});
+        return;
+    }
+    size_t j = 0;
+    for (const Pair& p : before) {
+        while (j < now.size() && now[j].key < p.key) ++j;
+        if (j == now.size() || now[j].key != p.key) add(exit, p, -1);
+    }
+    j = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        while (j < before.size() && before[j].key < now[i].key) ++j;
+        if (j == before.size() || before[j].key != now[i].key) add(enter, now[i], solid ? static_cast<int>(i) : -1);
+    }
+    j = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        while (j < before.size() && before[j].key < now[i].key) ++j;
+        if (j < before.size() && before[j].key == now[i].key) add(stay, now[i], solid ? static_cast<int>(i) : -1);
+    }
+}
+
+void PhysicsWorld2D::Report() {
+    FindTriggerPairs();
+    FindCollisions();
+    events_.clear();
+    AddEvents(triggers_, nextTriggers_, ContactEvent2D::TriggerEnter, ContactEvent2D::TriggerStay,
+              ContactEvent2D::TriggerExit, false);
+    AddEvents(collisions_, nextCollisions_, ContactEvent2D::CollisionEnter, ContactEvent2D::CollisionStay,
+              ContactEvent2D::CollisionExit, true);
+    triggers_.swap(nextTriggers_);
+    collisions_.swap(nextCollisions_);
+
+    CollisionData none;
+    delivering_ = true;
+    // A side whose objects' components were seen not to hear this call, with nothing changed
+    // since and no listeners, is passed over.
+    auto mayHear = [](const Collider2D& c, uint8_t bit) {
+        return (c.hears_ & bit) || c.hearsStamp_ != HearsStamp() || !c.listeners_.empty();
+    };
+    // Each pair to its first collider's side, then the other's (pointers read again: a collider
+    // destroyed meanwhile reads null).
+    auto tell = [&](ContactEvent2D kind, Collider2D* const& a, Collider2D* const& b, const CollisionData* data) {
+        uint8_t bit = CallBit(kind);
+        if (!a || !b) return;
+        if (mayHear(*a, bit)) Deliver(kind, *a, *b, data, true, false);
+        if (!a || !b) return;
+        if (mayHear(*b, bit)) Deliver(kind, *b, *a, data, false, false);
+    };
+    for (size_t i = 0; i < events_.size(); ++i) {
+        ContactEvent2D kind = events_[i].kind;
+        bool solid = kind == ContactEvent2D::CollisionEnter || kind == ContactEvent2D::CollisionStay ||
+                     kind == ContactEvent2D::CollisionExit;
+        int data = events_[i].data;
+        if (data == kAllTriggerStays || data == kAllCollisionStays) {
+            // The set did not change: its stays, from the previous set (equal to this one).
+            std::vector<Pair>& told = data == kAllTriggerStays ? nextTriggers_ : nextCollisions_;
+            for (size_t k = 0; k < told.size(); ++k)
+                tell(kind, told[k].a, told[k].b, solid ? &collisionData_[k] : nullptr);
+            continue;
+        }
+        tell(kind, events_[i].a, events_[i].b,
+             !solid ? nullptr : (data >= 0 ? &collisionData_[static_cast<size_t>(data)] : &none));
+    }
+    delivering_ = false;
+    events_.clear();
+}
+
+bool PhysicsWorld2D::Registered(int colliderId) const {
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), colliderId,
+                               [](const Collider2D* c, int id) { return c->GetInstanceID() < id; });
+    return at != colliders_.end() && (*at)->GetInstanceID() == colliderId;
+}
+
+namespace {
+
+// The receivers of one object, rebuilt when its components changed (unless a delivery is running
+// over them; then `scratch` holds a fresh copy for this delivery). The cached object pointer is
+// compared only while `structure` holds: the collider's own object, or its body's object while
+// no body was made or destroyed and no parent changed (so it is still that live object).
+template <class Receivers>
+Receivers* FreshReceivers(Receivers& cache, GameObject& object, uint64_t structure, std::optional<Receivers>& scratch) {
+    if (cache.structure == structure && cache.object == &object && cache.version == object.componentsVersion())
+        return &cache;
+    Receivers* out = cache.loops == 0 ? &cache : &scratch.emplace();
+    out->object = &object;
+    out->structure = structure;
+    out->version = object.componentsVersion();
+    out->calls = 0;
+    out->entries.clear();
+    for (Component* comp : object.components()) {
+        if (comp == &object.transform() || comp->contactCalls() == 0) continue;
+        bool whileDisabled = dynamic_cast<ContactsWhileDisabled*>(comp) != nullptr;
+        out->entries.push_back({Ref<Component>(comp), comp->contactCalls(), whileDisabled});
+        out->calls |= comp->contactCalls();
+    }
+    return out;
+}
+
+}  // namespace
+
 void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D& other, const CollisionData* data,
                              bool selfIsA, bool duringDestroy) {
-    Collision2D collision;
+    uint8_t bit = CallBit(event);
     bool solid = event == ContactEvent2D::CollisionEnter || event == ContactEvent2D::CollisionStay ||
                  event == ContactEvent2D::CollisionExit;
     Rigidbody2D* selfBody = BodyOf(self);
-    Rigidbody2D* otherBody = BodyOf(other);
+    GameObject* own = &self.gameObject();
+    GameObject* bodyObject = selfBody && &selfBody->gameObject() != own ? &selfBody->gameObject() : nullptr;
+    // The receivers of the two objects (a cache that must change while a delivery runs over it
+    // is copied instead). The body object's are looked at again when its turn comes, after the
+    // collider object's handlers.
+    // While no component was attached or removed anywhere and the body stayed (the hears stamp
+    // holds), the caches checked last time stand.
+    uint64_t hearsStamp = HearsStamp();
+    std::optional<Collider2D::ContactReceivers> ownScratch, bodyScratch;
+    Collider2D::ContactReceivers* receivers[2] = {&self.ownReceivers_, bodyObject ? &self.bodyReceivers_ : nullptr};
+    if (self.hearsStamp_ != hearsStamp) {
+        receivers[0] = FreshReceivers(self.ownReceivers_, *own, 0, ownScratch);
+        if (bodyObject) receivers[1] = FreshReceivers(self.bodyReceivers_, *bodyObject, StructureStamp(), bodyScratch);
+        if (!ownScratch && !bodyScratch) {
+            self.hears_ = receivers[0]->calls | (receivers[1] ? receivers[1]->calls : 0);
+            self.hearsStamp_ = hearsStamp;
+        }
+    }
+    uint8_t hears = receivers[0]->calls | (receivers[1] ? receivers[1]->calls : 0);
+    if (!(hears & bit) && self.listeners_.empty()) return;
+
+    // The collision as seen from this side, in storage of the delivery depth.
+    struct Depth {
+        size_t* depth = nullptr;
+        ~Depth() {
+            if (depth) --*depth;
+        }
+    } depth;
+    Collision2D* collisionSlot = nullptr;
     if (solid) {
+        if (deliverDepth_ == collisionPool_.size()) collisionPool_.push_back(std::make_unique<Collision2D>());
+        collisionSlot = collisionPool_[deliverDepth_].get();
+        ++deliverDepth_;
+        depth.depth = &deliverDepth_;
+        Collision2D& collision = *collisionSlot;
+        Rigidbody2D* otherBody = BodyOf(other);
         collision.collider = &other;
         collision.otherCollider = &self;
         collision.rigidbody = otherBody;
         collision.otherRigidbody = selfBody;
-        collision.transform = otherBody ? &otherBody->transform() : &other.transform();
-        collision.gameObject = &collision.transform->gameObject();
+        collision.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
+        collision.transform = &collision.gameObject->transform();
+        collision.relativeVelocity = Vector2();
+        collision.contacts.resize(data ? data->count : 0);
+        collision.enabled = true;
         if (data) {
             // Stored as seen from a: normals from a to b, velocities b minus a.
             float sign = selfIsA ? -1.0f : 1.0f;
             collision.relativeVelocity = data->relativeVelocity * (selfIsA ? 1.0f : -1.0f);
-            for (ContactPoint2D cp : data->points) {
+            for (uint32_t i = 0; i < data->count; ++i) {
+                ContactPoint2D& cp = collision.contacts[i];
+                cp = points_[data->first + i];
                 cp.normal = cp.normal * sign;
                 cp.relativeVelocity = cp.relativeVelocity * (selfIsA ? 1.0f : -1.0f);
-                collision.contacts.push_back(cp);
             }
         }
     }
-    Ref<Collider2D> selfRef(&self), otherRef(&other);
     auto call = [&](Component& comp) {
         switch (event) {
             case ContactEvent2D::TriggerEnter:
@@ -881,39 +1315,74 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
                 CallSafely(comp, "OnTriggerExit2D", [&] { comp.OnTriggerExit2D(other); });
                 break;
             case ContactEvent2D::CollisionEnter:
-                CallSafely(comp, "OnCollisionEnter2D", [&] { comp.OnCollisionEnter2D(collision); });
+                CallSafely(comp, "OnCollisionEnter2D", [&] { comp.OnCollisionEnter2D(*collisionSlot); });
                 break;
             case ContactEvent2D::CollisionStay:
-                CallSafely(comp, "OnCollisionStay2D", [&] { comp.OnCollisionStay2D(collision); });
+                CallSafely(comp, "OnCollisionStay2D", [&] { comp.OnCollisionStay2D(*collisionSlot); });
                 break;
             case ContactEvent2D::CollisionExit:
-                CallSafely(comp, "OnCollisionExit2D", [&] { comp.OnCollisionExit2D(collision); });
+                CallSafely(comp, "OnCollisionExit2D", [&] { comp.OnCollisionExit2D(*collisionSlot); });
                 break;
         }
     };
-    std::vector<Ref<GameObject>> targets;
-    targets.emplace_back(&self.gameObject());
-    if (selfBody && &selfBody->gameObject() != &self.gameObject()) targets.emplace_back(&selfBody->gameObject());
-    for (auto& target : targets) {
-        GameObject* go = target.get();
-        if (!go || !go->activeInHierarchy() || (duringDestroy && go->IsDestroyRequested())) continue;
-        std::vector<Ref<Component>> comps;
-        for (Component* comp : go->components())
-            if (comp != &go->transform()) comps.emplace_back(comp);
-        for (auto& ref : comps) {
-            Component* comp = ref.get();
-            if (!comp || !comp->awoken() || !selfRef || !otherRef) continue;
-            if (!target || !go->activeInHierarchy()) break;
-            if (!comp->enabled() && !dynamic_cast<ContactsWhileDisabled*>(comp)) continue;
+    // Both colliders live while no collider was removed since the start (a destroyed object takes
+    // its colliders, and the body object is the collider object or one of its ancestors).
+    uint64_t removals = colliderRemovals_;
+    int selfId = self.GetInstanceID(), otherId = other.GetInstanceID();
+    auto selfAlive = [&] { return removals == colliderRemovals_ || Registered(selfId); };
+    auto otherAlive = [&] { return removals == colliderRemovals_ || Registered(otherId); };
+    GameObject* targets[2] = {own, bodyObject};
+    for (int t = 0; t < 2; ++t) {
+        GameObject* go = targets[t];
+        if (!go) continue;
+        // The body object's turn: its components may have changed during the collider object's calls.
+        Collider2D::ContactReceivers* r =
+            t == 0 || HearsStamp() == hearsStamp ? receivers[t]
+                                                 : FreshReceivers(self.bodyReceivers_, *go, StructureStamp(), bodyScratch);
+        if (!(r->calls & bit)) continue;
+        if (!go->activeInHierarchy() || (duringDestroy && go->IsDestroyRequested())) continue;
+        // The entries stay in place while loops > 0: a change of components meanwhile is seen by
+        // the next delivery.
+        ++r->loops;
+        size_t n = r->entries.size();
+        for (size_t i = 0; i < n; ++i) {
+            const auto& entry = r->entries[i];
+            if (!(entry.calls & bit)) continue;
+            Component* comp = entry.component.get();
+            if (!comp || !comp->awoken()) continue;
+            if (!go->activeInHierarchy()) break;
+            if (!comp->enabled() && !entry.whileDisabled) continue;
             call(*comp);
+            if (removals != colliderRemovals_ && (!selfAlive() || !otherAlive())) {
+                // Destroyed meanwhile: nothing more is told (and the caches went with `self`).
+                if (selfAlive()) --r->loops;
+                return;
+            }
+        }
+        --r->loops;
+    }
+    if (self.listeners_.empty()) return;
+    // Listeners present when the delivery starts hear it, also if removed meanwhile.
+    uint64_t start = ++self.listenerClock_;
+    ++self.listenerLoops_;
+    size_t n = self.listeners_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Collider2D::Listener> l = self.listeners_[i];  // alive through its call
+        if (l->removedAt != 0 && l->removedAt < start) continue;
+        try {
+            l->fn(event, other, collisionSlot);
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        } catch (...) {
+            Log::Exception("contact listener: unknown exception");
+        }
+        if (removals != colliderRemovals_ && (!selfAlive() || !otherAlive())) {
+            if (!selfAlive()) return;
+            break;
         }
     }
-    if (!selfRef || !otherRef || self.listeners_.empty()) return;
-    auto listeners = self.listeners_;
-    for (auto& l : listeners) {
-        if (!selfRef || !otherRef) break;
-        InvokeSafely("contact listener", [&] { l.fn(event, other, solid ? &collision : nullptr); });
-    }
+    if (--self.listenerLoops_ == 0)
+        std::erase_if(self.listeners_, [](const auto& l) { return l->removedAt != 0; });
 }
 
 }  // namespace engine

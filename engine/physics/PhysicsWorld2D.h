@@ -5,9 +5,7 @@
 #include <box2d/b2_distance.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,8 +59,17 @@ public:
     // A collider being destroyed: its pairs end now, with exits to the other sides.
     void ColliderDestroyed(Collider2D& c);
     void JointDestroyed(Joint2D& j);
+    // A collider's shape values or settings changed: the next sync builds it again.
+    void ColliderChanged(Collider2D& c);
+    // A body was switched on or off or moved outside the step: its trigger pairs are worked out
+    // again at the next report.
+    void BodyMoved(Rigidbody2D& rb);
 
-    // Brings Box2D up to date with the scene (bodies, colliders, joints).
+    // Brings Box2D up to date with the scene (bodies, colliders, joints). When nothing in the
+    // scene changed since the last sync but what the physics wrote itself (the kernel's edit and
+    // transform-change counters tell), only materials and joints are looked at; else each body
+    // and collider is checked against what it was built from, and only those that changed are
+    // built again.
     void Sync();
     // One physics step of dt seconds: sync, step, write back, report contacts.
     void Step(float dt);
@@ -88,32 +95,54 @@ public:
     // Writes the body's simulated pose to its transform.
     void WriteBack(Rigidbody2D& rb);
     std::vector<Collider2D*> CollidersOf(const Rigidbody2D& rb) const;
-    // The nearest body on the collider's object or its ancestors.
+    // The nearest body on the collider's object or its ancestors (remembered per collider until
+    // a body is made or destroyed or a parent changes).
     static Rigidbody2D* BodyOf(const Collider2D& c);
+    // Changes whenever the body a collider belongs to may have changed.
+    static uint64_t StructureStamp();
+    // Changes whenever the components that hear a collider's contacts may have changed.
+    static uint64_t HearsStamp();
 
 private:
     void Init(Engine& engine);
     void SyncBody(Rigidbody2D& rb);
-    void SyncCollider(Collider2D& c);
+    bool NeedsSync(const Collider2D& c, uint64_t stamp) const;
+    void SyncCollider(Collider2D& c, uint64_t stamp);
     void SyncJoint(Joint2D& j);
+    void Attach(Collider2D& c, Rigidbody2D* rb);
+    void MarkPairs(Collider2D& c);
+    void Unsynced(Collider2D& c);
     void DestroyFixtures(Collider2D& c);
     void DestroyOwnBody(Collider2D& c);
-    void BuildFixtures(Collider2D& c, b2Body* body, std::vector<ShapePrimitive2D> shapes);
+    void BuildFixtures(Collider2D& c, b2Body* body);
     void RefilterAll();
     void PreStep(float dt);
     void PostStep();
     void Report();
 
+    // A touching pair, the collider created first as `a`; the sets are kept sorted by key, which
+    // is creation order.
+    using Key = uint64_t;
     struct Pair {
-        Collider2D* a = nullptr;  // the collider created first
-        Collider2D* b = nullptr;
+        Key key;
+        Collider2D* a;
+        Collider2D* b;
     };
+    // The contact points of one solid pair in this step: normals from a towards b, relative
+    // velocity of b minus a, before the solve.
     struct CollisionData {
-        std::vector<ContactPoint2D> points;  // normals from a towards b; relative velocity of b minus a
-        Vector2 relativeVelocity;            // b's velocity minus a's, before the solve
+        Vector2 relativeVelocity;
+        uint32_t first = 0, count = 0;  // in points_
     };
-    using Key = std::pair<int, int>;
     static Key KeyOf(const Collider2D& a, const Collider2D& b);
+    static const Pair* FindPair(const std::vector<Pair>& set, Key key);
+    void FindTriggerPairs();
+    void FindCollisions();
+    bool PairCounts(const Collider2D& x, const Collider2D& y) const;
+    bool PairOverlaps(const Collider2D& x, const Collider2D& y) const;
+    const b2AABB& FatAABB(const b2Fixture* f) const;
+    void AddEvents(const std::vector<Pair>& before, const std::vector<Pair>& now, ContactEvent2D enter,
+                   ContactEvent2D stay, ContactEvent2D exit, bool solid);
     void Deliver(ContactEvent2D event, Collider2D& self, Collider2D& other, const CollisionData* data, bool selfIsA,
                  bool duringDestroy);
 
@@ -124,6 +153,27 @@ private:
     friend class Listener;
     friend class Goodbye;
 
+    // The velocities of each contact's bodies at its first point before the solve, by contact:
+    // open addressing over slots stamped with the step, so clearing costs nothing.
+    class ContactVelocities {
+    public:
+        struct Slot {
+            const b2Contact* contact = nullptr;
+            uint32_t stamp = 0;
+            b2Vec2 vA, vB;
+        };
+        void Clear();
+        void Put(const b2Contact* contact, const b2Vec2& vA, const b2Vec2& vB);
+        const Slot* Find(const b2Contact* contact) const;
+
+    private:
+        size_t Home(const b2Contact* contact) const;
+        void Grow();
+        std::vector<Slot> slots_;
+        size_t used_ = 0;
+        uint32_t stamp_ = 1;
+    };
+
     Engine* engine_ = nullptr;
     std::unique_ptr<Filter> filter_;  // outlive the Box2D world that refers to them
     std::unique_ptr<Listener> listener_;
@@ -132,18 +182,57 @@ private:
     b2Body* ground_ = nullptr;
     uint32_t layerMasks_[32];
 
-    std::map<int, Rigidbody2D*> bodies_;  // by instance id: creation order
-    std::map<int, Collider2D*> colliders_;
-    std::map<int, Joint2D*> joints_;
+    // In creation order (by instance id).
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
 
-    std::map<Key, Pair> triggers_;
-    std::map<Key, Pair> collisions_;
-    std::map<Key, CollisionData> collisionData_;
-    struct PreSolveData {
-        b2Vec2 vA, vB;
-    };
-    std::unordered_map<const b2Contact*, PreSolveData> preSolve_;
+    // The sync: what the last full one saw, and what the physics changed since.
+    bool resync_ = true;  // a collider waits for a full sync
+    bool massDirty_ = false;
+    uint64_t seenEdits_ = ~0ull, seenStructure_ = ~0ull, seenTransformChanges_ = 0;
+    uint64_t ownTransformChanges_ = 0;        // made by write-backs that need no sync
+    std::vector<Collider2D*> materialColliders_;  // materials can change in place: looked at every sync
+
+    std::vector<Pair> triggers_;
+    std::vector<Pair> collisions_;
+    bool triggersStale_ = true;  // every trigger pair is worked out again at the next report
+    uint64_t reportSerial_ = 0;
+    std::vector<Collider2D*> marked_;  // for the next report
+    int triggersInWorld_ = 0;
+    ContactVelocities preSolve_;
     bool stepping_ = false;
+
+    // Working storage of the step, kept so that a steady step allocates nothing.
+    std::vector<ShapePrimitive2D> shapes_;
+    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
+    std::vector<Collider2D*> changed_;
+    std::vector<Pair> candidates_, nextTriggers_, freshTriggers_, mergedTriggers_, nextCollisions_;
+    struct Touching {
+        Key key;
+        uint32_t order;  // in Box2D's contact list
+        bool flipped;    // Box2D's A is our b
+        b2Contact* contact;
+    };
+    std::vector<Touching> touching_;
+    std::vector<CollisionData> collisionData_;
+    std::vector<ContactPoint2D> points_;
+    // The contacts of the step being told. A collider destroyed meanwhile (a handler may unload
+    // a scene at once) is cleared from them by RemoveCollider.
+    struct Event {
+        ContactEvent2D kind;
+        Collider2D* a;
+        Collider2D* b;
+        int data;  // in collisionData_, or -1, or one of:
+    };
+    static constexpr int kAllTriggerStays = -2;    // every pair of nextTriggers_ stays
+    static constexpr int kAllCollisionStays = -3;  // every pair of nextCollisions_ stays
+    std::vector<Event> events_;
+    bool delivering_ = false;
+    uint64_t colliderRemovals_ = 0;  // counts RemoveCollider: while it holds, every collider seen lives
+    bool Registered(int colliderId) const;
+    std::vector<std::unique_ptr<Collision2D>> collisionPool_;  // one per nested delivery
+    size_t deliverDepth_ = 0;
 };
 
 template <class Fn>

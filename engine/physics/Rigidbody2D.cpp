@@ -21,6 +21,7 @@ b2BodyType ToB2(RigidbodyType2D t) {
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
+    ++generation_;
     if (world_) world_->RemoveBody(*this);
 }
 
@@ -41,6 +42,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     if (body_->IsEnabled() == want) return;
     if (!want) world_->WakeContacts(body_);
     body_->SetEnabled(want);
+    world_->BodyMoved(*this);
 }
 
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
@@ -161,6 +163,7 @@ void Rigidbody2D::SetPosition(const Vector2& p) {
     body_->SetTransform(engine::ToB2(p), angle);
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     world_->WakeContacts(body_);
+    world_->BodyMoved(*this);
     syncedAngle_ = angle;
     world_->WriteBack(*this);
 }
@@ -177,6 +180,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     body_->SetTransform(engine::ToB2(p), degrees * Mathf::Deg2Rad);
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     world_->WakeContacts(body_);
+    world_->BodyMoved(*this);
     world_->WriteBack(*this);
 }
 

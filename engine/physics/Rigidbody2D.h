@@ -6,6 +6,7 @@
 // The body follows its transform: a transform written directly (also through a moving parent)
 // moves the body at the next physics step or query, keeping its velocity. After each step the
 // simulated pose is written back to the transform.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -48,7 +49,7 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) 
 class Rigidbody2D : public Component {
 public:
     ENGINE_TYPE_NAME(Rigidbody2D)
-    Rigidbody2D() = default;
+    Rigidbody2D() { ++generation_; }
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return type_; }
@@ -149,6 +150,9 @@ private:
     // Transform following.
     uint64_t syncedVersion_ = ~0ull;
     float syncedAngle_ = 0.0f;  // radians, as last read from or written to the transform
+    Vector2 syncedPosition_;    // the body's position when it last agreed with the transform
+    int depth_ = 0;             // ancestors of the transform, as of depthStamp_ (parent changes)
+    uint64_t depthStamp_ = ~0ull;
     bool hasMoveTarget_ = false;
     Vector2 movePosition_;
     bool hasMoveRotation_ = false;
@@ -157,6 +161,12 @@ private:
     Vector2 savedVelocity_;
     float savedAngularVelocity_ = 0.0f;
     bool massDirty_ = true;
+
+    // The colliders built on this body, in creation order (kept by PhysicsWorld2D).
+    std::vector<Collider2D*> attached_;
+    // Counts bodies made, woken, removed and destroyed: which body a collider belongs to can
+    // only change with it (or with a change of parent).
+    static inline uint64_t generation_ = 0;
 };
 
 }  // namespace engine

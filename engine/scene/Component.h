@@ -4,6 +4,7 @@
 // OnDisable, OnDestroy. Override what you need; a subclass's Start replaces its base's.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Object.h"
 
@@ -70,6 +71,18 @@ public:
 
     // Which per-frame calls a type overrides (set by AddComponent).
     enum CallbackBits : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    // Which 2D contact calls a type overrides (set by AddComponent; every bit for a component
+    // attached another way). The physics module calls only these.
+    enum ContactCallBits : uint8_t {
+        kTriggerEnter2D = 1,
+        kTriggerStay2D = 2,
+        kTriggerExit2D = 4,
+        kCollisionEnter2D = 8,
+        kCollisionStay2D = 16,
+        kCollisionExit2D = 32,
+        kAllContactCalls = 63,
+    };
+    uint8_t contactCalls() const { return contactCalls_; }
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -87,6 +100,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     uint8_t callbacks_ = 0;
+    uint8_t contactCalls_ = kAllContactCalls;
     int slots_[3] = {-1, -1, -1};  // positions in the engine's per-frame lists
 };
 
@@ -99,6 +113,25 @@ constexpr uint8_t ComponentCallbacks() {
         mask |= Component::kLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
         mask |= Component::kFixedUpdate;
+    return mask;
+}
+
+// Tells which of the 2D contact calls T overrides.
+template <class T>
+constexpr uint8_t ComponentContactCalls() {
+    uint8_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)>)
+        mask |= Component::kTriggerEnter2D;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)>)
+        mask |= Component::kTriggerStay2D;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>)
+        mask |= Component::kTriggerExit2D;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), decltype(&Component::OnCollisionEnter2D)>)
+        mask |= Component::kCollisionEnter2D;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), decltype(&Component::OnCollisionStay2D)>)
+        mask |= Component::kCollisionStay2D;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit2D), decltype(&Component::OnCollisionExit2D)>)
+        mask |= Component::kCollisionExit2D;
     return mask;
 }
 

@@ -37,6 +37,13 @@ public:
 
     // Components in order (the transform first).
     const std::vector<Component*>& components() const { return components_; }
+    // Changes whenever a component is attached to or removed from this object (for caches of
+    // per-object component lists, such as the physics contact receivers).
+    uint32_t componentsVersion() const { return componentsVersion_; }
+    // Counts the edits of any object: components attached or removed, components enabled or
+    // disabled, activity in the hierarchy, layers and parents. While it (and
+    // Transform::changes()) holds, caches of such state stay true without looking again.
+    static uint64_t edits() { return edits_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -88,6 +95,8 @@ private:
     int sceneHandle_ = 0;
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;  // owned
+    uint32_t componentsVersion_ = 0;
+    static inline uint64_t edits_ = 0;
     struct ActiveListener {
         ListenerId id;
         std::function<void(bool)> fn;
@@ -149,6 +158,7 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     T* component = new T(std::forward<Args>(args)...);
+    component->contactCalls_ = ComponentContactCalls<T>();
     AttachComponent(component, ComponentCallbacks<T>());
     return *component;
 }

@@ -159,6 +159,7 @@ void SceneRuntime::UpdateActive(GameObject& go) {
     bool now = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     bool changed = now != go.activeInHierarchy_;
     go.activeInHierarchy_ = now;
+    if (changed) ++GameObject::edits_;
     if (changed || !now) {
         // Components, in order; the list may grow while Awake runs.
         for (size_t i = 0; i < go.components_.size(); ++i) RefreshComponent(*go.components_[i]);
@@ -259,6 +260,8 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
     c.FireDestroyListeners();
     it = std::find(go.components_.begin(), go.components_.end(), &c);
     if (it != go.components_.end()) go.components_.erase(it);
+    ++go.componentsVersion_;
+    ++GameObject::edits_;
     delete &c;
 }
 
@@ -352,6 +355,8 @@ void GameObject::AttachComponent(Component* component, uint8_t callbacks) {
     component->gameObject_ = this;
     component->callbacks_ = callbacks;
     components_.push_back(component);
+    ++componentsVersion_;
+    ++edits_;
     auto& in = SceneRuntime::In();
     if (in.buildDepth > 0) {
         in.buildComponents.emplace_back(component);
@@ -371,6 +376,7 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (layer_ != layer) ++edits_;
     layer_ = layer;
 }
 
@@ -449,6 +455,7 @@ bool Component::CompareTag(const std::string& tag) const { return gameObject_->C
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++GameObject::edits_;
     if (gameObject_) SceneRuntime::RefreshComponent(*this);
 }
 

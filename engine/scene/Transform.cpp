@@ -27,6 +27,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SceneRuntime::RemoveRoot(*scene, &go);
     }
     parent_ = parent;
+    ++parentChanges_;
+    ++GameObject::edits_;
     if (parent) {
         parent->children_.push_back(this);
         if (go.sceneHandle_ != parent->gameObject().sceneHandle_)

@@ -69,13 +69,20 @@ public:
 
     // Counts every change of this transform; physics uses it to notice direct writes.
     uint64_t version() const { return version_; }
+    // Counts every change of any transform.
+    static uint64_t changes() { return changes_; }
     // Sum of this and the ancestors' versions: changes when any of them moved.
     uint64_t hierarchyVersion() const;
+    // Counts every change of parent of any transform (a new parent can leave the sum above unchanged).
+    static uint64_t parentChanges() { return parentChanges_; }
 
 private:
     friend class GameObject;
     friend class SceneRuntime;
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        ++changes_;
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -83,6 +90,8 @@ private:
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
     uint64_t version_ = 0;
+    static inline uint64_t parentChanges_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

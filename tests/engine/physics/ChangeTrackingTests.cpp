@@ -1,0 +1,360 @@
+// What reaches the world after it came to rest. The world builds again only the colliders and
+// bodies whose shape values, settings, transforms, parents or bodies changed, and works out again
+// only the trigger pairs of colliders that moved or changed; contact receivers are remembered per
+// collider. Each test changes one of those things in a settled scene.
+#include <functional>
+#include <random>
+
+#include "PhysicsTestUtil.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+using ChangeTest = PhysicsTest;
+using Lines = std::vector<std::string>;
+
+// A static trigger zone (1 x 1 at the origin) and, 1.4 to its right, a kinematic body whose
+// collider does not reach it; the change makes the collider reach into the zone.
+struct ShapeChange {
+    const char* name;
+    std::function<Collider2D&(GameObject&)> make;
+    std::function<void(Collider2D&)> change;
+};
+
+TEST_F(ChangeTest, ShapeValuesSetAfterTheSceneSettledReachTheWorld) {
+    const ShapeChange cases[] = {
+        {"box size", [](GameObject& go) -> Collider2D& { return go.AddComponent<BoxCollider2D>(); },
+         [](Collider2D& c) { static_cast<BoxCollider2D&>(c).SetSize({2.2f, 1}); }},
+        {"box edge radius", [](GameObject& go) -> Collider2D& { return go.AddComponent<BoxCollider2D>(); },
+         [](Collider2D& c) { static_cast<BoxCollider2D&>(c).SetEdgeRadius(0.5f); }},
+        {"offset", [](GameObject& go) -> Collider2D& { return go.AddComponent<BoxCollider2D>(); },
+         [](Collider2D& c) { c.SetOffset({-1, 0}); }},
+        {"circle radius",
+         [](GameObject& go) -> Collider2D& {
+             auto& c = go.AddComponent<CircleCollider2D>();
+             c.SetRadius(0.4f);
+             return c;
+         },
+         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).SetRadius(1.1f); }},
+        {"capsule direction",
+         [](GameObject& go) -> Collider2D& {
+             auto& c = go.AddComponent<CapsuleCollider2D>();
+             c.SetSize({0.5f, 2});
+             return c;
+         },
+         [](Collider2D& c) { static_cast<CapsuleCollider2D&>(c).SetDirection(CapsuleDirection2D::Horizontal); }},
+        {"capsule size",
+         [](GameObject& go) -> Collider2D& {
+             auto& c = go.AddComponent<CapsuleCollider2D>();
+             c.SetSize({0.5f, 2});
+             return c;
+         },
+         [](Collider2D& c) { static_cast<CapsuleCollider2D&>(c).SetSize({2.2f, 2}); }},
+        {"polygon path",
+         [](GameObject& go) -> Collider2D& {
+             auto& c = go.AddComponent<PolygonCollider2D>();
+             c.SetPoints({{0.5f, 0}, {1, 0.5f}, {1, -0.5f}});
+             return c;
+         },
+         [](Collider2D& c) { static_cast<PolygonCollider2D&>(c).SetPath(0, {{-1.2f, 0}, {0, 0.5f}, {0, -0.5f}}); }},
+        {"edge points", [](GameObject& go) -> Collider2D& { return go.AddComponent<EdgeCollider2D>(); },
+         [](Collider2D& c) { static_cast<EdgeCollider2D&>(c).SetPoints({{-1.2f, 0}, {0, 0}}); }},
+    };
+    for (const ShapeChange& sc : cases) {
+        HeadlessEngine e;
+        std::vector<std::string> lines;
+        GameObject& zone = GameObject::Create("Zone");
+        zone.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+        auto& heard = zone.AddComponent<ContactLog>();
+        heard.log = &lines;
+        heard.id = "zone";
+        GameObject& mover = GameObject::Create("Mover");
+        mover.transform().SetPosition({1.4f, 0, 0});
+        mover.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        Collider2D& collider = sc.make(mover);
+        e.step(30, Time::fixedDeltaTime());
+        ASSERT_TRUE(lines.empty()) << sc.name << ": " << lines.front();
+        sc.change(collider);
+        e.step(1, Time::fixedDeltaTime());
+        EXPECT_EQ(lines, Lines({"zone TriggerEnter Mover"})) << sc.name;
+    }
+}
+
+// Materials are shared and changed in place: the next step takes the new friction.
+TEST_F(ChangeTest, MaterialChangedInPlaceReachesTheWorld) {
+    auto grip = std::make_shared<PhysicsMaterial2D>();
+    grip->friction = 1.0f;
+    Quaternion tilt = Quaternion::Euler(0, 0, 30);
+    GameObject& slope = Make("Slope", {0, 0});
+    slope.transform().SetRotation(tilt);
+    Box(slope, {20, 1}).SetSharedMaterial(grip);
+    // A crate resting on the slope's upper face, turned with it.
+    Vector3 up = tilt * Vector3(0, 1, 0);
+    GameObject& crate = Make("Crate", {up.x * 1.01f, up.y * 1.01f});
+    crate.transform().SetRotation(tilt);
+    Box(crate).SetSharedMaterial(grip);
+    Rigidbody2D& rb = Body(crate);
+    Steps(60);
+    float restingX = crate.transform().position().x;
+    rb.WakeUp();
+    Steps(30);
+    EXPECT_NEAR(crate.transform().position().x, restingX, 0.05f) << "held by friction";
+
+    grip->friction = 0.0f;
+    rb.WakeUp();
+    Steps(30);
+    EXPECT_LT(crate.transform().position().x, restingX - 0.3f) << "slides down once the friction is gone";
+}
+
+TEST_F(ChangeTest, LayerSetAfterTheSceneSettledReachesTheWorld) {
+    Physics2D::IgnoreLayerCollision(8, 9);
+    GameObject& zone = Make("Zone", {0, 0});
+    zone.SetLayer(8);
+    Box(zone, {2, 2}, true);
+    Listen(zone, "zone");
+    GameObject& actor = Make("Actor", {0, 0});
+    Circle(actor, 0.3f);
+    Body(actor, RigidbodyType2D::Kinematic);
+    Steps(5);
+    actor.SetLayer(9);
+    log.clear();
+    Steps(1);
+    EXPECT_EQ(log, Lines({"zone TriggerExit Actor"}));
+    actor.SetLayer(0);
+    log.clear();
+    Steps(1);
+    EXPECT_EQ(log, Lines({"zone TriggerEnter Actor"}));
+}
+
+// A new parent can leave the sum of a transform's and its ancestors' versions as it was: the
+// world notices the change of parent itself.
+TEST_F(ChangeTest, ReparentedColliderMovesEvenWhenTheVersionSumsAgree) {
+    GameObject& a = Make("A", {0, 0});
+    GameObject& b = Make("B", {10, 0});
+    while (a.transform().version() < b.transform().version() + 1) a.transform().SetLocalPosition({0, 0, 0});
+    while (b.transform().version() + 1 < a.transform().version()) b.transform().SetLocalPosition({10, 0, 0});
+    GameObject& sensor = Make("Sensor", {0, 0}, &a.transform());
+    Box(sensor, {1, 1}, true);
+    Listen(sensor, "sensor");
+    GameObject& target = Make("Target", {10, 0});
+    Circle(target, 0.3f);
+    Body(target, RigidbodyType2D::Kinematic);
+    Steps(5);
+    ASSERT_TRUE(log.empty());
+
+    uint64_t before = sensor.transform().hierarchyVersion();
+    sensor.transform().SetParent(&b.transform(), false);  // the same local place, now under B
+    ASSERT_EQ(sensor.transform().hierarchyVersion(), before) << "the fixture needs the sums to agree";
+    Steps(1);
+    EXPECT_EQ(log, Lines({"sensor TriggerEnter Target"}));
+}
+
+TEST_F(ChangeTest, BodyAddedLaterTakesTheCollidersBelowIt) {
+    GameObject& actor = Make("Actor", {0, 0});
+    GameObject& hand = Make("Hand", {0, 0}, &actor.transform());
+    CircleCollider2D& tip = Circle(hand, 0.3f);
+    Steps(5);
+    EXPECT_EQ(tip.attachedRigidbody(), nullptr);
+    Rigidbody2D& rb = Body(actor);
+    Steps(25);
+    EXPECT_EQ(tip.attachedRigidbody(), &rb);
+    EXPECT_LT(actor.transform().position().y, -0.5f);
+    EXPECT_NEAR(tip.bounds().center.y, hand.transform().position().y, 1e-3f) << "the collider falls with the body";
+}
+
+// A body below a moving body: the parent's write-back moves the child's transform, and the
+// child's body follows it.
+TEST_F(ChangeTest, StaticBodyBelowAFallingBodyFollowsIt) {
+    GameObject& parent = Make("Parent", {0, 0});
+    Box(parent);
+    Body(parent);
+    GameObject& child = Make("Child", {3, 0}, &parent.transform());
+    BoxCollider2D& sensor = Box(child, {1, 1}, true);
+    Body(child, RigidbodyType2D::Static);
+    Steps(20);
+    ASSERT_LT(child.transform().position().y, -0.5f);
+    EXPECT_NEAR(sensor.bounds().center.y, child.transform().position().y, 1e-3f);
+    EXPECT_NEAR(sensor.bounds().center.x, 3.0f, 1e-3f);
+}
+
+TEST_F(ChangeTest, ComponentsAddedOrDestroyedLaterHearOrStopHearing) {
+    GameObject& zone = Make("Zone", {0, 0});
+    Box(zone, {2, 2}, true);
+    GameObject& actor = Make("Actor", {0, 0});
+    Circle(actor, 0.3f);
+    Body(actor, RigidbodyType2D::Kinematic);
+    Steps(3);
+    ContactLog& late = Listen(zone, "zone");
+    Steps(1);
+    EXPECT_EQ(log, Lines({"zone TriggerStay Actor"}));
+    Destroy(late);
+    Steps(1);  // still there during this frame's step
+    log.clear();
+    Steps(2);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// Listeners present when a delivery starts hear it, even if one of them removes another meanwhile;
+// one added meanwhile hears only the next one.
+TEST_F(ChangeTest, ListenersChangedDuringADeliveryKeepItsList) {
+    GameObject& zone = Make("Zone", {0, 0});
+    BoxCollider2D& trigger = Box(zone, {2, 2}, true);
+    GameObject& actor = Make("Actor", {0, 0});
+    Circle(actor, 0.3f);
+    Body(actor, RigidbodyType2D::Kinematic);
+    std::vector<std::string> heard;
+    Collider2D::ListenerId second = -1;
+    trigger.AddContactListener([&](ContactEvent2D, Collider2D&, const Collision2D*) {
+        heard.push_back("first");
+        if (second < 0) return;
+        trigger.RemoveContactListener(second);
+        second = -1;
+        trigger.AddContactListener([&](ContactEvent2D, Collider2D&, const Collision2D*) { heard.push_back("third"); });
+    });
+    second = trigger.AddContactListener([&](ContactEvent2D, Collider2D&, const Collision2D*) { heard.push_back("second"); });
+    Steps(1);
+    EXPECT_EQ(heard, Lines({"first", "second"}));
+    heard.clear();
+    Steps(1);
+    EXPECT_EQ(heard, Lines({"first", "third"}));
+}
+
+// A handler unloads the scene of the other colliders at once: their colliders leave during the
+// delivery, telling their exits, and nothing is told to them afterwards. Once at an enter (the
+// pairs just changed) and once at a stay (the pairs are the same as in the step before).
+std::vector<std::string>* g_victimLog = nullptr;
+
+ENGINE_SCENE("PhysicsTestVictims") {
+    for (int i = 0; i < 3; ++i) {
+        GameObject& victim = GameObject::Create("Victim" + std::to_string(i));
+        victim.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+        victim.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        auto& l = victim.AddComponent<ContactLog>();
+        l.log = g_victimLog;
+        l.id = "victim" + std::to_string(i);
+    }
+}
+
+class Unloader : public ContactLog {
+public:
+    bool atStay = false;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        ContactLog::OnTriggerEnter2D(other);
+        if (!atStay) SceneManager::UnloadSceneNow("PhysicsTestVictims");
+    }
+    void OnTriggerStay2D(Collider2D& other) override {
+        ContactLog::OnTriggerStay2D(other);
+        if (atStay) SceneManager::UnloadSceneNow("PhysicsTestVictims");
+    }
+};
+
+TEST_F(ChangeTest, SceneUnloadedFromAHandlerEndsTheDeliveriesToIt) {
+    for (bool atStay : {false, true}) {
+        HeadlessEngine e;
+        std::vector<std::string> lines;
+        g_victimLog = &lines;
+        GameObject& zone = GameObject::Create("Zone");
+        zone.AddComponent<BoxCollider2D>().SetSize({2, 2});
+        zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+        auto& unloader = zone.AddComponent<Unloader>();
+        unloader.log = &lines;
+        unloader.id = "zone";
+        unloader.atStay = atStay;
+        SceneManager::LoadSceneNow("PhysicsTestVictims", LoadSceneMode::Additive);
+        e.step(1, Time::fixedDeltaTime());
+        const char* what = atStay ? "TriggerStay" : "TriggerEnter";
+        if (atStay) {
+            ASSERT_EQ(Count(lines, "victim2 TriggerEnter Zone"), 1);
+            lines.clear();
+            e.step(1, Time::fixedDeltaTime());
+        }
+        ASSERT_FALSE(lines.empty()) << atStay;
+        EXPECT_EQ(lines.front(), std::string("zone ") + what + " Victim0");
+        EXPECT_EQ(Count(lines, std::string("zone ") + what + " Victim1") +
+                      Count(lines, std::string("zone ") + what + " Victim2"),
+                  0)
+            << atStay;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Count(lines, "zone TriggerExit Victim" + std::to_string(i)), 1) << atStay << " " << i;
+        for (const std::string& line : lines) EXPECT_NE(line.rfind("victim", 0), 0u) << line;
+        lines.clear();
+        e.step(2, Time::fixedDeltaTime());
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        g_victimLog = nullptr;
+    }
+}
+
+// After every step, each trigger touches exactly the colliders its shape overlaps (those the pair
+// rules allow), while bodies move, teleport, hide and change size at random. Run once with more
+// moving colliders than resting triggers and once the other way round.
+struct Mix {
+    int zones;
+    int movers;
+};
+
+TEST_F(ChangeTest, TriggerPairsFollowTheShapesAfterEveryStep) {
+    for (Mix mix : {Mix{4, 30}, Mix{30, 4}}) {
+        HeadlessEngine e;
+        std::mt19937 random(1234);
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        std::vector<Collider2D*> all;
+        std::vector<Rigidbody2D*> movers;
+        for (int i = 0; i < mix.zones; ++i) {
+            GameObject& zone = GameObject::Create("Zone" + std::to_string(i));
+            zone.transform().SetPosition({uniform(0, 12), uniform(0, 12), 0});
+            auto& box = zone.AddComponent<BoxCollider2D>();
+            box.SetSize({uniform(0.5f, 2.5f), uniform(0.5f, 2.5f)});
+            box.SetIsTrigger(true);
+            all.push_back(&box);
+        }
+        for (int i = 0; i < mix.movers; ++i) {
+            GameObject& mover = GameObject::Create("Mover" + std::to_string(i));
+            mover.transform().SetPosition({uniform(0, 12), uniform(0, 12), 0});
+            auto& rb = mover.AddComponent<Rigidbody2D>();
+            rb.SetBodyType(RigidbodyType2D::Kinematic);
+            auto& circle = mover.AddComponent<CircleCollider2D>();
+            circle.SetRadius(uniform(0.2f, 0.8f));
+            circle.SetIsTrigger(i % 5 == 0);  // some moving triggers too
+            movers.push_back(&rb);
+            all.push_back(&circle);
+        }
+        int mismatches = 0;
+        std::string first;
+        for (int step = 0; step < 60; ++step) {
+            for (Rigidbody2D* rb : movers) {
+                float roll = uniform(0, 1);
+                GameObject& go = rb->gameObject();
+                if (roll < 0.3f) {
+                    rb->SetVelocity({uniform(-8, 8), uniform(-8, 8)});
+                } else if (roll < 0.4f) {
+                    rb->SetVelocity({0, 0});
+                } else if (roll < 0.45f) {
+                    go.transform().SetPosition({uniform(0, 12), uniform(0, 12), 0});
+                } else if (roll < 0.5f) {
+                    go.SetActive(!go.activeSelf());
+                } else if (roll < 0.53f) {
+                    go.GetComponent<CircleCollider2D>()->SetRadius(uniform(0.2f, 0.8f));
+                }
+            }
+            e.step(1, Time::fixedDeltaTime());
+            for (Collider2D* t : all) {
+                if (!t->isTrigger() || !t->inWorld()) continue;
+                std::vector<Collider2D*> over = Physics2D::OverlapCollider(*t, ContactFilter2D::NoFilter());
+                for (Collider2D* d : all) {
+                    if (d == t) continue;
+                    bool overlaps = std::find(over.begin(), over.end(), d) != over.end();
+                    bool expected = overlaps && d->inWorld() && (t->attachedRigidbody() || d->attachedRigidbody());
+                    if (t->IsTouching(*d) == expected) continue;
+                    if (mismatches++ == 0)
+                        first = "step " + std::to_string(step) + ": " + t->gameObject().name() + " and " +
+                                d->gameObject().name() + (expected ? " overlap but do not touch" : " touch apart");
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << mix.zones << " zones, " << mix.movers << " movers; first at " << first;
+    }
+}
+
+}  // namespace

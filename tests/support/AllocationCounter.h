@@ -1,0 +1,20 @@
+#pragma once
+// Counts heap allocations made through operator new on the calling thread while a scope is open.
+// The executable that links AllocationCounter.cpp replaces the global operator new and delete
+// (with malloc and free underneath, so AddressSanitizer still sees every block).
+namespace testing_support {
+
+class AllocationScope {
+public:
+    AllocationScope();
+    ~AllocationScope();
+    AllocationScope(const AllocationScope&) = delete;
+    AllocationScope& operator=(const AllocationScope&) = delete;
+    // Allocations since the scope opened.
+    long long count() const;
+
+private:
+    long long start_;
+};
+
+}  // namespace testing_support
