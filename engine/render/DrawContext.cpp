@@ -26,6 +26,10 @@ struct DrawContext::Batch {
     std::vector<uint8_t> usable;
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
+    // The stencil of the context (target width x height, bottom row first) and the triangles
+    // (in target pixels, three points each) whose writes wait for the end of their run.
+    std::vector<uint8_t> stencil;
+    std::vector<SDL_FPoint> stencilTriangles;
 };
 
 namespace {
@@ -71,8 +75,10 @@ bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
     return dy < 0.0 || (dy == 0.0 && dx < 0.0);
 }
 
+// Tests each pixel against the stencil first when `test` is given (`stencil` null reads zero).
 void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2,
-                 const Material& material, const PixelProgram& program) {
+                 const Material& material, const PixelProgram& program, const StencilTest* test,
+                 const std::vector<uint8_t>* stencil) {
     double area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0 || !std::isfinite(area)) return;
     if (area < 0.0) {
@@ -110,12 +116,25 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
             in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
             size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * tex.width();
+            if (test && !test->Passes(stencil ? (*stencil)[index] : uint8_t{0})) continue;
             in.destination = pixels[index];
             in.x = x;
             in.y = y;
             pixels[index] = tex.Stored(program(in));
         }
     }
+}
+
+// Where a vertex lands on the target, on whole pixels (so pieces that share an edge meet
+// without a seam); false behind the camera or far outside.
+bool ToPixel(const Matrix4x4& toClip, const Rect& vp, const Vector3& position, SDL_FPoint& out) {
+    Vector4 clip = toClip * Vector4(position, 1.0f);
+    if (!(clip.w > 1e-6f)) return false;
+    float x = vp.x + (clip.x / clip.w + 1.0f) * 0.5f * vp.width;
+    float y = vp.y + (clip.y / clip.w + 1.0f) * 0.5f * vp.height;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) >= 1e7f || std::fabs(y) >= 1e7f) return false;
+    out = {std::floor(x + 0.5f), std::floor(y + 0.5f)};
+    return true;
 }
 
 // ---- the stand-in picture
@@ -168,9 +187,11 @@ DrawContext::DrawContext(RenderTexture* target, const Matrix4x4& viewProjection,
     batch_->vertices.clear();
     batch_->indices.clear();
     batch_->texture = nullptr;
+    batch_->stencilTriangles.clear();
 }
 
 DrawContext::~DrawContext() {
+    SettleStencil();
     if (masked_) EndMasked();
     Flush();
     FreeBatches().push_back(std::move(batch_));
@@ -180,6 +201,8 @@ void DrawContext::BindDrawTarget() {
     auto& device = RenderDevice::Get();
     if (routeToMask_) {
         device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
+    } else if (stencilRun_) {
+        device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
     } else if (masked_) {
         device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
     } else {
@@ -329,7 +352,7 @@ void DrawContext::Clear(const Color& color) {
     SDL_Rect r = ViewportRect(viewport_);
     SDL_RenderFillRect(device.renderer(), &r);
     ++device.stats().drawCalls;
-    if (!masked_ && !routeToMask_) target_->MarkDeviceWritten();
+    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
 }
 
 void DrawContext::Flush() {
@@ -349,7 +372,7 @@ void DrawContext::Flush() {
                        b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
-    if (!masked_ && !routeToMask_) target_->MarkDeviceWritten();
+    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
     b.vertices.clear();
     b.indices.clear();
 }
@@ -357,11 +380,16 @@ void DrawContext::Flush() {
 void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                 const Matrix4x4& objectToWorld, const DrawState& state) {
     if (vertices.empty() || indices.size() < 3) return;
+    const bool stencilled = stencil_.enabled && !routeToMask_;
+    if (stencilled && stencil_.writes()) QueueStencilWrites(vertices, indices, objectToWorld);
+    if (stencilled && !stencil_.colorWrite) return;
     if (ProgramOf(state.material)) {
         Flush();
+        if (stencilRun_) EndStencilRun();  // what the run holds was drawn before this item
         DrawOnCpu(vertices, indices, objectToWorld, *state.material);
         return;
     }
+    if (stencilled && stencil_.tests() && !stencilRun_) BeginStencilRun();
     const Texture* texture = state.texture;
     if (!texture && state.material) texture = state.material->mainTexture().get();
     if (texture == target_) return;  // a target cannot be sampled while drawn into
@@ -386,21 +414,8 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     b.usable.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const RasterVertex& v = vertices[i];
-        Vector4 clip = toClip * Vector4(v.position, 1.0f);
         SDL_Vertex out{};
-        if (clip.w > 1e-6f) {
-            float x = vp.x + (clip.x / clip.w + 1.0f) * 0.5f * vp.width;
-            float y = vp.y + (clip.y / clip.w + 1.0f) * 0.5f * vp.height;
-            if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e7f && std::fabs(y) < 1e7f) {
-                // Whole pixels: pieces that share an edge (slices, tiles) meet without a seam.
-                out.position = {std::floor(x + 0.5f), std::floor(y + 0.5f)};
-                b.usable[i] = 1;
-            } else {
-                b.usable[i] = 0;
-            }
-        } else {
-            b.usable[i] = 0;
-        }
+        b.usable[i] = ToPixel(toClip, vp, v.position, out.position) ? 1 : 0;
         out.color = ToSdl(v.color * tint);
         out.tex_coord = {v.uv.x, v.uv.y};
         b.vertices.push_back(out);
@@ -424,6 +439,15 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
             boxMinY_ = std::min(boxMinY_, p.y);
             boxMaxX_ = std::max(boxMaxX_, p.x);
             boxMaxY_ = std::max(boxMaxY_, p.y);
+        }
+    }
+    if (stencilRun_ && b.indices.size() > before) {
+        for (size_t k = before; k < b.indices.size(); ++k) {
+            const SDL_FPoint& p = b.vertices[static_cast<size_t>(b.indices[k])].position;
+            runMinX_ = std::min(runMinX_, p.x);
+            runMinY_ = std::min(runMinY_, p.y);
+            runMaxX_ = std::max(runMaxX_, p.x);
+            runMaxY_ = std::max(runMaxY_, p.y);
         }
     }
 }
@@ -575,8 +599,10 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
         if (!usable[static_cast<size_t>(a)] || !usable[static_cast<size_t>(b)] || !usable[static_cast<size_t>(c)])
             continue;
+        const bool tested = stencil_.enabled && !routeToMask_ && stencil_.tests();
         CpuTriangle(*target_, viewport_, screen[static_cast<size_t>(a)], screen[static_cast<size_t>(b)],
-                    screen[static_cast<size_t>(c)], material, program);
+                    screen[static_cast<size_t>(c)], material, program, tested ? &stencil_ : nullptr,
+                    stencilUsed_ ? &batch_->stencil : nullptr);
         drew = true;
     }
     if (drew) target_->MarkCpuWritten();
@@ -585,6 +611,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
 // ---------------------------------------------------------------- masked runs
 
 void DrawContext::BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks) {
+    SettleStencil();
     if (masked_) EndMasked();
     Flush();
     masked_ = true;
@@ -598,6 +625,7 @@ void DrawContext::BeginMasked(bool visibleInside, std::vector<const SpriteMask*>
 
 void DrawContext::EndMasked() {
     if (!masked_) return;
+    SettleStencil();
     Flush();
     auto& device = RenderDevice::Get();
     SDL_Rect vp = ViewportRect(viewport_);
@@ -662,6 +690,152 @@ void DrawContext::EndMasked() {
     SDL_RenderCopy(device.renderer(), stream, &src, &dst);
     ++device.stats().drawCalls;
     target_->MarkDeviceWritten();
+}
+
+// ---------------------------------------------------------------- the stencil
+
+void DrawContext::SetStencil(const StencilTest& test) {
+    if (test == stencil_) return;
+    SettleStencil();
+    stencil_ = test;
+}
+
+void DrawContext::SettleStencil() {
+    Flush();
+    if (stencilRun_) EndStencilRun();
+    ApplyStencilWrites();
+}
+
+void DrawContext::QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                     const Matrix4x4& objectToWorld) {
+    Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    auto& out = batch_->stencilTriangles;
+    int count = static_cast<int>(vertices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        SDL_FPoint p[3];
+        bool ok = true;
+        for (int k = 0; k < 3 && ok; ++k) {
+            int i = indices[t + static_cast<size_t>(k)];
+            ok = i >= 0 && i < count && ToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p[k]);
+        }
+        if (!ok) continue;
+        out.insert(out.end(), p, p + 3);
+    }
+}
+
+void DrawContext::ApplyStencilWrites() {
+    auto& tris = batch_->stencilTriangles;
+    if (tris.empty()) return;
+    const int width = target_->width(), height = target_->height();
+    auto& buffer = batch_->stencil;
+    if (!stencilUsed_) {
+        buffer.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        stencilUsed_ = true;
+    }
+    Rect area = viewport_;
+    double minX = std::max(0.0, static_cast<double>(std::lround(area.xMin())));
+    double minY = std::max(0.0, static_cast<double>(std::lround(area.yMin())));
+    double maxX = std::min(static_cast<double>(width), static_cast<double>(std::lround(area.xMax())));
+    double maxY = std::min(static_cast<double>(height), static_cast<double>(std::lround(area.yMax())));
+    if (clipped_) {
+        minX = std::max(minX, static_cast<double>(std::lround(clip_.xMin())));
+        minY = std::max(minY, static_cast<double>(std::lround(clip_.yMin())));
+        maxX = std::min(maxX, static_cast<double>(std::lround(clip_.xMax())));
+        maxY = std::min(maxY, static_cast<double>(std::lround(clip_.yMax())));
+    }
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        ScreenVertex v0{tris[t].x, tris[t].y, 1.0, {}, {}};
+        ScreenVertex v1{tris[t + 1].x, tris[t + 1].y, 1.0, {}, {}};
+        ScreenVertex v2{tris[t + 2].x, tris[t + 2].y, 1.0, {}, {}};
+        double area2 = Edge(v0, v1, v2.x, v2.y);
+        if (area2 == 0.0) continue;
+        if (area2 < 0.0) std::swap(v1, v2);
+        int x0 = static_cast<int>(std::max(minX, std::floor(std::min({v0.x, v1.x, v2.x}))));
+        int y0 = static_cast<int>(std::max(minY, std::floor(std::min({v0.y, v1.y, v2.y}))));
+        int x1 = static_cast<int>(std::min(maxX, std::ceil(std::max({v0.x, v1.x, v2.x}))));
+        int y1 = static_cast<int>(std::min(maxY, std::ceil(std::max({v0.y, v1.y, v2.y}))));
+        bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
+        for (int y = y0; y < y1; ++y) {
+            double py = y + 0.5;
+            for (int x = x0; x < x1; ++x) {
+                double px = x + 0.5;
+                double w0 = Edge(v1, v2, px, py), w1 = Edge(v2, v0, px, py), w2 = Edge(v0, v1, px, py);
+                if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
+                if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
+                uint8_t& stored = buffer[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width)];
+                if (stencil_.Passes(stored)) stored = stencil_.Apply(stored);
+            }
+        }
+    }
+    tris.clear();
+}
+
+void DrawContext::BeginStencilRun() {
+    Flush();
+    stencilRun_ = true;
+    runMinX_ = runMinY_ = std::numeric_limits<float>::max();
+    runMaxX_ = runMaxY_ = std::numeric_limits<float>::lowest();
+    // The run draws into a cleared layer of its own.
+    Clear(Color::clear());
+}
+
+void DrawContext::EndStencilRun() {
+    if (!stencilRun_) return;
+    Flush();
+    stencilRun_ = false;
+    auto& device = RenderDevice::Get();
+    SDL_Rect vp = ViewportRect(viewport_);
+    int x0 = std::max(vp.x, static_cast<int>(std::floor(runMinX_)));
+    int y0 = std::max(vp.y, static_cast<int>(std::floor(runMinY_)));
+    int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(runMaxX_)));
+    int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(runMaxY_)));
+    if (x1 <= x0 || y1 <= y0) return;
+    int w = x1 - x0, h = y1 - y0;
+    std::vector<uint32_t> layer;
+    Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h));
+    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    if (!device.ReadPixels(box, layer) || layer.size() != static_cast<size_t>(w) * h) {
+        Log::Error(std::string("Stencilled drawing: the layer could not be read back: ") + SDL_GetError());
+        return;
+    }
+    // The layer holds premultiplied colour; what passes the test goes back as straight colour.
+    const std::vector<uint8_t>* stencil = stencilUsed_ ? &batch_->stencil : nullptr;
+    const size_t stride = static_cast<size_t>(target_->width());
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            size_t i = static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col);
+            auto* l = reinterpret_cast<uint8_t*>(&layer[i]);
+            uint8_t stored = stencil ? (*stencil)[static_cast<size_t>(y0 + row) * stride + static_cast<size_t>(x0 + col)] : 0;
+            uint8_t a = l[3];
+            if (a == 0 || !stencil_.Passes(stored)) {
+                layer[i] = 0;
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
+        }
+    }
+    SDL_Texture* stream = device.Streaming(w, h);
+    if (!stream) return;
+    SDL_Rect src{0, 0, w, h};
+    SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
+    // Into the sprite-masked layer when a masked run is open, else into the target.
+    if (masked_) device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    else device.BindTarget(target_);
+    device.SetClip(vp.x, vp.y, vp.w, vp.h);
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stream, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stream, 255);
+    SDL_Rect dst{x0, y0, w, h};
+    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
+    ++device.stats().drawCalls;
+    if (masked_) {
+        boxMinX_ = std::min(boxMinX_, static_cast<float>(x0));
+        boxMinY_ = std::min(boxMinY_, static_cast<float>(y0));
+        boxMaxX_ = std::max(boxMaxX_, static_cast<float>(x1));
+        boxMaxY_ = std::max(boxMaxY_, static_cast<float>(y1));
+    } else {
+        target_->MarkDeviceWritten();
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -99,6 +101,82 @@ void Shader::AddProperty(ShaderProperty property) {
 }
 
 void Shader::SetPixelProgram(PixelProgram program) { program_ = std::move(program); }
+
+void Shader::SetStencil(StencilState stencil) {
+    stencil_ = std::move(stencil);
+    stencilReferenceId_ = stencil_.referenceProperty.empty() ? 0 : PropertyToID(stencil_.referenceProperty);
+}
+
+// ---------------------------------------------------------------- stencil
+
+StencilState StencilState::WriteOnly(int reference) {
+    StencilState s;
+    s.enabled = true;
+    s.reference = reference;
+    s.compare = CompareFunction::Always;
+    s.pass = StencilOp::Replace;
+    s.colorWrite = false;
+    return s;
+}
+
+StencilState StencilState::TestEqual(int reference) {
+    StencilState s;
+    s.enabled = true;
+    s.reference = reference;
+    s.compare = CompareFunction::Equal;
+    s.pass = StencilOp::Keep;
+    return s;
+}
+
+StencilTest StencilTest::Of(const Material* material) {
+    StencilTest t;
+    if (!material || !material->shader()) return t;
+    const Shader& shader = *material->shader();
+    const StencilState& s = shader.stencil();
+    if (!s.enabled) return t;
+    t.enabled = true;
+    int reference = s.reference;
+    int id = shader.stencilReferenceId();
+    if (id != 0 && material->HasProperty(id)) reference = static_cast<int>(std::lround(material->GetFloat(id)));
+    t.reference = static_cast<uint8_t>(std::clamp(reference, 0, 255));
+    t.readMask = s.readMask;
+    t.writeMask = s.writeMask;
+    t.compare = s.compare;
+    t.pass = s.pass;
+    t.colorWrite = s.colorWrite;
+    return t;
+}
+
+bool StencilTest::Passes(uint8_t stored) const {
+    if (!enabled) return true;
+    int r = reference & readMask, v = stored & readMask;
+    switch (compare) {
+        case CompareFunction::Never: return false;
+        case CompareFunction::Less: return r < v;
+        case CompareFunction::Equal: return r == v;
+        case CompareFunction::LessEqual: return r <= v;
+        case CompareFunction::Greater: return r > v;
+        case CompareFunction::NotEqual: return r != v;
+        case CompareFunction::GreaterEqual: return r >= v;
+        case CompareFunction::Always: return true;
+    }
+    return true;
+}
+
+uint8_t StencilTest::Apply(uint8_t stored) const {
+    int v = stored;
+    switch (pass) {
+        case StencilOp::Keep: return stored;
+        case StencilOp::Zero: v = 0; break;
+        case StencilOp::Replace: v = reference; break;
+        case StencilOp::IncrementSaturate: v = std::min(255, v + 1); break;
+        case StencilOp::DecrementSaturate: v = std::max(0, v - 1); break;
+        case StencilOp::Invert: v = ~v & 255; break;
+        case StencilOp::IncrementWrap: v = (v + 1) & 255; break;
+        case StencilOp::DecrementWrap: v = (v + 255) & 255; break;
+    }
+    return static_cast<uint8_t>((stored & ~writeMask) | (v & writeMask));
+}
 
 Color Shader::DefaultPixelProgram(const PixelInput& in) {
     Color src = in.vertexColor;
