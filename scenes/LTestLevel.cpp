@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextMesh.h"
+#include "engine/text/WorldText.h"
 
 ENGINE_SCENE("LTestLevel") {
     using namespace MorvLib::FStateMachine;
@@ -30,7 +31,7 @@ ENGINE_SCENE("LTestLevel") {
     achievement->key = LTestLevelFlow::kDoNothingAchievement;
     flow.pauseMenuConfig->achievementInfoItems.push_back(achievement);
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &flowObject.transform());
-    titleObject.AddComponent<engine::TextMesh>();
+    titleObject.AddComponent<engine::WorldText>();
     flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     flow.pageText = &engine::GameObject::Create("PageText", &flowObject.transform()).AddComponent<engine::TextMesh>();
 

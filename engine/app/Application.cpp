@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/app/Engine.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 namespace {
 std::optional<RuntimePlatform> g_simulated;
+std::optional<SystemLanguage> g_simulatedLanguage;
 const std::string kNoPath;
 }  // namespace
 
@@ -44,6 +46,13 @@ bool Application::isMobilePlatform() {
 const char* Application::buildConfigurationName() { return isMobilePlatform() ? "Android" : "Windows"; }
 void Application::SimulatePlatform(RuntimePlatform platform) { g_simulated = platform; }
 void Application::ClearSimulatedPlatform() { g_simulated.reset(); }
+
+SystemLanguage Application::systemLanguage() {
+    if (g_simulatedLanguage) return *g_simulatedLanguage;
+    return SystemLanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+}
+void Application::SimulateSystemLanguage(SystemLanguage language) { g_simulatedLanguage = language; }
+void Application::ClearSimulatedSystemLanguage() { g_simulatedLanguage.reset(); }
 
 const std::string& Application::persistentDataPath() {
     Engine* e = Engine::CurrentOrNull();

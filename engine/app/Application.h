@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/SystemLanguage.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, Android, IPhonePlayer };
@@ -26,6 +28,12 @@ public:
     // Tests and the debug switch can make the engine act as a phone platform.
     static void SimulatePlatform(RuntimePlatform platform);
     static void ClearSimulatedPlatform();
+
+    // The device's language: the locale of the environment (SystemLanguage.h), or the one a test
+    // simulates.
+    static SystemLanguage systemLanguage();
+    static void SimulateSystemLanguage(SystemLanguage language);
+    static void ClearSimulatedSystemLanguage();
 
     static const std::string& persistentDataPath();
     static std::string streamingAssetsPath();

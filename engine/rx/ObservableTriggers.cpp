@@ -19,6 +19,8 @@ ObservableLateUpdateTrigger::ObservableLateUpdateTrigger() { EndOnDestroy(*this,
 ObservableEnableTrigger::ObservableEnableTrigger() { EndOnDestroy(*this, enable_, disable_); }
 ObservableTrigger2D::ObservableTrigger2D() { EndOnDestroy(*this, enter_, stay_, exit_); }
 ObservableCollision2D::ObservableCollision2D() { EndOnDestroy(*this, enter_, stay_, exit_); }
+ObservableTrigger3D::ObservableTrigger3D() { EndOnDestroy(*this, enter_, stay_, exit_); }
+ObservableCollision3D::ObservableCollision3D() { EndOnDestroy(*this, enter_, stay_, exit_); }
 
 namespace {
 
@@ -50,6 +52,12 @@ ENGINE_RX_TRIGGER_STREAM(OnTriggerExit2DAsObservable, ObservableTrigger2D, Colli
 ENGINE_RX_TRIGGER_STREAM(OnCollisionEnter2DAsObservable, ObservableCollision2D, Collision2D*)
 ENGINE_RX_TRIGGER_STREAM(OnCollisionStay2DAsObservable, ObservableCollision2D, Collision2D*)
 ENGINE_RX_TRIGGER_STREAM(OnCollisionExit2DAsObservable, ObservableCollision2D, Collision2D*)
+ENGINE_RX_TRIGGER_STREAM(OnTriggerEnterAsObservable, ObservableTrigger3D, Collider*)
+ENGINE_RX_TRIGGER_STREAM(OnTriggerStayAsObservable, ObservableTrigger3D, Collider*)
+ENGINE_RX_TRIGGER_STREAM(OnTriggerExitAsObservable, ObservableTrigger3D, Collider*)
+ENGINE_RX_TRIGGER_STREAM(OnCollisionEnterAsObservable, ObservableCollision3D, Collision*)
+ENGINE_RX_TRIGGER_STREAM(OnCollisionStayAsObservable, ObservableCollision3D, Collision*)
+ENGINE_RX_TRIGGER_STREAM(OnCollisionExitAsObservable, ObservableCollision3D, Collision*)
 
 #undef ENGINE_RX_TRIGGER_STREAM
 

@@ -1,6 +1,6 @@
 #pragma once
 // Streams of an object's engine calls: every frame, every fixed step, late, enable, disable,
-// destruction, and the 2D trigger and collision contacts.
+// destruction, and the 2D and 3D trigger and collision contacts.
 //
 //   UpdateAsObservable(*this).Where([this](Unit) { return open_; })
 //       .Subscribe([this] { Tick(); }).AddTo(*this);
@@ -14,7 +14,8 @@
 // - while the object is inactive these three do not fire; they go on when it is active again
 //   (an inactive object keeps its subscriptions);
 // - the contact streams fire when the physics step reports a contact to the object's
-//   components; the Collider2D / Collision2D pointer is valid during the call only;
+//   components; the Collider2D / Collision2D (Collider / Collision) pointer is valid during
+//   the call only;
 // - every stream ends (subscribers hear the end and are dropped) when the object is
 //   destroyed. A stream asked for on a component also ends when that component is destroyed.
 #include "engine/rx/Observable.h"
@@ -102,6 +103,36 @@ private:
     Subject<Collision2D*> enter_, stay_, exit_;
 };
 
+class ObservableTrigger3D : public Component {
+public:
+    ENGINE_TYPE_NAME(ObservableTrigger3D)
+    ObservableTrigger3D();
+    void OnTriggerEnter(Collider& other) override { enter_.OnNext(&other); }
+    void OnTriggerStay(Collider& other) override { stay_.OnNext(&other); }
+    void OnTriggerExit(Collider& other) override { exit_.OnNext(&other); }
+    Observable<Collider*> OnTriggerEnterAsObservable() const { return enter_.AsObservable(); }
+    Observable<Collider*> OnTriggerStayAsObservable() const { return stay_.AsObservable(); }
+    Observable<Collider*> OnTriggerExitAsObservable() const { return exit_.AsObservable(); }
+
+private:
+    Subject<Collider*> enter_, stay_, exit_;
+};
+
+class ObservableCollision3D : public Component {
+public:
+    ENGINE_TYPE_NAME(ObservableCollision3D)
+    ObservableCollision3D();
+    void OnCollisionEnter(Collision& c) override { enter_.OnNext(&c); }
+    void OnCollisionStay(Collision& c) override { stay_.OnNext(&c); }
+    void OnCollisionExit(Collision& c) override { exit_.OnNext(&c); }
+    Observable<Collision*> OnCollisionEnterAsObservable() const { return enter_.AsObservable(); }
+    Observable<Collision*> OnCollisionStayAsObservable() const { return stay_.AsObservable(); }
+    Observable<Collision*> OnCollisionExitAsObservable() const { return exit_.AsObservable(); }
+
+private:
+    Subject<Collision*> enter_, stay_, exit_;
+};
+
 // ---------------------------------------------------------------- streams
 
 Observable<Unit> UpdateAsObservable(GameObject& object);
@@ -134,5 +165,17 @@ Observable<Collision2D*> OnCollisionStay2DAsObservable(GameObject& object);
 Observable<Collision2D*> OnCollisionStay2DAsObservable(Component& component);
 Observable<Collision2D*> OnCollisionExit2DAsObservable(GameObject& object);
 Observable<Collision2D*> OnCollisionExit2DAsObservable(Component& component);
+Observable<Collider*> OnTriggerEnterAsObservable(GameObject& object);
+Observable<Collider*> OnTriggerEnterAsObservable(Component& component);
+Observable<Collider*> OnTriggerStayAsObservable(GameObject& object);
+Observable<Collider*> OnTriggerStayAsObservable(Component& component);
+Observable<Collider*> OnTriggerExitAsObservable(GameObject& object);
+Observable<Collider*> OnTriggerExitAsObservable(Component& component);
+Observable<Collision*> OnCollisionEnterAsObservable(GameObject& object);
+Observable<Collision*> OnCollisionEnterAsObservable(Component& component);
+Observable<Collision*> OnCollisionStayAsObservable(GameObject& object);
+Observable<Collision*> OnCollisionStayAsObservable(Component& component);
+Observable<Collision*> OnCollisionExitAsObservable(GameObject& object);
+Observable<Collision*> OnCollisionExitAsObservable(Component& component);
 
 }  // namespace engine

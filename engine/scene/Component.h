@@ -13,6 +13,8 @@ class GameObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
+class Collider;
+struct Collision;
 
 class Component : public Object {
 public:
@@ -58,6 +60,13 @@ public:
     virtual void OnCollisionEnter2D(Collision2D& collision) {}
     virtual void OnCollisionStay2D(Collision2D& collision) {}
     virtual void OnCollisionExit2D(Collision2D& collision) {}
+    // 3D physics contacts, delivered after the physics step.
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnCollisionEnter(Collision& collision) {}
+    virtual void OnCollisionStay(Collision& collision) {}
+    virtual void OnCollisionExit(Collision& collision) {}
 
     // Which per-frame calls a type overrides (set by AddComponent).
     enum CallbackBits : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };

@@ -6,6 +6,9 @@
 //   moments-tables characters TABLES_DIR CONFIGS_FILE SKELETONS_DIR OUT_DIR
 //                                                checks the characters (CharacterCheck.h) and
 //                                                copies the skeleton files to OUT_DIR
+//   moments-tables localization SOURCES_DIR TABLES_DIR OUT_DIR
+//                                                checks the localisation sources
+//                                                (LocalizationCheck.h) and copies them to OUT_DIR
 //
 // Exit codes: 0 done, 1 bad data (the message names the file, the row or the byte offset),
 // 2 bad usage.
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "CharacterCheck.h"
+#include "LocalizationCheck.h"
 #include "TableSources.h"
 #include "cfg/Tables.h"
 #include "engine/platform/FileRead.h"
@@ -29,7 +33,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: moments-tables build SRC_DIR OUT_DIR\n"
     "       moments-tables dump FILE [--table NAME]\n"
-    "       moments-tables characters TABLES_DIR CONFIGS_FILE SKELETONS_DIR OUT_DIR\n";
+    "       moments-tables characters TABLES_DIR CONFIGS_FILE SKELETONS_DIR OUT_DIR\n"
+    "       moments-tables localization SOURCES_DIR TABLES_DIR OUT_DIR\n";
 
 // Source texts are small; a larger file is refused rather than read.
 constexpr std::size_t kMaxSourceBytes = 256u << 20;
@@ -132,6 +137,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
     if (args.size() == 5 && args[0] == "characters") return tables::RunCharacters(args[1], args[2], args[3], args[4]);
+    if (args.size() == 4 && args[0] == "localization") return tables::RunLocalization(args[1], args[2], args[3]);
     if (args.size() >= 2 && args[0] == "dump") {
         std::string table;
         if (args.size() == 4 && args[2] == "--table") {

@@ -419,9 +419,9 @@ TEST_F(LevelFlowTest, TheStartShowsTheLevelTitleAndPage) {
     e.step(1);
     EXPECT_EQ(flow->titleText->GetMainTerm(), "LevelTitle/LTestLevel");
     EXPECT_EQ(flow->titleText->GetSecondaryTerm(), "Font/LevelTitle_Test");
-    auto* titleMesh = flow->titleText->gameObject().GetComponent<engine::TextMesh>();
+    auto* titleMesh = flow->titleText->TextMeshPro();
     ASSERT_NE(titleMesh, nullptr);
-    EXPECT_EQ(titleMesh->text(), "LevelTitle/LTestLevel") << "no sources yet: the term itself";
+    EXPECT_EQ(titleMesh->text(), "LevelTitle/LTestLevel") << "a term without a text shows itself";
     EXPECT_EQ(flow->pageText->text(), "7");
 }
 

@@ -15,7 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "engine/text/TextMesh.h"
+#include "engine/localization/Localization.h"
+#include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -151,23 +152,34 @@ TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrd
 }
 
 // The language listener re-applies the saved language: a live localised text (inactive ones
-// too) shows its term again, and nothing runs at start-up, when there is no language value.
+// too) shows its term in it, with its font, and nothing runs at start-up, when there is no
+// language value.
 TEST_F(GameSettingManagerTest, ALanguageValueReappliesTheSavedLanguageToLiveTexts) {
-    Localized::currentLanguage = "English";
+    engine::Localization::ClearSources();
+    engine::Localization::AddSource(engine::LanguageSource::Parse(R"json({
+        "format": "moments-localization", "version": 1,
+        "languages": [{"name": "English", "code": "en"}, {"name": "Japanese", "code": "ja"}],
+        "terms": [{"term": "LevelTitle/L001", "texts": {"en": "Being Born", "ja": "誕生"}},
+                  {"term": "Font/Title", "type": "Font", "texts": {"en": "DejaVu Serif", "ja": "Noto Sans CJK JP"}}]})json",
+                                                                  "test.json"));
+    engine::Localization::SetCurrentLanguage("English");
     auto& title = engine::GameObject::Create("Title");
-    auto& mesh = title.AddComponent<engine::TextMesh>();
+    auto& mesh = title.AddComponent<engine::WorldText>();
     auto& element = title.AddComponent<LocTextMeshElement>();
     title.SetActive(false);
     GameSettingManager::Init();
     EXPECT_EQ(mesh.text(), "");
-    EXPECT_EQ(Localized::currentLanguage, "English");
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "English");
 
     element.SetTerm("LevelTitle/L001", "Font/Title");
+    EXPECT_EQ(mesh.text(), "Being Born");
     mesh.SetText("changed by hand");
     Store().SetString(Localized::LanguagePrefsKey, "Japanese");
     GameSettingManager::SetValue(Catalog::Language, std::string("Japanese"));
     EXPECT_EQ(Localized::currentLanguage, "Japanese");
-    EXPECT_EQ(mesh.text(), "LevelTitle/L001") << "shown again, in the only text there is: the term";
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
+    EXPECT_EQ(mesh.text(), "誕生") << "shown again, in the new language";
+    EXPECT_EQ(mesh.font()->name, "Noto Sans CJK JP");
     Localized::currentLanguage = "English";
 }
 

@@ -135,3 +135,51 @@ TEST(FluentExtensionTest, SceneObjectHeightFromItsFirstShape) {
     EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(both), 3.0f);
     EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(GameObject::Create("Empty")), 0.0f);
 }
+
+namespace {
+
+// Character controllers come first, then capsules, then the box and the sphere.
+TEST(FluentExtensionTest, SceneObjectHeightPrefersCharacterControllersThenCapsules) {
+    engine::HeadlessEngine e;
+    auto& go = GameObject::Create("Runner");
+    go.AddComponent<engine::BoxCollider>().SetSize({1, 5, 1});
+    auto& capsule = go.AddComponent<engine::CapsuleCollider>();
+    capsule.SetHeight(1.5f);
+    EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(go), 1.5f);
+    auto& controller = go.AddComponent<engine::CharacterController>();
+    controller.SetHeight(1.8f);
+    controller.SetCenter({0, 0.9f, 0});
+    EXPECT_FLOAT_EQ(SceneObjectExtensions::GetSceneObjectHeight(go), 1.8f) << "the height alone, not the centre";
+}
+
+TEST(FluentExtensionTest, RigidbodyVelocityHelpers) {
+    engine::HeadlessEngine e;
+    auto& go = GameObject::Create("Ball");
+    auto& rb = go.AddComponent<engine::Rigidbody>();
+    using R = RigidbodyExtensions;
+    rb.SetVelocity({1, 2, 3});
+    EXPECT_EQ(R::SetVelX(rb, 5), Vector3(5, 2, 3));
+    EXPECT_EQ(R::SetVelY(rb, 6), Vector3(5, 6, 3));
+    EXPECT_EQ(R::SetVelZ(rb, 7), Vector3(5, 6, 7));
+    EXPECT_EQ(R::SetVelXY(rb, 0, 1), Vector3(0, 1, 7));
+    EXPECT_EQ(R::SetVelXYZ(rb, 0, 3, 4), Vector3(0, 3, 4));
+    EXPECT_EQ(rb.velocity(), Vector3(0, 3, 4));
+    // Speed 5 along a direction that is not normalised.
+    R::ChangeDirection(rb, {2, 0, 0});
+    EXPECT_EQ(rb.velocity(), Vector3(10, 0, 0));
+    struct Case {
+        Vector3 velocity;
+        float magnitude;
+        Vector3 expected;
+    };
+    for (Case c : {Case{{0, 0.000001f, 0}, 3, {0, 0, 0}}, Case{{0, 2, 0}, 3, {0, 3, 0}}, Case{{3, 0, 4}, 1, {0.6f, 0, 0.8f}}}) {
+        rb.SetVelocity(c.velocity);
+        R::NormalizeVelocity(rb, c.magnitude);
+        EXPECT_EQ(rb.velocity(), c.expected) << c.velocity.y;
+    }
+    rb.SetVelocity({0, 4, 0});
+    R::NormalizeVelocity(rb);
+    EXPECT_EQ(rb.velocity(), Vector3(0, 1, 0)) << "a magnitude of 1 by default";
+}
+
+}  // namespace

@@ -5,32 +5,38 @@
 
 namespace Codes::Modules::Localization {
 
-std::string LocTextMeshElement::GetTranslation() const { return Localized::GetTranslation(primaryTerm_); }
-
-void LocTextMeshElement::SetTerm(std::string_view primaryTerm) {
-    primaryTerm_ = primaryTerm;
-    Localize();
+engine::Localize* LocTextMeshElement::GetLocalize() {
+    if (!localize_) {
+        engine::Localize* found = gameObject().GetComponent<engine::Localize>();
+        if (!found) {
+            found = &gameObject().AddComponent<engine::Localize>();
+            found->SetSecondaryTerm(kDefaultSecondaryTerm);
+        }
+        localize_ = found;
+    }
+    return localize_.get();
 }
 
+const std::string& LocTextMeshElement::GetMainTerm() { return GetLocalize()->term(); }
+
+const std::string& LocTextMeshElement::GetSecondaryTerm() { return GetLocalize()->secondaryTerm(); }
+
+std::string LocTextMeshElement::GetTranslation() { return Localized::GetTranslation(GetMainTerm()); }
+
+void LocTextMeshElement::SetTerm(std::string_view primaryTerm) { GetLocalize()->SetTerm(primaryTerm); }
+
 void LocTextMeshElement::SetTerm(std::string_view primaryTerm, std::string_view secondaryTerm) {
-    primaryTerm_ = primaryTerm;
-    secondaryTerm_ = secondaryTerm;
-    Localize();
+    GetLocalize()->SetTerm(primaryTerm, secondaryTerm);
 }
 
 void LocTextMeshElement::UpdateUI(std::string_view text) {
-    if (engine::TextMesh* mesh = TextMeshPro()) mesh->SetText(text);
+    if (engine::TextElement* mesh = TextMeshPro()) mesh->SetText(text);
 }
 
-void LocTextMeshElement::Localize() {
-    if (primaryTerm_.empty()) return;
-    UpdateUI(GetTranslation());
-}
-
-engine::TextMesh* LocTextMeshElement::TextMeshPro() {
+engine::TextElement* LocTextMeshElement::TextMeshPro() {
     if (!textMeshFetched_) {
         textMeshFetched_ = true;
-        textMesh_ = gameObject().GetComponent<engine::TextMesh>();
+        textMesh_ = gameObject().GetComponent<engine::TextElement>();
     }
     return textMesh_.get();
 }

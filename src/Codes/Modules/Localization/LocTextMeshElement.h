@@ -1,15 +1,16 @@
 #pragma once
-// LocTextMeshElement: the handle on a localised text object. It keeps the text term (primary)
-// and the font term (secondary, "Font/TMPFont" by default) and shows the primary term's
-// translation in the current language on the TextMesh of its object; setting a term, or a new
-// language, shows it again. Until the localisation sources exist a term translates to itself
-// (see Localized::GetTranslation).
+// LocTextMeshElement: the handle on a localised text object. The object carries the engine's
+// Localize component (added on first use when the scene did not place one; a new one gets the
+// font term "Font/TMPFont") and a text component (a WorldText or a UIText): setting a term sets
+// the Localize's terms, which shows the translation in the current language and the font of the
+// font term, and again on every language change.
 #include <string>
 #include <string_view>
 
 #include "Codes/Modules/Localization/AbstractLocalizeElement.h"
 #include "engine/core/Ref.h"
-#include "engine/text/TextMesh.h"
+#include "engine/localization/Localize.h"
+#include "engine/text/TextElement.h"
 
 namespace Codes::Modules::Localization {
 
@@ -19,28 +20,27 @@ public:
 
     static constexpr const char* kDefaultSecondaryTerm = "Font/TMPFont";
 
-    const std::string& GetMainTerm() const { return primaryTerm_; }
-    const std::string& GetSecondaryTerm() const { return secondaryTerm_; }
+    // The Localize component of the same object, fetched (or added) once and kept.
+    engine::Localize* GetLocalize();
+    const std::string& GetMainTerm();
+    const std::string& GetSecondaryTerm();
     // The main term in the current language.
-    std::string GetTranslation() const;
+    std::string GetTranslation();
 
-    // Sets the text term (and, with two, the font term) and shows the new text.
+    // Sets the text term (and, with two, the font term); the text shows it at once.
     void SetTerm(std::string_view primaryTerm);
     void SetTerm(std::string_view primaryTerm, std::string_view secondaryTerm);
     // Writes a computed text into the text component, when there is one.
     void UpdateUI(std::string_view text);
-    // Shows the main term's translation again (a language was applied).
-    void Localize();
-    // The elements' refresh hook: the translation is shown by Localize.
+    // The elements' refresh hook: the Localize component updates the text itself.
     void UpdateText() override {}
 
     // The text component of the same object, fetched on first use (null when there is none).
-    engine::TextMesh* TextMeshPro();
+    engine::TextElement* TextMeshPro();
 
 private:
-    std::string primaryTerm_;
-    std::string secondaryTerm_ = kDefaultSecondaryTerm;
-    engine::Ref<engine::TextMesh> textMesh_;
+    engine::Ref<engine::Localize> localize_;
+    engine::Ref<engine::TextElement> textMesh_;
     bool textMeshFetched_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "Codes/Modules/Localization/LocalizationService.h"
 
-#include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include <algorithm>
+
+#include "Codes/Modules/GameLocalizationConst.h"
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
+#include "engine/localization/Localization.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Codes::Modules::Localization {
@@ -12,26 +14,26 @@ void LocalizationService::Awake() { Localized::ApplyCurrentLanguage(); }
 
 std::string Localized::GetCurrentLanguage() {
     auto& store = engine::SettingsStore::Current();
-    std::string saved = store.HasKey(LanguagePrefsKey) ? store.GetString(LanguagePrefsKey) : std::string();
-    return saved.empty() ? std::string("English") : saved;
+    if (store.HasKey(LanguagePrefsKey)) return store.GetString(LanguagePrefsKey);
+    engine::SystemLanguage device = engine::Application::systemLanguage();
+    const auto& accepted = GameLocalizationConst::AcceptedSystemLanguages();
+    bool isAccepted = std::find(accepted.begin(), accepted.end(), device) != accepted.end();
+    std::string name(engine::SystemLanguageName(isAccepted ? device : engine::SystemLanguage::English));
+    store.SetString(LanguagePrefsKey, name);
+    store.Save();
+    return name;
 }
 
 void Localized::ApplyLanguage(std::string_view language) {
     currentLanguage = language;
-    if (!engine::Engine::CurrentOrNull()) return;
-    for (LocTextMeshElement* element : engine::FindObjectsOfType<LocTextMeshElement>(true)) element->Localize();
+    if (engine::Engine::CurrentOrNull()) engine::Localization::SetCurrentLanguage(language);
 }
 
 void Localized::ApplyCurrentLanguage() { ApplyLanguage(GetCurrentLanguage()); }
 
 std::string Localized::GetTranslation(std::string_view term) {
-    static bool told = false;
-    if (!told && !term.empty()) {
-        told = true;
-        engine::Log::Warning("Localized: there are no localisation sources yet; texts show their terms (first: \"" +
-                             std::string(term) + "\")");
-    }
-    return std::string(term);
+    if (!engine::Engine::CurrentOrNull()) return std::string(term);
+    return engine::Localization::GetTranslation(term);
 }
 
 }  // namespace Codes::Modules::Localization

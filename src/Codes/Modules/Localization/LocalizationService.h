@@ -1,13 +1,15 @@
 #pragma once
 // LocalizationService: the game's localisation service, registered first at start-up. On its
-// awake it makes the localisation use the current language (saved choice, else English); the
-// per-frame operation has nothing to refresh yet.
+// awake it makes the localisation use the current language (saved choice, else the device's
+// language when the game accepts it, else English); the per-frame operation has nothing to do.
 //
-// Localized: the language switch. ApplyCurrentLanguage takes the language saved under
-// "PlayerPrefs_Language" (English when none was ever chosen: the device's language is not read
-// yet) and applies it: every localised text element of the loaded scenes, inactive ones
-// included, shows its term again. There are no localisation sources yet, so a term translates
-// to itself; the first translation says so once, at Warning level.
+// Localized: the language switch over the engine's localisation (engine/localization).
+// GetCurrentLanguage gives the name saved under "PlayerPrefs_Language"; on a first run (no
+// name saved) it takes the device's system language when it is one of
+// GameLocalizationConst::AcceptedSystemLanguages, else English, and stores and saves that name,
+// so the first run fixes the language. ApplyLanguage makes the name the engine's current
+// language when the sources hold it (else the language stays), which re-translates every live
+// localised text and font. GetTranslation is the engine's translation of a term.
 #include <string>
 #include <string_view>
 
@@ -27,15 +29,16 @@ public:
 struct Localized {
     static constexpr const char* LanguagePrefsKey = "PlayerPrefs_Language";
 
-    // The language in use after the last ApplyLanguage.
+    // The language name last applied (whether the sources hold it or not).
     static inline std::string currentLanguage = "English";
 
-    // The saved language name; English when none is saved.
+    // The saved language name; on a first run the default (see above), stored and saved.
     static std::string GetCurrentLanguage();
-    // Makes `language` the current language and shows every live localised text in it.
+    // Makes `language` the current language of the localisation when its sources hold it.
     static void ApplyLanguage(std::string_view language);
     static void ApplyCurrentLanguage();
-    // The term in the current language (the term itself while there are no sources).
+    // The term in the current language, parameter values translated too; the term itself
+    // (after the engine's once-per-term warning) when it has no text.
     static std::string GetTranslation(std::string_view term);
 };
 

@@ -13,7 +13,19 @@ std::unordered_map<std::type_index, std::function<void(Component&, const Compone
     return copiers;
 }
 
+void RigidbodyExtensions::ChangeDirection(engine::Rigidbody& target, const engine::Vector3& direction) {
+    target.SetVelocity(direction * target.velocity().magnitude());
+}
+
+void RigidbodyExtensions::NormalizeVelocity(engine::Rigidbody& target, float magnitude) {
+    engine::Vector3 v = target.velocity();
+    float speed = v.magnitude();
+    target.SetVelocity(speed > 0.00001f ? v * (magnitude / speed) : engine::Vector3());
+}
+
 float SceneObjectExtensions::GetSceneObjectHeight(const GameObject& target) {
+    if (auto* controller = target.GetComponent<engine::CharacterController>()) return controller->height();
+    if (auto* capsule = target.GetComponent<engine::CapsuleCollider>()) return capsule->height();
     if (auto* box = target.GetComponent<engine::BoxCollider>()) return box->center().y + box->size().y;
     if (auto* sphere = target.GetComponent<engine::SphereCollider>()) return sphere->center().y + sphere->radius();
     return 0.0f;

@@ -13,6 +13,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -143,9 +144,9 @@ struct SceneObjectExtensions {
         if (T* down = target.GetComponentInChildren<T>()) return down;
         return target.GetComponent<T>();
     }
-    // The height of the object's first shape: a box collider's centre y plus its size y, else a
-    // sphere collider's centre y plus its radius, else 0. (Character controllers and capsule
-    // colliders, which come first, join with the 3D bodies.)
+    // The height of the object's first shape: a character controller's height, else a capsule
+    // collider's height, else a box collider's centre y plus its size y, else a sphere
+    // collider's centre y plus its radius, else 0.
     static float GetSceneObjectHeight(const GameObject& target);
 
     // Own, then down, then up; duplicates kept.
@@ -155,6 +156,44 @@ struct SceneObjectExtensions {
         for (T* c : target.GetComponentsInChildren<T>()) out.push_back(c);
         for (T* c : target.GetComponentsInParent<T>()) out.push_back(c);
         return out;
+    }
+};
+
+// Velocity helpers of a 3D rigid body; the setters return the velocity they wrote.
+struct RigidbodyExtensions {
+    static engine::Vector3 SetVelX(engine::Rigidbody& target, float x) {
+        engine::Vector3 v = target.velocity();
+        v.x = x;
+        return Set(target, v);
+    }
+    static engine::Vector3 SetVelY(engine::Rigidbody& target, float y) {
+        engine::Vector3 v = target.velocity();
+        v.y = y;
+        return Set(target, v);
+    }
+    static engine::Vector3 SetVelZ(engine::Rigidbody& target, float z) {
+        engine::Vector3 v = target.velocity();
+        v.z = z;
+        return Set(target, v);
+    }
+    static engine::Vector3 SetVelXY(engine::Rigidbody& target, float x, float y) {
+        engine::Vector3 v = target.velocity();
+        v.x = x;
+        v.y = y;
+        return Set(target, v);
+    }
+    static engine::Vector3 SetVelXYZ(engine::Rigidbody& target, float x, float y, float z) {
+        return Set(target, engine::Vector3(x, y, z));
+    }
+    // The velocity becomes `direction` (not normalised) times the current speed.
+    static void ChangeDirection(engine::Rigidbody& target, const engine::Vector3& direction);
+    // The velocity's direction times `magnitude`; zero when the speed is not above 0.00001.
+    static void NormalizeVelocity(engine::Rigidbody& target, float magnitude = 1.0f);
+
+private:
+    static engine::Vector3 Set(engine::Rigidbody& target, const engine::Vector3& v) {
+        target.SetVelocity(v);
+        return v;
     }
 };
 

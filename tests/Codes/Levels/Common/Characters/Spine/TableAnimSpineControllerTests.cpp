@@ -220,8 +220,13 @@ TEST_F(Table, NoConfigurationAtAllIsReportedOnce) {
     auto& kid = Started(nullptr, "Missing");
     kid.OnMoveSpineAnimationUpdate({1, 0});
     kid.OnMoveSpineAnimationUpdate({0, 0});
-    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no character configuration \"Missing\" and no \"Default\" one"));
+    // The loader itself reports the list without a "Default" entry; the controller adds one line.
+    size_t reports = 0;
+    for (const auto& line : log.Lines())
+        if (line.type == engine::LogType::Error &&
+            line.text.find("no character configuration \"Missing\" and no \"Default\" one") != std::string::npos)
+            ++reports;
+    EXPECT_EQ(reports, 1u);
     EXPECT_EQ(Track0(kid).animationName(), "Idle");
 }
 
