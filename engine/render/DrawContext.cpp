@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -30,6 +31,12 @@ struct DrawContext::Batch {
     // (in target pixels, three points each) whose writes wait for the end of their run.
     std::vector<uint8_t> stencil;
     std::vector<SDL_FPoint> stencilTriangles;
+    // Boxes (x0, y0, x1, y1, in pixels, x1 and y1 past the end) around the pixels written, and
+    // around those given each value; the latter are exact only while every write stored a
+    // known value (the reference, or zero).
+    std::array<int, 4> writtenBox{};
+    std::array<std::array<int, 4>, 256> valueBoxes{};
+    bool valueBoxesExact = true;
 };
 
 namespace {
@@ -137,6 +144,23 @@ bool ToPixel(const Matrix4x4& toClip, const Rect& vp, const Vector3& position, S
     return true;
 }
 
+constexpr std::array<int, 4> kNoBox{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+
+void Grow(std::array<int, 4>& box, int x0, int y, int x1) {
+    box[0] = std::min(box[0], x0);
+    box[1] = std::min(box[1], y);
+    box[2] = std::max(box[2], x1);
+    box[3] = std::max(box[3], y + 1);
+}
+
+void Unite(std::array<int, 4>& box, const std::array<int, 4>& other) {
+    box[0] = std::min(box[0], other[0]);
+    box[1] = std::min(box[1], other[1]);
+    box[2] = std::max(box[2], other[2]);
+    box[3] = std::max(box[3], other[3]);
+}
+
 // ---- the stand-in picture
 
 Color FromHsv(float h, float s, float v) {
@@ -211,6 +235,13 @@ void DrawContext::BindDrawTarget() {
     SDL_Rect r = ViewportRect(viewport_);
     if (clipped_) {
         SDL_Rect c = ViewportRect(clip_);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        r = both;
+    }
+    if (stencilRun_ && !routeToMask_) {
+        // A stencil run draws only where its test can pass.
+        SDL_Rect c{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]};
         SDL_Rect both{};
         if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
         r = both;
@@ -390,6 +421,7 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
         return;
     }
     if (stencilled && stencil_.tests() && !stencilRun_) BeginStencilRun();
+    if (stencilRun_ && runBox_[2] <= runBox_[0]) return;  // the test passes nowhere
     const Texture* texture = state.texture;
     if (!texture && state.material) texture = state.material->mainTexture().get();
     if (texture == target_) return;  // a target cannot be sampled while drawn into
@@ -726,45 +758,84 @@ void DrawContext::QueueStencilWrites(std::span<const RasterVertex> vertices, std
 void DrawContext::ApplyStencilWrites() {
     auto& tris = batch_->stencilTriangles;
     if (tris.empty()) return;
+    Batch& b = *batch_;
     const int width = target_->width(), height = target_->height();
-    auto& buffer = batch_->stencil;
+    auto& buffer = b.stencil;
     if (!stencilUsed_) {
         buffer.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        b.writtenBox = kNoBox;
+        b.valueBoxes.fill(kNoBox);
+        b.valueBoxesExact = true;
         stencilUsed_ = true;
     }
-    Rect area = viewport_;
-    double minX = std::max(0.0, static_cast<double>(std::lround(area.xMin())));
-    double minY = std::max(0.0, static_cast<double>(std::lround(area.yMin())));
-    double maxX = std::min(static_cast<double>(width), static_cast<double>(std::lround(area.xMax())));
-    double maxY = std::min(static_cast<double>(height), static_cast<double>(std::lround(area.yMax())));
+    long minX = std::max(0L, std::lround(viewport_.xMin())), minY = std::max(0L, std::lround(viewport_.yMin()));
+    long maxX = std::min(static_cast<long>(width), std::lround(viewport_.xMax()));
+    long maxY = std::min(static_cast<long>(height), std::lround(viewport_.yMax()));
     if (clipped_) {
-        minX = std::max(minX, static_cast<double>(std::lround(clip_.xMin())));
-        minY = std::max(minY, static_cast<double>(std::lround(clip_.yMin())));
-        maxX = std::min(maxX, static_cast<double>(std::lround(clip_.xMax())));
-        maxY = std::min(maxY, static_cast<double>(std::lround(clip_.yMax())));
+        minX = std::max(minX, std::lround(clip_.xMin()));
+        minY = std::max(minY, std::lround(clip_.yMin()));
+        maxX = std::min(maxX, std::lround(clip_.xMax()));
+        maxY = std::min(maxY, std::lround(clip_.yMax()));
     }
+    const StencilTest test = stencil_;
+    const bool known = test.pass == StencilOp::Replace || test.pass == StencilOp::Zero;
+    const uint8_t storedValue = test.pass == StencilOp::Zero ? 0 : test.reference;
+    const bool fill = test.compare == CompareFunction::Always && known && test.writeMask == 255;
+    if (!known) b.valueBoxesExact = false;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         ScreenVertex v0{tris[t].x, tris[t].y, 1.0, {}, {}};
         ScreenVertex v1{tris[t + 1].x, tris[t + 1].y, 1.0, {}, {}};
         ScreenVertex v2{tris[t + 2].x, tris[t + 2].y, 1.0, {}, {}};
         double area2 = Edge(v0, v1, v2.x, v2.y);
-        if (area2 == 0.0) continue;
+        if (area2 == 0.0 || !std::isfinite(area2)) continue;
         if (area2 < 0.0) std::swap(v1, v2);
-        int x0 = static_cast<int>(std::max(minX, std::floor(std::min({v0.x, v1.x, v2.x}))));
-        int y0 = static_cast<int>(std::max(minY, std::floor(std::min({v0.y, v1.y, v2.y}))));
-        int x1 = static_cast<int>(std::min(maxX, std::ceil(std::max({v0.x, v1.x, v2.x}))));
-        int y1 = static_cast<int>(std::min(maxY, std::ceil(std::max({v0.y, v1.y, v2.y}))));
-        bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
+        const int x0 = static_cast<int>(std::max<double>(minX, std::floor(std::min({v0.x, v1.x, v2.x}))));
+        const int y0 = static_cast<int>(std::max<double>(minY, std::floor(std::min({v0.y, v1.y, v2.y}))));
+        const int x1 = static_cast<int>(std::min<double>(maxX, std::ceil(std::max({v0.x, v1.x, v2.x}))));
+        const int y1 = static_cast<int>(std::min<double>(maxY, std::ceil(std::max({v0.y, v1.y, v2.y}))));
+        const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
+        const bool owns[3] = {OwnsEdge(v1, v2), OwnsEdge(v2, v0), OwnsEdge(v0, v1)};
         for (int y = y0; y < y1; ++y) {
-            double py = y + 0.5;
-            for (int x = x0; x < x1; ++x) {
-                double px = x + 0.5;
-                double w0 = Edge(v1, v2, px, py), w1 = Edge(v2, v0, px, py), w2 = Edge(v0, v1, px, py);
-                if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
-                if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
-                uint8_t& stored = buffer[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width)];
-                if (stencil_.Passes(stored)) stored = stencil_.Apply(stored);
+            const double py = y + 0.5;
+            auto inside = [&](int x) {
+                const double px = x + 0.5;
+                for (int k = 0; k < 3; ++k) {
+                    double w = Edge(*edges[k][0], *edges[k][1], px, py);
+                    if (w < 0.0 || (w == 0.0 && !owns[k])) return false;
+                }
+                return true;
+            };
+            // The row's span from the three edges (each linear in x), made exact at its ends:
+            // the pixels inside a triangle's row are one run.
+            double lo = x0, hi = x1;
+            bool empty = false;
+            for (int k = 0; k < 3 && !empty; ++k) {
+                const ScreenVertex& a = *edges[k][0];
+                const ScreenVertex& c = *edges[k][1];
+                const double slope = a.y - c.y;
+                const double base = (c.x - a.x) * (py - a.y) + (c.y - a.y) * a.x;
+                if (slope > 0.0) lo = std::max(lo, std::ceil(-base / slope - 0.5));
+                else if (slope < 0.0) hi = std::min(hi, std::floor(-base / slope - 0.5) + 1.0);
+                else if (base < 0.0) empty = true;
             }
+            if (empty || !(lo < hi + 2.0)) continue;
+            int first = static_cast<int>(std::clamp(lo, static_cast<double>(x0), static_cast<double>(x1)));
+            int end = static_cast<int>(std::clamp(hi, static_cast<double>(x0), static_cast<double>(x1)));
+            if (end < first) end = first;
+            while (first > x0 && inside(first - 1)) --first;
+            while (first < end && !inside(first)) ++first;
+            while (end < x1 && inside(end)) ++end;
+            while (end > first && !inside(end - 1)) --end;
+            if (first >= end) continue;
+            uint8_t* row = buffer.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            if (fill) {
+                std::fill(row + first, row + end, storedValue);
+            } else {
+                for (int x = first; x < end; ++x)
+                    if (test.Passes(row[x])) row[x] = test.Apply(row[x]);
+            }
+            Grow(b.writtenBox, first, y, end);
+            if (known) Grow(b.valueBoxes[storedValue], first, y, end);
         }
     }
     tris.clear();
@@ -775,8 +846,27 @@ void DrawContext::BeginStencilRun() {
     stencilRun_ = true;
     runMinX_ = runMinY_ = std::numeric_limits<float>::max();
     runMaxX_ = runMaxY_ = std::numeric_limits<float>::lowest();
+    // Where the test can pass: everywhere when 0 passes (pixels never written hold 0), else
+    // only inside the boxes of the written values that pass.
+    SDL_Rect vp = ViewportRect(viewport_);
+    std::array<int, 4> box{vp.x, vp.y, vp.x + vp.w, vp.y + vp.h};
+    if (!stencil_.Passes(0)) {
+        std::array<int, 4> passing = kNoBox;
+        if (stencilUsed_) {
+            passing = batch_->writtenBox;
+            if (batch_->valueBoxesExact) {
+                passing = kNoBox;
+                for (int v = 1; v < 256; ++v)
+                    if (stencil_.Passes(static_cast<uint8_t>(v))) Unite(passing, batch_->valueBoxes[static_cast<size_t>(v)]);
+            }
+        }
+        box = {std::max(box[0], passing[0]), std::max(box[1], passing[1]), std::min(box[2], passing[2]),
+               std::min(box[3], passing[3])};
+    }
+    if (box[2] <= box[0] || box[3] <= box[1]) box = {vp.x, vp.y, vp.x, vp.y};
+    runBox_ = box;
     // The run draws into a cleared layer of its own.
-    Clear(Color::clear());
+    if (runBox_[2] > runBox_[0]) Clear(Color::clear());
 }
 
 void DrawContext::EndStencilRun() {
@@ -789,6 +879,10 @@ void DrawContext::EndStencilRun() {
     int y0 = std::max(vp.y, static_cast<int>(std::floor(runMinY_)));
     int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(runMaxX_)));
     int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(runMaxY_)));
+    x0 = std::max(x0, runBox_[0]);
+    y0 = std::max(y0, runBox_[1]);
+    x1 = std::min(x1, runBox_[2]);
+    y1 = std::min(y1, runBox_[3]);
     if (x1 <= x0 || y1 <= y0) return;
     int w = x1 - x0, h = y1 - y0;
     std::vector<uint32_t> layer;
@@ -801,16 +895,19 @@ void DrawContext::EndStencilRun() {
     // The layer holds premultiplied colour; what passes the test goes back as straight colour.
     const std::vector<uint8_t>* stencil = stencilUsed_ ? &batch_->stencil : nullptr;
     const size_t stride = static_cast<size_t>(target_->width());
+    std::array<uint8_t, 256> passes{};
+    for (int v = 0; v < 256; ++v) passes[static_cast<size_t>(v)] = stencil_.Passes(static_cast<uint8_t>(v)) ? 1 : 0;
     for (int row = 0; row < h; ++row) {
+        const uint8_t* stored = stencil ? stencil->data() + static_cast<size_t>(y0 + row) * stride + x0 : nullptr;
+        uint32_t* out = layer.data() + static_cast<size_t>(row) * static_cast<size_t>(w);
         for (int col = 0; col < w; ++col) {
-            size_t i = static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col);
-            auto* l = reinterpret_cast<uint8_t*>(&layer[i]);
-            uint8_t stored = stencil ? (*stencil)[static_cast<size_t>(y0 + row) * stride + static_cast<size_t>(x0 + col)] : 0;
-            uint8_t a = l[3];
-            if (a == 0 || !stencil_.Passes(stored)) {
-                layer[i] = 0;
+            auto* l = reinterpret_cast<uint8_t*>(&out[col]);
+            const uint8_t a = l[3];
+            if (a == 0 || !passes[stored ? stored[col] : 0]) {
+                out[col] = 0;
                 continue;
             }
+            if (a == 255) continue;
             for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
         }
     }

@@ -151,6 +151,7 @@ private:
     bool stencilRun_ = false;   // stencil-tested colour collects in a layer of its own
     bool stencilUsed_ = false;  // the stencil buffer holds this context's values
     float runMinX_ = 0, runMinY_ = 0, runMaxX_ = 0, runMaxY_ = 0;
+    std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
 };
 
 }  // namespace engine

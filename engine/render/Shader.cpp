@@ -147,49 +147,4 @@ StencilTest StencilTest::Of(const Material* material) {
     return t;
 }
 
-bool StencilTest::Passes(uint8_t stored) const {
-    if (!enabled) return true;
-    int r = reference & readMask, v = stored & readMask;
-    switch (compare) {
-        case CompareFunction::Never: return false;
-        case CompareFunction::Less: return r < v;
-        case CompareFunction::Equal: return r == v;
-        case CompareFunction::LessEqual: return r <= v;
-        case CompareFunction::Greater: return r > v;
-        case CompareFunction::NotEqual: return r != v;
-        case CompareFunction::GreaterEqual: return r >= v;
-        case CompareFunction::Always: return true;
-    }
-    return true;
-}
-
-uint8_t StencilTest::Apply(uint8_t stored) const {
-    int v = stored;
-    switch (pass) {
-        case StencilOp::Keep: return stored;
-        case StencilOp::Zero: v = 0; break;
-        case StencilOp::Replace: v = reference; break;
-        case StencilOp::IncrementSaturate: v = std::min(255, v + 1); break;
-        case StencilOp::DecrementSaturate: v = std::max(0, v - 1); break;
-        case StencilOp::Invert: v = ~v & 255; break;
-        case StencilOp::IncrementWrap: v = (v + 1) & 255; break;
-        case StencilOp::DecrementWrap: v = (v + 255) & 255; break;
-    }
-    return static_cast<uint8_t>((stored & ~writeMask) | (v & writeMask));
-}
-
-Color Shader::DefaultPixelProgram(const PixelInput& in) {
-    Color src = in.vertexColor;
-    if (in.material) {
-        static const int kMainTex = PropertyToID("_MainTex");
-        static const int kColor = PropertyToID("_Color");
-        if (auto tex = in.material->GetTexture(kMainTex)) src = src * tex->Sample(in.uv);
-        if (in.material->HasProperty(kColor)) src = src * in.material->GetColor(kColor);
-    }
-    float a = Mathf::Clamp01(src.a);
-    const Color& dst = in.destination;
-    return {src.r * a + dst.r * (1.0f - a), src.g * a + dst.g * (1.0f - a), src.b * a + dst.b * (1.0f - a),
-            a + dst.a * (1.0f - a)};
-}
-
 }  // namespace engine

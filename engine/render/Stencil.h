@@ -52,9 +52,36 @@ struct StencilTest {
 
     bool tests() const { return enabled && compare != CompareFunction::Always; }
     bool writes() const { return enabled && pass != StencilOp::Keep && writeMask != 0; }
-    bool Passes(uint8_t stored) const;
+    bool Passes(uint8_t stored) const {
+        if (!enabled) return true;
+        const int r = reference & readMask, v = stored & readMask;
+        switch (compare) {
+            case CompareFunction::Never: return false;
+            case CompareFunction::Less: return r < v;
+            case CompareFunction::Equal: return r == v;
+            case CompareFunction::LessEqual: return r <= v;
+            case CompareFunction::Greater: return r > v;
+            case CompareFunction::NotEqual: return r != v;
+            case CompareFunction::GreaterEqual: return r >= v;
+            case CompareFunction::Always: return true;
+        }
+        return true;
+    }
     // The value stored after a draw passed the test at a pixel holding `stored`.
-    uint8_t Apply(uint8_t stored) const;
+    uint8_t Apply(uint8_t stored) const {
+        int v = stored;
+        switch (pass) {
+            case StencilOp::Keep: return stored;
+            case StencilOp::Zero: v = 0; break;
+            case StencilOp::Replace: v = reference; break;
+            case StencilOp::IncrementSaturate: v = v < 255 ? v + 1 : 255; break;
+            case StencilOp::DecrementSaturate: v = v > 0 ? v - 1 : 0; break;
+            case StencilOp::Invert: v = ~v & 255; break;
+            case StencilOp::IncrementWrap: v = (v + 1) & 255; break;
+            case StencilOp::DecrementWrap: v = (v + 255) & 255; break;
+        }
+        return static_cast<uint8_t>((stored & ~writeMask) | (v & writeMask));
+    }
 
     friend bool operator==(const StencilTest&, const StencilTest&) = default;
 };

@@ -154,6 +154,24 @@ TEST(Stencil, OperationsAndComparisonsActPerPixel) {
     ExpectColor(3, 24, kBlue, "less, no mask");
 }
 
+// A test that passes on 0 shows wherever no mask stopped it; a test of a value no mask wrote
+// shows nowhere.
+TEST(Stencil, TestsPassingOnZeroAndOnUnwrittenValues) {
+    HeadlessEngine e;
+    TinyScreen();
+    auto writer = StencilShader("Test/StencilWriteZero", StencilState::WriteOnly());
+    Rectangle("MaskRight", 0, -2, 2.5f, 2, WithReference(writer, 2), -10);
+    StencilState notEqual = StencilState::TestEqual();
+    notEqual.compare = CompareFunction::NotEqual;
+    Solid("ExceptTheMask", kRed, 6, WithReference(StencilShader("Test/StencilNotEqual", notEqual), 2), 0);
+    Solid("NeverShown", kGreen, 6, WithReference(StencilShader("Test/StencilEqualUnwritten", StencilState::TestEqual()), 5), 1);
+    e.step(1);
+    Graphics::RenderFrame();
+    ExpectColor(3, 24, kRed, "outside the mask (0 != 2)");
+    ExpectColor(20, 40, kRed, "above the masks' height, left");
+    ExpectColor(40, 24, kBlue, "inside the mask (2 == 2)");
+}
+
 TEST(Stencil, TestsAndOperationsTable) {
     struct Case {
         CompareFunction compare;
