@@ -1,4 +1,5 @@
 // The frame loop's own cost: per-frame calls, Ref liveness tests, object churn, settings saves.
+#include "AllocationCounter.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,7 +21,12 @@ void BM_FramePerComponent(benchmark::State& state) {
     engine::HeadlessEngine e;
     for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("T").AddComponent<Ticker>();
     e.step();
+    e.step();
+    const auto before = bench::AllocationCount();
     for (auto _ : state) e.step();
+    const double perFrame = double(bench::AllocationCount() - before) / double(state.iterations());
+    state.counters["allocs_per_frame"] = perFrame;
+    if (perFrame > 0) state.SkipWithError("a steady-state frame of the kernel allocates");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FramePerComponent)->Arg(1)->Arg(100)->Arg(10000);

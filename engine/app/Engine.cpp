@@ -67,7 +67,7 @@ void Engine::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     HookId id = nextHook_++;
-    Hook hook{id, phase, order, std::move(fn)};
+    Hook hook{id, phase, order, std::make_shared<const std::function<void()>>(std::move(fn))};
     auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
         if (a.phase != b.phase) return a.phase < b.phase;
         return a.order < b.order;
@@ -82,14 +82,24 @@ void Engine::RemoveHook(HookId id) {
 
 void Engine::RunHooks(FramePhase phase) {
     // Hooks may add or remove hooks: walk the ids present now.
-    std::vector<HookId> ids;
+    if (hookScratch_.size() <= hookDepth_) hookScratch_.resize(hookDepth_ + 1);
+    std::vector<HookId>& ids = hookScratch_[hookDepth_];
+    ids.clear();
     for (auto& h : hooks_)
         if (h.phase == phase) ids.push_back(h.id);
-    for (HookId id : ids) {
+    ++hookDepth_;
+    struct DepthGuard {
+        size_t& depth;
+        ~DepthGuard() { --depth; }
+    } guard{hookDepth_};
+    // A hook may run hooks of another phase, which can grow the outer vector: index it afresh.
+    const size_t depth = hookDepth_ - 1;
+    for (size_t i = 0; i < hookScratch_[depth].size(); ++i) {
+        HookId id = hookScratch_[depth][i];
         auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
         if (it == hooks_.end()) continue;
-        auto fn = it->fn;
-        InvokeSafely("engine hook", fn);
+        std::shared_ptr<const std::function<void()>> fn = it->fn;
+        InvokeSafely("engine hook", *fn);
     }
 }
 

@@ -127,10 +127,13 @@ private:
         HookId id;
         FramePhase phase;
         int order;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;  // shared, so a running hook may remove itself
     };
     std::vector<Hook> hooks_;
     HookId nextHook_ = 1;
+    // One id list per nesting depth of RunHooks, kept between frames so a frame allocates nothing.
+    std::vector<std::vector<HookId>> hookScratch_;
+    size_t hookDepth_ = 0;
     struct QuitListener {
         int id;
         std::function<void()> fn;
