@@ -1,5 +1,6 @@
-// The renderer's frame on the software device at 1280x720: the start menu as it stands, and a
-// crowded scene of stand-ins and textured sprites. Counters: draw calls and triangles a frame.
+// The renderer's frame on the software device at 1280x720: the start menu as it stands, a
+// crowded scene of stand-ins and textured sprites, and a comic frame split into two stencilled
+// panels. Counters: draw calls and triangles a frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,5 +64,16 @@ void BM_RenderCrowd1280x720(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderCrowd1280x720)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Two masks write the stencil and two panel contents are kept where it matches.
+void BM_RenderSplitFrame1280x720(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(1280, 720, false);
+    engine::SceneManager::LoadSceneNow("TestSplitFrame");
+    e.step(180);
+    engine::Graphics::RenderFrame();
+    DrawFrames(state);
+}
+BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace

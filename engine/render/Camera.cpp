@@ -152,6 +152,8 @@ void Camera::Render() {
         SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
         std::vector<const SpriteMask*> runMasks;
         for (const RenderEntry& entry : RenderOrder::VisibleEntries(*this)) {
+            // Each renderer draws with the stencil state of its material.
+            context.SetStencil(entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{});
             SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
             const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.renderer);
             if (sprite) interaction = sprite->maskInteraction();
@@ -169,10 +171,10 @@ void Camera::Render() {
             else if (entry.renderer) entry.renderer->Draw(context);
             else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);
         }
+        context.SetStencil(StencilTest{});
         if (context.masked()) context.EndMasked();
     }
-    auto pipeline = renderer();
-    for (auto& feature : pipeline->rendererFeatures()) feature->Execute(*this, *target);
+    renderer()->RenderCameraPasses(*this, *target);
 }
 
 Camera* Camera::main() {

@@ -7,7 +7,10 @@
 //   - quads (DrawQuad), a sprite's picture (DrawSprite), the stand-in of a picture that does not
 //     exist (DrawPlaceholder),
 //   - masked runs: items between BeginMasked and EndMasked show only inside (or outside) the
-//     union of the given sprite masks.
+//     union of the given sprite masks;
+//   - stencilled items: with a stencil state set (SetStencil), items write the context's
+//     stencil and keep their colour only where its test passes (see Stencil.h). The stencil
+//     belongs to the context: it starts at zero.
 //
 // Each item names its texture (or none), its material (whose "_Color" tints it) and its blend.
 // Consecutive items with the same texture and blend go to the device as one call. A material
@@ -35,6 +38,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Stencil.h"
 
 struct SDL_Texture;
 
@@ -99,6 +103,12 @@ public:
     // viewport; null clips to the viewport alone.
     void SetClipRect(const Rect* clip);
 
+    // The stencil state of the items drawn from now on (the camera sets each renderer's own).
+    // A change ends the run of the state before: its colour is kept where its test passed and
+    // its writes land.
+    void SetStencil(const StencilTest& test);
+    const StencilTest& stencil() const { return stencil_; }
+
     void BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks);
     void EndMasked();
     bool masked() const { return masked_; }
@@ -117,6 +127,13 @@ private:
     void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
                    const Material& material);
     void BindDrawTarget();
+    bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
+    void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                            const Matrix4x4& objectToWorld);
+    void BeginStencilRun();
+    void EndStencilRun();
+    void ApplyStencilWrites();
+    void SettleStencil();
 
     RenderTexture* target_;
     Matrix4x4 viewProjection_;
@@ -130,6 +147,11 @@ private:
     bool maskInside_ = true;
     std::vector<const SpriteMask*> masks_;
     float boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;
+    StencilTest stencil_;
+    bool stencilRun_ = false;   // stencil-tested colour collects in a layer of its own
+    bool stencilUsed_ = false;  // the stencil buffer holds this context's values
+    float runMinX_ = 0, runMinY_ = 0, runMaxX_ = 0, runMaxY_ = 0;
+    std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
 };
 
 }  // namespace engine

@@ -39,6 +39,35 @@ bool ScriptableRenderer::RemoveFeature(std::string_view name) {
     return std::erase_if(features_, [&](const auto& f) { return f->name() == name; }) > 0;
 }
 
+void ScriptableRenderer::AddFeature(std::shared_ptr<RendererFeature> feature) {
+    if (!feature) return;
+    RemoveFeature(feature->name());
+    features_.push_back(feature);
+    feature->Create();
+}
+
+void ScriptableRenderer::EnqueuePass(std::shared_ptr<ScriptableRenderPass> pass) {
+    if (pass) queue_.push_back(std::move(pass));
+}
+
+void ScriptableRenderer::RenderCameraPasses(const Camera& camera, RenderTexture& target) {
+    RenderingData data{&camera, &target};
+    // A feature may add or remove features while it runs: walk a copy.
+    std::vector<std::shared_ptr<RendererFeature>> features = features_;
+    colorTarget_ = &target;
+    queue_.clear();
+    for (auto& feature : features)
+        if (feature->isActive()) feature->AddRenderPasses(*this, data);
+    colorTarget_ = nullptr;
+    std::vector<std::shared_ptr<ScriptableRenderPass>> passes;
+    passes.swap(queue_);
+    std::stable_sort(passes.begin(), passes.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a->renderPassEvent()) < static_cast<int>(b->renderPassEvent());
+    });
+    for (auto& pass : passes) pass->Execute(data);
+    for (auto& feature : features) feature->Execute(camera, target);
+}
+
 std::shared_ptr<ScriptableRenderer> RenderPipeline::defaultRenderer() { return State().defaultRenderer; }
 
 void RenderFeatures::Set(std::string_view name, bool active) {

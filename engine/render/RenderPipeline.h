@@ -7,6 +7,14 @@
 // camera's target after the camera drew, while the feature is on; without one it only
 // records its state. RenderFeatures is the short way to the default renderer's features.
 //
+// Features of their own kind derive from RendererFeature: Create() runs once when the feature
+// joins a renderer, and AddRenderPasses(renderer, data) runs for every camera the renderer
+// draws, every frame, while the feature is on; it hands the renderer render passes
+// (EnqueuePass) and may read the camera's colour target (cameraColorTarget()). The camera
+// draws its whole picture at once, so every queued pass runs after the camera drew, in the
+// order of their events (then of queueing), before the features' CPU passes; the queue is
+// emptied for the next camera.
+//
 // The default renderer and the render settings belong to the running engine (a new engine
 // starts with no features and the default settings).
 #include <functional>
@@ -21,10 +29,47 @@ namespace engine {
 
 class RenderTexture;
 class Camera;
+class ScriptableRenderer;
+
+// Points in a camera's frame at which a render pass asks to run.
+enum class RenderPassEvent : int {
+    BeforeRendering = 0,
+    BeforeRenderingOpaques = 250,
+    AfterRenderingOpaques = 300,
+    BeforeRenderingTransparents = 450,
+    AfterRenderingTransparents = 500,
+    BeforeRenderingPostProcessing = 550,
+    AfterRenderingPostProcessing = 600,
+    AfterRendering = 1000,
+};
+
+// What a pass is told about the camera being drawn.
+struct RenderingData {
+    const Camera* camera = nullptr;
+    // The camera's colour target (its target texture, or the screen buffer).
+    RenderTexture* cameraColorTarget = nullptr;
+};
+
+class ScriptableRenderPass {
+public:
+    virtual ~ScriptableRenderPass() = default;
+    RenderPassEvent renderPassEvent() const { return event_; }
+    void SetRenderPassEvent(RenderPassEvent event) { event_ = event; }
+    virtual void Execute(const RenderingData& data) = 0;
+
+private:
+    RenderPassEvent event_ = RenderPassEvent::AfterRenderingOpaques;
+};
 
 class RendererFeature {
 public:
-    explicit RendererFeature(std::string name) : name_(std::move(name)) {}
+    explicit RendererFeature(std::string name, bool active = false) : name_(std::move(name)), active_(active) {}
+    virtual ~RendererFeature() = default;
+
+    // Run once when the feature joins a renderer.
+    virtual void Create() {}
+    // Run for each camera the renderer draws while the feature is on.
+    virtual void AddRenderPasses(ScriptableRenderer& renderer, const RenderingData& data) {}
 
     const std::string& name() const { return name_; }
     bool isActive() const { return active_; }
@@ -60,11 +105,24 @@ public:
     const std::vector<std::shared_ptr<RendererFeature>>& rendererFeatures() const { return features_; }
     // The feature of this name, added (switched off) when there is none yet.
     std::shared_ptr<RendererFeature> AddFeature(std::string_view name);
+    // Adds a feature as it is (replacing one of the same name) and runs its Create().
+    void AddFeature(std::shared_ptr<RendererFeature> feature);
     std::shared_ptr<RendererFeature> FindFeature(std::string_view name) const;
     bool RemoveFeature(std::string_view name);
 
+    // While a feature adds its passes: the camera's colour target (null otherwise).
+    RenderTexture* cameraColorTarget() const { return colorTarget_; }
+    // Queues a pass for the camera being drawn.
+    void EnqueuePass(std::shared_ptr<ScriptableRenderPass> pass);
+
+    // After `camera` drew into `target`: asks the features on for their passes, runs them,
+    // then the features' CPU passes (engine render code).
+    void RenderCameraPasses(const Camera& camera, RenderTexture& target);
+
 private:
     std::vector<std::shared_ptr<RendererFeature>> features_;
+    std::vector<std::shared_ptr<ScriptableRenderPass>> queue_;
+    RenderTexture* colorTarget_ = nullptr;
 };
 
 class RenderPipeline {

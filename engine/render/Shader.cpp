@@ -1,5 +1,7 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -100,18 +102,49 @@ void Shader::AddProperty(ShaderProperty property) {
 
 void Shader::SetPixelProgram(PixelProgram program) { program_ = std::move(program); }
 
-Color Shader::DefaultPixelProgram(const PixelInput& in) {
-    Color src = in.vertexColor;
-    if (in.material) {
-        static const int kMainTex = PropertyToID("_MainTex");
-        static const int kColor = PropertyToID("_Color");
-        if (auto tex = in.material->GetTexture(kMainTex)) src = src * tex->Sample(in.uv);
-        if (in.material->HasProperty(kColor)) src = src * in.material->GetColor(kColor);
-    }
-    float a = Mathf::Clamp01(src.a);
-    const Color& dst = in.destination;
-    return {src.r * a + dst.r * (1.0f - a), src.g * a + dst.g * (1.0f - a), src.b * a + dst.b * (1.0f - a),
-            a + dst.a * (1.0f - a)};
+void Shader::SetStencil(StencilState stencil) {
+    stencil_ = std::move(stencil);
+    stencilReferenceId_ = stencil_.referenceProperty.empty() ? 0 : PropertyToID(stencil_.referenceProperty);
+}
+
+// ---------------------------------------------------------------- stencil
+
+StencilState StencilState::WriteOnly(int reference) {
+    StencilState s;
+    s.enabled = true;
+    s.reference = reference;
+    s.compare = CompareFunction::Always;
+    s.pass = StencilOp::Replace;
+    s.colorWrite = false;
+    return s;
+}
+
+StencilState StencilState::TestEqual(int reference) {
+    StencilState s;
+    s.enabled = true;
+    s.reference = reference;
+    s.compare = CompareFunction::Equal;
+    s.pass = StencilOp::Keep;
+    return s;
+}
+
+StencilTest StencilTest::Of(const Material* material) {
+    StencilTest t;
+    if (!material || !material->shader()) return t;
+    const Shader& shader = *material->shader();
+    const StencilState& s = shader.stencil();
+    if (!s.enabled) return t;
+    t.enabled = true;
+    int reference = s.reference;
+    int id = shader.stencilReferenceId();
+    if (id != 0 && material->HasProperty(id)) reference = static_cast<int>(std::lround(material->GetFloat(id)));
+    t.reference = static_cast<uint8_t>(std::clamp(reference, 0, 255));
+    t.readMask = s.readMask;
+    t.writeMask = s.writeMask;
+    t.compare = s.compare;
+    t.pass = s.pass;
+    t.colorWrite = s.colorWrite;
+    return t;
 }
 
 }  // namespace engine

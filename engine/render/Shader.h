@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/Stencil.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -73,10 +74,18 @@ public:
     BlendMode blendMode() const { return blend_; }
     void SetBlendMode(BlendMode blend) { blend_ = blend; }
 
+    // What this shader's draws do with the stencil (see Stencil.h); none by default.
+    const StencilState& stencil() const { return stencil_; }
+    void SetStencil(StencilState stencil);
+    // The id of the stencil state's reference property (0 when it names none).
+    int stencilReferenceId() const { return stencilReferenceId_; }
+
 private:
     std::vector<ShaderProperty> properties_;
     PixelProgram program_;
     BlendMode blend_ = BlendMode::Alpha;
+    StencilState stencil_;
+    int stencilReferenceId_ = 0;
 };
 
 }  // namespace engine
