@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace scratch_test;
 using Codes::Modules::ScratchPaint::Core::ScratchCanvasPainter;
@@ -497,4 +500,52 @@ TEST(ScratchCanvas, ReadBackAndReset) {
     card.canvas->SetScratchTexture(image);
     EXPECT_EQ(card.MaskRed(5, 5), 255);
     EXPECT_EQ(card.canvas->scratchSurface->mainTexture(), image);
+}
+
+// An interface image on a screen-space overlay canvas: the manager dresses the image, the
+// canvas sizes the mask by the rectangle and takes screen positions straight into the image's
+// space, whatever the camera.
+TEST(ScratchCanvas, OverlayImageTakesScreenPositions) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(640, 360, false);
+    auto& root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    root.AddComponent<engine::Canvas>();
+    auto& imageGo = engine::GameObject::CreateWith<engine::RectTransform>("CardImage", &root.transform());
+    auto& rt = static_cast<engine::RectTransform&>(imageGo.transform());
+    rt.SetSizeDelta({200, 100});
+    imageGo.AddComponent<engine::Image>();
+    Card card;
+    card.Build(20, Solid(4, 4, 255, 255, 255, 255), [&](Card& c) {
+        c.manager->imageCanvas = &imageGo;
+        c.manager->renderType = ScratchManager::ScratchRenderType::CanvasRenderer;
+        c.camera->SetOrthographic(false);
+    });
+    auto* image = imageGo.GetComponent<engine::Image>();
+    EXPECT_EQ(image->sprite(), card.manager->scratchSurfaceSprite);
+    EXPECT_EQ(image->material(), card.manager->surfaceMaterial);
+    EXPECT_FALSE(card.meshSurface->activeSelf());
+    e.step(1);
+    EXPECT_TRUE(card.canvas->isOverlayCanvas);
+    EXPECT_EQ(card.canvas->textureSize, Vector2(200, 100));
+    ASSERT_NE(card.canvas->renderTexture, nullptr);
+    EXPECT_EQ(card.canvas->renderTexture->width(), 200);
+    const Vector2 centre = engine::Vector2(imageGo.transform().position().x, imageGo.transform().position().y);
+    EXPECT_EQ(card.canvas->ScreenToTexturePosition(centre + Vector2(-60, 10)).value(), Vector2(40, 60));
+    card.manager->StartDrawAtScreenPosition(centre + Vector2(-60, 10));
+    e.step(1);
+    EXPECT_EQ(card.MaskRed(40, 60), 255);
+    EXPECT_EQ(card.MaskRed(160, 60), 0);
+}
+
+// A brush scaled to 0 draws nothing visible, but the stroke still raises the scratched flag.
+TEST(ScratchCanvas, ZeroBrushStillFlagsTheStroke) {
+    engine::HeadlessEngine e;
+    Card card;
+    card.Build(20, Solid(4, 4, 255, 255, 255, 255));
+    e.step(1);
+    card.manager->SetBrushScale(0);
+    card.manager->StartDrawAtScreenPosition(card.Screen(0, 0));
+    e.step(1);
+    EXPECT_TRUE(card.canvas->IsScratched());
+    EXPECT_EQ(card.MaskRed(10, 10), 0);
 }

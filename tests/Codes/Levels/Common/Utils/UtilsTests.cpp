@@ -24,6 +24,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/WorldText.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
 using namespace Codes::Levels::Common::Utils;
@@ -284,4 +285,21 @@ TEST(OverrideSpineMaterial, TogglesThePair) {
     off.originalMaterial = original;
     e.step(1);
     EXPECT_FALSE(otherSkeleton.HasMaterialOverride(original));
+}
+
+// Mirroring the device clock: the local hour, minute and second each frame.
+TEST(DigitalTimerControl, MirrorsTheDeviceClock) {
+    engine::HeadlessEngine e;
+    auto previous = engine::Clock::Current();
+    // 2026-03-01 13:45:07 UTC, shown two hours ahead.
+    engine::Clock::SetCurrent(std::make_shared<engine::FixedClock>(1772372707000LL, 120));
+    auto& go = engine::GameObject::Create("Clock");
+    auto& label = go.AddComponent<engine::WorldText>();
+    auto& clock = go.AddComponent<DigitalTimerControl>();
+    clock.timeText = &label;
+    clock.useSystemTime = true;
+    clock.timeFormat = DigitalTimerControl::ETimeFormat::HourAndMinuteAndSecond;
+    e.step(1);
+    EXPECT_EQ(label.text(), "15:45:07");
+    engine::Clock::SetCurrent(previous);
 }
