@@ -92,7 +92,10 @@ TEST(ScratchSample, ScriptedScratchWritesTheMask) {
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "scratch onprogress: "));
     EXPECT_FALSE(log.Contains(engine::LogType::Info, "scratch complete"));
 
-    const auto dir = std::filesystem::current_path();
+    // Beside the test binary (the build folder), whatever folder the tests run in.
+    std::error_code error;
+    std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (error || dir.empty()) dir = std::filesystem::temp_directory_path();
     const auto maskPath = (dir / "ScratchSample-mask.png").string();
     // The mask as an opaque grey picture: white where scratched away, black where intact.
     engine::Texture2D view(mask->width(), mask->height(), engine::TextureFormat::RGB24, false);
