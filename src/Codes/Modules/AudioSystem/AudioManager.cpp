@@ -27,7 +27,10 @@ namespace {
 const engine::Color kNoColour(0, 0, 0, 0);
 }
 
-AudioManager::~AudioManager() { subscriptions_.Dispose(); }
+AudioManager::~AudioManager() {
+    *alive_ = false;
+    subscriptions_.Dispose();
+}
 
 void AudioManager::Awake() {
     AudioKitSettings& settings = AudioKit::Settings();
@@ -41,6 +44,7 @@ void AudioManager::Awake() {
 engine::Task<> AudioManager::InitializeAsync() {
     if (isInitialized || isInitializing) co_return;
     isInitializing = true;
+    const std::shared_ptr<bool> alive = alive_;
 
     // The sound engine starts when its root is activated with its settings set.
     engine::Transform* parent = nullptr;
@@ -57,22 +61,27 @@ engine::Task<> AudioManager::InitializeAsync() {
                engine::audio::SoundEngineSettings::kResourceName + "\" was not found in the resources");
     }
     co_await engine::DelayFrame(5);
+    if (!*alive) co_return;
 
     musicEmitter = &CreateEmitter(kMusicEmitterName, musicListenerId, parent);
     soundEmitter = &CreateEmitter(kSoundEmitterName, soundListenerId, parent);
 
+    SoundEventBankMap map;
     try {
-        eventBankMap = co_await AudioSystemUtility::GetSoundEventBankMap();
+        map = co_await AudioSystemUtility::GetSoundEventBankMap();
     } catch (const SoundBankInfoError& e) {
+        if (!*alive) co_return;
         // Without the map no event can find its bank: the game goes on without sound.
-        eventBankMap.clear();
         D::Err(std::string("[Audio Manager] ") + e.what() + "; the game goes on without sound");
     }
+    if (!*alive) co_return;
+    eventBankMap = std::move(map);
     AudioKitSettings& settings = AudioKit::Settings();
     SetBusVolume(EAudioPlayerType::Music, settings.MusicVolume.Value());
     SetBusVolume(EAudioPlayerType::Sound, settings.SoundVolume.Value());
 
     co_await engine::DelayFrame(1);
+    if (!*alive) co_return;
     isInitialized = true;
 }
 

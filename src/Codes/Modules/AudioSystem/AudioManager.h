@@ -22,6 +22,7 @@
 // Volumes: music and sound set their emitter's output-bus volume towards its own listener; the
 // voice volume sets the sound emitter's own volume, which voices share with sound effects.
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -91,6 +92,8 @@ private:
     engine::GameObject& CreateEmitter(const char* name, int listenerId, engine::Transform* parent);
 
     engine::CompositeDisposable subscriptions_;
+    // Read by the start-up after each wait: a manager freed meanwhile (a quit) is not touched.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Codes::Modules::AudioSystem

@@ -148,6 +148,20 @@ TEST_F(AudioManagerTest, TheStartupMakesTheEmittersReadsTheMapAndCompletesOnce) 
     EXPECT_EQ(log.Count(LogType::Error), 0u) << ::testing::PrintToString(log.Texts());
 }
 
+// A quit in the middle of the start-up: the start-up stops without touching the freed manager.
+TEST_F(AudioManagerTest, AQuitDuringTheStartupEndsIt) {
+    for (int framesBeforeQuit : {1, 6}) {
+        SCOPED_TRACE(framesBeforeQuit);
+        AudioManager& manager = Register();
+        engine::Task<> task = manager.InitializeAsync();
+        e.step(framesBeforeQuit);
+        Game::Close();
+        e.step(10);
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+        AudioKit::ResetForTests();
+    }
+}
+
 TEST_F(AudioManagerTest, ABankLoadsOnceOnItsFirstPlayAndAgainAfterItsUnload) {
     AudioManager& manager = Started();
     manager.LoadSoundBank("UI_SBK", true, true);
