@@ -588,6 +588,13 @@ void PhysicsWorld2D::Unsynced(Collider2D& c) {
 
 void PhysicsWorld2D::ColliderChanged(Collider2D& c) { Unsynced(c); }
 
+void PhysicsWorld2D::BodyMaterialChanged(Rigidbody2D& rb) {
+    for (Collider2D* c : rb.attached_) {
+        c->shapeChanged_ = true;
+        Unsynced(*c);
+    }
+}
+
 void PhysicsWorld2D::BodyMoved(Rigidbody2D& rb) {
     for (Collider2D* c : rb.attached_) MarkPairs(*c);
 }
@@ -736,10 +743,11 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
     c.shapeChanged_ = false;
     c.syncedVersion_ = version;
     c.syncedStructure_ = stamp;
-    if (c.material_ && !c.inMaterialList_) {
+    bool hasMaterial = c.material() != nullptr;
+    if (hasMaterial && !c.inMaterialList_) {
         c.inMaterialList_ = true;
         materialColliders_.push_back(&c);
-    } else if (!c.material_ && c.inMaterialList_) {
+    } else if (!hasMaterial && c.inMaterialList_) {
         c.inMaterialList_ = false;
         std::erase(materialColliders_, &c);
     }
