@@ -1,7 +1,11 @@
 // Polygon clipping, outline tracing from alpha, the physics-shape file and sprites' shapes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/geometry/OutlineTracing.h"
 #include "engine/geometry/PolygonClipping.h"
@@ -168,6 +172,21 @@ TEST(SpritePhysicsShapes, CutToTheRectAndTakenByAPolygonCollider) {
     }
     EXPECT_FALSE(sprite->LoadPhysicsShapes("{}", "Broken.physics.json"));
     EXPECT_EQ(sprite->GetPhysicsShapeCount(), 2) << "kept";
+
+    // The file beside the image.
+    auto dir = std::filesystem::temp_directory_path() / ("shapes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_FALSE(sprite->LoadPhysicsShapesBeside((dir / "Sheet.png").string())) << "no file: nothing read";
+    EXPECT_EQ(sprite->GetPhysicsShapeCount(), 2);
+    file.shapes = {Square(40, 8, 16)};
+    std::ofstream(dir / "Sheet.physics.json") << WritePhysicsShapes(file);
+    EXPECT_TRUE(sprite->LoadPhysicsShapesBeside((dir / "Sheet.png").string()));
+    EXPECT_EQ(sprite->GetPhysicsShapeCount(), 1);
+    std::ofstream(dir / "Sheet.physics.json") << "{\"width\": 1}";
+    EXPECT_FALSE(sprite->LoadPhysicsShapesBeside((dir / "Sheet.png").string()));
+    EXPECT_EQ(sprite->GetPhysicsShapeCount(), 1);
+    std::filesystem::remove_all(dir);
+    sprite->LoadPhysicsShapes(WritePhysicsShapes({64, 32, {Square(2, 2, 10), Square(40, 8, 16), Square(60, 0, 8)}}), "again");
 
     GameObject& go = GameObject::Create("Toy");
     go.AddComponent<SpriteRenderer>().SetSprite(sprite);

@@ -170,3 +170,24 @@ TEST_F(LiquidDropsTest, TemplateCopiesGetTheDropParts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayerMaskNames, BuiltInNamesGameNamesAndMasks) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
+    EXPECT_EQ(LayerMask::NameToLayer("water"), -1) << "names are exact";
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1) << "unnamed layers have no name to find";
+    EXPECT_TRUE(LayerMask::SetLayerName(9, "OnlySelfAndWater"));
+    EXPECT_FALSE(LayerMask::SetLayerName(32, "Nowhere"));
+    EXPECT_EQ(LayerMask::NameToLayer("OnlySelfAndWater"), 9);
+    EXPECT_EQ(LayerMask::LayerToName(9), "OnlySelfAndWater");
+    EXPECT_EQ(LayerMask::LayerToName(-1), "");
+    EXPECT_EQ(LayerMask::GetMask({"Water", "OnlySelfAndWater", "Unknown"}), (1 << 4) | (1 << 9));
+    LayerMask::ResetNames();
+    EXPECT_EQ(LayerMask::NameToLayer("OnlySelfAndWater"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
+}
+
+}  // namespace
