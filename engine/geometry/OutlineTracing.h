@@ -25,7 +25,7 @@ struct AlphaImage {
 
 struct TraceSettings {
     uint8_t alphaThreshold = 0;  // solid: alpha > threshold
-    float tolerance = 0.5f;      // pixels
+    float tolerance = 0.25f;     // pixels
     float minArea = 1.0f;        // outlines enclosing less (in pixels squared) are dropped
 };
 

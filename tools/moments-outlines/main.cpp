@@ -3,7 +3,7 @@
 //   moments-outlines IMAGE.png... [--out DIR] [--threshold A] [--tolerance PIXELS]
 //
 // For each PNG, traces the outlines of its opaque parts (alpha above A, 0 by default; simplified
-// to PIXELS, 0.5 by default) and writes "<image>.physics.json" beside it, or into DIR. Exits with
+// to PIXELS, 0.25 by default) and writes "<image>.physics.json" beside it, or into DIR. Exits with
 // 1 and a message naming the file when an image cannot be read or a shape file written.
 #include <cstdio>
 #include <cstdlib>

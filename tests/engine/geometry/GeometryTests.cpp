@@ -83,8 +83,10 @@ TEST(OutlineTracing, TracedOutlineLiesWithinOnePixelOfTheEdge) {
         EXPECT_NEAR(std::hypot(m.x - cx, m.y - cy), r, 1.0f);
     }
     EXPECT_NEAR(SignedArea(disc), Mathf::PI * r * r, 0.03 * Mathf::PI * r * r);
-    // The square: exactly its pixel edges.
-    EXPECT_NEAR(SignedArea(outlines[1]), 30.0, 3.0);
+    // The 6 x 6 square: its pixel edges, each corner cut by half a pixel (kept: the cut lies further
+    // than the tolerance from the chord without it).
+    EXPECT_NEAR(SignedArea(outlines[1]), 35.5, 1e-4);
+    EXPECT_EQ(outlines[1].size(), 8u);
     for (const Vector2& p : outlines[1]) {
         EXPECT_GE(p.x, 55.5f);
         EXPECT_LE(p.x, 62.5f);
