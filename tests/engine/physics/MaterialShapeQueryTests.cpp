@@ -58,6 +58,39 @@ TEST_F(MaterialShapeQueryTest, MaterialChangeReachesADropInFlightAtItsNextContac
     EXPECT_FLOAT_EQ(second.GetAttachedColliders()[0]->friction(), 0.4f) << "back to the defaults";
 }
 
+TEST_F(MaterialShapeQueryTest, FrictionMixesAsTheRootOfTheProduct) {
+    auto rough = std::make_shared<PhysicsMaterial2D>();
+    rough->friction = 1.0f;
+    GameObject& floor = Make("Floor", {0, 0});
+    Box(floor, {200, 1}).SetSharedMaterial(rough);
+    struct Case {
+        float friction;  // the sliding box's
+        float mixed;     // sqrt(1 * friction)
+    };
+    std::vector<std::pair<Case, Rigidbody2D*>> boxes;
+    float x = -80;
+    for (Case c : {Case{0.0f, 0.0f}, Case{0.25f, 0.5f}, Case{0.04f, 0.2f}}) {
+        GameObject& go = Make("Slider", {x, 1.0f});
+        x += 60;
+        auto material = std::make_shared<PhysicsMaterial2D>();
+        material->friction = c.friction;
+        Box(go, {1, 1}).SetSharedMaterial(material);
+        Rigidbody2D& rb = Body(go);
+        rb.SetFreezeRotation(true);
+        boxes.push_back({c, &rb});
+    }
+    Steps(20);  // resting on the floor
+    for (auto& [c, rb] : boxes) rb->SetVelocity({8, 0});
+    Steps(1);
+    std::vector<float> start;
+    for (auto& [c, rb] : boxes) start.push_back(rb->velocity().x);
+    Steps(25);  // half a second, none stops in it
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        float decel = (start[i] - boxes[i].second->velocity().x) / 0.5f;
+        EXPECT_NEAR(decel, boxes[i].first.mixed * 9.81f, 0.15f) << "friction " << boxes[i].first.friction;
+    }
+}
+
 TEST_F(MaterialShapeQueryTest, ConcaveLShapeStopsABallInItsInnerCorner) {
     GameObject& ell = Make("L", {0, 0});
     auto& poly = ell.AddComponent<PolygonCollider2D>();
