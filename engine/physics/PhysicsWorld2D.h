@@ -108,6 +108,9 @@ public:
     static uint64_t StructureStamp();
     // Changes whenever the components that hear a collider's contacts may have changed.
     static uint64_t HearsStamp();
+    // Whether a collision enter or stay may be told to the collider's side (false only when its
+    // objects' components were seen not to hear them, nothing changed since and it has no listeners).
+    static bool MayHearCollision(const Collider2D& c);
 
 private:
     void Init(Engine& engine);
