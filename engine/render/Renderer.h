@@ -48,7 +48,8 @@ struct SortingLayer {
 class Renderer : public Component {
 public:
     ENGINE_TYPE_NAME(Renderer)
-    Renderer() = default;
+    Renderer();
+    ~Renderer() override;
 
     // Materials.
     std::shared_ptr<Material> sharedMaterial() const;
@@ -103,6 +104,9 @@ private:
     std::vector<const Material*> own_;  // per slot: the copy this renderer owns, if any
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
+    friend struct VisibilityTracker;
+    void* visibilityOwner_ = nullptr;  // the visibility tracker of the engine this renderer was made in
+    int visibilitySlot_ = -1;
 };
 
 // Orders every renderer on its object and below as one unit: against other renderers by
