@@ -105,8 +105,16 @@ private:
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
     friend struct VisibilityTracker;
-    void* visibilityOwner_ = nullptr;  // the visibility tracker of the engine this renderer was made in
-    int visibilitySlot_ = -1;
+    // The visibility tracker of the engine this renderer was made in, and the place in it; a
+    // copied renderer does not take them over.
+    struct VisibilityEntry {
+        void* owner = nullptr;
+        int slot = -1;
+        VisibilityEntry() = default;
+        VisibilityEntry(const VisibilityEntry&) {}
+        VisibilityEntry& operator=(const VisibilityEntry&) { return *this; }
+    };
+    VisibilityEntry visibility_;
 };
 
 // Orders every renderer on its object and below as one unit: against other renderers by

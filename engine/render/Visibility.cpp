@@ -42,24 +42,24 @@ struct VisibilityTracker {
             hooked = true;
             engine.AddHook(FramePhase::AfterLateUpdate, [this] { Run(); }, 50);
         }
-        renderer.visibilityOwner_ = this;
-        renderer.visibilitySlot_ = static_cast<int>(entries.size());
+        renderer.visibility_.owner = this;
+        renderer.visibility_.slot = static_cast<int>(entries.size());
         entries.push_back({&renderer});
     }
 
     void Remove(Renderer& renderer) {
-        int slot = renderer.visibilitySlot_;
+        int slot = renderer.visibility_.slot;
         if (slot < 0 || slot >= static_cast<int>(entries.size()) || entries[static_cast<size_t>(slot)].renderer != &renderer)
             return;
         // Removal keeps the creation order of the others.
         entries.erase(entries.begin() + slot);
-        for (size_t i = static_cast<size_t>(slot); i < entries.size(); ++i) entries[i].renderer->visibilitySlot_ = static_cast<int>(i);
-        renderer.visibilitySlot_ = -1;
-        renderer.visibilityOwner_ = nullptr;
+        for (size_t i = static_cast<size_t>(slot); i < entries.size(); ++i) entries[i].renderer->visibility_.slot = static_cast<int>(i);
+        renderer.visibility_.slot = -1;
+        renderer.visibility_.owner = nullptr;
     }
 
     static void Forget(Renderer& renderer) {
-        if (renderer.visibilityOwner_) static_cast<VisibilityTracker*>(renderer.visibilityOwner_)->Remove(renderer);
+        if (renderer.visibility_.owner) static_cast<VisibilityTracker*>(renderer.visibility_.owner)->Remove(renderer);
     }
 
     static bool HasReceivers(const GameObject& object) {

@@ -153,6 +153,7 @@ bool ModifyObject::ReadSource() {
         return false;
     }
     source_ = mesh_->vertices();
+    mesh_->RecalculateBounds();  // the source's own bounds may be stale
     sourceBounds_ = mesh_->bounds();
     work_.resize(source_.size());
     RefreshModifiers();

@@ -22,13 +22,13 @@ struct Watcher : Component, VisibilityReceiver {
 
 std::shared_ptr<Sprite> Square() { return Sprite::CreatePlaceholder("Box", {100, 100}, {0.5f, 0.5f}, 100.0f); }
 
-struct Scene {
+struct Fixture {
     Camera* camera;
     SpriteRenderer* box;
     std::vector<std::string> log;
 };
 
-void Build(Scene& s, const char* boxName = "Box") {
+void Build(Fixture& s, const char* boxName = "Box") {
     Screen::SetResolution(160, 90, false);
     auto& camGo = GameObject::Create("Main Camera");
     camGo.transform().SetPosition({0, 0, -10});
@@ -44,7 +44,7 @@ void Build(Scene& s, const char* boxName = "Box") {
 
 TEST(Visibility, OncePerChangeAsTheObjectLeavesAndReturns) {
     HeadlessEngine e;
-    Scene s;
+    Fixture s;
     Build(s);
     e.step();
     EXPECT_EQ(s.log, (std::vector<std::string>{"Box visible"})) << "in view at the first test";
@@ -75,7 +75,7 @@ TEST(Visibility, OncePerChangeAsTheObjectLeavesAndReturns) {
 
 TEST(Visibility, HidingAloneReportsNothing) {
     HeadlessEngine e;
-    Scene s;
+    Fixture s;
     Build(s);
     e.step();
     ASSERT_EQ(s.log.size(), 1u);
@@ -101,7 +101,7 @@ TEST(Visibility, HidingAloneReportsNothing) {
 
 TEST(Visibility, AnyOfSeveralCamerasKeepsItVisibleAndOutOfViewAtStartIsSilent) {
     HeadlessEngine e;
-    Scene s;
+    Fixture s;
     Build(s);
     s.box->transform().SetPosition({30, 0, 0});
     auto& second = GameObject::Create("Side Camera");
@@ -119,11 +119,11 @@ TEST(Visibility, AnyOfSeveralCamerasKeepsItVisibleAndOutOfViewAtStartIsSilent) {
     side.SetEnabled(true);
     e.step();
     // A watcher that is disabled hears nothing; the renderer's state still follows.
-    s.box->GetComponent<Watcher>()->SetEnabled(false);
+    s.box->gameObject().GetComponent<Watcher>()->SetEnabled(false);
     s.box->transform().SetPosition({30, 0, 0});
     e.step();
     EXPECT_EQ(s.log, (std::vector<std::string>{"Box visible", "Box invisible", "Box visible"}));
-    s.box->GetComponent<Watcher>()->SetEnabled(true);
+    s.box->gameObject().GetComponent<Watcher>()->SetEnabled(true);
     s.box->transform().SetPosition({60, 0, 0});
     e.step();
     EXPECT_EQ(s.log.back(), "Box visible");

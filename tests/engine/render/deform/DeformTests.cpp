@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
 
 using namespace engine;
 using namespace engine::deform;
