@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -369,4 +370,28 @@ TEST(Deform, SpriteIsDrawnAsTheDeformedGrid) {
     e.step();
     EXPECT_EQ(sprite.deformedMesh(), nullptr);
     EXPECT_NEAR(sprite.bounds().max().x, 0.5f, 1e-6f);
+}
+
+TEST(Deform, StandInSpriteBendsItsStandInPicture) {
+    HeadlessEngine e;
+    auto target = std::make_shared<RenderTexture>(20, 20);
+    auto& camGo = GameObject::Create("Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographicSize(1);
+    cam.SetTargetTexture(target);
+    cam.SetBackgroundColor(Color::black());
+    auto& go = GameObject::Create("Plant");
+    auto& sprite = go.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::CreatePlaceholder("Plant", {100, 100}, {0.5f, 0.5f}, 100.0f));
+    go.AddComponent<ModifyObject>();
+    go.AddComponent<Skew>().SetAmount(0.5f);
+    e.step();
+    cam.Render();
+    Color32 want(DrawContext::PlaceholderColor("Plant"));
+    Color32 got(target->DevicePixel(17, 12));  // beyond the undeformed picture's right edge
+    EXPECT_NEAR(got.r, want.r, 2);
+    EXPECT_NEAR(got.g, want.g, 2);
+    EXPECT_NEAR(got.b, want.b, 2);
+    EXPECT_EQ(Color32(target->DevicePixel(6, 13)), Color32(0, 0, 0, 255)) << "the sheared-away corner is bare";
 }
