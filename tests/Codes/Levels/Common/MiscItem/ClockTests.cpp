@@ -91,8 +91,12 @@ TEST_F(ClockTest, PausingCountDownStopsInTheFrameItsTimeRunsOut) {
         c.isCountDownTimer = true;
         c.pauseWhenCountDownEnds = true;
     });
-    const int frames = e.framesUntil([&] { return !clock.isRunning(); }, 2000);
-    ASSERT_GT(frames, 0);
+    int frames = 0;
+    while (clock.isRunning() && frames < 2000) {
+        e.step(1, kFrame);
+        ++frames;
+    }
+    ASSERT_FALSE(clock.isRunning());
     EXPECT_NEAR(engine::Time::time(), 36.0, kFrame + 1e-6) << "36 s of game time at speed 5";
     EXPECT_GE(clock.elapsedSeconds(), 180.0f);
     EXPECT_LT(clock.elapsedSeconds(), 180.0f + 5 * kFrame);

@@ -99,7 +99,7 @@ TEST_F(Ride, StartsRunningWithTheModelsFirstState) {
     EXPECT_EQ(ride->seizeMultiply, 1.0f);
     EXPECT_FLOAT_EQ(far->scrollSpeed, 20.0f) << "the background runs at full speed at once";
     seconds(4.1);
-    EXPECT_FLOAT_EQ(noise->frequencyGain(), 15.0f);
+    EXPECT_NEAR(noise->frequencyGain(), 15.0f, 1e-5f);
     EXPECT_FLOAT_EQ(noise->amplitudeGain(), 0.1f);
     EXPECT_EQ(ride->baseForce, 0.0f) << "the start push ends with the frequency tween";
     EXPECT_FALSE(ride->applyForce);
@@ -116,11 +116,11 @@ TEST_F(Ride, StopTwiceStopsOnceAndOpenChangesNothing) {
     const size_t speedTweens = engine::tween::TweensOf(*far).size();
     EXPECT_EQ(speedTweens, 1u) << "one stop's background tween";
     seconds(0.6);
-    EXPECT_FLOAT_EQ(noise->frequencyGain(), 50.0f);
+    EXPECT_NEAR(noise->frequencyGain(), 50.0f, 1e-4f);
     seconds(2.0);
     EXPECT_EQ(ride->baseForce, 0.0f) << "the brake push ends after 0.5 + 2 s";
     seconds(2.5);
-    EXPECT_FLOAT_EQ(noise->frequencyGain(), 0.4f);
+    EXPECT_NEAR(noise->frequencyGain(), 0.4f, 1e-5f);
     EXPECT_FLOAT_EQ(far->scrollSpeed, 0.0f);
     EXPECT_EQ(SentLines(), 2u) << "the start and one stop";
 

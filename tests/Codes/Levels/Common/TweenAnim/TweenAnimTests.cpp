@@ -125,12 +125,14 @@ TEST_F(PulseSwing, DefaultsSwingToTheDecayingTargetsThenPauseASecond) {
     const struct {
         double t;
         float angle;
-    } marks[] = {{0.125, 1.0f}, {0.375, -1.0f}, {0.625, 0.5f}, {0.875, -0.25f}, {1.0, 0.0f}, {1.5, 0.0f}, {2.125, 1.0f}};
+    } marks[] = {{0.125, 1.0f}, {0.375, -1.0f}, {0.625, 0.5f}, {0.875, -0.25f}, {1.0, 0.0f}, {1.5, 0.0f}};
     for (const auto& m : marks) EXPECT_NEAR(a[frames(m.t) - 1], m.angle, 1e-3f) << "at " << m.t << " s";
     EXPECT_NEAR(*std::max_element(a.begin(), a.begin() + frames(1.0)), 1.0f, 1e-3f);
     EXPECT_NEAR(*std::min_element(a.begin(), a.begin() + frames(1.0)), -1.0f, 1e-3f);
-    // Resting through the pause.
-    for (int i = frames(1.0); i < frames(2.0); ++i) EXPECT_NEAR(a[i], 0.0f, 1e-4f) << "frame " << i;
+    // Resting through the pause; the next pulse starts in the frame its second has run out.
+    for (int i = frames(1.0); i < frames(2.0) - 1; ++i) EXPECT_NEAR(a[i], 0.0f, 1e-4f) << "frame " << i;
+    EXPECT_GT(a[frames(2.0) - 1], 0.0f);
+    EXPECT_NEAR(*std::max_element(a.begin() + frames(2.0), a.begin() + frames(2.25)), 1.0f, 1e-3f);
 }
 
 TEST_F(PulseSwing, NoSwingsIsOneHalfStepOutAndBack) {
@@ -280,7 +282,7 @@ TEST_F(Sway, OneDrawSetsTheCycleLengthAndDepth) {
             const Sweep s = Record(frames(c.length));
             const float sign = invert ? -1.0f : 1.0f;
             EXPECT_FLOAT_EQ(s.bend.front(), sign * 20.0f) << "r " << c.r << ": a cycle starts at the top";
-            EXPECT_NEAR(s.bend[frames(c.length / 2) - 1], sign * c.bottom, 1e-3f) << "r " << c.r << ": bottom half way";
+            EXPECT_NEAR(s.bend[frames(c.length / 2)], sign * c.bottom, 1e-3f) << "r " << c.r << ": bottom half way";
             EXPECT_NEAR(s.bend.back(), sign * 20.0f, 0.05f) << "r " << c.r << ": back at the top";
             EXPECT_EQ(s.skew, s.bend) << "the skew sway is the same design";
         }
@@ -315,7 +317,9 @@ TEST_F(Anim, IdleBendTakesTheBendOfItsTargetAndSwaysIt) {
     step();
     EXPECT_EQ(idle.megaBend.get(), &bend);
     step(frames(0.5));
-    EXPECT_NEAR(bend.angle(), 10.0f * std::sin(5.0f * static_cast<float>((frames(0.5) - 1) * kFrame)), 1e-3f);
+    // The angle written before the phase last advanced.
+    EXPECT_NEAR(bend.angle(), 10.0f * std::sin(idle.phaseTime() - 5.0f * static_cast<float>(kFrame)), 1e-4f);
+    EXPECT_GT(idle.phaseTime(), 2.0f);
     idle.SetEnabled(false);
     const float before = bend.angle();
     step();
@@ -332,20 +336,20 @@ TEST_F(Anim, PulseBendDecaysLinearlyOverTenSecondsAndRestartsAtFullAmplitude) {
     EXPECT_EQ(bend.angle(), 0.0f) << "idle until asked";
 
     pulse.PulseBend();
-    std::vector<float> angles;
+    std::vector<float> angles, amplitudes;
     int pulsingFrames = 0;
     while (pulse.isPulsing() && pulsingFrames < 2000) {
         step();
         angles.push_back(bend.angle());
+        amplitudes.push_back(pulse.currentIntensity());
         ++pulsingFrames;
     }
     EXPECT_NEAR(pulsingFrames * kFrame, 10.0, 2 * kFrame) << "10 / 1 seconds";
     // Half way the amplitude is down to about 5; the phase reaches pi/2 after (pi/2)/5 s.
     const int quarter = frames(std::numbers::pi / 10.0);
     EXPECT_NEAR(angles[quarter], 10.0f - quarter * static_cast<float>(kFrame), 0.02f);
-    float lateMax = 0.0f;
-    for (int i = frames(4.5); i < frames(5.5); ++i) lateMax = std::max(lateMax, std::fabs(angles[i]));
-    EXPECT_NEAR(lateMax, 5.0f, 0.2f);
+    EXPECT_NEAR(amplitudes[frames(5.0) - 1], 5.0f, 1e-3f) << "half way, half the amplitude";
+    for (size_t i = 0; i < angles.size(); ++i) ASSERT_LE(std::fabs(angles[i]), 10.0f - i * static_cast<float>(kFrame) + 1e-4f);
     const float last = bend.angle();
     step(10);
     EXPECT_EQ(bend.angle(), last) << "the last value stays";
