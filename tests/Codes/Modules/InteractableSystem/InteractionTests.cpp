@@ -444,3 +444,27 @@ TEST(Interaction, ARaycastActorTouchesTheItemUnderIt) {
     EXPECT_EQ(touches, 1);
     EXPECT_EQ(hero.actor->HoverRaycast().collider.get(), nullptr);
 }
+
+// Sounds: an empty clip list plays nothing (and does not fail); sounds enabled without an audio
+// source are reported when the item wakes and every clip is skipped.
+TEST(Interaction, PickableSoundsWithoutClipsOrSource) {
+    engine::HeadlessEngine e;
+    Hero hero = MakeHero(nullptr, Vector3(100, 0, 0));
+    PickRecord record;
+    auto& cup = MakePickable("Cup", record, ERepeatMode::Repeat, ERepeatMode::Repeat);
+    cup.putBackSounds.clear();
+    e.step(2);
+    auto* source = cup.gameObject().GetComponent<engine::AudioSource>();
+    cup.PickPut(hero.actor);
+    cup.PickPut(hero.actor);
+    EXPECT_EQ(source->playCount(), 1) << "the pick-up clip only";
+    EXPECT_EQ(record.putbacks, 1);
+
+    engine::LogCapture log;
+    auto& mute = MakeItem<InteractableItemPickable>("Mute", Vector3(-100, 0, 0), [](InteractableItemPickable& item) {
+        item.pickupSounds = {std::make_shared<engine::AudioClip>("pick", 0.2f)};
+    });
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Mute] enable sound option but without any audio source attached"));
+    mute.PickPut(hero.actor);
+    EXPECT_TRUE(mute.IsCurrentlyPickedUp());
+}
