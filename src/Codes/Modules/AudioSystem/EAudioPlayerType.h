@@ -1,6 +1,7 @@
 #pragma once
-// The emitters a sound can be played on: Music on the music emitter, every other value on the
-// sound emitter.
+// EAudioPlayerType: which emitter an audio operation uses. Music plays on the music emitter;
+// Sound, Voice and any other value on the sound emitter, so voices share the sound effects'
+// emitter and volume route.
 #include "engine/text/Format.h"
 
 namespace Codes::Modules::AudioSystem {

@@ -2,6 +2,7 @@
 // one interaction, the freeze rules, pickables and the press filters.
 #include <gtest/gtest.h>
 
+#include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/InteractableSystem/Hints/InteractableHint.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemPickable.h"
 #include "InteractionFixture.h"
@@ -467,4 +468,21 @@ TEST(Interaction, PickableSoundsWithoutClipsOrSource) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Mute] enable sound option but without any audio source attached"));
     mute.PickPut(hero.actor);
     EXPECT_TRUE(mute.IsCurrentlyPickedUp());
+}
+
+// The interact sound of a real audio unit goes to the audio service by the unit's sound-table id
+// (no such row here: the service says so and nothing plays).
+TEST(Interaction, TheInteractSoundGoesToTheAudioServiceByTableId) {
+    engine::HeadlessEngine e;
+    auto& cup = MakeItem("Cup", Vector3(0, 0, 0), [](InteractableItemStatic& item) {
+        item.playSoundOnInteract = true;
+        auto& unit = item.gameObject().AddComponent<Codes::Modules::AudioSystem::Units::InteractableAudioPlayerUnit>();
+        unit.soundEventTableSelector.soundTableId = 424242;
+        item.audioUnit = &unit;
+    });
+    engine::LogCapture log;
+    cup.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "id: 424242"));
+    EXPECT_EQ(cup.audioUnit->PlayAudio(Codes::Modules::AudioSystem::EAudioPlayerType::Sound), 0u);
+    Codes::Modules::AudioSystem::AudioManager::ResetForTests();
 }

@@ -1,23 +1,19 @@
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
 
 namespace Codes::Modules::AudioSystem::Units {
 
-namespace {
-bool warned = false;
+std::uint32_t BaseAudioPlayableProviderUnit::PlayAudio(EAudioPlayerType playerType) {
+    return AudioKit::PlaySound(GetSoundTableId(), playerType);
 }
 
-std::uint32_t BaseAudioPlayableProviderUnit::PlayAudio(EAudioPlayerType playerType) {
-    if (!warned) {
-        warned = true;
-        engine::Log::Warning("BaseAudioPlayableProviderUnit: sound-table row " + std::to_string(GetSoundTableId()) +
-                             " on the " + engine::ToText(playerType) +
-                             " emitter is not played: the audio units are not wired to the audio facade yet");
-    }
-    return 0;
+engine::audio::Result BaseAudioPlayableProviderUnit::StopAudio(EAudioPlayerType playerType) {
+    return AudioKit::StopEvent(GetSoundEventId(), playerType, 300, engine::audio::FadeCurve::Linear);
+}
+
+engine::audio::Result BaseAudioPlayableProviderUnit::SetRtpcValue(float value, EAudioPlayerType playerType) {
+    return AudioKit::SetRtpcValue(GetRealtimeParameterId(), value, playerType);
 }
 
 }  // namespace Codes::Modules::AudioSystem::Units

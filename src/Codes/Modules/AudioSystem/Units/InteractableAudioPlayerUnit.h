@@ -3,12 +3,12 @@
 // BaseAudioPlayableProviderUnit (PlayAudio by the unit's sound-table id), the selector-based
 // AudioPlayableWithSelectorUnit (the ids chosen in the scene) and InteractableAudioPlayerUnit, the
 // unit of an interactable's touch sound.
-//
-// Not wired to the audio facade yet: PlayAudio says once at Warning level that the sound-table
-// row cannot be played and returns 0 (no playing id).
+// Every operation goes through the audio facade: PlayAudio plays the sound-table row, StopAudio
+// stops the unit's event (a 300 ms linear fade), SetRtpcValue sets its real-time parameter.
 #include <cstdint>
 
 #include "Codes/Modules/AudioSystem/EAudioPlayerType.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/scene/Component.h"
 
 namespace Codes::Modules::AudioSystem::Units {
@@ -31,6 +31,8 @@ public:
     // Plays the unit's sound-table row on the emitter of `playerType`; the playing id, 0 when
     // nothing started.
     virtual std::uint32_t PlayAudio(EAudioPlayerType playerType);
+    virtual engine::audio::Result StopAudio(EAudioPlayerType playerType);
+    virtual engine::audio::Result SetRtpcValue(float value, EAudioPlayerType playerType);
 
     virtual std::uint32_t GetSoundEventId() = 0;
     virtual std::uint32_t GetRealtimeParameterId() = 0;
