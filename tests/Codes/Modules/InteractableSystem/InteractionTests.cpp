@@ -486,3 +486,20 @@ TEST(Interaction, TheInteractSoundGoesToTheAudioServiceByTableId) {
     EXPECT_EQ(cup.audioUnit->PlayAudio(Codes::Modules::AudioSystem::EAudioPlayerType::Sound), 0u);
     Codes::Modules::AudioSystem::AudioManager::ResetForTests();
 }
+
+// A start listener that registers the next freeze's listener during a body freeze keeps it.
+TEST(Interaction, AFreezeListenerCanRegisterTheNextOne) {
+    engine::HeadlessEngine e;
+    Hero hero = MakeHero(nullptr, Vector3(100, 0, 0));
+    e.step(2);
+    auto& disable = engine::GameObject::Create("Freezer").AddComponent<InteractableDisable>();
+    Lines calls;
+    ActorAction second([&](engine::Transform*, InteractableActor*) { calls.push_back("second"); });
+    disable.OnStartFreeze(ActorAction([&](engine::Transform*, InteractableActor*) {
+        calls.push_back("first");
+        disable.OnStartFreeze(second);
+    }));
+    disable.DisableRigidbodySimulation(hero.mover, hero.actor);
+    disable.DisableRigidbodySimulation(hero.mover, hero.actor);
+    EXPECT_EQ(calls, (Lines{"first", "second"}));
+}

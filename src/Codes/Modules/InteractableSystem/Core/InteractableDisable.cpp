@@ -16,8 +16,11 @@ void InteractableDisable::DisableRigidbodySimulation(Levels::Common::Characters:
         return;
     }
     body->FreezeRigidbodySimulation(true, true, engine::RigidbodyConstraints2D::FreezeAll);
-    OnDisableStart.Invoke(&body->transform(), actor);
+    // One-shot here: the list is taken before its listeners run, so one that registers a
+    // listener for the next freeze keeps it.
+    Utility::ActorActionList taken = std::move(OnDisableStart);
     OnDisableStart.Clear();
+    taken.Invoke(&body->transform(), actor);
 }
 
 void InteractableDisable::DisableInputControl(

@@ -4,7 +4,8 @@
 // off, and tells its listeners: OnDisableStart when a freeze starts, OnDisableCompleted when a
 // walk's freeze has been released (fired and cleared by the walk).
 //
-// A rigidbody freeze clears the start listeners after calling them; an input freeze leaves them
+// A rigidbody freeze takes the start listeners (the list is empty from then on, so a listener may
+// register one for the next freeze) and calls them; an input freeze leaves them
 // registered, so an input-only item frozen twice calls a listener registered once both times.
 #include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
 #include "engine/scene/Component.h"
