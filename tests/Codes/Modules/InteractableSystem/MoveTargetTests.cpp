@@ -317,3 +317,31 @@ TEST(MoveTarget, MissingPartsAreReported) {
     EXPECT_EQ(arrivals, 1) << "the listener registered before the failed start stayed";
     EXPECT_EQ(hero.go->transform().position(), Vector3(0.5f, 0, 0));
 }
+
+// A unit that is no walking hero (a crank, say) walks all the same: without an actor, and with
+// "find no main controller in related actor script" for the skeleton facing; a negative release
+// wait is kept as it is.
+TEST(MoveTarget, AWalkWithoutAHeroOrAnActorStillRuns) {
+    engine::HeadlessEngine e;
+    engine::LogCapture log;
+    auto& crank = engine::GameObject::Create("Crank");
+    auto& unit = crank.AddComponent<Codes::Levels::Common::Characters::Base::UnitController::BaseInputUnitController>();
+    auto& door = MakeTarget("Door", Vector3(2, 0, 0), [](InteractableMoveTarget& t) {
+        t.moveDuration = 0.2f;
+        t.disableIncrement = -1.0f;
+    });
+    e.step(2);
+    int arrivals = 0;
+    door.OnCompleteMovement(ActorAction([&](engine::Transform* t, InteractableActor* a) {
+        EXPECT_EQ(t, &crank.transform());
+        EXPECT_EQ(a, nullptr);
+        ++arrivals;
+    }));
+    unit.MoveToTarget(&door, true);
+    e.step(30);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(crank.transform().position(), Vector3(2, 0, 0));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "find no main controller in related actor script"));
+    EXPECT_FLOAT_EQ(door.disableIncrement, -1.0f);
+    EXPECT_FALSE(door.IsWalking()) << "released";
+}
