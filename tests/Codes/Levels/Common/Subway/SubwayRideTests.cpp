@@ -177,10 +177,11 @@ TEST_F(Ride, PassengersLeanAgainstTheStartAndSwingBack) {
 TEST_F(Ride, AReplayedRideStartsInMotion) {
     seconds(5.0);
     Send(ESubwayState::Stop);
-    seconds(5.0);
+    seconds(0.2);
     EXPECT_EQ(State(), ESubwayState::Stop);
+    // Left mid-brake: its timer, tweens and physics subscription end with it.
     engine::Destroy(*car);
-    step();
+    seconds(5.0);
 
     log.Clear();
     Build();
