@@ -285,22 +285,32 @@ Vector3 ParticleSystem::ToSimulationVector(const Vector3& worldVector) const {
 
 void ParticleSystem::PrepareMeshEdges() {
     meshEdges_.clear();
+    edgePairs_.clear();
     const Mesh* m = shape.mesh.get();
     if (!m) return;
     const auto& v = m->vertices();
-    float total = 0.0f;
-    auto add = [&](int a, int b) {
-        if (a < 0 || b < 0 || a >= static_cast<int>(v.size()) || b >= static_cast<int>(v.size())) return;
-        float len = Vector3::Distance(v[static_cast<size_t>(a)], v[static_cast<size_t>(b)]);
-        if (!(len > 0.0f)) return;
-        total += len;
-        meshEdges_.push_back({v[static_cast<size_t>(a)], v[static_cast<size_t>(b)], total});
+    int count = static_cast<int>(v.size());
+    auto pair = [&](int a, int b) {
+        if (a < 0 || b < 0 || a >= count || b >= count || a == b) return;
+        edgePairs_.push_back(a < b ? std::make_pair(a, b) : std::make_pair(b, a));
     };
     const auto& tris = m->triangles();
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-        add(tris[i], tris[i + 1]);
-        add(tris[i + 1], tris[i + 2]);
-        add(tris[i + 2], tris[i]);
+        pair(tris[i], tris[i + 1]);
+        pair(tris[i + 1], tris[i + 2]);
+        pair(tris[i + 2], tris[i]);
+    }
+    // An edge two triangles share is one edge.
+    std::sort(edgePairs_.begin(), edgePairs_.end());
+    edgePairs_.erase(std::unique(edgePairs_.begin(), edgePairs_.end()), edgePairs_.end());
+    float total = 0.0f;
+    for (const auto& [a, b] : edgePairs_) {
+        const Vector3& pa = v[static_cast<size_t>(a)];
+        const Vector3& pb = v[static_cast<size_t>(b)];
+        float len = Vector3::Distance(pa, pb);
+        if (!(len > 0.0f)) continue;
+        total += len;
+        meshEdges_.push_back({pa, pb, total});
     }
 }
 
@@ -346,9 +356,8 @@ void ParticleSystem::ShapePoint(Vector3& position, Vector3& direction) {
             break;
         case ParticleSystemShapeType::Mesh: {
             if (meshEdges_.empty()) {
-                static bool warned = false;  // said once per run, not per particle
-                if (!warned) {
-                    warned = true;
+                if (!warnedMeshShape_) {  // said once per system, not per particle
+                    warnedMeshShape_ = true;
                     Log::Warning("ParticleSystem \"" + gameObject().name() +
                                  "\": its mesh shape has no edges; particles start at the shape's centre");
                 }
@@ -664,12 +673,22 @@ void ParticleSystem::Collide(float dt) {
     };
 
     reportOfCollider_.assign(static_cast<size_t>(snapshot_.colliderCount()), -1);
+    if (reports_.size() < static_cast<size_t>(snapshot_.colliderCount()))
+        reports_.resize(static_cast<size_t>(snapshot_.colliderCount()));
+    hits_.clear();
+    size_t most = std::max(n, static_cast<size_t>(std::max(main.maxParticles, 0)));
+    if (hits_.capacity() < most) hits_.reserve(most);
+    if (events_.capacity() < most) events_.reserve(most);
     for (size_t i = 0; i < n; ++i) {
         Particle& p = particles_[i];
         if (!(p.remainingLifetime > 0.0f)) continue;
         Vector3 now3 = t ? toWorld.MultiplyPoint3x4(p.position) : p.position;
         Vector2 a(previous_[i].x, previous_[i].y), b(now3.x, now3.y);
         if (a == b) continue;
+        // A particle of some size meets a surface when its front does: the segment reaches on
+        // by the radius, and a hit puts the centre that far off the surface.
+        float radius = radii ? p.GetCurrentSize(*this) * 0.5f * collision.radiusScale : 0.0f;
+        if (radius > 0.0f) b = b + (b - a).normalized() * radius;
         int x0 = cellX(std::min(a.x, b.x)), x1 = cellX(std::max(a.x, b.x));
         int y0 = cellY(std::min(a.y, b.y)), y1 = cellY(std::max(a.y, b.y));
         float best = 2.0f;
@@ -702,7 +721,6 @@ void ParticleSystem::Collide(float dt) {
         Vector3 after = vWorld;
         if (vn < 0.0f) after = vWorld - n3 * ((1.0f + bounce) * vn);
         after = after * (1.0f - dampen);
-        float radius = radii ? p.GetCurrentSize(*this) * 0.5f * collision.radiusScale : 0.0f;
         Vector3 rest(hitPoint.x + hitNormal.x * (radius + kSkin), hitPoint.y + hitNormal.y * (radius + kSkin), now3.z);
         p.position = t ? toSim.MultiplyPoint3x4(rest) : rest;
         p.velocity = t ? toSim.MultiplyVector(after) : after;
@@ -715,18 +733,30 @@ void ParticleSystem::Collide(float dt) {
         int& slot = reportOfCollider_[static_cast<size_t>(piece.colliderIndex)];
         if (slot < 0) {
             slot = static_cast<int>(reportCount_++);
-            if (reports_.size() < reportCount_) reports_.emplace_back();
             Report& r = reports_[static_cast<size_t>(slot)];
             r.collider = piece.collider;
             r.object = Ref<GameObject>(&piece.collider->gameObject());
-            r.events.clear();
+            r.count = 0;
         }
         ParticleCollisionEvent e;
         e.intersection = Vector3(hitPoint.x, hitPoint.y, now3.z);
         e.normal = n3;
         e.velocity = vWorld;
         e.collider = piece.collider;
-        reports_[static_cast<size_t>(slot)].events.push_back(e);
+        ++reports_[static_cast<size_t>(slot)].count;
+        hits_.push_back({slot, e});
+    }
+    // Grouped by report, each report's hits in particle order.
+    uint32_t at = 0;
+    for (size_t r = 0; r < reportCount_; ++r) {
+        reports_[r].first = at;
+        at += reports_[r].count;
+        reports_[r].count = 0;
+    }
+    events_.resize(hits_.size());
+    for (const Hit& h : hits_) {
+        Report& r = reports_[static_cast<size_t>(h.report)];
+        events_[r.first + r.count++] = h.event;
     }
 }
 
@@ -845,8 +875,9 @@ int ParticleSystem::GetCollisionEvents(const GameObject& other, std::vector<Part
     int count = 0;
     for (size_t r = 0; r < reportCount_; ++r) {
         if (reports_[r].object.get() != &other) continue;
-        out.insert(out.end(), reports_[r].events.begin(), reports_[r].events.end());
-        count += static_cast<int>(reports_[r].events.size());
+        auto begin = events_.begin() + reports_[r].first;
+        out.insert(out.end(), begin, begin + reports_[r].count);
+        count += static_cast<int>(reports_[r].count);
     }
     return count;
 }

@@ -14,8 +14,9 @@
 //               emitter's world movement), bursts (time, count, cycles, interval, probability);
 //   shape       where particles start and which way they go: cone (along the shape's +z, opening
 //               by `angle`), box, circle (in the xy plane, outwards), edge (along x, emitting
-//               +y), rectangle (in the xy plane, +z), mesh (on the edges of a run-time Mesh:
-//               triangle edges, only the lines), or none (disabled: a point emitting +z);
+//               +y), rectangle (in the xy plane, +z), mesh (only on the edges of a run-time
+//               Mesh's triangles, each shared edge once, across the edge in its plane), or
+//               none (disabled: a point emitting +z);
 //   velocityOverLifetime, forceOverLifetime, colorOverLifetime, sizeOverLifetime,
 //   rotationOverLifetime   over the particle's normalised age;
 //   collision   against the 2D physics world's solid colliders on `collidesWith` (through the
@@ -42,6 +43,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/LiveHandler.h"
@@ -357,7 +359,11 @@ private:
     struct Report {
         Collider2D* collider = nullptr;
         Ref<GameObject> object;
-        std::vector<ParticleCollisionEvent> events;
+        uint32_t first = 0, count = 0;  // its events in events_
+    };
+    struct Hit {
+        int report = 0;
+        ParticleCollisionEvent event;
     };
     struct Listener {
         ListenerId id = 0;
@@ -413,6 +419,8 @@ private:
         float cumulative = 0.0f;
     };
     std::vector<Edge> meshEdges_;
+    std::vector<std::pair<int, int>> edgePairs_;
+    bool warnedMeshShape_ = false;
     ColliderSnapshot2D snapshot_;
     ColliderSnapshot2D triggerSnapshot_;
     std::vector<Collider2D*> triggerColliders_;
@@ -421,6 +429,8 @@ private:
     TriggerList triggerLists_[4];
     bool triggerCallback_ = false;
     std::vector<Report> reports_;
+    std::vector<Hit> hits_;                       // this step's hits in particle order
+    std::vector<ParticleCollisionEvent> events_;  // the same, grouped by report
     size_t reportCount_ = 0;
     std::vector<int> reportOfCollider_;  // snapshot collider index -> report index or -1
     std::vector<std::shared_ptr<Listener>> listeners_;
@@ -463,7 +473,7 @@ public:
     float radius = 1.0f;
     float strength = 1.0f;
 
-    // The live fields (engine-wide), in creation order.
+    // Every field that exists, in creation order (the systems check which are active).
     static const std::vector<ParticleSystemForceField*>& All();
 };
 
