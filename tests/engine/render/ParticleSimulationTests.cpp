@@ -146,6 +146,21 @@ TEST(ParticleSimulation, RateDelayAndStreamSpacing) {
     EXPECT_NEAR(z[50] - z[49], 0.01f, 1e-3f);
 }
 
+TEST(ParticleSimulation, RateOverDistanceFollowsTheEmittersMovement) {
+    HeadlessEngine e;
+    ParticleSystem& ps = Quiet("Trail");
+    ps.emission.rateOverDistance = 10.0f;
+    ps.main.startLifetime = 100.0f;
+    ps.Play();
+    ps.Simulate(kFrame);
+    EXPECT_EQ(ps.particleCount(), 0) << "standing still";
+    for (int i = 1; i <= 10; ++i) {
+        ps.transform().SetPosition({0.25f * static_cast<float>(i), 0, 0});
+        ps.Simulate(kFrame);
+    }
+    EXPECT_EQ(ps.particleCount(), 25);  // 2.5 units at 10 a unit
+}
+
 TEST(ParticleSimulation, ShapesPlaceAndAimParticles) {
     HeadlessEngine e;
     auto lineMesh = std::make_shared<Mesh>();
@@ -587,4 +602,21 @@ TEST(ParticleSimulation, DrawnAsQuadsByItsRenderer) {
     EXPECT_LT(off.g, 50);
     Bounds b = ps.renderer().bounds();
     EXPECT_NEAR(b.center.x, 0.5f, 1e-4f);
+
+    // In mesh mode each particle draws the renderer's mesh (a word's quads, say) at its size,
+    // tinted by its colour.
+    auto quad = std::make_shared<Mesh>();
+    quad->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    quad->SetTriangles({0, 1, 2, 2, 3, 0});
+    ps.renderer().renderMode = ParticleSystemRenderMode::Mesh;
+    ps.renderer().mesh = quad;
+    ps.GetParticles(all);
+    all[0].position = Vector3(-0.5f, -0.5f, 0);
+    all[0].startColor = Color::red();
+    ps.SetParticles(all);
+    cam.Render();
+    Color32 word(target->DevicePixel(5, 5)), gone(target->DevicePixel(15, 15));
+    EXPECT_GT(word.r, 200);
+    EXPECT_LT(word.g, 50);
+    EXPECT_LT(gone.g, 50);
 }
