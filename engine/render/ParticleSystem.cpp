@@ -425,10 +425,16 @@ void ParticleSystem::EmitAt(int count, float age) {
     int n = std::min(count, room);
     if (particles_.capacity() < static_cast<size_t>(std::max(main.maxParticles, 0)))
         particles_.reserve(static_cast<size_t>(std::max(main.maxParticles, 0)));
+    const Transform* t = simulationTransform();
     for (int i = 0; i < n; ++i) {
         Particle p;
         InitParticle(p, age);
         if (!(p.remainingLifetime > 0.0f)) continue;
+        if (birthSegments_) {
+            // A particle born during a colliding step tests its way from where it was born.
+            Vector3 born = p.position - p.velocity * age;
+            previous_.push_back(t ? t->TransformPoint(born) : born);
+        }
         particles_.push_back(p);
     }
 }
@@ -457,6 +463,9 @@ void ParticleSystem::Step(float dt) {
             previous_[i] = t ? t->TransformPoint(particles_[i].position) : particles_[i].position;
     }
     Integrate(dt);
+    birthSegments_ = colliding;
+    if (colliding && previous_.capacity() < static_cast<size_t>(std::max(main.maxParticles, 0)))
+        previous_.reserve(static_cast<size_t>(std::max(main.maxParticles, 0)));
 
     // Emission over the step: the delay, then the cycle (looping as often as the step spans).
     if (playing_ && emitting_) {
@@ -535,14 +544,8 @@ void ParticleSystem::Step(float dt) {
         hasLastEmitterPosition_ = true;
     }
 
-    if (colliding) {
-        // The new particles start their segment where they were born.
-        const Transform* t = simulationTransform();
-        previous_.resize(particles_.size());
-        for (size_t i = existing; i < particles_.size(); ++i)
-            previous_[i] = t ? t->TransformPoint(particles_[i].position) : particles_[i].position;
-        Collide(dt);
-    }
+    birthSegments_ = false;
+    if (colliding) Collide(dt);
     if (trigger.enabled) Triggers();
     DeliverReports();
     RemoveDead();

@@ -425,6 +425,7 @@ private:
     ColliderSnapshot2D triggerSnapshot_;
     std::vector<Collider2D*> triggerColliders_;
     std::vector<Vector3> previous_;  // world positions before the move (collision)
+    bool birthSegments_ = false;     // emission inside a colliding step records births in previous_
     std::vector<int> gridStart_, gridItems_;
     TriggerList triggerLists_[4];
     bool triggerCallback_ = false;

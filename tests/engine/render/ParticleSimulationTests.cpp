@@ -404,6 +404,23 @@ TEST(ParticleSimulation, StreamOnABoxIsReportedOncePerFramePerCollider) {
     for (const Particle& p : ps.particles()) EXPECT_GT(p.position.y, 0.5f);
 }
 
+TEST(ParticleSimulation, ParticlesBornInALongFrameCollideOnTheirWayFromBirth) {
+    HeadlessEngine e;
+    auto& floor = GameObject::Create("Floor");
+    floor.AddComponent<BoxCollider2D>().SetSize({4, 1});  // top at y = 0.5
+    ParticleSystem& ps = Quiet("Tap", {0, 0.6f, 0});
+    AimDown(ps, 10.0f);
+    ps.shape.radius = 0.0f;
+    ps.main.startLifetime = 5.0f;
+    ps.emission.rateOverTime = 100.0f;
+    ps.collision.enabled = true;
+    ps.collision.radiusScale = 0.0f;
+    ps.Play();
+    ps.Simulate(0.2f);  // some are born early enough to travel 2 units
+    ASSERT_EQ(ps.particleCount(), 20);
+    for (const Particle& p : ps.particles()) EXPECT_GE(p.position.y, 0.5f);
+}
+
 TEST(ParticleSimulation, CollisionHonoursLayersAndTwoCollidersGiveTwoReports) {
     HeadlessEngine e;
     ParticleSystem& ps = Quiet("Spray", {0, 5, 0});
