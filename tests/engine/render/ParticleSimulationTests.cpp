@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/particles/ParticleObservables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 
@@ -515,6 +516,43 @@ TEST(ParticleSimulation, TriggerModuleKillsOrCallsBack) {
     zoneGo.transform().SetPosition({50, 0, 0});
     splash.Simulate(kFrame);
     EXPECT_EQ(splash.particleCount(), 0);
+}
+
+TEST(ParticleSimulation, TriggerAndCollisionCallsAsStreams) {
+    HeadlessEngine e;
+    auto& zoneGo = GameObject::Create("Zone");
+    auto& zone = zoneGo.AddComponent<BoxCollider2D>();
+    zone.SetIsTrigger(true);
+    zone.SetSize({4, 1});
+    auto& floor = GameObject::Create("Floor");
+    floor.transform().SetPosition({0, -2, 0});
+    floor.AddComponent<BoxCollider2D>().SetSize({4, 1});
+    ParticleSystem& ps = Quiet("Rain", {0, 3, 0});
+    AimDown(ps, 8.0f);
+    ps.emission.rateOverTime = 100.0f;
+    ps.trigger.enabled = true;
+    ps.trigger.inside = ParticleSystemOverlapAction::Callback;
+    ps.trigger.AddCollider(zone);
+    ps.collision.enabled = true;
+    int triggers = 0, hitsSeen = 0, hitsHeard = 0;
+    OnParticleTriggerAsObservable(ps.gameObject()).Subscribe([&](Unit) { ++triggers; });
+    OnParticleCollisionAsObservable(ps).Subscribe([&](GameObject* other) {
+        EXPECT_EQ(other, &floor);
+        ++hitsSeen;
+    });
+    bool ended = false;
+    OnParticleCollisionAsObservable(floor).Subscribe([&](GameObject* other) {
+        EXPECT_EQ(other, &ps.gameObject());
+        ++hitsHeard;
+    }, [&] { ended = true; });
+    ps.Play();
+    e.step(60, kFrame);
+    EXPECT_GT(triggers, 20);
+    EXPECT_GT(hitsSeen, 10);
+    EXPECT_EQ(hitsHeard, hitsSeen);
+    Destroy(floor);
+    e.step(1, kFrame);
+    EXPECT_TRUE(ended);
 }
 
 TEST(ParticleSimulation, ForceFieldPullsOnlyWhileActive) {
