@@ -15,7 +15,8 @@
 //   shape       where particles start and which way they go: cone (along the shape's +z, opening
 //               by `angle`), box, circle (in the xy plane, outwards), edge (along x, emitting
 //               +y), rectangle (in the xy plane, +z), mesh (only on the edges of a run-time
-//               Mesh's triangles, each shared edge once, across the edge in its plane), or
+//               Mesh's triangles and the segments of its line sub-meshes, each edge once,
+//               weighted by length, aimed across the edge in its plane), or
 //               none (disabled: a point emitting +z);
 //   velocityOverLifetime, forceOverLifetime, colorOverLifetime, sizeOverLifetime,
 //   rotationOverLifetime   over the particle's normalised age;
