@@ -954,8 +954,13 @@ ParticleSystemRenderer& ParticleSystem::renderer() {
 
 void ParticleSystem::Awake() {
     if (!gameObject().GetComponent<ParticleSystemRenderer>()) gameObject().AddComponent<ParticleSystemRenderer>();
+}
+
+void ParticleSystem::OnEnable() {
     if (main.playOnAwake) PlaySelf();
 }
+
+void ParticleSystem::OnDisable() { StopAndClearSelf(); }
 
 void ParticleSystem::Update() { Simulate(main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 

@@ -350,6 +350,10 @@ public:
     const Transform* simulationTransform() const;
 
     void Awake() override;
+    // Showing the object starts a system that plays on awake; hiding it stops the system and
+    // clears its particles (shown again, it starts afresh).
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

@@ -660,6 +660,16 @@ TEST(ParticleSimulation, StopBehavioursAndChildren) {
     parent.Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_EQ(parent.particleCount(), 0);
     EXPECT_TRUE(child.isPlaying()) << "only this system";
+
+    // Hiding the object stops and clears; showing it again plays afresh (play on awake).
+    e.step(10, kFrame);
+    ASSERT_GT(child.particleCount(), 0);
+    childGo.SetActive(false);
+    EXPECT_EQ(child.particleCount(), 0);
+    EXPECT_FALSE(child.isPlaying());
+    childGo.SetActive(true);
+    EXPECT_TRUE(child.isPlaying());
+    EXPECT_EQ(child.time(), 0.0f);
 }
 
 TEST(ParticleSimulation, DrawnAsQuadsByItsRenderer) {
