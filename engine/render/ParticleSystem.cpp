@@ -61,19 +61,6 @@ bool IsLive(const Component& c) { return c.enabled() && c.gameObject().activeInH
 
 constexpr float kSkin = 1e-3f;
 
-// The segments of a mesh's line sub-meshes, for meshes that have sub-mesh topologies.
-template <class M, class Pair>
-void AddLineSegments(const M& mesh, Pair&& pair) {
-    if constexpr (requires { mesh.subMeshCount(); mesh.GetTopology(0); mesh.GetIndices(0); }) {
-        using Topology = decltype(mesh.GetTopology(0));
-        for (int s = 0; s < mesh.subMeshCount(); ++s) {
-            if (mesh.GetTopology(s) != Topology::Lines) continue;
-            const auto& lines = mesh.GetIndices(s);
-            for (size_t i = 0; i + 1 < lines.size(); i += 2) pair(lines[i], lines[i + 1]);
-        }
-    }
-}  // how far off a surface a bounced particle is put
-
 }  // namespace
 
 // ---------------------------------------------------------------- values
@@ -313,7 +300,11 @@ void ParticleSystem::PrepareMeshEdges() {
         pair(tris[i + 1], tris[i + 2]);
         pair(tris[i + 2], tris[i]);
     }
-    AddLineSegments(*m, pair);
+    for (int sub = 0; sub < m->subMeshCount(); ++sub) {
+        if (m->GetTopology(sub) != MeshTopology::Lines) continue;
+        const auto& lines = m->GetIndices(sub);
+        for (size_t i = 0; i + 1 < lines.size(); i += 2) pair(lines[i], lines[i + 1]);
+    }
     // An edge two triangles share (or a line drawn over a triangle's edge) is one edge.
     std::sort(edgePairs_.begin(), edgePairs_.end());
     edgePairs_.erase(std::unique(edgePairs_.begin(), edgePairs_.end()), edgePairs_.end());

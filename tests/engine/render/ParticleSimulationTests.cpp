@@ -234,34 +234,29 @@ TEST(ParticleSimulation, ShapesPlaceAndAimParticles) {
 }
 
 // A polyline kept as a mesh of line segments (a traced path) emits along its segments only.
-template <class M = Mesh>
-bool EmitsOnLineSegments() {
-    if constexpr (requires(M m) {
-                      m.SetIndices(std::vector<int>{}, decltype(m.GetTopology(0))::Lines, 0, true);
-                  }) {
-        using Topology = decltype(std::declval<M>().GetTopology(0));
-        auto path = std::make_shared<M>();
-        path->SetVertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 5, 0}});
-        path->SetIndices({0, 1, 1, 2}, Topology::Lines, 0, true);  // the upward point is not on a segment
-        ParticleSystem& ps = Quiet("Glow");
-        ps.shape.shapeType = ParticleSystemShapeType::Mesh;
-        ps.shape.mesh = path;
-        ps.Emit(100);
-        EXPECT_EQ(ps.particleCount(), 100);
-        for (const Particle& p : ps.particles()) {
-            EXPECT_NEAR(p.position.y, 0.0f, 1e-5f);
-            EXPECT_GE(p.position.x, -1e-5f);
-            EXPECT_LE(p.position.x, 2.0f + 1e-5f);
-        }
-        return true;
-    } else {
-        return false;
-    }
-}
-
 TEST(ParticleSimulation, MeshShapeEmitsOnLineSubMeshes) {
     HeadlessEngine e;
-    if (!EmitsOnLineSegments()) GTEST_SKIP() << "meshes have no line topology in this build";
+    auto path = std::make_shared<Mesh>();
+    path->SetVertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 5, 0}});
+    path->SetIndices({0, 1, 1, 2}, MeshTopology::Lines, 0, true);  // the upward point is on no segment
+    ParticleSystem& ps = Quiet("Glow");
+    ps.shape.shapeType = ParticleSystemShapeType::Mesh;
+    ps.shape.mesh = path;
+    ps.Emit(100);
+    EXPECT_EQ(ps.particleCount(), 100);
+    for (const Particle& p : ps.particles()) {
+        EXPECT_NEAR(p.position.y, 0.0f, 1e-5f);
+        EXPECT_GE(p.position.x, -1e-5f);
+        EXPECT_LE(p.position.x, 2.0f + 1e-5f);
+    }
+    // A mesh without edges emits from the shape's centre, and says so once.
+    LogCapture log;
+    ps.shape.mesh = std::make_shared<Mesh>();
+    ps.Clear();
+    ps.Emit(3);
+    ps.Emit(3);
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+    for (const Particle& p : ps.particles()) EXPECT_EQ(p.position, Vector3(0, 0, 0));
 }
 
 TEST(ParticleSimulation, LocalSpaceFollowsTheEmitterAndWorldSpaceStaysBehind) {
