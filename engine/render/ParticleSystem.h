@@ -22,11 +22,19 @@
 //   rotationOverLifetime   over the particle's normalised age;
 //   collision   against the 2D physics world's solid colliders on `collidesWith` (through the
 //               physics module's queries: no second world): bounce, dampen, lifetime loss, kill
-//               speeds; one report per collider hit per frame (see "Reports");
+//               speeds; one report per collider hit per frame (see "Reports"). Each step a
+//               particle's path is a segment from where it was (or was born) to where it
+//               got, reaching on by its radius (size / 2 x radiusScale); the first surface it
+//               enters bounces it back to that radius off the surface. A particle that starts
+//               a step inside a collider leaves it unhindered;
 //   trigger     particles inside, outside, entering or leaving any collider of a list: ignore,
 //               kill, or a callback that may change those particles (GetTriggerParticles /
 //               SetTriggerParticles);
 //   externalForces   whether ParticleSystemForceFields act on the system.
+//
+// Playing: from Play until Stop, or until a cycle that does not loop has ended and its last
+// particle has died. Stopped and paused systems keep their particles (paused ones frozen,
+// stopped ones living out their lives) unless cleared.
 //
 // Randomness: every system has its own generator. `main.useAutoRandomSeed` (on by default)
 // takes a seed from the engine's shared generator when the system starts (so `--seed` repeats a
