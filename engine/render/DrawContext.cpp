@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/MaterialEffects.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 
@@ -52,9 +53,11 @@ uint8_t ToByte(float v) {
 
 SDL_Color ToSdl(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// The shader's own pixel program, else the material effects' when the material sets any.
 const PixelProgram* ProgramOf(const Material* material) {
-    if (material && material->shader() && material->shader()->pixelProgram()) return &material->shader()->pixelProgram();
-    return nullptr;
+    if (!material) return nullptr;
+    if (material->shader() && material->shader()->pixelProgram()) return &material->shader()->pixelProgram();
+    return effects::ProgramFor(*material);
 }
 
 SDL_Rect ViewportRect(const Rect& vp) {
@@ -70,6 +73,7 @@ struct ScreenVertex {
     double invW;  // 1 / clip w
     Vector2 uv;
     Color color;
+    Vector3 world;
 };
 
 double Edge(const ScreenVertex& a, const ScreenVertex& b, double px, double py) {
@@ -85,7 +89,7 @@ bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
 // Tests each pixel against the stencil first when `test` is given (`stencil` null reads zero).
 void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2,
                  const Material& material, const PixelProgram& program, const StencilTest* test,
-                 const std::vector<uint8_t>* stencil) {
+                 const std::vector<uint8_t>* stencil, const DrawState& state) {
     double area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0 || !std::isfinite(area)) return;
     if (area < 0.0) {
@@ -105,6 +109,8 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
     std::vector<Color>& pixels = tex.CpuPixels();
     PixelInput in;
     in.material = &material;
+    in.texture = state.texture;
+    in.alongLine = state.alongLine;
     for (int y = static_cast<int>(minY); y < static_cast<int>(maxY); ++y) {
         double py = y + 0.5;
         for (int x = static_cast<int>(minX); x < static_cast<int>(maxX); ++x) {
@@ -122,6 +128,7 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
             float c2 = static_cast<float>(b2 * v2.invW / iw);
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
             in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
+            in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
             size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * tex.width();
             if (test && !test->Passes(stencil ? (*stencil)[index] : uint8_t{0})) continue;
             in.destination = pixels[index];
@@ -414,10 +421,10 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     const bool stencilled = stencil_.enabled && !routeToMask_;
     if (stencilled && stencil_.writes()) QueueStencilWrites(vertices, indices, objectToWorld);
     if (stencilled && !stencil_.colorWrite) return;
-    if (ProgramOf(state.material)) {
+    if (const PixelProgram* program = ProgramOf(state.material)) {
         Flush();
         if (stencilRun_) EndStencilRun();  // what the run holds was drawn before this item
-        DrawOnCpu(vertices, indices, objectToWorld, *state.material);
+        DrawOnCpu(vertices, indices, objectToWorld, *state.material, *program, state);
         return;
     }
     if (stencilled && stencil_.tests() && !stencilRun_) BeginStencilRun();
@@ -557,9 +564,15 @@ const std::shared_ptr<Texture2D>& DrawContext::PlaceholderTexture() {
 }
 
 void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint,
-                                  const Matrix4x4& objectToWorld) {
+                                  const Matrix4x4& objectToWorld, const Material* material) {
     if (!(local.width > 0.0f) || !(local.height > 0.0f)) return;
     Color color = PlaceholderColor(name) * tint;
+    if (material && effects::HasEffects(*material)) {
+        const float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
+        DrawQuad({Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)}, {0, 0}, {1, 1}, color,
+                 objectToWorld, DrawState{PlaceholderTexture().get(), material, BlendMode::Alpha});
+        return;
+    }
     // The corner radius is measured on the target, so outlines look alike at every size.
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     auto toPixels = [&](float x, float y, Vector2& out) {
@@ -610,8 +623,8 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
 }
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                            const Matrix4x4& objectToWorld, const Material& material) {
-    const PixelProgram& program = *ProgramOf(&material);
+                            const Matrix4x4& objectToWorld, const Material& material, const PixelProgram& program,
+                            const DrawState& state) {
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     std::vector<ScreenVertex> screen(vertices.size());
     std::vector<uint8_t> usable(vertices.size(), 0);
@@ -621,7 +634,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         if (!(clip.w > 1e-6f)) continue;
         double ndcX = clip.x / clip.w, ndcY = clip.y / clip.w;
         screen[i] = {vp.x + (ndcX + 1.0) * 0.5 * vp.width, vp.y + (ndcY + 1.0) * 0.5 * vp.height, 1.0 / clip.w,
-                     vertices[i].uv, vertices[i].color};
+                     vertices[i].uv, vertices[i].color, objectToWorld.MultiplyPoint3x4(vertices[i].position)};
         usable[i] = 1;
     }
     int count = static_cast<int>(vertices.size());
@@ -634,7 +647,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         const bool tested = stencil_.enabled && !routeToMask_ && stencil_.tests();
         CpuTriangle(*target_, viewport_, screen[static_cast<size_t>(a)], screen[static_cast<size_t>(b)],
                     screen[static_cast<size_t>(c)], material, program, tested ? &stencil_ : nullptr,
-                    stencilUsed_ ? &batch_->stencil : nullptr);
+                    stencilUsed_ ? &batch_->stencil : nullptr, state);
         drew = true;
     }
     if (drew) target_->MarkCpuWritten();

@@ -1,0 +1,238 @@
+#include "engine/render/postfx/Volume.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::postfx {
+
+namespace {
+
+// The enabled volumes of the running engine, in the order they were enabled.
+struct VolumeList {
+    std::vector<Volume*> volumes;
+};
+
+VolumeList* List() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? &engine->ModuleState<VolumeList>() : nullptr;
+}
+
+float Towards(float from, float to, float w) { return from + (to - from) * w; }
+
+// A lookup texture read once into a cube of colours (refreshed when the texture changes).
+struct LookupCube {
+    const Texture* texture = nullptr;
+    uint64_t version = ~uint64_t{0};
+    int size = 0;
+    std::vector<Color> cells;  // r fastest, then g, then b
+};
+
+bool Load(LookupCube& cube, const Texture& texture) {
+    if (cube.texture == &texture && cube.version == texture.updateCount()) return cube.size > 0;
+    cube.texture = &texture;
+    cube.version = texture.updateCount();
+    const int n = texture.height();
+    if (n < 2 || texture.width() != n * n) {
+        cube.size = 0;
+        Log::Error("Colour lookup: texture '" + texture.name + "' is " + std::to_string(texture.width()) + "x" +
+                   std::to_string(texture.height()) + ", not a strip of N slices of N x N");
+        return false;
+    }
+    cube.size = n;
+    cube.cells.resize(static_cast<size_t>(n) * n * n);
+    for (int b = 0; b < n; ++b)
+        for (int g = 0; g < n; ++g)
+            for (int r = 0; r < n; ++r)
+                cube.cells[static_cast<size_t>(r + n * (g + n * b))] = texture.DevicePixel(b * n + r, g);
+    return true;
+}
+
+Color LookUp(const LookupCube& cube, const Color& c) {
+    const int n = cube.size;
+    const float s = static_cast<float>(n - 1);
+    float fr = Mathf::Clamp01(c.r) * s, fg = Mathf::Clamp01(c.g) * s, fb = Mathf::Clamp01(c.b) * s;
+    int r0 = std::min(static_cast<int>(fr), n - 2), g0 = std::min(static_cast<int>(fg), n - 2),
+        b0 = std::min(static_cast<int>(fb), n - 2);
+    float tr = fr - r0, tg = fg - g0, tb = fb - b0;
+    auto at = [&](int r, int g, int b) -> const Color& { return cube.cells[static_cast<size_t>(r + n * (g + n * b))]; };
+    auto lerp = [](const Color& a, const Color& b, float t) { return a + (b - a) * t; };
+    Color c00 = lerp(at(r0, g0, b0), at(r0 + 1, g0, b0), tr), c10 = lerp(at(r0, g0 + 1, b0), at(r0 + 1, g0 + 1, b0), tr);
+    Color c01 = lerp(at(r0, g0, b0 + 1), at(r0 + 1, g0, b0 + 1), tr);
+    Color c11 = lerp(at(r0, g0 + 1, b0 + 1), at(r0 + 1, g0 + 1, b0 + 1), tr);
+    return lerp(lerp(c00, c10, tg), lerp(c01, c11, tg), tb);
+}
+
+// One pass of a box blur along rows (dx 1) or columns, from `in` into `out`, edges clamped.
+void BoxPass(const std::vector<Color>& in, std::vector<Color>& out, int stride, int x0, int y0, int w, int h,
+             int radius, bool rows) {
+    const int lines = rows ? h : w, length = rows ? w : h;
+    const float inv = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int line = 0; line < lines; ++line) {
+        auto index = [&](int i) {
+            i = std::clamp(i, 0, length - 1);
+            return rows ? static_cast<size_t>(x0 + i) + static_cast<size_t>(y0 + line) * stride
+                        : static_cast<size_t>(x0 + line) + static_cast<size_t>(y0 + i) * stride;
+        };
+        Color sum = Color::clear();
+        for (int i = -radius; i <= radius; ++i) sum = sum + in[index(i)];
+        for (int i = 0; i < length; ++i) {
+            out[index(i)] = sum * inv;
+            sum = sum + in[index(i + radius + 1)] - in[index(i - radius)];
+        }
+    }
+}
+
+}  // namespace
+
+void Volume::OnEnable() {
+    if (VolumeList* list = List()) list->volumes.push_back(this);
+}
+
+void Volume::OnDisable() {
+    if (VolumeList* list = List()) std::erase(list->volumes, this);
+}
+
+bool EffectValues::changesNothing() const {
+    return !(lookupIntensity > 0.0f && lookup) && !(radialAmount > 0.0f) && !(blurAmount > 0.0f) &&
+           !(vignetteIntensity > 0.0f);
+}
+
+EffectValues Evaluate(const Camera& camera) {
+    EffectValues v;
+    VolumeList* list = List();
+    if (!list || list->volumes.empty()) return v;
+    std::vector<const Volume*> volumes;
+    for (const Volume* volume : list->volumes) {
+        if (!volume->profile() || !(volume->weight > 0.0f)) continue;
+        if (!(camera.cullingMask() & (1 << volume->gameObject().layer()))) continue;
+        volumes.push_back(volume);
+    }
+    std::stable_sort(volumes.begin(), volumes.end(),
+                     [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+    for (const Volume* volume : volumes) {
+        const float w = Mathf::Clamp01(volume->weight);
+        for (const auto& effect : volume->profile()->effects()) {
+            if (!effect->active) continue;
+            if (auto* lut = dynamic_cast<const ColorLookup*>(effect.get())) {
+                v.lookupIntensity = Towards(v.lookupIntensity, lut->intensity, w);
+                if (lut->texture) v.lookup = lut->texture.get();
+            } else if (auto* radial = dynamic_cast<const RadialBlur*>(effect.get())) {
+                v.radialAmount = Towards(v.radialAmount, radial->amount, w);
+                v.radialCenter = radial->center;
+                v.radialSamples = radial->samples;
+            } else if (auto* blur = dynamic_cast<const BoxBlur*>(effect.get())) {
+                v.blurAmount = Towards(v.blurAmount, blur->amount, w);
+            } else if (auto* vignette = dynamic_cast<const Vignette*>(effect.get())) {
+                v.vignetteIntensity = Towards(v.vignetteIntensity, vignette->intensity, w);
+                v.vignetteSmoothness = Towards(v.vignetteSmoothness, vignette->smoothness, w);
+                v.vignetteColor = vignette->color;
+                v.vignetteCenter = vignette->center;
+            }
+        }
+        for (const auto& effect : volume->profile()->effects()) {
+            auto* lut = dynamic_cast<const ColorLookup*>(effect.get());
+            if (lut && effect->active && lut->intensity > 0.0f && !lut->texture) {
+                static bool warned = false;
+                if (!warned) {
+                    warned = true;
+                    Log::Warning("Colour lookup: the profile of volume '" + volume->gameObject().name() +
+                                 "' has no lookup texture, so its intensity changes nothing");
+                }
+            }
+        }
+    }
+    return v;
+}
+
+void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, int h) {
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    w = std::min(w, target.width() - x0);
+    h = std::min(h, target.height() - y0);
+    if (w <= 0 || h <= 0 || v.changesNothing()) return;
+    std::vector<Color>& pixels = target.CpuPixels();
+    const int stride = target.width();
+    auto at = [&](int x, int y) -> Color& {
+        return pixels[static_cast<size_t>(x0 + x) + static_cast<size_t>(y0 + y) * stride];
+    };
+    static std::vector<Color> scratch;  // main thread only; kept between frames
+    if (v.lookupIntensity > 0.0f && v.lookup) {
+        static LookupCube cube;
+        if (Load(cube, *v.lookup)) {
+            const float k = Mathf::Clamp01(v.lookupIntensity);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    Color& c = at(x, y);
+                    Color graded = LookUp(cube, c);
+                    c = Color(c.r + (graded.r - c.r) * k, c.g + (graded.g - c.g) * k, c.b + (graded.b - c.b) * k, c.a);
+                }
+        }
+    }
+    if (v.radialAmount > 0.0f) {
+        scratch = pixels;
+        const float amount = std::min(v.radialAmount, 1.0f);
+        const int samples = std::clamp(v.radialSamples, 2, 32);
+        const float cx = v.radialCenter.x * w, cy = v.radialCenter.y * h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float dx = (cx - px) * amount / static_cast<float>(samples - 1);
+                float dy = (cy - py) * amount / static_cast<float>(samples - 1);
+                Color sum = Color::clear();
+                for (int s = 0; s < samples; ++s) {
+                    int sx = std::clamp(static_cast<int>(px + dx * s), 0, w - 1);
+                    int sy = std::clamp(static_cast<int>(py + dy * s), 0, h - 1);
+                    sum = sum + scratch[static_cast<size_t>(x0 + sx) + static_cast<size_t>(y0 + sy) * stride];
+                }
+                at(x, y) = sum / static_cast<float>(samples);
+            }
+    }
+    if (v.blurAmount > 0.0f) {
+        const int radius = static_cast<int>(std::lround(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f));
+        if (radius > 0) {
+            scratch.resize(pixels.size());
+            BoxPass(pixels, scratch, stride, x0, y0, w, h, radius, true);
+            BoxPass(scratch, pixels, stride, x0, y0, w, h, radius, false);
+        }
+    }
+    if (v.vignetteIntensity > 0.0f) {
+        const float k = Mathf::Clamp01(v.vignetteIntensity);
+        const float from = 0.25f, to = from + 0.5f + std::max(v.vignetteSmoothness, 0.01f);
+        const Color& tone = v.vignetteColor;
+        for (int y = 0; y < h; ++y) {
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - v.vignetteCenter.y;
+            for (int x = 0; x < w; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - v.vignetteCenter.x;
+                const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
+                const float t = k * Mathf::SmoothStep(0.0f, 1.0f, (d - from) / (to - from));
+                if (t <= 0.0f) continue;
+                Color& c = at(x, y);
+                c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) at(x, y) = target.Stored(at(x, y));
+    target.MarkCpuWritten();
+}
+
+void ApplyVolumes(const Camera& camera, RenderTexture& target) {
+    VolumeList* list = List();
+    if (!list || list->volumes.empty()) return;
+    EffectValues v = Evaluate(camera);
+    if (v.changesNothing()) return;
+    Rect r = camera.pixelRect();
+    int x0 = static_cast<int>(std::lround(r.xMin())), y0 = static_cast<int>(std::lround(r.yMin()));
+    int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
+    Apply(v, target, x0, y0, x1 - x0, y1 - y0);
+}
+
+}  // namespace engine::postfx
