@@ -37,7 +37,8 @@ std::shared_ptr<engine::Texture2D> Picture(int size, const engine::Color32& a, c
     return tex;
 }
 
-// 20 sprites of 128 x 128 screen pixels, each with one or two effects, and a blur volume.
+// 20 sprites of 128 x 128 screen pixels, each with one or two effects, and a blur volume (/1;
+// /0 without the volume).
 void BM_Effects20Blur1280x720(benchmark::State& state) {
     engine::HeadlessEngine e;
     engine::Screen::SetResolution(1280, 720, false);
@@ -79,12 +80,12 @@ void BM_Effects20Blur1280x720(benchmark::State& state) {
     }
     auto profile = std::make_shared<engine::postfx::Profile>();
     profile->Add<engine::postfx::BoxBlur>().amount = 0.5f;  // a 5-pixel radius
-    engine::GameObject::Create("Volume").AddComponent<engine::postfx::Volume>().SetProfile(profile);
+    if (state.range(0)) engine::GameObject::Create("Volume").AddComponent<engine::postfx::Volume>().SetProfile(profile);
     e.step(1);
     engine::Graphics::RenderFrame();
     DrawFrames(state);
 }
-BENCHMARK(BM_Effects20Blur1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Effects20Blur1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_RenderTestEffects1280x720(benchmark::State& state) {
     engine::HeadlessEngine e;

@@ -86,6 +86,13 @@ bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
     return dy < 0.0 || (dy == 0.0 && dx < 0.0);
 }
 
+// What a four-channel 8-bit target stores of a channel (as RenderTexture::Stored: clamped,
+// rounded to the nearest byte, halves to even).
+inline float StoredByte(float v) {
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;  // NaN reads 0
+    return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;
+}
+
 // Tests each pixel against the stencil first when `test` is given (`stencil` null reads zero).
 void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2,
                  const Material& material, const PixelProgram& program, const StencilTest* test,
@@ -107,6 +114,9 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
     if (minX >= maxX || minY >= maxY) return;
     bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
     std::vector<Color>& pixels = tex.CpuPixels();
+    const double invArea = 1.0 / area;
+    const bool affine = v0.invW == v1.invW && v1.invW == v2.invW && v0.invW > 0.0;
+    const bool fourBytes = tex.format() == RenderTextureFormat::ARGB32 || tex.format() == RenderTextureFormat::Default;
     PixelInput in;
     in.material = &material;
     in.texture = state.texture;
@@ -120,12 +130,17 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
             double w2 = Edge(v0, v1, px, py);
             if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
             if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
-            double b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
-            double iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
-            if (iw <= 0.0) continue;
-            float c0 = static_cast<float>(b0 * v0.invW / iw);
-            float c1 = static_cast<float>(b1 * v1.invW / iw);
-            float c2 = static_cast<float>(b2 * v2.invW / iw);
+            double b0 = w0 * invArea, b1 = w1 * invArea, b2 = w2 * invArea;
+            float c0, c1, c2;
+            if (affine) {  // one depth for the three corners (an orthographic view): no division
+                c0 = static_cast<float>(b0), c1 = static_cast<float>(b1), c2 = static_cast<float>(b2);
+            } else {
+                double iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
+                if (iw <= 0.0) continue;
+                c0 = static_cast<float>(b0 * v0.invW / iw);
+                c1 = static_cast<float>(b1 * v1.invW / iw);
+                c2 = static_cast<float>(b2 * v2.invW / iw);
+            }
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
             in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
             in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
@@ -134,7 +149,9 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
             in.destination = pixels[index];
             in.x = x;
             in.y = y;
-            pixels[index] = tex.Stored(program(in));
+            const Color out = program(in);
+            pixels[index] = fourBytes ? Color(StoredByte(out.r), StoredByte(out.g), StoredByte(out.b), StoredByte(out.a))
+                                      : tex.Stored(out);
         }
     }
 }
@@ -383,6 +400,10 @@ void DrawContext::DrawGlyphQuads(std::span<const GlyphQuad> quads, const Color& 
 void DrawContext::Clear(const Color& color) {
     Flush();
     auto& device = RenderDevice::Get();
+    // A clear of the whole target needs no earlier content brought to the device first.
+    if (DrawsIntoTarget() && !clipped_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
+        viewport_.xMax() >= static_cast<float>(target_->width()) && viewport_.yMax() >= static_cast<float>(target_->height()))
+        target_->DiscardContent();
     BindDrawTarget();
     Color stored = target_->Stored(color);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);

@@ -33,7 +33,7 @@ constexpr int kPicture = 128;
 
 std::shared_ptr<engine::Texture2D> Picture(const std::function<Color(float u, float v)>& at) {
     auto tex = std::make_shared<engine::Texture2D>(kPicture, kPicture);
-    tex->wrapMode = engine::TextureWrapMode::Repeat;
+    tex->wrapMode = engine::TextureWrapMode::Clamp;
     std::vector<Color> pixels;
     pixels.reserve(kPicture * kPicture);
     for (int y = 0; y < kPicture; ++y)
@@ -104,8 +104,8 @@ void Label(const std::string& text, const Vector3& at) {
     auto& go = engine::GameObject::Create("Label " + text);
     go.transform().SetPosition(at);
     auto& label = go.AddComponent<engine::WorldText>();
-    label.SetRectSize({2.4f, 0.4f});
-    label.SetFontSize(2.2f);
+    label.SetRectSize({2.5f, 0.4f});
+    label.SetFontSize(2.0f);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     label.SetColor(Color(0.2f, 0.18f, 0.16f, 1.0f));
     label.SetText(text);

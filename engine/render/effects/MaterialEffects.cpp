@@ -67,6 +67,7 @@ struct Ids {
     int noiseScale = Shader::PropertyToID("_NoiseScale");
     int dissolve = Shader::PropertyToID("_Dissolve");
     int maskTex = Shader::PropertyToID("_MaskTex");
+    int sourceTex = Shader::PropertyToID("_SourceTex");
     int blendOp = Shader::PropertyToID("_BlendOpValue");
 };
 
@@ -147,6 +148,7 @@ struct EffectSet {
     float dissolve = 0;
     Vector2 noiseScale{10, 10};
     const Texture* maskTex = nullptr;
+    const Texture* sourceTex = nullptr;
     int blendOp = -1;  // -1: the shader's blend mode
     BlendMode blendMode = BlendMode::Alpha;
 };
@@ -258,6 +260,7 @@ EffectSet Resolve(const Material& m) {
         e.noiseScale = {v.x, v.y};
     }
     e.maskTex = texture(id.maskTex);
+    e.sourceTex = texture(id.sourceTex);
     if (has(id.blendOp)) {
         int op = m.GetInt(id.blendOp);
         e.blendOp = op == 0 || op == 2 ? op : -1;
@@ -350,8 +353,25 @@ bool Shows(const EffectSet& e, const PixelInput& in) {
     return true;
 }
 
+// The scratch progress: the mean of the mask's red over the opaque part of the surface image.
+Color ScratchedShare(const EffectSet& e, const Texture* mask) {
+    if (!mask || mask->width() <= 0 || mask->height() <= 0) return Color(0, 0, 0, 1);
+    double scratched = 0.0, surface = 0.0;
+    const int w = mask->width(), h = mask->height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Vector2 uv((x + 0.5f) / static_cast<float>(w), (y + 0.5f) / static_cast<float>(h));
+            const float opaque = e.sourceTex->Sample(uv).a;
+            scratched += static_cast<double>(opaque) * Mathf::Clamp01(mask->DevicePixel(x, y).r);
+            surface += opaque;
+        }
+    const float share = surface > 0.0 ? static_cast<float>(scratched / surface) : 0.0f;
+    return Color(share, share, share, 1.0f);
+}
+
 Color Shade(const PixelInput& in) {
     const EffectSet& e = Effects(*in.material);
+    if (e.sourceTex) return ScratchedShare(e, in.texture ? in.texture : e.mainTex);
     if (!Shows(e, in)) return in.destination;
     Vector2 uv = in.uv;
     if (e.hasLineOffset) {
@@ -457,7 +477,7 @@ const std::vector<std::string>& EffectPropertyNames() {
         "_BurnColor", "_RandomSeed", "_ProjectorReplaceValue", "_Fill", "_InitialDegree", "_ClipValue", "_ClipY",
         "_EnableClip", "_TopToBottom", "_EllipseRoot", "_EllipseWidth", "_MinY", "_MaxY", "_MinX", "_MaxX",
         "_ClipRange", "_SinkClip", "_EyeOpen", "_SegmentStart", "_SegmentLength", "_SpeedLineRemap", "_ShowVal",
-        "_NoiseScale", "_Dissolve", "_MaskTex", "_BlendOpValue"};
+        "_NoiseScale", "_Dissolve", "_MaskTex", "_SourceTex", "_BlendOpValue"};
     return names;
 }
 

@@ -60,6 +60,8 @@
 //   _ShowVal (+ _NoiseScale vector)   dissolve in: noise(uv * scale) < value shows
 //   _Dissolve (+ _NoiseScale)         dissolve out: noise(uv * scale) >= value shows
 //   _MaskTex (texture)                the scratch surface: hidden where the mask's red is 1
+//   _SourceTex (texture)              the scratch progress: every pixel drawn is the mean of the
+//                                     mask's (the picture's) red over the opaque part of this image
 // Blending
 //   _BlendOpValue (int)               0 adds, 2 subtracts (reverse) what is drawn from the target
 //                                     (a brush into a mask); otherwise the shader's blend mode

@@ -15,6 +15,8 @@ namespace engine::postfx {
 
 namespace {
 
+static_assert(sizeof(Color) == 4 * sizeof(float), "colours are read as runs of floats");
+
 // The enabled volumes of the running engine, in the order they were enabled.
 struct VolumeList {
     std::vector<Volume*> volumes;
@@ -70,24 +72,58 @@ Color LookUp(const LookupCube& cube, const Color& c) {
     return lerp(lerp(c00, c10, tg), lerp(c01, c11, tg), tb);
 }
 
-// One pass of a box blur along rows (dx 1) or columns, from `in` into `out`, edges clamped.
-void BoxPass(const std::vector<Color>& in, std::vector<Color>& out, int stride, int x0, int y0, int w, int h,
-             int radius, bool rows) {
-    const int lines = rows ? h : w, length = rows ? w : h;
+// A box blur of `radius` over the area, edges clamped: rows through `line`, then columns
+// with one running sum per column (so both passes walk memory in order).
+void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, int h, int radius) {
     const float inv = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int line = 0; line < lines; ++line) {
-        auto index = [&](int i) {
-            i = std::clamp(i, 0, length - 1);
-            return rows ? static_cast<size_t>(x0 + i) + static_cast<size_t>(y0 + line) * stride
-                        : static_cast<size_t>(x0 + line) + static_cast<size_t>(y0 + i) * stride;
-        };
+    static std::vector<Color> line, sums;
+    line.resize(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        Color* row = pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + y) * stride;
+        std::copy(row, row + w, line.begin());
         Color sum = Color::clear();
-        for (int i = -radius; i <= radius; ++i) sum = sum + in[index(i)];
-        for (int i = 0; i < length; ++i) {
-            out[index(i)] = sum * inv;
-            sum = sum + in[index(i + radius + 1)] - in[index(i - radius)];
+        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
+        for (int x = 0; x < w; ++x) {
+            row[x] = sum * inv;
+            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
         }
     }
+    auto rowAt = [&](int y) {
+        return pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + std::clamp(y, 0, h - 1)) * stride;
+    };
+    sums.assign(static_cast<size_t>(w), Color::clear());
+    for (int i = -radius; i <= radius; ++i) {
+        const Color* r = rowAt(i);
+        for (int x = 0; x < w; ++x) sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + r[x];
+    }
+    // Rows are blurred in place: each row's original is kept in a ring of the last 2r + 1 rows
+    // before it is overwritten, where the rows that leave the window are read back.
+    static std::vector<Color> ring;
+    const int window = 2 * radius + 1;
+    ring.resize(static_cast<size_t>(window) * static_cast<size_t>(w));
+    auto saved = [&](int y) { return ring.data() + static_cast<size_t>(y % window) * static_cast<size_t>(w); };
+    // Colours are four floats in a row: the column sums run over plain float arrays.
+    const size_t n = static_cast<size_t>(w) * 4;
+    float* sum = reinterpret_cast<float*>(sums.data());
+    for (int y = 0; y < h; ++y) {
+        Color* outRow = rowAt(y);
+        std::copy(outRow, outRow + w, saved(y));
+        const float* leaving = reinterpret_cast<const float*>(saved(std::max(y - radius, 0)));
+        const int next = std::min(y + radius + 1, h - 1);
+        const float* entering = reinterpret_cast<const float*>(next > y ? rowAt(next) : saved(next));
+        float* out = reinterpret_cast<float*>(outRow);
+        for (size_t i = 0; i < n; ++i) {
+            out[i] = sum[i] * inv;
+            sum[i] += entering[i] - leaving[i];
+        }
+    }
+}
+
+// What an 8-bit target stores of a colour.
+inline float Quantize(float v) {
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;  // nearest byte, halves to even
 }
 
 }  // namespace
@@ -196,12 +232,10 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
             }
     }
     if (v.blurAmount > 0.0f) {
-        const int radius = static_cast<int>(std::lround(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f));
-        if (radius > 0) {
-            scratch.resize(pixels.size());
-            BoxPass(pixels, scratch, stride, x0, y0, w, h, radius, true);
-            BoxPass(scratch, pixels, stride, x0, y0, w, h, radius, false);
-        }
+        // Past the picture's own size a wider window changes nothing.
+        const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
+        const int radius = static_cast<int>(std::lround(wanted));
+        if (radius > 0) BoxBlurArea(pixels, stride, x0, y0, w, h, radius);
     }
     if (v.vignetteIntensity > 0.0f) {
         const float k = Mathf::Clamp01(v.vignetteIntensity);
@@ -219,8 +253,15 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
             }
         }
     }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) at(x, y) = target.Stored(at(x, y));
+    if (target.format() == RenderTextureFormat::ARGB32 || target.format() == RenderTextureFormat::Default) {
+        for (int y = 0; y < h; ++y) {
+            float* row = reinterpret_cast<float*>(&at(0, y));
+            for (size_t i = 0; i < static_cast<size_t>(w) * 4; ++i) row[i] = Quantize(row[i]);
+        }
+    } else {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) at(x, y) = target.Stored(at(x, y));
+    }
     target.MarkCpuWritten();
 }
 

@@ -510,3 +510,20 @@ TEST(MaterialEffects, AStandInIsDrawnThroughItsMaterialsEffects) {
     const Color PlaceholderColor = DrawContext::PlaceholderColor("Figure");
     EXPECT_NEAR(screen->DevicePixel(32, 10).g, PlaceholderColor.g * 0.5f, 0.02f);
 }
+
+TEST(MaterialEffects, TheScratchProgressIsTheMaskMeanOverTheOpaqueSurface) {
+    HeadlessEngine e;
+    // Scratched (red 1) in the left quarter; the surface image is opaque in the left half only.
+    auto mask = Filled([](int x, int) { return x < kSize / 4 ? Color::white() : Color::black(); });
+    auto surface = Filled([](int x, int) { return Color(1, 1, 1, x < kSize / 2 ? 1.0f : 0.0f); });
+    Material progress;
+    progress.SetTexture("_MainTex", mask);
+    progress.SetTexture("_SourceTex", surface);
+    auto one = std::make_shared<RenderTexture>(1, 1);
+    {
+        DrawContext context(one.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 1, 1));
+        context.DrawQuad({Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0), Vector3(1, 0, 0)}, {0, 0}, {1, 1},
+                         Color::white(), Matrix4x4::identity(), DrawState{nullptr, &progress, BlendMode::Alpha});
+    }
+    EXPECT_NEAR(one->DevicePixel(0, 0).r, 0.5f, 0.01f);
+}
