@@ -276,7 +276,11 @@ EffectSet Resolve(const Material& m) {
 const EffectSet& Effects(const Material& m) {
     auto& cache = m.derivedCache();
     if (cache.version != m.version() || !cache.data) {
-        cache.data = std::make_shared<const EffectSet>(Resolve(m));
+        // A material whose values change every frame reuses its one set.
+        if (cache.data && cache.data.use_count() == 1)
+            *static_cast<EffectSet*>(const_cast<void*>(cache.data.get())) = Resolve(m);
+        else
+            cache.data = std::make_shared<EffectSet>(Resolve(m));
         cache.version = m.version();
     }
     return *static_cast<const EffectSet*>(cache.data.get());

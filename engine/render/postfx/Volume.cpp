@@ -31,15 +31,16 @@ float Towards(float from, float to, float w) { return from + (to - from) * w; }
 
 // A lookup texture read once into a cube of colours (refreshed when the texture changes).
 struct LookupCube {
-    const Texture* texture = nullptr;
+    std::weak_ptr<Texture> texture;
     uint64_t version = ~uint64_t{0};
     int size = 0;
     std::vector<Color> cells;  // r fastest, then g, then b
 };
 
-bool Load(LookupCube& cube, const Texture& texture) {
-    if (cube.texture == &texture && cube.version == texture.updateCount()) return cube.size > 0;
-    cube.texture = &texture;
+bool Load(LookupCube& cube, const std::shared_ptr<Texture>& table) {
+    const Texture& texture = *table;
+    if (cube.texture.lock() == table && cube.version == texture.updateCount()) return cube.size > 0;
+    cube.texture = table;
     cube.version = texture.updateCount();
     const int n = texture.height();
     if (n < 2 || texture.width() != n * n) {
@@ -159,7 +160,7 @@ EffectValues Evaluate(const Camera& camera) {
             if (!effect->active) continue;
             if (auto* lut = dynamic_cast<const ColorLookup*>(effect.get())) {
                 v.lookupIntensity = Towards(v.lookupIntensity, lut->intensity, w);
-                if (lut->texture) v.lookup = lut->texture.get();
+                if (lut->texture) v.lookup = lut->texture;
             } else if (auto* radial = dynamic_cast<const RadialBlur*>(effect.get())) {
                 v.radialAmount = Towards(v.radialAmount, radial->amount, w);
                 v.radialCenter = radial->center;
@@ -202,7 +203,7 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
     static std::vector<Color> scratch;  // main thread only; kept between frames
     if (v.lookupIntensity > 0.0f && v.lookup) {
         static LookupCube cube;
-        if (Load(cube, *v.lookup)) {
+        if (Load(cube, v.lookup)) {
             const float k = Mathf::Clamp01(v.lookupIntensity);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {

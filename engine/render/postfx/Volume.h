@@ -134,7 +134,7 @@ private:
 // What the volumes of a camera add up to.
 struct EffectValues {
     float lookupIntensity = 0.0f;
-    const Texture* lookup = nullptr;
+    std::shared_ptr<Texture> lookup;
     float radialAmount = 0.0f;
     Vector2 radialCenter{0.5f, 0.5f};
     int radialSamples = 8;
