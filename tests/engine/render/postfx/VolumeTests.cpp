@@ -174,3 +174,25 @@ TEST(PostProcessing, ProfilesFindTheirOverridesByType) {
     EXPECT_FALSE(p.Remove<RadialBlur>());
     EXPECT_TRUE(p.effects().empty());
 }
+
+// Each camera gets the volumes on its layers, over its own rectangle of the screen.
+TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
+    HeadlessEngine e;
+    auto& left = Screen64x32(Color::white());
+    left.SetRect(Rect(0, 0, 0.5f, 1));
+    auto& rightGo = GameObject::Create("Right Camera");
+    rightGo.transform().SetPosition({0, 0, -10});
+    auto& right = rightGo.AddComponent<Camera>();
+    right.SetRect(Rect(0.5f, 0, 0.5f, 1));
+    right.SetBackgroundColor(Color::white());
+    right.SetCullingMask(~(1 << 5));
+    auto profile = std::make_shared<Profile>();
+    profile->Add<Vignette>().intensity = 1.0f;
+    MakeVolume("Volume", profile, 5);
+    Graphics::RenderFrame();
+    EXPECT_LT(Pixel(0, 0).r, 0.2f);    // the left camera's corners
+    EXPECT_LT(Pixel(31, 31).r, 0.2f);
+    EXPECT_FLOAT_EQ(Pixel(16, 16).r, 1.0f);  // its centre
+    EXPECT_FLOAT_EQ(Pixel(32, 0).r, 1.0f);   // the right camera does not take layer 5
+    EXPECT_FLOAT_EQ(Pixel(63, 31).r, 1.0f);
+}
