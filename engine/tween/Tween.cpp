@@ -157,6 +157,23 @@ void TweenBase::DoRestart(bool includeDelay) {
     done = Done::No;
 }
 
+void TweenBase::DoCompleteQuietly() {
+    if (killed) return;
+    auto keep = shared_from_this();
+    if (!TargetsAlive()) {
+        DoKill(true);
+        return;
+    }
+    if (endless()) return;
+    if (!complete && !MoveTo(kInfinity, CallbackMode::None)) return;
+    if (killed || !complete || done != Done::No) return;
+    ResolveDone(true);
+    if (autoKill && !killed) {
+        MarkKilled();
+        Release();
+    }
+}
+
 void TweenBase::DoGoto(double time, bool andPlay) {
     if (killed) return;
     auto keep = shared_from_this();
@@ -291,7 +308,9 @@ TweenManager& TweenManager::Of(Engine& engine) {
     std::shared_ptr<TweenManager> manager(new TweenManager());
     manager->engine_ = &engine;
     // The hook owns the manager, so it lives exactly as long as the engine's hooks.
-    engine.AddHook(FramePhase::Tweens, [manager] { manager->Update(); });
+    engine.AddHook(FramePhase::Tweens, [manager] { manager->Update(UpdateClock::Frame); });
+    // Before the physics (3D at 999, 2D at 1000), so what a step tween moves is stepped with it.
+    engine.AddHook(FramePhase::FixedStep, [manager] { manager->Update(UpdateClock::FixedStep); }, 500);
     registry.push_back({&engine, manager});
     return *manager;
 }
@@ -303,22 +322,24 @@ void TweenManager::Add(const std::shared_ptr<TweenBase>& tween) {
     tweens_.push_back(tween);
 }
 
-void TweenManager::Update() {
+void TweenManager::Update(UpdateClock clock) {
+    if (tweens_.empty()) return;
     auto keep = shared_from_this();
-    const double scaled = engine_->time().deltaTime;
+    // A fixed step covers the fixed step of scaled time.
+    const double scaled = clock == UpdateClock::FixedStep ? Time::fixedDeltaTime() : engine_->time().deltaTime;
     const double real = engine_->time().unscaledDeltaTime;
     updating_ = true;
     // Tweens made during this update get their first update in the next frame.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenBase> t = tweens_[i];
-        if (!t || t->killed || t->nested) continue;
+        if (!t || t->killed || t->nested || t->clock != clock) continue;
         if (!t->TargetsAlive()) {
             t->DoKill(true);
             continue;
         }
         if (t->paused || t->complete) continue;
-        t->UpdateBy(t->unscaled ? real : scaled);
+        t->UpdateBy(t->unscaled && clock == UpdateClock::Frame ? real : scaled);
     }
     updating_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenBase>& t) { return !t || t->killed || t->nested; });
@@ -391,6 +412,11 @@ Self& TweenHandle<Self>::SetEase(EaseFunction curve) {
     return self();
 }
 template <class Self>
+Self& TweenHandle<Self>::SetEase(const AnimationCurve& curve) {
+    if (core_) core_->customEase = [curve](float t) { return curve.Evaluate(t); };
+    return self();
+}
+template <class Self>
 Self& TweenHandle<Self>::SetDelay(float seconds) {
     if (core_) core_->delay = std::max(0.0f, seconds);
     return self();
@@ -422,6 +448,11 @@ Self& TweenHandle<Self>::SetSpeedBased(bool speedBased) {
             core_->speedBased = speedBased;
         }
     }
+    return self();
+}
+template <class Self>
+Self& TweenHandle<Self>::SetUpdate(UpdateClock clock) {
+    if (core_) core_->clock = clock;
     return self();
 }
 template <class Self>
@@ -506,6 +537,11 @@ template <class Self>
 void TweenHandle<Self>::Complete(bool withCallbacks) {
     if (RefuseNested(core_, "Complete")) return;
     core_->DoComplete(withCallbacks);
+}
+template <class Self>
+void TweenHandle<Self>::CompleteWithoutCallbacks() {
+    if (RefuseNested(core_, "CompleteWithoutCallbacks")) return;
+    core_->DoCompleteQuietly();
 }
 template <class Self>
 void TweenHandle<Self>::Kill(bool complete) {
@@ -694,10 +730,14 @@ int Restart(const Object& target, bool includeDelay) {
     return n;
 }
 
-int Complete(const Object& target) {
+int Complete(const Object& target, bool withCallbacks) {
     int n = 0;
     for (auto& t : Select(ByTarget(target))) {
-        t->DoComplete(false);
+        if (withCallbacks) {
+            t->DoComplete(false);
+        } else {
+            t->DoCompleteQuietly();
+        }
         ++n;
     }
     return n;

@@ -45,6 +45,7 @@ public:
     bool snapping = false;
     bool speedBased = false;
     bool unscaled = false;
+    UpdateClock clock = UpdateClock::Frame;
     bool autoKill = true;
     std::string id;
     LiveTarget target;  // the shared liveness rule of kept callbacks
@@ -87,6 +88,7 @@ public:
     // ---- control of a root tween ----
     void UpdateBy(double dt);
     void DoComplete(bool withCallbacks);
+    void DoCompleteQuietly();
     void DoRestart(bool includeDelay);
     void DoGoto(double time, bool andPlay);
     // Ends the tween: OnKill (unless silent) and WhenDone(false), nested tweens with it.
@@ -157,7 +159,9 @@ public:
 
     // Registers a new tween (it plays at once).
     void Add(const std::shared_ptr<TweenBase>& tween);
-    void Update();
+    // Updates the root tweens on `clock`: the frame clock in the Tweens phase, the physics-step
+    // clock in each fixed step.
+    void Update(UpdateClock clock = UpdateClock::Frame);
 
     // Active root tweens in creation order.
     std::vector<std::shared_ptr<TweenBase>> Roots() const;

@@ -352,3 +352,50 @@ TEST_F(RichText, WorldTextUsesATenthOfAUnitPerPointAndMaterialsByName) {
     world.SetFont(nullptr);
     EXPECT_EQ(world.font(), FontAsset::Default());
 }
+
+// Monospace cells: "<mspace=0.35em>" + digits (a counter) keeps every digit the same width, in
+// ems of the character's size or in points; the plain text is kept for reading back.
+TEST_F(RichText, MonospaceTagGivesEveryCharacterTheSameCell) {
+    struct Case {
+        const char* text;
+        float cell;  // expected distance between pens, canvas units (20 point text)
+    };
+    const Case cases[] = {{"<mspace=0.35em>1141</mspace>", 7.0f},
+                          {"<mspace=.7em>1141", 14.0f},  // left open: to the end
+                          {"<mspace=12>1141</mspace>", 12.0f},
+                          {"<mspace=\"10px\">1141</mspace>", 10.0f}};
+    for (const auto& c : cases) {
+        UIText& t = MakeText(c.text);
+        EXPECT_EQ(Visible(t), "1141") << c.text;
+        const auto& info = t.textInfo().characterInfo;
+        ASSERT_EQ(info.size(), 4u) << c.text;
+        for (int i = 1; i < 4; ++i)
+            EXPECT_NEAR(info[i].origin.x - info[i - 1].origin.x, c.cell, 1e-3f) << c.text << " at " << i;
+        EXPECT_NEAR(info[3].xAdvance - info[0].origin.x, 4 * c.cell, 1e-3f) << c.text;
+    }
+    // After the closing tag characters take their own advances again; a bad value is text.
+    UIText& t = MakeText("<mspace=1em>1</mspace>11");
+    const auto& info = t.textInfo().characterInfo;
+    EXPECT_NEAR(info[1].origin.x - info[0].origin.x, 20.0f, 1e-3f);
+    EXPECT_LT(info[2].origin.x - info[1].origin.x, 20.0f);
+    EXPECT_EQ(StripRichText("<mspace=wide>1"), "<mspace=wide>1");
+}
+
+TEST_F(RichText, UnclosedColourAndUnderlineSwitchedOnAndOff) {
+    LogCapture capture;
+    UIText& t = MakeText("<color=#00FF00>green to the end <b>and bold");
+    const auto& info = t.textInfo().characterInfo;
+    ASSERT_FALSE(info.empty());
+    EXPECT_NEAR(info.back().color.g, 1.0f, 1e-3f);
+    EXPECT_NEAR(info.back().color.r, 0.0f, 1e-3f);
+    EXPECT_EQ(info.back().style, FontStyle::Bold);
+    EXPECT_FALSE(t.GetGlyphQuads(1.0f).empty());
+    EXPECT_TRUE(capture.Lines().empty());
+    // Underline on then off in the middle of other styles leaves them as they were.
+    t.SetText("<i>a<u>b</u>c</i>");
+    const auto& styled = t.textInfo().characterInfo;
+    ASSERT_EQ(styled.size(), 3u);
+    EXPECT_EQ((std::vector<bool>{styled[0].underline, styled[1].underline, styled[2].underline}),
+              (std::vector<bool>{false, true, false}));
+    for (const auto& c : styled) EXPECT_EQ(c.style, FontStyle::Italic);
+}
