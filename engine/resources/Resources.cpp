@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <set>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -25,6 +26,8 @@ struct State {
     std::vector<std::filesystem::path> roots;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<Asset>(const TextAsset&)>> loaders;
     std::vector<std::function<void()>> pending;
+    // Disk loads whose converter runs: a reference back to one of them is a cycle.
+    std::set<std::pair<std::string, std::type_index>> resolving;
 };
 
 State& S() {
@@ -120,6 +123,8 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
     auto key = std::make_pair(std::string(path), cacheType);
     if (auto it = state.fromDisk.find(key); it != state.fromDisk.end()) return it->second;
 
+    if (state.resolving.count(key))
+        throw ResourceReferenceError("the references come back to \"" + std::string(path) + "\", which is being loaded");
     std::function<std::shared_ptr<Asset>(const TextAsset&)> loader;
     if (!textWillDo) {
         auto found = state.loaders.find(type);
@@ -142,6 +147,12 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
             text->name = LastPart(path);
             std::shared_ptr<Asset> asset = text;
             if (loader) {
+                struct Resolving {
+                    std::set<std::pair<std::string, std::type_index>>& set;
+                    std::pair<std::string, std::type_index> key;
+                    ~Resolving() { set.erase(key); }
+                } resolving{state.resolving, key};
+                state.resolving.insert(key);
                 try {
                     asset = loader(*text);
                 } catch (const std::exception& e) {

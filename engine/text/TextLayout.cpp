@@ -265,10 +265,17 @@ std::string TextInfo::GetLinkText(int linkIndex) const {
 // ---------------------------------------------------------------- shaping
 
 void ShapedText::Shape(std::string_view text, bool richText, const FontAsset& fontAsset,
-                       const TextSpriteAsset* sprites) {
+                       const TextSpriteAsset* sprites, uint8_t baseStyle) {
     font = &fontAsset;
     missingGlyphCount = 0;
     ParseRichText(text, richText, markup);
+    if (baseStyle != 0) {
+        for (auto& m : markup.characters) {
+            m.bold = m.bold || (baseStyle & 1);
+            m.italic = m.italic || (baseStyle & 2);
+            m.underline = m.underline || (baseStyle & 4);
+        }
+    }
     const auto& marks = markup.characters;
     const int n = static_cast<int>(marks.size());
     characters.assign(n, Character{});
@@ -516,7 +523,9 @@ void LayoutText(const ShapedText& text, const TextLayoutSettings& s, TextInfo& i
         c.ascender = baseline + metrics->ascender() * size;
         c.descender = baseline + metrics->descender() * size;
         c.bottomLeft = {c.origin.x, c.descender};
+        c.topLeft = {c.origin.x, c.ascender};
         c.topRight = {c.xAdvance, c.ascender};
+        c.bottomRight = {c.xAdvance, c.descender};
         c.face = face;
         c.glyph = glyph;
         c.missingGlyph = missing;

@@ -35,11 +35,14 @@ TweenBase& TweenBase::Root() {
     return *t;
 }
 
-bool TweenBase::Fire(const std::function<void()>& callback) {
+bool TweenBase::Fire(std::function<void()>& callback) {
     if (killed) return false;
     if (callback) {
-        std::function<void()> copy = callback;  // the callback may replace itself
-        InvokeSafely("tween callback", copy);
+        std::function<void()> running = std::move(callback);
+        callback = nullptr;
+        const unsigned edits = callbackEdits;
+        Guarded("tween callback", running);
+        if (!killed && !callback && edits == callbackEdits) callback = std::move(running);
     }
     return !killed;
 }
@@ -53,7 +56,7 @@ float TweenBase::EasedProgress(int loop, double pos, bool end) const {
     if (loopType == LoopType::Yoyo && (loop & 1)) n = 1.0 - n;
     if (customEase) {
         float v = 0;
-        InvokeSafely("tween ease", [&] { v = customEase(static_cast<float>(n)); });
+        ::engine::detail::Guarded("tween ease", [&] { v = customEase(static_cast<float>(n)); });
         return v;
     }
     return EvaluateEase(ease, static_cast<float>(n), overshoot, period);
@@ -194,7 +197,7 @@ void TweenBase::DoKill(bool silent) {
     if (silent) targetLost = true;
     if (!silent && onKill) {
         std::function<void()> cb = onKill;
-        InvokeSafely("tween callback", cb);
+        ::engine::detail::Guarded("tween callback", cb);
     }
     ResolveDone(false);
     Release();
@@ -208,7 +211,7 @@ void TweenBase::ResolveDone(bool completed) {
     auto listeners = std::move(whenDone);
     whenDone.clear();
     for (auto& l : listeners) {
-        if (l) InvokeSafely("tween listener", [&] { l(completed); });
+        if (l) ::engine::detail::Guarded("tween listener", [&] { l(completed); });
     }
 }
 
@@ -234,7 +237,7 @@ void TweenBase::ReleaseNow() {
 bool ValueTweenBase::Startup() {
     if (target.dead()) return false;
     bool ok = false;
-    InvokeSafely("tween start value", [&] { ok = TakeStart(); });
+    ::engine::detail::Guarded("tween start value", [&] { ok = TakeStart(); });
     if (!ok) return false;
     if (speedBased) {
         double speed = duration;
@@ -248,7 +251,7 @@ bool ValueTweenBase::Walk(int loop, double pos, bool end, bool forward, Callback
     const bool own = mode != CallbackMode::None;
     float eased = EasedProgress(loop, pos, end);
     bool applied = true;
-    InvokeSafely("tween value", [&] { applied = Apply(eased, loop, forward, mode); });
+    ::engine::detail::Guarded("tween value", [&] { applied = Apply(eased, loop, forward, mode); });
     if (!applied || killed) return false;
     curLoop = loop;
     curPos = pos;
@@ -478,27 +481,42 @@ Self& TweenHandle<Self>::SetTarget(Object& target) {
 
 template <class Self>
 Self& TweenHandle<Self>::OnStart(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onStart = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onStart = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onUpdate = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onUpdate = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnStepComplete(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onStepComplete = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onStepComplete = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnComplete(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onComplete = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onComplete = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnKill(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onKill = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onKill = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
@@ -506,7 +524,7 @@ Self& TweenHandle<Self>::WhenDone(std::function<void(bool)> listener) {
     if (!core_ || !listener) return self();
     if (core_->done != TweenBase::Done::No) {
         bool completed = core_->done == TweenBase::Done::Completed;
-        InvokeSafely("tween listener", [&] { listener(completed); });
+        ::engine::detail::Guarded("tween listener", [&] { listener(completed); });
     } else {
         core_->whenDone.push_back(std::move(listener));
     }
@@ -632,7 +650,7 @@ Tween& Tween::From(bool relative) {
         return *this;
     }
     bool ok = false;
-    InvokeSafely("tween start value", [&] { ok = value->MakeFrom(relative); });
+    ::engine::detail::Guarded("tween start value", [&] { ok = value->MakeFrom(relative); });
     if (!ok) Log::Warning("Tween: From() does not apply to this kind of tween");
     return *this;
 }

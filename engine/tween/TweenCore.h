@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <exception>
+
 #include "engine/core/LiveHandler.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
@@ -20,6 +23,19 @@ class Engine;
 namespace engine::detail {
 
 class TweenManager;
+
+// Runs `f`, logging what it throws as InvokeSafely does, without making a std::function of it
+// (a steady tween frame allocates nothing).
+template <class F>
+void Guarded(const char* what, F&& f) noexcept {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e.what());
+    } catch (...) {
+        Log::Exception(std::string(what) + ": unknown exception");
+    }
+}
 
 // Which callbacks a move of the playhead fires: all of them, only the moved tween's own (not
 // those of the tweens and callbacks nested in it), or none.
@@ -98,8 +114,11 @@ public:
 
     // True while the target (and every nested tween's) lives or none was set.
     virtual bool TargetsAlive() const;
-    // Runs a callback; false when the tween was killed by it (or before).
-    bool Fire(const std::function<void()>& callback);
+    // Runs a callback; false when the tween was killed by it (or before). The callback is moved
+    // out while it runs (no copy: nothing is allocated) and put back unless it was replaced
+    // meanwhile (`callbackEdits`) or the tween was killed.
+    bool Fire(std::function<void()>& callback);
+    unsigned callbackEdits = 0;
 
     // Takes the start values; false when that cannot be done (the target is gone).
     virtual bool Startup() = 0;

@@ -399,3 +399,42 @@ TEST_F(RichText, UnclosedColourAndUnderlineSwitchedOnAndOff) {
               (std::vector<bool>{false, true, false}));
     for (const auto& c : styled) EXPECT_EQ(c.style, FontStyle::Italic);
 }
+
+// The underline flag of the whole text added and taken away with the other flags kept, and the
+// laid-out character table: per character its code and four corners, which a forced rebuild
+// lays out again after a change the text cannot see.
+TEST_F(RichText, FontStyleFlagsAndTheCharacterTable) {
+    UIText& t = MakeText("a<b>b</b>");
+    t.SetFontStyle(FontStyles::Italic);
+    t.SetFontStyle(t.fontStyle() | FontStyles::Underline);
+    EXPECT_TRUE(HasStyle(t.fontStyle(), FontStyles::Italic));
+    const auto& on = t.textInfo().characterInfo;
+    ASSERT_EQ(on.size(), 2u);
+    EXPECT_TRUE(on[0].underline && on[1].underline);
+    EXPECT_EQ(on[0].style, FontStyle::Italic);
+    EXPECT_EQ(on[1].style, FontStyle::BoldItalic);  // the tag's bold is kept too
+    t.SetFontStyle(t.fontStyle() & ~FontStyles::Underline);
+    EXPECT_EQ(t.fontStyle(), FontStyles::Italic);
+    const auto& off = t.textInfo().characterInfo;
+    EXPECT_FALSE(off[0].underline || off[1].underline);
+    EXPECT_EQ(off[1].style, FontStyle::BoldItalic);
+
+    t.SetFontStyle(FontStyles::Normal);
+    t.SetText("Hi");
+    const auto& info = t.textInfo().characterInfo;
+    ASSERT_EQ(info.size(), 2u);
+    for (const auto& c : info) {
+        EXPECT_EQ(c.topLeft, Vector2(c.bottomLeft.x, c.topRight.y));
+        EXPECT_EQ(c.bottomRight, Vector2(c.topRight.x, c.bottomLeft.y));
+        EXPECT_LT(c.bottomLeft.x, c.bottomRight.x);
+        EXPECT_LT(c.bottomLeft.y, c.topLeft.y);
+    }
+    EXPECT_EQ(info[0].character, U'H');
+    EXPECT_EQ(info[1].character, U'i');
+    EXPECT_NEAR(info[1].bottomLeft.x, info[0].bottomRight.x, 1e-3f);
+    // A resized rectangle is seen at once; a forced rebuild lays out even when nothing says so.
+    const float before = info[0].bottomLeft.x;
+    t.SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Top);
+    t.ForceMeshUpdate();
+    EXPECT_GT(t.textInfo().characterInfo[0].bottomLeft.x, before);
+}
