@@ -385,7 +385,7 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
     }
     if (step.kind == SK::WaitState) {
         why = "the state machine was never in that state";
-        return world_->IsInState(step.argument);
+        return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
     }
     Camera* camera = step.kind == SK::AimAt ? Camera::main() : nullptr;
     if (step.kind == SK::AimAt && !camera) {
@@ -446,7 +446,10 @@ void InputScriptPlayer::Poll(InputSystem& system) {
         if (next_ < events.size() && events[next_].block == block) return;  // later events of this block
         if (step_ >= steps.size()) return;
         const InputScriptStep& step = steps[step_];
-        if (stepStart_ < 0) stepStart_ = frame;
+        if (stepStart_ < 0) {
+            stepStart_ = frame;
+            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(step.argument);
+        }
         std::string why;
         if (StepDone(step, why)) {
             if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)

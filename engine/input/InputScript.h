@@ -16,7 +16,8 @@
 // default). Texts and names with blanks are written in double quotes (\" and \\ inside).
 //   wait-log "<text>" [within N]    until a log line holds the text (lines logged since the step
 //                                    before ended count)
-//   wait-state <name> [within N]     until the level's state machine is in that state
+//   wait-state <name> [within N]     until the level's state machine is in that state, or has
+//                                    entered it since the step started
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)
@@ -95,6 +96,11 @@ public:
     virtual ~InputScriptWorld() = default;
     // True when the current level's state machine is in `state`.
     virtual bool IsInState(std::string_view state) = 0;
+    // Counts the entries into `state` from now on (a wait-state step starting), so that a
+    // state passed through within one frame is seen too.
+    virtual void WatchState(std::string_view state) = 0;
+    // Entries into the watched state since WatchState.
+    virtual int WatchedStateEntries() = 0;
     // The object of the player's character, or null.
     virtual GameObject* MainActor() = 0;
 };

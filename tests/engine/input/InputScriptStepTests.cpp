@@ -91,9 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- playing
 
 struct FakeWorld : InputScriptWorld {
-    std::string state;
+    std::string state, watched;
+    int entries = 0;
     GameObject* actor = nullptr;
     bool IsInState(std::string_view s) override { return s == state; }
+    void WatchState(std::string_view s) override {
+        watched = std::string(s);
+        entries = 0;
+    }
+    int WatchedStateEntries() override { return entries; }
+    void Enter(const std::string& s) {  // a state entered and left within one frame counts
+        if (s == watched) ++entries;
+    }
     GameObject* MainActor() override { return actor; }
 };
 
@@ -187,6 +196,16 @@ TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {
     e.step(1);
     EXPECT_TRUE(W());
     EXPECT_TRUE(player->finished());
+
+    // A state passed through between two polls is seen too.
+    auto second = Play("wait-state Introduction\n0 key e down");
+    e.step(2);
+    EXPECT_FALSE(Keyboard::current()[Key::E].isPressed());
+    EXPECT_EQ(world->watched, "Introduction");
+    world->Enter("Introduction");
+    world->state = "Interaction";
+    e.step(1);
+    EXPECT_TRUE(Keyboard::current()[Key::E].isPressed());
 }
 
 // Something that moves by the script gamepad's left stick, as a level's mover would by the
