@@ -8,7 +8,6 @@
 #include "engine/graph/Tasks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/TextMesh.h"
 #include "engine/text/WorldText.h"
 
 ENGINE_SCENE("LTestLevel") {
@@ -33,7 +32,7 @@ ENGINE_SCENE("LTestLevel") {
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &flowObject.transform());
     titleObject.AddComponent<engine::WorldText>();
     flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    flow.pageText = &engine::GameObject::Create("PageText", &flowObject.transform()).AddComponent<engine::TextMesh>();
+    flow.pageText = &engine::GameObject::Create("PageText", &flowObject.transform()).AddComponent<engine::WorldText>();
 
     auto& actorObject = engine::GameObject::Create("LTestLevelActor");
     auto& input = actorObject.AddComponent<Codes::Modules::InputSystem::GameInput>();

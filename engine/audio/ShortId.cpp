@@ -1,5 +1,7 @@
 #include "engine/audio/ShortId.h"
 
+#include "engine/text/Utf8.h"
+
 #include <locale.h>
 #include <wctype.h>
 
@@ -46,24 +48,6 @@ size_t DecodeOne(std::string_view s, size_t i, char32_t& out) {
     return extra + 1;
 }
 
-void Encode(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 }  // namespace
 
 std::string ShortId::LowerCase(std::string_view name) {
@@ -84,7 +68,7 @@ std::string ShortId::LowerCase(std::string_view name) {
         } else if (locale) {
             c = static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale));
         }
-        Encode(out, c);
+        utf8::Append(out, c);
         i += n;
     }
     return out;

@@ -3,7 +3,7 @@
 #include "Codes/Core/MessageDispatcher/Core/MessageManagerSystem.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
-#include "Codes/Modules/Audio/AudioManager.h"
+#include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/GamePauseManager.h"
@@ -58,12 +58,12 @@ engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
         engine::SceneManager::LoadSceneAsync(kOpeningScene, engine::LoadSceneMode::Additive);
         Modules::GameSettingManager::Init();
         Game::AddSingleton<Modules::Localization::LocalizationService>();
-        Game::AddSingleton<Modules::Audio::AudioManager>();
+        Game::AddSingleton<Modules::AudioSystem::AudioManager>();
         co_await Modules::Loader::DataTableLoader::InitializeAsync();
         RegisterGameSingletons();
         co_await Modules::Loader::AssetsLoader::InitializeAsync();
         co_await engine::DelayFrame(5);
-        co_await Modules::Audio::AudioManager::Instance()->InitSoundEngine();
+        co_await Modules::AudioSystem::AudioManager::Instance()->InitializeAsync();
     } catch (const Modules::Loader::LoaderException& e) {
         // Without its data the game cannot run: say what is wrong and stop.
         D::Err(e.what());

@@ -10,6 +10,8 @@
 #include "Codes/GameInit.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/GameSettingManager.h"
 #include "Codes/Modules/InputSystem/DebugInput.h"
@@ -17,6 +19,9 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
+#include "Codes/Modules/Localization/LocStylishFontConfig.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
+#include "engine/app/Application.h"
 #include "MorvLib/Core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -45,6 +50,12 @@ void ResetProcessState() {
     Codes::Modules::LinkingSystem::LevelStatus::ResetForTests();
     Codes::Modules::LinkingSystem::GameLinkStatus::ResetForTests();
     AchievementStatus::ResetForTests();
+    Codes::Modules::AudioSystem::AudioKit::ResetForTests();
+    Codes::Modules::AudioSystem::AudioManager::ResetForTests();
+    Codes::Modules::Localization::LocalizationService::ResetForTests();
+    Codes::Modules::Localization::Localized::ResetForTests();
+    Codes::Modules::Localization::LocStylishFontConfigLoader::ResetForTests();
+    engine::Application::ClearSimulatedSystemLanguage();
     Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
     engine::Resources::Clear();
     engine::StreamingAssets::ResetPath();
@@ -91,4 +102,37 @@ TEST_F(StartupSequenceTest, TheStartupAddsTheDebuggerAndLoadsTheAchievementsBefo
     AchievementManager* manager = AchievementManager::Instance();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->gameObject().scene().name(), "DontDestroyOnLoad");
+}
+
+namespace {
+
+// A first start on an empty store: the six audio settings are stored with their defaults, the
+// language is the device's when the game offers it at first start, else English, and the sound
+// engine is up with its emitters and the bank map.
+void ExpectFirstStartStores(engine::HeadlessEngine& e, engine::SystemLanguage device, const char* language) {
+    engine::Application::SimulateSystemLanguage(device);
+    engine::SceneManager::LoadSceneNow("_Launch");
+    ASSERT_TRUE(e.stepUntil([] { return GameInit::HasInitialized(); }, 600));
+    auto& store = engine::SettingsStore::Current();
+    for (const char* key : {"KEY_AUDIO_MANAGER_SOUND_ON", "KEY_AUDIO_MANAGER_MUSIC_ON", "KEY_AUDIO_MANAGER_VOICE_ON"})
+        EXPECT_EQ(store.GetInt(key, -1), 1) << key;
+    for (const char* key : {"KEY_AUDIO_MANAGER_SOUND_VOLUME", "KEY_AUDIO_MANAGER_MUSIC_VOLUME", "KEY_AUDIO_MANAGER_VOICE_VOLUME"})
+        EXPECT_EQ(store.GetFloat(key, -1.0f), 1.0f) << key;
+    EXPECT_EQ(store.GetString("PlayerPrefs_Language"), language);
+    auto* audio = Codes::Modules::AudioSystem::AudioManager::InstanceOrNull();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->isInitialized);
+    EXPECT_FALSE(audio->eventBankMap.empty());
+    ASSERT_TRUE(audio->musicEmitter);
+    EXPECT_EQ(&audio->musicEmitter->transform().parent()->gameObject(), &engine::FindObjectOfType<GameInit>(true)->gameObject());
+}
+
+}  // namespace
+
+TEST_F(StartupSequenceTest, AFirstStartOnAJapaneseDeviceStoresJapaneseAndTheAudioDefaults) {
+    ExpectFirstStartStores(e, engine::SystemLanguage::Japanese, "Japanese");
+}
+
+TEST_F(StartupSequenceTest, AFirstStartOnAnUnknownDeviceLanguageStoresEnglish) {
+    ExpectFirstStartStores(e, engine::SystemLanguage::Unknown, "English");
 }

@@ -2,7 +2,7 @@
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/InputActor/InputActorCommands.h"
-#include "Codes/Modules/Audio/AudioManager.h"
+#include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
@@ -188,7 +188,7 @@ void LevelFlowBase::Update() {
 void LevelFlowBase::OnDestroy() {
     if (auto* container = Container()) container->Clear();
     if (!levelSoundBankName.empty()) {
-        if (auto* audio = Modules::Audio::AudioManager::InstanceOrNull()) audio->UnloadSoundBank(levelSoundBankName);
+        if (auto* audio = Modules::AudioSystem::AudioManager::InstanceOrNull()) audio->UnloadSoundBank(levelSoundBankName);
     }
 }
 

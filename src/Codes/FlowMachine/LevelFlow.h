@@ -44,7 +44,7 @@
 #include "Codes/Scriptables/MangaTransitionData.h"
 #include "cfg/LevelConfig.h"
 #include "engine/core/Ref.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/TextElement.h"
 
 namespace Codes::FlowMachine {
 
@@ -79,7 +79,7 @@ public:
     std::shared_ptr<Modules::UISystem::PauseMenuConfig> pauseMenuConfig;
     std::string levelTitleFontTerm = "Font/LevelTitle_DefaultFont";
     // Receives the row's page text when the flow starts.
-    engine::Ref<engine::TextMesh> pageText;
+    engine::Ref<engine::TextElement> pageText;
     // Receives the row's title term (and levelTitleFontTerm) when the flow starts.
     engine::Ref<Modules::Localization::LocTextMeshElement> titleText;
     engine::Ref<Modules::LevelTitle::AbstractLevelTitleController> levelTitleController;

@@ -27,7 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "engine/text/TextMesh.h"
+#include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
 
 using Codes::FlowMachine::BaseStateMainFlow;

@@ -176,11 +176,9 @@ TEST_F(GameSettingManagerTest, ALanguageValueReappliesTheSavedLanguageToLiveText
     mesh.SetText("changed by hand");
     Store().SetString(Localized::LanguagePrefsKey, "Japanese");
     GameSettingManager::SetValue(Catalog::Language, std::string("Japanese"));
-    EXPECT_EQ(Localized::currentLanguage, "Japanese");
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "Japanese");
     EXPECT_EQ(mesh.text(), "誕生") << "shown again, in the new language";
     EXPECT_EQ(mesh.font()->name, "Noto Sans CJK JP");
-    Localized::currentLanguage = "English";
 }
 
 TEST_F(GameSettingManagerTest, DefaultResolutionKeyWinsWhenPresent) {

@@ -41,4 +41,9 @@ engine::TextElement* LocTextMeshElement::TextMeshPro() {
     return textMesh_.get();
 }
 
+void LocTextMeshElement::SetTextMeshPro(engine::TextElement* text) {
+    textMeshFetched_ = true;
+    textMesh_ = text;
+}
+
 }  // namespace Codes::Modules::Localization

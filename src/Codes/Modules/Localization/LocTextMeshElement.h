@@ -37,6 +37,7 @@ public:
 
     // The text component of the same object, fetched on first use (null when there is none).
     engine::TextElement* TextMeshPro();
+    void SetTextMeshPro(engine::TextElement* text);
 
 private:
     engine::Ref<engine::Localize> localize_;

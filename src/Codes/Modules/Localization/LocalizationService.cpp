@@ -3,37 +3,83 @@
 #include <algorithm>
 
 #include "Codes/Modules/GameLocalizationConst.h"
+#include "Codes/Modules/Localization/AbstractLocalizeElement.h"
+#include "Codes/Modules/Localization/LocStylishFontConfig.h"
+#include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/localization/Localization.h"
-#include "engine/storage/SettingsStore.h"
+#include "engine/scene/GameObject.h"
 
 namespace Codes::Modules::Localization {
 
-void LocalizationService::Awake() { Localized::ApplyCurrentLanguage(); }
+using MorvLib::Core::Base::Utils::PlayerPrefsUtility;
 
 std::string Localized::GetCurrentLanguage() {
-    auto& store = engine::SettingsStore::Current();
-    if (store.HasKey(LanguagePrefsKey)) return store.GetString(LanguagePrefsKey);
-    engine::SystemLanguage device = engine::Application::systemLanguage();
-    const auto& accepted = GameLocalizationConst::AcceptedSystemLanguages();
-    bool isAccepted = std::find(accepted.begin(), accepted.end(), device) != accepted.end();
-    std::string name(engine::SystemLanguageName(isAccepted ? device : engine::SystemLanguage::English));
-    store.SetString(LanguagePrefsKey, name);
-    store.Save();
-    return name;
+    if (SelectedSystemLanguage == engine::SystemLanguage::Unknown) {
+        SelectedSystemLanguage = engine::SystemLanguage::English;
+        const engine::SystemLanguage device = engine::Application::systemLanguage();
+        const auto& inUse = GameLocalizationConst::AcceptedSystemLanguages();
+        if (std::find(inUse.begin(), inUse.end(), device) != inUse.end()) SelectedSystemLanguage = device;
+    }
+    return PlayerPrefsUtility::GetString(LanguagePrefsKey, GetLanguageName(SelectedSystemLanguage));
+}
+
+std::string Localized::GetLanguageName(engine::SystemLanguage language) {
+    return std::string(engine::SystemLanguageName(language));
+}
+
+std::string Localized::GetLanguageName(int language) { return std::string(engine::SystemLanguageName(language)); }
+
+void Localized::SetLanguageByIndex(engine::SystemLanguage language) { SetLanguage(GetLanguageName(language)); }
+
+void Localized::SetLanguageByIndex(int language) { SetLanguage(GetLanguageName(language)); }
+
+void Localized::SetLanguage(std::string_view language) {
+    PlayerPrefsUtility::SetString(LanguagePrefsKey, std::string(language));
+    ApplyLanguage(language);
 }
 
 void Localized::ApplyLanguage(std::string_view language) {
-    currentLanguage = language;
-    if (engine::Engine::CurrentOrNull()) engine::Localization::SetCurrentLanguage(language);
+    if (!engine::Engine::CurrentOrNull()) return;
+    if (!engine::Localization::HasLanguage(language, true, true)) return;
+    engine::Localization::SetCurrentLanguage(language);
 }
 
 void Localized::ApplyCurrentLanguage() { ApplyLanguage(GetCurrentLanguage()); }
 
-std::string Localized::GetTranslation(std::string_view term) {
+std::string Localized::GetTranslation(std::string_view term, bool dontLocalizeParameters) {
     if (!engine::Engine::CurrentOrNull()) return std::string(term);
-    return engine::Localization::GetTranslation(term);
+    engine::TranslateOptions options;
+    options.localizeParameters = !dontLocalizeParameters;
+    return engine::Localization::GetTranslation(term, options);
+}
+
+std::vector<std::string> Localized::GetAllLanguages() { return engine::Localization::GetAllLanguages(true); }
+
+bool Localized::UpdateSources() { return engine::Localization::UpdateSources(); }
+
+void LocalizationService::Awake() {
+    SetLanguage(Localized::GetCurrentLanguage());
+    LocStylishFontConfigLoader::Init();
+}
+
+void LocalizationService::SetLanguage(std::string_view language) {
+    LocalizationService* service = Instance();
+    service->currentLanguage = std::string(language);
+    Localized::SetLanguage(language);
+    service->RefreshLocalizeElements(language);
+}
+
+void LocalizationService::RefreshLocalizeElements(std::string_view) {
+    if (!engine::Engine::CurrentOrNull()) return;
+    for (AbstractLocalizeElement* element : engine::FindObjectsOfType<AbstractLocalizeElement>(_alsoUpdateInactiveLocalizeUI))
+        element->UpdateText();
+}
+
+std::shared_ptr<engine::Material> LocalizationService::GetStylishMaterial(const std::shared_ptr<engine::FontAsset>& font,
+                                                                          int index) {
+    return LocStylishFontConfigLoader::GetMaterial(font, index);
 }
 
 }  // namespace Codes::Modules::Localization

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/Localization/LocStylishFontConfig.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
+#include "MorvLib/Core/Game.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 using Codes::Modules::Localization::LocalizationService;
 using Codes::Modules::Localization::LocTextMeshElement;
 using Codes::Modules::Localization::Localized;
+using Codes::Modules::Localization::LocStylishFontConfigLoader;
 using engine::Localization;
 using engine::SystemLanguage;
 
@@ -31,14 +34,18 @@ const fs::path kSourceDir = MOMENTS_SOURCE_DIR;
 class GameLocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::Clear();
+        ResetProcessState();
         engine::Resources::AddFileRoot(kBuildDir / "Resources");
     }
-    void TearDown() override {
+    void TearDown() override { ResetProcessState(); }
+    static void ResetProcessState() {
+        MorvLib::Core::Game::Close();
+        LocalizationService::ResetForTests();
+        Localized::ResetForTests();
+        LocStylishFontConfigLoader::ResetForTests();
         Store().DeleteAll();
         engine::Application::ClearSimulatedSystemLanguage();
         engine::Resources::Clear();
-        Localized::currentLanguage = "English";
     }
     static engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 };
@@ -58,18 +65,29 @@ TEST_F(GameLocalizationTest, TheFirstRunTakesAnAcceptedSystemLanguageElseEnglish
     for (const auto& [device, expected] : cases) {
         SCOPED_TRACE(expected);
         engine::HeadlessEngine e;
-        Store().DeleteAll();
+        ResetProcessState();
+        engine::Resources::AddFileRoot(kBuildDir / "Resources");
         engine::Application::SimulateSystemLanguage(device);
-        LocalizationService service;
-        service.Awake();
+        engine::LogCapture log;
+        auto& service = MorvLib::Core::Game::AddSingleton<LocalizationService>();
         EXPECT_EQ(Store().GetString(Localized::LanguagePrefsKey), expected);
         EXPECT_FALSE(Store().hasPendingChanges()) << "saved at once";
         EXPECT_EQ(Localization::CurrentLanguage(), expected);
-        EXPECT_EQ(Localized::currentLanguage, expected);
+        EXPECT_EQ(service.currentLanguage, expected);
+        EXPECT_EQ(LocalizationService::Instance(), &service);
+        EXPECT_TRUE(LocStylishFontConfigLoader::IsLoaded()) << "the game's stylish-font configuration";
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << ::testing::PrintToString(log.Texts());
 
-        // The device changes; the stored name stays.
+        // The device changes: within the run the first choice holds even without a stored name,
+        // and in a later run the stored name does.
         engine::Application::SimulateSystemLanguage(SystemLanguage::ChineseTraditional);
         EXPECT_EQ(Localized::GetCurrentLanguage(), expected);
+        Store().DeleteAll();
+        EXPECT_EQ(Localized::GetCurrentLanguage(), expected) << "the run's system language is read once";
+        EXPECT_EQ(Localized::GetLanguageName(Localized::GetSystemLanguage()), expected);
+        Localized::ResetForTests();
+        EXPECT_EQ(Localized::GetCurrentLanguage(), expected);
+        MorvLib::Core::Game::Close();
     }
 }
 
