@@ -123,8 +123,6 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
     auto key = std::make_pair(std::string(path), cacheType);
     if (auto it = state.fromDisk.find(key); it != state.fromDisk.end()) return it->second;
 
-    if (state.resolving.count(key))
-        throw ResourceReferenceError("the references come back to \"" + std::string(path) + "\", which is being loaded");
     std::function<std::shared_ptr<Asset>(const TextAsset&)> loader;
     if (!textWillDo) {
         auto found = state.loaders.find(type);
@@ -167,6 +165,10 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
         }
     }
     return nullptr;
+}
+
+bool Resources::BeingLoaded(std::string_view path, std::type_index type) {
+    return S().resolving.count({std::string(path), type}) > 0;
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::AllLoaded() {

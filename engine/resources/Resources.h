@@ -164,6 +164,8 @@ public:
         if (it == owner.end() || !it->is_string())
             throw ResourceReferenceError("\"" + std::string(member) + "\" must name an asset");
         const std::string id = it->template get<std::string>();
+        if (BeingLoaded(id, typeid(T)))
+            throw ResourceReferenceError("the references come back to \"" + id + "\", which is being loaded");
         if (auto asset = Load<T>(id)) return asset;
         throw ResourceReferenceError("\"" + std::string(member) + "\" refers to \"" + id + "\", which " +
                                      (Load<Asset>(id) ? "is not one of the type asked for (or could not be read as one)" : "is missing"));
@@ -209,6 +211,8 @@ private:
     static void SetLoader(std::type_index type, Loader loader);
     static std::shared_ptr<Asset> LoadAs(std::string_view path, std::type_index type, bool textWillDo);
     static std::vector<std::shared_ptr<Asset>> AllLoaded();
+    // True while the converter of a disk load of `path` as `type` runs.
+    static bool BeingLoaded(std::string_view path, std::type_index type);
 };
 
 }  // namespace engine
