@@ -498,18 +498,18 @@ void InputScriptPlayer::Poll(InputSystem& system) {
 void InputScriptPlayer::Apply(InputSystem& system, const InputScriptEvent& e) {
     using K = InputScriptEvent::Kind;
     switch (e.kind) {
-            case K::Key: system.QueueKey(e.key, e.down); break;
-            case K::Stick:
-                if (Gamepad* g = gamepad()) system.QueueStick(*g, e.leftStick, e.value);
-                break;
-            case K::Button:
-                if (Gamepad* g = gamepad()) system.QueueButton(*g, e.button, e.down);
-                break;
-            case K::Pointer:
-                if (e.mouse) system.QueuePointer(system.mouse(), Mouse::kPointerId, e.action, e.position);
-                else if (Touchscreen* t = touchscreen()) system.QueuePointer(*t, e.pointerId, e.action, e.position);
-                break;
-            case K::VirtualStick: stick_.Write(e.value); break;
+        case K::Key: system.QueueKey(e.key, e.down); break;
+        case K::Stick:
+            if (Gamepad* g = gamepad()) system.QueueStick(*g, e.leftStick, e.value);
+            break;
+        case K::Button:
+            if (Gamepad* g = gamepad()) system.QueueButton(*g, e.button, e.down);
+            break;
+        case K::Pointer:
+            if (e.mouse) system.QueuePointer(system.mouse(), Mouse::kPointerId, e.action, e.position);
+            else if (Touchscreen* t = touchscreen()) system.QueuePointer(*t, e.pointerId, e.action, e.position);
+            break;
+        case K::VirtualStick: stick_.Write(e.value); break;
     }
 }
 
