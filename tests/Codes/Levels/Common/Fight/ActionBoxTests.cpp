@@ -20,6 +20,7 @@
 using namespace Codes::Levels::Common::Fight;
 using ActionBox::AttackFrame;
 using ActionBox::EActionBoxType;
+using AnyBox = Codes::Levels::Common::Fight::ActionBox::ActionBox;
 
 namespace {
 
@@ -38,9 +39,9 @@ public:
     std::vector<std::string> touched;
 
 protected:
-    void OnWeaponItemEnter(ActionBox::ActionBox& box) override { touched.push_back("weapon:" + box.gameObject().name()); }
-    void OnFoodItemEnter(ActionBox::ActionBox& box) override { touched.push_back("food:" + box.gameObject().name()); }
-    void OnOtherBoxEnter(ActionBox::ActionBox& box) override { touched.push_back("other:" + box.gameObject().name()); }
+    void OnWeaponItemEnter(AnyBox& box) override { touched.push_back("weapon:" + box.gameObject().name()); }
+    void OnFoodItemEnter(AnyBox& box) override { touched.push_back("food:" + box.gameObject().name()); }
+    void OnOtherBoxEnter(AnyBox& box) override { touched.push_back("other:" + box.gameObject().name()); }
 };
 
 // Item boxes of the level, reduced to their kind.
