@@ -39,9 +39,10 @@ public:
     EPhonePage key = EPhonePage::Mail;
     PageKey GetSubPanelType() const override { return key; }
     void Tick(float) override {}
+    // Logged once the page is opening (after it closed the page opened last).
     void OpenPage(bool closeCurrent) override {
-        g_journal.push_back("open " + engine::ToText(key));
         AppPage::OpenPage(closeCurrent);
+        g_journal.push_back("open " + engine::ToText(key));
     }
     void ClosePage() override {
         g_journal.push_back("close " + engine::ToText(key));

@@ -110,3 +110,27 @@ TEST(RaycastInteractable, StartsPressingByRayFromLayerTwo) {
     EXPECT_EQ(go.layer(), 2);
     EXPECT_EQ(hand.collisionLayer & (1 << 2), 0) << "its ray leaves its own layer out";
 }
+
+// The hand presses what lies under it by ray; its own collider (layer 2) is never what it finds.
+TEST(RaycastInteractable, PressesTheButtonUnderItByRay) {
+    engine::HeadlessEngine e;
+    auto& button = MakeClickable("INT_Ok", Vector3(1, 1, 1));
+    button.transform().SetPosition(Vector3(3, 1, 0));
+    int pressed = 0;
+    button.interactEvent->AddListener(button, [&](InteractableActor*) {
+        ++pressed;
+        button.OnButtonClick();
+    });
+    auto& go = engine::GameObject::Create("Hand");
+    go.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
+    auto& hand = go.AddComponent<RaycastInteractable>();
+    e.step();
+    hand.HandleActorInteractions();
+    EXPECT_EQ(pressed, 0) << "nothing under the hand but itself";
+    go.transform().SetPosition(Vector3(3, 1, 0));
+    e.step();
+    hand.HandleActorInteractions();
+    EXPECT_EQ(pressed, 1);
+    e.step(1, 0.1);
+    ExpectNear(button.transform().localScale(), Vector3(0.9f, 0.9f, 0.9f), "the press dip");
+}

@@ -43,9 +43,10 @@ protected:
 class ChatPanel : public BasePanel<ChatManager, EChatPanel> {
 public:
     ENGINE_TYPE_NAME(ChatPanel)
+    // Logged once the panel is opening (after it closed the panel opened last).
     void Open() override {
-        g_journal.push_back(gameObject().name() + " open");
         BasePanel::Open();
+        g_journal.push_back(gameObject().name() + " open");
     }
     void Close() override {
         g_journal.push_back(gameObject().name() + " close");
@@ -250,10 +251,10 @@ ChatButton& MakeChatButton(const std::string& name, engine::Transform* parent, b
         effect.buttonTopUpColor = engine::Color(1, 1, 1, 1);
         effect.buttonTopDownColor = engine::Color(1, 0, 0, 1);
     }
+    go.SetActive(true);
     b.interactEvent->AddListener(b, [](Codes::Modules::InteractableSystem::Actors::InteractableActor*) {
         g_journal.push_back("interact event");
     });
-    go.SetActive(true);
     return b;
 }
 
