@@ -258,7 +258,10 @@ TEST_F(LevelFlowTest, PlayedFromEntryToExitWithEveryStateListInOrder) {
                                "title ShrinkLevelGoalFrame [started, cleared]", White(" on command : ShrinkFrame "),
                                "title ShrinkLevelGoalFrame [started, cleared]", "component OnEndEnter", Hook("enter End"),
                                "component OnEndExit", Hook("exit End"), Green("Exit level - pause menu command"),
-                               Hook("enter Exit")}))
+                               Hook("enter Exit"),
+                               // the page transition starts at once; the level's data has no offset
+                               White("OffsetInRoot is too small, may cause some visual problems. Using default "
+                                     "LeftToRight clip method.")}))
         << "the \"Exit\" interfaces are not wired";
     EXPECT_TRUE(reachedExit);
     EXPECT_FALSE(recordingAtExit);

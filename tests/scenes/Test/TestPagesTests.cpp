@@ -120,6 +120,7 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
     ASSERT_EQ(Probe("L901")->introductions, 0) << "the flow stands in \"Entry\"";
     engine::Camera* leavingCamera = MangaTransitionLoader::FindSceneMainCamera("L901");
     const int leavingMask = leavingCamera->cullingMask();
+    engine::Graphics::ScreenBuffer();  // drawn below: it exists before the count
     const int texturesBefore = LiveTextures();
 
     Manager().TransitLevel("L901", "L902", Slide({30, 0, 0}, 1.0f)).Forget();
@@ -190,7 +191,6 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
     EXPECT_EQ(engine::FindObjectOfType<TransitionCameraControl>(true), nullptr);
     EXPECT_EQ(LiveTextures(), texturesBefore) << "no render texture of the transition is left";
     EXPECT_TRUE(errors.empty()) << errors.front();
-    (void)leavingMask;
 
     // Back again: the same loader, not made again.
     const engine::GameObject* loaderObject = &loader->gameObject();
@@ -215,8 +215,7 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
 TEST_F(PageTransition, AFailedTransitionIsLoggedRestoredAndStillHandsOver) {
     LoadPage("L901");
     e.step(2);
-    engine::Camera* camera = MangaTransitionLoader::FindSceneMainCamera("L901");
-    const int mask = camera->cullingMask();
+    auto kept = SharedPageTexture();  // outlives the page that holds it
     const int texturesBefore = LiveTextures();
     Manager().TransitLevel("L901", "TestWiringLevel", Slide({30, 0, 0}, 1.0f)).Forget();
     ASSERT_TRUE(e.stepUntil([&] { return !Manager().IsTransiting(); }, 100));
@@ -231,7 +230,12 @@ TEST_F(PageTransition, AFailedTransitionIsLoggedRestoredAndStillHandsOver) {
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->introductions, 1) << "the new scene still gets \"Introduction\"";
     EXPECT_EQ(LiveTextures(), texturesBefore);
-    (void)mask;
+    // Nothing is left running: the next request is taken.
+    warnings.clear();
+    Manager().TransitLevel("TestWiringLevel", "L901", Slide({30, 0, 0}, 1.0f)).Forget();
+    EXPECT_TRUE(Manager().IsTransiting());
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(e.stepUntil([&] { return !Manager().IsTransiting(); }, 100));
 }
 
 // A failure late in the set-up (no transition camera template): the layers, masks, textures,
@@ -246,27 +250,31 @@ TEST_F(PageTransition, AFailureRestoresWhatItChanged) {
     auto saved = engine::Prefab::Find(MangaTransitionLoader::kTransitionCameraResource);
     ASSERT_NE(saved, nullptr);
     engine::Prefab::Unregister(MangaTransitionLoader::kTransitionCameraResource);
+    auto kept = SharedPageTexture();
     const int texturesBefore = LiveTextures();
 
-    Manager().TransitLevel("L901", "L902", Slide({30, 0, 0}, 1.0f)).Forget();
+    // The failure is logged before anything else happens: the state is looked at right then.
     bool checked = false;
-    e.stepUntil([&] {
-        if (!checked && !errors.empty() && camera) {
-            checked = true;
-            EXPECT_EQ(camera->cullingMask(), mask);
-            EXPECT_EQ(camera->targetTexture(), nullptr);
-            EXPECT_EQ(frame->transform().parent(), &camera->transform()) << "the frame is back under its camera";
-            for (auto* vcam : Group("L901")->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true))
-                EXPECT_EQ(vcam->gameObject().layer(), 0);
-            for (auto* vcam : Group("L902")->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true))
-                EXPECT_EQ(vcam->gameObject().layer(), 0);
-            ExpectNear(Group("L902")->localPosition(), {0, 0, 0}, "the arriving group is back");
-            ExpectNear(Root("L902")->position(), {0, 0, 0}, "no longer parked");
-            auto* sub = engine::GameObject::Find("L901 SubCamera")->GetComponent<engine::Camera>();
-            EXPECT_EQ(sub->targetTexture(), SharedPageTexture()) << "the render-texture swap is undone";
-        }
-        return !Manager().IsTransiting();
+    auto probe = engine::Log::AddSink([&](const engine::LogLine& line) {
+        if (checked || line.type != engine::LogType::Error || !camera) return;
+        checked = true;
+        EXPECT_TRUE(engine::SceneManager::IsLoaded("L901"));
+        EXPECT_EQ(camera->cullingMask(), mask);
+        EXPECT_EQ(camera->targetTexture(), nullptr);
+        EXPECT_EQ(frame->transform().parent(), &camera->transform()) << "the frame is back under its camera";
+        for (auto* vcam : Group("L901")->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true))
+            EXPECT_EQ(vcam->gameObject().layer(), 0);
+        for (auto* vcam : Group("L902")->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true))
+            EXPECT_EQ(vcam->gameObject().layer(), 0);
+        ExpectNear(Group("L902")->localPosition(), {0, 0, 0}, "the arriving group is back");
+        ExpectNear(Root("L902")->position(), {0, 0, 0}, "no longer parked");
+        auto* sub = engine::GameObject::Find("L901 SubCamera")->GetComponent<engine::Camera>();
+        EXPECT_EQ(sub->targetTexture(), SharedPageTexture()) << "the render-texture swap is undone";
+        EXPECT_EQ(sub->cullingMask(), Brinvale::Constants::LayerMaskValue::RenderTextureLayerA);
     });
+    Manager().TransitLevel("L901", "L902", Slide({30, 0, 0}, 1.0f)).Forget();
+    e.stepUntil([&] { return !Manager().IsTransiting(); });
+    engine::Log::RemoveSink(probe);
     engine::Prefab::Register(MangaTransitionLoader::kTransitionCameraResource, saved->builder());
     EXPECT_TRUE(checked);
     ASSERT_FALSE(errors.empty());

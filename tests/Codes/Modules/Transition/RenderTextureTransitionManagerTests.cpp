@@ -112,8 +112,8 @@ TEST_F(RenderTextureSwap, IsolatesTheLeavingSceneAndResetsExactly) {
     EXPECT_EQ(sharedCopy->height(), 16);
     EXPECT_EQ(sharedCopy->depth(), 16);
     EXPECT_EQ(log.Count(engine::LogType::Info), 2u);
-    EXPECT_TRUE(log.Contains("Cloning render texture: SharedRT"));
-    EXPECT_TRUE(log.Contains("Cloning render texture: OwnRT"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Cloning render texture: SharedRT"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Cloning render texture: OwnRT"));
 
     EXPECT_EQ(Cam("LeavingCamA")->targetTexture(), sharedCopy);
     EXPECT_EQ(Cam("LeavingCamAB")->targetTexture(), sharedCopy) << "both cameras draw into the one copy";
@@ -135,7 +135,7 @@ TEST_F(RenderTextureSwap, IsolatesTheLeavingSceneAndResetsExactly) {
     sharedCopy.reset();
     log.Clear();
     manager->ResetChanges();
-    EXPECT_TRUE(log.Contains("Released and destroyed all cloned render textures."));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Released and destroyed all cloned render textures."));
     EXPECT_TRUE(copy.expired()) << "no copy is left";
     EXPECT_FALSE(manager->HasChanges());
     EXPECT_EQ(Cam("LeavingCamA")->targetTexture(), Pipeline::sharedTexture);
@@ -180,5 +180,5 @@ TEST_F(RenderTextureSwap, NothingToSwap) {
     EXPECT_FALSE(manager->HasChanges());
     manager->ResetChanges();
     EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("Released and destroyed all cloned render textures."));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Released and destroyed all cloned render textures."));
 }

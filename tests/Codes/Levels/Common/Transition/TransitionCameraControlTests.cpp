@@ -42,7 +42,7 @@ TEST(TransitionCameraControl, ClipDirectionFromTheOffset) {
         control.TweenClip(1, engine::Ease::Linear, c.offset);
         EXPECT_EQ(control.clipMaterial->GetFloat("_ClipDirection"), static_cast<float>(c.direction))
             << c.offset.x << "," << c.offset.y << "," << c.offset.z;
-        EXPECT_EQ(log.Contains(TransitionCameraControl::kTooSmallOffsetText), c.tooSmall) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(log.Contains(engine::LogType::Info, TransitionCameraControl::kTooSmallOffsetText), c.tooSmall) << c.offset.x << "," << c.offset.y;
         control.clipTween.Kill();
     }
 }
