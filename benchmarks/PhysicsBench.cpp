@@ -68,3 +68,37 @@ void BM_BenchPhysicsPile1000Settled(benchmark::State& state) {
 BENCHMARK(BM_BenchPhysicsPile1000Settled)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
+
+namespace {
+
+// "BenchDrops1000": the mean step of the first 300 steps (the drops fall, pour together and
+// settle), and one step of the settled drops.
+void BM_BenchDrops1000Settling(benchmark::State& state) {
+    constexpr int kSteps = 300;
+    for (auto _ : state) {
+        engine::HeadlessEngine e;
+        engine::SceneManager::LoadSceneNow("BenchDrops1000");
+        auto start = std::chrono::steady_clock::now();
+        e.step(kSteps, FixedStep());
+        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count() / kSteps);
+    }
+}
+BENCHMARK(BM_BenchDrops1000Settling)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
+
+void BM_BenchDrops1000Settled(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::SceneManager::LoadSceneNow("BenchDrops1000");
+    auto bodies = engine::FindObjectsOfType<engine::Rigidbody2D>();
+    auto awake = [&] {
+        int n = 0;
+        for (auto* rb : bodies) n += rb->IsAwake() ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < 100 && awake() > 0; ++i) e.step(50, FixedStep());
+    state.counters["awake_bodies"] = awake();
+    SteadySteps(state, e);
+}
+BENCHMARK(BM_BenchDrops1000Settled)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+}  // namespace

@@ -6,6 +6,8 @@
 
 #include "engine/app/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -33,6 +35,12 @@ void Collider2D::MarkShapeChanged() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return PhysicsWorld2D::BodyOf(*this); }
+
+const PhysicsMaterial2D* Collider2D::material() const {
+    if (material_) return material_.get();
+    Rigidbody2D* rb = rigidbody_ ? rigidbody_ : PhysicsWorld2D::BodyOf(*this);
+    return rb ? rb->material_.get() : nullptr;
+}
 
 bool Collider2D::inWorld() const {
     if (!world_) return false;
@@ -70,7 +78,7 @@ bool Collider2D::OverlapPoint(const Vector2& point) const {
 }
 
 Vector2 Collider2D::ClosestPoint(const Vector2& point) const {
-    if (!inWorld() || OverlapPoint(point)) return point;
+    if (!inWorld()) return point;
     b2CircleShape dot;
     dot.m_radius = 0.0f;
     b2DistanceInput in;
@@ -81,12 +89,18 @@ Vector2 Collider2D::ClosestPoint(const Vector2& point) const {
     float best = 1e30f;
     Vector2 result = point;
     for (b2Fixture* f : fixtures_) {
-        in.proxyB.Set(f->GetShape(), 0);
+        const b2Shape* shape = f->GetShape();
+        in.proxyB.Set(shape, 0);
+        // Box2D's polygon skin is not part of the shape.
+        bool skinned = shape->GetType() == b2Shape::e_polygon || shape->GetType() == b2Shape::e_edge;
+        if (skinned && shape->m_radius == b2_polygonRadius) in.proxyB.m_radius = 0.0f;
         in.transformB = f->GetBody()->GetTransform();
         b2SimplexCache cache;
         cache.count = 0;
         b2DistanceOutput out;
         b2Distance(&out, &cache, &in);
+        // Inside (or on) a piece: the point itself.
+        if (out.distance * out.distance < 9.9999994e-11f) return point;
         if (out.distance < best) {
             best = out.distance;
             result = FromB2(out.pointB);
@@ -155,9 +169,49 @@ bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vect
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
-// Splits a simple polygon into convex pieces Box2D takes: itself when convex and small enough,
-// else triangles by ear clipping.
+// Drops the points where a counter-clockwise polygon goes straight on.
+void DropStraightPoints(std::vector<Vector2>& p) {
+    for (size_t i = 0; p.size() > 3 && i < p.size();) {
+        const Vector2& a = p[(i + p.size() - 1) % p.size()];
+        const Vector2& c = p[(i + 1) % p.size()];
+        if (std::fabs(Cross(a, p[i], c)) <= 1e-9f * std::max(1.0f, (c - a).sqrMagnitude()))
+            p.erase(p.begin() + static_cast<long>(i));
+        else
+            ++i;
+    }
+}
+
+bool IsConvex(const std::vector<Vector2>& p) {
+    for (size_t i = 0; i < p.size(); ++i)
+        if (Cross(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < 0.0f) return false;
+    return true;
+}
+
+// Joins two counter-clockwise pieces along their shared edge (a, b in `x`, b, a in `y`) when the
+// union is convex and has at most `maxPoints` corners.
+bool TryMerge(const std::vector<Vector2>& x, const std::vector<Vector2>& y, size_t maxPoints,
+              std::vector<Vector2>& merged) {
+    for (size_t i = 0; i < x.size(); ++i) {
+        const Vector2& a = x[i];
+        const Vector2& b = x[(i + 1) % x.size()];
+        for (size_t j = 0; j < y.size(); ++j) {
+            if (!(y[j] == b && y[(j + 1) % y.size()] == a)) continue;
+            merged.clear();
+            // x from b round to a, then y from a round to b, leaving out the shared corners once.
+            for (size_t k = 1; k <= x.size(); ++k) merged.push_back(x[(i + k) % x.size()]);
+            for (size_t k = 2; k < y.size(); ++k) merged.push_back(y[(j + k) % y.size()]);
+            DropStraightPoints(merged);
+            return merged.size() <= maxPoints && IsConvex(merged);
+        }
+    }
+    return false;
+}
+
+// Splits a simple polygon into convex pieces of at most 8 corners (what Box2D takes): itself when
+// convex and small enough, else triangles by ear clipping, joined again greedily across their
+// inner edges while the union stays convex and small enough.
 void ConvexPieces(std::vector<Vector2> pts, std::vector<ShapePrimitive2D>& out) {
+    constexpr size_t kMaxPoints = 8;
     // Drop repeated points (also a closing copy of the first).
     std::vector<Vector2> clean;
     for (const Vector2& p : pts)
@@ -165,13 +219,12 @@ void ConvexPieces(std::vector<Vector2> pts, std::vector<ShapePrimitive2D>& out) 
     while (clean.size() > 1 && (clean.front() - clean.back()).sqrMagnitude() <= 1e-12f) clean.pop_back();
     if (clean.size() < 3) return;
     if (SignedArea(clean) < 0.0f) std::reverse(clean.begin(), clean.end());
-    bool convex = true;
-    for (size_t i = 0; i < clean.size() && convex; ++i)
-        if (Cross(clean[i], clean[(i + 1) % clean.size()], clean[(i + 2) % clean.size()]) < 0.0f) convex = false;
-    if (convex && clean.size() <= 8) {
+    DropStraightPoints(clean);
+    if (IsConvex(clean) && clean.size() <= kMaxPoints) {
         out.push_back(Polygon(clean));
         return;
     }
+    std::vector<std::vector<Vector2>> pieces;
     std::vector<Vector2> v = clean;
     int guard = 0;
     while (v.size() > 3 && guard++ < 10000) {
@@ -193,14 +246,26 @@ void ConvexPieces(std::vector<Vector2> pts, std::vector<ShapePrimitive2D>& out) 
                 if (InTriangle(v[k], a, b, c)) empty = false;
             }
             if (!empty) continue;
-            out.push_back(Polygon({a, b, c}));
+            pieces.push_back({a, b, c});
             v.erase(v.begin() + static_cast<long>(i));
             clipped = true;
             break;
         }
         if (!clipped) break;  // not a simple polygon: keep what was found
     }
-    if (v.size() == 3) out.push_back(Polygon(v));
+    if (v.size() == 3) pieces.push_back(v);
+    std::vector<Vector2> merged;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < pieces.size() && !joined; ++i)
+            for (size_t j = i + 1; j < pieces.size() && !joined; ++j)
+                if (TryMerge(pieces[i], pieces[j], kMaxPoints, merged)) {
+                    pieces[i] = merged;
+                    pieces.erase(pieces.begin() + static_cast<long>(j));
+                    joined = true;
+                }
+    }
+    for (auto& piece : pieces) out.push_back(Polygon(std::move(piece)));
 }
 
 }  // namespace
@@ -268,6 +333,18 @@ int PolygonCollider2D::GetTotalPointCount() const {
     int n = 0;
     for (auto& p : paths_) n += static_cast<int>(p.size());
     return n;
+}
+
+void PolygonCollider2D::CreateFromSprite(const Sprite& sprite) {
+    paths_ = sprite.physicsShapes();
+    MarkShapeChanged();
+}
+
+void PolygonCollider2D::Awake() {
+    if (paths_.empty())
+        if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
+            if (renderer->sprite() && renderer->sprite()->GetPhysicsShapeCount() > 0) paths_ = renderer->sprite()->physicsShapes();
+    Collider2D::Awake();
 }
 
 void PolygonCollider2D::BuildShapes(const Affine2D& m, std::vector<ShapePrimitive2D>& out) const {

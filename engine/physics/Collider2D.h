@@ -14,6 +14,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -23,6 +24,7 @@ namespace engine {
 
 class Rigidbody2D;
 class PhysicsWorld2D;
+class Sprite;
 
 // p -> [a b; c d] p + t: a collider's space mapped into its body's frame.
 struct Affine2D {
@@ -40,11 +42,6 @@ struct ShapePrimitive2D {
     float radius = 0.0f;          // circle radius, or the rounding of a polygon or an edge
 };
 
-// Friction and bounciness shared by the colliders that refer to it; changes reach them at the next step.
-struct PhysicsMaterial2D {
-    float friction = 0.4f;
-    float bounciness = 0.0f;
-};
 
 struct ContactPoint2D {
     Vector2 point;
@@ -71,6 +68,18 @@ struct Collision2D {
     const ContactPoint2D& GetContact(int index) const { return contacts.at(static_cast<size_t>(index)); }
 };
 
+// What an overlap of a collider counts: triggers or not, and optionally a layer mask.
+struct ContactFilter2D {
+    bool useTriggers = true;
+    bool useLayerMask = false;
+    int layerMask = -1;
+    static ContactFilter2D NoFilter() { return {}; }
+    void SetLayerMask(int mask) {
+        useLayerMask = true;
+        layerMask = mask;
+    }
+};
+
 enum class ContactEvent2D { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
 class Collider2D : public Component {
@@ -94,8 +103,16 @@ public:
         material_ = std::move(material);
         MarkShapeChanged();
     }
-    float friction() const { return material_ ? material_->friction : 0.4f; }
-    float bounciness() const { return material_ ? material_->bounciness : 0.0f; }
+    // The material in use: the collider's own, else its body's, else null (the defaults).
+    const PhysicsMaterial2D* material() const;
+    float friction() const {
+        const PhysicsMaterial2D* m = material();
+        return m ? m->friction : 0.4f;
+    }
+    float bounciness() const {
+        const PhysicsMaterial2D* m = material();
+        return m ? m->bounciness : 0.0f;
+    }
 
     // The body this collider belongs to, or null when it acts as a static collider.
     Rigidbody2D* attachedRigidbody() const;
@@ -106,8 +123,13 @@ public:
     Bounds bounds() const;
     // Whether the world point lies inside the shape (never for edges).
     bool OverlapPoint(const Vector2& point) const;
-    // The point of the shape nearest to `point` (the point itself when inside).
+    // The point of the shape nearest to `point`: the point itself when inside (its squared
+    // distance to the shape below 9.9999994e-11) or when the collider is not in the world.
     Vector2 ClosestPoint(const Vector2& point) const;
+    // The other colliders overlapping this one's shape under `filter`, in the engine's order,
+    // written into `results`; returns how many were written. Colliders past the end of the
+    // buffer are not seen. Allocates nothing once the world's scratch list has grown.
+    int OverlapCollider(const ContactFilter2D& filter, Collider2D** results, int capacity) const;
     // Whether the two colliders touched in the last physics step (trigger or solid contact).
     bool IsTouching(const Collider2D& other) const;
     bool IsTouchingLayers(int layerMask = -1) const;
@@ -260,7 +282,9 @@ private:
 };
 
 // One or more closed outlines (simple polygons, convex or not) in the collider's space; the
-// offset moves them. Concave outlines are split into triangles for Box2D.
+// offset moves them. Concave outlines are split into convex pieces of at most 8 corners for Box2D.
+// Paths may be set at run time, or taken from a sprite's physics shapes (traced from its alpha
+// when the assets are built).
 class PolygonCollider2D : public Collider2D {
 public:
     ENGINE_TYPE_NAME(PolygonCollider2D)
@@ -272,7 +296,12 @@ public:
     const std::vector<Vector2>& points() const { return GetPath(0); }
     void SetPoints(std::vector<Vector2> points) { SetPath(0, std::move(points)); }
     int GetTotalPointCount() const;
+    // One path per physics shape of the sprite, in place of the paths it had.
+    void CreateFromSprite(const Sprite& sprite);
     void BuildShapes(const Affine2D& toBody, std::vector<ShapePrimitive2D>& out) const override;
+    // A collider added without paths to an object whose SpriteRenderer shows a sprite with
+    // physics shapes takes them.
+    void Awake() override;
 
 private:
     std::vector<std::vector<Vector2>> paths_;

@@ -63,6 +63,16 @@ Vector2 Joint2D::reactionForce() const { return joint_ ? FromB2(joint_->GetReact
 
 float Joint2D::reactionTorque() const { return joint_ ? joint_->GetReactionTorque(InverseStep()) : 0.0f; }
 
+Vector2 Joint2D::GetReactionForce(float timeStep) const {
+    if (!joint_ || !(timeStep > 0.0f)) return Vector2();
+    return FromB2(joint_->GetReactionForce(1.0f / timeStep));
+}
+
+float Joint2D::GetReactionTorque(float timeStep) const {
+    if (!joint_ || !(timeStep > 0.0f)) return 0.0f;
+    return joint_->GetReactionTorque(1.0f / timeStep);
+}
+
 template <class Def>
 void Joint2D::FillDef(Def& def, const Frame& f) const {
     def.bodyA = f.connected;

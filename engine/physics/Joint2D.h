@@ -43,6 +43,10 @@ public:
     // The force and torque the joint applied in the last step.
     Vector2 reactionForce() const;
     float reactionTorque() const;
+    // The same for a step of `timeStep` seconds (Box2D's impulse of the last step / timeStep);
+    // zero while the joint is not built or for a step that is not above zero.
+    Vector2 GetReactionForce(float timeStep) const;
+    float GetReactionTorque(float timeStep) const;
 
     void Awake() override;
     void OnDestroy() override;

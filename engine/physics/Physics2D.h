@@ -54,18 +54,6 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider.get() != nullptr; }
 };
 
-// What an overlap of a collider counts.
-struct ContactFilter2D {
-    bool useTriggers = true;
-    bool useLayerMask = false;
-    int layerMask = -1;
-    static ContactFilter2D NoFilter() { return {}; }
-    void SetLayerMask(int mask) {
-        useLayerMask = true;
-        layerMask = mask;
-    }
-};
-
 class Physics2D {
 public:
     static constexpr int AllLayers = -1;
@@ -105,6 +93,10 @@ public:
                                                    int layerMask = DefaultRaycastLayers);
     // Every other collider overlapping `collider` under the filter, in the engine's order.
     static std::vector<Collider2D*> OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter);
+    // The same into a caller's buffer: at most `capacity` colliders, the first ones in the
+    // engine's order; returns the count written. Allocates nothing.
+    static int OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, Collider2D** results,
+                               int capacity);
 
     // A ray from `origin` along `direction` (normalised here) for `distance` world units.
     // A zero direction is a point test: it reports the colliders that contain `origin`.

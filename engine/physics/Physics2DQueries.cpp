@@ -304,18 +304,46 @@ std::vector<Collider2D*> Physics2D::OverlapAreaAll(const Vector2& a, const Vecto
     return OverlapBoxAll((a + b) * 0.5f, size, 0.0f, layerMask);
 }
 
+void PhysicsWorld2D::OverlapsOf(const Collider2D& collider, bool useTriggers, int layerMask,
+                                std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!collider.inWorld()) return;
+    for (b2Fixture* f : collider.fixtures_) {
+        const b2Shape* shape = f->GetShape();
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        b2AABB box;
+        shape->ComputeAABB(&box, xf, 0);
+        ForEachFixture(box, [&](b2Fixture* g) {
+            Collider2D* c = ColliderOf(g);
+            if (!c || c == &collider || !Accept(c, layerMask, useTriggers)) return;
+            if (std::find(out.begin(), out.end(), c) != out.end()) return;
+            if (ShapesOverlap(shape, xf, g->GetShape(), g->GetBody()->GetTransform())) out.push_back(c);
+        });
+    }
+    // Depth, then creation: a total order, so the unstable sort (which allocates nothing) will do.
+    std::sort(out.begin(), out.end(), Before);
+}
+
 std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter) {
     PhysicsWorld2D& w = W();
     std::vector<Collider2D*> out;
-    if (!collider.inWorld()) return out;
-    int mask = filter.useLayerMask ? filter.layerMask : AllLayers;
-    for (b2Fixture* f : collider.fixtures_) {
-        for (Collider2D* c : OverlapShape(w, *f->GetShape(), f->GetBody()->GetTransform(), mask, filter.useTriggers,
-                                          &collider))
-            if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
-    }
-    PhysicsWorld2D::SortByDepth(out);
+    w.OverlapsOf(collider, filter.useTriggers, filter.useLayerMask ? filter.layerMask : AllLayers, out);
     return out;
+}
+
+int Physics2D::OverlapCollider(const Collider2D& collider, const ContactFilter2D& filter, Collider2D** results,
+                               int capacity) {
+    PhysicsWorld2D& w = W();
+    if (!results || capacity <= 0) return 0;
+    std::vector<Collider2D*>& found = w.overlapScratch;
+    w.OverlapsOf(collider, filter.useTriggers, filter.useLayerMask ? filter.layerMask : AllLayers, found);
+    int n = std::min(capacity, static_cast<int>(found.size()));
+    std::copy_n(found.begin(), n, results);
+    return n;
+}
+
+int Collider2D::OverlapCollider(const ContactFilter2D& filter, Collider2D** results, int capacity) const {
+    return Physics2D::OverlapCollider(*this, filter, results, capacity);
 }
 
 // ---------------------------------------------------------------- casts

@@ -134,7 +134,11 @@ class PhysicsWorld2D::Listener : public b2ContactListener {
 public:
     explicit Listener(PhysicsWorld2D& w) : w_(w) {}
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        // The velocities before the solver changes them: what the impact is measured with.
+        // The velocities before the solver changes them: what the impact is measured with. Only
+        // for pairs someone may hear (the others are told to nobody; drops in a pile are many).
+        Collider2D* ca = ColliderOf(contact->GetFixtureA());
+        Collider2D* cb = ColliderOf(contact->GetFixtureB());
+        if (ca && cb && !MayHearCollision(*ca) && !MayHearCollision(*cb)) return;
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
         b2Body* a = contact->GetFixtureA()->GetBody();
@@ -305,6 +309,11 @@ void PhysicsWorld2D::RefilterAll() {
 uint64_t PhysicsWorld2D::StructureStamp() { return Rigidbody2D::generation_ + Transform::parentChanges(); }
 
 uint64_t PhysicsWorld2D::HearsStamp() { return StructureStamp() + GameObject::edits(); }
+
+bool PhysicsWorld2D::MayHearCollision(const Collider2D& c) {
+    constexpr uint8_t bits = Component::kCollisionEnter2D | Component::kCollisionStay2D;
+    return (c.hears_ & bits) || c.hearsStamp_ != HearsStamp() || !c.listeners_.empty();
+}
 
 // ---------------------------------------------------------------- registration
 
@@ -588,6 +597,13 @@ void PhysicsWorld2D::Unsynced(Collider2D& c) {
 
 void PhysicsWorld2D::ColliderChanged(Collider2D& c) { Unsynced(c); }
 
+void PhysicsWorld2D::BodyMaterialChanged(Rigidbody2D& rb) {
+    for (Collider2D* c : rb.attached_) {
+        c->shapeChanged_ = true;
+        Unsynced(*c);
+    }
+}
+
 void PhysicsWorld2D::BodyMoved(Rigidbody2D& rb) {
     for (Collider2D* c : rb.attached_) MarkPairs(*c);
 }
@@ -736,10 +752,11 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
     c.shapeChanged_ = false;
     c.syncedVersion_ = version;
     c.syncedStructure_ = stamp;
-    if (c.material_ && !c.inMaterialList_) {
+    bool hasMaterial = c.material() != nullptr;
+    if (hasMaterial && !c.inMaterialList_) {
         c.inMaterialList_ = true;
         materialColliders_.push_back(&c);
-    } else if (!c.material_ && c.inMaterialList_) {
+    } else if (!hasMaterial && c.inMaterialList_) {
         c.inMaterialList_ = false;
         std::erase(materialColliders_, &c);
     }

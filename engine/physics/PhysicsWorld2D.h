@@ -61,6 +61,8 @@ public:
     void JointDestroyed(Joint2D& j);
     // A collider's shape values or settings changed: the next sync builds it again.
     void ColliderChanged(Collider2D& c);
+    // A body's material was replaced: its colliders without a material of their own take it.
+    void BodyMaterialChanged(Rigidbody2D& rb);
     // A body was switched on or off or moved outside the step: its trigger pairs are worked out
     // again at the next report.
     void BodyMoved(Rigidbody2D& rb);
@@ -86,6 +88,10 @@ public:
     template <class Fn>
     void ForEachFixture(const b2AABB& box, Fn&& fn);
     static void SortByDepth(std::vector<Collider2D*>& list);
+    // Every other collider overlapping `c` under the filter, into `out` (cleared), in the
+    // engine's order. Allocates nothing once `out` has grown.
+    void OverlapsOf(const Collider2D& c, bool useTriggers, int layerMask, std::vector<Collider2D*>& out);
+    std::vector<Collider2D*> overlapScratch;  // for the buffer queries
 
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     bool IsTouchingLayers(const Collider2D& c, int mask) const;
@@ -102,6 +108,9 @@ public:
     static uint64_t StructureStamp();
     // Changes whenever the components that hear a collider's contacts may have changed.
     static uint64_t HearsStamp();
+    // Whether a collision enter or stay may be told to the collider's side (false only when its
+    // objects' components were seen not to hear them, nothing changed since and it has no listeners).
+    static bool MayHearCollision(const Collider2D& c);
 
 private:
     void Init(Engine& engine);

@@ -84,6 +84,11 @@ void Rigidbody2D::SetDrag(float drag) {
     if (body_) body_->SetLinearDamping(drag_);
 }
 
+void Rigidbody2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+    material_ = std::move(material);
+    if (world_) world_->BodyMaterialChanged(*this);
+}
+
 void Rigidbody2D::SetAngularDrag(float drag) {
     angularDrag_ = std::max(drag, 0.0f);
     if (body_) body_->SetAngularDamping(angularDrag_);

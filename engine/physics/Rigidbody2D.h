@@ -7,9 +7,11 @@
 // moves the body at the next physics step or query, keeping its velocity. After each step the
 // simulated pose is written back to the transform.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -88,6 +90,11 @@ public:
     bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
     void SetFreezeRotation(bool freeze);
 
+    // The material of the body's colliders that have none of their own (shared: a change in
+    // place reaches every fixture using it at the next step).
+    const std::shared_ptr<PhysicsMaterial2D>& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
+
     CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
     void SetCollisionDetectionMode(CollisionDetectionMode2D mode);
 
@@ -146,6 +153,7 @@ private:
     float inertia_ = 0.0f;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+    std::shared_ptr<PhysicsMaterial2D> material_;
 
     // Transform following.
     uint64_t syncedVersion_ = ~0ull;

@@ -637,7 +637,11 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
                     stencilUsed_ ? &batch_->stencil : nullptr);
         drew = true;
     }
-    if (drew) target_->MarkCpuWritten();
+    if (drew) {
+        // Triangles that covered no pixel never fetched the CPU copy: fetch it before calling it current.
+        target_->CpuPixels();
+        target_->MarkCpuWritten();
+    }
 }
 
 // ---------------------------------------------------------------- masked runs

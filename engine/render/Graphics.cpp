@@ -74,6 +74,33 @@ void Graphics::DrawMesh(DrawContext& context, const Mesh& mesh, const Matrix4x4&
     static thread_local std::vector<RasterVertex> verts;
     MeshVertices(mesh, tint, verts);
     context.DrawTriangles(verts, mesh.triangles(), objectToWorld, StateOf(material));
+    static thread_local std::vector<RasterVertex> lineVerts;
+    static thread_local std::vector<int> lineIndices;
+    for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+        if (mesh.GetTopology(sub) != MeshTopology::Lines) continue;
+        const std::vector<int>& indices = mesh.GetIndices(sub);
+        if (indices.empty()) continue;
+        float ppu = context.PixelsPerUnit(Matrix4x4::identity());
+        float half = ppu > 0.0f ? 0.5f / ppu : 0.0f;
+        lineVerts.clear();
+        lineIndices.clear();
+        for (size_t i = 0; i + 1 < indices.size(); i += 2) {
+            const RasterVertex& from = verts[static_cast<size_t>(indices[i])];
+            const RasterVertex& to = verts[static_cast<size_t>(indices[i + 1])];
+            Vector3 a = objectToWorld.MultiplyPoint3x4(from.position), b = objectToWorld.MultiplyPoint3x4(to.position);
+            Vector2 dir = ToVector2(b - a).normalized();
+            if (dir == Vector2::zero()) dir = Vector2(1, 0);  // a point: a pixel-sized dash
+            Vector3 side(Vector2::Perpendicular(dir) * half);
+            Vector3 along(dir * half);
+            int base = static_cast<int>(lineVerts.size());
+            lineVerts.push_back({a - along - side, from.uv, from.color});
+            lineVerts.push_back({a - along + side, from.uv, from.color});
+            lineVerts.push_back({b + along + side, to.uv, to.color});
+            lineVerts.push_back({b + along - side, to.uv, to.color});
+            for (int k : {0, 1, 2, 2, 3, 0}) lineIndices.push_back(base + k);
+        }
+        context.DrawTriangles(lineVerts, lineIndices, Matrix4x4::identity(), StateOf(material));
+    }
 }
 
 void Graphics::Blit(const Texture& source, RenderTexture& target, const Material* material) {

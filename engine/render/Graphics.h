@@ -51,7 +51,8 @@ public:
     // `indices` in threes; indices past the vertices are skipped.
     static void DrawTriangles(const RasterTarget& target, std::span<const RasterVertex> vertices,
                               std::span<const int> indices, const Matrix4x4& objectToWorld, const Material& material);
-    // A mesh without colours draws in white; without uvs at (0, 0).
+    // A mesh without colours draws in white; without uvs at (0, 0). Triangles sub-meshes fill;
+    // Lines sub-meshes draw each segment one target pixel wide (through the material, like the triangles).
     static void DrawMesh(const RasterTarget& target, const Mesh& mesh, const Matrix4x4& objectToWorld,
                          const Material& material, const Color& tint = Color::white());
     static void DrawMesh(DrawContext& context, const Mesh& mesh, const Matrix4x4& objectToWorld,

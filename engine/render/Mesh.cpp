@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,14 +16,28 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     if (uv_.size() != n) uv_.clear();
     if (colors_.size() != n) colors_.clear();
     if (normals_.size() != n) normals_.clear();
-    for (int index : triangles_) {
-        if (index >= static_cast<int>(n)) {
-            Log::Error("Mesh.vertices: " + Label(*this) + " has triangles referencing vertices past the new " +
-                       std::to_string(n) + "; the triangles were cleared");
-            triangles_.clear();
-            break;
+    for (SubMesh& sub : submeshes_) {
+        for (int index : sub.indices) {
+            if (index >= static_cast<int>(n)) {
+                Log::Error("Mesh.vertices: " + Label(*this) + " has indices referencing vertices past the new " +
+                           std::to_string(n) + "; the indices were cleared");
+                for (SubMesh& s : submeshes_) s.indices.clear();
+                triangles_.clear();
+                return;
+            }
         }
     }
+}
+
+bool Mesh::UpdateVertices(std::span<const Vector3> vertices) {
+    if (vertices.size() != vertices_.size()) {
+        Log::Error("Mesh.UpdateVertices: " + Label(*this) + ": " + std::to_string(vertices.size()) +
+                   " vertices for a mesh of " + std::to_string(vertices_.size()));
+        return false;
+    }
+    std::copy(vertices.begin(), vertices.end(), vertices_.begin());
+    RecalculateBounds();
+    return true;
 }
 
 bool Mesh::SetUVs(std::vector<Vector2> uv) {
@@ -54,22 +70,84 @@ bool Mesh::SetNormals(std::vector<Vector3> normals) {
     return true;
 }
 
-bool Mesh::SetTriangles(std::vector<int> triangles, bool calculateBounds) {
-    if (triangles.size() % 3 != 0) {
-        Log::Error("Mesh.triangles: " + Label(*this) + ": " + std::to_string(triangles.size()) +
-                   " indices is not a multiple of 3");
+bool Mesh::CheckIndices(const std::vector<int>& indices, MeshTopology topology, const char* what) const {
+    size_t group = topology == MeshTopology::Lines ? 2 : 3;
+    if (indices.size() % group != 0) {
+        Log::Error(std::string("Mesh.") + what + ": " + Label(*this) + ": " + std::to_string(indices.size()) +
+                   " indices is not a multiple of " + std::to_string(group));
         return false;
     }
-    for (int index : triangles) {
+    for (int index : indices) {
         if (index < 0 || index >= static_cast<int>(vertices_.size())) {
-            Log::Error("Mesh.triangles: " + Label(*this) + ": index " + std::to_string(index) +
+            Log::Error(std::string("Mesh.") + what + ": " + Label(*this) + ": index " + std::to_string(index) +
                        " references a vertex out of bounds (" + std::to_string(vertices_.size()) + " vertices)");
             return false;
         }
     }
-    triangles_ = std::move(triangles);
+    return true;
+}
+
+void Mesh::RebuildTriangles() {
+    triangles_.clear();
+    for (const SubMesh& sub : submeshes_)
+        if (sub.topology == MeshTopology::Triangles) triangles_.insert(triangles_.end(), sub.indices.begin(), sub.indices.end());
+}
+
+bool Mesh::SetTriangles(std::vector<int> triangles, bool calculateBounds) {
+    if (!CheckIndices(triangles, MeshTopology::Triangles, "triangles")) return false;
+    submeshes_.resize(1);
+    submeshes_[0].topology = MeshTopology::Triangles;
+    submeshes_[0].indices = std::move(triangles);
+    triangles_ = submeshes_[0].indices;
     if (calculateBounds) RecalculateBounds();
     return true;
+}
+
+bool Mesh::SetTriangles(std::vector<int> triangles, int submesh, bool calculateBounds) {
+    return SetIndices(std::move(triangles), MeshTopology::Triangles, submesh, calculateBounds);
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 1) {
+        Log::Error("Mesh.subMeshCount: " + Label(*this) + ": " + std::to_string(count) + " sub-meshes; a mesh has at least one");
+        return;
+    }
+    submeshes_.resize(static_cast<size_t>(count));
+    RebuildTriangles();
+}
+
+bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, bool calculateBounds) {
+    if (submesh < 0 || submesh >= subMeshCount()) {
+        Log::Error("Mesh.SetIndices: " + Label(*this) + ": sub-mesh " + std::to_string(submesh) + " is out of range (" +
+                   std::to_string(subMeshCount()) + " sub-meshes)");
+        return false;
+    }
+    if (!CheckIndices(indices, topology, "SetIndices")) return false;
+    SubMesh& sub = submeshes_[static_cast<size_t>(submesh)];
+    sub.indices = std::move(indices);
+    sub.topology = topology;
+    RebuildTriangles();
+    if (calculateBounds) RecalculateBounds();
+    return true;
+}
+
+const std::vector<int>& Mesh::GetIndices(int submesh) const {
+    static const std::vector<int> kNone;
+    if (submesh < 0 || submesh >= subMeshCount()) {
+        Log::Error("Mesh.GetIndices: " + Label(*this) + ": sub-mesh " + std::to_string(submesh) + " is out of range (" +
+                   std::to_string(subMeshCount()) + " sub-meshes)");
+        return kNone;
+    }
+    return submeshes_[static_cast<size_t>(submesh)].indices;
+}
+
+MeshTopology Mesh::GetTopology(int submesh) const {
+    if (submesh < 0 || submesh >= subMeshCount()) {
+        Log::Error("Mesh.GetTopology: " + Label(*this) + ": sub-mesh " + std::to_string(submesh) + " is out of range (" +
+                   std::to_string(subMeshCount()) + " sub-meshes)");
+        return MeshTopology::Triangles;
+    }
+    return submeshes_[static_cast<size_t>(submesh)].topology;
 }
 
 void Mesh::Clear(bool) {
@@ -77,6 +155,7 @@ void Mesh::Clear(bool) {
     uv_.clear();
     colors_.clear();
     normals_.clear();
+    submeshes_.assign(1, SubMesh{});
     triangles_.clear();
     bounds_ = Bounds();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Visibility.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -101,6 +102,10 @@ int CheckedLayerId(int id, const char* who) {
 }  // namespace
 
 // ---------------------------------------------------------------- Renderer
+
+Renderer::Renderer() { visibility_detail::Track(*this); }
+
+Renderer::~Renderer() { visibility_detail::Untrack(*this); }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
 

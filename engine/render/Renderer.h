@@ -48,7 +48,8 @@ struct SortingLayer {
 class Renderer : public Component {
 public:
     ENGINE_TYPE_NAME(Renderer)
-    Renderer() = default;
+    Renderer();
+    ~Renderer() override;
 
     // Materials.
     std::shared_ptr<Material> sharedMaterial() const;
@@ -103,6 +104,17 @@ private:
     std::vector<const Material*> own_;  // per slot: the copy this renderer owns, if any
     int sortingLayerId_ = 0;
     int sortingOrder_ = 0;
+    friend struct VisibilityTracker;
+    // The visibility tracker of the engine this renderer was made in, and the place in it; a
+    // copied renderer does not take them over.
+    struct VisibilityEntry {
+        void* owner = nullptr;
+        int slot = -1;
+        VisibilityEntry() = default;
+        VisibilityEntry(const VisibilityEntry&) {}
+        VisibilityEntry& operator=(const VisibilityEntry&) { return *this; }
+    };
+    VisibilityEntry visibility_;
 };
 
 // Orders every renderer on its object and below as one unit: against other renderers by

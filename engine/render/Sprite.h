@@ -1,6 +1,8 @@
 #pragma once
 // Sprites: a rectangle of a texture with a pivot and a pixels-per-unit scale.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
@@ -45,8 +47,26 @@ public:
     Vector2 uvMin() const;
     Vector2 uvMax() const;
 
+    // Physics shapes: closed outlines in the sprite's local space (units, the pivot at the origin),
+    // for colliders built from the sprite. Traced from the image's alpha when the assets are
+    // built and kept beside the image ("<image>.physics.json", see engine/geometry/OutlineTracing.h).
+    int GetPhysicsShapeCount() const { return static_cast<int>(physicsShapes_.size()); }
+    int GetPhysicsShapePointCount(int shapeIndex) const;
+    // Fills `points` with the shape's points; returns their count (0 past the end).
+    int GetPhysicsShape(int shapeIndex, std::vector<Vector2>& points) const;
+    const std::vector<std::vector<Vector2>>& physicsShapes() const { return physicsShapes_; }
+    void OverridePhysicsShape(std::vector<std::vector<Vector2>> shapes) { physicsShapes_ = std::move(shapes); }
+    // Takes the shapes of a physics-shape file's text (outlines in the texture's pixels): each is
+    // cut to the sprite's rect, moved to its pivot and scaled by pixelsPerUnit. False, with an
+    // error naming `name` logged and the shapes unchanged, for a file that is not one.
+    bool LoadPhysicsShapes(const std::string& fileText, const std::string& name);
+    // Reads the physics-shape file beside `imagePath` when there is one (true), else keeps the
+    // shapes and returns false; a broken file logs an error.
+    bool LoadPhysicsShapesBeside(const std::string& imagePath);
+
 private:
     Sprite() = default;
+    std::vector<std::vector<Vector2>> physicsShapes_;
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};

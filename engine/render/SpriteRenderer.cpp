@@ -75,6 +75,7 @@ Vector2 SpriteRenderer::size() const {
 
 Bounds SpriteRenderer::localBounds() const {
     if (!sprite_) return {};
+    if (deformedMesh_ && drawMode_ == SpriteDrawMode::Simple) return deformedMesh_->bounds();
     Vector2 pivotN = sprite_->normalizedPivot();
     Vector3 center;
     Vector2 s;
@@ -99,6 +100,10 @@ void SpriteRenderer::Draw(DrawContext& context) const {
     if (!material) return;
     const Sprite& sp = *sprite_;
     Matrix4x4 toWorld = transform().localToWorldMatrix();
+    if (deformedMesh_ && drawMode_ == SpriteDrawMode::Simple) {
+        DrawDeformed(context, *material, toWorld);
+        return;
+    }
     BlendMode blend = material->shader() ? material->shader()->blendMode() : BlendMode::Alpha;
     if (!sp.texture()) {
         Bounds b = localBounds();
@@ -157,6 +162,37 @@ void SpriteRenderer::Draw(DrawContext& context) const {
         }
     }
     context.DrawTriangles(verts, indices, toWorld, state);
+}
+
+void SpriteRenderer::DrawDeformed(DrawContext& context, const Material& material, const Matrix4x4& toWorld) const {
+    const Sprite& sp = *sprite_;
+    const Mesh& mesh = *deformedMesh_;
+    BlendMode blend = material.shader() ? material.shader()->blendMode() : BlendMode::Alpha;
+    Color color = color_;
+    std::shared_ptr<Material> programmed;
+    const Material* drawn = &material;
+    const Texture* texture = sp.texture().get();
+    if (!texture) {
+        // The stand-in picture, bent with the mesh.
+        static const int kColor = Shader::PropertyToID("_Color");
+        Color tint = material.HasProperty(kColor) ? material.GetColor(kColor) : Color::white();
+        color = color_ * tint * DrawContext::PlaceholderColor(sp.name);
+        texture = DrawContext::PlaceholderTexture().get();
+        drawn = nullptr;
+    } else if (material.shader() && material.shader()->pixelProgram()) {
+        programmed = std::make_shared<Material>(material);
+        programmed->SetMainTexture(sp.texture());
+        drawn = programmed.get();
+    }
+    auto& verts = scratchVertices_;
+    verts.resize(mesh.vertices().size());
+    bool hasUv = mesh.uv().size() == verts.size();
+    for (size_t i = 0; i < verts.size(); ++i) {
+        verts[i].position = mesh.vertices()[i];
+        verts[i].uv = hasUv ? mesh.uv()[i] : Vector2::zero();
+        verts[i].color = color;
+    }
+    context.DrawTriangles(verts, mesh.triangles(), toWorld, DrawState{texture, drawn, blend});
 }
 
 }  // namespace engine

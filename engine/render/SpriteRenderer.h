@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -42,7 +43,14 @@ public:
     SpriteMaskInteraction maskInteraction() const { return maskInteraction_; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
 
-    // The drawn rectangle around the pivot, mirrored by the flips.
+    // A mesh drawn in place of the sprite's rectangle (a deformer's output, flips already in
+    // it), textured by the sprite (a stand-in sprite by its stand-in picture) and tinted by the
+    // colour. Null draws the sprite itself.
+    void SetDeformedMesh(std::shared_ptr<const Mesh> mesh) { deformedMesh_ = std::move(mesh); }
+    const std::shared_ptr<const Mesh>& deformedMesh() const { return deformedMesh_; }
+
+    // The drawn rectangle around the pivot, mirrored by the flips (the deformed mesh's bounds
+    // while one is drawn).
     Bounds localBounds() const override;
     Bounds bounds() const override;
 
@@ -63,6 +71,8 @@ private:
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     Vector2 size_;
     SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
+    std::shared_ptr<const Mesh> deformedMesh_;
+    void DrawDeformed(DrawContext& context, const Material& material, const Matrix4x4& toWorld) const;
     mutable std::vector<RasterVertex> scratchVertices_;
     mutable std::vector<int> scratchIndices_;
 };

@@ -9,7 +9,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/GameSettingManager.h"
-#include "Codes/Modules/InteractionSystem/InteractionManager.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractionManager.h"
 #include "Codes/Modules/LinkingSystem/GameLinkingManager.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
@@ -49,7 +49,7 @@ void StartupSequence::RegisterGameSingletons() {
     Codes::Core::MessageDispatcher::Core::RegisterMessageChannel();
     Game::AddSingleton<Modules::GameManager>();
     Game::AddSingleton<Modules::Transition::LevelTransitionManager>();
-    Game::AddSingleton<Modules::InteractionSystem::InteractionManager>();
+    Game::AddSingleton<Modules::InteractableSystem::Core::InteractionManager>();
     Game::AddSingleton<Modules::GamePauseManager>();
     Game::AddSingleton<Modules::BuildVersion::BuildVersionManager>();
 }

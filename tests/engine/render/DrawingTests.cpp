@@ -8,6 +8,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -216,6 +218,22 @@ TEST(Drawing, CpuAndDeviceCopiesOfARenderTextureStayInStep) {
     auto count = b.updateCount();
     b.SetDevicePixel(0, 0, Color::white());
     EXPECT_GT(b.updateCount(), count);
+}
+
+// A pixel program's draw that covers no pixel (a quad of zero size) leaves the content as it
+// was: the cleared colour is still read back.
+TEST(Drawing, CpuDrawCoveringNoPixelKeepsTheContent) {
+    HeadlessEngine e;
+    auto shader = std::make_shared<Shader>("Test/Paints");
+    shader->SetPixelProgram([](const PixelInput&) { return Color::white(); });
+    Material material(shader);
+    RenderTexture target(4, 4);
+    Graphics::ClearRenderTarget(target, Color::red());  // on the device
+    const RasterVertex quad[4] = {{{0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}};
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    Graphics::DrawTriangles(Graphics::FullTarget(target, Graphics::UnitSquareProjection()), quad, indices,
+                            Matrix4x4::identity(), material);
+    EXPECT_EQ(Color32(target.DevicePixel(2, 2)), Color32(255, 0, 0, 255));
 }
 
 // A camera's canvas sorts among its renderers by sorting order; a world-space canvas is drawn by

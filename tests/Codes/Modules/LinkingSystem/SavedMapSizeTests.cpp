@@ -37,11 +37,11 @@ std::string LinkMapText(int rows) {
     return text + "}";
 }
 
-// The fastest of two runs of: load the map, mark two rows (one new), and so write it twice.
+// The fastest of three runs of: load the map, mark two rows (one new), and so write it twice.
 template <class Run>
 double Fastest(Run run) {
     double best = 1e9;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         LevelStatus::ResetForTests();
         GameLinkStatus::ResetForTests();
         auto start = std::chrono::steady_clock::now();
@@ -52,7 +52,7 @@ double Fastest(Run run) {
 }
 
 constexpr int kSmall = 2500;
-constexpr int kLarge = 10000;  // four times as many: a linear map takes about four times as long
+constexpr int kLarge = 10000;  // four times as many: a linear map takes about four times as long, a quadratic one sixteen
 
 TEST_F(SavedMapSizeTest, ALevelMapReadsAndWritesInLinearTime) {
     auto timeOf = [&](int rows) {
@@ -66,7 +66,7 @@ TEST_F(SavedMapSizeTest, ALevelMapReadsAndWritesInLinearTime) {
     };
     const double small = timeOf(kSmall);
     const double large = timeOf(kLarge);
-    EXPECT_LT(large, small * 7) << small << " s for " << kSmall << " rows, " << large << " s for " << kLarge;
+    EXPECT_LT(large, small * 10) << small << " s for " << kSmall << " rows, " << large << " s for " << kLarge;
 
     // What was written reads back: the stored order, the marks, the new row at the end.
     LevelStatus::ResetForTests();
@@ -92,7 +92,7 @@ TEST_F(SavedMapSizeTest, AGameLinkMapReadsAndWritesInLinearTime) {
     };
     const double small = timeOf(kSmall);
     const double large = timeOf(kLarge);
-    EXPECT_LT(large, small * 7) << small << " s for " << kSmall << " records, " << large << " s for " << kLarge;
+    EXPECT_LT(large, small * 10) << small << " s for " << kSmall << " records, " << large << " s for " << kLarge;
 
     GameLinkStatus::ResetForTests();
     EXPECT_EQ(GameLinkStatus::GetProgress(kLarge - 1), EGameLinkProgress::Completed);

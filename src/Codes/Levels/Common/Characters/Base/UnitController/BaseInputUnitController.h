@@ -1,11 +1,16 @@
 #pragma once
 // BaseInputUnitController: the base of every component that owns a GameInput (the level's main
 // actor and the smaller input-driven objects of a level). It hands out its input component and
-// forwards its input switch to it.
+// forwards its input switch to it, and walks its object to a walk-to target (MoveToTarget).
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
 #include "Codes/Modules/InputSystem/Interface/IInputControllerGetter.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+
+namespace Codes::Modules::InteractableSystem::Core {
+class InteractableMoveTarget;
+}
 
 namespace Codes::Levels::Common::Characters::Base::UnitController {
 
@@ -24,6 +29,21 @@ public:
     void SwitchInputEnabled(bool enabled) {
         if (auto* input = inputController.get()) input->SwitchInputEnabled(enabled);
     }
+
+    // Walks this object to `target`: an absent target is an error and returns null; an absent
+    // actor is this object's InteractableActor, else the first one among its active children.
+    // The callbacks (null ones skipped, none held twice) are added in the order start,
+    // completion, freeze start, freeze completion; then the target's DoTargetMove.
+    Modules::InteractableSystem::Core::InteractableMoveTarget* MoveToTarget(
+        Modules::InteractableSystem::Core::InteractableMoveTarget* target, bool applyFreeze = true,
+        Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr);
+    Modules::InteractableSystem::Core::InteractableMoveTarget* MoveToTarget(
+        Modules::InteractableSystem::Core::InteractableMoveTarget* target,
+        const Modules::InteractableSystem::Utility::ActorAction& onCompleteMovement,
+        const Modules::InteractableSystem::Utility::ActorAction& onCompleteDisableInput,
+        const Modules::InteractableSystem::Utility::ActorAction& onStartMovement,
+        const Modules::InteractableSystem::Utility::ActorAction& onStartDisableInput, bool applyFreeze = true,
+        Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr);
 };
 
 }  // namespace Codes::Levels::Common::Characters::Base::UnitController

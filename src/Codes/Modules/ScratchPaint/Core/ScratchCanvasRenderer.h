@@ -1,0 +1,78 @@
+#pragma once
+// ScratchCanvasRenderer: creates a canvas's mask render texture and draws into it. Three kinds
+// of draw: fill the whole mask with one colour, stamp the brush image once (a hole), stamp it at
+// even steps along a segment (a line, one mesh and one draw however many stamps). Every draw is
+// done when the call returns. Positions are in surface-image pixels, origin at the image's lower
+// left corner; the renderer maps them onto the unit square of the mask.
+//
+// A stamp is drawn when its rectangle meets the mask at all (edges included), so a brush larger
+// than the whole mask, or a thin one lying across it, still draws.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+
+namespace Codes::Modules::ScratchPaint {
+class ScratchCanvas;
+}
+
+namespace Codes::Modules::ScratchPaint::Core {
+
+class ScratchCanvasRenderer {
+public:
+    ScratchCanvasRenderer(ScratchCanvas& canvas, const engine::Vector2& textureSize);
+    ~ScratchCanvasRenderer();
+    ScratchCanvasRenderer(const ScratchCanvasRenderer&) = delete;
+    ScratchCanvasRenderer& operator=(const ScratchCanvasRenderer&) = delete;
+
+    // The mask changed since the canvas last lowered it.
+    bool isScratched = false;
+    static inline const std::string commandBufferName = "ScratchCanvasRenderer";
+
+    // Mask size for an image size and a quality divisor: the whole parts of size / q.
+    static int MaskDimension(float imageDimension, int quality);
+
+    // Makes a new mask (releasing the canvas's old one), stores it in the canvas and binds it:
+    // the surface material's "_MaskTex", the progress material's "_MainTex" and, when the
+    // progress material has "_SourceTex", the surface image there.
+    void CreateRenderTexture();
+    void FillRenderTexture(const engine::Color& color);
+    void DrawHole(const engine::Vector2& position);
+    void DrawLine(const engine::Vector2& start, const engine::Vector2& end);
+    // The stamp rectangle (normalised mask coordinates) meets the unit square, edges included.
+    bool IsInBounds(const engine::Rect& rect) const;
+    // The stamp rectangle for a centre in image pixels.
+    engine::Rect StampRect(const engine::Vector2& center) const;
+    void Release();
+
+    const engine::Vector2& textureSize() const { return textureSize_; }
+    const std::shared_ptr<engine::Mesh>& lineMesh() const { return lineMesh_; }
+    const std::shared_ptr<engine::Mesh>& stampMesh() const { return stampMesh_; }
+    // Stamps in the last line drawn.
+    int lastLineStamps() const { return lastLineStamps_; }
+
+private:
+    bool CanDraw() const;
+    void Draw(const engine::Mesh& mesh);
+
+    std::shared_ptr<engine::Mesh> lineMesh_;
+    std::shared_ptr<engine::Mesh> stampMesh_;
+    engine::Bounds unitBounds_;
+    engine::Vector2 textureSize_;
+    ScratchCanvas* canvas_;
+    int lastLineStamps_ = 0;
+    bool warnedNoBrush_ = false;
+    std::vector<engine::Vector3> vertices_;
+    std::vector<engine::Vector2> uvs_;
+    std::vector<engine::Color> colors_;
+    std::vector<int> indices_;
+};
+
+}  // namespace Codes::Modules::ScratchPaint::Core

@@ -1,0 +1,113 @@
+#include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace Codes::Modules::ScratchPaint::Core {
+
+namespace {
+
+engine::ShaderProperty Prop(const char* name, engine::ShaderPropertyType type) {
+    engine::ShaderProperty p;
+    p.name = name;
+    p.type = type;
+    return p;
+}
+
+std::shared_ptr<engine::Shader> Make(const std::string& name, std::vector<engine::ShaderProperty> properties,
+                                     engine::PixelProgram program) {
+    if (auto found = engine::Shader::Find(name)) return found;
+    auto shader = std::make_shared<engine::Shader>(name, std::move(properties));
+    shader->SetPixelProgram(std::move(program));
+    engine::Shader::Register(shader);
+    return shader;
+}
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// Mean red of the mask, over the pixels the weight function accepts.
+template <class Accept>
+float MeanRed(const engine::Texture& mask, Accept accept) {
+    const int w = mask.width(), h = mask.height();
+    double sum = 0.0;
+    long counted = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!accept(x, y, w, h)) continue;
+            sum += mask.DevicePixel(x, y).r;
+            ++counted;
+        }
+    }
+    return counted ? static_cast<float>(sum / static_cast<double>(counted)) : 0.0f;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Shader> ScratchShaders::Brush() {
+    static const int blendOp = engine::Shader::PropertyToID("_BlendOpValue");
+    return Make("Scratch/Brush",
+                {Prop("_MainTex", engine::ShaderPropertyType::Texture), Prop("_BlendOpValue", engine::ShaderPropertyType::Int)},
+                [](const engine::PixelInput& in) {
+                    const auto brush = in.material->mainTexture();
+                    const float amount = (brush ? brush->Sample(in.uv).a : 1.0f) * in.vertexColor.a;
+                    const float sign = in.material->GetInt(blendOp) == 2 ? -1.0f : 1.0f;
+                    const engine::Color& d = in.destination;
+                    return engine::Color(Clamp01(d.r + sign * amount), Clamp01(d.g + sign * amount),
+                                         Clamp01(d.b + sign * amount), Clamp01(d.a + sign * amount));
+                });
+}
+
+std::shared_ptr<engine::Shader> ScratchShaders::Mask() {
+    static const int maskTex = engine::Shader::PropertyToID("_MaskTex");
+    engine::ShaderProperty color = Prop("_Color", engine::ShaderPropertyType::Color);
+    color.colorValue = engine::Color::white();
+    return Make("Scratch/Mask",
+                {Prop("_MainTex", engine::ShaderPropertyType::Texture), Prop("_MaskTex", engine::ShaderPropertyType::Texture),
+                 color, Prop("_StencilRef", engine::ShaderPropertyType::Int)},
+                [](const engine::PixelInput& in) {
+                    const auto surface = in.material->mainTexture();
+                    const auto mask = in.material->GetTexture(maskTex);
+                    engine::Color s = surface ? surface->Sample(in.uv) : engine::Color::white();
+                    const engine::Color tint = in.material->color();
+                    s = engine::Color(s.r * tint.r * in.vertexColor.r, s.g * tint.g * in.vertexColor.g,
+                                      s.b * tint.b * in.vertexColor.b, s.a * tint.a * in.vertexColor.a);
+                    const float hidden = mask ? Clamp01(mask->Sample(in.uv).r) : 0.0f;
+                    const float a = s.a * (1.0f - hidden);
+                    const engine::Color& d = in.destination;
+                    return engine::Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a),
+                                         a + d.a * (1 - a));
+                });
+}
+
+std::shared_ptr<engine::Shader> ScratchShaders::MaskProgress() {
+    return Make("Scratch/MaskProgress", {Prop("_MainTex", engine::ShaderPropertyType::Texture)},
+                [](const engine::PixelInput& in) {
+                    const auto mask = in.material->mainTexture();
+                    const float p = mask ? MeanRed(*mask, [](int, int, int, int) { return true; }) : 0.0f;
+                    return engine::Color(p, 0, 0, 1);
+                });
+}
+
+std::shared_ptr<engine::Shader> ScratchShaders::MaskProgressCutOff() {
+    static const int sourceTex = engine::Shader::PropertyToID("_SourceTex");
+    return Make("Scratch/MaskProgressCutOff",
+                {Prop("_MainTex", engine::ShaderPropertyType::Texture), Prop("_SourceTex", engine::ShaderPropertyType::Texture)},
+                [](const engine::PixelInput& in) {
+                    const auto mask = in.material->mainTexture();
+                    const auto source = in.material->GetTexture(sourceTex);
+                    if (!mask) return engine::Color(0, 0, 0, 1);
+                    const float p = MeanRed(*mask, [&](int x, int y, int w, int h) {
+                        if (!source) return true;
+                        const engine::Vector2 uv((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
+                        return source->Sample(uv).a >= 0.5f;
+                    });
+                    return engine::Color(p, 0, 0, 1);
+                });
+}
+
+}  // namespace Codes::Modules::ScratchPaint::Core
