@@ -135,7 +135,7 @@ TEST_F(FidgetTest, PlaysInIndexOrderAndSkipsSpentToys) {
     engine::LogCapture logs;
     system.FindNextPlayableToy();
     e.step();
-    EXPECT_TRUE(logs.Contains("no more toy to play"));
+    EXPECT_TRUE(logs.Contains(engine::LogType::Info, "no more toy to play"));
     EXPECT_EQ(system.GetCurToyUnitController(), nullptr);
     EXPECT_FALSE(shownRef.alive());
 }

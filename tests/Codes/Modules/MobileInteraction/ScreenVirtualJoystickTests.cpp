@@ -249,6 +249,7 @@ engine::PointerEvent At(float x, float y) {
 TEST(JoystickEventExecutor, ForwardsPressDragAndRelease) {
     engine::HeadlessEngine e;
     TouchRig r = MakeTouchRig(e);
+    r.panel->SetActive(true);  // hidden on a desktop platform
     auto* image = r.knob->GetComponent<engine::Image>();
     EXPECT_EQ(image->color().a, 0.0f);
     EXPECT_FALSE(image->raycastTarget());
