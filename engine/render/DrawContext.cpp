@@ -117,13 +117,30 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
     const double invArea = 1.0 / area;
     const bool affine = v0.invW == v1.invW && v1.invW == v2.invW && v0.invW > 0.0;
     const bool fourBytes = tex.format() == RenderTextureFormat::ARGB32 || tex.format() == RenderTextureFormat::Default;
+    // The effect program resolved for the item once, not looked up again per pixel.
+    const effects::ResolvedProgram resolved = effects::ResolveProgram(program, material);
     PixelInput in;
     in.material = &material;
     in.texture = state.texture;
     in.alongLine = state.alongLine;
+    const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     for (int y = static_cast<int>(minY); y < static_cast<int>(maxY); ++y) {
         double py = y + 0.5;
-        for (int x = static_cast<int>(minX); x < static_cast<int>(maxX); ++x) {
+        // The row's span: where each edge function can be >= 0 (a pixel of slack either side;
+        // the exact test below decides every pixel).
+        double spanMin = minX, spanMax = maxX;
+        for (const auto& e : edges) {
+            const ScreenVertex& a = *e[0];
+            const ScreenVertex& b = *e[1];
+            const double dy = b.y - a.y;
+            if (dy == 0.0) continue;
+            const double cross = a.x + (b.x - a.x) * (py - a.y) / dy;  // the edge's x on this row
+            if (!std::isfinite(cross)) continue;
+            if (dy > 0.0) spanMax = std::min(spanMax, std::ceil(cross) + 1.0);
+            else spanMin = std::max(spanMin, std::floor(cross) - 1.0);
+        }
+        if (!(spanMin < spanMax)) continue;
+        for (int x = static_cast<int>(spanMin); x < static_cast<int>(spanMax); ++x) {
             double px = x + 0.5;
             double w0 = Edge(v1, v2, px, py);
             double w1 = Edge(v2, v0, px, py);
@@ -149,7 +166,7 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
             in.destination = pixels[index];
             in.x = x;
             in.y = y;
-            const Color out = program(in);
+            const Color out = resolved ? resolved.shade(resolved.effects, in) : program(in);
             pixels[index] = fourBytes ? Color(StoredByte(out.r), StoredByte(out.g), StoredByte(out.b), StoredByte(out.a))
                                       : tex.Stored(out);
         }
@@ -647,8 +664,10 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
                             const Matrix4x4& objectToWorld, const Material& material, const PixelProgram& program,
                             const DrawState& state) {
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
-    std::vector<ScreenVertex> screen(vertices.size());
-    std::vector<uint8_t> usable(vertices.size(), 0);
+    static std::vector<ScreenVertex> screen;  // main thread only; kept between items
+    static std::vector<uint8_t> usable;
+    screen.assign(vertices.size(), ScreenVertex{});
+    usable.assign(vertices.size(), 0);
     const Rect& vp = viewport_;
     for (size_t i = 0; i < vertices.size(); ++i) {
         Vector4 clip = toClip * Vector4(vertices[i].position, 1.0f);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -32,6 +33,15 @@ void CheckSize(int width, int height) {
 inline float RoundByte(float v) { return (v + 8388608.0f) - 8388608.0f; }
 float Byte(float v) { return RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
+// Byte b as a channel, b / 255 (as Color(Color32) makes it), looked up instead of divided.
+const float* ByteUnits() {
+    static const auto table = [] {
+        std::array<float, 256> t{};
+        for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = static_cast<float>(b) / 255.0f;
+        return t;
+    }();
+    return table.data();
+}
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
@@ -91,17 +101,23 @@ void RenderTexture::EnsureCpu() const {
     if (deviceValid_) {
         auto* self = const_cast<RenderTexture*>(this);
         auto& device = RenderDevice::Get();
-        std::vector<uint32_t> bytes;
+        static std::vector<uint32_t> bytes;  // main thread only; kept between frames
         device.BindTarget(self);
-        if (device.ReadPixels(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), bytes) &&
-            bytes.size() == count) {
+        // Read in the device texture's own layout (a plain copy, no conversion by the device).
+        bytes.resize(count);
+        ++device.stats().readbacks;
+        const SDL_Rect whole{0, 0, width_, height_};
+        if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, bytes.data(), width_ * 4) == 0) {
             pixels_.resize(count);
             // Four-channel 8-bit formats store exactly what the device holds.
             const bool exact = format_ == RenderTextureFormat::ARGB32 || format_ == RenderTextureFormat::Default;
+            const float* unit = ByteUnits();
+            Color* out = pixels_.data();
+            const uint32_t* in = bytes.data();
             for (size_t i = 0; i < count; ++i) {
-                const auto* c = reinterpret_cast<const uint8_t*>(&bytes[i]);
-                const Color read(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);  // as Color(Color32)
-                pixels_[i] = exact ? read : Stored(read);
+                const uint32_t v = in[i];
+                const Color read(unit[(v >> 16) & 0xFF], unit[(v >> 8) & 0xFF], unit[v & 0xFF], unit[v >> 24]);
+                out[i] = exact ? read : Stored(read);
             }
             cpuValid_ = true;
             return;
@@ -136,7 +152,8 @@ SDL_Texture* RenderTexture::DeviceTexture() {
     if (!deviceValid_) {
         if (cpuValid_) {
             size_t count = static_cast<size_t>(width_) * height_;
-            std::vector<uint32_t> bytes(count);
+            static std::vector<uint32_t> bytes;  // main thread only; kept between frames
+            bytes.resize(count);
             for (size_t i = 0; i < count; ++i) {
                 const Color& c = pixels_[i];
                 bytes[i] = (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) |

@@ -373,8 +373,7 @@ Color ScratchedShare(const EffectSet& e, const Texture* mask) {
     return Color(share, share, share, 1.0f);
 }
 
-Color Shade(const PixelInput& in) {
-    const EffectSet& e = Effects(*in.material);
+Color ShadeWith(const EffectSet& e, const PixelInput& in) {
     if (e.sourceTex) return ScratchedShare(e, in.texture ? in.texture : e.mainTex);
     if (!Shows(e, in)) return in.destination;
     Vector2 uv = in.uv;
@@ -458,6 +457,12 @@ Color Shade(const PixelInput& in) {
     }
 }
 
+Color Shade(const PixelInput& in) { return ShadeWith(Effects(*in.material), in); }
+
+Color ShadeResolved(const void* effects, const PixelInput& in) {
+    return ShadeWith(*static_cast<const EffectSet*>(effects), in);
+}
+
 const PixelProgram& Program() {
     static const PixelProgram program = Shade;
     return program;
@@ -496,6 +501,11 @@ bool HasEffects(const Material& material) { return Effects(material).any; }
 const PixelProgram* ProgramFor(const Material& material) {
     if (material.shader() && material.shader()->pixelProgram()) return nullptr;
     return Effects(material).any ? &Program() : nullptr;
+}
+
+ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material) {
+    if (&program != &Program()) return {};
+    return {&Effects(material), &ShadeResolved};
 }
 
 float ValueNoise(float x, float y) {

@@ -90,6 +90,16 @@ bool HasEffects(const Material& material);
 // null otherwise (the material draws on the device as before).
 const PixelProgram* ProgramFor(const Material& material);
 
+// The effect program with its material's effects looked up once for a whole item: `shade`
+// colours one pixel of it as the program does (the drawing code calls it per pixel).
+struct ResolvedProgram {
+    const void* effects = nullptr;
+    Color (*shade)(const void* effects, const PixelInput& in) = nullptr;
+    explicit operator bool() const { return shade != nullptr; }
+};
+// Empty unless `program` is the effect program (ProgramFor).
+ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material);
+
 // Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
 float ValueNoise(float x, float y);
 

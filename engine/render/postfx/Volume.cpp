@@ -73,9 +73,16 @@ Color LookUp(const LookupCube& cube, const Color& c) {
     return lerp(lerp(c00, c10, tg), lerp(c01, c11, tg), tb);
 }
 
+// What an 8-bit target stores of a colour.
+inline float Quantize(float v) {
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;  // nearest byte, halves to even
+}
+
 // A box blur of `radius` over the area, edges clamped: rows through `line`, then columns
-// with one running sum per column (so both passes walk memory in order).
-void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, int h, int radius) {
+// with one running sum per column (so both passes walk memory in order). With `quantize` the
+// column pass stores what an 8-bit target keeps (saving a pass when the blur comes last).
+void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, int h, int radius, bool quantize) {
     const float inv = 1.0f / static_cast<float>(2 * radius + 1);
     static std::vector<Color> line, sums;
     line.resize(static_cast<size_t>(w));
@@ -114,17 +121,18 @@ void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, 
         const int next = std::min(y + radius + 1, h - 1);
         const float* entering = reinterpret_cast<const float*>(next > y ? rowAt(next) : saved(next));
         float* out = reinterpret_cast<float*>(outRow);
-        for (size_t i = 0; i < n; ++i) {
-            out[i] = sum[i] * inv;
-            sum[i] += entering[i] - leaving[i];
+        if (quantize) {
+            for (size_t i = 0; i < n; ++i) {
+                out[i] = Quantize(sum[i] * inv);
+                sum[i] += entering[i] - leaving[i];
+            }
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                out[i] = sum[i] * inv;
+                sum[i] += entering[i] - leaving[i];
+            }
         }
     }
-}
-
-// What an 8-bit target stores of a colour.
-inline float Quantize(float v) {
-    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-    return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;  // nearest byte, halves to even
 }
 
 }  // namespace
@@ -201,6 +209,8 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         return pixels[static_cast<size_t>(x0 + x) + static_cast<size_t>(y0 + y) * stride];
     };
     static std::vector<Color> scratch;  // main thread only; kept between frames
+    const bool fourBytes = target.format() == RenderTextureFormat::ARGB32 || target.format() == RenderTextureFormat::Default;
+    bool quantizedByBlur = false;  // the blur came last and stored bytes already
     if (v.lookupIntensity > 0.0f && v.lookup) {
         static LookupCube cube;
         if (Load(cube, v.lookup)) {
@@ -236,7 +246,10 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         // Past the picture's own size a wider window changes nothing.
         const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
         const int radius = static_cast<int>(std::lround(wanted));
-        if (radius > 0) BoxBlurArea(pixels, stride, x0, y0, w, h, radius);
+        if (radius > 0) {
+            quantizedByBlur = fourBytes && !(v.vignetteIntensity > 0.0f);
+            BoxBlurArea(pixels, stride, x0, y0, w, h, radius, quantizedByBlur);
+        }
     }
     if (v.vignetteIntensity > 0.0f) {
         const float k = Mathf::Clamp01(v.vignetteIntensity);
@@ -254,7 +267,9 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
             }
         }
     }
-    if (target.format() == RenderTextureFormat::ARGB32 || target.format() == RenderTextureFormat::Default) {
+    if (quantizedByBlur) {
+        // Done in the blur's last pass.
+    } else if (fourBytes) {
         for (int y = 0; y < h; ++y) {
             float* row = reinterpret_cast<float*>(&at(0, y));
             for (size_t i = 0; i < static_cast<size_t>(w) * 4; ++i) row[i] = Quantize(row[i]);
