@@ -83,9 +83,13 @@ engine::Task<> HintThinkingBubble::ShowHint(InteractableActor*, InteractableBase
 engine::Task<> HintThinkingBubble::LoadBubbleIconAsync(std::string key, std::uint64_t generation) {
     if (SystemStringExtensions::IsNullOrEmpty(key)) key = "Grab";
     engine::Ref<HintThinkingBubble> self(this);
-    auto iconTemplate = co_await InteractionManager::Instance()->LoadBubbleConfigAsync(key);
+    auto iconTemplate = co_await LoadIconTemplateAsync(key);
     if (!self || showGeneration_ != generation) co_return;
     if (iconTemplate) CreateBubbleIcon(*iconTemplate);
+}
+
+engine::Task<std::shared_ptr<engine::Prefab>> HintThinkingBubble::LoadIconTemplateAsync(std::string key) {
+    return InteractionManager::Instance()->LoadBubbleConfigAsync(std::move(key));
 }
 
 void HintThinkingBubble::CreateBubbleIcon(const engine::Prefab& iconTemplate) {

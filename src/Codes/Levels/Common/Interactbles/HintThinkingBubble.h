@@ -12,6 +12,7 @@
 // Overlapping shows without a hide between them each install their icon and open, in the order
 // their loads end. A bubble destroyed while its load runs applies nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Codes/Modules/InteractableSystem/Hints/InteractableActorHint.h"
@@ -63,6 +64,10 @@ public:
 
     void Start() override;
     void OnDestroy() override { KillBubbleTweens(); }
+
+protected:
+    // Where the icon templates come from: the interaction manager's bubble configuration.
+    virtual engine::Task<std::shared_ptr<engine::Prefab>> LoadIconTemplateAsync(std::string key);
 
 private:
     void InitializeBubbleScales();

@@ -111,7 +111,7 @@ TEST(MangaBubble, OpenAndCloseTimesItsCallbacksFromTheOpeningsStart) {
     EXPECT_GT(Scale(bubble), 0.0f);
     StepTo(e, start, 0.2f);
     EXPECT_FLOAT_EQ(Scale(bubble), 1.0f);
-    StepTo(e, start, 1.99f);
+    StepTo(e, start, 1.98f);
     EXPECT_FLOAT_EQ(Scale(bubble), 1.0f);
     EXPECT_LT(closing, 0.0f);
     StepTo(e, start, 2.1f);

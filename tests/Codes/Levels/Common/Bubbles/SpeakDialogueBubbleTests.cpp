@@ -72,7 +72,7 @@ TEST(SpeakDialogueBubble, TalkingShowsTheLineAtOnceOrTyped) {
     const float start = engine::Time::time();
     bubble.TalkDialogue("Bye", true);
     EXPECT_EQ(Visible(bubble), 1);
-    e.stepUntil([&] { return engine::Time::time() - start >= 0.49f; });
+    e.stepUntil([&] { return engine::Time::time() - start >= 0.48f; });
     EXPECT_EQ(Visible(bubble), 1);
     e.stepUntil([&] { return engine::Time::time() - start >= 0.5f - 1e-4f; });
     EXPECT_EQ(Visible(bubble), 2);

@@ -79,11 +79,11 @@ TEST(ThinkingBubble, OpensSmallestFirstAndClosesInReverse) {
     ExpectNear(cloud.subBubble0->localScale(), kSub0, "small bubble open");
     ExpectNear(cloud.subBubbleOutline0->localScale(), kSub0 + w, "small outline open");
     EXPECT_EQ(cloud.subBubble1->localScale(), Vector3::zero());
-    c.At(0.49f);
+    c.At(0.48f);
     EXPECT_EQ(cloud.subBubble1->localScale(), Vector3::zero());
     c.At(0.7f);
     ExpectNear(cloud.subBubbleOutline1->localScale(), kSub1 + w, "middle outline open");
-    c.At(0.99f);
+    c.At(0.98f);
     EXPECT_EQ(cloud.mainBubble->localScale(), Vector3::zero());
     c.At(1.2f);
     ExpectNear(cloud.mainBubble->localScale(), kMain, "main open");

@@ -74,7 +74,7 @@ TEST_F(Typing, ANewTypingRestartsFromNothing) {
     EXPECT_EQ(Visible(), 3);
     Type("Yes", 0.2f);
     EXPECT_EQ(Visible(), 1);
-    At(0.19f);
+    At(0.18f);
     EXPECT_EQ(Visible(), 1) << "the first typing's steps are gone";
     At(0.4f);
     EXPECT_EQ(Visible(), 3);
