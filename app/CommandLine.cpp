@@ -12,6 +12,7 @@ const char* UsageText() {
            "  --headless        run without a window (the default when no display is available)\n"
            "  --frames N        run N frames, then quit\n"
            "  --seconds S       run S seconds of game time, then quit\n"
+           "  --fps N           run at N frames a second (1 to 1000) whatever the game asks for\n"
            "  --input FILE      play the scripted input in FILE\n"
            "  --data-dir DIR    keep settings and progress in DIR (default $XDG_DATA_HOME/moments)\n"
            "  --assets DIR      read the streaming assets from DIR (default <exe dir>/StreamingAssets)\n"
@@ -57,6 +58,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.frames = static_cast<int>(n);
+        } else if (a == "--fps") {
+            if (!value(v)) return r;
+            long long n;
+            if (!ParseInt(v, n) || n < 1 || n > 1000) {
+                r.error = "--fps needs a whole number of frames a second from 1 to 1000, not '" + v + "'";
+                return r;
+            }
+            o.fps = static_cast<int>(n);
         } else if (a == "--seconds") {
             if (!value(v)) return r;
             // Decimal only, the whole text: "0x10", "1e", " 2" and "inf" are refused.

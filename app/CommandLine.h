@@ -10,6 +10,7 @@ struct Options {
     bool headless = false;
     bool headlessGiven = false;
     int frames = -1;
+    int fps = 0;  // 0: the game's own frame rate
     double seconds = -1.0;
     std::string inputFile;
     std::string dataDir;

@@ -4,6 +4,7 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
+#include "PlaythroughWorld.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
 #include "engine/app/Screen.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     config.headless = o.headlessGiven ? o.headless : !engine::DisplayAvailable();
     config.dataDir = engine::DataDir::Resolve(o.dataDir).string();
     config.assetsDir = o.assetsDir;
+    config.fixedFrameRate = o.fps;
     if (o.seed) {
         config.seed = *o.seed;
         config.hasSeed = true;
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     if (!o.inputFile.empty()) {
         // A malformed script stops the run before its first frame.
         try {
-            engine::InputSystem::Current().PlayScript(engine::InputScript::LoadFile(o.inputFile));
+            auto player = engine::InputSystem::Current().PlayScript(engine::InputScript::LoadFile(o.inputFile));
+            player->SetWorld(std::make_shared<app::PlaythroughWorld>());
         } catch (const engine::InputScriptError& e) {
             std::cerr << "moments: " << e.what() << "\n";
             return 2;

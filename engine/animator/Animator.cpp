@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <set>
 
 #include "engine/animator/MethodRegistry.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -86,6 +89,7 @@ struct Animator::Runtime {
 
     std::vector<ParameterSlot> parameters;
     std::vector<Layer> layers;
+    std::set<std::string> missingPaths;  // curve paths already warned of
     unsigned generation = 0;  // changes on Rebind: a running update stops
 };
 
@@ -614,6 +618,120 @@ void Animator::Evaluate(float deltaTime) {
         // 6. Updates.
         if (!currentEntered && !notify(Call::Update, L.current.state, L.current.time)) return;
         if (L.transition && !nextEntered && !notify(Call::Update, L.next.state, L.next.time)) return;
+    }
+    // 7. Curves.
+    if (stillValid()) ApplyCurves();
+}
+
+float AnimationCurveBinding::Sample(float seconds) const {
+    const auto& keys = curve.keys();
+    if (keys.empty()) return 0.0f;
+    if (interpolation == CurveInterpolation::Smooth) return curve.Evaluate(seconds);
+    if (seconds <= keys.front().time) return keys.front().value;
+    if (seconds >= keys.back().time) return keys.back().value;
+    auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
+                               [](float t, const Keyframe& k) { return t < k.time; });
+    const Keyframe& b = *it;
+    const Keyframe& a = *(it - 1);
+    if (interpolation == CurveInterpolation::Stepped || b.time <= a.time) return a.value;
+    return a.value + (b.value - a.value) * (seconds - a.time) / (b.time - a.time);
+}
+
+namespace {
+
+// Seconds into the clip at normalised time `t`.
+float ClipSeconds(const AnimatorState& def, float t) {
+    const AnimationClip& clip = *def.motion;
+    if (clip.isLooping) {
+        t -= std::floor(t);
+    } else {
+        t = std::clamp(t, 0.0f, 1.0f);
+    }
+    return t * def.clipLength();
+}
+
+bool IsStepped(const AnimationCurveBinding& b) {
+    return b.interpolation == CurveInterpolation::Stepped || b.property == AnimatedProperty::Active;
+}
+
+}  // namespace
+
+void Animator::ApplyCurves() {
+    Runtime& rt = *runtime_;
+    for (auto& L : rt.layers) {
+        if (L.current.state < 0) continue;
+        const AnimatorState& from = *L.states[L.current.state].def;
+        const AnimatorState* to = L.transition && L.next.state >= 0 ? L.states[L.next.state].def : nullptr;
+        const bool fromCurves = from.motion && !from.motion->curves.empty();
+        const bool toCurves = to && to->motion && !to->motion->curves.empty();
+        if (!fromCurves && !toCurves) continue;
+        const float w = to ? (L.duration > 0 ? std::clamp(L.elapsed / L.duration, 0.0f, 1.0f) : 1.0f) : 0.0f;
+        auto write = [&](const AnimationCurveBinding& b, float value) {
+            Transform* t = b.path.empty() ? &transform() : transform().Find(b.path);
+            if (!t) {
+                if (rt.missingPaths.insert(b.path).second)
+                    Warn("no object at '" + b.path + "' for a curve of clip '" +
+                         (from.motion ? from.motion->name : std::string()) + "'");
+                return;
+            }
+            auto axis = [&](Vector3 v, int i) {
+                (i == 0 ? v.x : i == 1 ? v.y : v.z) = value;
+                return v;
+            };
+            switch (b.property) {
+                case AnimatedProperty::LocalPositionX:
+                case AnimatedProperty::LocalPositionY:
+                case AnimatedProperty::LocalPositionZ:
+                    t->SetLocalPosition(axis(t->localPosition(), static_cast<int>(b.property) - 0));
+                    break;
+                case AnimatedProperty::LocalRotationX:
+                case AnimatedProperty::LocalRotationY:
+                case AnimatedProperty::LocalRotationZ:
+                    t->SetLocalEulerAngles(axis(t->localEulerAngles(), static_cast<int>(b.property) - 3));
+                    break;
+                case AnimatedProperty::LocalScaleX:
+                case AnimatedProperty::LocalScaleY:
+                case AnimatedProperty::LocalScaleZ:
+                    t->SetLocalScale(axis(t->localScale(), static_cast<int>(b.property) - 6));
+                    break;
+                case AnimatedProperty::MaterialFloat: {
+                    auto* r = t->gameObject().GetComponent<Renderer>();
+                    auto m = r ? r->material() : nullptr;
+                    if (m) {
+                        m->SetFloat(b.materialProperty, value);
+                    } else if (rt.missingPaths.insert(b.path + "\n" + b.materialProperty).second) {
+                        Warn("no renderer material at '" + b.path + "' for the curve of '" + b.materialProperty + "'");
+                    }
+                    break;
+                }
+                case AnimatedProperty::Active: t->gameObject().SetActive(value > 0.5f); break;
+            }
+        };
+        if (fromCurves) {
+            const float s = ClipSeconds(from, L.current.time);
+            for (const auto& b : from.motion->curves) {
+                float value = b.Sample(s);
+                if (toCurves) {
+                    for (const auto& other : to->motion->curves) {
+                        if (!other.SameTarget(b)) continue;
+                        float v2 = other.Sample(ClipSeconds(*to, L.next.time));
+                        value = IsStepped(b) || IsStepped(other) ? (w >= 0.5f ? v2 : value) : value + (v2 - value) * w;
+                        break;
+                    }
+                }
+                write(b, value);
+            }
+        }
+        if (toCurves) {
+            const float s = ClipSeconds(*to, L.next.time);
+            for (const auto& b : to->motion->curves) {
+                bool shared = false;
+                if (fromCurves) {
+                    for (const auto& other : from.motion->curves) shared = shared || other.SameTarget(b);
+                }
+                if (!shared) write(b, b.Sample(s));
+            }
+        }
     }
 }
 

@@ -16,7 +16,14 @@
 //      then the current state's, in order); a blend enters its destination at once and exits the
 //      source when it ends, a transition of duration 0 exits the source and enters the
 //      destination in this update;
-//   6. every state that plays and was not entered in this update gets OnStateUpdate.
+//   6. every state that plays and was not entered in this update gets OnStateUpdate;
+//   7. the curves of the playing clips are written (layer by layer, a later layer's over an
+//      earlier one's): at the clip time of the current state (looping clips wrap, others hold
+//      their end), during a blend mixed with the destination's by the blend's progress (floats
+//      in proportion; stepped curves and the active flag take the destination's from half way);
+//      a property keyed by one side alone takes that side's value. A curve whose object (or, for
+//      a material float, renderer material) is not found is skipped, warned once per animator
+//      and path.
 // A running blend is not interrupted by other transitions. Parameters set in Update are seen
 // by the same frame's animator update.
 //
@@ -122,6 +129,7 @@ private:
     std::vector<StateMachineBehaviour*> AllBehaviours() const;
     void Bind();
     void Warn(const std::string& what) const;
+    void ApplyCurves();
     struct ParameterSlot;
     ParameterSlot* FindParameter(int id, AnimatorControllerParameterType type, std::string_view shown) const;
 

@@ -37,7 +37,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     previous_ = g_current;
     g_current = this;
     mainThread_ = std::this_thread::get_id();
-    targetFrameRate_ = config_.targetFrameRate > 0 ? config_.targetFrameRate : 60;
+    targetFrameRate_ = config_.fixedFrameRate > 0    ? config_.fixedFrameRate
+                       : config_.targetFrameRate > 0 ? config_.targetFrameRate
+                                                     : 60;
     resolutions_ = {{800, 600, 60}, {1024, 768, 60}, {1280, 720, 60}, {1366, 768, 60},
                     {1600, 900, 60}, {1920, 1080, 60}, {2560, 1440, 60}};
     if (config_.hasSeed) Random::InitState(static_cast<int>(config_.seed));
@@ -63,7 +65,10 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-void Engine::SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+void Engine::SetTargetFrameRate(int fps) {
+    if (config_.fixedFrameRate > 0) return;  // held by the run's settings
+    targetFrameRate_ = fps > 0 ? fps : 60;
+}
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn, int order) {
     HookId id = nextHook_++;

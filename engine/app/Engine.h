@@ -36,6 +36,9 @@ enum class FramePhase { Input, FixedStep, AfterUpdate, Tweens, Animation, AfterL
 struct EngineConfig {
     bool headless = true;
     int targetFrameRate = 60;
+    // When above 0, the frame rate of the run whatever the game asks for (the `--fps` flag):
+    // SetTargetFrameRate is then ignored.
+    int fixedFrameRate = 0;
     std::string dataDir;        // empty: settings stay in memory
     std::string assetsDir;      // empty: <exe dir>/StreamingAssets
     uint32_t seed = 0;

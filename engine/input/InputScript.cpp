@@ -4,9 +4,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/detail/InputText.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/FileRead.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -104,6 +111,66 @@ std::string Shown(std::string_view t) {
     return out;
 }
 
+// A step line: its word, a text or name (quoted when it has blanks), then "within <frames>" or
+// nothing, then a comment or nothing. Not a step line (it starts with a frame): nothing.
+template <class Fail>
+std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail) {
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    };
+    skipBlanks();
+    size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"') ++i;
+    std::string_view word = line.substr(start, i - start);
+    InputScriptStep step;
+    if (EqualsIgnoreCase(word, "wait-log")) step.kind = InputScriptStep::Kind::WaitLog;
+    else if (EqualsIgnoreCase(word, "wait-state")) step.kind = InputScriptStep::Kind::WaitState;
+    else if (EqualsIgnoreCase(word, "walk-to")) step.kind = InputScriptStep::Kind::WalkTo;
+    else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
+    else return std::nullopt;
+    const std::string form = std::string(word) +
+                             (step.kind == InputScriptStep::Kind::WaitLog ? " \"<text>\""
+                              : step.kind == InputScriptStep::Kind::WaitState ? " <state>"
+                                                                              : " <object>") +
+                             " [within <frames>]";
+    skipBlanks();
+    if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
+    if (line[i] == '"') {
+        ++i;
+        bool closed = false;
+        while (i < line.size()) {
+            char c = line[i++];
+            if (c == '"') {
+                closed = true;
+                break;
+            }
+            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+            step.argument += c;
+        }
+        if (!closed) throw fail("the text after '" + Shown(word) + "' has no closing \"");
+    } else {
+        if (step.kind == InputScriptStep::Kind::WaitLog) throw fail("'wait-log' needs its text in double quotes: " + form);
+        start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '#') ++i;
+        step.argument = std::string(line.substr(start, i - start));
+    }
+    if (step.argument.empty()) throw fail("'" + Shown(word) + "' needs a text that is not empty: " + form);
+    std::string_view rest = line.substr(i);
+    size_t hash = rest.find('#');
+    if (hash != std::string_view::npos) rest = rest.substr(0, hash);
+    auto t = Tokens(rest);
+    if (t.empty()) return step;
+    long long limit = 0;
+    if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+    if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
+        throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
+                   (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+    if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
+    step.limit = static_cast<int>(limit);
+    return step;
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
@@ -120,6 +187,13 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         std::string_view line = text.substr(pos, eol - pos);
         pos = eol + 1;
         ++lineNo;
+        auto fail = [&](const std::string& reason) { return InputScriptError(src, lineNo, reason); };
+        if (auto step = ParseStep(line, fail)) {
+            step->line = lineNo;
+            script.steps_.push_back(std::move(*step));
+            if (eol == text.size()) break;
+            continue;
+        }
         size_t hash = line.find('#');
         if (hash != std::string_view::npos) line = line.substr(0, hash);
         auto t = Tokens(line);
@@ -127,9 +201,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             if (eol == text.size()) break;
             continue;
         }
-        auto fail = [&](const std::string& reason) { return InputScriptError(src, lineNo, reason); };
         InputScriptEvent e;
         e.line = lineNo;
+        e.block = static_cast<int>(script.steps_.size());
         long long frame = 0;
         if (!ParseWhole(t[0], frame) || frame < 0 || frame > kMaxFrame)
             throw fail("the line must start with a frame number (0 to " + std::to_string(kMaxFrame) + "), not '" +
@@ -198,13 +272,15 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             e.kind = InputScriptEvent::Kind::VirtualStick;
             e.value = {number(t[2], "x", -1, 1), number(t[3], "y", -1, 1)};
         } else {
-            throw fail("unknown event '" + Shown(kind) + "' (key, stick, button, pointer or vstick)");
+            throw fail("unknown event '" + Shown(kind) +
+                       "' (key, stick, button, pointer or vstick; a step starts the line without a frame)");
         }
         script.events_.push_back(e);
         if (eol == text.size()) break;
     }
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(script.events_.begin(), script.events_.end(), [](const InputScriptEvent& a, const InputScriptEvent& b) {
+        return a.block != b.block ? a.block < b.block : a.frame < b.frame;
+    });
     return script;
 }
 
@@ -220,6 +296,12 @@ bool InputScript::Uses(InputScriptEvent::Kind kind) const {
     return std::any_of(events_.begin(), events_.end(), [kind](const InputScriptEvent& e) { return e.kind == kind; });
 }
 
+bool InputScript::UsesSteering() const {
+    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) {
+        return s.kind == InputScriptStep::Kind::WalkTo || s.kind == InputScriptStep::Kind::AimAt;
+    });
+}
+
 bool InputScript::UsesTouch() const {
     return std::any_of(events_.begin(), events_.end(),
                        [](const InputScriptEvent& e) { return e.kind == InputScriptEvent::Kind::Pointer && !e.mouse; });
@@ -230,9 +312,114 @@ bool InputScript::UsesTouch() const {
 InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
     : system_(system.weak_from_this()), script_(std::move(script)) {
     using K = InputScriptEvent::Kind;
-    if (script_.Uses(K::Stick) || script_.Uses(K::Button)) gamepadId_ = system.AddGamepad("ScriptedGamepad").deviceId();
+    if (script_.Uses(K::Stick) || script_.Uses(K::Button) || script_.UsesSteering())
+        gamepadId_ = system.AddGamepad("ScriptedGamepad").deviceId();
     if (script_.UsesTouch()) touchscreenId_ = system.AddTouchscreen("ScriptedTouchscreen").deviceId();
     if (script_.Uses(K::VirtualStick)) stick_ = system.AcquireVirtualControl("<Gamepad>/leftStick");
+    bool waitsForLog = std::any_of(script_.steps().begin(), script_.steps().end(),
+                                   [](const InputScriptStep& s) { return s.kind == InputScriptStep::Kind::WaitLog; });
+    if (waitsForLog) {
+        // The sink lives exactly as long as the player (removed in the destructor).
+        sink_ = Log::AddSink([this](const LogLine& line) {
+            if (!watchText_.empty() && line.text.find(watchText_) != std::string::npos) logSeen_ = true;
+        });
+        WatchNextLog();
+    }
+}
+
+InputScriptPlayer::~InputScriptPlayer() {
+    if (sink_ != 0) Log::RemoveSink(sink_);
+}
+
+void InputScriptPlayer::WatchNextLog() {
+    logSeen_ = false;
+    watchText_.clear();
+    const auto& steps = script_.steps();
+    if (step_ < steps.size() && steps[step_].kind == InputScriptStep::Kind::WaitLog) watchText_ = steps[step_].argument;
+}
+
+namespace {
+
+const char* StepWord(InputScriptStep::Kind kind) {
+    switch (kind) {
+        case InputScriptStep::Kind::WaitLog: return "wait-log";
+        case InputScriptStep::Kind::WaitState: return "wait-state";
+        case InputScriptStep::Kind::WalkTo: return "walk-to";
+        case InputScriptStep::Kind::AimAt: return "aim-at";
+    }
+    return "step";
+}
+
+bool Within(const Component& c, const GameObject& root) {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (&t->gameObject() == &root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void InputScriptPlayer::Fail(const InputScriptStep& step, const std::string& why) {
+    failed_ = true;
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + step.argument +
+               "\" failed: " + why);
+    Application::Quit(1);
+}
+
+void InputScriptPlayer::Steer(InputSystem& system, const Vector2& direction) {
+    if (direction == steering_) return;
+    steering_ = direction;
+    if (Gamepad* g = gamepad()) system.QueueStick(*g, true, direction);
+}
+
+bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) {
+    using SK = InputScriptStep::Kind;
+    if (step.kind == SK::WaitLog) {
+        why = "no log line held the text";
+        return logSeen_;
+    }
+    if (!world_) {
+        why = "the game's side of the steps (state, main actor) is not set";
+        failed_ = true;  // told at once: waiting cannot help
+        return false;
+    }
+    if (step.kind == SK::WaitState) {
+        why = "the state machine was never in that state";
+        return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
+    }
+    Camera* camera = step.kind == SK::AimAt ? Camera::main() : nullptr;
+    if (step.kind == SK::AimAt && !camera) {
+        why = "there is no main camera";
+        return false;
+    }
+    GameObject* target = GameObject::Find(step.argument);
+    if (!target) {
+        why = "no active object has that name";
+        return false;
+    }
+    if (step.kind == SK::WalkTo) {
+        GameObject* actor = world_->MainActor();
+        if (!actor) {
+            why = "there is no main actor";
+            return false;
+        }
+        why = "the main actor's trigger never touched it";
+        auto mine = actor->GetComponentsInChildren<Collider2D>();
+        auto theirs = target->GetComponentsInChildren<Collider2D>();
+        for (Collider2D* a : mine) {
+            if (!a->isTrigger() || !a->enabled()) continue;
+            for (Collider2D* b : theirs) {
+                if (b != a && b->enabled() && a->IsTouching(*b)) return true;
+            }
+        }
+        return false;
+    }
+    why = "the view's centre never lay on it";
+    Vector3 c = camera->transform().position();
+    for (Collider2D* hit : Physics2D::OverlapPointAll(Vector2(c.x, c.y), -1)) {
+        if (Within(*hit, *target)) return true;
+    }
+    return false;
 }
 
 Gamepad* InputScriptPlayer::gamepad() const {
@@ -250,23 +437,79 @@ Touchscreen* InputScriptPlayer::touchscreen() const {
 void InputScriptPlayer::Poll(InputSystem& system) {
     const int frame = system.frameCount();
     const auto& events = script_.events();
-    using K = InputScriptEvent::Kind;
-    while (next_ < events.size() && events[next_].frame <= frame) {
-        const InputScriptEvent& e = events[next_++];
-        switch (e.kind) {
-            case K::Key: system.QueueKey(e.key, e.down); break;
-            case K::Stick:
-                if (Gamepad* g = gamepad()) system.QueueStick(*g, e.leftStick, e.value);
-                break;
-            case K::Button:
-                if (Gamepad* g = gamepad()) system.QueueButton(*g, e.button, e.down);
-                break;
-            case K::Pointer:
-                if (e.mouse) system.QueuePointer(system.mouse(), Mouse::kPointerId, e.action, e.position);
-                else if (Touchscreen* t = touchscreen()) system.QueuePointer(*t, e.pointerId, e.action, e.position);
-                break;
-            case K::VirtualStick: stick_.Write(e.value); break;
+    const auto& steps = script_.steps();
+    for (;;) {
+        if (failed_) return;
+        const int block = static_cast<int>(step_);
+        while (next_ < events.size() && events[next_].block == block && base_ + events[next_].frame <= frame)
+            Apply(system, events[next_++]);
+        if (next_ < events.size() && events[next_].block == block) return;  // later events of this block
+        if (step_ >= steps.size()) return;
+        const InputScriptStep& step = steps[step_];
+        if (stepStart_ < 0) {
+            stepStart_ = frame;
+            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(step.argument);
         }
+        std::string why;
+        if (StepDone(step, why)) {
+            if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)
+                Steer(system, Vector2());
+            ++step_;
+            base_ = frame;
+            stepStart_ = -1;
+            WatchNextLog();
+            continue;
+        }
+        if (failed_) {
+            Fail(step, why);
+            return;
+        }
+        if (frame - stepStart_ >= step.limit) {
+            Fail(step, why + " within " + std::to_string(step.limit) + " frames");
+            Steer(system, Vector2());
+            return;
+        }
+        if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt) {
+            // Towards the object: from the main actor, or from the view's centre.
+            GameObject* target = GameObject::Find(step.argument);
+            Vector3 from;
+            bool known = false;
+            if (step.kind == InputScriptStep::Kind::WalkTo) {
+                if (GameObject* actor = world_->MainActor()) {
+                    from = actor->transform().position();
+                    known = true;
+                }
+            } else if (Camera* camera = Camera::main()) {
+                from = camera->transform().position();
+                known = true;
+            }
+            Vector2 direction;
+            if (target && known) {
+                Vector3 d = target->transform().position() - from;
+                Vector2 flat(d.x, d.y);
+                if (flat.magnitude() > 1e-3f) direction = flat.normalized();
+            }
+            Steer(system, direction);
+        }
+        return;
+    }
+}
+
+void InputScriptPlayer::Apply(InputSystem& system, const InputScriptEvent& e) {
+    using K = InputScriptEvent::Kind;
+    switch (e.kind) {
+        case K::Key: system.QueueKey(e.key, e.down); break;
+        case K::Stick:
+            if (Gamepad* g = gamepad()) system.QueueStick(*g, e.leftStick, e.value);
+            break;
+        case K::Button:
+            if (Gamepad* g = gamepad()) system.QueueButton(*g, e.button, e.down);
+            break;
+        case K::Pointer:
+            if (e.mouse) system.QueuePointer(system.mouse(), Mouse::kPointerId, e.action, e.position);
+            else if (Touchscreen* t = touchscreen()) system.QueuePointer(*t, e.pointerId, e.action, e.position);
+            break;
+        case K::VirtualStick: stick_.Write(e.value); break;
     }
 }
 

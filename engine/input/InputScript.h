@@ -10,6 +10,25 @@
 //                                            virtual gamepad), x and y from -1 to 1
 //   # a comment (also after an event); blank lines are ignored
 //
+// Steps close the loop: they wait for the game or steer it, acting only through input (the
+// script's gamepad), and each ends the run as failed (an error line naming the line of the
+// script, exit code 1) when it has not ended within its frame limit (`within <frames>`, 1800 by
+// default). Texts and names with blanks are written in double quotes (\" and \\ inside).
+//   wait-log "<text>" [within N]    until a log line holds the text (lines logged since the step
+//                                    before ended count)
+//   wait-state <name> [within N]     until the level's state machine is in that state, or has
+//                                    entered it since the step started
+//   walk-to <object> [within N]      steers the left stick towards the active object of that
+//                                    name until a trigger collider of the main actor (its object
+//                                    or below) touches a collider of the object (or below)
+//   aim-at <object> [within N]       steers the left stick until the centre of the main camera's
+//                                    view lies on a collider of the object (or below)
+// A step starts once the events before it have all applied; the frames of the events after it
+// count from the frame it ended (0: that frame itself), the events before the first step count
+// from the start of the run. walk-to and aim-at let the stick go (0, 0) when they end. The game's
+// side of wait-state, walk-to and aim-at (the state and the main actor) comes from an
+// InputScriptWorld set on the player; without one those steps fail at once, saying so.
+//
 // Frames count like Time::frameCount(): the first frame of the run is 1. An event is applied in the
 // input update of its frame (an event for a frame already past is applied in the next update);
 // events of one frame apply in the order of their lines. The script's gamepad and touch screen are
@@ -31,6 +50,8 @@
 #include "engine/input/InputSystem.h"
 
 namespace engine {
+
+class GameObject;
 
 class InputScriptError : public std::runtime_error {
 public:
@@ -57,6 +78,31 @@ struct InputScriptEvent {
     int pointerId = 0;                  // pointer: the finger's touch id
     InputEvent::PointerAction action = InputEvent::PointerAction::Move;  // pointer
     Vector2 position;                   // pointer
+    int block = 0;                      // the number of steps before it
+};
+
+struct InputScriptStep {
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt };
+    static constexpr int kDefaultLimit = 1800;
+    Kind kind = Kind::WaitLog;
+    std::string argument;  // the text, state or object name
+    int limit = kDefaultLimit;
+    int line = 0;
+};
+
+// What the script steps ask the game: set by the game on the player.
+class InputScriptWorld {
+public:
+    virtual ~InputScriptWorld() = default;
+    // True when the current level's state machine is in `state`.
+    virtual bool IsInState(std::string_view state) = 0;
+    // Counts the entries into `state` from now on (a wait-state step starting), so that a
+    // state passed through within one frame is seen too.
+    virtual void WatchState(std::string_view state) = 0;
+    // Entries into the watched state since WatchState.
+    virtual int WatchedStateEntries() = 0;
+    // The object of the player's character, or null.
+    virtual GameObject* MainActor() = 0;
 };
 
 class InputScript {
@@ -72,31 +118,60 @@ public:
     // In the order they apply (by frame, then by line).
     const std::vector<InputScriptEvent>& events() const { return events_; }
     int lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+    // The steps in script order; step i comes after the events of block i.
+    const std::vector<InputScriptStep>& steps() const { return steps_; }
+    bool UsesSteering() const;
     bool Uses(InputScriptEvent::Kind kind) const;
     bool UsesTouch() const;
 
 private:
     std::string source_;
     std::vector<InputScriptEvent> events_;
+    std::vector<InputScriptStep> steps_;
 };
 
 // Plays a script into an input system (InputSystem::PlayScript makes one).
 class InputScriptPlayer : public InputDeviceSource {
 public:
     InputScriptPlayer(InputSystem& system, InputScript script);
+    ~InputScriptPlayer() override;
+    InputScriptPlayer(const InputScriptPlayer&) = delete;
+    InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
     void Poll(InputSystem& system) override;
 
+    // The game's side of the steps (kept only as long as the caller keeps it).
+    void SetWorld(std::shared_ptr<InputScriptWorld> world) { world_ = std::move(world); }
+
     const InputScript& script() const { return script_; }
-    bool finished() const { return next_ >= script_.events().size(); }
+    bool finished() const { return next_ >= script_.events().size() && step_ >= script_.steps().size(); }
+    // A step ran out of frames (or could not run): the run was told to quit with exit code 1.
+    bool failed() const { return failed_; }
+    // Steps ended so far.
+    size_t stepsDone() const { return step_; }
     size_t applied() const { return next_; }
     // The script's own devices (null when it needs none, or they were removed).
     Gamepad* gamepad() const;
     Touchscreen* touchscreen() const;
 
 private:
+    void Apply(InputSystem& system, const InputScriptEvent& event);
+    bool StepDone(const InputScriptStep& step, std::string& why);
+    void Steer(InputSystem& system, const Vector2& direction);
+    void Fail(const InputScriptStep& step, const std::string& why);
+    void WatchNextLog();
+
     std::weak_ptr<InputSystem> system_;
     InputScript script_;
+    std::shared_ptr<InputScriptWorld> world_;
     size_t next_ = 0;
+    size_t step_ = 0;
+    int base_ = 0;           // the frame the events of the present block count from
+    int stepStart_ = -1;     // the frame the present step started, -1 before
+    bool failed_ = false;
+    std::string watchText_;  // the text of the next wait-log step
+    bool logSeen_ = false;
+    int sink_ = 0;
+    Vector2 steering_;
     int gamepadId_ = 0;
     int touchscreenId_ = 0;
     VirtualControl stick_;

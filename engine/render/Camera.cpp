@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/postfx/Volume.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasRender.h"
 
@@ -175,6 +176,7 @@ void Camera::Render() {
         if (context.masked()) context.EndMasked();
     }
     renderer()->RenderCameraPasses(*this, *target);
+    postfx::ApplyVolumes(*this, *target);  // the post-processing volumes on the composed frame
 }
 
 Camera* Camera::main() {

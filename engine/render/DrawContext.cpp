@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/MaterialEffects.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 
@@ -52,9 +53,11 @@ uint8_t ToByte(float v) {
 
 SDL_Color ToSdl(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// The shader's own pixel program, else the material effects' when the material sets any.
 const PixelProgram* ProgramOf(const Material* material) {
-    if (material && material->shader() && material->shader()->pixelProgram()) return &material->shader()->pixelProgram();
-    return nullptr;
+    if (!material) return nullptr;
+    if (material->shader() && material->shader()->pixelProgram()) return &material->shader()->pixelProgram();
+    return effects::ProgramFor(*material);
 }
 
 SDL_Rect ViewportRect(const Rect& vp) {
@@ -70,6 +73,7 @@ struct ScreenVertex {
     double invW;  // 1 / clip w
     Vector2 uv;
     Color color;
+    Vector3 world;
 };
 
 double Edge(const ScreenVertex& a, const ScreenVertex& b, double px, double py) {
@@ -82,10 +86,17 @@ bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
     return dy < 0.0 || (dy == 0.0 && dx < 0.0);
 }
 
+// What a four-channel 8-bit target stores of a channel (as RenderTexture::Stored: clamped,
+// rounded to the nearest byte, halves to even).
+inline float StoredByte(float v) {
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;  // NaN reads 0
+    return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;
+}
+
 // Tests each pixel against the stencil first when `test` is given (`stencil` null reads zero).
 void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2,
                  const Material& material, const PixelProgram& program, const StencilTest* test,
-                 const std::vector<uint8_t>* stencil) {
+                 const std::vector<uint8_t>* stencil, const DrawState& state) {
     double area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0 || !std::isfinite(area)) return;
     if (area < 0.0) {
@@ -103,8 +114,13 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
     if (minX >= maxX || minY >= maxY) return;
     bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
     std::vector<Color>& pixels = tex.CpuPixels();
+    const double invArea = 1.0 / area;
+    const bool affine = v0.invW == v1.invW && v1.invW == v2.invW && v0.invW > 0.0;
+    const bool fourBytes = tex.format() == RenderTextureFormat::ARGB32 || tex.format() == RenderTextureFormat::Default;
     PixelInput in;
     in.material = &material;
+    in.texture = state.texture;
+    in.alongLine = state.alongLine;
     for (int y = static_cast<int>(minY); y < static_cast<int>(maxY); ++y) {
         double py = y + 0.5;
         for (int x = static_cast<int>(minX); x < static_cast<int>(maxX); ++x) {
@@ -114,20 +130,28 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
             double w2 = Edge(v0, v1, px, py);
             if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
             if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
-            double b0 = w0 / area, b1 = w1 / area, b2 = w2 / area;
-            double iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
-            if (iw <= 0.0) continue;
-            float c0 = static_cast<float>(b0 * v0.invW / iw);
-            float c1 = static_cast<float>(b1 * v1.invW / iw);
-            float c2 = static_cast<float>(b2 * v2.invW / iw);
+            double b0 = w0 * invArea, b1 = w1 * invArea, b2 = w2 * invArea;
+            float c0, c1, c2;
+            if (affine) {  // one depth for the three corners (an orthographic view): no division
+                c0 = static_cast<float>(b0), c1 = static_cast<float>(b1), c2 = static_cast<float>(b2);
+            } else {
+                double iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
+                if (iw <= 0.0) continue;
+                c0 = static_cast<float>(b0 * v0.invW / iw);
+                c1 = static_cast<float>(b1 * v1.invW / iw);
+                c2 = static_cast<float>(b2 * v2.invW / iw);
+            }
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
             in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
+            in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
             size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * tex.width();
             if (test && !test->Passes(stencil ? (*stencil)[index] : uint8_t{0})) continue;
             in.destination = pixels[index];
             in.x = x;
             in.y = y;
-            pixels[index] = tex.Stored(program(in));
+            const Color out = program(in);
+            pixels[index] = fourBytes ? Color(StoredByte(out.r), StoredByte(out.g), StoredByte(out.b), StoredByte(out.a))
+                                      : tex.Stored(out);
         }
     }
 }
@@ -376,6 +400,10 @@ void DrawContext::DrawGlyphQuads(std::span<const GlyphQuad> quads, const Color& 
 void DrawContext::Clear(const Color& color) {
     Flush();
     auto& device = RenderDevice::Get();
+    // A clear of the whole target needs no earlier content brought to the device first.
+    if (DrawsIntoTarget() && !clipped_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
+        viewport_.xMax() >= static_cast<float>(target_->width()) && viewport_.yMax() >= static_cast<float>(target_->height()))
+        target_->DiscardContent();
     BindDrawTarget();
     Color stored = target_->Stored(color);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
@@ -414,10 +442,10 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     const bool stencilled = stencil_.enabled && !routeToMask_;
     if (stencilled && stencil_.writes()) QueueStencilWrites(vertices, indices, objectToWorld);
     if (stencilled && !stencil_.colorWrite) return;
-    if (ProgramOf(state.material)) {
+    if (const PixelProgram* program = ProgramOf(state.material)) {
         Flush();
         if (stencilRun_) EndStencilRun();  // what the run holds was drawn before this item
-        DrawOnCpu(vertices, indices, objectToWorld, *state.material);
+        DrawOnCpu(vertices, indices, objectToWorld, *state.material, *program, state);
         return;
     }
     if (stencilled && stencil_.tests() && !stencilRun_) BeginStencilRun();
@@ -557,9 +585,15 @@ const std::shared_ptr<Texture2D>& DrawContext::PlaceholderTexture() {
 }
 
 void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint,
-                                  const Matrix4x4& objectToWorld) {
+                                  const Matrix4x4& objectToWorld, const Material* material) {
     if (!(local.width > 0.0f) || !(local.height > 0.0f)) return;
     Color color = PlaceholderColor(name) * tint;
+    if (material && effects::HasEffects(*material)) {
+        const float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
+        DrawQuad({Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)}, {0, 0}, {1, 1}, color,
+                 objectToWorld, DrawState{PlaceholderTexture().get(), material, BlendMode::Alpha});
+        return;
+    }
     // The corner radius is measured on the target, so outlines look alike at every size.
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     auto toPixels = [&](float x, float y, Vector2& out) {
@@ -610,8 +644,8 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
 }
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                            const Matrix4x4& objectToWorld, const Material& material) {
-    const PixelProgram& program = *ProgramOf(&material);
+                            const Matrix4x4& objectToWorld, const Material& material, const PixelProgram& program,
+                            const DrawState& state) {
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     std::vector<ScreenVertex> screen(vertices.size());
     std::vector<uint8_t> usable(vertices.size(), 0);
@@ -621,7 +655,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         if (!(clip.w > 1e-6f)) continue;
         double ndcX = clip.x / clip.w, ndcY = clip.y / clip.w;
         screen[i] = {vp.x + (ndcX + 1.0) * 0.5 * vp.width, vp.y + (ndcY + 1.0) * 0.5 * vp.height, 1.0 / clip.w,
-                     vertices[i].uv, vertices[i].color};
+                     vertices[i].uv, vertices[i].color, objectToWorld.MultiplyPoint3x4(vertices[i].position)};
         usable[i] = 1;
     }
     int count = static_cast<int>(vertices.size());
@@ -634,7 +668,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
         const bool tested = stencil_.enabled && !routeToMask_ && stencil_.tests();
         CpuTriangle(*target_, viewport_, screen[static_cast<size_t>(a)], screen[static_cast<size_t>(b)],
                     screen[static_cast<size_t>(c)], material, program, tested ? &stencil_ : nullptr,
-                    stencilUsed_ ? &batch_->stencil : nullptr);
+                    stencilUsed_ ? &batch_->stencil : nullptr, state);
         drew = true;
     }
     if (drew) {

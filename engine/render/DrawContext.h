@@ -15,7 +15,8 @@
 // Each item names its texture (or none), its material (whose "_Color" tints it) and its blend.
 // Consecutive items with the same texture and blend go to the device as one call. A material
 // whose shader has a pixel program (Shader.h) is drawn on the CPU, pixel by pixel, into the
-// target's CPU copy: that is how custom shading runs on a device without shaders.
+// target's CPU copy: that is how custom shading runs on a device without shaders. So is a
+// material that sets any property of the material effects (effects/MaterialEffects.h).
 //
 // Modules that draw something new (text, skeletons, particles) derive from Renderer (override
 // Renderer::Draw) or Graphic (override Graphic::Draw) and emit their triangles here; sorting is
@@ -38,6 +39,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Stencil.h"
 
 struct SDL_Texture;
@@ -57,6 +59,7 @@ struct DrawState {
     const Texture* texture = nullptr;    // null: the material's "_MainTex", else vertex colours only
     const Material* material = nullptr;  // tints by "_Color"; a pixel program runs on the CPU
     BlendMode blend = BlendMode::Alpha;
+    bool alongLine = false;  // a line renderer's strip (pixel programs see uv.x along the line)
 };
 
 class DrawContext {
@@ -89,8 +92,11 @@ public:
     void DrawSprite(const Sprite& sprite, const Color& color, bool flipX, bool flipY, const Matrix4x4& objectToWorld,
                     const Material* material = nullptr, BlendMode blend = BlendMode::Alpha);
     // The honest stand-in for a picture that does not exist: a solid rounded rectangle over
-    // `local` in the colour derived from `name` (times `tint`), outlined in a darker shade.
-    void DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint, const Matrix4x4& objectToWorld);
+    // `local` in the colour derived from `name` (times `tint`), outlined in a darker shade. With
+    // a `material` that has material effects, the stand-in is one quad of the rounded picture
+    // (uv 0..1 over `local`) drawn through them.
+    void DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint, const Matrix4x4& objectToWorld,
+                         const Material* material = nullptr);
 
     // A text's glyph quads (TextLayout.h) in the object's space, each tinted by `faceColor`:
     // glyph images through a shared glyph atlas, sprites as DrawSprite draws them, bars in
@@ -125,7 +131,7 @@ public:
 
 private:
     void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
-                   const Material& material);
+                   const Material& material, const PixelProgram& program, const DrawState& state);
     void BindDrawTarget();
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
     void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,

@@ -92,7 +92,9 @@ void LineRenderer::Draw(DrawContext& context) const {
     }
     auto material = DrawMaterial();
     if (!material) material = SpriteRenderer::DefaultMaterial();
-    context.DrawTriangles(verts, indices, Matrix4x4::identity(), Graphics::StateOf(*material));
+    DrawState state = Graphics::StateOf(*material);
+    state.alongLine = true;
+    context.DrawTriangles(verts, indices, Matrix4x4::identity(), state);
 }
 
 }  // namespace engine

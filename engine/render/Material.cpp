@@ -32,6 +32,7 @@ Material::Material(const Material& source) : Asset(source) {
     properties_ = source.properties_;
     keywords_ = source.keywords_;
     renderQueue_ = source.renderQueue_;
+    version_ = source.version_;
 }
 
 Material& Material::operator=(const Material& source) {
@@ -41,6 +42,7 @@ Material& Material::operator=(const Material& source) {
         properties_ = source.properties_;
         keywords_ = source.keywords_;
         renderQueue_ = source.renderQueue_;
+        ++version_;
     }
     return *this;
 }
@@ -60,6 +62,7 @@ void Material::AddDeclared(const Shader& shader) {
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
+    ++version_;
     shader_ = std::move(shader);
     if (shader_) AddDeclared(*shader_);
 }
@@ -77,6 +80,7 @@ const Material::Property* Material::Find(int id) const {
 }
 
 Material::Property& Material::Slot(int id, ShaderPropertyType type) {
+    ++version_;  // every setter comes through here
     if (Property* p = Find(id)) {
         // Numbers and colours/vectors share a slot; any other change of kind retypes it.
         p->type = type;
@@ -164,10 +168,12 @@ std::vector<std::string> Material::GetTexturePropertyNames() const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
+    ++version_;
     if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
+    ++version_;
     std::erase_if(keywords_, [&](const std::string& k) { return k == keyword; });
 }
 
@@ -177,6 +183,7 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     if (&other == this) return;
+    ++version_;
     for (const Property& p : other.properties_) {
         if (Property* mine = Find(p.id)) {
             *mine = p;

@@ -6,6 +6,7 @@
 // Reading a property that is not there gives 0, black, a zero vector or no texture.
 // Float and int properties read each other (an int read of a float truncates toward zero);
 // colour and vector properties read each other too.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,16 @@ public:
     int renderQueue() const { return renderQueue_; }
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
 
+    // Counts changes of the properties, keywords and shader. Drawing code keeps what it derives
+    // from them in derivedCache(), stamped with the version it was made from (a copy of a
+    // material starts with an empty cache).
+    uint64_t version() const { return version_; }
+    struct DerivedCache {
+        uint64_t version = ~uint64_t{0};
+        std::shared_ptr<const void> data;
+    };
+    DerivedCache& derivedCache() const { return derived_; }
+
 private:
     struct Property {
         int id = 0;
@@ -104,6 +115,8 @@ private:
     std::vector<Property> properties_;  // declaration / first-set order
     std::vector<std::string> keywords_;
     int renderQueue_ = 3000;
+    uint64_t version_ = 0;
+    mutable DerivedCache derived_;
 };
 
 }  // namespace engine

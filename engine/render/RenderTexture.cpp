@@ -27,8 +27,11 @@ void CheckSize(int width, int height) {
         throw std::invalid_argument("RenderTexture: size " + std::to_string(width) + "x" + std::to_string(height) +
                                     " is outside 1.." + std::to_string(kMaxTextureSize));
 }
-float Byte(float v) { return std::nearbyint(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::nearbyint(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
+// Rounds 0..255 to the nearest whole number, halves to even (as std::nearbyint does in the
+// default rounding mode, without a library call: adding 2^23 leaves no fraction bits).
+inline float RoundByte(float v) { return (v + 8388608.0f) - 8388608.0f; }
+float Byte(float v) { return RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
@@ -93,9 +96,12 @@ void RenderTexture::EnsureCpu() const {
         if (device.ReadPixels(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)), bytes) &&
             bytes.size() == count) {
             pixels_.resize(count);
+            // Four-channel 8-bit formats store exactly what the device holds.
+            const bool exact = format_ == RenderTextureFormat::ARGB32 || format_ == RenderTextureFormat::Default;
             for (size_t i = 0; i < count; ++i) {
                 const auto* c = reinterpret_cast<const uint8_t*>(&bytes[i]);
-                pixels_[i] = Stored(Color(Color32(c[0], c[1], c[2], c[3])));
+                const Color read(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f);  // as Color(Color32)
+                pixels_[i] = exact ? read : Stored(read);
             }
             cpuValid_ = true;
             return;
@@ -165,6 +171,12 @@ void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
     deviceValid_ = false;
     ++updateCount_;
+}
+
+void RenderTexture::DiscardContent() {
+    EnsureCreated();
+    cpuValid_ = false;
+    deviceValid_ = false;
 }
 
 void RenderTexture::OnDeviceLost() {

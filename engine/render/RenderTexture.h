@@ -67,6 +67,8 @@ public:
     void MarkCpuWritten();
     // The renderer goes away: keep the content on the CPU side.
     void OnDeviceLost();
+    // The whole content is about to be replaced: neither copy needs bringing up to date.
+    void DiscardContent();
 
 private:
     void EnsureCreated() const;

@@ -13,6 +13,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/Stencil.h"
@@ -38,9 +39,12 @@ struct ShaderProperty {
 // What the software rasteriser hands a pixel program for one covered pixel.
 struct PixelInput {
     const Material* material = nullptr;
+    const Texture* texture = nullptr;  // the item's own texture (a sprite's picture), else null
     Vector2 uv;               // interpolated texture coordinate
     Color vertexColor;        // interpolated vertex colour (a sprite renderer's colour)
     Color destination;        // the target's current colour at this pixel
+    Vector3 world;            // interpolated world position of the pixel
+    bool alongLine = false;   // drawn by a line renderer: uv.x runs from the first point to the last
     int x = 0, y = 0;         // the pixel, bottom row 0
 };
 // Returns the colour stored at the pixel (the program does its own blending).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/effects/MaterialEffects.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -110,7 +111,9 @@ void SpriteRenderer::Draw(DrawContext& context) const {
         Rect area(b.min().x, b.min().y, b.size().x, b.size().y);
         static const int kColor = Shader::PropertyToID("_Color");
         Color tint = material->HasProperty(kColor) ? material->GetColor(kColor) : Color::white();
-        context.DrawPlaceholder(sp.name, area, color_ * tint, toWorld);
+        // Through material effects the stand-in is tinted by "_Color" there.
+        const bool effected = effects::HasEffects(*material);
+        context.DrawPlaceholder(sp.name, area, effected ? color_ : color_ * tint, toWorld, material.get());
         return;
     }
     // A pixel program samples the material's "_MainTex": it gets its own copy naming the sprite's.

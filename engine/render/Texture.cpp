@@ -66,14 +66,22 @@ Texture::~Texture() {
 
 Color Texture::Sample(const Vector2& uv) const {
     if (width_ <= 0 || height_ <= 0) return Color::clear();
-    auto pixel = [&](int x, int y) {
-        return DevicePixel(WrapCoord(x, width_, wrapMode), WrapCoord(y, height_, wrapMode));
-    };
     float fx = uv.x * static_cast<float>(width_);
     float fy = uv.y * static_cast<float>(height_);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return Color::clear();
+    // A Texture2D's device copy is read in place (no call per texel).
+    const Texture2D* own = asTexture2D();
+    const Color32* texels = own ? own->devicePixels().data() : nullptr;
+    auto wrapX = [&](int x) { return x >= 0 && x < width_ ? x : WrapCoord(x, width_, wrapMode); };
+    auto wrapY = [&](int y) { return y >= 0 && y < height_ ? y : WrapCoord(y, height_, wrapMode); };
+    auto pixel = [&](int x, int y) -> Color {  // x and y wrapped already
+        if (!texels) return DevicePixel(x, y);
+        const Color32& c = texels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)];
+        constexpr float k = 1.0f / 255.0f;
+        return {c.r * k, c.g * k, c.b * k, c.a * k};
+    };
     if (filterMode == FilterMode::Point) {
-        return pixel(static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy)));
+        return pixel(wrapX(static_cast<int>(std::floor(fx))), wrapY(static_cast<int>(std::floor(fy))));
     }
     float px = fx - 0.5f;
     float py = fy - 0.5f;
@@ -81,9 +89,13 @@ Color Texture::Sample(const Vector2& uv) const {
     int y0 = static_cast<int>(std::floor(py));
     float tx = px - static_cast<float>(x0);
     float ty = py - static_cast<float>(y0);
-    Color bottom = Color::LerpUnclamped(pixel(x0, y0), pixel(x0 + 1, y0), tx);
-    Color top = Color::LerpUnclamped(pixel(x0, y0 + 1), pixel(x0 + 1, y0 + 1), tx);
-    return Color::LerpUnclamped(bottom, top, ty);
+    const int xa = wrapX(x0), xb = wrapX(x0 + 1), ya = wrapY(y0), yb = wrapY(y0 + 1);
+    auto lerp = [](const Color& a, const Color& b, float t) {
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    };
+    Color bottom = lerp(pixel(xa, ya), pixel(xb, ya), tx);
+    Color top = lerp(pixel(xa, yb), pixel(xb, yb), tx);
+    return lerp(bottom, top, ty);
 }
 
 // ---------------------------------------------------------------- Texture2D

@@ -43,6 +43,8 @@ public:
     virtual Color DevicePixel(int x, int y) const = 0;
     // Samples the device copy at a texture coordinate by the filter and wrap modes.
     Color Sample(const Vector2& uv) const;
+    // This texture as a Texture2D (whose device copy sampling reads directly), else null.
+    virtual const class Texture2D* asTexture2D() const { return nullptr; }
 
     // Counts changes of the device copy (uploads, draws).
     uint64_t updateCount() const { return updateCount_; }
@@ -132,6 +134,7 @@ public:
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
     Color DevicePixel(int x, int y) const override;
+    const Texture2D* asTexture2D() const override { return this; }
     // The device copy, bottom row first (what the drawing device uploads).
     const std::vector<Color32>& devicePixels() const { return device_; }
 

@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <set>
 #include <cstring>
 #include <exception>
 #include <system_error>
@@ -25,6 +26,8 @@ struct State {
     std::vector<std::filesystem::path> roots;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<Asset>(const TextAsset&)>> loaders;
     std::vector<std::function<void()>> pending;
+    // Disk loads whose converter runs: a reference back to one of them is a cycle.
+    std::set<std::pair<std::string, std::type_index>> resolving;
 };
 
 State& S() {
@@ -142,6 +145,12 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
             text->name = LastPart(path);
             std::shared_ptr<Asset> asset = text;
             if (loader) {
+                struct Resolving {
+                    std::set<std::pair<std::string, std::type_index>>& set;
+                    std::pair<std::string, std::type_index> key;
+                    ~Resolving() { set.erase(key); }
+                } resolving{state.resolving, key};
+                state.resolving.insert(key);
                 try {
                     asset = loader(*text);
                 } catch (const std::exception& e) {
@@ -156,6 +165,10 @@ std::shared_ptr<Asset> Resources::LoadAs(std::string_view path, std::type_index 
         }
     }
     return nullptr;
+}
+
+bool Resources::BeingLoaded(std::string_view path, std::type_index type) {
+    return S().resolving.count({std::string(path), type}) > 0;
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::AllLoaded() {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,11 @@
 #include "engine/core/AsyncOperation.h"
 
 namespace engine {
+
+class ResourceReferenceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The base of every named resource and typed data asset.
 class Asset {
@@ -145,6 +151,26 @@ public:
         });
     }
 
+    // Inside a JSON converter (AddJsonLoader): the asset that the string member `member` of
+    // `owner` names, loaded as a T (data assets refer to each other by resource name). A member
+    // that is not a string, a name with no such asset, an asset of another type (or one that
+    // failed to load) and a chain of
+    // references that comes back to an asset being loaded throw ResourceReferenceError, which
+    // the loader logs naming the referring file: "Resources: <file>: \"weapon\" refers to
+    // \"Weapons/Sword\", which is missing".
+    template <class T>
+    static std::shared_ptr<T> LoadReference(const nlohmann::json& owner, std::string_view member) {
+        auto it = owner.find(std::string(member));
+        if (it == owner.end() || !it->is_string())
+            throw ResourceReferenceError("\"" + std::string(member) + "\" must name an asset");
+        const std::string id = it->template get<std::string>();
+        if (BeingLoaded(id, typeid(T)))
+            throw ResourceReferenceError("the references come back to \"" + id + "\", which is being loaded");
+        if (auto asset = Load<T>(id)) return asset;
+        throw ResourceReferenceError("\"" + std::string(member) + "\" refers to \"" + id + "\", which " +
+                                     (Load<Asset>(id) ? "is not one of the type asked for (or could not be read as one)" : "is missing"));
+    }
+
     // The resource named `path` as a T: null when there is none or it is not a T.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
@@ -185,6 +211,8 @@ private:
     static void SetLoader(std::type_index type, Loader loader);
     static std::shared_ptr<Asset> LoadAs(std::string_view path, std::type_index type, bool textWillDo);
     static std::vector<std::shared_ptr<Asset>> AllLoaded();
+    // True while the converter of a disk load of `path` as `type` runs.
+    static bool BeingLoaded(std::string_view path, std::type_index type);
 };
 
 }  // namespace engine

@@ -375,7 +375,7 @@ void DrawSkeletonPart(DrawContext& context, const SkeletonDrawList& list, const 
         m(0, 1) = ay.x, m(1, 1) = ay.y, m(2, 1) = ay.z;
         m(0, 3) = origin.x, m(1, 3) = origin.y, m(2, 3) = origin.z;
         const std::string& name = quad.attachment ? quad.attachment->region : std::string();
-        context.DrawPlaceholder(name, Rect(0, 0, 1, 1), quad.color, m);
+        context.DrawPlaceholder(name, Rect(0, 0, 1, 1), quad.color, m, part.material.get());
     }
 }
 

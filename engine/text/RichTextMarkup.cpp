@@ -86,6 +86,11 @@ struct State {
         float value;
     };
     std::vector<LineHeight> lineHeights;
+    struct Mono {
+        float value;
+        bool em;
+    };
+    std::vector<Mono> monospaces;
     int bold = 0, italic = 0, underline = 0;
     int link = -1;
 };
@@ -105,6 +110,10 @@ void Stamp(const State& st, MarkupCharacter& c) {
     if (!st.lineHeights.empty()) {
         c.lineHeightMode = st.lineHeights.back().mode;
         c.lineHeight = st.lineHeights.back().value;
+    }
+    if (!st.monospaces.empty()) {
+        c.monospace = st.monospaces.back().value;
+        c.monospaceEm = st.monospaces.back().em;
     }
     c.link = st.link;
 }
@@ -133,6 +142,8 @@ bool ApplyTag(std::string_view body, int sourceIndex, int sourceLength, State& s
             if (!st.sizes.empty()) st.sizes.pop_back();
         } else if (name == "line-height") {
             if (!st.lineHeights.empty()) st.lineHeights.pop_back();
+        } else if (name == "mspace") {
+            if (!st.monospaces.empty()) st.monospaces.pop_back();
         } else if (name == "link") {
             CloseLink(st, out);
         } else {
@@ -199,6 +210,21 @@ bool ApplyTag(std::string_view body, int sourceIndex, int sourceLength, State& s
             if (!ParseFloat(v, n) || n < 0.0f) return false;
             st.sizes.push_back({0.0f, n});
         }
+        return true;
+    }
+    if (name == "mspace") {
+        if (!hasValue) return false;
+        std::string_view v = Trim(value);
+        bool em = false;
+        if (v.size() >= 2 && Lower(v.substr(v.size() - 2)) == "em") {
+            v.remove_suffix(2);
+            em = true;
+        } else if (v.size() >= 2 && Lower(v.substr(v.size() - 2)) == "px") {
+            v.remove_suffix(2);
+        }
+        float n = 0.0f;
+        if (!ParseFloat(v, n) || n < 0.0f) return false;
+        st.monospaces.push_back({n, em});
         return true;
     }
     if (name == "line-height") {

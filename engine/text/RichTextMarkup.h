@@ -12,6 +12,11 @@
 //   <line-height=N> <line-height=N%> ... </line-height>       distance from this line to the
 //                                                             next, in points or percent of the
 //                                                             font's own
+//   <mspace=N> <mspace=Nem> ... </mspace>                     monospace: every character takes
+//                                                             N points (or N ems of its size),
+//                                                             its glyph centred in that width
+//
+// A tag left open (a "<color=red>" never closed) styles the text to its end.
 //
 // Anything else in angle brackets (an unknown tag, a malformed one, a "<" with no ">") is
 // plain text and is drawn. A closing tag with nothing open is dropped. With rich text off,
@@ -43,6 +48,8 @@ struct MarkupCharacter {
     int sprite = -1;              // index into sprites (the character is then U+FFFC)
     LineHeightMode lineHeightMode = LineHeightMode::None;
     float lineHeight = 0.0f;
+    float monospace = 0.0f;       // 0: the glyph's own advance
+    bool monospaceEm = false;     // monospace in ems of the character's size, else in points
 };
 
 struct MarkupLink {

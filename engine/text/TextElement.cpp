@@ -19,6 +19,12 @@ void TextElement::SetText(std::string_view text) {
     MarkShapeDirty();
 }
 
+void TextElement::SetFontStyle(FontStyles style) {
+    if (style == fontStyle_) return;
+    fontStyle_ = style;
+    MarkShapeDirty();
+}
+
 void TextElement::SetRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
@@ -182,7 +188,7 @@ void TextElement::EnsureShaped() {
     const std::string& source = continuing ? from->text() : text_;
     bool sourceRich = continuing ? from->richText() : richText_;
     if (!shapeDirty_ && shaped_.font == font().get() && source == shapedSource_) return;
-    shaped_.Shape(source, sourceRich, *font(), Sprites());
+    shaped_.Shape(source, sourceRich, *font(), Sprites(), static_cast<uint8_t>(fontStyle_));
     shapedSource_ = source;
     shapeDirty_ = false;
     layoutDirty_ = true;
@@ -246,7 +252,7 @@ Vector2 TextElement::GetPreferredValues(float width) {
 
 Vector2 TextElement::GetPreferredValues(std::string_view text, float width) {
     ShapedText shaped;
-    shaped.Shape(text, richText_, *font(), Sprites());
+    shaped.Shape(text, richText_, *font(), Sprites(), static_cast<uint8_t>(fontStyle_));
     TextLayoutSettings s = Settings();
     float unwrappedWidth = MeasureText(shaped, s, 0.0f).x;
     float wrapAt = wordWrap_ ? (width > 0.0f ? width : layoutRect().width) : 0.0f;

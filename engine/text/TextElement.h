@@ -112,6 +112,10 @@ public:
     // The text this one continues, or null.
     TextElement* linkedFrom() const { return linkedFrom_.get(); }
 
+    // ---- font style of the whole text (on top of the tags): bits of FontStyles
+    FontStyles fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyles style);
+
     // ---- results
     const TextInfo& textInfo();
     void ForceMeshUpdate();
@@ -156,6 +160,7 @@ private:
 
     std::string text_;
     bool richText_ = true;
+    FontStyles fontStyle_ = FontStyles::Normal;
     mutable std::shared_ptr<FontAsset> font_;
     std::shared_ptr<Material> material_;
     std::shared_ptr<TextSpriteAsset> spriteAsset_;

@@ -101,6 +101,8 @@ Measure BreakLines(const ShapedText& text, const TextLayoutSettings& s, float ba
     for (int i = first; i < n; ++i) {
         sc.size[i] = CharSize(marks[i], base, s.unitsPerPoint);
         sc.advance[i] = chars[i].advance * sc.size[i];
+        if (marks[i].monospace > 0.0f)
+            sc.advance[i] = marks[i].monospace * (marks[i].monospaceEm ? sc.size[i] : s.unitsPerPoint);
     }
     const bool wrap = wrapWidth > 0.0f;
     int lineStart = first;
@@ -263,10 +265,17 @@ std::string TextInfo::GetLinkText(int linkIndex) const {
 // ---------------------------------------------------------------- shaping
 
 void ShapedText::Shape(std::string_view text, bool richText, const FontAsset& fontAsset,
-                       const TextSpriteAsset* sprites) {
+                       const TextSpriteAsset* sprites, uint8_t baseStyle) {
     font = &fontAsset;
     missingGlyphCount = 0;
     ParseRichText(text, richText, markup);
+    if (baseStyle != 0) {
+        for (auto& m : markup.characters) {
+            m.bold = m.bold || (baseStyle & 1);
+            m.italic = m.italic || (baseStyle & 2);
+            m.underline = m.underline || (baseStyle & 4);
+        }
+    }
     const auto& marks = markup.characters;
     const int n = static_cast<int>(marks.size());
     characters.assign(n, Character{});
@@ -514,7 +523,9 @@ void LayoutText(const ShapedText& text, const TextLayoutSettings& s, TextInfo& i
         c.ascender = baseline + metrics->ascender() * size;
         c.descender = baseline + metrics->descender() * size;
         c.bottomLeft = {c.origin.x, c.descender};
+        c.topLeft = {c.origin.x, c.ascender};
         c.topRight = {c.xAdvance, c.ascender};
+        c.bottomRight = {c.xAdvance, c.descender};
         c.face = face;
         c.glyph = glyph;
         c.missingGlyph = missing;
@@ -554,8 +565,12 @@ void LayoutText(const ShapedText& text, const TextLayoutSettings& s, TextInfo& i
         li.x = lineX;
         for (int i = line.start; i < line.end; ++i) {
             const auto& c = chars[i];
+            // A monospaced glyph sits in the middle of its cell.
+            float offX = c.offsetX;
+            if (marks[i].monospace > 0.0f && sc.size[i] > 0.0f)
+                offX += (sc.advance[i] - c.advance * sc.size[i]) * 0.5f / sc.size[i];
             addCharacter(i, i, marks[i].code, false, static_cast<int>(k), line, lineX, sc.pen[i], sc.advance[i],
-                         sc.size[i], c.face, c.glyph, c.missing, c.sprite, c.offsetX, c.offsetY, c.whitespace);
+                         sc.size[i], c.face, c.glyph, c.missing, c.sprite, offX, c.offsetY, c.whitespace);
         }
         if (ellipsis && k + 1 == sc.lines.size()) {
             const int ref = line.end > line.start ? line.end - 1 : line.start;

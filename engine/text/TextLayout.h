@@ -69,8 +69,11 @@ struct TextCharacterInfo {
     float baseLine = 0.0f;
     float ascender = 0.0f;
     float descender = 0.0f;
+    // The four corners of its box, after layout (local units).
     Vector2 bottomLeft;
+    Vector2 topLeft;
     Vector2 topRight;
+    Vector2 bottomRight;
     // What draws it.
     FontFace* face = nullptr;
     uint32_t glyph = 0;        // 0: none (white space), or the font's missing-glyph box
@@ -146,8 +149,22 @@ public:
 
     // Parses and shapes. A character no font has is drawn as the font's missing-glyph box
     // (a warning names the font and the character once per run of the process).
-    void Shape(std::string_view text, bool richText, const FontAsset& font, const TextSpriteAsset* sprites);
+    // `baseStyle` (FontStyles bits) styles every character on top of its tags.
+    void Shape(std::string_view text, bool richText, const FontAsset& font, const TextSpriteAsset* sprites,
+               uint8_t baseStyle = 0);
 };
+
+// Styles of a whole text, combined as bits: text.SetFontStyle(text.fontStyle() | FontStyles::Underline)
+// adds the underline keeping the others, `& ~FontStyles::Underline` takes it away.
+enum class FontStyles : uint8_t { Normal = 0, Bold = 1, Italic = 2, Underline = 4 };
+constexpr FontStyles operator|(FontStyles a, FontStyles b) {
+    return static_cast<FontStyles>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr FontStyles operator&(FontStyles a, FontStyles b) {
+    return static_cast<FontStyles>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
+}
+constexpr FontStyles operator~(FontStyles a) { return static_cast<FontStyles>(~static_cast<uint8_t>(a) & 7); }
+constexpr bool HasStyle(FontStyles styles, FontStyles style) { return (styles & style) == style; }
 
 struct TextLayoutSettings {
     float fontSize = 36.0f;

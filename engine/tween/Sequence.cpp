@@ -155,6 +155,9 @@ protected:
         return !killed;
     }
 
+    std::vector<double> marks_;
+    bool driving_ = false;
+
     // Puts every nested tween back at its start, latest first.
     bool RewindChildren() {
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -170,7 +173,17 @@ protected:
     bool Drive(double a, double b, CallbackMode mode) {
         if (a == b && !loopEntry) return true;
         const bool forward = b >= a;
-        std::vector<double> marks;
+        // The marks live in a kept buffer (a steady frame allocates nothing); a drive started
+        // by a callback of this very drive uses a buffer of its own.
+        std::vector<double> own;
+        std::vector<double>& marks = driving_ ? own : marks_;
+        struct Driving {
+            bool& flag;
+            bool was;
+            ~Driving() { flag = was; }
+        } driving{driving_, driving_};
+        driving_ = true;
+        marks.clear();
         auto consider = [&](double m) {
             if (forward ? (m > a + kTol && m < b - kTol) : (m < a - kTol && m > b + kTol)) marks.push_back(m);
         };

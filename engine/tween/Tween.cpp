@@ -35,11 +35,14 @@ TweenBase& TweenBase::Root() {
     return *t;
 }
 
-bool TweenBase::Fire(const std::function<void()>& callback) {
+bool TweenBase::Fire(std::function<void()>& callback) {
     if (killed) return false;
     if (callback) {
-        std::function<void()> copy = callback;  // the callback may replace itself
-        InvokeSafely("tween callback", copy);
+        std::function<void()> running = std::move(callback);
+        callback = nullptr;
+        const unsigned edits = callbackEdits;
+        Guarded("tween callback", running);
+        if (!killed && !callback && edits == callbackEdits) callback = std::move(running);
     }
     return !killed;
 }
@@ -53,7 +56,7 @@ float TweenBase::EasedProgress(int loop, double pos, bool end) const {
     if (loopType == LoopType::Yoyo && (loop & 1)) n = 1.0 - n;
     if (customEase) {
         float v = 0;
-        InvokeSafely("tween ease", [&] { v = customEase(static_cast<float>(n)); });
+        ::engine::detail::Guarded("tween ease", [&] { v = customEase(static_cast<float>(n)); });
         return v;
     }
     return EvaluateEase(ease, static_cast<float>(n), overshoot, period);
@@ -157,6 +160,23 @@ void TweenBase::DoRestart(bool includeDelay) {
     done = Done::No;
 }
 
+void TweenBase::DoCompleteQuietly() {
+    if (killed) return;
+    auto keep = shared_from_this();
+    if (!TargetsAlive()) {
+        DoKill(true);
+        return;
+    }
+    if (endless()) return;
+    if (!complete && !MoveTo(kInfinity, CallbackMode::None)) return;
+    if (killed || !complete || done != Done::No) return;
+    ResolveDone(true);
+    if (autoKill && !killed) {
+        MarkKilled();
+        Release();
+    }
+}
+
 void TweenBase::DoGoto(double time, bool andPlay) {
     if (killed) return;
     auto keep = shared_from_this();
@@ -177,7 +197,7 @@ void TweenBase::DoKill(bool silent) {
     if (silent) targetLost = true;
     if (!silent && onKill) {
         std::function<void()> cb = onKill;
-        InvokeSafely("tween callback", cb);
+        ::engine::detail::Guarded("tween callback", cb);
     }
     ResolveDone(false);
     Release();
@@ -191,7 +211,7 @@ void TweenBase::ResolveDone(bool completed) {
     auto listeners = std::move(whenDone);
     whenDone.clear();
     for (auto& l : listeners) {
-        if (l) InvokeSafely("tween listener", [&] { l(completed); });
+        if (l) ::engine::detail::Guarded("tween listener", [&] { l(completed); });
     }
 }
 
@@ -217,7 +237,7 @@ void TweenBase::ReleaseNow() {
 bool ValueTweenBase::Startup() {
     if (target.dead()) return false;
     bool ok = false;
-    InvokeSafely("tween start value", [&] { ok = TakeStart(); });
+    ::engine::detail::Guarded("tween start value", [&] { ok = TakeStart(); });
     if (!ok) return false;
     if (speedBased) {
         double speed = duration;
@@ -231,7 +251,7 @@ bool ValueTweenBase::Walk(int loop, double pos, bool end, bool forward, Callback
     const bool own = mode != CallbackMode::None;
     float eased = EasedProgress(loop, pos, end);
     bool applied = true;
-    InvokeSafely("tween value", [&] { applied = Apply(eased, loop, forward, mode); });
+    ::engine::detail::Guarded("tween value", [&] { applied = Apply(eased, loop, forward, mode); });
     if (!applied || killed) return false;
     curLoop = loop;
     curPos = pos;
@@ -291,7 +311,9 @@ TweenManager& TweenManager::Of(Engine& engine) {
     std::shared_ptr<TweenManager> manager(new TweenManager());
     manager->engine_ = &engine;
     // The hook owns the manager, so it lives exactly as long as the engine's hooks.
-    engine.AddHook(FramePhase::Tweens, [manager] { manager->Update(); });
+    engine.AddHook(FramePhase::Tweens, [manager] { manager->Update(UpdateClock::Frame); });
+    // Before the physics (3D at 999, 2D at 1000), so what a step tween moves is stepped with it.
+    engine.AddHook(FramePhase::FixedStep, [manager] { manager->Update(UpdateClock::FixedStep); }, 500);
     registry.push_back({&engine, manager});
     return *manager;
 }
@@ -303,22 +325,24 @@ void TweenManager::Add(const std::shared_ptr<TweenBase>& tween) {
     tweens_.push_back(tween);
 }
 
-void TweenManager::Update() {
+void TweenManager::Update(UpdateClock clock) {
+    if (tweens_.empty()) return;
     auto keep = shared_from_this();
-    const double scaled = engine_->time().deltaTime;
+    // A fixed step covers the fixed step of scaled time.
+    const double scaled = clock == UpdateClock::FixedStep ? Time::fixedDeltaTime() : engine_->time().deltaTime;
     const double real = engine_->time().unscaledDeltaTime;
     updating_ = true;
     // Tweens made during this update get their first update in the next frame.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenBase> t = tweens_[i];
-        if (!t || t->killed || t->nested) continue;
+        if (!t || t->killed || t->nested || t->clock != clock) continue;
         if (!t->TargetsAlive()) {
             t->DoKill(true);
             continue;
         }
         if (t->paused || t->complete) continue;
-        t->UpdateBy(t->unscaled ? real : scaled);
+        t->UpdateBy(t->unscaled && clock == UpdateClock::Frame ? real : scaled);
     }
     updating_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenBase>& t) { return !t || t->killed || t->nested; });
@@ -391,6 +415,11 @@ Self& TweenHandle<Self>::SetEase(EaseFunction curve) {
     return self();
 }
 template <class Self>
+Self& TweenHandle<Self>::SetEase(const AnimationCurve& curve) {
+    if (core_) core_->customEase = [curve](float t) { return curve.Evaluate(t); };
+    return self();
+}
+template <class Self>
 Self& TweenHandle<Self>::SetDelay(float seconds) {
     if (core_) core_->delay = std::max(0.0f, seconds);
     return self();
@@ -425,6 +454,11 @@ Self& TweenHandle<Self>::SetSpeedBased(bool speedBased) {
     return self();
 }
 template <class Self>
+Self& TweenHandle<Self>::SetUpdate(UpdateClock clock) {
+    if (core_) core_->clock = clock;
+    return self();
+}
+template <class Self>
 Self& TweenHandle<Self>::SetUnscaled(bool unscaled) {
     if (core_) core_->unscaled = unscaled;
     return self();
@@ -447,27 +481,42 @@ Self& TweenHandle<Self>::SetTarget(Object& target) {
 
 template <class Self>
 Self& TweenHandle<Self>::OnStart(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onStart = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onStart = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onUpdate = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onUpdate = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnStepComplete(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onStepComplete = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onStepComplete = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnComplete(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onComplete = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onComplete = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
 Self& TweenHandle<Self>::OnKill(std::function<void()> callback) {
-    if (core_ && !core_->killed) core_->onKill = std::move(callback);
+    if (core_ && !core_->killed) {
+        core_->onKill = std::move(callback);
+        ++core_->callbackEdits;
+    }
     return self();
 }
 template <class Self>
@@ -475,7 +524,7 @@ Self& TweenHandle<Self>::WhenDone(std::function<void(bool)> listener) {
     if (!core_ || !listener) return self();
     if (core_->done != TweenBase::Done::No) {
         bool completed = core_->done == TweenBase::Done::Completed;
-        InvokeSafely("tween listener", [&] { listener(completed); });
+        ::engine::detail::Guarded("tween listener", [&] { listener(completed); });
     } else {
         core_->whenDone.push_back(std::move(listener));
     }
@@ -506,6 +555,11 @@ template <class Self>
 void TweenHandle<Self>::Complete(bool withCallbacks) {
     if (RefuseNested(core_, "Complete")) return;
     core_->DoComplete(withCallbacks);
+}
+template <class Self>
+void TweenHandle<Self>::CompleteWithoutCallbacks() {
+    if (RefuseNested(core_, "CompleteWithoutCallbacks")) return;
+    core_->DoCompleteQuietly();
 }
 template <class Self>
 void TweenHandle<Self>::Kill(bool complete) {
@@ -596,7 +650,7 @@ Tween& Tween::From(bool relative) {
         return *this;
     }
     bool ok = false;
-    InvokeSafely("tween start value", [&] { ok = value->MakeFrom(relative); });
+    ::engine::detail::Guarded("tween start value", [&] { ok = value->MakeFrom(relative); });
     if (!ok) Log::Warning("Tween: From() does not apply to this kind of tween");
     return *this;
 }
@@ -694,10 +748,14 @@ int Restart(const Object& target, bool includeDelay) {
     return n;
 }
 
-int Complete(const Object& target) {
+int Complete(const Object& target, bool withCallbacks) {
     int n = 0;
     for (auto& t : Select(ByTarget(target))) {
-        t->DoComplete(false);
+        if (withCallbacks) {
+            t->DoComplete(false);
+        } else {
+            t->DoCompleteQuietly();
+        }
         ++n;
     }
     return n;

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 
@@ -64,6 +65,11 @@ enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 // Harmonic keeps swinging back and forth about one axis.
 enum class ShakeRandomness { Full, Harmonic };
 
+// The clock that drives a tween: the frame (the Tweens phase, once per frame) or the physics
+// step (inside the FixedStep phase, before the physics, by the fixed step of scaled time; as
+// many times a frame as the physics steps, none in a frame without a step).
+enum class UpdateClock { Frame, FixedStep };
+
 namespace detail {
 class TweenBase;
 
@@ -82,6 +88,9 @@ public:
     Self& SetEase(Ease ease, float amplitude, float period);
     // A custom curve from normalised time to normalised value.
     Self& SetEase(EaseFunction curve);
+    // An authored curve as the ease: its value at the normalised time (keys outside 0..1 are
+    // reached only by overshooting values, the time itself stays in 0..1).
+    Self& SetEase(const AnimationCurve& curve);
     Self& SetDelay(float seconds);
     // -1 (or any negative count) loops without end; 0 counts as 1.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -94,6 +103,9 @@ public:
     Self& SetSpeedBased(bool speedBased = true);
     // Runs on real (unscaled) time: it goes on at time scale 0.
     Self& SetUnscaled(bool unscaled = true);
+    // The physics-step clock or the frame clock (the default). A tween on the physics step
+    // ignores SetUnscaled. Ignored for nested tweens (their sequence's clock drives them).
+    Self& SetUpdate(UpdateClock clock);
     // With auto-kill (the default) a tween is killed when it completes; without, it stays
     // (complete, not playing) until killed, and can be restarted.
     Self& SetAutoKill(bool autoKill);
@@ -123,6 +135,10 @@ public:
     // when auto-killed). A sequence fires the callbacks it jumps over only `withCallbacks`.
     // Endless loops never complete: nothing happens.
     void Complete(bool withCallbacks = false);
+    // Jumps to the end values without any callback of the tween or of what it holds (no
+    // OnStart, OnUpdate, OnStepComplete, OnComplete nor OnKill); only the WhenDone listeners
+    // hear that it completed. Auto-killed as usual. Endless loops never complete.
+    void CompleteWithoutCallbacks();
     // Stops the tween for good. With `complete`, it first jumps to the end as Complete() does.
     void Kill(bool complete = false);
     // Moves to `time` seconds after the delay (loops included) without firing the callbacks

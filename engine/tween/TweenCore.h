@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <exception>
+
 #include "engine/core/LiveHandler.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
@@ -20,6 +23,19 @@ class Engine;
 namespace engine::detail {
 
 class TweenManager;
+
+// Runs `f`, logging what it throws as InvokeSafely does, without making a std::function of it
+// (a steady tween frame allocates nothing).
+template <class F>
+void Guarded(const char* what, F&& f) noexcept {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e.what());
+    } catch (...) {
+        Log::Exception(std::string(what) + ": unknown exception");
+    }
+}
 
 // Which callbacks a move of the playhead fires: all of them, only the moved tween's own (not
 // those of the tweens and callbacks nested in it), or none.
@@ -45,6 +61,7 @@ public:
     bool snapping = false;
     bool speedBased = false;
     bool unscaled = false;
+    UpdateClock clock = UpdateClock::Frame;
     bool autoKill = true;
     std::string id;
     LiveTarget target;  // the shared liveness rule of kept callbacks
@@ -87,6 +104,7 @@ public:
     // ---- control of a root tween ----
     void UpdateBy(double dt);
     void DoComplete(bool withCallbacks);
+    void DoCompleteQuietly();
     void DoRestart(bool includeDelay);
     void DoGoto(double time, bool andPlay);
     // Ends the tween: OnKill (unless silent) and WhenDone(false), nested tweens with it.
@@ -96,8 +114,11 @@ public:
 
     // True while the target (and every nested tween's) lives or none was set.
     virtual bool TargetsAlive() const;
-    // Runs a callback; false when the tween was killed by it (or before).
-    bool Fire(const std::function<void()>& callback);
+    // Runs a callback; false when the tween was killed by it (or before). The callback is moved
+    // out while it runs (no copy: nothing is allocated) and put back unless it was replaced
+    // meanwhile (`callbackEdits`) or the tween was killed.
+    bool Fire(std::function<void()>& callback);
+    unsigned callbackEdits = 0;
 
     // Takes the start values; false when that cannot be done (the target is gone).
     virtual bool Startup() = 0;
@@ -157,7 +178,9 @@ public:
 
     // Registers a new tween (it plays at once).
     void Add(const std::shared_ptr<TweenBase>& tween);
-    void Update();
+    // Updates the root tweens on `clock`: the frame clock in the Tweens phase, the physics-step
+    // clock in each fixed step.
+    void Update(UpdateClock clock = UpdateClock::Frame);
 
     // Active root tweens in creation order.
     std::vector<std::shared_ptr<TweenBase>> Roots() const;

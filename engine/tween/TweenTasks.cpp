@@ -9,10 +9,10 @@ Task<> AwaitCompletion(const Tween& tween, CancellationToken token) {
     if (!core) return CompletedTask();
     TaskCompletionSource<> source;
     if (core->done != detail::TweenBase::Done::No || core->killed) {
-        if (core->targetLost) {
-            source.TrySetCanceled();
-        } else {
+        if (core->done == detail::TweenBase::Done::Completed) {
             source.TrySetResult();
+        } else {
+            source.TrySetCanceled();
         }
         return source.task();
     }
@@ -24,13 +24,12 @@ Task<> AwaitCompletion(const Tween& tween, CancellationToken token) {
     // The registration is dropped when the tween ends, so a long-lived token keeps nothing.
     auto registration = std::make_shared<CancellationRegistration>();
     std::weak_ptr<detail::TweenBase> weak = core;
-    Tween(core).WhenDone([source, registration, weak](bool) {
+    Tween(core).WhenDone([source, registration](bool completed) {
         registration->Dispose();
-        auto t = weak.lock();
-        if (t && t->targetLost) {
-            source.TrySetCanceled();
-        } else {
+        if (completed) {
             source.TrySetResult();
+        } else {
+            source.TrySetCanceled();
         }
     });
     if (token.CanBeCanceled()) {

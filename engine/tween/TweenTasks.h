@@ -8,10 +8,13 @@
 
 namespace engine {
 
-// A task that ends with the tween: it succeeds when the tween completes or is killed (an empty
-// handle, or a tween that already ended, gives an ended task). It is canceled when the tween's
-// target (or that of a tween in the sequence) is destroyed first, and when `token` is
-// cancelled first; the token also kills the tween, without completing it.
+// A task that ends with the tween: it succeeds when the tween completes (Complete(), and a
+// Kill(true), count) and is canceled when the tween ends any other way: killed without
+// completing, its target (or that of a tween in the sequence) destroyed, or `token` cancelled
+// first (the token also kills the tween, without completing it). A canceled wait ends the
+// awaiting task quietly (never logged): the code after the co_await never runs and nothing
+// waits for ever. An empty handle gives a succeeded task; a tween that already ended, the task
+// its end gave.
 Task<> AwaitCompletion(const Tween& tween, CancellationToken token = {});
 
 }  // namespace engine

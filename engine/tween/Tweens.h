@@ -125,7 +125,8 @@ int KillAll(bool complete = false);
 int Pause(const Object& target);
 int Play(const Object& target);
 int Restart(const Object& target, bool includeDelay = true);
-int Complete(const Object& target);
+// With `withCallbacks` false, as CompleteWithoutCallbacks() on each.
+int Complete(const Object& target, bool withCallbacks = true);
 // Active tweens (not nested) of the running engine.
 int ActiveCount();
 

@@ -295,7 +295,7 @@ public:
 
     bool FireWaypoint(int index) {
         std::function<void(int)> cb = onWaypoint;
-        if (cb) InvokeSafely("tween waypoint callback", [&] { cb(index); });
+        if (cb) ::engine::detail::Guarded("tween waypoint callback", [&] { cb(index); });
         return !killed;
     }
 };

@@ -36,6 +36,11 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--window", "640x-1"}, "--window needs a size WIDTHxHEIGHT"},
         {{"--window", "20000x100"}, "--window needs a size WIDTHxHEIGHT"},
         {{"--window"}, "missing value after --window"},
+        {{"--fps", "30"}, ""},
+        {{"--fps", "0"}, "--fps needs a whole number of frames a second from 1 to 1000"},
+        {{"--fps", "1001"}, "--fps needs a whole number"},
+        {{"--fps", "29.97"}, "--fps needs a whole number"},
+        {{"--fps"}, "missing value after --fps"},
     };
     for (const auto& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -49,6 +54,8 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_TRUE(ok.options.headlessGiven);
     EXPECT_EQ(ok.options.frames, 10);
     EXPECT_EQ(*ok.options.seed, 7u);
+    EXPECT_EQ(ok.options.fps, 0);
+    EXPECT_EQ(app::ParseCommandLine({"--fps", "30"}).options.fps, 30);
     app::ParseResult shot = app::ParseCommandLine({"--frames", "3", "--screenshot", "out.png", "--window", "800X600"});
     EXPECT_EQ(shot.options.screenshot, "out.png");
     EXPECT_EQ(shot.options.windowWidth, 800);

@@ -335,3 +335,78 @@ TEST_F(ResourcesTest, FetchAsyncCompletesAtThePump) {
 }
 
 }  // namespace
+
+namespace {
+
+// Data assets that name other assets: a fighter's weapon, and chains that may loop.
+struct WeaponConfig : Asset {
+    int damage = 0;
+};
+struct FighterConfig : Asset {
+    std::shared_ptr<WeaponConfig> weapon;
+};
+struct ChainNode : Asset {
+    std::shared_ptr<ChainNode> next;
+};
+
+TEST_F(ResourcesTest, DataAssetsResolveTheAssetsTheyNameWhenLoaded) {
+    Resources::AddJsonLoader<WeaponConfig>([](const nlohmann::json& v) {
+        auto w = std::make_shared<WeaponConfig>();
+        w->damage = v.at("damage").get<int>();
+        return w;
+    });
+    Resources::AddJsonLoader<FighterConfig>([](const nlohmann::json& v) {
+        auto f = std::make_shared<FighterConfig>();
+        f->weapon = Resources::LoadReference<WeaponConfig>(v, "weapon");
+        return f;
+    });
+    Resources::AddJsonLoader<ChainNode>([](const nlohmann::json& v) {
+        auto n = std::make_shared<ChainNode>();
+        if (v.contains("next")) n->next = Resources::LoadReference<ChainNode>(v, "next");
+        return n;
+    });
+    fs::create_directories(dir_ / "Configs");
+    Write(dir_ / "Configs" / "Sword.json", R"({"damage": 3})");
+    Write(dir_ / "Configs" / "Knight.json", R"({"weapon": "Configs/Sword"})");
+    Write(dir_ / "Configs" / "Squire.json", R"({"weapon": "Configs/Sword"})");
+    Write(dir_ / "Configs" / "Ghost.json", R"({"weapon": "Configs/Spear"})");
+    Write(dir_ / "Configs" / "Mixed.json", R"({"weapon": "Configs/Knight"})");
+    Write(dir_ / "Configs" / "Unarmed.json", R"({"weapon": 7})");
+    Write(dir_ / "Configs" / "A.json", R"({"next": "Configs/B"})");
+    Write(dir_ / "Configs" / "B.json", R"({"next": "Configs/A"})");
+    Write(dir_ / "Configs" / "End.json", R"({"next": "Configs/Last"})");
+    Write(dir_ / "Configs" / "Last.json", R"({})");
+    Resources::AddFileRoot(dir_);
+
+    auto knight = Resources::Load<FighterConfig>("Configs/Knight");
+    ASSERT_NE(knight, nullptr);
+    ASSERT_NE(knight->weapon, nullptr);
+    EXPECT_EQ(knight->weapon->damage, 3);
+    EXPECT_EQ(Resources::Load<FighterConfig>("Configs/Squire")->weapon, knight->weapon) << "one weapon asset, shared";
+    ASSERT_NE(Resources::Load<ChainNode>("Configs/End"), nullptr);
+    EXPECT_NE(Resources::Load<ChainNode>("Configs/End")->next, nullptr);
+
+    struct Case {
+        const char* name;
+        bool chain;
+        std::string error;
+    };
+    const std::string configs = (dir_ / "Configs").string() + "/";
+    for (const Case& c : {Case{"Configs/Ghost", false,
+                               configs + "Ghost.json: \"weapon\" refers to \"Configs/Spear\", which is missing"},
+                          Case{"Configs/Mixed", false,
+                               configs + "Mixed.json: \"weapon\" refers to \"Configs/Knight\", which is not one of the type asked for (or could not be read as one)"},
+                          Case{"Configs/Unarmed", false, configs + "Unarmed.json: \"weapon\" must name an asset"},
+                          Case{"Configs/A", true,
+                               configs + "B.json: the references come back to \"Configs/A\", which is being loaded"}}) {
+        LogCapture log;
+        if (c.chain) {
+            EXPECT_EQ(Resources::Load<ChainNode>(c.name), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(Resources::Load<FighterConfig>(c.name), nullptr) << c.name;
+        }
+        EXPECT_TRUE(log.Contains(LogType::Error, "Resources: " + c.error)) << c.name;
+    }
+}
+
+}  // namespace

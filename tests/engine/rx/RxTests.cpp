@@ -85,6 +85,51 @@ TEST(ReactivePropertyTest, NestedSetReachesEveryoneAndNoSubscriberIsLeftWithASta
     EXPECT_EQ(other.Value(), 20);
 }
 
+// The rule for a subscriber that sets the property inside its notification: the nested value
+// is delivered at once to every subscriber in order (depth first), and the outer delivery stops
+// there, so every subscriber sees the values in the order they were set and all end on the last
+// one. A subscriber set before the nesting one has seen the outer value; one after it never does.
+struct NestedCase {
+    const char* name;
+    int setter;                    // the subscriber that sets the property again
+    std::vector<int> sets;         // what it sets when it hears the first value (1), in turn
+    std::vector<std::string> trace;
+    int last;
+};
+void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.name; }
+class NestedSet : public ::testing::TestWithParam<NestedCase> {};
+
+TEST_P(NestedSet, EverySubscriberEndsOnTheLastValue) {
+    const NestedCase& c = GetParam();
+    ReactiveProperty<int> p(0);
+    std::vector<std::string> trace;
+    std::vector<int> lastSeen(3, -1);
+    for (int i = 0; i < 3; ++i) {
+        (void)p.Subscribe([&, i](int v) {
+            trace.push_back(std::string(1, static_cast<char>('A' + i)) + std::to_string(v));
+            lastSeen[i] = v;
+            if (i == c.setter && v == 1) {
+                for (int next : c.sets) p.SetValue(next);
+            }
+        });
+    }
+    trace.clear();
+    p.SetValue(1);
+    EXPECT_EQ(trace, c.trace);
+    EXPECT_EQ(p.Value(), c.last);
+    EXPECT_EQ(lastSeen, std::vector<int>(3, c.last));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NestedSet,
+    ::testing::Values(NestedCase{"FirstSets", 0, {2}, {"A1", "A2", "B2", "C2"}, 2},
+                      NestedCase{"MiddleSets", 1, {2}, {"A1", "B1", "A2", "B2", "C2"}, 2},
+                      NestedCase{"LastSets", 2, {2}, {"A1", "B1", "C1", "A2", "B2", "C2"}, 2},
+                      NestedCase{"SetsTheSameValue", 1, {1}, {"A1", "B1", "C1"}, 1},
+                      NestedCase{"SetsTwice", 1, {2, 3}, {"A1", "B1", "A2", "B2", "C2", "A3", "B3", "C3"}, 3},
+                      NestedCase{"SetsBackToTheOld", 0, {0}, {"A1", "A0", "B0", "C0"}, 0}),
+    [](const ::testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.name); });
+
 TEST(ReactivePropertyTest, SkipOneSkipsTheCurrentValue) {
     ReactiveProperty<int> p(7);
     std::vector<int> seen;

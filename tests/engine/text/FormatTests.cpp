@@ -217,3 +217,23 @@ TEST(Format, LargePrecisionsAndValues) {
 }
 
 }  // namespace
+
+namespace {
+// The forms the level texts build: counters, hyphenated numbers, monospace widths, scores.
+struct LevelTextCase {
+    std::string text, expected;
+};
+class LevelTextForms : public ::testing::TestWithParam<LevelTextCase> {};
+TEST_P(LevelTextForms, Format) { EXPECT_EQ(GetParam().text, GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelTextForms,
+    ::testing::Values(LevelTextCase{Format("{0:00}", 7), "07"}, LevelTextCase{Format("{0:00}", 123), "123"},
+                      LevelTextCase{Format("{0:0000}", 42), "0042"}, LevelTextCase{Format("{0:#.00}", 1.0f), "1.00"},
+                      LevelTextCase{Format("{0:#.00}", 0.35f), ".35"}, LevelTextCase{Format("{0:0.0}", 0.35f), "0.4"},
+                      LevelTextCase{Format("{0:0.0}", 12.0f), "12.0"}, LevelTextCase{Format("{0:N0}", 12345.6), "12,346"},
+                      LevelTextCase{Format("{0:N1}", 0.26f), "0.3"}, LevelTextCase{Format("{0:F2}", 1.005f), "1.00"},
+                      LevelTextCase{Format("{0:F2}", 3), "3.00"}, LevelTextCase{Format("{0}", 2.5f), "2.5"},
+                      LevelTextCase{Format("{0}", 3.0f), "3"}, LevelTextCase{Format("{0}", 45.0), "45"},
+                      LevelTextCase{Format("{0}", 5.5), "5.5"}, LevelTextCase{Format("{0} {1}", true, false), "True False"},
+                      LevelTextCase{Format("<mspace={0:#.00}em>{1:0000}", 0.35f, 7), "<mspace=.35em>0007"}));
+}  // namespace

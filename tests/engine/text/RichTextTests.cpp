@@ -352,3 +352,89 @@ TEST_F(RichText, WorldTextUsesATenthOfAUnitPerPointAndMaterialsByName) {
     world.SetFont(nullptr);
     EXPECT_EQ(world.font(), FontAsset::Default());
 }
+
+// Monospace cells: "<mspace=0.35em>" + digits (a counter) keeps every digit the same width, in
+// ems of the character's size or in points; the plain text is kept for reading back.
+TEST_F(RichText, MonospaceTagGivesEveryCharacterTheSameCell) {
+    struct Case {
+        const char* text;
+        float cell;  // expected distance between pens, canvas units (20 point text)
+    };
+    const Case cases[] = {{"<mspace=0.35em>1141</mspace>", 7.0f},
+                          {"<mspace=.7em>1141", 14.0f},  // left open: to the end
+                          {"<mspace=12>1141</mspace>", 12.0f},
+                          {"<mspace=\"10px\">1141</mspace>", 10.0f}};
+    for (const auto& c : cases) {
+        UIText& t = MakeText(c.text);
+        EXPECT_EQ(Visible(t), "1141") << c.text;
+        const auto& info = t.textInfo().characterInfo;
+        ASSERT_EQ(info.size(), 4u) << c.text;
+        for (int i = 1; i < 4; ++i)
+            EXPECT_NEAR(info[i].origin.x - info[i - 1].origin.x, c.cell, 1e-3f) << c.text << " at " << i;
+        EXPECT_NEAR(info[3].xAdvance - info[0].origin.x, 4 * c.cell, 1e-3f) << c.text;
+    }
+    // After the closing tag characters take their own advances again; a bad value is text.
+    UIText& t = MakeText("<mspace=1em>1</mspace>11");
+    const auto& info = t.textInfo().characterInfo;
+    EXPECT_NEAR(info[1].origin.x - info[0].origin.x, 20.0f, 1e-3f);
+    EXPECT_LT(info[2].origin.x - info[1].origin.x, 20.0f);
+    EXPECT_EQ(StripRichText("<mspace=wide>1"), "<mspace=wide>1");
+}
+
+TEST_F(RichText, UnclosedColourAndUnderlineSwitchedOnAndOff) {
+    LogCapture capture;
+    UIText& t = MakeText("<color=#00FF00>green to the end <b>and bold");
+    const auto& info = t.textInfo().characterInfo;
+    ASSERT_FALSE(info.empty());
+    EXPECT_NEAR(info.back().color.g, 1.0f, 1e-3f);
+    EXPECT_NEAR(info.back().color.r, 0.0f, 1e-3f);
+    EXPECT_EQ(info.back().style, FontStyle::Bold);
+    EXPECT_FALSE(t.GetGlyphQuads(1.0f).empty());
+    EXPECT_TRUE(capture.Lines().empty());
+    // Underline on then off in the middle of other styles leaves them as they were.
+    t.SetText("<i>a<u>b</u>c</i>");
+    const auto& styled = t.textInfo().characterInfo;
+    ASSERT_EQ(styled.size(), 3u);
+    EXPECT_EQ((std::vector<bool>{styled[0].underline, styled[1].underline, styled[2].underline}),
+              (std::vector<bool>{false, true, false}));
+    for (const auto& c : styled) EXPECT_EQ(c.style, FontStyle::Italic);
+}
+
+// The underline flag of the whole text added and taken away with the other flags kept, and the
+// laid-out character table: per character its code and four corners, which a forced rebuild
+// lays out again after a change the text cannot see.
+TEST_F(RichText, FontStyleFlagsAndTheCharacterTable) {
+    UIText& t = MakeText("a<b>b</b>");
+    t.SetFontStyle(FontStyles::Italic);
+    t.SetFontStyle(t.fontStyle() | FontStyles::Underline);
+    EXPECT_TRUE(HasStyle(t.fontStyle(), FontStyles::Italic));
+    const auto& on = t.textInfo().characterInfo;
+    ASSERT_EQ(on.size(), 2u);
+    EXPECT_TRUE(on[0].underline && on[1].underline);
+    EXPECT_EQ(on[0].style, FontStyle::Italic);
+    EXPECT_EQ(on[1].style, FontStyle::BoldItalic);  // the tag's bold is kept too
+    t.SetFontStyle(t.fontStyle() & ~FontStyles::Underline);
+    EXPECT_EQ(t.fontStyle(), FontStyles::Italic);
+    const auto& off = t.textInfo().characterInfo;
+    EXPECT_FALSE(off[0].underline || off[1].underline);
+    EXPECT_EQ(off[1].style, FontStyle::BoldItalic);
+
+    t.SetFontStyle(FontStyles::Normal);
+    t.SetText("Hi");
+    const auto& info = t.textInfo().characterInfo;
+    ASSERT_EQ(info.size(), 2u);
+    for (const auto& c : info) {
+        EXPECT_EQ(c.topLeft, Vector2(c.bottomLeft.x, c.topRight.y));
+        EXPECT_EQ(c.bottomRight, Vector2(c.topRight.x, c.bottomLeft.y));
+        EXPECT_LT(c.bottomLeft.x, c.bottomRight.x);
+        EXPECT_LT(c.bottomLeft.y, c.topLeft.y);
+    }
+    EXPECT_EQ(info[0].character, U'H');
+    EXPECT_EQ(info[1].character, U'i');
+    EXPECT_NEAR(info[1].bottomLeft.x, info[0].bottomRight.x, 1e-3f);
+    // A resized rectangle is seen at once; a forced rebuild lays out even when nothing says so.
+    const float before = info[0].bottomLeft.x;
+    t.SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Top);
+    t.ForceMeshUpdate();
+    EXPECT_GT(t.textInfo().characterInfo[0].bottomLeft.x, before);
+}

@@ -115,11 +115,16 @@ TEST_F(TweenShortcutTest, AwaitCompletionEndsWithTheTween) {
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(frame, 30);
 
-    // A plain kill ends the wait too; an empty handle is no wait at all.
+    // A plain kill ends the wait quietly (canceled); an empty handle is no wait at all; a
+    // tween that already ended gives the end it had.
     Tween killed = tween::LocalMoveX(go.transform(), 2, 1.0f);
     Task<> afterKill = AwaitCompletion(killed);
     killed.Kill();
-    EXPECT_TRUE(afterKill.IsCompletedSuccessfully());
+    EXPECT_TRUE(afterKill.IsCanceled());
+    EXPECT_TRUE(AwaitCompletion(killed).IsCanceled());
+    Tween completed = tween::LocalMoveX(go.transform(), 2, 1.0f).SetAutoKill(false);
+    completed.Complete();
+    EXPECT_TRUE(AwaitCompletion(completed).IsCompletedSuccessfully());
     EXPECT_TRUE(AwaitCompletion(Tween()).IsCompletedSuccessfully());
 }
 

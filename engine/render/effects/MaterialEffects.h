@@ -1,0 +1,96 @@
+#pragma once
+// Material effects: named material properties that change how a renderer's pixels are drawn.
+// A material that sets any of them (on any shader without a pixel program of its own) is drawn
+// pixel by pixel through the effect program below, on the CPU stage of the drawing code
+// (DrawContext.h): the window and screenshots show the same thing, and the values stay plain
+// material properties that code reads back.
+//
+// What each property does (uv is the item's texture coordinate, 0..1 across a whole-texture
+// sprite; "world" is the pixel's world position; floats unless said otherwise):
+//
+// The picture sampled
+//   _MainTex / the sprite's picture   the base picture (white when there is none)
+//   _Offset (vector), _Tiling (vector) uv * tiling.xy (components that are 0 keep 1) + offset.xy
+//   _OverrideTexture (texture)        sampled in place of the base picture (tiling and offset apply)
+//   _RenderTex (texture)              sampled in place of the base picture (a camera's picture)
+//   _RenderTexThisLevel, _RenderTexNextLevel (textures), _Clip, _ClipDirection
+//                                     a wipe: the next texture where the edge has passed (_Clip 0:
+//                                     all this one, 1: all the next), moving left to right (0),
+//                                     right to left (1), bottom to top (2) or top to bottom (3)
+//   _LineOffsetFromCenter             radiance lines: the picture pushed out from the centre by
+//                                     this much (in uv); nothing inside the offset
+//   _SampleValue                      the picture's alpha as a shape: opaque where it is above
+//                                     the value, nothing elsewhere (a lower value draws wider)
+//   _Opacity                          the liquid surface: where the splatted density (alpha) is
+//                                     at least kLiquidThreshold, drawn with alpha _Opacity
+// Colour
+//   _Color, vertex colour             multiply (as every sprite)
+//   _Tint (colour)                    multiply, alpha included
+//   _Intensity                        brightness: rgb times the value
+//   _Blend                            0 the own look, 1 the other look: _BlendTex when set, else stone
+//   _UseSubTexSlider                  0 the own look, 1 the picture of _SubTex
+//   _IsPaused                         the pause picture's fade: alpha times the value
+//   _MaskSlider                       milk: below uv.y = value the picture turns milk white
+//   _angle_0_90, _angle_90_180, _angle_180_270, _angle_270_360
+//                                     butter over each quadrant (clockwise from up), by its value
+//   _Wetness, _WetColor (vector rgba), _Temperature, _Scorch, _BurnColor (vector rgba), _RandomSeed
+//                                     cloth: darkened toward the wet colour, glowing with heat,
+//                                     burnt through a noise pattern (seeded) as scorch grows
+//   _ProjectorReplaceValue            1 lit by the projector's warm light, 0 the own look
+// Shape (pixels outside are not drawn)
+//   _Fill (+ _InitialDegree)          radial fill clockwise from up (turned by the degrees); on a
+//                                     line, the stretch toward the last point: uv.x >= 1 - fill
+//   _ClipValue                        the ring timer: radial, clockwise from up, 1 whole, 0 none
+//   _ClipY, _EnableClip, _TopToBottom hides world y above the height (_TopToBottom 1, the default)
+//                                     or below it (0), while _EnableClip is not 0 (default on)
+//   _EllipseRoot (vector), _EllipseWidth (with _EnableClip)
+//                                     a water line: hides what lies below the upper arc of the
+//                                     ellipse around the root (half width _EllipseWidth, default
+//                                     1.5; half height a third of it)
+//   _EllipseWidth alone               a light cone from the top centre widening to this part of
+//                                     the width at the bottom
+//   _MinY, _MaxY, _MinX, _MaxX        world bounds (each one that is set)
+//   _ClipRange (vector)               world box (left x, right x, bottom y, top y); an empty
+//                                     axis (right <= left) does not clip
+//   _SinkClip                         the bottom part sunk away: uv.y >= value shows
+//   _EyeOpen                          eyelids: two bands from the top and bottom edges, the gap
+//                                     between them the value's share of the height (0 closed)
+//   _SegmentStart, _SegmentLength     the stretch start <= uv.x <= start + length
+//   _SpeedLineRemap                   speed lines: shown from the rim inward, 2 * radius >= 1 - value
+//   _ShowVal (+ _NoiseScale vector)   dissolve in: noise(uv * scale) < value shows
+//   _Dissolve (+ _NoiseScale)         dissolve out: noise(uv * scale) >= value shows
+//   _MaskTex (texture)                the scratch surface: hidden where the mask's red is 1
+//   _SourceTex (texture)              the scratch progress: every pixel drawn is the mean of the
+//                                     mask's (the picture's) red over the opaque part of this image
+// Blending
+//   _BlendOpValue (int)               0 adds, 2 subtracts (reverse) what is drawn from the target
+//                                     (a brush into a mask); otherwise the shader's blend mode
+//
+// _StencilRef is the stencil's (Stencil.h) and _MainTex the picture, not effects.
+#include <string>
+#include <vector>
+
+#include "engine/render/Shader.h"
+
+namespace engine {
+class Material;
+}
+
+namespace engine::effects {
+
+inline constexpr float kLiquidThreshold = 0.5f;
+
+// Every property name that selects an effect.
+const std::vector<std::string>& EffectPropertyNames();
+bool IsEffectProperty(int propertyId);
+
+// True when the material sets at least one effect property.
+bool HasEffects(const Material& material);
+// The effect program for a material that has effects and no pixel program of its own's shader;
+// null otherwise (the material draws on the device as before).
+const PixelProgram* ProgramFor(const Material& material);
+
+// Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
+float ValueNoise(float x, float y);
+
+}  // namespace engine::effects

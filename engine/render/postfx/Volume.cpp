@@ -1,0 +1,280 @@
+#include "engine/render/postfx/Volume.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::postfx {
+
+namespace {
+
+static_assert(sizeof(Color) == 4 * sizeof(float), "colours are read as runs of floats");
+
+// The enabled volumes of the running engine, in the order they were enabled.
+struct VolumeList {
+    std::vector<Volume*> volumes;
+};
+
+VolumeList* List() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? &engine->ModuleState<VolumeList>() : nullptr;
+}
+
+float Towards(float from, float to, float w) { return from + (to - from) * w; }
+
+// A lookup texture read once into a cube of colours (refreshed when the texture changes).
+struct LookupCube {
+    std::weak_ptr<Texture> texture;
+    uint64_t version = ~uint64_t{0};
+    int size = 0;
+    std::vector<Color> cells;  // r fastest, then g, then b
+};
+
+bool Load(LookupCube& cube, const std::shared_ptr<Texture>& table) {
+    const Texture& texture = *table;
+    if (cube.texture.lock() == table && cube.version == texture.updateCount()) return cube.size > 0;
+    cube.texture = table;
+    cube.version = texture.updateCount();
+    const int n = texture.height();
+    if (n < 2 || texture.width() != n * n) {
+        cube.size = 0;
+        Log::Error("Colour lookup: texture '" + texture.name + "' is " + std::to_string(texture.width()) + "x" +
+                   std::to_string(texture.height()) + ", not a strip of N slices of N x N");
+        return false;
+    }
+    cube.size = n;
+    cube.cells.resize(static_cast<size_t>(n) * n * n);
+    for (int b = 0; b < n; ++b)
+        for (int g = 0; g < n; ++g)
+            for (int r = 0; r < n; ++r)
+                cube.cells[static_cast<size_t>(r + n * (g + n * b))] = texture.DevicePixel(b * n + r, g);
+    return true;
+}
+
+Color LookUp(const LookupCube& cube, const Color& c) {
+    const int n = cube.size;
+    const float s = static_cast<float>(n - 1);
+    float fr = Mathf::Clamp01(c.r) * s, fg = Mathf::Clamp01(c.g) * s, fb = Mathf::Clamp01(c.b) * s;
+    int r0 = std::min(static_cast<int>(fr), n - 2), g0 = std::min(static_cast<int>(fg), n - 2),
+        b0 = std::min(static_cast<int>(fb), n - 2);
+    float tr = fr - r0, tg = fg - g0, tb = fb - b0;
+    auto at = [&](int r, int g, int b) -> const Color& { return cube.cells[static_cast<size_t>(r + n * (g + n * b))]; };
+    auto lerp = [](const Color& a, const Color& b, float t) { return a + (b - a) * t; };
+    Color c00 = lerp(at(r0, g0, b0), at(r0 + 1, g0, b0), tr), c10 = lerp(at(r0, g0 + 1, b0), at(r0 + 1, g0 + 1, b0), tr);
+    Color c01 = lerp(at(r0, g0, b0 + 1), at(r0 + 1, g0, b0 + 1), tr);
+    Color c11 = lerp(at(r0, g0 + 1, b0 + 1), at(r0 + 1, g0 + 1, b0 + 1), tr);
+    return lerp(lerp(c00, c10, tg), lerp(c01, c11, tg), tb);
+}
+
+// A box blur of `radius` over the area, edges clamped: rows through `line`, then columns
+// with one running sum per column (so both passes walk memory in order).
+void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, int h, int radius) {
+    const float inv = 1.0f / static_cast<float>(2 * radius + 1);
+    static std::vector<Color> line, sums;
+    line.resize(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        Color* row = pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + y) * stride;
+        std::copy(row, row + w, line.begin());
+        Color sum = Color::clear();
+        for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
+        for (int x = 0; x < w; ++x) {
+            row[x] = sum * inv;
+            const int add = std::min(x + radius + 1, w - 1), drop = std::max(x - radius, 0);
+            sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
+        }
+    }
+    auto rowAt = [&](int y) {
+        return pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + std::clamp(y, 0, h - 1)) * stride;
+    };
+    sums.assign(static_cast<size_t>(w), Color::clear());
+    for (int i = -radius; i <= radius; ++i) {
+        const Color* r = rowAt(i);
+        for (int x = 0; x < w; ++x) sums[static_cast<size_t>(x)] = sums[static_cast<size_t>(x)] + r[x];
+    }
+    // Rows are blurred in place: each row's original is kept in a ring of the last 2r + 1 rows
+    // before it is overwritten, where the rows that leave the window are read back.
+    static std::vector<Color> ring;
+    const int window = 2 * radius + 1;
+    ring.resize(static_cast<size_t>(window) * static_cast<size_t>(w));
+    auto saved = [&](int y) { return ring.data() + static_cast<size_t>(y % window) * static_cast<size_t>(w); };
+    // Colours are four floats in a row: the column sums run over plain float arrays.
+    const size_t n = static_cast<size_t>(w) * 4;
+    float* sum = reinterpret_cast<float*>(sums.data());
+    for (int y = 0; y < h; ++y) {
+        Color* outRow = rowAt(y);
+        std::copy(outRow, outRow + w, saved(y));
+        const float* leaving = reinterpret_cast<const float*>(saved(std::max(y - radius, 0)));
+        const int next = std::min(y + radius + 1, h - 1);
+        const float* entering = reinterpret_cast<const float*>(next > y ? rowAt(next) : saved(next));
+        float* out = reinterpret_cast<float*>(outRow);
+        for (size_t i = 0; i < n; ++i) {
+            out[i] = sum[i] * inv;
+            sum[i] += entering[i] - leaving[i];
+        }
+    }
+}
+
+// What an 8-bit target stores of a colour.
+inline float Quantize(float v) {
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;  // nearest byte, halves to even
+}
+
+}  // namespace
+
+void Volume::OnEnable() {
+    if (VolumeList* list = List()) list->volumes.push_back(this);
+}
+
+void Volume::OnDisable() {
+    if (VolumeList* list = List()) std::erase(list->volumes, this);
+}
+
+bool EffectValues::changesNothing() const {
+    return !(lookupIntensity > 0.0f && lookup) && !(radialAmount > 0.0f) && !(blurAmount > 0.0f) &&
+           !(vignetteIntensity > 0.0f);
+}
+
+EffectValues Evaluate(const Camera& camera) {
+    EffectValues v;
+    VolumeList* list = List();
+    if (!list || list->volumes.empty()) return v;
+    std::vector<const Volume*> volumes;
+    for (const Volume* volume : list->volumes) {
+        if (!volume->profile() || !(volume->weight > 0.0f)) continue;
+        if (!(camera.cullingMask() & (1 << volume->gameObject().layer()))) continue;
+        volumes.push_back(volume);
+    }
+    std::stable_sort(volumes.begin(), volumes.end(),
+                     [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+    for (const Volume* volume : volumes) {
+        const float w = Mathf::Clamp01(volume->weight);
+        for (const auto& effect : volume->profile()->effects()) {
+            if (!effect->active) continue;
+            if (auto* lut = dynamic_cast<const ColorLookup*>(effect.get())) {
+                v.lookupIntensity = Towards(v.lookupIntensity, lut->intensity, w);
+                if (lut->texture) v.lookup = lut->texture;
+            } else if (auto* radial = dynamic_cast<const RadialBlur*>(effect.get())) {
+                v.radialAmount = Towards(v.radialAmount, radial->amount, w);
+                v.radialCenter = radial->center;
+                v.radialSamples = radial->samples;
+            } else if (auto* blur = dynamic_cast<const BoxBlur*>(effect.get())) {
+                v.blurAmount = Towards(v.blurAmount, blur->amount, w);
+            } else if (auto* vignette = dynamic_cast<const Vignette*>(effect.get())) {
+                v.vignetteIntensity = Towards(v.vignetteIntensity, vignette->intensity, w);
+                v.vignetteSmoothness = Towards(v.vignetteSmoothness, vignette->smoothness, w);
+                v.vignetteColor = vignette->color;
+                v.vignetteCenter = vignette->center;
+            }
+        }
+        for (const auto& effect : volume->profile()->effects()) {
+            auto* lut = dynamic_cast<const ColorLookup*>(effect.get());
+            if (lut && effect->active && lut->intensity > 0.0f && !lut->texture) {
+                static bool warned = false;
+                if (!warned) {
+                    warned = true;
+                    Log::Warning("Colour lookup: the profile of volume '" + volume->gameObject().name() +
+                                 "' has no lookup texture, so its intensity changes nothing");
+                }
+            }
+        }
+    }
+    return v;
+}
+
+void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, int h) {
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    w = std::min(w, target.width() - x0);
+    h = std::min(h, target.height() - y0);
+    if (w <= 0 || h <= 0 || v.changesNothing()) return;
+    std::vector<Color>& pixels = target.CpuPixels();
+    const int stride = target.width();
+    auto at = [&](int x, int y) -> Color& {
+        return pixels[static_cast<size_t>(x0 + x) + static_cast<size_t>(y0 + y) * stride];
+    };
+    static std::vector<Color> scratch;  // main thread only; kept between frames
+    if (v.lookupIntensity > 0.0f && v.lookup) {
+        static LookupCube cube;
+        if (Load(cube, v.lookup)) {
+            const float k = Mathf::Clamp01(v.lookupIntensity);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    Color& c = at(x, y);
+                    Color graded = LookUp(cube, c);
+                    c = Color(c.r + (graded.r - c.r) * k, c.g + (graded.g - c.g) * k, c.b + (graded.b - c.b) * k, c.a);
+                }
+        }
+    }
+    if (v.radialAmount > 0.0f) {
+        scratch = pixels;
+        const float amount = std::min(v.radialAmount, 1.0f);
+        const int samples = std::clamp(v.radialSamples, 2, 32);
+        const float cx = v.radialCenter.x * w, cy = v.radialCenter.y * h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float dx = (cx - px) * amount / static_cast<float>(samples - 1);
+                float dy = (cy - py) * amount / static_cast<float>(samples - 1);
+                Color sum = Color::clear();
+                for (int s = 0; s < samples; ++s) {
+                    int sx = std::clamp(static_cast<int>(px + dx * s), 0, w - 1);
+                    int sy = std::clamp(static_cast<int>(py + dy * s), 0, h - 1);
+                    sum = sum + scratch[static_cast<size_t>(x0 + sx) + static_cast<size_t>(y0 + sy) * stride];
+                }
+                at(x, y) = sum / static_cast<float>(samples);
+            }
+    }
+    if (v.blurAmount > 0.0f) {
+        // Past the picture's own size a wider window changes nothing.
+        const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
+        const int radius = static_cast<int>(std::lround(wanted));
+        if (radius > 0) BoxBlurArea(pixels, stride, x0, y0, w, h, radius);
+    }
+    if (v.vignetteIntensity > 0.0f) {
+        const float k = Mathf::Clamp01(v.vignetteIntensity);
+        const float from = 0.25f, to = from + 0.5f + std::max(v.vignetteSmoothness, 0.01f);
+        const Color& tone = v.vignetteColor;
+        for (int y = 0; y < h; ++y) {
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - v.vignetteCenter.y;
+            for (int x = 0; x < w; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - v.vignetteCenter.x;
+                const float d = std::sqrt(2.0f * (dx * dx + dy * dy));  // 0 at the centre, 1 at the corners
+                const float t = k * Mathf::SmoothStep(0.0f, 1.0f, (d - from) / (to - from));
+                if (t <= 0.0f) continue;
+                Color& c = at(x, y);
+                c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
+            }
+        }
+    }
+    if (target.format() == RenderTextureFormat::ARGB32 || target.format() == RenderTextureFormat::Default) {
+        for (int y = 0; y < h; ++y) {
+            float* row = reinterpret_cast<float*>(&at(0, y));
+            for (size_t i = 0; i < static_cast<size_t>(w) * 4; ++i) row[i] = Quantize(row[i]);
+        }
+    } else {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) at(x, y) = target.Stored(at(x, y));
+    }
+    target.MarkCpuWritten();
+}
+
+void ApplyVolumes(const Camera& camera, RenderTexture& target) {
+    VolumeList* list = List();
+    if (!list || list->volumes.empty()) return;
+    EffectValues v = Evaluate(camera);
+    if (v.changesNothing()) return;
+    Rect r = camera.pixelRect();
+    int x0 = static_cast<int>(std::lround(r.xMin())), y0 = static_cast<int>(std::lround(r.yMin()));
+    int x1 = static_cast<int>(std::lround(r.xMax())), y1 = static_cast<int>(std::lround(r.yMax()));
+    Apply(v, target, x0, y0, x1 - x0, y1 - y0);
+}
+
+}  // namespace engine::postfx

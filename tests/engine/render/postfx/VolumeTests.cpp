@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/postfx/Volume.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using namespace engine;
+using namespace engine::postfx;
+
+namespace {
+
+// A 64 x 32 screen of one colour (the camera's background, drawn before the volumes act).
+Camera& Screen64x32(const Color& background) {
+    Screen::SetResolution(64, 32, false);
+    auto& go = GameObject::Create("Main Camera");
+    go.transform().SetPosition({0, 0, -10});
+    auto& cam = go.AddComponent<Camera>();
+    cam.SetOrthographicSize(1.6f);
+    cam.SetBackgroundColor(background);
+    return cam;
+}
+
+Volume& MakeVolume(const char* name, std::shared_ptr<Profile> profile, int layer = 0) {
+    auto& go = GameObject::Create(name);
+    go.SetLayer(layer);
+    auto& v = go.AddComponent<Volume>();
+    v.SetProfile(std::move(profile));
+    return v;
+}
+
+Color Pixel(int x, int y) { return Graphics::ScreenBuffer()->DevicePixel(x, y); }
+
+}  // namespace
+
+TEST(PostProcessing, AVignetteDarkensTheCornersNotTheCentre) {
+    HeadlessEngine e;
+    Screen64x32(Color::white());
+    auto profile = std::make_shared<Profile>();
+    profile->Add<Vignette>().intensity = 0.8f;
+    MakeVolume("Volume", profile);
+    Graphics::RenderFrame();
+    EXPECT_FLOAT_EQ(Pixel(32, 16).r, 1.0f);
+    EXPECT_LT(Pixel(0, 0).r, 0.3f);
+    EXPECT_LT(Pixel(63, 31).r, 0.3f);
+    EXPECT_GT(Pixel(48, 16).r, Pixel(62, 16).r);  // darker toward the edge
+    // Tweened back to 0 it leaves the frame alone.
+    profile->Get<Vignette>()->intensity = 0.0f;
+    Graphics::RenderFrame();
+    EXPECT_FLOAT_EQ(Pixel(0, 0).r, 1.0f);
+}
+
+TEST(PostProcessing, VolumesBlendByWeightAndPriorityAndFollowTheirCamerasLayers) {
+    HeadlessEngine e;
+    auto& cam = Screen64x32(Color::white());
+    auto full = std::make_shared<Profile>();
+    full->Add<Vignette>().intensity = 1.0f;
+    full->Add<BoxBlur>().amount = 0.6f;
+    auto& a = MakeVolume("A", full);
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 1.0f);
+    a.weight = 0.5f;
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 0.5f);
+    EXPECT_FLOAT_EQ(Evaluate(cam).blurAmount, 0.3f);
+    // A higher priority comes later and moves the values toward its own.
+    auto none = std::make_shared<Profile>();
+    none->Add<Vignette>().intensity = 0.0f;
+    auto& b = MakeVolume("B", none);
+    b.priority = 1.0f;
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 0.0f);
+    EXPECT_FLOAT_EQ(Evaluate(cam).blurAmount, 0.3f);  // B has no blur
+    b.weight = 0.25f;
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 0.375f);
+    // An inactive override, a disabled volume, a volume on a layer the camera does not draw:
+    // none counts.
+    none->Get<Vignette>()->active = false;
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 0.5f);
+    a.SetEnabled(false);
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 0.0f);
+    a.SetEnabled(true);
+    cam.SetCullingMask(~1);
+    EXPECT_FLOAT_EQ(Evaluate(cam).vignetteIntensity, 0.0f);
+    Destroy(a.gameObject());
+    e.step(1);
+    cam.SetCullingMask(-1);
+    EXPECT_TRUE(Evaluate(cam).changesNothing());
+}
+
+TEST(PostProcessing, BlursSpreadAnEdgeAndLeaveFlatAreasAlone) {
+    HeadlessEngine e;
+    Screen64x32(Color::black());
+    // White on the right half of the screen.
+    auto tex = std::make_shared<Texture2D>(4, 4);
+    tex->SetPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
+    tex->Apply();
+    auto& go = GameObject::Create("Half");
+    go.transform().SetPosition({1.6f, 0, 0});
+    auto& r = go.AddComponent<SpriteRenderer>();
+    r.SetSprite(Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f / 3.2f));  // 3.2 x 3.2 units
+    auto profile = std::make_shared<Profile>();
+    auto& blur = profile->Add<BoxBlur>();
+    blur.amount = 0.0f;
+    MakeVolume("Volume", profile);
+    Graphics::RenderFrame();
+    EXPECT_FLOAT_EQ(Pixel(31, 16).r, 0.0f);
+    EXPECT_FLOAT_EQ(Pixel(32, 16).r, 1.0f);
+    blur.amount = 0.9f;  // radius 0.9 * 10 * 32 / 720 = 0.4 pixels: rounds to nothing
+    Graphics::RenderFrame();
+    EXPECT_FLOAT_EQ(Pixel(31, 16).r, 0.0f);
+    blur.amount = 4.5f;  // radius 2 pixels
+    Graphics::RenderFrame();
+    EXPECT_NEAR(Pixel(31, 16).r, 0.4f, 0.01f);
+    EXPECT_NEAR(Pixel(32, 16).r, 0.6f, 0.01f);
+    EXPECT_FLOAT_EQ(Pixel(10, 16).r, 0.0f);
+    EXPECT_FLOAT_EQ(Pixel(50, 16).r, 1.0f);
+    // The radial blur smears toward the centre: pixels right of the edge keep white, the ones
+    // left of it (whose way to the centre crosses nothing white) stay black at the far left.
+    blur.amount = 0.0f;
+    auto& radial = profile->Add<RadialBlur>();
+    radial.amount = 0.4f;
+    radial.center = {1.0f, 0.5f};  // the right edge
+    Graphics::RenderFrame();
+    EXPECT_GT(Pixel(24, 16).r, 0.2f);  // half its way to the centre is white
+    EXPECT_FLOAT_EQ(Pixel(2, 16).r, 0.0f);
+    EXPECT_FLOAT_EQ(Pixel(50, 16).r, 1.0f);
+}
+
+TEST(PostProcessing, AColourLookupGradesByItsIntensity) {
+    HeadlessEngine e;
+    Screen64x32(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    // A 2-slice table that swaps red and blue.
+    auto lut = std::make_shared<Texture2D>(4, 2);
+    for (int b = 0; b < 2; ++b)
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 2; ++r) lut->SetPixel(b * 2 + r, g, Color(b, g, r, 1));
+    lut->Apply();
+    auto profile = std::make_shared<Profile>();
+    auto& grade = profile->Add<ColorLookup>();
+    grade.texture = lut;
+    grade.intensity = 1.0f;
+    MakeVolume("Volume", profile);
+    Graphics::RenderFrame();
+    EXPECT_NEAR(Pixel(10, 10).r, 0.0f, 0.01f);
+    EXPECT_NEAR(Pixel(10, 10).b, 1.0f, 0.01f);
+    grade.intensity = 0.3f;
+    Graphics::RenderFrame();
+    EXPECT_NEAR(Pixel(10, 10).r, 0.7f, 0.01f);
+    EXPECT_NEAR(Pixel(10, 10).b, 0.3f, 0.01f);
+    // Without a table the intensity changes nothing, and says so once.
+    LogCapture log;
+    grade.texture = nullptr;
+    Graphics::RenderFrame();
+    Graphics::RenderFrame();
+    EXPECT_NEAR(Pixel(10, 10).r, 1.0f, 0.01f);
+    int warnings = 0;
+    for (const auto& line : log.Lines())
+        if (line.text.find("no lookup texture") != std::string::npos) ++warnings;
+    EXPECT_LE(warnings, 1);
+}
+
+TEST(PostProcessing, ProfilesFindTheirOverridesByType) {
+    Profile p;
+    RadialBlur* radial = nullptr;
+    EXPECT_FALSE(p.TryGet(radial));
+    auto& added = p.Add<RadialBlur>();
+    EXPECT_EQ(&p.Add<RadialBlur>(), &added);  // one of a type
+    EXPECT_TRUE(p.TryGet(radial));
+    EXPECT_EQ(radial, &added);
+    EXPECT_FALSE(p.Has<Vignette>());
+    EXPECT_TRUE(p.Remove<RadialBlur>());
+    EXPECT_FALSE(p.Remove<RadialBlur>());
+    EXPECT_TRUE(p.effects().empty());
+}
+
+// Each camera gets the volumes on its layers, over its own rectangle of the screen.
+TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
+    HeadlessEngine e;
+    auto& left = Screen64x32(Color::white());
+    left.SetRect(Rect(0, 0, 0.5f, 1));
+    auto& rightGo = GameObject::Create("Right Camera");
+    rightGo.transform().SetPosition({0, 0, -10});
+    auto& right = rightGo.AddComponent<Camera>();
+    right.SetRect(Rect(0.5f, 0, 0.5f, 1));
+    right.SetBackgroundColor(Color::white());
+    right.SetCullingMask(~(1 << 5));
+    auto profile = std::make_shared<Profile>();
+    profile->Add<Vignette>().intensity = 1.0f;
+    MakeVolume("Volume", profile, 5);
+    Graphics::RenderFrame();
+    EXPECT_LT(Pixel(0, 0).r, 0.2f);    // the left camera's corners
+    EXPECT_LT(Pixel(31, 31).r, 0.2f);
+    EXPECT_FLOAT_EQ(Pixel(16, 16).r, 1.0f);  // its centre
+    EXPECT_FLOAT_EQ(Pixel(32, 0).r, 1.0f);   // the right camera does not take layer 5
+    EXPECT_FLOAT_EQ(Pixel(63, 31).r, 1.0f);
+}

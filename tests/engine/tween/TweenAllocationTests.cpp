@@ -1,0 +1,78 @@
+// A steady frame of running tweens allocates nothing, kind by kind: frame-clock and step-clock
+// tweens, authored-curve eases, sequences, shakes, paths, value tweens with callbacks, and curve
+// paths read every frame while their object moves.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/tween/CurvePath.h"
+#include "engine/tween/Tweens.h"
+#include "support/AllocationCounter.h"
+
+using namespace engine;
+
+namespace {
+
+struct Kind {
+    const char* name;
+    std::function<void(Transform&)> make;
+};
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+class SteadyTweens : public ::testing::TestWithParam<Kind> {};
+
+float g_value = 0;
+int g_calls = 0;
+
+TEST_P(SteadyTweens, AllocateNothingInASteadyFrame) {
+    HeadlessEngine e;
+    for (int i = 0; i < 20; ++i) GetParam().make(GameObject::Create("Tweened").transform());
+    e.step(30);  // everything started, every list at its size
+    auto paths = FindObjectsOfType<CurvePath>();
+    float sum = 0;
+    for (CurvePath* p : paths) sum += p->Length();  // measured once before
+    testing_support::AllocationScope scope;
+    for (int frame = 0; frame < 60; ++frame) {
+        e.step();
+        for (CurvePath* p : paths) sum += p->PositionAt(0.5f).x + p->Length();
+    }
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_GE(sum, 0.0f);
+}
+
+const AnimationCurve kCurve{{0, 0}, {0.5f, 1.2f}, {1, 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SteadyTweens,
+    ::testing::Values(
+        Kind{"MoveYoyo", [](Transform& t) { tween::LocalMoveX(t, 5, 10.0f).SetLoops(-1, LoopType::Yoyo); }},
+        Kind{"CurveEase", [](Transform& t) { tween::LocalRotateZ(t, 90, 10.0f).SetEase(kCurve).SetLoops(-1); }},
+        Kind{"ShakeFull", [](Transform& t) { tween::ShakeScale(t, 100.0f, 0.2f); }},
+        Kind{"ShakeHarmonic",
+             [](Transform& t) { tween::ShakePosition(t, 100.0f, 0.2f, {10, 90, false, true, ShakeRandomness::Harmonic}); }},
+        Kind{"FloatWithCallbacks",
+             [](Transform&) {
+                 tween::Float(0, 1, 10.0f, [](float v) { g_value = v; }).OnUpdate([] { ++g_calls; }).SetLoops(-1);
+             }},
+        Kind{"StepClock",
+             [](Transform& t) { tween::LocalMoveY(t, 2, 10.0f).SetUpdate(UpdateClock::FixedStep).SetLoops(-1); }},
+        Kind{"Path",
+             [](Transform& t) {
+                 tween::LocalPath(t, {{1, 1, 0}, {2, 0, 0}, {3, 1, 0}}, 10.0f, {PathType::CatmullRom}).SetLoops(-1);
+             }},
+        Kind{"Sequence",
+             [](Transform& t) {
+                 Sequence s = tween::NewSequence();
+                 s.Append(tween::LocalMoveZ(t, 1, 0.2f)).AppendInterval(0.1f).AppendCallback([] { ++g_calls; }).SetLoops(-1);
+             }},
+        Kind{"CurvePathOnAMovingObject",
+             [](Transform& t) {
+                 tween::LocalMoveX(t, 5, 10.0f).SetLoops(-1);
+                 t.gameObject().AddComponent<CurvePath>().SetPoints({{0, 0, 0}, {1, 2, 0}, {2, 2, 0}, {3, 0, 0}},
+                                                                   CurvePathKind::Bezier);
+             }}),
+    [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
+
+}  // namespace
