@@ -218,6 +218,26 @@ TEST(MoveTarget, ATargetDestroyedBeforeItsReleaseStillReleases) {
     EXPECT_TRUE(hero.InputLive());
 }
 
+// The walker destroyed mid-walk: the walk ends without calling any listener (they would get no
+// transform), and nothing is called afterwards.
+TEST(MoveTarget, AWalkerDestroyedMidWalkCallsNoListener) {
+    engine::HeadlessEngine e;
+    Hero hero = MakeHero(nullptr);
+    auto& door = MakeTarget("Door", Vector3(6, 0, 0), [](InteractableMoveTarget& t) {
+        t.moveSpeed = 2;
+        t.freezeType = EFreezeType::RigidWithInput;
+    });
+    e.step(2);
+    int calls = 0;
+    door.OnCompleteMovement(engine::LiveHandler<void()>([&] { ++calls; }));
+    door.OnCompleteDisableInput(ActorAction([&](engine::Transform*, InteractableActor*) { ++calls; }));
+    hero.adam->MoveToTarget(&door, true);
+    e.step(30);
+    engine::Destroy(*hero.go);
+    e.step(300);
+    EXPECT_EQ(calls, 0);
+}
+
 // A local walk ends on the target's world position also under an offset, scaled parent.
 TEST(MoveTarget, ALocalWalkEndsOnTheTargetUnderAnOffsetParent) {
     engine::HeadlessEngine e;

@@ -170,6 +170,11 @@ void InteractableMoveTarget::BeginMoveTween() {
 }
 
 void InteractableMoveTarget::OnMoveTweenStarted() {
+    // The walker is gone: nobody hears of a walk without a walker.
+    if (!mover) {
+        ReleaseWithoutListeners();
+        return;
+    }
     if (applyFreeze) ApplyFreeze();
     if (auto* a = actor.get()) a->SetInTweenAnimation(true);
     if (onMovingAnimation.enable) {
@@ -238,6 +243,11 @@ void InteractableMoveTarget::OnPathWaypointChanged(int index) {
 
 void InteractableMoveTarget::OnMoveTweenCompleted() {
     const int id = walkId_;
+    // The walker was destroyed on the way: give back what the walk froze, tell no listener.
+    if (!mover) {
+        ReleaseWithoutListeners();
+        return;
+    }
     if (usePath && gameObject().GetComponent<engine::TweenPath>()) {
         if (auto* anim = MoverAnimation()) anim->ForcePlayAnimation("Idle", 1.0f, true, false, true);
         if (auto* m = mover.get()) {

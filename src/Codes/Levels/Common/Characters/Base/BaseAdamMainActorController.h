@@ -7,8 +7,8 @@
 //
 // ActivateAdamSpineController / DeActivateAdamSpineController show or hide the shadow and the
 // skeletal figure and put the body back into the simulation (rotation frozen) or take it out.
-// Without a mover (or a mover without a skeletal controller) there is no figure to show or hide
-// and only the shadow and the body change.
+// A mover without a skeletal controller changes only the shadow and the body; without a mover
+// there is no body either, and only the shadow changes.
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/IMoverJump.h"
