@@ -654,6 +654,10 @@ void ParticleSystem::Collide(float dt) {
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) {
             for (int c = 0; c < g * g; ++c) gridStart_[static_cast<size_t>(c + 1)] += gridStart_[static_cast<size_t>(c)];
+            // Sized for the most a piece can cover (every cell), so a frame whose box lays the
+            // pieces over more cells than before does not allocate.
+            const size_t most = static_cast<size_t>(pieces) * static_cast<size_t>(g * g);
+            if (gridItems_.capacity() < most) gridItems_.reserve(most);
             gridItems_.resize(static_cast<size_t>(gridStart_[static_cast<size_t>(g * g)]));
             // Fill from the back of each cell's range.
         }
@@ -780,7 +784,9 @@ void ParticleSystem::Triggers() {
         if (action == ParticleSystemOverlapAction::Kill) {
             p.remainingLifetime = 0.0f;
         } else if (action == ParticleSystemOverlapAction::Callback) {
-            triggerLists_[static_cast<int>(type)].indices.push_back(static_cast<int>(i));
+            std::vector<int>& indices = triggerLists_[static_cast<int>(type)].indices;
+            if (indices.capacity() < particles_.capacity()) indices.reserve(particles_.capacity());
+            indices.push_back(static_cast<int>(i));
             triggerCallback_ = true;
         }
     };

@@ -45,6 +45,7 @@ TEST(ParticleAllocationTest, SteadyFramesOfACollidingTriggeringStreamAllocateNot
     go.transform().SetPosition({0, 4, 0});
     auto& ps = go.AddComponent<ParticleSystem>();
     auto& heard = go.AddComponent<Heard>();
+    heard.entered.reserve(1000);  // the caller's own buffer, sized once
     ps.main.useAutoRandomSeed = false;  // one fixed stream: its buffers reach their sizes in the warm-up
     ps.main.randomSeed = 7;
     ps.main.simulationSpace = ParticleSystemSimulationSpace::World;
