@@ -145,3 +145,49 @@ TEST_F(Strategies, AnUnknownKeyKeepsTheCurrentStrategy) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(ai.GetCurrentStrategyName(), "A");
 }
+
+// ---- the debug display ----
+
+#include "Codes/Levels/Common/SubwayCar/ViewController/AI/StrategyAiDisplay.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/text/WorldText.h"
+
+namespace {
+
+struct Display : Strategies {
+    engine::HeadlessEngine e;
+    engine::Prefab textTemplate{"AiText", [](engine::GameObject& root) {
+                                    auto& holder = engine::GameObject::Create("CurrentInfoText", &root.transform());
+                                    engine::GameObject::Create("Label", &holder.transform())
+                                        .AddComponent<engine::WorldText>()
+                                        .SetText("template");
+                                }};
+    StrategyAiDisplay& Make() {
+        auto& host = engine::GameObject::Create("Host");
+        return engine::GameObject::Create("_[AiDebugObject]", &host.transform()).AddComponent<StrategyAiDisplay>();
+    }
+};
+
+}  // namespace
+
+TEST_F(Display, OffWithoutDebugModeAndBoundOnceWithIt) {
+    TestAI ai;
+    auto& off = Make();
+    off.BindDisplay(&textTemplate, &ai);
+    EXPECT_FALSE(off.enabled());
+    EXPECT_EQ(off.transform().childCount(), 0);
+    EXPECT_EQ(off.strategyAI, nullptr);
+
+    auto& on = Make();
+    on.SetDebugMode(true);
+    on.BindDisplay(nullptr, &ai);
+    EXPECT_EQ(on.strategyAI, nullptr);
+    on.BindDisplay(&textTemplate, &ai);
+    ASSERT_NE(on.InfoTextElement(), nullptr);
+    EXPECT_EQ(on.InfoTextElement()->text(), "");
+    EXPECT_EQ(on.strategyAI, &ai);
+    on.BindDisplay(&textTemplate, &ai);
+    EXPECT_EQ(on.transform().childCount(), 1);
+}
