@@ -156,7 +156,7 @@ TEST_F(Strategies, AnUnknownKeyKeepsTheCurrentStrategy) {
 
 namespace {
 
-struct Display : Strategies {
+struct StrategyDisplay : Strategies {
     engine::HeadlessEngine e;
     engine::Prefab textTemplate{"AiText", [](engine::GameObject& root) {
                                     auto& holder = engine::GameObject::Create("CurrentInfoText", &root.transform());
@@ -172,7 +172,7 @@ struct Display : Strategies {
 
 }  // namespace
 
-TEST_F(Display, OffWithoutDebugModeAndBoundOnceWithIt) {
+TEST_F(StrategyDisplay, OffWithoutDebugModeAndBoundOnceWithIt) {
     TestAI ai;
     auto& off = Make();
     off.BindDisplay(&textTemplate, &ai);
