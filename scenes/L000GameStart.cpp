@@ -4,6 +4,7 @@
 // Its pictures do not exist here: the camera, the backdrop, the title and the five menu buttons
 // (children of the button list in the order of EGameStartMenuButton) stand in place with
 // sprites that have a size and a name but no image, so the renderer draws them as stand-ins.
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "MorvLib/FStateMachine/LevelState.h"
@@ -48,6 +49,11 @@ ENGINE_SCENE("L000GameStart") {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(5.4f);
     camera.SetBackgroundColor(engine::Color(0.93f, 0.91f, 0.86f, 1.0f));
+    // What the page transition needs of a scene it leaves: a root named like the scene with its
+    // camera group (the menu has no virtual cameras) and a frame group under the main camera
+    // (the menu draws no frame).
+    engine::GameObject::Create("VcamGroup", &engine::GameObject::Create("L000GameStart").transform());
+    engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform()).AddComponent<FrameOutlineGroupControl>();
 
     auto& backdrop = engine::GameObject::Create("Background");
     auto& backdropRenderer = backdrop.AddComponent<engine::SpriteRenderer>();

@@ -1,11 +1,15 @@
 // "LTestLevel": the smallest playable level (the flow object with its five level states, its
-// title and page texts, the actor with its input, and the goal).
+// title and page texts, the actor with its input, and the goal), with what the page transition
+// needs of a level: the root "LTestLevel" with its (empty) "VcamGroup" and a main camera with a
+// frame group.
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/LTestLevel/LTestLevel.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "MorvLib/FStateMachine/LevelState.h"
 #include "engine/graph/Tasks.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/WorldText.h"
@@ -42,4 +46,12 @@ ENGINE_SCENE("LTestLevel") {
     auto& goal = engine::GameObject::Create("LTestLevelGoal").AddComponent<LTestLevelGoal>();
     goal.flow = &flow;
     actor.goal = &goal;
+
+    auto& root = engine::GameObject::Create("LTestLevel");
+    engine::GameObject::Create("VcamGroup", &root.transform());
+    auto& cameraObject = engine::GameObject::Create("Level Main Camera", &root.transform());
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>();
+    engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform()).AddComponent<FrameOutlineGroupControl>();
 }

@@ -79,6 +79,8 @@ public:
     // Render textures register so their content can be kept when the renderer changes.
     void Register(RenderTexture* texture);
     void Unregister(RenderTexture* texture);
+    // Render textures alive now (the screen buffer included).
+    int liveRenderTextureCount() const { return static_cast<int>(renderTextures_.size()); }
     // Frees a device texture made by this device's current renderer.
     void Release(void*& handle, uint64_t handleEpoch);
 

@@ -165,16 +165,29 @@ void Renderer::SetSortingLayerID(int id) { sortingLayerId_ = CheckedLayerId(id, 
 
 void Renderer::SetSortingLayerName(std::string_view name) { sortingLayerId_ = LayerIdForName(name, TypeName()); }
 
-Bounds Renderer::bounds() const {
-    Bounds local = localBounds();
-    const Transform& t = transform();
-    Vector3 lo = local.min(), hi = local.max();
-    Bounds out(t.TransformPoint(lo), Vector3::zero());
-    for (int i = 0; i < 8; ++i) {
-        Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        out.Encapsulate(t.TransformPoint(corner));
+namespace {
+
+// The box holding the eight corners of `box` after `map`.
+template <class Map>
+Bounds MapBox(const Bounds& box, Map map) {
+    const Vector3 lo = box.min(), hi = box.max();
+    Bounds out(map(lo), Vector3::zero());
+    for (int i = 1; i < 8; ++i) {
+        out.Encapsulate(map(Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z)));
     }
     return out;
+}
+
+}  // namespace
+
+Bounds Renderer::bounds() const {
+    const Transform& t = transform();
+    return MapBox(localBounds(), [&t](const Vector3& p) { return t.TransformPoint(p); });
+}
+
+Bounds Renderer::LocalBoundsFromWorld(const Bounds& world) const {
+    const Transform& t = transform();
+    return MapBox(world, [&t](const Vector3& p) { return t.InverseTransformPoint(p); });
 }
 
 bool Renderer::isVisible() const {

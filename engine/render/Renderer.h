@@ -75,6 +75,9 @@ public:
     virtual Bounds bounds() const;
     // The same box in the object's own space.
     virtual Bounds localBounds() const { return {}; }
+    // The box in the object's own space holding a world-space box (for renderers whose
+    // drawing is placed in world space).
+    Bounds LocalBoundsFromWorld(const Bounds& world) const;
 
     // Enabled, on an active object, and inside the view of some enabled camera whose culling
     // mask takes the object's layer.

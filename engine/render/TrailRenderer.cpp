@@ -124,15 +124,7 @@ Bounds TrailRenderer::bounds() const {
     return b;
 }
 
-Bounds TrailRenderer::localBounds() const {
-    Bounds world = bounds();
-    Bounds b(transform().InverseTransformPoint(world.center), Vector3::zero());
-    Vector3 lo = world.min(), hi = world.max();
-    for (int i = 0; i < 8; ++i)
-        b.Encapsulate(transform().InverseTransformPoint(
-            Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z)));
-    return b;
-}
+Bounds TrailRenderer::localBounds() const { return LocalBoundsFromWorld(bounds()); }
 
 void TrailRenderer::Draw(DrawContext& context) const {
     if (points_.size() < 2 || time_ <= 0.0f) return;

@@ -2,6 +2,7 @@
 
 #include "Codes/Core/MessageDispatcher/Core/MessageManagerSystem.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
@@ -92,7 +93,7 @@ engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {
     engine::Ref<FlowMachine::BaseStateMainFlow> stateTransit = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>();
     if (init) {
         TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*init, 0.0f, [stateTransit] {
-            if (stateTransit) stateTransit->TriggerState(FlowMachine::StateMachineDefaultDefines::Introduction);
+            if (stateTransit) FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*stateTransit);
         });
     }
     if (!stateTransit) D::Err("LoadFirstGameLevel: stateTransit is null");

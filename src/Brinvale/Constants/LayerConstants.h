@@ -1,6 +1,7 @@
 #pragma once
 // The project's physics layers and their masks. Layers 3, 8, 9, 11, 22 and 24 are unnamed.
 #include <cstdint>
+#include <string_view>
 
 namespace Brinvale::Constants {
 
@@ -67,5 +68,45 @@ struct LayerMaskValue {
 };
 
 static_assert(LayerMaskValue::RenderTextureLayerB_Transition == -2147483647 - 1);
+
+// The number of a named layer, -1 for a name the project does not have.
+constexpr int NameToLayer(std::string_view name) {
+    struct Entry {
+        std::string_view name;
+        int layer;
+    };
+    constexpr Entry kLayers[] = {
+        {"Default", LayerId::Default},
+        {"TransparentFX", LayerId::TransparentFX},
+        {"Ignore Raycast", LayerId::IgnoreRaycast},
+        {"Water", LayerId::Water},
+        {"UI", LayerId::UI},
+        {"Interactables", LayerId::Interactables},
+        {"Player", LayerId::Player},
+        {"CloseUp", LayerId::CloseUp},
+        {"L018CharacterCollider", LayerId::L018CharacterCollider},
+        {"L018ItemCollider", LayerId::L018ItemCollider},
+        {"L018EdgeCollider", LayerId::L018EdgeCollider},
+        {"L026Ball", LayerId::L026Ball},
+        {"L035Wire", LayerId::L035Wire},
+        {"L087IceSuitcase", LayerId::L087IceSuitcase},
+        {"OnlySelfAndWater", LayerId::OnlySelfAndWater},
+        {"TableTopStuffOnly", LayerId::TableTopStuffOnly},
+        {"IgnoreAllCollision", LayerId::IgnoreAllCollision},
+        {"IgnoreEachOther", LayerId::IgnoreEachOther},
+        {"TransitionSprite", LayerId::TransitionSprite},
+        {"SpecialCameraRigLayer", LayerId::SpecialCameraRigLayer},
+        {"TransitionCameraRigLayerA", LayerId::TransitionCameraRigLayerA},
+        {"TransitionCameraRigLayerB", LayerId::TransitionCameraRigLayerB},
+        {"RenderTextureLayerA", LayerId::RenderTextureLayerA},
+        {"RenderTextureLayerB", LayerId::RenderTextureLayerB},
+        {"RenderTextureLayerA_Transition", LayerId::RenderTextureLayerA_Transition},
+        {"RenderTextureLayerB_Transition", LayerId::RenderTextureLayerB_Transition},
+    };
+    for (const Entry& e : kLayers)
+        if (e.name == name) return e.layer;
+    return -1;
+}
+static_assert(NameToLayer("RenderTextureLayerB_Transition") == 31 && NameToLayer("Nope") == -1);
 
 }  // namespace Brinvale::Constants

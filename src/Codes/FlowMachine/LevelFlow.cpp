@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/timer/Timer.h"
 
@@ -255,8 +256,9 @@ void LevelFlowBase::TransitToLevel() {
         D::Err(MissingRowMessage());
         return;
     }
-    Modules::Transition::LevelTransitionManager::Instance()->TransitLevel(levelConfig_->SceneId, levelConfig_->ExitToId,
-                                                                          mangaTransitionData);
+    Modules::Transition::LevelTransitionManager::Instance()
+        ->TransitLevel(levelConfig_->SceneId, levelConfig_->ExitToId, mangaTransitionData)
+        .Forget();
 }
 
 void LevelFlowBase::DebutPauseMenu() {
@@ -300,17 +302,37 @@ void LevelFlowBase::StopStateEventWiring() {
     pendingStateEvents().clear();
 }
 
-void LevelFlowBase::WireNextStateEvent() {
-    auto& queue = pendingStateEvents();
-    while (!queue.empty()) {
-        engine::Ref<IStateEvent> next = queue.front();
-        queue.pop_front();
-        if (IStateEvent* component = next.get()) {
-            SubscribeEventToFlow(*component);
-            return;
-        }
-        // A component destroyed while it waited (its scene is gone): nothing to wire.
+void LevelFlowBase::WirePendingStateEvents() {
+    while (WireNextStateEvent()) {
     }
+}
+
+void LevelFlowBase::TriggerIntroductionAfterLoad(BaseStateMainFlow& flow) {
+    if (auto* level = dynamic_cast<LevelFlowBase*>(&flow)) level->WirePendingStateEvents();
+    flow.TriggerState(Defines::Introduction);
+}
+
+bool LevelFlowBase::WireNextStateEvent() {
+    auto& queue = pendingStateEvents();
+    const engine::Scene own = gameObject().scene();
+    for (auto it = queue.begin(); it != queue.end();) {
+        IStateEvent* component = it->get();
+        if (!component) {
+            // A component destroyed while it waited (its scene is gone): nothing to wire.
+            it = queue.erase(it);
+            continue;
+        }
+        // While two levels are loaded (a page transition), each flow takes its own scene's.
+        auto* asComponent = dynamic_cast<engine::Component*>(component);
+        if (asComponent && asComponent->gameObject().scene() != own) {
+            ++it;
+            continue;
+        }
+        queue.erase(it);
+        SubscribeEventToFlow(*component);
+        return true;
+    }
+    return false;
 }
 
 namespace {

@@ -22,8 +22,9 @@
 // it instead; there is no query service yet, so it warns and hands over all the same.
 //
 // When it starts it becomes the game manager's current flow, shows the row's title term on
-// titleText and its page on pageText, and begins to wire the queued state-event components, one per frame, until "End" is entered. Queued components destroyed
-// meanwhile are skipped. Its per-frame work (do-nothing detectors, wiring, play-time recording)
+// titleText and its page on pageText, and begins to wire the queued state-event components of
+// its own scene, one per frame, until "End" is entered. Queued components destroyed meanwhile
+// are skipped; those of another scene stay queued for that scene's flow. Its per-frame work (do-nothing detectors, wiring, play-time recording)
 // runs in its Update, so it pauses while the component is disabled. The play time adds the
 // frame's scaled duration in whole milliseconds (16 per 1/60 s frame; paused time counts
 // nothing).
@@ -103,6 +104,14 @@ public:
 
     bool IsRecordingTime() const { return isRecordingTime; }
     bool IsWiringStateEvents() const { return isWiringStateEvents; }
+    // Wires every live component still queued, at once (stale entries are dropped).
+    void WirePendingStateEvents();
+    // Moves the flow of a level that was just loaded to "Introduction". Every path that does so
+    // (the page transition, a restart, the start-up hand-over) goes through here: a level flow
+    // first wires at once what is still queued, so no component misses "Introduction" however
+    // many the level queued (wiring takes one a frame). With an empty queue it is a plain
+    // TriggerState.
+    static void TriggerIntroductionAfterLoad(BaseStateMainFlow& flow);
     bool IsDetectingDoNothing() const { return isDetectingDoNothing; }
     // The detector stored under a name, or null.
     Modules::AchievementSystem::AbstractDoNothingDetector* DoNothingDetector(const std::string& name);
@@ -139,8 +148,10 @@ protected:
     void StartDoNothingDetection();
     void FinishDoNothingDetection();
     void StopStateEventWiring();
-    // Wires the next live component queued in pendingStateEvents (stale entries are dropped).
-    void WireNextStateEvent();
+    // Wires the next live component of this flow's scene queued in pendingStateEvents (stale
+    // entries are dropped, other scenes' entries stay queued for their own flow); false when
+    // there was none.
+    bool WireNextStateEvent();
     void SubscribeEventToFlow(IStateEvent& component);
 
     int recordTimeMs = 0;

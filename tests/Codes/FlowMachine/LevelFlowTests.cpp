@@ -99,6 +99,8 @@ class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        AssetsLoader::SetAssetKeyForTests(Codes::Modules::Loader::AssetKey::MangaTransitionLoader,
+                                          "Assets/_BuildSource/Transition/MangaTransitionLoader.prefab");
         AchievementStatus::AchievementStatusMap.emplace();
         auto status = std::make_shared<AchievementStatus>();
         status->key = LTestLevelFlow::kDoNothingAchievement;
@@ -257,8 +259,9 @@ TEST_F(LevelFlowTest, PlayedFromEntryToExitWithEveryStateListInOrder) {
                                "title ShrinkLevelGoalFrame [started, cleared]", "component OnEndEnter", Hook("enter End"),
                                "component OnEndExit", Hook("exit End"), Green("Exit level - pause menu command"),
                                Hook("enter Exit"),
-                               // the scene is replaced at the end of the frame: the graph stops
-                               Hook("exit Exit")}))
+                               // the page transition starts at once; the level's data has no offset
+                               White("OffsetInRoot is too small, may cause some visual problems. Using default "
+                                     "LeftToRight clip method.")}))
         << "the \"Exit\" interfaces are not wired";
     EXPECT_TRUE(reachedExit);
     EXPECT_FALSE(recordingAtExit);
@@ -273,13 +276,15 @@ TEST_F(LevelFlowTest, PlayedFromEntryToExitWithEveryStateListInOrder) {
     EXPECT_EQ(transition->lastNextSceneId, "L000GameStart");
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    // The next scene is in; its flow gets "Introduction" one frame later; the level's flow and
-    // container are gone.
+    // The page transition plays: the next scene comes in beside this one, the level's scene is
+    // unloaded (its graph stops), and one frame after the transition the next scene's flow gets
+    // "Introduction"; the level's flow and container are gone.
+    ASSERT_TRUE(e.stepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 100));
     EXPECT_FALSE(flow);
     EXPECT_FALSE(Codes::Levels::LTestLevel::LTestLevelContainer::HasInstance());
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("L000GameStart").IsValid());
-    e.step(3);
     const Journal rest = Take();
+    EXPECT_NE(std::find(rest.begin(), rest.end(), Hook("exit Exit")), rest.end());
     EXPECT_NE(std::find(rest.begin(), rest.end(), Hook("enter Introduction")), rest.end());
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_NE(dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(GameManager::Instance()->GetCurrentFlow()), nullptr)

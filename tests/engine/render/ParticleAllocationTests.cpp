@@ -45,6 +45,8 @@ TEST(ParticleAllocationTest, SteadyFramesOfACollidingTriggeringStreamAllocateNot
     go.transform().SetPosition({0, 4, 0});
     auto& ps = go.AddComponent<ParticleSystem>();
     auto& heard = go.AddComponent<Heard>();
+    ps.main.useAutoRandomSeed = false;  // one fixed stream: its buffers reach their sizes in the warm-up
+    ps.main.randomSeed = 7;
     ps.main.simulationSpace = ParticleSystemSimulationSpace::World;
     ps.main.gravityModifier = 1.0f;
     ps.main.startLifetime = 2.0f;

@@ -97,6 +97,8 @@ public:
     static size_t CachedCount() { return cache_.size(); }
     // Back to the state before start-up (tests).
     static void ResetForTests();
+    // Gives a key its path without a project configuration (tests and test scenes).
+    static void SetAssetKeyForTests(AssetKey key, std::string path) { assetKeys_.insert_or_assign(key, std::move(path)); }
 
 private:
     static std::string Lower(std::string_view text) {

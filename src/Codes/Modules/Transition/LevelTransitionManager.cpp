@@ -1,49 +1,148 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 
+#include <stdexcept>
+
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
-#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/GameInit.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Transition/MangaTransitionLoader.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/async/Async.h"
+#include "engine/async/Cancellation.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/Format.h"
 
 namespace Codes::Modules::Transition {
 
 using MorvLib::Core::Logger::D;
 
-void LevelTransitionManager::TransitLevel(const std::string& currentSceneId, const std::string& nextSceneId,
-                                          std::shared_ptr<const Scriptables::MangaTransitionData>) {
+namespace {
+constexpr engine::Color kGreen(0, 1, 0, 1);
+
+struct ClearOnExit {
+    std::shared_ptr<bool> flag;
+    ~ClearOnExit() { *flag = false; }
+};
+}  // namespace
+
+engine::Task<> LevelTransitionManager::TransitLevel(const std::string& currentSceneId, const std::string& nextSceneId,
+                                                    std::shared_ptr<const Scriptables::MangaTransitionData> data) {
     lastCurrentSceneId = currentSceneId;
     lastNextSceneId = nextSceneId;
-    if (transiting_) {
-        D::Warning("level transition already running, ignored: " + currentSceneId + " -> " + nextSceneId);
-        return;
+    if (*transiting_) {
+        D::Warning("LevelTransition: a transition is running, " + currentSceneId + " -> " + nextSceneId + " is refused");
+        return engine::CompletedTask();
     }
     if (!engine::SceneRegistry::Has(nextSceneId)) {
-        D::Err("level transition: no scene named " + nextSceneId);
-        return;
+        D::Err("LevelTransition: there is no scene named " + nextSceneId + "; " + currentSceneId + " stays");
+        return engine::CompletedTask();
     }
-    Run(nextSceneId).Forget();
+    if (!data) {
+        D::Err("LevelTransition: no transition data for " + currentSceneId + " -> " + nextSceneId);
+        return engine::CompletedTask();
+    }
+    *transiting_ = true;
+    return Run(currentSceneId, nextSceneId, std::move(data));
 }
 
-engine::Task<> LevelTransitionManager::Run(std::string nextSceneId) {
-    transiting_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{transiting_};
-    co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Single);
-    engine::Scene scene = engine::SceneManager::GetSceneByName(nextSceneId);
-    if (scene.IsValid()) engine::SceneManager::SetActiveScene(scene);
-    // The new scene's components start and its graph enters "Entry" first.
+engine::Task<> LevelTransitionManager::EnsureLoader() {
+    if (transitionLoader) co_return;
+    auto prefab = co_await Loader::AssetsLoader::LoadAssetByKeyAsync<engine::Prefab>(Loader::AssetKey::MangaTransitionLoader,
+                                                                                      false);
+    if (!prefab) throw std::runtime_error("no asset is registered under the asset key MangaTransitionLoader");
+    GameInit* init = GameInit::Held();
+    engine::GameObject& object = engine::Instantiate(*prefab, init ? &init->transform() : nullptr);
+    if (!init) engine::DontDestroyOnLoad(object);
+    auto* loader = object.GetComponent<MangaTransitionLoader>();
+    if (!loader) {
+        engine::Destroy(object);
+        throw std::runtime_error("the asset of the key MangaTransitionLoader has no MangaTransitionLoader");
+    }
+    transitionLoader = loader;
+    ++loaderCreations;
+}
+
+engine::Task<> LevelTransitionManager::Run(std::string currentSceneId, std::string nextSceneId,
+                                           std::shared_ptr<const Scriptables::MangaTransitionData> data) {
+    ClearOnExit done{transiting_};
+    std::string failure;
+    try {
+        co_await EnsureLoader();
+        transitionLoader->gameObject().SetActive(true);
+        co_await transitionLoader->TransitScene(currentSceneId, nextSceneId, data);
+    } catch (const std::exception& e) {
+        failure = e.what();
+        if (failure.empty()) failure = "unknown failure";
+    }
+    if (MangaTransitionLoader* loader = transitionLoader.get()) loader->gameObject().SetActive(false);
+    if (!failure.empty()) {
+        D::Err("LevelTransition: the transition " + currentSceneId + " -> " + nextSceneId + " failed: " + failure);
+        co_await FallBackToPlainSwitch(currentSceneId, nextSceneId);
+        if (!engine::SceneManager::IsLoaded(nextSceneId)) co_return;
+    }
     co_await engine::DelayFrame(1);
-    auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>();
-    if (!flow) {
-        D::Err("LevelTransition: no level flow in " + nextSceneId);
+    TriggerIntroductionIn(nextSceneId);
+}
+
+engine::Task<> LevelTransitionManager::FallBackToPlainSwitch(const std::string& currentSceneId,
+                                                             const std::string& nextSceneId) {
+    engine::Scene next = engine::SceneManager::GetSceneByName(nextSceneId);
+    if (!next.IsValid()) {
+        D::Err("LevelTransition: " + nextSceneId + " did not load; " + currentSceneId + " stays");
         co_return;
     }
-    flow->TriggerState(FlowMachine::StateMachineDefaultDefines::Introduction);
+    engine::SceneManager::SetActiveScene(next);
+    if (currentSceneId != nextSceneId && engine::SceneManager::IsLoaded(currentSceneId))
+        co_await engine::UnloadSceneTask(currentSceneId);
+    D::Warning("LevelTransition: switched to " + nextSceneId + " without the page transition");
+}
+
+void LevelTransitionManager::TriggerIntroductionIn(const std::string& sceneId) {
+    FlowMachine::BaseStateMainFlow* flow = nullptr;
+    for (auto* candidate : engine::FindObjectsOfType<FlowMachine::BaseStateMainFlow>()) {
+        engine::Scene scene = candidate->gameObject().scene();
+        if (scene.IsValid() && scene.name() == sceneId) {
+            flow = candidate;
+            break;
+        }
+    }
+    if (!flow) flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>();
+    // A scene without a level flow finishes quietly.
+    if (flow) FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+}
+
+engine::Task<> LevelTransitionManager::RestartCurrentLevel() {
+    engine::Scene scene = engine::SceneManager::GetActiveScene();
+    std::string name = scene.IsValid() ? scene.name() : std::string();
+    return ReloadSceneAsync(scene, std::move(name));
+}
+
+engine::Task<> LevelTransitionManager::ReloadSceneAsync(engine::Scene currScene, std::string loadSceneName) {
+    if (!currScene.IsValid()) {
+        D::Err(engine::Format("CurrScene is null, Scene buildIndex {0} {1}", currScene.buildIndex(), currScene.IsValid()));
+        co_return;
+    }
+    if (loadSceneName.empty()) {
+        D::Err("LoadSceneName is null");
+        co_return;
+    }
+    D::Info(engine::Format("Switch scene buildIndex {0} ", currScene.buildIndex()) + "to level scene " + loadSceneName,
+            kGreen);
+    co_await engine::DelayFrame(2);
+    co_await engine::LoadSceneTask(loadSceneName, engine::LoadSceneMode::Single);
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);
+    co_await StartReloadedLevelAsync();
+}
+
+engine::Task<> LevelTransitionManager::StartReloadedLevelAsync() {
+    co_await engine::DelayFrame(2);
+    co_await engine::DelayFrame(1);
+    co_await engine::Delay(20);
+    if (auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>())
+        FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
 }
 
 }  // namespace Codes::Modules::Transition

@@ -3,9 +3,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "Codes/Modules/Fidget/Core/FidgetSystem.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/scene/GameObject.h"
 
 namespace Codes::Modules::UISystem {
+
+void CloseFidgetToyCommand::OnExecute() { UISystemContainer::Instance()->GetModule<UISystemModule>()->CloseFidgetPanel(); }
+
+void ReloadToyCommand::OnExecute() {
+    if (auto* system = engine::FindObjectOfType<Fidget::Core::FidgetSystem>()) system->FindNextPlayableToy();
+}
+
+void ToggleFidgetSystemCommand::OnExecute() {
+    if (auto* system = engine::FindObjectOfType<Fidget::Core::FidgetSystem>()) system->ToggleFidget(enabled);
+}
+
 
 using MorvLib::Core::Logger::D;
 

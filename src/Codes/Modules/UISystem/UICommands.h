@@ -2,7 +2,8 @@
 // The commands through which a level drives the persistent UI (pause menu, its sticker strip,
 // the fidget-toy panel, the UI canvas), and the pause-menu data a level gives out.
 //
-// The persistent UI's manager is not part of this build yet: the commands check their
+// The persistent UI's manager is not part of this build yet: the fidget commands act on the UI
+// model and the loaded fidget system (UISystemContainer.h, Fidget/Core/FidgetSystem.h); the others check their
 // argument (and the canvas command writes its log line); they have no UI to act on.
 #include <memory>
 #include <vector>
@@ -28,16 +29,27 @@ public:
     virtual std::shared_ptr<PauseMenuConfig> GetPauseConfigData() = 0;
 };
 
-// Closes the fidget-toy panel.
+// Closes the fidget-toy panel (clears the UI model's fidget-panel-open flag).
 class CloseFidgetToyCommand : public MorvLib::MVCContainer::AbstractCommand {
 protected:
-    void OnExecute() override {}
+    void OnExecute() override;
 };
 
-// Moves the fidget-toy panel on to the next playable toy.
+// Moves the fidget-toy panel on to the next playable toy; nothing when no fidget system is loaded.
 class ReloadToyCommand : public MorvLib::MVCContainer::AbstractCommand {
 protected:
-    void OnExecute() override {}
+    void OnExecute() override;
+};
+
+// Enables or disables the fidget system (the pause menu's settings panel); nothing when none is
+// loaded.
+class ToggleFidgetSystemCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit ToggleFidgetSystemCommand(bool enabled) : enabled(enabled) {}
+    bool enabled;
+
+protected:
+    void OnExecute() override;
 };
 
 enum class StickerOption { Debut = 0, Close = 1, DebutInTutorial = 2 };

@@ -1,0 +1,119 @@
+#include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
+
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RawImage.h"
+
+using MorvLib::Core::Logger::D;
+
+void TransitionCameraControl::Awake() {
+    if (auto* image = gameObject().GetComponentInChildren<engine::RawImage>(true)) clipMaterial = image->material();
+}
+
+void TransitionCameraControl::AssignRenderTexThisLevel(std::shared_ptr<engine::RenderTexture> texture) {
+    if (clipMaterial) clipMaterial->SetTexture(kThisLevelProperty, std::move(texture));
+}
+
+void TransitionCameraControl::AssignRenderTexNextLevel(std::shared_ptr<engine::RenderTexture> texture) {
+    if (clipMaterial) clipMaterial->SetTexture(kNextLevelProperty, std::move(texture));
+}
+
+int TransitionCameraControl::ClipDirectionOf(const engine::Vector3& direction) const {
+    if (direction.x > horizontalClipThreshold) return 0;
+    if (direction.x < -horizontalClipThreshold) return 1;
+    if (direction.y > verticalClipThreshold) return 2;
+    if (direction.y < -verticalClipThreshold) return 3;
+    D::Info(kTooSmallOffsetText);
+    return 0;
+}
+
+void TransitionCameraControl::TweenClip(float duration, engine::Ease ease, const engine::Vector3& direction) {
+    const int clipDirection = ClipDirectionOf(direction);
+    if (clipMaterial) clipMaterial->SetFloat(kClipDirectionProperty, static_cast<float>(clipDirection));
+    clipTween = engine::tween::To([this] { return clipValue; }, [this](float v) { clipValue = v; }, 1.0f, duration)
+                    .SetEase(ease)
+                    .SetTarget(*this)
+                    .OnUpdate([this] {
+                        if (clipMaterial) clipMaterial->SetFloat(kClipProperty, clipValue);
+                    });
+}
+
+bool TransitionCameraControl::ShowsNextLevel(float u, float v, float clip, int direction) {
+    // The edge moves the way the pages slide: an offset to the right (direction 0) starts the
+    // arriving camera right of its level, so its page comes in from the left.
+    switch (direction) {
+        case 1: return u > 1.0f - clip;
+        case 2: return v < clip;
+        case 3: return v > 1.0f - clip;
+        default: return u < clip;
+    }
+}
+
+std::shared_ptr<engine::Shader> TransitionCameraControl::ClipShader() {
+    constexpr const char* kName = "Moments/TransitionClip";
+    if (auto found = engine::Shader::Find(kName)) return found;
+    auto property = [](const char* name, engine::ShaderPropertyType type) {
+        engine::ShaderProperty p;
+        p.name = name;
+        p.type = type;
+        return p;
+    };
+    auto shader = std::make_shared<engine::Shader>(
+        kName, std::vector<engine::ShaderProperty>{property(kThisLevelProperty, engine::ShaderPropertyType::Texture),
+                                                   property(kNextLevelProperty, engine::ShaderPropertyType::Texture),
+                                                   property(kClipProperty, engine::ShaderPropertyType::Float),
+                                                   property(kClipDirectionProperty, engine::ShaderPropertyType::Float)});
+    const int thisId = engine::Shader::PropertyToID(kThisLevelProperty);
+    const int nextId = engine::Shader::PropertyToID(kNextLevelProperty);
+    const int clipId = engine::Shader::PropertyToID(kClipProperty);
+    const int directionId = engine::Shader::PropertyToID(kClipDirectionProperty);
+    shader->SetPixelProgram([=](const engine::PixelInput& in) {
+        const engine::Material& m = *in.material;
+        const bool next = ShowsNextLevel(in.uv.x, in.uv.y, m.GetFloat(clipId), static_cast<int>(m.GetFloat(directionId)));
+        std::shared_ptr<engine::Texture> texture = m.GetTexture(next ? nextId : thisId);
+        return texture ? texture->Sample(in.uv) : engine::Color::black();
+    });
+    engine::Shader::Register(shader);
+    return shader;
+}
+
+// ---- FadePanelControl ---------------------------------------------------------------------
+
+engine::Tween FadePanelControl::TweenAlpha(float to, float duration, float delay) {
+    engine::Ref<engine::SpriteRenderer> sr = _sr;
+    return engine::tween::To(
+               [sr] { return sr ? sr->color().a : 0.0f; },
+               [sr](float a) {
+                   if (!sr) return;
+                   engine::Color c = sr->color();
+                   c.a = a;
+                   sr->SetColor(c);
+               },
+               to, duration)
+        .SetDelay(delay)
+        .SetTarget(*_sr);
+}
+
+void FadePanelControl::FadeIn(float duration, float delay) {
+    if (!_sr) return;
+    engine::Color c = _sr->color();
+    c.a = 0.0f;
+    _sr->SetColor(c);
+    _sr->SetEnabled(true);
+    engine::tween::Kill(*_sr);
+    fade_ = TweenAlpha(1.0f, duration, delay);
+}
+
+void FadePanelControl::FadeOut(float duration, float delay) {
+    if (!_sr) return;
+    engine::tween::Kill(*_sr);
+    // Bound to the renderer, the tween's target: it never outlives it.
+    fade_ = TweenAlpha(0.0f, duration, delay).OnComplete([sr = _sr] {
+        if (sr) sr->SetEnabled(false);
+    });
+}
+
+void FadePanelControl::HidePanel() {
+    if (_sr) _sr->SetEnabled(false);
+}

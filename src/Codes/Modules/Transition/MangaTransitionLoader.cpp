@@ -1,0 +1,325 @@
+#include "Codes/Modules/Transition/MangaTransitionLoader.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/TagName.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
+#include "engine/app/Screen.h"
+#include "engine/async/Async.h"
+#include "engine/async/EngineTasks.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenTasks.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Modules::Transition {
+
+using Brinvale::Constants::LayerMaskOf;
+using Brinvale::Constants::NameToLayer;
+
+struct MangaTransitionLoader::Changes {
+    struct Layer {
+        engine::Ref<engine::GameObject> object;
+        int layer = 0;
+    };
+    struct Mask {
+        engine::Ref<engine::Camera> camera;
+        int mask = 0;
+    };
+    struct Parent {
+        engine::Ref<FrameOutlineGroupControl> frame;
+        engine::Ref<engine::Transform> parent;
+    };
+    struct Place {
+        engine::Ref<engine::Transform> transform;
+        engine::Vector3 localPosition;
+    };
+    struct Target {
+        engine::Ref<engine::Camera> camera;
+        std::shared_ptr<engine::RenderTexture> before;
+        std::shared_ptr<engine::RenderTexture> texture;
+    };
+
+    std::vector<Layer> thisLayers, nextLayers;
+    std::vector<Mask> masks;
+    engine::Ref<RenderTextureTransitionManager> swapped;
+    engine::Ref<engine::Transform> parkedRoot;
+    engine::Vector3 parkingOffset;
+    std::vector<Parent> detached;
+    std::vector<Place> groups;
+    engine::Ref<engine::GameObject> transitionCamera;
+    Target thisTarget, nextTarget;
+
+    engine::Ref<engine::Camera> thisCamera, nextCamera;
+    engine::Ref<engine::Transform> thisGroup, nextGroup;
+
+    static void PutBack(Target& target) {
+        if (engine::Camera* camera = target.camera.get()) {
+            if (camera->targetTexture() == target.texture) camera->SetTargetTexture(target.before);
+        }
+        if (target.texture) target.texture->Release();
+        target = {};
+    }
+    static void PutBack(std::vector<Layer>& layers) {
+        for (Layer& l : layers)
+            if (engine::GameObject* go = l.object.get()) go->SetLayer(l.layer);
+        layers.clear();
+    }
+    void Reattach() {
+        for (Parent& p : detached) {
+            FrameOutlineGroupControl* frame = p.frame.get();
+            engine::Transform* parent = p.parent.get();
+            if (frame && parent) frame->transform().SetParent(parent, true);
+        }
+        detached.clear();
+    }
+    // Everything still changed, newest first.
+    void RestoreAll() {
+        if (engine::GameObject* camera = transitionCamera.get()) engine::Destroy(*camera);
+        transitionCamera = nullptr;
+        PutBack(nextTarget);
+        PutBack(thisTarget);
+        for (Place& g : groups) {
+            if (engine::Transform* t = g.transform.get()) {
+                engine::tween::Kill(*t);
+                t->SetLocalPosition(g.localPosition);
+            }
+        }
+        groups.clear();
+        Reattach();
+        if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
+        parkedRoot = nullptr;
+        if (RenderTextureTransitionManager* rt = swapped.get()) rt->ResetChanges();
+        swapped = nullptr;
+        for (Mask& m : masks)
+            if (engine::Camera* camera = m.camera.get()) camera->SetCullingMask(m.mask);
+        masks.clear();
+        PutBack(nextLayers);
+        PutBack(thisLayers);
+    }
+};
+
+namespace {
+
+template <class T>
+T& Require(T* found, const std::string& what) {
+    if (!found) throw std::runtime_error("MangaTransitionLoader: " + what);
+    return *found;
+}
+
+int RequireLayer(const char* name) {
+    int layer = NameToLayer(name);
+    if (layer < 0) throw std::runtime_error(std::string("MangaTransitionLoader: the project has no layer named ") + name);
+    return layer;
+}
+
+// Every virtual camera under the group (inactive ones included) to the layer; the earlier
+// layers are recorded.
+void MoveVcamsToLayer(engine::Transform& group, int layer, std::vector<MangaTransitionLoader::Changes::Layer>* record) {
+    for (engine::VirtualCamera* vcam : group.gameObject().GetComponentsInChildren<engine::VirtualCamera>(true)) {
+        engine::GameObject& go = vcam->gameObject();
+        if (record) record->push_back({&go, go.layer()});
+        go.SetLayer(layer);
+    }
+}
+
+}  // namespace
+
+engine::Transform* MangaTransitionLoader::FindSceneRoot(const std::string& sceneName, const std::string& rootName) {
+    engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+    if (!scene.IsValid()) return nullptr;
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (root->name() == rootName) return &root->transform();
+    return nullptr;
+}
+
+engine::Camera* MangaTransitionLoader::FindSceneMainCamera(const std::string& sceneId) {
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+        engine::Scene scene = camera->gameObject().scene();
+        if (scene.IsValid() && scene.name() == sceneId && camera->CompareTag(Brinvale::Constants::TagName::MainCamera))
+            return camera;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::RenderTexture> MangaTransitionLoader::CreateScreenRenderTexture() {
+    auto texture = std::make_shared<engine::RenderTexture>(std::max(1, engine::Screen::width()),
+                                                           std::max(1, engine::Screen::height()), 16);
+    texture->name = "TransitionLevelTexture";
+    return texture;
+}
+
+engine::Task<> MangaTransitionLoader::TransitScene(std::string thisSceneId, std::string nextSceneId,
+                                                   std::shared_ptr<const Scriptables::MangaTransitionData> data) {
+    engine::Ref<MangaTransitionLoader> self(this);
+    transitionData = std::move(data);
+    auto changes = std::make_shared<Changes>();
+    std::exception_ptr failure;
+    try {
+        co_await Run(std::move(thisSceneId), std::move(nextSceneId), changes);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        changes->RestoreAll();
+        if (self) {
+            thisLevelRt_.reset();
+            nextLevelRt_.reset();
+            transitionCamera_ = nullptr;
+        }
+        std::rethrow_exception(failure);
+    }
+}
+
+engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string nextSceneId,
+                                          std::shared_ptr<Changes> changes) {
+    std::shared_ptr<const Scriptables::MangaTransitionData> data = transitionData;
+    if (!data) throw std::runtime_error("MangaTransitionLoader: no transition data");
+    // 2, 3: the next scene beside this one, and active.
+    co_await engine::LoadSceneTask(nextSceneId, engine::LoadSceneMode::Additive);
+    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(nextSceneId));
+
+    // 4, 5: both sides.
+    auto side = [](const std::string& id, engine::Transform*& root, engine::Transform*& group, engine::Camera*& camera,
+                   FrameOutlineGroupControl*& frame) {
+        root = &Require(FindSceneRoot(id, id), "the scene " + id + " has no root object named " + id);
+        group = &Require(root->Find(kVcamGroupName), "the root " + id + " has no child named " + kVcamGroupName);
+        camera = &Require(FindSceneMainCamera(id), "the scene " + id + " has no camera tagged MainCamera");
+        frame = &Require(camera->gameObject().GetComponentInChildren<FrameOutlineGroupControl>(false),
+                         "the main camera of " + id + " has no active FrameOutlineGroupControl");
+    };
+    engine::Transform *thisRoot, *thisGroup, *nextRoot, *nextGroup;
+    engine::Camera *thisCamera, *nextCamera;
+    FrameOutlineGroupControl *thisFrame, *nextFrame;
+    side(thisSceneId, thisRoot, thisGroup, thisCamera, thisFrame);
+    side(nextSceneId, nextRoot, nextGroup, nextCamera, nextFrame);
+    changes->thisCamera = thisCamera;
+    changes->nextCamera = nextCamera;
+    changes->thisGroup = thisGroup;
+    changes->nextGroup = nextGroup;
+
+    // 6-8: each main camera is driven only by its own level's virtual cameras.
+    const int defaultLayer = RequireLayer(kDefaultLayerName);
+    const int layerA = RequireLayer(kLayerNameA);
+    const int layerB = RequireLayer(kLayerNameB);
+    MoveVcamsToLayer(*thisGroup, layerA, &changes->thisLayers);
+    MoveVcamsToLayer(*nextGroup, layerB, &changes->nextLayers);
+    changes->masks.push_back({thisCamera, thisCamera->cullingMask()});
+    changes->masks.push_back({nextCamera, nextCamera->cullingMask()});
+    thisCamera->SetCullingMask(thisCamera->cullingMask() & ~LayerMaskOf(layerB));
+    nextCamera->SetCullingMask(nextCamera->cullingMask() & ~LayerMaskOf(layerA));
+
+    // 9: the leaving level's render-texture effects keep to themselves.
+    RenderTextureTransitionManager& rt = Require(rtManager.get(), "no RenderTextureTransitionManager is set");
+    changes->swapped = &rt;
+    rt.Swap(thisSceneId);
+
+    // 10: the two levels never see each other.
+    nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
+    changes->parkedRoot = nextRoot;
+    changes->parkingOffset = nextSceneParkingOffset;
+
+    // 11: the frames stay where they are while the cameras move.
+    changes->detached.push_back({thisFrame, thisFrame->transform().parent()});
+    changes->detached.push_back({nextFrame, nextFrame->transform().parent()});
+    thisFrame->transform().SetParent(nullptr, true);
+    nextFrame->transform().SetParent(nullptr, true);
+
+    // 12
+    changes->groups.push_back({thisGroup, thisGroup->localPosition()});
+    changes->groups.push_back({nextGroup, nextGroup->localPosition()});
+    nextGroup->SetLocalPosition(data->offsetInRoots);
+
+    // 13
+    auto prefab = engine::Prefab::Find(kTransitionCameraResource);
+    const engine::Prefab& cameraPrefab =
+        Require(prefab.get(), std::string("there is no transition camera template ") + kTransitionCameraResource);
+    engine::GameObject& cameraObject = engine::Instantiate(cameraPrefab, transitionCameraPosition, engine::Quaternion::identity());
+    changes->transitionCamera = &cameraObject;
+    TransitionCameraControl& control = Require(cameraObject.GetComponentInChildren<TransitionCameraControl>(true),
+                                               "the transition camera has no TransitionCameraControl");
+    transitionCamera_ = &control;
+
+    // 14: from now on the screen shows the transition camera's picture of the two textures.
+    thisLevelRt_ = CreateScreenRenderTexture();
+    changes->thisTarget = {thisCamera, thisCamera->targetTexture(), thisLevelRt_};
+    thisCamera->SetTargetTexture(thisLevelRt_);
+    control.AssignRenderTexThisLevel(thisLevelRt_);
+    nextLevelRt_ = CreateScreenRenderTexture();
+    changes->nextTarget = {nextCamera, nextCamera->targetTexture(), nextLevelRt_};
+    nextCamera->SetTargetTexture(nextLevelRt_);
+    control.AssignRenderTexNextLevel(nextLevelRt_);
+
+    // 15
+    co_await PlayPageTurnAsync(*thisGroup, *nextGroup, control);
+    // 16
+    RestoreThisLevel(*changes, defaultLayer, layerB);
+    // 17
+    co_await engine::DelayFrame(10, destroyToken);
+    // 18
+    co_await UnloadThisLevelAsync(thisSceneId, changes);
+    // 19
+    co_await RestoreNextLevelAsync(changes, defaultLayer, layerA);
+}
+
+engine::Task<> MangaTransitionLoader::PlayPageTurnAsync(engine::Transform& fromVcamGroup, engine::Transform& toVcamGroup,
+                                                        TransitionCameraControl& transitionCameraControl) {
+    const Scriptables::MangaTransitionData& data = *transitionData;
+    transitionCameraControl.TweenClip(data.transitionAnimationDuration, data.xyPlaneMoveEase, data.offsetInRoots);
+    engine::tween::Kill(fromVcamGroup);
+    engine::tween::Kill(toVcamGroup);
+    destroyToken = engine::GetCancellationTokenOnDestroy(gameObject());
+    engine::Tween leaving = engine::tween::LocalMove(fromVcamGroup, -data.offsetInRoots, data.transitionAnimationDuration)
+                                .SetEase(data.xyPlaneMoveEase);
+    engine::Tween arriving = engine::tween::LocalMove(toVcamGroup, engine::Vector3(0, 0, 0), data.transitionAnimationDuration)
+                                 .SetEase(data.xyPlaneMoveEase);
+    co_await engine::WhenAll(engine::AwaitCompletion(leaving, destroyToken), engine::AwaitCompletion(arriving, destroyToken));
+}
+
+void MangaTransitionLoader::RestoreThisLevel(Changes& changes, int defaultLayer, int layerB) {
+    changes.Reattach();
+    Changes::PutBack(changes.thisTarget);
+    if (auto* control = transitionCamera_.get()) control->AssignRenderTexThisLevel(nullptr);
+    thisLevelRt_.reset();
+    if (engine::Transform* group = changes.thisGroup.get()) {
+        for (engine::VirtualCamera* vcam : group->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true)) {
+            vcam->gameObject().SetLayer(defaultLayer);
+            vcam->gameObject().SetActive(false);
+        }
+    }
+    changes.thisLayers.clear();
+    if (engine::Camera* camera = changes.thisCamera.get()) camera->SetCullingMask(camera->cullingMask() | LayerMaskOf(layerB));
+    if (RenderTextureTransitionManager* rt = changes.swapped.get()) rt->ResetChanges();
+    changes.swapped = nullptr;
+    // The leaving level is done with; its slide is not undone.
+    changes.groups.clear();
+}
+
+engine::Task<> MangaTransitionLoader::UnloadThisLevelAsync(std::string sceneId, std::shared_ptr<Changes> changes) {
+    co_await engine::UnloadSceneTask(sceneId);
+    if (engine::Transform* root = changes->parkedRoot.get()) root->SetPosition(root->position() - nextSceneParkingOffset);
+    changes->parkedRoot = nullptr;
+}
+
+engine::Task<> MangaTransitionLoader::RestoreNextLevelAsync(std::shared_ptr<Changes> changes, int defaultLayer, int layerA) {
+    if (engine::Camera* camera = changes->nextCamera.get()) camera->SetTargetTexture(changes->nextTarget.before);
+    co_await engine::DelayFrame(1, destroyToken);
+    Changes::PutBack(changes->nextTarget);
+    if (auto* control = transitionCamera_.get()) control->AssignRenderTexNextLevel(nullptr);
+    nextLevelRt_.reset();
+    if (engine::GameObject* camera = changes->transitionCamera.get()) engine::Destroy(*camera);
+    changes->transitionCamera = nullptr;
+    transitionCamera_ = nullptr;
+    if (engine::Transform* group = changes->nextGroup.get()) MoveVcamsToLayer(*group, defaultLayer, nullptr);
+    changes->nextLayers.clear();
+    if (engine::Camera* camera = changes->nextCamera.get()) camera->SetCullingMask(camera->cullingMask() | LayerMaskOf(layerA));
+    // Nothing is left to put back.
+    changes->masks.clear();
+}
+
+}  // namespace Codes::Modules::Transition

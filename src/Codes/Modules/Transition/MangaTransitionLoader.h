@@ -1,0 +1,85 @@
+#pragma once
+// MangaTransitionLoader: the page transition between two level scenes. The next scene is loaded
+// beside the current one and made active; each scene's main camera renders into a texture of
+// its own while a transition camera shows both through a clip edge that sweeps across the
+// screen (TransitionCameraControl), and each level's "VcamGroup" slides along the transition's
+// offset: the old page slides out, the new one slides in. Then the leaving side is restored,
+// 10 frames later the old scene is unloaded, the new root takes the old root's place and the
+// new camera renders to the screen again.
+//
+// Every level scene (the start menu too) provides a root object named like the scene with a
+// direct child "VcamGroup" holding its virtual cameras, and a camera tagged "MainCamera" with an
+// active FrameOutlineGroupControl on its object or below it.
+//
+// A transition that fails (a missing root, group, camera or frame group, a scene that does not
+// load, the loader destroyed meanwhile) ends TransitScene with that error after putting back
+// everything it had changed: layers, culling masks, target textures (released), the frame
+// groups' parents, the camera groups' positions, the parked root, the render-texture swap and
+// the transition camera.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Codes/Modules/Transition/RenderTextureTransitionManager.h"
+#include "Codes/Scriptables/MangaTransitionData.h"
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+class FrameOutlineGroupControl;
+class TransitionCameraControl;
+
+namespace Codes::Modules::Transition {
+
+class MangaTransitionLoader : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(MangaTransitionLoader)
+
+    static constexpr const char* kTransitionCameraResource = "Modules/Transition/TransitionCamera";
+    static constexpr const char* kVcamGroupName = "VcamGroup";
+    static constexpr const char* kDefaultLayerName = "Default";
+    static constexpr const char* kLayerNameA = "TransitionCameraRigLayerA";
+    static constexpr const char* kLayerNameB = "TransitionCameraRigLayerB";
+
+    engine::Ref<RenderTextureTransitionManager> rtManager;
+    std::shared_ptr<const Scriptables::MangaTransitionData> transitionData;
+    engine::Vector3 nextSceneParkingOffset{9999, 0, 0};
+    engine::Vector3 transitionCameraPosition{0, 9999, 0};
+    engine::CancellationToken destroyToken;
+
+    engine::Task<> TransitScene(std::string thisSceneId, std::string nextSceneId,
+                                std::shared_ptr<const Scriptables::MangaTransitionData> data);
+
+    static engine::Transform* FindSceneRoot(const std::string& sceneName, const std::string& rootName);
+    static engine::Camera* FindSceneMainCamera(const std::string& sceneId);
+    static std::shared_ptr<engine::RenderTexture> CreateScreenRenderTexture();
+
+    // The running transition's textures and camera (empty between transitions; tests).
+    const std::shared_ptr<engine::RenderTexture>& thisLevelRenderTexture() const { return thisLevelRt_; }
+    const std::shared_ptr<engine::RenderTexture>& nextLevelRenderTexture() const { return nextLevelRt_; }
+    TransitionCameraControl* transitionCamera() const { return transitionCamera_.get(); }
+
+    // What the running transition has changed and not yet put back; a failure restores it.
+    // It holds only liveness references, so it is safe whatever was destroyed meanwhile.
+    struct Changes;
+
+private:
+    engine::Task<> Run(std::string thisSceneId, std::string nextSceneId, std::shared_ptr<Changes> changes);
+    engine::Task<> PlayPageTurnAsync(engine::Transform& fromVcamGroup, engine::Transform& toVcamGroup,
+                                     TransitionCameraControl& transitionCameraControl);
+    void RestoreThisLevel(Changes& changes, int defaultLayer, int layerB);
+    engine::Task<> UnloadThisLevelAsync(std::string sceneId, std::shared_ptr<Changes> changes);
+    engine::Task<> RestoreNextLevelAsync(std::shared_ptr<Changes> changes, int defaultLayer, int layerA);
+
+    std::shared_ptr<engine::RenderTexture> thisLevelRt_;
+    std::shared_ptr<engine::RenderTexture> nextLevelRt_;
+    engine::Ref<TransitionCameraControl> transitionCamera_;
+};
+
+}  // namespace Codes::Modules::Transition

@@ -1,0 +1,45 @@
+#pragma once
+// The UI system's MVC container, its model and its module, in the part the fidget-toy panel uses:
+// the fidget-panel-open flag (a reactive bool, false at first) and the module's operations that
+// set it. The persistent UI manager that opens the panel on the toy-tap press is not part of this
+// build; the fidget system follows the flag itself (FidgetSystem.h).
+#include <memory>
+
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "engine/rx/ReactiveProperty.h"
+
+namespace Codes::Modules::UISystem {
+
+class UISystemModel : public MorvLib::MVCContainer::AbstractModel {
+public:
+    engine::ReactiveProperty<bool> isFidgetPanelOpen{false};
+
+protected:
+    void OnInit() override {}
+};
+
+class UISystemModule : public MorvLib::MVCContainer::AbstractModule {
+public:
+    void OpenFidgetPanel();
+    void CloseFidgetPanel();
+
+protected:
+    void OnInit() override {}
+};
+
+class UISystemContainer : public MorvLib::MVCContainer::AbstractGameContainer<UISystemContainer> {
+public:
+    void Init() override {
+        AttachModel(std::make_shared<UISystemModel>());
+        RegisterModule(std::make_shared<UISystemModule>());
+    }
+};
+
+inline void UISystemModule::OpenFidgetPanel() {
+    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->isFidgetPanelOpen.SetValue(true);
+}
+inline void UISystemModule::CloseFidgetPanel() {
+    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->isFidgetPanelOpen.SetValue(false);
+}
+
+}  // namespace Codes::Modules::UISystem

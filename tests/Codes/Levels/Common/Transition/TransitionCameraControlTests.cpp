@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+// The transition camera as the page transition makes it.
+TransitionCameraControl& MakeTransitionCamera() {
+    engine::GameObject* go = engine::Instantiate("Modules/Transition/TransitionCamera");
+    EXPECT_NE(go, nullptr);
+    return *go->GetComponentInChildren<TransitionCameraControl>(true);
+}
+
+}  // namespace
+
+// The offset picks the direction: horizontal tests first, thresholds exclusive, z ignored; the
+// default logs that the offset is too small.
+TEST(TransitionCameraControl, ClipDirectionFromTheOffset) {
+    engine::HeadlessEngine e;
+    auto& control = MakeTransitionCamera();
+    ASSERT_NE(control.clipMaterial, nullptr) << "the raw image's material, taken when the object was created";
+    struct Case {
+        engine::Vector3 offset;
+        int direction;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {{30, 0, 0}, 0, false},  {{-30, 0, 0}, 1, false}, {{0, 12, 0}, 2, false},  {{0, -12, 0}, 3, false},
+        {{20, 30, 0}, 0, false}, {{-20, 30, 0}, 1, false}, {{5, 5, 0}, 0, true},    {{18, 0, 0}, 0, true},
+        {{0, 10, 0}, 0, true},   {{0, 0, 99}, 0, true},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        control.clipValue = 0;
+        control.TweenClip(1, engine::Ease::Linear, c.offset);
+        EXPECT_EQ(control.clipMaterial->GetFloat("_ClipDirection"), static_cast<float>(c.direction))
+            << c.offset.x << "," << c.offset.y << "," << c.offset.z;
+        EXPECT_EQ(log.Contains(engine::LogType::Info, TransitionCameraControl::kTooSmallOffsetText), c.tooSmall) << c.offset.x << "," << c.offset.y;
+        control.clipTween.Kill();
+    }
+}
+
+// The sweep runs the clip value from where it is to 1 over the duration on game time and writes
+// every step into the material; the textures go to their two properties.
+TEST(TransitionCameraControl, SweepsTheClipToOne) {
+    engine::HeadlessEngine e;
+    auto& control = MakeTransitionCamera();
+    auto leaving = std::make_shared<engine::RenderTexture>(4, 4);
+    auto arriving = std::make_shared<engine::RenderTexture>(4, 4);
+    control.AssignRenderTexThisLevel(leaving);
+    control.AssignRenderTexNextLevel(arriving);
+    EXPECT_EQ(control.clipMaterial->GetTexture("_RenderTexThisLevel"), leaving);
+    EXPECT_EQ(control.clipMaterial->GetTexture("_RenderTexNextLevel"), arriving);
+    control.TweenClip(1.0f, engine::Ease::Linear, {30, 0, 0});
+    e.step(30);
+    EXPECT_NEAR(control.clipValue, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(control.clipMaterial->GetFloat("_Clip"), control.clipValue);
+    e.step(31);
+    EXPECT_FLOAT_EQ(control.clipValue, 1.0f);
+    EXPECT_FLOAT_EQ(control.clipMaterial->GetFloat("_Clip"), 1.0f);
+}
+
+// Which level each side of the edge shows: the arriving page comes in from where the pages
+// slide from.
+TEST(TransitionCameraControl, TheEdgeFollowsTheSlide) {
+    EXPECT_TRUE(TransitionCameraControl::ShowsNextLevel(0.2f, 0.5f, 0.3f, 0));
+    EXPECT_FALSE(TransitionCameraControl::ShowsNextLevel(0.8f, 0.5f, 0.3f, 0));
+    EXPECT_TRUE(TransitionCameraControl::ShowsNextLevel(0.8f, 0.5f, 0.3f, 1));
+    EXPECT_FALSE(TransitionCameraControl::ShowsNextLevel(0.2f, 0.5f, 0.3f, 1));
+    EXPECT_TRUE(TransitionCameraControl::ShowsNextLevel(0.5f, 0.2f, 0.3f, 2));
+    EXPECT_TRUE(TransitionCameraControl::ShowsNextLevel(0.5f, 0.8f, 0.3f, 3));
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_FALSE(TransitionCameraControl::ShowsNextLevel(0.5f, 0.5f, 0.0f, d)) << "clip 0: all leaving";
+        EXPECT_TRUE(TransitionCameraControl::ShowsNextLevel(0.5f, 0.5f, 1.0f, d)) << "clip 1: all arriving";
+    }
+}
+
+// FadeIn from nothing; FadeOut hides the renderer when done; a FadeIn right after a FadeOut
+// stops it, so the renderer stays on.
+TEST(FadePanelControl, FadesAndHides) {
+    engine::HeadlessEngine e;
+    auto& go = engine::GameObject::Create("Panel");
+    auto& sr = go.AddComponent<engine::SpriteRenderer>();
+    sr.SetSprite(engine::Sprite::CreatePlaceholder("panel", {100, 100}));
+    sr.SetColor(engine::Color(0.2f, 0.3f, 0.4f, 1));
+    sr.SetEnabled(false);
+    auto& fade = go.AddComponent<FadePanelControl>();
+    fade._sr = &sr;
+
+    fade.FadeIn(0.5f, 0.25f);
+    EXPECT_TRUE(sr.enabled());
+    EXPECT_FLOAT_EQ(sr.color().a, 0.0f);
+    EXPECT_FLOAT_EQ(sr.color().r, 0.2f) << "the colour keeps its red, green and blue";
+    e.step(60);
+    EXPECT_FLOAT_EQ(sr.color().a, 1.0f);
+
+    fade.FadeOut(0.5f, 0);
+    e.step(60);
+    EXPECT_FLOAT_EQ(sr.color().a, 0.0f);
+    EXPECT_FALSE(sr.enabled()) << "hidden at the end of the fade-out";
+
+    sr.SetEnabled(true);
+    sr.SetColor(engine::Color(0.2f, 0.3f, 0.4f, 1));
+    fade.FadeOut(0.5f, 0);
+    e.step(5);
+    fade.FadeIn(0.5f, 0);
+    e.step(60);
+    EXPECT_TRUE(sr.enabled()) << "the fade-out was stopped before it completed";
+    EXPECT_FLOAT_EQ(sr.color().a, 1.0f);
+}
