@@ -1,5 +1,7 @@
 #include "Codes/GameInit.h"
 
+#include "engine/core/Log.h"
+
 #include "MorvLib/Core/Game.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/app/Application.h"
@@ -21,7 +23,11 @@ void GameInit::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     if (hasInitialized_ || started_) return;
     started_ = true;
-    if (startupSequence) startupSequence(*this);
+    if (startupSequence) {
+        startupSequence(*this);
+    } else {
+        engine::Log::Warning("GameInit: no start-up sequence is installed, so the game services are not started");
+    }
 }
 
 void GameInit::Update() { Game::Update(); }
