@@ -1,5 +1,6 @@
 #include "Codes/Levels/Common/Bubbles/Base/ScalableThinkingBubble.h"
 
+#include "Codes/Levels/Common/Bubbles/Base/BubbleSteps.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -11,25 +12,8 @@ using engine::Vector3;
 using MorvLib::Core::Logger::D;
 namespace tween = engine::tween;
 
-namespace {
-
-void Zero(const engine::Ref<Transform>& t) {
-    if (Transform* p = t.get()) p->SetLocalScale(Vector3::zero());
-}
-
-// A bubble's tween with its outline's joined to it; an unset bubble keeps the step's length.
-void AppendStep(engine::Sequence& s, const engine::Tween& bubble, const engine::Tween& outline, float seconds) {
-    if (bubble) {
-        s.Append(bubble);
-        if (outline) s.Join(outline);
-    } else if (outline) {
-        s.Append(outline);
-    } else {
-        s.AppendInterval(seconds);
-    }
-}
-
-}  // namespace
+using BubbleSteps::AppendStep;
+using BubbleSteps::Zero;
 
 void ScalableThinkingBubble::Start() {
     if (!subBubble0 || !subBubble1 || !mainBubble || !subBubbleOutline0 || !subBubbleOutline1 || !mainBubbleOutline ||
