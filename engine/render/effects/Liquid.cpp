@@ -50,8 +50,8 @@ const std::shared_ptr<RenderTexture>& LiquidSplatter::texture() {
     return texture_;
 }
 
-std::vector<Vector2> LiquidSplatter::CollectDrops() const {
-    std::vector<Vector2> out;
+void LiquidSplatter::CollectDrops(std::vector<Vector2>& out) const {
+    out.clear();
     if (dropsParent) {
         const Transform& parent = *dropsParent;
         for (int i = 0; i < parent.childCount(); ++i) {
@@ -65,11 +65,10 @@ std::vector<Vector2> LiquidSplatter::CollectDrops() const {
     }
     for (const Ref<Transform>& t : drops)
         if (t && t->gameObject().activeInHierarchy()) out.push_back(ToVector2(t->position()));
-    return out;
 }
 
 void LiquidSplatter::Splat() {
-    points_ = CollectDrops();
+    CollectDrops(points_);  // the buffer is kept between frames
     SplatDrops(*texture(), area, points_, dropRadius, color);
 }
 

@@ -43,8 +43,8 @@ public:
 
     // The density texture (made at the first use at textureWidth x textureHeight).
     const std::shared_ptr<RenderTexture>& texture();
-    // The world points of the drops as they are now.
-    std::vector<Vector2> CollectDrops() const;
+    // Writes the world points of the drops as they are now into `out` (cleared first).
+    void CollectDrops(std::vector<Vector2>& out) const;
     // Splats the current drops now (LateUpdate does it every frame).
     void Splat();
 

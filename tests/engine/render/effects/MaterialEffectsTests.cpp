@@ -473,7 +473,9 @@ TEST(Liquid, TheSplatterTakesChildrenLayersAndListedTransforms) {
     splatter.area = Rect(0, 0, 1, 1);
     splatter.textureWidth = splatter.textureHeight = kSize;
     splatter.dropRadius = 0.1f;
-    EXPECT_EQ(splatter.CollectDrops().size(), 3u);
+    std::vector<Vector2> drops;
+    splatter.CollectDrops(drops);
+    EXPECT_EQ(drops.size(), 3u);
     e.step(1);  // LateUpdate splats
     auto& tex = *splatter.texture();
     EXPECT_GT(tex.DevicePixel(8, 8).a, 0.9f);
