@@ -244,8 +244,9 @@ TEST_F(UISystemManagerTest, AnUnlockHalfOpensTheMenuAndSilencesTheUIKeysUntilThe
     EXPECT_TRUE(Model().isPauseMenuHalfShown.Value());
     EXPECT_FALSE(InputLive(*uiInput));
     EXPECT_FALSE(InputLive(other)) << "every UI input present";
-    manager->OnPerformMenu(true);  // a key reaching the manager anyway changes nothing it can see
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
     e.step(60);
+    EXPECT_FALSE(Model().isPauseMenuOpen.Value()) << "the menu key is dead while half-shown";
     EXPECT_NEAR(Notebook()->menuLocator->anchoredPosition3D().y, -500.0f, 1e-3f);
 
     PausePanelPageCommand close(PageOption::Close);

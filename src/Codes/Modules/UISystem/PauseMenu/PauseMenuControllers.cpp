@@ -21,6 +21,12 @@ namespace {
 
 void PlayUISound(int id) { AudioSystem::AudioKit::PlaySound(id, AudioSystem::EAudioPlayerType::Sound); }
 
+// The touch joystick, when the scenes have one (none is made for the asking).
+MobileInteraction::MobileInteractionSystem* TouchJoystick() {
+    if (MobileInteraction::MobileInteractionSystem::Exists()) return MobileInteraction::MobileInteractionSystem::Instance();
+    return engine::FindObjectOfType<MobileInteraction::MobileInteractionSystem>();
+}
+
 }  // namespace
 
 // ---- AbstractPauseMenuController ---------------------------------------------------------
@@ -96,7 +102,7 @@ void DefaultStickersPauseMenuController::MoveOut() {
 }
 
 void DefaultStickersPauseMenuController::OpenPage() {
-    MobileInteraction::MobileInteractionSystem::Instance()->Close();
+    if (auto* joystick = TouchJoystick()) joystick->Close();
     PlayUISound(kOpenSoundId);
     MoveIn(showPosition, showRotation);
     if (auto* options = menuRightOptionsController.get()) options->Open();
@@ -109,7 +115,7 @@ void DefaultStickersPauseMenuController::ShowHalfPage() {
 }
 
 void DefaultStickersPauseMenuController::ClosePage() {
-    MobileInteraction::MobileInteractionSystem::Instance()->Open();
+    if (auto* joystick = TouchJoystick()) joystick->Open();
     if (auto* locator = menuLocator.get()) {
         if (engine::Vector3::Distance(locator->anchoredPosition3D(), hidePosition) > kSilentCloseDistance)
             PlayUISound(kCloseSoundId);
