@@ -364,3 +364,38 @@ TEST_F(UISystemManagerTest, PanelsAndQueryPanelsThatAreNotThereSayItOnce) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// The real persistent scene with the test level: the UI object is wired as the game has it.
+TEST_F(UISystemManagerTest, ThePersistentSceneCarriesTheManagerAndTheTestLevelItsNotebook) {
+    engine::SceneManager::LoadSceneNow("_Persistent");
+    auto* persistentManager = UISystemManager::Instance();
+    ASSERT_NE(persistentManager, nullptr);
+    manager = persistentManager;
+    uiInput = manager->inputController.get();
+    engine::SceneManager::LoadSceneNow("LTestLevel");
+    flow = engine::FindObjectOfType<LTestLevelFlow>();
+    ASSERT_TRUE(flow && manager) << "the UI outlives the level load";
+    PlayToInteraction();
+    e.step(2);
+    ASSERT_NE(Notebook(), nullptr);
+    EXPECT_EQ(Notebook()->gameObject().name(), "LTestLevelPauseMenuConfig");
+    EXPECT_EQ(Notebook()->transform().parent(), manager->pauseMenuRoot.get());
+    EXPECT_EQ(Count(warnings, Sound(DefaultStickersPauseMenuController::kOpenSoundId)), 1);
+
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
+    e.step(3);
+    EXPECT_TRUE(Model().isPauseMenuOpen.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    e.step(60);
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
+    e.step(3);
+    EXPECT_FALSE(Model().isPauseMenuOpen.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace ui_test
