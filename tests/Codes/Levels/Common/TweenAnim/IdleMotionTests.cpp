@@ -278,3 +278,31 @@ TEST_F(Idle, AFadeInRepeatedEveryFrameHoldsTheMotionNearItsRest) {
         EXPECT_LT(floating.multiply(), 0.25f);
     }
 }
+
+TEST_F(Idle, AtWeightZeroEveryMotionHoldsItsRestPose) {
+    auto& a = engine::GameObject::Create("Leaf");
+    a.transform().SetLocalPosition({1, 0, 0});
+    auto& shake = a.AddComponent<IdleShakeControl>();
+    shake.multiply = 0.0f;
+    shake.shakeFrequency = 100.0f;  // draws every other frame
+    auto& b = engine::GameObject::Create("Sign");
+    b.transform().SetEulerAngles({0, 0, 30});  // replaced: originalRotation stays (0, 0, 0)
+    auto& swing = b.AddComponent<IdleSwingControl>();
+    swing.multiply = 0.0f;
+    auto& c = engine::GameObject::Create("Balloon");
+    c.transform().SetLocalPosition({0, 2, 0});
+    c.AddComponent<IdleFloatControl>().FadeIn(10.0f, 100.0f);  // weight 0 through the delay
+    auto& d = engine::GameObject::Create("Fan");
+    d.transform().SetEulerAngles({0, 0, 15});
+    d.AddComponent<IdleRotateControl>().multiply = 0.0f;
+    auto& f = engine::GameObject::Create("Boat");
+    f.transform().SetLocalPosition({5, 5, 0});
+    f.AddComponent<ToggleIdleFloatControl>();  // enabled before any StartFloat
+
+    step(6);
+    EXPECT_EQ(a.transform().localPosition(), Vector3(1, 0, 0));
+    EXPECT_NEAR(b.transform().eulerAngles().z, 0.0f, 1e-4f);
+    EXPECT_EQ(c.transform().localPosition(), Vector3(0, 2, 0));
+    EXPECT_NEAR(d.transform().eulerAngles().z, 15.0f, 1e-4f);
+    EXPECT_EQ(f.transform().localPosition(), Vector3(0, 0, 0)) << "its stored rest, until StartFloat takes one";
+}
