@@ -142,9 +142,16 @@ Car::SubwayCarController& BuildCar(engine::Transform& world) {
     engine::GameObject& mapObject = Child("CarMap", carObject.transform());
     auto& navMap = mapObject.AddComponent<engine::NavMap2D>();
     navMap.SetCellSize(0.25f);
-    std::vector<std::vector<engine::Vector2>> outline{Rect(-15.0f, -11.5f, 15.0f, -6.0f)};
-    for (float doorX : kDoorX) outline.push_back(Rect(doorX - 1.6f, -6.2f, doorX + 1.6f, -3.0f));
-    navMap.SetOutline(outline);
+    // One outline (overlapping paths would cut holes): the floor with a corridor out of each door.
+    std::vector<engine::Vector2> outline{{-15.0f, -11.5f}, {15.0f, -11.5f}, {15.0f, -6.0f}};
+    for (int i = 1; i >= 0; --i) {
+        const float x = kDoorX[i];
+        for (engine::Vector2 corner : {engine::Vector2{x + 1.6f, -6.0f}, engine::Vector2{x + 1.6f, -3.0f},
+                                       engine::Vector2{x - 1.6f, -3.0f}, engine::Vector2{x - 1.6f, -6.0f}})
+            outline.push_back(corner);
+    }
+    outline.push_back({-15.0f, -6.0f});
+    navMap.SetOutline({outline});
     auto& map = mapObject.AddComponent<Map::SubwayMapController>();
     engine::GameObject& origin = Child("Origin", mapObject.transform(), {-15.0f, -11.5f, 0.0f});
     map.navMap = &navMap;
