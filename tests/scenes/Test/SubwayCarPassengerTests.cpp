@@ -230,3 +230,39 @@ TEST_F(Passengers, TheDrawOrderFollowsTheHeightWhileStandingAndWalking) {
         p.SwitchState(EPeopleState::Idle);
     }
 }
+
+TEST_F(Passengers, OfTwoWaitersAtOneQueueCellTheNearerBoardsFirstAndTheOtherOnARetry) {
+    // Both queue at the cell above the left lane of the left door (x -7, y -4).
+    PeopleController& near = Spawn({-7.0f, -3.0f, 0.0f});
+    PeopleController& far = Spawn({-7.5f, -1.0f, 0.0f});
+    ASSERT_EQ(near.lookAtGrid.get(), far.lookAtGrid.get());
+    Announce(0, EStationBroadcast::Arrive);
+    auto boarding = [](const PeopleController& p) {
+        auto* s = dynamic_cast<AI::GetInCarStrategy*>(p.strategyAI.CurrentStrategy());
+        return s && s->targetDoorGrid;
+    };
+    EXPECT_TRUE(boarding(near));
+    EXPECT_FALSE(boarding(far));
+    Seconds(0.3f);
+    EXPECT_FALSE(boarding(far)) << "the lane is still reserved";
+    Seconds(0.3f);
+    EXPECT_TRUE(boarding(far)) << "boarded on its first retry";
+    ASSERT_TRUE(e.stepUntil([&] { return near.isInCar && far.isInCar; }, 200));
+    EXPECT_EQ(car->peoples.size(), 2u);
+    EXPECT_TRUE(world->waitingPeoples.empty());
+    for (auto& r : car->peoples) EXPECT_LE(r->transform().position().y, -6.22f);
+}
+
+TEST_F(Passengers, ABoardingPassengerStoppedAboveTheFloorLineIsNoRider) {
+    // The lanes of the left door moved up two units: the boarding tween ends at y -4.5.
+    for (auto& lane : carMap->subwayDoorGrids) {
+        if (lane->transform().position().x < 0.0f) lane->transform().Translate({0.0f, 2.0f, 0.0f});
+    }
+    PeopleController& p = Spawn({-7.0f, -2.0f, 0.0f});
+    Announce(0, EStationBroadcast::Arrive);
+    Seconds(2.0f);
+    EXPECT_EQ(p.strategyAI.GetCurrentStrategyName(), "GetInCar");
+    EXPECT_FALSE(p.isInCar);
+    EXPECT_TRUE(car->peoples.empty());
+    EXPECT_NEAR(p.transform().position().y, -4.5f, 1e-3f);
+}
