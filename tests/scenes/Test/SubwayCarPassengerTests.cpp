@@ -43,6 +43,16 @@ size_t BroadcastHandlerCount() {
         .size();
 }
 
+// Exposes the waiting-order rule of the strategies' base.
+class Probe : public AI::MethodStrategy {
+public:
+    using MethodStrategy::IsNearestWaiterOf;
+    void Tick(float) override {}
+
+protected:
+    void OnStationBroadcast(MorvLib::Module::SimpleEvent::Sender, const Event::NotifyStationBroadcastArgs&) override {}
+};
+
 struct Passengers : ::testing::Test {
     engine::HeadlessEngine e{FiftyHertz()};
     World::WorldController* world = nullptr;
@@ -265,4 +275,26 @@ TEST_F(Passengers, ABoardingPassengerStoppedAboveTheFloorLineIsNoRider) {
     EXPECT_FALSE(p.isInCar);
     EXPECT_TRUE(car->peoples.empty());
     EXPECT_NEAR(p.transform().position().y, -4.5f, 1e-3f);
+}
+
+TEST_F(Passengers, AWaiterCountsAsNearestUnlessAnotherIsStrictlyNearer) {
+    PeopleController& a = Spawn({-7.5f, -2.0f, 0.0f});
+    PeopleController& b = Spawn({-6.5f, -2.0f, 0.0f});  // as far from the queue cell at (-7, -4)
+    ASSERT_EQ(a.lookAtGrid.get(), b.lookAtGrid.get());
+    Map::MapGridLocator* queue = a.lookAtGrid.get();
+    Probe probeA, probeB;
+    probeA.Enter(0, {&a});
+    probeB.Enter(0, {&b});
+    EXPECT_TRUE(probeA.IsNearestWaiterOf(queue));
+    EXPECT_TRUE(probeB.IsNearestWaiterOf(queue));
+    PeopleController& c = Spawn({-7.0f, -3.0f, 0.0f});
+    ASSERT_EQ(c.lookAtGrid.get(), queue);
+    EXPECT_FALSE(probeA.IsNearestWaiterOf(queue));
+    c.isInCar = true;  // riders do not queue
+    EXPECT_TRUE(probeA.IsNearestWaiterOf(queue));
+    c.isInCar = false;
+    c.lookAtGrid = nullptr;  // nor do those heading elsewhere
+    EXPECT_TRUE(probeA.IsNearestWaiterOf(queue));
+    probeA.Exit();
+    probeB.Exit();
 }
