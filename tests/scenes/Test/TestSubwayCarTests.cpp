@@ -16,6 +16,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/SubwayCar/Container/SubwayCarContainer.h"
 #include "Codes/Levels/Common/SubwayCar/Event/SubwayCarEvents.h"
+#include "Codes/Levels/Common/SubwayCar/ViewController/AI/PeopleStrategies.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/AI/PeopleStrategyAI.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Car/SubwayCarController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Map/MapControllers.h"
@@ -82,28 +83,36 @@ public:
         auto* carMap = engine::FindObjectOfType<Map::SubwayMapController>();
         if (!world || !car || !station || !carMap) return;
 
-        // Every passenger's strategy history, and who is gone.
-        std::set<PeopleController*> live;
-        for (PeopleController* p : engine::FindObjectsOfType<PeopleController>()) {
-            live.insert(p);
-            if (!ids_.count(p)) ids_[p] = "P" + std::to_string(ids_.size() + 1);
-            const std::string name = p->strategyAI.GetCurrentStrategyName();
-            if (strategy_[p] != name) {
-                strategy_[p] = name;
-                history_[ids_[p]].push_back(name);
-                Line(ids_[p] + " " + (name.empty() ? std::string("(none)") : name));
-            }
-        }
-        for (auto it = strategy_.begin(); it != strategy_.end();) {
-            if (!live.count(it->first)) {
-                Line(ids_[it->first] + " destroyed");
+        // Who is gone (checked by liveness, as a later passenger may take the same address).
+        for (auto it = tracked_.begin(); it != tracked_.end();) {
+            if (!it->second.ref) {
+                Line(it->second.id + " destroyed");
                 ++destroyed;
-                it = strategy_.erase(it);
+                riders_.erase(it->first);
+                lanes_.erase(it->first);
+                it = tracked_.erase(it);
             } else {
                 ++it;
             }
         }
-
+        // Every passenger's strategy history.
+        std::set<PeopleController*> live;
+        for (PeopleController* p : engine::FindObjectsOfType<PeopleController>()) {
+            live.insert(p);
+            auto [it, added] = tracked_.try_emplace(p);
+            if (added) {
+                it->second.ref = p;
+                it->second.id = "P" + std::to_string(++nextId_);
+            }
+            ids_[p] = it->second.id;
+            const std::string name = p->strategyAI.GetCurrentStrategyName();
+            // A passenger made this frame starts (and takes its first strategy) in the next.
+            if (!name.empty() && it->second.strategy != name) {
+                it->second.strategy = name;
+                history_[it->second.id].push_back(name);
+                Line(it->second.id + " " + (name.empty() ? std::string("(none)") : name));
+            }
+        }
         // No passenger on the platform and in the car at once.
         for (const auto& w : world->waitingPeoples) {
             for (const auto& r : car->peoples) {
@@ -128,6 +137,19 @@ public:
             if (!dynamic_cast<Map::SubwaySitGridLocator*>(cell) && !dynamic_cast<Map::SubwayHandleGridLocator*>(cell)) continue;
             if (!places.emplace(cell, p).second) Fail("cell " + cell->gameObject().name() + " reserved twice");
             if (!cell->isOccupy) Fail("place " + cell->gameObject().name() + " of " + ids_[p] + " is not reserved");
+        }
+        // A door lane serves one boarding passenger at a time: reserved for 0.5 s from its start.
+        for (PeopleController* p : live) {
+            auto* boarding = dynamic_cast<AI::GetInCarStrategy*>(p->strategyAI.CurrentStrategy());
+            Map::MapGridLocator* lane = boarding ? boarding->targetDoorGrid.get() : nullptr;
+            if (!lane || lanes_[p] == lane) continue;
+            lanes_[p] = lane;
+            const float now = engine::Time::time();
+            auto last = laneTaken_.find(lane);
+            if (last != laneTaken_.end() && now - last->second < 0.5f - 1e-3f) {
+                Fail("lane " + lane->gameObject().name() + " reserved twice");
+            }
+            laneTaken_[lane] = now;
         }
         // Reservations as they change.
         Reservations("station", *station);
@@ -191,10 +213,18 @@ private:
     float start_;
     SimpleEvent<Event::NotifyStationBroadcastArgs> broadcast_;
     SimpleEvent<Event::NotifySubwayCarDoorChangeArgs> doors_;
+    struct Tracked {
+        engine::Ref<PeopleController> ref;
+        std::string id;
+        std::string strategy;
+    };
+    int nextId_ = 0;
+    std::map<PeopleController*, Tracked> tracked_;
     std::map<PeopleController*, std::string> ids_;
-    std::map<PeopleController*, std::string> strategy_;
     std::map<std::string, std::vector<std::string>> history_;
     std::set<PeopleController*> riders_;
+    std::map<PeopleController*, Map::MapGridLocator*> lanes_;
+    std::map<Map::MapGridLocator*, float> laneTaken_;
     std::map<std::string, std::vector<std::vector<bool>>> reserved_;
 };
 
