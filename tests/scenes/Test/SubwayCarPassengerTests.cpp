@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Fight/Actor/ActorStateDisplay.h"
 #include "Codes/Levels/Common/SubwayCar/Command/SubwayCarCommands.h"
+#include "Codes/Levels/Common/SubwayCar/ViewController/AI/StrategyAiDisplay.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/AI/PeopleStrategies.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Car/SubwayCarController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Map/MapControllers.h"
@@ -23,6 +25,7 @@
 
 using namespace Codes::Levels::Common::SubwayCar;
 using namespace Codes::Levels::Common::SubwayCar::ViewController;
+namespace Fight = Codes::Levels::Common::Fight;
 using Container::EStationBroadcast;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
 using People::EPeopleState;
@@ -47,6 +50,7 @@ size_t BroadcastHandlerCount() {
 class Probe : public AI::MethodStrategy {
 public:
     using MethodStrategy::IsNearestWaiterOf;
+    using MethodStrategy::OccupyMapGrid;
     void Tick(float) override {}
 
 protected:
@@ -297,4 +301,38 @@ TEST_F(Passengers, AWaiterCountsAsNearestUnlessAnotherIsStrictlyNearer) {
     EXPECT_TRUE(probeA.IsNearestWaiterOf(queue));
     probeA.Exit();
     probeB.Exit();
+}
+
+TEST_F(Passengers, APassengerStartsIdleOnThePlatformWithItsDebugDisplaysSwitchedOff) {
+    PeopleController& p = Spawn({0.0f, -1.0f, 0.0f});
+    EXPECT_EQ(p.GetCurrentState(), EPeopleState::Idle);
+    EXPECT_EQ(p.navAgent->map(), engine::FindObjectOfType<Map::StationMapController>()->navMap.get());
+    EXPECT_FALSE(p.navAgent->enabled());
+    engine::Transform* state = p.transform().Find("_[StateDebugObject]");
+    engine::Transform* ai = p.transform().Find("_[AiDebugObject]");
+    ASSERT_TRUE(state && ai);
+    ASSERT_NE(state->gameObject().GetComponent<Fight::Actor::ActorStateDisplay>(), nullptr);
+    EXPECT_FALSE(state->gameObject().GetComponent<Fight::Actor::ActorStateDisplay>()->enabled());
+    ASSERT_NE(ai->gameObject().GetComponent<AI::StrategyAiDisplay>(), nullptr);
+    EXPECT_FALSE(ai->gameObject().GetComponent<AI::StrategyAiDisplay>()->enabled());
+    EXPECT_EQ(p.sortingGroup->sortingLayerName(), "Background");
+    EXPECT_THROW(p.InitializeNavAgent(static_cast<Map::EMapType>(5)), std::out_of_range);
+    EXPECT_FALSE(p.navAgent->enabled());
+    Probe probe;
+    probe.Enter(0, {&p});
+    auto& odd = engine::GameObject::Create("0_0").AddComponent<Map::MapGridLocator>();
+    odd.mapType = static_cast<Map::EMapType>(3);
+    EXPECT_THROW(probe.OccupyMapGrid(&odd), std::out_of_range);
+    probe.OccupyMapGrid(nullptr);  // nothing for none
+    probe.Exit();
+}
+
+TEST_F(Passengers, AStrapRiderWithoutItsStrapTakesNoneAndShowsNoHand) {
+    for (auto& seat : carMap->subwaySitGrids) carMap->OccupyGrid(seat->X(), seat->Y());
+    for (auto& strap : car->standHandles) strap = nullptr;  // the car's list has no entries left
+    PeopleController& p = Rider({-6.0f, -7.0f, 0.0f});
+    ASSERT_TRUE(e.stepUntil([&] { return p.isHandled; }, 500));
+    EXPECT_EQ(p.GetCurrentState(), EPeopleState::TakeCar);
+    EXPECT_EQ(p.RidingState()->heldHandle.get(), nullptr);
+    EXPECT_FALSE(p.rightHandIK->gameObject().activeSelf());
 }
