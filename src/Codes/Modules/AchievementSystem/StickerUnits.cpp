@@ -257,7 +257,7 @@ void AbstractMenuStickerController::RefreshStickerDepth() {
     }
 }
 
-AbstractBaseStickerUnit* AbstractMenuStickerController::GetStickerUnit(const std::string& achievementId) const {
+AbstractBaseStickerUnit* AbstractMenuStickerController::GetStickerUnit(const std::string& achievementId) {
     for (const auto& unit : stickerUnits) {
         if (auto* u = unit.get(); u && u->bindAchievementKey == achievementId) return u;
     }

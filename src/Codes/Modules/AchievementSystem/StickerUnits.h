@@ -24,6 +24,7 @@
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/UISystem/PauseMenu/StickerControllerInterfaces.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/async/Task.h"
@@ -154,7 +155,9 @@ public:
 
 // ---- controllers ----
 
-class AbstractMenuStickerController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
+class AbstractMenuStickerController : public engine::Component,
+                                      public virtual MorvLib::MVCContainer::IViewController,
+                                      public UISystem::IMenuStickerController {
 public:
     ENGINE_TYPE_NAME(AbstractMenuStickerController)
     engine::Ref<engine::Transform> stickersRoot;
@@ -170,12 +173,12 @@ public:
     std::vector<engine::Ref<AbstractBaseStickerUnit>> stickerUnits;
 
     MorvLib::MVCContainer::IFrameworkContainer* Container() override;
-    virtual void RefreshStickers();
+    void RefreshStickers() override;
     virtual void RefreshStickerDepth();
 
-    void CreateStickerUnit(const std::vector<InfoItemPtr>& list);
+    void CreateStickerUnit(const std::vector<InfoItemPtr>& list) override;
     void RefreshStickerPosWhenTextChanged();
-    AbstractBaseStickerUnit* GetStickerUnit(const std::string& achievementId) const;
+    AbstractBaseStickerUnit* GetStickerUnit(const std::string& achievementId) override;
     void MoveStickerToBottom(AbstractBaseStickerUnit* unit);
 
 private:
@@ -191,17 +194,8 @@ public:
     ENGINE_TYPE_NAME(SampleMenuStickerController)
 };
 
-class ITopStickerController {
-public:
-    virtual ~ITopStickerController() = default;
-    virtual void RefreshStickers() = 0;
-    virtual void OnDebuted() = 0;
-    virtual void OnDebutedInTutorial() = 0;
-    virtual void ForceResetStickerPos() = 0;
-    virtual void Close() = 0;
-    virtual AbstractTopStickerUnit* GetTopStickerHint(const std::string& achievementId) = 0;
-    virtual void CreateStickers(const std::vector<InfoItemPtr>& list) = 0;
-};
+// The top bar's controller interface (ITopStickerController) is the UI system's.
+using UISystem::ITopStickerController;
 
 class AbstractTopStickerController : public engine::Component,
                                      public virtual MorvLib::MVCContainer::IViewController,

@@ -207,7 +207,8 @@ TEST_F(AchievementManagerTest, CallsMadeWhileTheCatalogueLoadsAreNotLost) {
 TEST_F(AchievementManagerTest, AMissingCatalogueIsAClearErrorAndUnlocksNothing) {
     engine::Resources::Unregister(AchievementAssetConfig::kResourcePath);
     engine::LogCapture log;
-    AchievementManager& manager = Loaded();
+    AchievementManager& manager = engine::GameObject::Create("AchievementSystem").AddComponent<AchievementManager>();
+    EXPECT_FALSE(manager.IsLoadingCatalogue()) << "nothing to wait for";
     EXPECT_TRUE(log.Contains(engine::LogType::Error, AchievementAssetConfig::kResourcePath));
     EXPECT_FALSE(manager.Unlock("L001_A0"));
 

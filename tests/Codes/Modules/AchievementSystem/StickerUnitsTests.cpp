@@ -49,7 +49,7 @@ TEST_F(StickerUnitsTest, PageUnitsStackByLinesAndSpreadTheirIconsOnOneLine) {
 TEST_F(StickerUnitsTest, ASingleUnitKeepsItsIconWhereItsLayoutPutsIt) {
     engine::LogCapture log;
     LoadPauseMenu(1);
-    EXPECT_TRUE(log.Contains("stickerTotalCount <= 1, use firstStickerPos."));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "stickerTotalCount <= 1, use firstStickerPos."));
     EXPECT_NEAR(MenuUnit(0)->sticker->transform().position().x, -550.0f, kEps);
     EXPECT_NEAR(MenuUnit(0)->sticker->transform().position().y, 300.0f, kEps);
 }

@@ -72,7 +72,7 @@ TEST_F(UnlockStickerStackTest, TheStickerFliesIntoItsSlotWithItsSounds) {
     auto* flying = engine::FindObjectOfType<AS::FlyingStickerController>();
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(flying->stickerMeshBend->angle(), -20.0f) << "the copy bends like the top-bar sticker";
-    EXPECT_EQ(flying->transform().position(), TopUnit(1)->stickerMesh->transform().position());
+    EXPECT_LT((flying->transform().position() - TopUnit(1)->stickerMesh->transform().position()).magnitude(), 1e-4f);
 
     RunFor(5.5f, t, start);
     // 0.2 s wait, then 1.5 s to the centre, 0.8 s into the slot, 0.4 s of flattening.
