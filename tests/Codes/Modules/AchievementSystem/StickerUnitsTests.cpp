@@ -7,6 +7,7 @@
 
 #include "StickerFixture.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -149,4 +150,32 @@ TEST_F(StickerUnitsTest, TheCurrentMilestoneIsTheLastOneReached) {
     EXPECT_EQ(AS::CurrentMilestone(item, 0.0f)->displayName, "A") << "none reached: the first";
     EXPECT_EQ(AS::CurrentMilestone(item, 6.0f)->displayName, "B");
     EXPECT_EQ(AS::CurrentMilestone(item, 10.0f)->displayName, "C");
+}
+
+TEST_F(StickerUnitsTest, TheSampleTopBarSlidesItsWholeRoot) {
+    auto& object = engine::GameObject::Create("SampleBar");
+    auto& sample = object.AddComponent<AS::SampleTopStickersController>();
+    sample.topStickerRoot = &engine::GameObject::Create("Root", &object.transform()).transform();
+    engine::LogCapture log;
+    sample.OnDebuted();
+    e.step(61);
+    EXPECT_NEAR(sample.topStickerRoot->localPosition().y, 16.0f, kEps);
+    sample.Close();
+    e.step(61);
+    EXPECT_NEAR(sample.topStickerRoot->localPosition().y, 100.0f, kEps);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Sticker Slides Down"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Sticker Slides Up"));
+}
+
+TEST_F(StickerUnitsTest, AStickerInTheLevelShakesWhenInteractedWith) {
+    auto& item = engine::GameObject::Create("Sticker A").AddComponent<AS::StickerInteractItem>();
+    e.step();
+    engine::LogCapture log;
+    item.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Click on Sticker Sticker A"));
+    e.step(10);
+    EXPECT_TRUE(engine::tween::IsTweening(item.transform()));
+    e.step(25);
+    EXPECT_FALSE(engine::tween::IsTweening(item.transform()));
+    EXPECT_EQ(item.transform().localScale(), Vector3(1.0f, 1.0f, 1.0f));
 }
