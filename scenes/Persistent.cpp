@@ -1,7 +1,10 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
-// UI event systems, held by GamePersistentManager, and the achievement system.
+// UI event systems, held by GamePersistentManager, and the achievement system (manager, sticker
+// unlock queue, notification stack; no notification template is authored yet).
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/NotificationStack.h"
+#include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
@@ -20,8 +23,13 @@ ENGINE_SCENE("_Persistent") {
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());
     uiEventSystem.SetActive(false);
-    engine::GameObject::Create("AchievementSystem", &root.transform())
-        .AddComponent<Codes::Modules::AchievementSystem::AchievementManager>();
+    auto& achievements = engine::GameObject::Create("AchievementSystem", &root.transform());
+    auto& unlockStickers = achievements.AddComponent<Codes::Modules::AchievementSystem::UnlockStickerStack>();
+    auto& notifications = achievements.AddComponent<Codes::Modules::AchievementSystem::NotificationStack>();
+    notifications.stackPanel = &engine::GameObject::CreateWith<engine::RectTransform>("NotificationPanel", &canvas.transform()).transform();
+    auto& achievementManager = achievements.AddComponent<Codes::Modules::AchievementSystem::AchievementManager>();
+    achievementManager.unlockStickerStack = &unlockStickers;
+    achievementManager.notificationStack = &notifications;
 
     auto& uiSystem = engine::GameObject::Create("UISystem", &root.transform());
     auto& uiInput = uiSystem.AddComponent<Codes::Modules::InputSystem::UIInput>();

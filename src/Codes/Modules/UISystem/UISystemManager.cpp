@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
@@ -200,13 +201,7 @@ void UISystemManager::OnFidgetPanelOpenChanged(bool isOpen) {
 }
 
 void UISystemManager::OnUnlockAchievement(const std::string& key) {
-    // The sticker unlock queue of the achievement manager takes the key from here once it is
-    // part of the build.
-    if (!stickerQueueMissingTold_) {
-        stickerQueueMissingTold_ = true;
-        D::Warning("UISystemManager: the sticker unlock queue is not built yet; the sticker of " + key +
-                   " (and of later unlocks) does not fly into the pause menu");
-    }
+    AchievementSystem::AchievementManager::Instance()->ScheduleStickerUnlockJob(key);
 }
 
 // ---- panels ------------------------------------------------------------------------------

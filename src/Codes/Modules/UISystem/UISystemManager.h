@@ -188,7 +188,6 @@ private:
     int selectedOptionIndex_ = -1;
     bool queryPanelsMissingTold_ = false;
     bool panelMissingTold_[2] = {false, false};
-    bool stickerQueueMissingTold_ = false;
 };
 
 }  // namespace Codes::Modules::UISystem

@@ -125,6 +125,9 @@ protected:
     static void Reset() {
         auto* pause = Codes::Modules::GamePauseManager::Instance();
         if (pause->isPaused) pause->ResumeGame();
+        // The manager's start resumes the game, which makes the pause manager when the start-up
+        // has not registered one; the next test starts without it.
+        Codes::Modules::GamePauseManager::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         if (UISystemContainer::HasInstance()) UISystemContainer::Instance()->Clear();
         auto& store = engine::SettingsStore::Current();

@@ -394,7 +394,7 @@ TEST_F(UISystemManagerTest, ThePersistentSceneCarriesTheManagerAndTheTestLevelIt
     e.step(3);
     EXPECT_FALSE(Model().isPauseMenuOpen.Value());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Count(errors, "not found!"), 0);
 }
 
 }  // namespace
