@@ -25,6 +25,7 @@
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -140,6 +141,7 @@ protected:
         Codes::Modules::Transition::LevelTransitionManager::ResetForTests();
         Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
         Stickers().calls.clear();
+        engine::Resources::Clear();
     }
     static void UseLevelTable(const std::vector<std::tuple<int, std::string, std::string>>& rows) {
         cfg::ByteBufWriter level;

@@ -399,3 +399,56 @@ TEST_F(UISystemManagerTest, ThePersistentSceneCarriesTheManagerAndTheTestLevelIt
 
 }  // namespace
 }  // namespace ui_test
+
+#include <filesystem>
+
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/resources/Resources.h"
+
+namespace ui_test {
+namespace {
+
+// With the game's achievement data: an unlock while the menu is open at time scale 0 half-opens
+// the notebook, silences the UI keys while the sticker flies, closes the page after it landed
+// and gives the keys back, so the menu key then resumes the game.
+TEST_F(UISystemManagerTest, AnUnlockWhilePausedLandsItsStickerAndGivesTheKeysBack) {
+    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+    engine::SceneManager::LoadSceneNow("_Persistent");
+    manager = UISystemManager::Instance();
+    ASSERT_TRUE(manager);
+    uiInput = manager->inputController.get();
+    auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+    engine::SceneManager::LoadSceneNow("LTestLevel");
+    flow = engine::FindObjectOfType<LTestLevelFlow>();
+    ASSERT_TRUE(flow);
+    flow->pauseMenuConfig = Config("L001PauseMenu", "DefaultStickersPauseMenu.prefab", {"L001_A0", "L001_A1", "L001_A2", "L001_A3"});
+    ASSERT_TRUE(e.stepUntil([&] { return !achievements->IsLoadingCatalogue(); }, 60));
+    PlayToInteraction();
+    e.step(2);
+    ASSERT_NE(Notebook(), nullptr);
+    ASSERT_NE(manager->GetTopStickerUnit("L001_A0"), nullptr);
+    ASSERT_NE(manager->GetPauseMenuStickerUnit("L001_A0"), nullptr);
+    e.step(60 * 6);  // the debut's page closes again
+
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
+    e.step(40);
+    ASSERT_TRUE(Model().isPauseMenuOpen.Value());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+
+    EXPECT_TRUE(achievements->Unlock("L001_A0"));
+    EXPECT_FALSE(achievements->Unlock("L001_A0")) << "achieved already";
+    ASSERT_TRUE(e.stepUntil([&] { return Model().isPauseMenuHalfShown.Value(); }, 60));
+    EXPECT_FALSE(InputLive(*uiInput)) << "the UI keys are dead while the sticker flies";
+    const int frames = e.framesUntil([&] { return !Model().isPauseMenuHalfShown.Value(); }, 60 * 10);
+    ASSERT_GE(frames, 0) << "the queue closed the page although the game stands still";
+    EXPECT_TRUE(InputLive(*uiInput));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
+    e.step(3);
+    EXPECT_FALSE(Model().isPauseMenuOpen.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace ui_test
