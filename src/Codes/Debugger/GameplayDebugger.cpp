@@ -92,6 +92,41 @@ std::string HostText() {
     return name;
 }
 
+// The first `count` characters of a UTF-8 text (whole characters only).
+std::string Utf8Prefix(const std::string& text, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; i < text.size() && n < count; ++n) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return text.substr(0, i);
+}
+
+size_t Utf8Length(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// What a line shows on the window: its colour tags left out (the row has its type's colour), cut
+// to about what fits the width.
+std::string Shown(const std::string& text, float width) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 7, "<color=") == 0 || text.compare(i, 8, "</color>") == 0) {
+            size_t end = text.find('>', i);
+            if (end != std::string::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    const size_t fits = static_cast<size_t>(std::max(4.0f, width / 6.8f));
+    if (Utf8Length(out) > fits) out = Utf8Prefix(out, fits - 1) + "…";
+    return out;
+}
+
 }  // namespace
 
 // ---- lifecycle --------------------------------------------------------------------------
@@ -561,7 +596,7 @@ void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
                                          engine::Color(0.16f, 0.16f, 0.2f, 1), "", 13.0f, false});
                 break;
             case Widget::Kind::Label:
-                items.push_back({w.rect, w.color, w.text.substr(0, w.text.find('\r')), 12.0f, false});
+                items.push_back({w.rect, w.color, Shown(w.text.substr(0, w.text.find('\r')), w.rect.width), 12.0f, false});
                 break;
             case Widget::Kind::Button:
                 items.push_back({w.rect, engine::Color(0.3f, 0.32f, 0.4f, 1), "", 13.0f, false});
@@ -569,7 +604,7 @@ void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
                 break;
             case Widget::Kind::Toggle: {
                 if (w.on) items.push_back({w.rect, engine::Color(0.28f, 0.34f, 0.5f, 1), "", 13.0f, false});
-                items.push_back({w.rect, w.color, (w.on ? "[x] " : "[ ] ") + w.text, 12.0f, false});
+                items.push_back({w.rect, w.color, Shown((w.on ? "[x] " : "[ ] ") + w.text, w.rect.width), 12.0f, false});
                 break;
             }
         }

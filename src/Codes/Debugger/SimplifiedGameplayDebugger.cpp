@@ -25,6 +25,10 @@ void SimplifiedGameplayDebugger::Start() {
 }
 
 void SimplifiedGameplayDebugger::Update() {
+    // A level switches every input's state off during its "Entry" and "Introduction" (the start
+    // menu rests in "Introduction"); the debugger's own input stays live through them. Setting
+    // the switch it already has changes nothing.
+    if (debugInput) debugInput->SetInputInternalState(true);
     if (timeLeft > 0.0f) timeLeft -= engine::Time::unscaledDeltaTime();
 }
 

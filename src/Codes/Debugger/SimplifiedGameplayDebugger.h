@@ -2,9 +2,10 @@
 // SimplifiedGameplayDebugger: the light developer tool that the debug mode Simplified adds to the
 // start-up object. When it starts it finds the bar (the first SimplifiedGameplayDebuggerButtons on
 // its object or below, inactive ones included), adds a DebugInput to its object, registers itself
-// with it and switches it on (the game switch and the state switch, so that the bar also opens
-// where no level flow has switched inputs on yet, as in the start menu); it is the game's menu
-// and debug actor, and a toy-tap actor.
+// with it and switches it on (the game switch and the state switch). It keeps the state switch
+// on every frame, so that the bar also opens while a level holds its inputs off ("Entry",
+// "Introduction", where the start menu rests); it is the game's menu and debug actor, and a
+// toy-tap actor.
 //
 // Its entry window: a debug-action event (press or release) that does not open the bar clears the
 // recorded tokens and opens a window of `inputTime` seconds of unscaled time; while it is open,

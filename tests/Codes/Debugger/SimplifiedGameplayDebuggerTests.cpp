@@ -106,7 +106,8 @@ protected:
 }  // namespace
 
 // The bar hides itself when it is created; the keys open it only when the launch asked for the
-// developer tools: in a normal run (debug mode Off) there is no debugger to open it.
+// developer tools: in a normal run (debug mode Off) there is no debugger to open it. With one,
+// they open it also while a level holds its inputs off.
 TEST_F(DebugBar, TheKeysOpenTheBarOnlyWithTheDebugModeOn) {
     {
         auto& init = Launch(GameSettingManager::EDebugMode::Off);
@@ -121,7 +122,11 @@ TEST_F(DebugBar, TheKeysOpenTheBarOnlyWithTheDebugModeOn) {
         e.step();
     }
     Reset();
-    Launch(GameSettingManager::EDebugMode::Simplified);
+    auto& init = Launch(GameSettingManager::EDebugMode::Simplified);
+    // A level in "Entry" or "Introduction" (the start menu rests there) holds every input's state
+    // off; the debugger's own input stays live.
+    init.GetComponent<SimplifiedGameplayDebugger>()->debugInput->SetInputInternalState(false);
+    e.step();  // the level's switch-off is undone by the next frame
     engine::LogCapture log;
     EnterAccessSequence();
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "Opening pause menu"));
