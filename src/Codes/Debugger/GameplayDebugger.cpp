@@ -485,8 +485,9 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
         case DebugType::Environment:
             line("Environment Information");
             line("Project Name：moments");
+            // No release numbers are stamped into this build: both versions are its configuration.
             line("Project version：" + std::string(engine::Application::buildConfigurationName()));
-            line("moments engine version：1");
+            line("moments engine version：" + std::string(engine::Application::buildConfigurationName()));
             line("Company version：moments");
             button("Exit Application", kExit);
             break;

@@ -3,18 +3,22 @@
 // time scale). A screenshot of the open window is kept beside the test binary.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Codes/Debugger/GameplayDebugger.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DebugSurface.h"
 #include "engine/render/Graphics.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -327,4 +331,31 @@ TEST_F(DebugWindow, WithoutAFlowTheToolStepsTheBuildList) {
     e.step(3);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "TestEffects");
+}
+
+// With the game's tables the build list holds its levels after the two start-up scenes: from a
+// scene without a flow "next level" loads index 2 (the first level) and says so; "last level"
+// from there loads index 2 again.
+TEST_F(DebugWindow, WithTheTablesTheToolLoadsTheFirstLevelByIndex) {
+    const std::filesystem::path build = MOMENTS_BUILD_DIR;
+    engine::Resources::AddFileRoot(build / "Resources");
+    engine::StreamingAssets::SetPath(build / "StreamingAssets");
+    ASSERT_TRUE(Codes::Modules::Loader::DataTableLoader::InitSync().ok());
+    ASSERT_TRUE(Codes::Modules::Loader::AssetsLoader::InitSync().ok());
+    const auto list = GameplayDebugger::BuildList();
+    ASSERT_GE(list.size(), 3u);
+    EXPECT_EQ(list[2], "L000GameStart");
+
+    engine::SceneManager::LoadSceneNow("TestEffects");
+    engine::LogCapture log;
+    debugger->NextLevel();
+    ASSERT_TRUE(e.stepUntil([&] { return log.Contains(engine::LogType::Info, "[Game Debugger] Directly load scene 2."); }, 60));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "L000GameStart");
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("TestEffects"));
+    debugger->LastLevel();
+    e.step(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "L000GameStart");
+    Codes::Modules::Loader::DataTableLoader::Clear();
+    engine::Resources::Clear();
+    engine::StreamingAssets::ResetPath();
 }
