@@ -99,9 +99,9 @@ protected:
 TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
     StartGame(Codes::Modules::GameSettingManager::EDebugMode::Simplified);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Manager()->Unlock("L099_A0"));
+    ASSERT_TRUE(Manager()->Unlock("L001_A0"));
     auto& store = engine::SettingsStore::Current();
-    ASSERT_NE(store.GetString("AchievementStatusMap").find("L099_A0"), std::string::npos);
+    ASSERT_NE(store.GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
     engine::Scene before = engine::SceneManager::GetSceneByName("L000GameStart");
     const int restartsBefore = Codes::Debugger::GoldenFinger::restarts;
 
@@ -109,7 +109,7 @@ TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
     Key(engine::Key::P, true);
     e.step(30);  // held: no repeat
     Key(engine::Key::P, false);
-    EXPECT_EQ(store.GetString("AchievementStatusMap").find("L099_A0"), std::string::npos);
+    EXPECT_EQ(store.GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
     size_t resets = 0;
     for (const auto& text : log.Texts(engine::LogType::Info)) resets += text == "<color=#7F7F7F> Reset Achievement State</color>";
     EXPECT_EQ(resets, 1u);
@@ -118,7 +118,7 @@ TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
         engine::Scene now = engine::SceneManager::GetSceneByName("L000GameStart");
         return now.IsValid() && !(now == before);
     }, 120)) << "the start menu is loaded again";
-    EXPECT_TRUE(Manager()->Unlock("L099_A0")) << "unlocks work after the wipe";
+    EXPECT_TRUE(Manager()->Unlock("L001_A0")) << "unlocks work after the wipe";
 
     log.Clear();
     Key(engine::Key::H, true);
@@ -131,10 +131,10 @@ TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
 TEST_F(Keys, WithoutADebugModeTheKeysDoNothing) {
     StartGame(Codes::Modules::GameSettingManager::EDebugMode::Off);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(Manager()->Unlock("L099_A0"));
+    ASSERT_TRUE(Manager()->Unlock("L001_A0"));
     const int restartsBefore = Codes::Debugger::GoldenFinger::restarts;
     Key(engine::Key::P, true);
     Key(engine::Key::P, false);
-    EXPECT_NE(engine::SettingsStore::Current().GetString("AchievementStatusMap").find("L099_A0"), std::string::npos);
+    EXPECT_NE(engine::SettingsStore::Current().GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
     EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore);
 }
