@@ -22,6 +22,7 @@
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/animator/Animator.h"
+#include "engine/audio/ShortId.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/text/WorldText.h"
@@ -86,28 +87,35 @@ MOMENTS_LEVEL_SCENE("L001") {
         if (f) f->OnEnterEndState();
     });
     auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
-    volumeObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
+    // The level's sounds and music follow the project's two volume parameters.
+    volumeObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId =
+        engine::audio::ShortId::Compute("Global_Sound_Volume");
     auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
     auto& bgmObject = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform());
     volume.bgmVolumeUnit = &bgmObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
+    volume.bgmVolumeUnit->rptcSelector.RtpcId = engine::audio::ShortId::Compute("Global_Music_Volume");
     flow.globalVolumeControl = &volume;
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L001", 13.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-14, 11, 10});
-    titleObject.AddComponent<engine::WorldText>();
+    titleObject.transform().SetLocalPosition({-16, 10, 10});
+    titleObject.AddComponent<engine::WorldText>().SetFontSize(14);
     flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({20, -11, 10});
+    pageObject.transform().SetLocalPosition({20, -10.5f, 10});
     flow.pageText = &pageObject.AddComponent<engine::WorldText>();
+    flow.pageText->SetFontSize(12);
+    // The frame outlines the whole view of the main camera.
+    rig.frame->width = 44.0f;
+    rig.frame->height = 24.0f;
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");
-    AddProp("l001_bridge_deck", &level.transform(), {-65, -0.4f, 0}, {230, 3.2f}, -10);
-    AddProp("l001_bridge_rail_back", &level.transform(), {-65, 1.8f, 0}, {230, 0.4f}, -12);
+    AddProp("l001_bridge_deck_planks", &level.transform(), {-65, -0.4f, 0}, {230, 3.2f}, -10);
+    AddProp("l001_bridge_railing_back", &level.transform(), {-65, 1.8f, 0}, {230, 0.4f}, -12);
     for (int i = 0; i < 12; ++i)
-        AddProp("l001_bridge_pillar", &level.transform(), {45.0f - 20.0f * static_cast<float>(i), -9, 0}, {1.6f, 16}, -20);
+        AddProp("l001_bridge_pier", &level.transform(), {45.0f - 20.0f * static_cast<float>(i), -9, 0}, {1.6f, 16}, -20);
 
     auto& adam = engine::GameObject::Create("Adam");
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
@@ -159,7 +167,7 @@ MOMENTS_LEVEL_SCENE("L001") {
     water.transform().SetPosition({-40, Scenes::L001::kWaterTopY - 12, 0});
     Trigger(water, {400, 24});
     water.AddComponent<WaterTriggerDetector>();
-    auto& waterLook = AddProp("l001_water", &water.transform(), {0, 0, 0}, {400, 24}, 50);
+    auto& waterLook = AddProp("l001_water_river", &water.transform(), {0, 0, 0}, {400, 24}, 50);
     waterLook.SetColor(engine::Color(1, 1, 1, 0.85f));
 
     auto& fisherman = engine::GameObject::Create("FishermanBubble");

@@ -3,7 +3,8 @@
 // handling of each state it fades the global volume in on "Introduction", runs the level-end
 // music fade on "End" and fades the volume out on "Exit". The scene binds OnEnterIntroductionState
 // and OnEnterEndState to the entries of "Introduction" and "End": they switch to the play camera
-// and to the ending camera.
+// and to the ending camera. The level has no do-nothing achievement: the shared detection is
+// left out.
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
 #include "Codes/Levels/L001/BirthMainActorController.h"
@@ -27,6 +28,9 @@ public:
 protected:
     void InitializeOnEntry() override;
     void OnStateEntered(MorvLib::FStateMachine::IState& state) override;
+    // Every achievement of this level is unlocked by the component where its condition occurs;
+    // none is given for doing nothing.
+    void RegisterDoNothingCallbacks() override {}
 };
 
 }  // namespace Codes::Levels::L001
