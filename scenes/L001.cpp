@@ -1,6 +1,6 @@
 // "L001": Adam's birth, a queue of bubbles on a bridge over water. The flow object runs the five
-// level states ("Introduction" moves on to "Interaction" at once; "End" to "Exit" 6 s later,
-// the time of Adam's final jump and the camera letting go of him); the scene binds the flow's
+// level states ("Introduction" moves on to "Interaction" at once; "End" to "Exit" 8 s later,
+// Adam's glide, his final jump and the ending camera letting go of him); the scene binds the flow's
 // OnEnterIntroductionState and OnEnterEndState to the entries of "Introduction" and "End".
 //
 // Layout (see scenes/L001/L001Scene.h): the bridge along y 0 with the queue of 40 slots from
@@ -77,7 +77,7 @@ MOMENTS_LEVEL_SCENE("L001") {
 
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L001LevelFlow");
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = 6.0f});
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 0.0f, .endToExit = 8.0f});
     auto& flow = flowObject.AddComponent<L001LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L001_A0", "L001_A1", "L001_A2", "L001_A3"});
     Scenes::Templates::BindStateEvent(flow, "Introduction", [f = engine::Ref<L001LevelFlow>(&flow)] {
@@ -97,18 +97,21 @@ MOMENTS_LEVEL_SCENE("L001") {
     flow.globalVolumeControl = &volume;
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L001", 13.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig("L001", 14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-16, 10, 10});
-    titleObject.AddComponent<engine::WorldText>().SetFontSize(14);
+    titleObject.transform().SetLocalPosition({-15, 11.5f, 10});
+    auto& titleTextObject = titleObject.AddComponent<engine::WorldText>();
+    titleTextObject.SetFontSize(14);
+    titleTextObject.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
     flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({20, -10.5f, 10});
+    pageObject.transform().SetLocalPosition({22, -12, 10});
     flow.pageText = &pageObject.AddComponent<engine::WorldText>();
     flow.pageText->SetFontSize(12);
+    flow.pageText->SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
     // The frame outlines the whole view of the main camera.
-    rig.frame->width = 44.0f;
-    rig.frame->height = 24.0f;
+    rig.frame->width = 47.0f;
+    rig.frame->height = 26.0f;
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");
@@ -221,6 +224,6 @@ MOMENTS_LEVEL_SCENE("L001") {
     auto& vcams = engine::GameObject::Create("VcamGroupController", rig.vcamGroup ? &rig.vcamGroup->transform() : nullptr);
     auto& group = vcams.AddComponent<VcamGroupController>();
     group.vcamIntro = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {15, -4, -10}, 18.0f);
-    group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-10, -7, -10}, 13.0f, &adam.transform(), {0, -7, -10});
+    group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-10, -7, -10}, 14.0f, &adam.transform(), {0, -7, -10});
     group.vcamEnding = &Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {40, -2, -10}, 8.0f, &adam.transform(), {0, -2, -10});
 }

@@ -90,6 +90,8 @@ void LevelScenarioFixture::SetUp() {
     auto& audio = MorvLib::Core::Game::AddSingleton<AudioSystem::AudioManager>();
     audio.InitializeAsync().Forget();
     ASSERT_TRUE(e.stepUntil([&] { return audio.isInitialized; }, 120)) << "the sound manager did not start";
+    // The sound engine's objects stay, as they do under GameInit in the game.
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) engine::DontDestroyOnLoad(*root);
 }
 
 void LevelScenarioFixture::TearDown() {
@@ -142,6 +144,15 @@ std::vector<double> LevelScenarioFixture::SoundTimes(int soundTableId) const {
     const std::string id = std::to_string(row->SoundEventId);
     for (const auto& call : recorder->Calls("PostEvent"))
         if (!call.args.empty() && call.args[0] == id) out.push_back(call.time - introductionUnscaledTime_);
+    return out;
+}
+
+std::string LevelScenarioFixture::AudioReport() const {
+    std::string out = "sound calls:";
+    if (auto* recorder = engine::audio::SoundEngine::Current().recorder())
+        for (const auto& text : recorder->Texts()) out += "\n  " + text;
+    out += "\nerrors:";
+    for (const auto& error : errors_) out += "\n  " + error;
     return out;
 }
 

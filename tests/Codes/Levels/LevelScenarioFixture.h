@@ -56,6 +56,9 @@ protected:
     // The times the sound of a sound-table id was posted, since "Introduction".
     std::vector<double> SoundTimes(int soundTableId) const;
 
+    // Every sound-engine call recorded so far and the errors logged, for failure messages.
+    std::string AudioReport() const;
+
     // Whether the achievement is unlocked in the saved statuses.
     static bool Unlocked(const std::string& key);
 

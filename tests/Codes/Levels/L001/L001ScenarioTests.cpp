@@ -80,6 +80,7 @@ TEST_F(L001ScenarioTest, TheIdleRunEndsWhenAdamReachesTheHead) {
     std::optional<double> endAt, exitAt, finalJumpAt, unfollowAt;
     int orderAtEnd = -1;
     auto* flow = Flow();
+    std::vector<std::string> posts;
     flow->RegisterStateCallback("End", Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter, [&] {
         endAt = Now();
         orderAtEnd = queue->AdamQueueOrder();
@@ -95,10 +96,12 @@ TEST_F(L001ScenarioTest, TheIdleRunEndsWhenAdamReachesTheHead) {
     ASSERT_EQ(jumps.size(), 10u) << "Adam's slot needs nine removals to be second, then the tenth jump ends the level";
     // The first jump once the timer is strictly above 1 s: the 61st frame of the queue.
     EXPECT_NEAR(SinceLoad(jumps[0].time), 61 * kFrame, 1e-4);
+    // 1 to 3 s apart; a jump due while the head slot still jumps (before its top, 1.5 s in) is
+    // left out, so two intervals can pass between two jumps.
     for (size_t i = 1; i < jumps.size(); ++i) {
         const double gap = jumps[i].time - jumps[i - 1].time;
         EXPECT_GT(gap, 1.0) << "jump " << i;
-        EXPECT_LE(gap, 3.0 + kFrame + 1e-4) << "jump " << i;
+        EXPECT_TRUE(gap <= 3.0 + kFrame + 1e-4 || (gap > 2.0 && gap <= 6.0 + 2 * kFrame + 1e-4)) << "jump " << i << ": " << gap;
     }
     ASSERT_TRUE(endAt && finalJumpAt && unfollowAt);
     EXPECT_NEAR(*endAt, jumps.back().time, 1e-6) << "\"End\" comes as the jump in front of Adam starts";
@@ -106,7 +109,7 @@ TEST_F(L001ScenarioTest, TheIdleRunEndsWhenAdamReachesTheHead) {
     EXPECT_NEAR(*finalJumpAt - *endAt, 1.5, kFrame + 1e-4) << "at the jump's top";
     EXPECT_TRUE(queue->IsQueueStopped());
     EXPECT_NEAR(*unfollowAt - *finalJumpAt, 1.5 + 4.0, 2 * kFrame + 1e-4) << "the glide, then 4 s after the jump";
-    EXPECT_NEAR(*exitAt - *endAt, 6.0, 2 * kFrame + 1e-4);
+    EXPECT_NEAR(*exitAt - *endAt, 8.0, 2 * kFrame + 1e-4);
     EXPECT_TRUE(Logged("Achievement") == false) << "nothing to unlock when Adam stays in line";
 
     // Sound 100001 at the finish of each jump that started with Adam at most five behind.
@@ -132,8 +135,8 @@ TEST_F(L001ScenarioTest, AFallEndsInTheWaterAndTheForkThrowsAdamBackToSlot17) {
     EXPECT_EQ(LinesWith("Adam Drop").size(), 1u);
 
     const auto splash = SoundTimes(Sounds::kAdamInWater);
-    ASSERT_FALSE(splash.empty());
-    EXPECT_NEAR(splash.front(), stateTimes[1], 1e-6) << "sound 100001 as Adam enters the water";
+    ASSERT_FALSE(splash.empty()) << AudioReport();
+    EXPECT_NEAR(splash.front(), stateTimes[1], kFrame) << "sound 100001 as Adam enters the water (in a physics step of that frame)";
     const auto strike = LinesWith("Achievement: L001_A0 is unlocked!");
     const auto thrown = LinesWith("Throw Adam");
     ASSERT_EQ(strike.size(), 1u);
