@@ -1,6 +1,7 @@
 // "L001": Adam's birth, a queue of bubbles on a bridge over water. The flow object runs the five
-// level states ("Introduction" moves on to "Interaction" at once; "End" to "Exit" 8 s later,
-// Adam's glide, his final jump and the ending camera letting go of him); the scene binds the flow's
+// level states. No code moves them on from "Introduction" or from "End", so the graph does:
+// "Introduction" to "Interaction" at once, "End" to "Exit" 8 s later (time for Adam's glide,
+// his final jump and the ending camera letting go of him at 7 s). The scene binds the flow's
 // OnEnterIntroductionState and OnEnterEndState to the entries of "Introduction" and "End".
 //
 // Layout (see scenes/L001/L001Scene.h): the bridge along y 0 with the queue of 40 slots from
@@ -99,7 +100,7 @@ MOMENTS_LEVEL_SCENE("L001") {
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L001", 14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-15, 11.5f, 10});
+    titleObject.transform().SetLocalPosition({-11, 11.5f, 10});
     auto& titleTextObject = titleObject.AddComponent<engine::WorldText>();
     titleTextObject.SetFontSize(14);
     titleTextObject.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
