@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -17,6 +19,7 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
     config.seed = 1;
     config.hasSeed = true;
     engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
     auto load = [&] {
         engine::SceneManager::LoadSceneNow(scene);
         e.step(1);

@@ -25,7 +25,10 @@
 #include "engine/animator/Animator.h"
 #include "engine/audio/ShortId.h"
 #include "engine/animator/AnimatorController.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L001/L001Scene.h"
 #include "scenes/Templates/LevelScene.h"
@@ -142,8 +145,23 @@ MOMENTS_LEVEL_SCENE("L001") {
     actor.inputController = &input;
     actor.mover = &mover;
     actor.adamFloater = &floater;
-    actor.adamSpriteRenderer = &AddProp("AdamLook", &adam.transform(), {0, 0.3f, 0}, {2.0f, 2.4f}, 0);
-    actor.adamSpriteRenderer->SetSprite(engine::Sprite::CreatePlaceholder("l001_adam_baby", {200, 240}));
+    // Adam's figure: the baby's skeleton ("AdamBaby_SkeletonData"), or a stand-in sprite where
+    // the skeleton files are not there.
+    auto& look = engine::GameObject::Create("AdamLook", &adam.transform());
+    look.transform().SetLocalPosition({0, -1.1f, 0});
+    look.transform().SetLocalScale({1.5f, 1.5f, 1});
+    try {
+        auto data = engine::SkeletonData::Load("AdamBaby_SkeletonData");
+        auto& figure = look.AddComponent<engine::SkeletonAnimation>();
+        figure.SetSkeletonData(data);
+        figure.SetInitialAnimation("Idle", true);
+        actor.adamSpriteRenderer = &figure;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("L001: Adam's figure is drawn as a stand-in: ") + e.what());
+        auto& sprite = look.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite(engine::Sprite::CreatePlaceholder("l001_adam_baby", {200, 240}, {0.5f, 0.0f}));
+        actor.adamSpriteRenderer = &sprite;
+    }
     actor.shadow = &AddProp("AdamShadow", &adam.transform(), {0, -1.0f, 0}, {1.8f, 0.5f}, -1).transform();
     auto& catchable = engine::GameObject::Create("AdamCatchable", &adam.transform());
     catchable.SetLayer(waterThings);

@@ -81,6 +81,7 @@ void LevelScenarioFixture::SetUp() {
         if (line.type == engine::LogType::Error || line.type == engine::LogType::Exception) errors_.push_back(line.text);
     });
     Loader::AssetsLoader::ConfigTables = BuildTables();
+    engine::Resources::AddFileRoot(kBuildDir / "Resources");  // skeletons and other named resources
     Loader::AssetsLoader::SetAssetKeyForTests(Loader::AssetKey::MangaTransitionLoader,
                                               "Assets/_BuildSource/Transition/MangaTransitionLoader.prefab");
     auto settings = std::make_shared<engine::audio::SoundEngineSettings>();

@@ -15,7 +15,7 @@
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace Codes::Levels::L001 {
 
@@ -28,7 +28,8 @@ public:
 
     // Scene data.
     engine::Ref<Common::Characters::Mover::AbstractMoverController> mover;
-    engine::Ref<engine::SpriteRenderer> adamSpriteRenderer;
+    // Adam's picture (his skeletal figure, or a sprite): its object hops, its sorting order changes.
+    engine::Ref<engine::Renderer> adamSpriteRenderer;
     engine::Ref<engine::Transform> shadow;
     engine::Ref<Container::ViewController::FloatItemInWater> adamFloater;
     float lowLimitY = -1.0f;

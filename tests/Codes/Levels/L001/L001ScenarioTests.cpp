@@ -16,6 +16,7 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/scene/GameObject.h"
+#include "scenes/L001/L001Scene.h"
 
 namespace {
 
@@ -277,6 +278,31 @@ TEST_F(L001ScenarioTest, AFallingAdamOnTheBoatSinksItAndLeavesOneCop) {
     EXPECT_NEAR(boat->transform().localPosition().x, boat->respawnPointX, 1.0f);
     StepSeconds(2);
     EXPECT_EQ(engine::FindObjectsOfType<CatchableCopInWater>().size(), 1u) << "one cop per sinking";
+}
+
+TEST_F(L001ScenarioTest, WhileAdamIsOutOfTheQueueTheLevelCannotEnd) {
+    Load();
+    StepSeconds(0.5);
+    FallOffTheFront();
+    InWaterAt(-150.0f);  // far beyond the fisherman and the talk spot
+    const size_t jumpsBefore = LinesWith("first bubble jump").size();
+    StepSeconds(25);
+    EXPECT_GE(LinesWith("first bubble jump").size(), jumpsBefore + 8) << "the jumps go on";
+    EXPECT_EQ(queue->AdamQueueOrder(), 39) << "no slot of his: the last index";
+    EXPECT_FALSE(Flow()->IsInState("End"));
+    EXPECT_EQ(SoundTimes(Sounds::kAdamInWater).size(), 1u) << "only his own splash, no landing sound of a jump";
+    EXPECT_EQ(State(), EAdamState::InWater);
+}
+
+TEST_F(L001ScenarioTest, ACopAtTheTalkSpotStartsNothing) {
+    Load();
+    engine::GameObject& cop = engine::Instantiate(*Scenes::L001::CopTemplate());
+    cop.transform().SetPosition(Scenes::L001::kBackToTalkPosition + engine::Vector3(0, 4, 0));
+    StepSeconds(3);
+    EXPECT_FALSE(Logged("L001_A3"));
+    EXPECT_FALSE(model->isBackToTalkPlaying);
+    EXPECT_EQ(model->vcamState.Value(), EVcamState::Interaction);
+    EXPECT_TRUE(SoundTimes(Sounds::kBackToTalk).empty());
 }
 
 TEST_F(L001ScenarioTest, TheCameraGroupShowsTheCameraOfTheState) {
