@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
+#include "Codes/Modules/QuerySystem/Gameplay/IQueryUISystem.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
@@ -39,6 +40,20 @@ void UpdateUICanvasRenderCameraCommand::OnExecute() {
     if (mode != ECanvasRenderMode::ScreenSpaceOverlay && mode != ECanvasRenderMode::ScreenSpaceCamera &&
         mode != ECanvasRenderMode::WorldSpace)
         throw std::out_of_range("mode: no canvas render mode " + std::to_string(static_cast<int>(mode)));
+}
+
+void ConfirmQuerySelectionCommand::OnExecute() {
+    D::Log("ConfirmQuerySelectionCommand");
+    const int index = MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)
+                          ->queryOptionIndex.Value();
+    if (auto* ui = QuerySystem::Gameplay::IQueryUISystem::Current()) ui->SetSelectedQueryOption(index < 0 ? 0 : index);
+}
+
+void QueryTimerCommand::OnExecute() {
+    auto* ui = QuerySystem::Gameplay::IQueryUISystem::Current();
+    if (!ui) return;
+    if (operation == ETimerOperation::OpenTimerPanel) ui->OpenTimerPanel(value);
+    else if (operation == ETimerOperation::CloseTimerPanel) ui->CloseTimerPanel();
 }
 
 }  // namespace Codes::Modules::UISystem
