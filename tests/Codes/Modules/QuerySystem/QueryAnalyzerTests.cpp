@@ -12,6 +12,7 @@
 #include "Codes/Modules/Dialogue/DialogueGraph.h"
 #include "Codes/Modules/QuerySystem/Analyzer/AnalyzerUtility.h"
 #include "Codes/Modules/QuerySystem/QueryDataGraph.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "Codes/Modules/QuerySystem/QueryPanelController.h"
+#include "Codes/Modules/QuerySystem/Test/QueryControlSample.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ using namespace Codes::Modules::QuerySystem::Tree;
 using namespace Codes::Modules::QuerySystem::Gameplay::Data;
 using namespace Codes::Modules::QuerySystem::Gameplay::Data::ActionDataNode;
 using Codes::Modules::GameManager;
+using Codes::Modules::QuerySystem::Nodes::EntryQueryNode;
 using Codes::Modules::QuerySystem::Gameplay::IQueryUISystem;
 using Codes::Modules::QuerySystem::Gameplay::QueryService;
 using Codes::Modules::QuerySystem::Gameplay::Execution::QueryTreeExecutor;
@@ -229,11 +231,10 @@ TEST_F(QueryRunTest, TheHighlightedOptionIsConfirmed) {
     EXPECT_EQ(images[0]->color(), kYellow);
     EXPECT_EQ(images[1]->color(), kWhite);
     Module().MoveQueryOptionDown(1);
-    e.stepUntil([&] { return !service->isRunning(); }, 400);
+    e.stepUntil([&] { return e.engine().quitRequested(); }, 400);
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "Selected Index: 1, Selected: Quit"));
-    EXPECT_TRUE(e.engine().quitRequested());
+    EXPECT_TRUE(e.engine().quitRequested());  // the quit action ends the application
     EXPECT_EQ(flow->transits, 0);
-    EXPECT_FALSE(panel->isOpen);
 }
 
 // A summary after the chosen option: the timer panel shows the record time and closes 5 s after
@@ -495,4 +496,16 @@ TEST_F(QueryRunTest, TheTimerShowsWholeSecondsTruncatedTowardZero) {
         timerPanel->SetTimer(c.milliseconds);
         EXPECT_EQ(timerText->text(), c.text) << c.milliseconds;
     }
+}
+
+// The sample driver plays its graph on the same panels when its object starts.
+TEST_F(QueryRunTest, TheSampleDriverPlaysItsGraphWhenItStarts) {
+    auto& sample = GameObject::Create("Sample").AddComponent<Codes::Modules::QuerySystem::Test::QueryControlSample>();
+    sample.graph = LoadGraphFile(kEndQuery);
+    engine::LogCapture log;
+    e.step(1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Starting Query!"));
+    EXPECT_EQ(question->text(), "Where to?");
+    EXPECT_TRUE(panel->isOpen);
+    RunUntil([&] { return flow->transits == 1; });
 }

@@ -6,7 +6,12 @@ namespace Codes::Modules::QuerySystem::Execution {
 
 engine::Task<> AbstractQueryTreeExecutor::Execute(engine::CancellationToken token) {
     OnQueryStarted();
-    co_await ExecuteElement(elementTree ? elementTree->Root() : nullptr, token);
+    // Tasks are made into locals before they are awaited: the compiler mishandles temporaries
+    // with destructors inside a co_await expression.
+    Tree::QueryElementPtr root;
+    if (elementTree) root = elementTree->Root();
+    engine::Task<> walk = ExecuteElement(root, token);
+    co_await walk;
     OnQueryFinished();
 }
 
@@ -14,17 +19,22 @@ engine::Task<> AbstractQueryTreeExecutor::ExecuteElement(Tree::QueryElementPtr e
                                                           engine::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     if (auto branch = std::dynamic_pointer_cast<Tree::BranchQueryElement>(element)) {
-        Tree::QueryElementPtr next = co_await ExecuteBranch(std::move(branch), token);
-        co_await ExecuteElement(std::move(next), token);
+        engine::Task<Tree::QueryElementPtr> choice = ExecuteBranch(branch, token);
+        Tree::QueryElementPtr next = co_await choice;
+        engine::Task<> rest = ExecuteElement(next, token);
+        co_await rest;
     } else if (auto composite = std::dynamic_pointer_cast<Tree::CompositeElement>(element)) {
         for (const Tree::QueryElementPtr& child : composite->Children()) {
             if (token.IsCancellationRequested()) co_return;
-            co_await ExecuteElement(child, token);
+            engine::Task<> step = ExecuteElement(child, token);
+            co_await step;
         }
     } else if (auto sequence = std::dynamic_pointer_cast<Tree::SequenceQueryElement>(element)) {
-        co_await ExecuteSequence(std::move(sequence), token);
+        engine::Task<> step = ExecuteSequence(sequence, token);
+        co_await step;
     } else if (auto action = std::dynamic_pointer_cast<Tree::ActionElement>(element)) {
-        co_await action->Execute();
+        engine::Task<> step = action->Execute();
+        co_await step;
     } else {
         throw std::out_of_range(std::string("queryTreeRootNode: ") +
                                 (element ? "an element of no known kind" : "no element"));

@@ -57,7 +57,8 @@ engine::Task<> QueryService::RunQuery(std::shared_ptr<QueryDataGraph> graph) {
         auto tree = Execution::QueryFactory::Instance()->BuildTree(*graph);
         auto run = std::make_shared<Execution::QueryTreeExecutor>(std::move(tree));
         executor = run;
-        co_await run->Execute(engine::CancellationToken());
+        engine::Task<> walk = run->Execute(engine::CancellationToken());
+        co_await walk;
     } catch (const std::exception& e) {
         failure = e.what();
     }

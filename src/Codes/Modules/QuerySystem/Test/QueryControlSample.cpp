@@ -12,7 +12,8 @@ engine::Task<> QueryControlSample::Play(std::shared_ptr<QueryDataGraph> graph) {
     if (!graph) throw std::invalid_argument("QueryControlSample has no graph");
     auto tree = Gameplay::Execution::QueryFactory::Instance()->BuildTree(*graph);
     auto executor = std::make_shared<Gameplay::Execution::QueryTreeExecutor>(std::move(tree));
-    co_await executor->Execute(engine::CancellationToken());
+    engine::Task<> walk = executor->Execute(engine::CancellationToken());
+    co_await walk;
 }
 
 }  // namespace Codes::Modules::QuerySystem::Test

@@ -35,7 +35,8 @@ engine::Task<> ShowLevelSummaryActionElement::Execute() {
         QueryTimerCommand open(ETimerOperation::OpenTimerPanel, milliseconds);
         UISystemContainer::Instance()->SendCommand(open);
     }
-    co_await engine::Delay(5000);
+    engine::Task<> wait = engine::Delay(5000);
+    co_await wait;
     QueryTimerCommand close(ETimerOperation::CloseTimerPanel);
     UISystemContainer::Instance()->SendCommand(close);
 }

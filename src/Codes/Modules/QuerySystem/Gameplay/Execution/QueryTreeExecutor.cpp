@@ -53,7 +53,8 @@ engine::Task<Tree::QueryElementPtr> QueryTreeExecutor::ExecuteBranch(std::shared
         ui.CloseTimerPanel();
         ui.OpenQueryPanel();
     }
-    co_await engine::WaitWhile([] { return QueryUI().SelectedOptionIndex() == -1; }, token);
+    engine::Task<> wait = engine::WaitWhile([] { return QueryUI().SelectedOptionIndex() == -1; }, token);
+    co_await wait;
 
     const int index = QueryUI().SelectedOptionIndex();
     if (index < 0 || static_cast<size_t>(index) >= branch->Options().size())
