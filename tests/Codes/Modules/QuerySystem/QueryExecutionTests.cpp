@@ -348,6 +348,16 @@ TEST_F(QueryRunTest, AFailedRunClosesThePanelAndFallsBackToTheTransition) {
          "QueryService : the query 'Six' failed: index: a query shows at most 5 options, not 6"},
         {"no graph", [] { return std::shared_ptr<QueryDataGraph>(); },
          "QueryService : the query '(none)' failed: no query graph was given"},
+        {"no query panel",
+         [this] {
+             service->queryController = nullptr;
+             auto g = std::make_shared<QueryDataGraph>();
+             g->name = "NoPanel";
+             auto& entry = g->AddNode<EntryQueryNode>();
+             Link(entry, Options(*g, {"A"}));
+             return g;
+         },
+         "QueryService : the query 'NoPanel' failed: UISystem : QueryService has no queryController"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -358,7 +368,7 @@ TEST_F(QueryRunTest, AFailedRunClosesThePanelAndFallsBackToTheTransition) {
         e.step(1);
         EXPECT_TRUE(log.Contains(engine::LogType::Error, c.failure)) << (log.Texts().empty() ? "" : log.Texts().back());
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "; closing it and going on to the next level"));
-        EXPECT_FALSE(panel->isOpen);
+        if (service->queryController) EXPECT_FALSE(panel->isOpen);  // the last case has none to close
         EXPECT_FALSE(service->isRunning());
         EXPECT_EQ(flow->transits, 1);
         // Six labels touch no button.

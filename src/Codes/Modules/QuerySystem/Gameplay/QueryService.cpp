@@ -1,6 +1,7 @@
 #include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "Codes/Levels/Common/FrameworkContainer/Interfaces.h"
 #include "Codes/Levels/Common/FrameworkContainer/TransitLevelCommand.h"
@@ -86,10 +87,12 @@ void QueryService::FallBackToTransition(const std::string& graphName, const std:
     UISystemContainer::Instance()->SendCommand(command);
 }
 
+// Without the query panel no option can ever be confirmed: the run fails (and falls back to the
+// level's transition) rather than wait for ever.
 void QueryService::OpenQueryPanel() {
     SendCanvasMode(ECanvasRenderMode::ScreenSpaceOverlay);
-    if (queryController) queryController->Open();
-    else D::Err(name() + " : QueryService has no queryController");
+    if (!queryController) throw std::runtime_error(name() + " : QueryService has no queryController");
+    queryController->Open();
 }
 
 void QueryService::CloseQueryPanel() {
@@ -119,10 +122,7 @@ void QueryService::CreateOptions(const Tree::BranchQueryElement& branch) {
         auto label = content ? content->GetContent<Data::BranchQueryContent>() : nullptr;
         labels.push_back(label ? label->Text() : std::string());
     }
-    if (!queryController) {
-        D::Err(name() + " : QueryService has no queryController");
-        return;
-    }
+    if (!queryController) throw std::runtime_error(name() + " : QueryService has no queryController");
     queryController->SetOptions(labels);
 }
 

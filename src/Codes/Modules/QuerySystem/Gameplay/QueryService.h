@@ -40,11 +40,12 @@ public:
     // Starts a run of the graph and returns at once.
     void Load(std::shared_ptr<QueryDataGraph> graph);
 
+    // These two throw std::runtime_error without a queryController (nothing could be confirmed).
     void OpenQueryPanel() override;
     void CloseQueryPanel() override;
     void OpenTimerPanel(int milliseconds) override;
     void CloseTimerPanel() override;
-    void CreateOptions(const Tree::BranchQueryElement& branch) override;
+    void CreateOptions(const Tree::BranchQueryElement& branch) override;  // throws as OpenQueryPanel
     void CreateQuery(const Data::SequenceQueryContent& content) override;
     int SelectedOptionIndex() const override { return selectedOptionIndex_; }
     void SetSelectedQueryOption(int index) override { selectedOptionIndex_ = index; }
