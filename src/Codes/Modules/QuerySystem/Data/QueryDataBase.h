@@ -15,6 +15,8 @@ namespace Codes::Modules::QuerySystem::Data {
 
 class AbstractQueryDataGraph : public engine::PortGraph {
 public:
+    // A graph reads its node types by name: they are registered before the first one is made.
+    AbstractQueryDataGraph() { Nodes::RegisterQueryGraphTypes(); }
     const char* TypeName() const override { return "AbstractQueryDataGraph"; }
 };
 

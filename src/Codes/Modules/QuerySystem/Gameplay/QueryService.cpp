@@ -34,6 +34,7 @@ std::string NameOf(const std::shared_ptr<QueryDataGraph>& graph) {
 }  // namespace
 
 void QueryService::Awake() {
+    Nodes::RegisterQueryGraphTypes();  // so Resources can read query graph files from now on
     if (!IQueryUISystem::Current()) IQueryUISystem::SetCurrent(this);
 }
 

@@ -9,8 +9,8 @@ namespace Codes::Modules::QuerySystem::Nodes {
 struct QueryFlow {};
 
 // Names the query graph types in the engine's type registry (so graph files can name them) and
-// lets Resources load QueryDataGraph files. Safe to call any number of times; every query node
-// calls it when it is made.
+// lets Resources load QueryDataGraph files. Safe to call any number of times; every query graph
+// and node calls it when it is made, and QueryService when it wakes.
 void RegisterQueryGraphTypes();
 
 // Where a query starts: its flow output "Output".
