@@ -15,6 +15,9 @@ namespace Codes::Modules::UISystem {
 class UISystemModel : public MorvLib::MVCContainer::AbstractModel {
 public:
     engine::ReactiveProperty<bool> isFidgetPanelOpen{false};
+    // A sticker collection is being prepared (set through ChangeStickerCollectingCommand); the
+    // sticker unlock queue starts no job while it is true.
+    engine::ReactiveProperty<bool> isStickerCollecting{false};
     // The query panel's highlighted option (-1: none) and the indexes it may take.
     engine::ReactiveProperty<int> queryOptionIndex{-1};
     MorvLib::Types::MinMaxInt queryOptionRange{0, 0};
