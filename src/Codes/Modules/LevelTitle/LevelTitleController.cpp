@@ -86,7 +86,8 @@ void LevelTitleController::ShowEndingSuffix() {
     engine::Vector3 p = t.localPosition();
     p.x = *suffixRestX_ + TitleWidth() + titleSplicingTextSpace;
     t.SetLocalPosition(p);
-    tween::Kill(t);  // a wobble still running from an earlier mark
+    tween::Kill(t);  // a wobble and a fade still running from an earlier mark
+    tween::Kill(suffix);
     t.SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 14.0f));
     engine::Color c = suffix.color();
     c.a = 0.0f;
@@ -119,6 +120,7 @@ void LevelTitleController::DrawSlashLine() {
     slash->SetSize(engine::Vector2(w, h));
     slash->transform().SetLocalPosition(engine::Vector3(w * 0.5f, 0.0f, 0.0f));
     if (engine::Transform* pivot = slashLinePivot.get()) {
+        tween::Kill(*pivot);
         pivot->SetLocalScale(engine::Vector3(0.0f, 1.0f, 1.0f));
         tween::ScaleX(*pivot, 1.0f, slashSpeed > 0.0f ? w / slashSpeed : 0.0f);
     }
