@@ -45,6 +45,27 @@ bool InputControl::isPressed() const {
     return magnitude() >= point;
 }
 
+bool InputControl::wasPressedThisFrame() const {
+    const InputSystem* system = device_->system();
+    return system && pressedUpdate_ != 0 && pressedUpdate_ == system->updateCount();
+}
+
+bool InputControl::wasReleasedThisFrame() const {
+    const InputSystem* system = device_->system();
+    return system && releasedUpdate_ != 0 && releasedUpdate_ == system->updateCount();
+}
+
+bool InputControl::ReadsSlot(int slot) const {
+    switch (read_) {
+        case Read::Raw:
+        case Read::Positive:
+        case Read::Negative: return index_[0] == slot;
+        case Read::Pair: return index_[0] == slot || index_[1] == slot;
+        case Read::Dpad: return std::find(index_.begin(), index_.end(), slot) != index_.end();
+    }
+    return false;
+}
+
 void InputEvent::AddWrite(int slot, float value) {
     if (writeCount >= static_cast<int>(slots.size())) throw std::logic_error("an input event holds at most four writes");
     slots[static_cast<size_t>(writeCount)] = slot;

@@ -40,6 +40,10 @@ public:
     float magnitude() const;
     // Actuated at least to the press point (InputSettings::defaultButtonPressPoint).
     bool isPressed() const;
+    // Went from not pressed to pressed (or back) in the latest input update, that is in this
+    // frame: a press and release inside one update count for both.
+    bool wasPressedThisFrame() const;
+    bool wasReleasedThisFrame() const;
 
 private:
     friend class InputDevice;
@@ -51,6 +55,11 @@ private:
     InputControlType type_ = InputControlType::Button;
     Read read_ = Read::Raw;
     std::array<int, 4> index_{0, 0, 0, 0};
+    // The input update in which it last went pressed, or released (0: never).
+    int pressedUpdate_ = 0;
+    int releasedUpdate_ = 0;
+    // Whether a write to `slot` can change what the control reads.
+    bool ReadsSlot(int slot) const;
 };
 
 // One state change of a device, as queued by the device layer, scripts and on-screen controls.

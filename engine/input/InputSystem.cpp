@@ -263,7 +263,21 @@ void InputSystem::ProcessQueue() {
             continue;
         }
         if (d->removed_) continue;
+        // The controls this write reaches, with whether each was pressed before it.
+        pressScratch_.clear();
+        if (e.kind == InputEvent::Kind::Write)
+            for (auto& control : d->controls_)
+                for (int i = 0; i < e.writeCount; ++i)
+                    if (control->ReadsSlot(e.slots[static_cast<size_t>(i)])) {
+                        pressScratch_.push_back({control.get(), control->isPressed()});
+                        break;
+                    }
         if (!d->Apply(e)) continue;
+        for (auto& [control, wasPressed] : pressScratch_) {
+            bool pressed = control->isPressed();
+            if (pressed && !wasPressed) control->pressedUpdate_ = updateCount_;
+            if (!pressed && wasPressed) control->releasedUpdate_ = updateCount_;
+        }
         if (d->IsLayout(Gamepad::kLayout)) lastGamepad_ = d;
         if (d->IsLayout(Touchscreen::kLayout)) lastTouchscreen_ = d;
         for (auto& link : LiveActions())

@@ -187,6 +187,8 @@ private:
     std::unique_ptr<PointerEventSystem> pointerEvents_;
     bool inUpdate_ = false;
     int updateCount_ = 0;
+    // Scratch of ProcessQueue: the controls one write reaches and their press before it.
+    std::vector<std::pair<InputControl*, bool>> pressScratch_;
     friend class VirtualControl;
 };
 
