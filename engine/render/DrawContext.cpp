@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -93,36 +94,53 @@ inline float StoredByte(float v) {
     return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;
 }
 
-// Tests each pixel against the stencil first when `test` is given (`stencil` null reads zero).
-void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2,
-                 const Material& material, const PixelProgram& program, const StencilTest* test,
-                 const std::vector<uint8_t>* stencil, const DrawState& state) {
+// Rows a thread draws of an item at a time.
+constexpr int kCpuBandRows = 8;
+
+// What one item draws on the CPU: the same for every triangle and every band of rows.
+struct CpuItem {
+    RenderTexture* tex = nullptr;
+    Color* pixels = nullptr;
+    Rect viewport;
+    const Material* material = nullptr;
+    const PixelProgram* program = nullptr;
+    effects::ResolvedProgram resolved;  // looked up once for the item, not per pixel
+    const StencilTest* test = nullptr;  // each pixel is tested against the stencil first when set
+    const std::vector<uint8_t>* stencil = nullptr;  // null reads zero
+    const DrawState* state = nullptr;
+    bool fourBytes = false;
+};
+
+// Draws the pixels of one triangle that lie in rows [rowBegin, rowEnd).
+void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, int rowBegin, int rowEnd) {
     double area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0 || !std::isfinite(area)) return;
     if (area < 0.0) {
         std::swap(v1, v2);
         area = -area;
     }
+    const RenderTexture& tex = *item.tex;
+    const Rect& viewport = item.viewport;
     double clipMinX = std::max(0.0, static_cast<double>(viewport.xMin()));
-    double clipMinY = std::max(0.0, static_cast<double>(viewport.yMin()));
+    double clipMinY = std::max(static_cast<double>(rowBegin), static_cast<double>(viewport.yMin()));
     double clipMaxX = std::min(static_cast<double>(tex.width()), static_cast<double>(viewport.xMax()));
-    double clipMaxY = std::min(static_cast<double>(tex.height()), static_cast<double>(viewport.yMax()));
+    double clipMaxY = std::min({static_cast<double>(tex.height()), static_cast<double>(viewport.yMax()),
+                                static_cast<double>(rowEnd)});
     double minX = std::max(clipMinX, std::floor(std::min({v0.x, v1.x, v2.x})));
     double minY = std::max(clipMinY, std::floor(std::min({v0.y, v1.y, v2.y})));
     double maxX = std::min(clipMaxX, std::ceil(std::max({v0.x, v1.x, v2.x})));
     double maxY = std::min(clipMaxY, std::ceil(std::max({v0.y, v1.y, v2.y})));
     if (minX >= maxX || minY >= maxY) return;
     bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
-    std::vector<Color>& pixels = tex.CpuPixels();
+    Color* pixels = item.pixels;
     const double invArea = 1.0 / area;
     const bool affine = v0.invW == v1.invW && v1.invW == v2.invW && v0.invW > 0.0;
-    const bool fourBytes = tex.format() == RenderTextureFormat::ARGB32 || tex.format() == RenderTextureFormat::Default;
-    // The effect program resolved for the item once, not looked up again per pixel.
-    const effects::ResolvedProgram resolved = effects::ResolveProgram(program, material);
+    const effects::ResolvedProgram& resolved = item.resolved;
+    const StencilTest* test = item.test;
     PixelInput in;
-    in.material = &material;
-    in.texture = state.texture;
-    in.alongLine = state.alongLine;
+    in.material = item.material;
+    in.texture = item.state->texture;
+    in.alongLine = item.state->alongLine;
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     for (int y = static_cast<int>(minY); y < static_cast<int>(maxY); ++y) {
         double py = y + 0.5;
@@ -158,17 +176,18 @@ void CpuTriangle(RenderTexture& tex, const Rect& viewport, ScreenVertex v0, Scre
                 c1 = static_cast<float>(b1 * v1.invW / iw);
                 c2 = static_cast<float>(b2 * v2.invW / iw);
             }
+            size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * tex.width();
+            if (test && !test->Passes(item.stencil ? (*item.stencil)[index] : uint8_t{0})) continue;
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
             in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
             in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
-            size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * tex.width();
-            if (test && !test->Passes(stencil ? (*stencil)[index] : uint8_t{0})) continue;
             in.destination = pixels[index];
             in.x = x;
             in.y = y;
-            const Color out = resolved ? resolved.shade(resolved.effects, in) : program(in);
-            pixels[index] = fourBytes ? Color(StoredByte(out.r), StoredByte(out.g), StoredByte(out.b), StoredByte(out.a))
-                                      : tex.Stored(out);
+            const Color out = resolved ? resolved.shade(resolved.effects, in) : (*item.program)(in);
+            pixels[index] = item.fourBytes
+                                ? Color(StoredByte(out.r), StoredByte(out.g), StoredByte(out.b), StoredByte(out.a))
+                                : tex.Stored(out);
         }
     }
 }
@@ -666,8 +685,10 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     static std::vector<ScreenVertex> screen;  // main thread only; kept between items
     static std::vector<uint8_t> usable;
+    static std::vector<int> triangles;  // the corners of the triangles that can be drawn
     screen.assign(vertices.size(), ScreenVertex{});
     usable.assign(vertices.size(), 0);
+    triangles.clear();
     const Rect& vp = viewport_;
     for (size_t i = 0; i < vertices.size(); ++i) {
         Vector4 clip = toClip * Vector4(vertices[i].position, 1.0f);
@@ -677,24 +698,48 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
                      vertices[i].uv, vertices[i].color, objectToWorld.MultiplyPoint3x4(vertices[i].position)};
         usable[i] = 1;
     }
-    int count = static_cast<int>(vertices.size());
-    bool drew = false;
+    const int count = static_cast<int>(vertices.size());
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         int a = indices[t], b = indices[t + 1], c = indices[t + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
         if (!usable[static_cast<size_t>(a)] || !usable[static_cast<size_t>(b)] || !usable[static_cast<size_t>(c)])
             continue;
-        const bool tested = stencil_.enabled && !routeToMask_ && stencil_.tests();
-        CpuTriangle(*target_, viewport_, screen[static_cast<size_t>(a)], screen[static_cast<size_t>(b)],
-                    screen[static_cast<size_t>(c)], material, program, tested ? &stencil_ : nullptr,
-                    stencilUsed_ ? &batch_->stencil : nullptr, state);
-        drew = true;
+        for (int k : {a, b, c}) {
+            triangles.push_back(k);
+            const double y = screen[static_cast<size_t>(k)].y;
+            if (std::isfinite(y)) top = std::min(top, y), bottom = std::max(bottom, y);
+        }
     }
-    if (drew) {
-        // Triangles that covered no pixel never fetched the CPU copy: fetch it before calling it current.
-        target_->CpuPixels();
-        target_->MarkCpuWritten();
+    if (triangles.empty()) return;
+    CpuItem item;
+    item.tex = target_;
+    item.pixels = target_->CpuPixels().data();  // fetched here, on the drawing thread
+    item.viewport = viewport_;
+    item.material = &material;
+    item.program = &program;
+    item.resolved = effects::ResolveProgram(program, material);
+    const bool tested = stencil_.enabled && !routeToMask_ && stencil_.tests();
+    item.test = tested ? &stencil_ : nullptr;
+    item.stencil = stencilUsed_ ? &batch_->stencil : nullptr;
+    item.state = &state;
+    item.fourBytes = target_->format() == RenderTextureFormat::ARGB32 || target_->format() == RenderTextureFormat::Default;
+    // Each band of rows draws every triangle in order over its own rows, so a pixel sees the
+    // item's triangles in the same order whatever thread draws it.
+    auto band = [&](int from, int to) {
+        for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+            CpuTriangle(item, screen[static_cast<size_t>(triangles[t])], screen[static_cast<size_t>(triangles[t + 1])],
+                        screen[static_cast<size_t>(triangles[t + 2])], from, to);
+    };
+    const int rowBegin = static_cast<int>(std::max({0.0, static_cast<double>(viewport_.yMin()), std::floor(top)}));
+    const int rowEnd = static_cast<int>(std::min({static_cast<double>(target_->height()),
+                                                  static_cast<double>(viewport_.yMax()), std::ceil(bottom)}));
+    if (rowBegin < rowEnd) {
+        // The effect program is pure; a shader's own program may keep state, so it runs here alone.
+        if (effects::PrepareForThreads(item.resolved, state.texture)) parallel::For(rowBegin, rowEnd, kCpuBandRows, band);
+        else band(rowBegin, rowEnd);
     }
+    target_->MarkCpuWritten();
 }
 
 // ---------------------------------------------------------------- masked runs

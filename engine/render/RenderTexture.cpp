@@ -9,6 +9,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderState.h"
 
@@ -23,6 +24,9 @@ RenderState& State() {
 }  // namespace render_detail
 
 namespace {
+
+// Rows a thread converts at a time between the device bytes and the CPU copy.
+constexpr int kConvertRows = 32;
 void CheckSize(int width, int height) {
     if (width < 1 || height < 1 || width > kMaxTextureSize || height > kMaxTextureSize)
         throw std::invalid_argument("RenderTexture: size " + std::to_string(width) + "x" + std::to_string(height) +
@@ -114,11 +118,14 @@ void RenderTexture::EnsureCpu() const {
             const float* unit = ByteUnits();
             Color* out = pixels_.data();
             const uint32_t* in = bytes.data();
-            for (size_t i = 0; i < count; ++i) {
-                const uint32_t v = in[i];
-                const Color read(unit[(v >> 16) & 0xFF], unit[(v >> 8) & 0xFF], unit[v & 0xFF], unit[v >> 24]);
-                out[i] = exact ? read : Stored(read);
-            }
+            parallel::For(0, height_, kConvertRows, [&](int from, int to) {
+                const size_t end = static_cast<size_t>(to) * width_;
+                for (size_t i = static_cast<size_t>(from) * width_; i < end; ++i) {
+                    const uint32_t v = in[i];
+                    const Color read(unit[(v >> 16) & 0xFF], unit[(v >> 8) & 0xFF], unit[v & 0xFF], unit[v >> 24]);
+                    out[i] = exact ? read : Stored(read);
+                }
+            });
             cpuValid_ = true;
             return;
         }
@@ -154,11 +161,14 @@ SDL_Texture* RenderTexture::DeviceTexture() {
             size_t count = static_cast<size_t>(width_) * height_;
             static std::vector<uint32_t> bytes;  // main thread only; kept between frames
             bytes.resize(count);
-            for (size_t i = 0; i < count; ++i) {
-                const Color& c = pixels_[i];
-                bytes[i] = (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) |
-                           (uint32_t{ToByte(c.g)} << 8) | uint32_t{ToByte(c.b)};
-            }
+            parallel::For(0, height_, kConvertRows, [&](int from, int to) {
+                const size_t end = static_cast<size_t>(to) * width_;
+                for (size_t i = static_cast<size_t>(from) * width_; i < end; ++i) {
+                    const Color& c = pixels_[i];
+                    bytes[i] = (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) |
+                               (uint32_t{ToByte(c.g)} << 8) | uint32_t{ToByte(c.b)};
+                }
+            });
             SDL_UpdateTexture(tex, nullptr, bytes.data(), width_ * 4);
             ++device.stats().uploads;
         } else {

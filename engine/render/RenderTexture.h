@@ -51,6 +51,7 @@ public:
     // Pixel access (creates the texture when needed). Writes store the colour as the format
     // holds it: clamped and rounded to bytes for 8-bit formats, red only for one-channel ones.
     Color DevicePixel(int x, int y) const override;
+    void PrepareSampling() const override { EnsureCpu(); }
     void SetDevicePixel(int x, int y, const Color& color);
     void Clear(const Color& color);
     Color Stored(const Color& color) const;

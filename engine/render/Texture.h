@@ -45,6 +45,10 @@ public:
     Color Sample(const Vector2& uv) const;
     // This texture as a Texture2D (whose device copy sampling reads directly), else null.
     virtual const class Texture2D* asTexture2D() const { return nullptr; }
+    // Readies the device copy for DevicePixel and Sample calls from several threads at once,
+    // which stay safe until the texture next changes. A Texture2D's copy always is; a render
+    // texture fetches its pixels from the device here (main thread).
+    virtual void PrepareSampling() const {}
 
     // Counts changes of the device copy (uploads, draws).
     uint64_t updateCount() const { return updateCount_; }

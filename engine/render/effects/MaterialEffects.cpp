@@ -508,6 +508,16 @@ ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& mate
     return {&Effects(material), &ShadeResolved};
 }
 
+bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTexture) {
+    if (!program) return false;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    if (e.sourceTex) return false;  // the scratch share reads a whole picture per pixel: one thread
+    for (const Texture* t : {itemTexture, e.mainTex, e.replacement, e.thisLevel, e.nextLevel, e.blendTex, e.subTex,
+                             e.maskTex})
+        if (t) t->PrepareSampling();
+    return true;
+}
+
 float ValueNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
     float fx = std::floor(x), fy = std::floor(y);

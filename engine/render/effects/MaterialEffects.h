@@ -74,6 +74,7 @@
 
 namespace engine {
 class Material;
+class Texture;
 }
 
 namespace engine::effects {
@@ -99,6 +100,10 @@ struct ResolvedProgram {
 };
 // Empty unless `program` is the effect program (ProgramFor).
 ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material);
+// Readies every picture the resolved program samples (and `itemTexture`, the item's own) so its
+// pixels can be shaded from several threads at once; false when they cannot be (the program
+// then runs on the drawing thread only).
+bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTexture);
 
 // Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
 float ValueNoise(float x, float y);

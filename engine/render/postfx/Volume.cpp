@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -79,15 +80,16 @@ inline float Quantize(float v) {
     return ((v * 255.0f + 8388608.0f) - 8388608.0f) / 255.0f;  // nearest byte, halves to even
 }
 
-// A box blur of `radius` over the area, edges clamped: rows through `line`, then columns
-// with one running sum per column (so both passes walk memory in order). With `quantize` the
-// column pass stores what an 8-bit target keeps (saving a pass when the blur comes last).
-void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, int h, int radius, bool quantize) {
-    const float inv = 1.0f / static_cast<float>(2 * radius + 1);
-    static std::vector<Color> line, sums;
+// Columns (of the blur's column pass) and rows (of the other passes) a thread takes at a time.
+constexpr int kStripColumns = 64;
+constexpr int kBandRows = 16;
+
+// The blur's row pass over rows [from, to) of the area.
+void BlurRows(Color* area, int stride, int w, int from, int to, int radius, float inv) {
+    thread_local std::vector<Color> line;  // each thread's own, kept between frames
     line.resize(static_cast<size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        Color* row = pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + y) * stride;
+    for (int y = from; y < to; ++y) {
+        Color* row = area + static_cast<size_t>(y) * stride;
         std::copy(row, row + w, line.begin());
         Color sum = Color::clear();
         for (int i = -radius; i <= radius; ++i) sum = sum + line[static_cast<size_t>(std::clamp(i, 0, w - 1))];
@@ -97,9 +99,14 @@ void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, 
             sum = sum + line[static_cast<size_t>(add)] - line[static_cast<size_t>(drop)];
         }
     }
-    auto rowAt = [&](int y) {
-        return pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + std::clamp(y, 0, h - 1)) * stride;
-    };
+}
+
+// The blur's column pass over columns [from, to) of the area, with one running sum per column
+// (so it walks memory in order along each row of the strip).
+void BlurColumns(Color* area, int stride, int h, int from, int to, int radius, float inv, bool quantize) {
+    const int w = to - from;
+    auto rowAt = [&](int y) { return area + from + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride; };
+    thread_local std::vector<Color> sums, ring;  // each thread's own, kept between frames
     sums.assign(static_cast<size_t>(w), Color::clear());
     for (int i = -radius; i <= radius; ++i) {
         const Color* r = rowAt(i);
@@ -107,7 +114,6 @@ void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, 
     }
     // Rows are blurred in place: each row's original is kept in a ring of the last 2r + 1 rows
     // before it is overwritten, where the rows that leave the window are read back.
-    static std::vector<Color> ring;
     const int window = 2 * radius + 1;
     ring.resize(static_cast<size_t>(window) * static_cast<size_t>(w));
     auto saved = [&](int y) { return ring.data() + static_cast<size_t>(y % window) * static_cast<size_t>(w); };
@@ -133,6 +139,17 @@ void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, 
             }
         }
     }
+}
+
+// A box blur of `radius` over the area, edges clamped: rows, then columns. With `quantize` the
+// column pass stores what an 8-bit target keeps (saving a pass when the blur comes last). Bands
+// of rows, then strips of columns, are blurred side by side on the worker threads.
+void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, int h, int radius, bool quantize) {
+    const float inv = 1.0f / static_cast<float>(2 * radius + 1);
+    Color* area = pixels.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
+    parallel::For(0, h, kBandRows, [&](int from, int to) { BlurRows(area, stride, w, from, to, radius, inv); });
+    parallel::For(0, w, kStripColumns,
+                  [&](int from, int to) { BlurColumns(area, stride, h, from, to, radius, inv, quantize); });
 }
 
 }  // namespace
@@ -215,12 +232,15 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         static LookupCube cube;
         if (Load(cube, v.lookup)) {
             const float k = Mathf::Clamp01(v.lookupIntensity);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    Color& c = at(x, y);
-                    Color graded = LookUp(cube, c);
-                    c = Color(c.r + (graded.r - c.r) * k, c.g + (graded.g - c.g) * k, c.b + (graded.b - c.b) * k, c.a);
-                }
+            parallel::For(0, h, kBandRows, [&](int from, int to) {
+                for (int y = from; y < to; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        Color& c = at(x, y);
+                        Color graded = LookUp(cube, c);
+                        c = Color(c.r + (graded.r - c.r) * k, c.g + (graded.g - c.g) * k, c.b + (graded.b - c.b) * k,
+                                  c.a);
+                    }
+            });
         }
     }
     if (v.radialAmount > 0.0f) {
@@ -228,7 +248,8 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         const float amount = std::min(v.radialAmount, 1.0f);
         const int samples = std::clamp(v.radialSamples, 2, 32);
         const float cx = v.radialCenter.x * w, cy = v.radialCenter.y * h;
-        for (int y = 0; y < h; ++y)
+        parallel::For(0, h, kBandRows, [&](int from, int to) {
+        for (int y = from; y < to; ++y)
             for (int x = 0; x < w; ++x) {
                 float px = x + 0.5f, py = y + 0.5f;
                 float dx = (cx - px) * amount / static_cast<float>(samples - 1);
@@ -241,6 +262,7 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
                 }
                 at(x, y) = sum / static_cast<float>(samples);
             }
+        });
     }
     if (v.blurAmount > 0.0f) {
         // Past the picture's own size a wider window changes nothing.
@@ -255,7 +277,8 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         const float k = Mathf::Clamp01(v.vignetteIntensity);
         const float from = 0.25f, to = from + 0.5f + std::max(v.vignetteSmoothness, 0.01f);
         const Color& tone = v.vignetteColor;
-        for (int y = 0; y < h; ++y) {
+        parallel::For(0, h, kBandRows, [&](int rowFrom, int rowTo) {
+        for (int y = rowFrom; y < rowTo; ++y) {
             const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - v.vignetteCenter.y;
             for (int x = 0; x < w; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - v.vignetteCenter.x;
@@ -266,14 +289,17 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
                 c = Color(c.r + (tone.r - c.r) * t, c.g + (tone.g - c.g) * t, c.b + (tone.b - c.b) * t, c.a);
             }
         }
+        });
     }
     if (quantizedByBlur) {
         // Done in the blur's last pass.
     } else if (fourBytes) {
-        for (int y = 0; y < h; ++y) {
-            float* row = reinterpret_cast<float*>(&at(0, y));
-            for (size_t i = 0; i < static_cast<size_t>(w) * 4; ++i) row[i] = Quantize(row[i]);
-        }
+        parallel::For(0, h, kBandRows, [&](int from, int to) {
+            for (int y = from; y < to; ++y) {
+                float* row = reinterpret_cast<float*>(&at(0, y));
+                for (size_t i = 0; i < static_cast<size_t>(w) * 4; ++i) row[i] = Quantize(row[i]);
+            }
+        });
     } else {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) at(x, y) = target.Stored(at(x, y));

@@ -179,7 +179,7 @@ void LevelFlowBase::Update() {
     if (isDetectingDoNothing) {
         for (auto& [name, detector] : doNothingDetectors) {
             if (name == "GameInputDetectionDetector" && !gameInputDetector_) continue;
-            detector->OnUpdateDetector();
+            detector->OnUpdate();
         }
     }
     if (isWiringStateEvents) WireNextStateEvent();
@@ -281,7 +281,7 @@ void LevelFlowBase::StartDoNothingDetection() {
     doNothingDetectors["GeneralInputDetectionDetector"] = generalInputDetector.get();
     if (auto* old = gameInputDetector_.get()) engine::Destroy(*old);
     auto& detector = gameObject().AddComponent<GameInputDetectionDetector>();
-    detector.Subscribe();
+    detector.RegisterToGameInputs();
     gameInputDetector_ = &detector;
     doNothingDetectors["GameInputDetectionDetector"] = &detector;
     isDetectingDoNothing = true;
@@ -291,7 +291,7 @@ void LevelFlowBase::FinishDoNothingDetection() {
     isDetectingDoNothing = false;
     for (auto& [name, detector] : doNothingDetectors) {
         if (name == "GameInputDetectionDetector" && !gameInputDetector_) continue;
-        if (detector->hasDetectedInput) return;
+        if (detector->IsInputDetected()) return;
     }
     Send(UnlockCurrentDoNothingCommand());
     D::Info("Unlock level do nothing achievement ", kGreen);

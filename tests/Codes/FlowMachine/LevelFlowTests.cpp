@@ -11,6 +11,7 @@
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/LTestLevel/LTestLevel.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -101,10 +103,14 @@ protected:
         Reset();
         AssetsLoader::SetAssetKeyForTests(Codes::Modules::Loader::AssetKey::MangaTransitionLoader,
                                           "Assets/_BuildSource/Transition/MangaTransitionLoader.prefab");
-        AchievementStatus::AchievementStatusMap.emplace();
-        auto status = std::make_shared<AchievementStatus>();
-        status->key = LTestLevelFlow::kDoNothingAchievement;
-        (*AchievementStatus::AchievementStatusMap)[status->key] = status;
+        // The achievement catalogue holds the test level's do-nothing achievement.
+        auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
+        item->key = LTestLevelFlow::kDoNothingAchievement;
+        engine::Resources::Register(kDoNothingItemPath, item);
+        auto catalogue = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementAssetConfig>();
+        catalogue->AchievementInfoPaths = {kDoNothingItemPath};
+        engine::Resources::Register(Codes::Modules::AchievementSystem::DataModel::AchievementAssetConfig::kResourcePath,
+                                    catalogue);
         sink = engine::Log::AddSink([this](const engine::LogLine& line) {
             if (line.type == engine::LogType::Info) journal.push_back(line.text);
             if (line.type == engine::LogType::Error) errors.push_back(line.text);
@@ -112,8 +118,11 @@ protected:
     }
     void TearDown() override {
         engine::Log::RemoveSink(sink);
+        engine::Resources::Unregister(kDoNothingItemPath);
+        engine::Resources::Unregister(Codes::Modules::AchievementSystem::DataModel::AchievementAssetConfig::kResourcePath);
         Reset();
     }
+    static constexpr const char* kDoNothingItemPath = "Tests/LevelFlow/DoNothingAchievement";
     static void Reset() {
         auto& store = engine::SettingsStore::Current();
         store.DeleteAll();
@@ -358,6 +367,32 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LevelFlowDoNothingTest,
                                            DoNothingCase{"Interaction", "space", false},
                                            DoNothingCase{"PressUp", "w", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A button held since before the introduction ended and released during play is no input.
+TEST_F(LevelFlowTest, ReleasingAButtonHeldSinceTheIntroductionIsNoInput) {
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    LoadLevel();
+    goal->goalX = 100.0f;
+    goal->reachAfterSeconds = 0.5f;
+    Play(In(1) + " key space down\n" + In(8) + " key space up");
+    PlayToInteraction();
+    e.step(40);
+    ASSERT_TRUE(reachedExit);
+    EXPECT_TRUE(Unlocked());
+}
+
+// A flow that reaches "End" without ever leaving "Introduction" saw no input.
+TEST_F(LevelFlowTest, EndWithoutPlayUnlocksTheDoNothingAchievement) {
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    LoadLevel();
+    e.step(2);
+    ASSERT_TRUE(flow->IsInState("Entry"));
+    flow->freezePhysicsInTransition = false;
+    flow->TriggerState("End");
+    EXPECT_EQ(flow->DoNothingDetector("GameInputDetectionDetector"), nullptr);
+    e.step(3);
+    EXPECT_TRUE(Unlocked());
+}
 
 TEST_F(LevelFlowTest, AQueuedComponentDestroyedMeanwhileIsSkipped) {
     UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Parallel.h"
+#include "engine/render/postfx/Volume.h"
+#include "engine/scene/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
@@ -49,4 +53,36 @@ TEST(TestEffects, EachTileShowsItsEffect) {
     // The vignette darkens the corners, not the centre.
     EXPECT_TRUE(IsBackground(At(0, 0.2f)));
     EXPECT_LT(At(-6.35f, -3.55f).r, At(0, 0.2f).r - 0.15f);
+}
+
+// The board drawn with the renderer's worker threads and without them, under a blur as well:
+// every pixel is the same, whichever thread drew it.
+TEST(TestEffects, WorkerThreadsDrawTheSamePixelsAsOneThread) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(640, 360, false);
+    engine::SceneManager::LoadSceneNow("TestEffects");
+    auto profile = std::make_shared<engine::postfx::Profile>();
+    profile->Add<engine::postfx::BoxBlur>().amount = 0.7f;
+    engine::GameObject::Create("Blur").AddComponent<engine::postfx::Volume>().SetProfile(profile);
+    e.step(70);
+    auto frame = [] {
+        engine::Graphics::RenderFrame();
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        std::vector<Color> pixels;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) pixels.push_back(screen.DevicePixel(x, y));
+        return pixels;
+    };
+    engine::parallel::SetWorkerLimit(0);
+    const std::vector<Color> alone = frame();
+    engine::parallel::SetWorkerLimit(7);
+    if (engine::parallel::WorkerCount() == 0) GTEST_SKIP() << "one core: the renderer has no workers";
+    const std::vector<Color> threaded = frame();
+    ASSERT_EQ(alone.size(), threaded.size());
+    int differing = 0;
+    for (size_t i = 0; i < alone.size(); ++i)
+        if (alone[i].r != threaded[i].r || alone[i].g != threaded[i].g || alone[i].b != threaded[i].b ||
+            alone[i].a != threaded[i].a)
+            ++differing;
+    EXPECT_EQ(differing, 0) << "of " << alone.size() << " pixels";
 }

@@ -1,46 +1,189 @@
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 
-#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
-#include "engine/core/Log.h"
+#include <stdexcept>
+
+#include "Codes/Modules/AchievementSystem/NotificationStack.h"
+#include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/async/Async.h"
+#include "engine/async/EngineTasks.h"
 
 namespace Codes::Modules::AchievementSystem {
 
+using DataModel::AchievementAssetConfig;
+using DataModel::AchievementInfoItem;
 using DataModel::AchievementStatus;
+using MorvLib::Core::Logger::D;
 
-void AchievementManager::Awake() { LoadAchievementState(); }
-
-void AchievementManager::LoadAchievementState() {
-    AchievementStatus::LoadAll();
-    // Every catalogue key gets a status; the catalogue itself is not loaded yet.
-    for (const auto& [key, item] : achievementInfoDictionary) AchievementStatus::EnsureStatus(key);
+MorvLib::MVCContainer::IFrameworkContainer* AchievementManager::Container() {
+    return UISystem::UISystemContainer::Container();
 }
 
-std::shared_ptr<const DataModel::AchievementInfoItem> AchievementManager::GetAchievementInformation(
-    std::string_view key) const {
+void AchievementManager::Awake() {
+    if (!unlockStickerStack) unlockStickerStack = gameObject().GetComponent<UnlockStickerStack>();
+    if (!notificationStack) notificationStack = gameObject().GetComponentInChildren<NotificationStack>();
+    LoadAchievementState();
+}
+
+void AchievementManager::LoadAchievementState() { LoadAchievementStateAsync().Forget(); }
+
+engine::Task<> AchievementManager::LoadAchievementStateAsync() {
+    engine::Ref<AchievementManager> self(this);
+    ++loadsRunning_;
+    try {
+        co_await LoadCatalogueAsync();
+    } catch (...) {
+        if (self) FinishLoad();
+        throw;
+    }
+    if (self) FinishLoad();
+}
+
+void AchievementManager::FinishLoad() {
+    // The calls made meanwhile run against what is loaded now.
+    if (--loadsRunning_ == 0) RunPendingCalls();
+}
+
+engine::Task<> AchievementManager::LoadCatalogueAsync() {
+    engine::Ref<AchievementManager> self(this);
+    DataModel::RegisterResourceLoaders();
+    if (!assetConfig) {
+        assetConfig = engine::Resources::Load<AchievementAssetConfig>(AchievementAssetConfig::kResourcePath);
+        if (!assetConfig) {
+            D::Err(std::string("achievement catalogue: the asset config \"") + AchievementAssetConfig::kResourcePath +
+                   "\" is missing; no achievement can be unlocked");
+            co_return;
+        }
+    }
+    const std::vector<std::string> paths = assetConfig->AchievementInfoPaths;
+    std::vector<engine::Task<std::shared_ptr<AchievementInfoItem>>> loads;
+    loads.reserve(paths.size());
+    for (const auto& path : paths) loads.push_back(engine::LoadResourceTask<AchievementInfoItem>(path));
+    std::vector<std::shared_ptr<AchievementInfoItem>> items = co_await engine::WhenAll(std::move(loads));
+    if (!self) co_return;
+
+    D::Log("achievement assets results before updating status: {0}", MorvLib::Core::Logger::LogType::Information,
+           engine::Color(0, 0, 0, 0), static_cast<int>(items.size()));
+    std::string missing;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!items[i]) missing += (missing.empty() ? "\"" : ", \"") + paths[i] + "\"";
+    }
+    if (!missing.empty()) {
+        D::Err("achievement catalogue: cannot load " + missing + " (listed in \"" +
+               AchievementAssetConfig::kResourcePath + "\"); the catalogue stays as it was");
+        co_return;
+    }
+    for (const auto& item : items) {
+        achievementInfoDictionary[item->key] = item;
+        AchievementStatus::EnsureStatus(item->key);
+    }
+    // The status table is there after a load, also with an empty catalogue.
+    if (!AchievementStatus::AchievementStatusMap) AchievementStatus::LoadAll();
+}
+
+std::shared_ptr<const AchievementInfoItem> AchievementManager::GetAchievementInformation(std::string_view key) const {
     auto it = achievementInfoDictionary.find(std::string(key));
     return it == achievementInfoDictionary.end() ? nullptr : it->second;
 }
 
+bool AchievementManager::Find(const std::string& key, std::shared_ptr<const AchievementInfoItem>& item,
+                              std::shared_ptr<AchievementStatus>& status) const {
+    item = GetAchievementInformation(key);
+    status = AchievementStatus::GetStatus(key);
+    return item && status;
+}
+
 bool AchievementManager::Unlock(const std::string& key) {
-    float goal = kDefaultProgressGoal;
-    if (!achievementInfoDictionary.empty()) {
-        auto item = GetAchievementInformation(key);
-        if (!item) return false;
-        goal = item->progressGoal;
-    } else {
-        if (!catalogueMissingTold_) {
-            catalogueMissingTold_ = true;
-            engine::Log::Warning("AchievementManager: the achievement catalogue is not loaded yet; \"" + key +
-                                 "\" and later achievements are unlocked by key alone, with progress " +
-                                 std::to_string(static_cast<int>(kDefaultProgressGoal)));
-        }
+    if (IsLoadingCatalogue()) {
+        pending_.push_back({PendingKind::Unlock, key, 0.0f});
+        return false;
     }
-    auto status = AchievementStatus::EnsureStatus(key);
+    return UnlockNow(key);
+}
+
+bool AchievementManager::UnlockNow(const std::string& key) {
+    std::shared_ptr<const AchievementInfoItem> item;
+    std::shared_ptr<AchievementStatus> status;
+    if (!Find(key, item, status)) return false;
     if (status->achieved) return false;
-    status->progress = goal;
+    status->progress = item->progressGoal;
     status->achieved = true;
     AchievementStatus::SaveAll();
+    MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, UISystem::NotifyUnlockAchievementCommand(key));
     return true;
+}
+
+void AchievementManager::SetAchievementProgress(const std::string& key, float progress) {
+    if (IsLoadingCatalogue()) {
+        pending_.push_back({PendingKind::SetProgress, key, progress});
+        return;
+    }
+    SetProgressNow(key, progress);
+}
+
+void AchievementManager::SetProgressNow(const std::string& key, float progress) {
+    std::shared_ptr<const AchievementInfoItem> item;
+    std::shared_ptr<AchievementStatus> status;
+    if (!Find(key, item, status) || item->unlockType != DataModel::EUnlockType::Progress) return;
+    if (progress >= item->progressGoal) {
+        UnlockNow(key);
+        return;
+    }
+    if (status->achieved) return;
+    status->progress = progress;
+    AchievementStatus::SaveAll();
+}
+
+void AchievementManager::AddAchievementProgress(const std::string& key, float delta) {
+    if (IsLoadingCatalogue()) {
+        pending_.push_back({PendingKind::AddProgress, key, delta});
+        return;
+    }
+    AddProgressNow(key, delta);
+}
+
+void AchievementManager::AddProgressNow(const std::string& key, float delta) {
+    std::shared_ptr<const AchievementInfoItem> item;
+    std::shared_ptr<AchievementStatus> status;
+    if (!Find(key, item, status) || item->unlockType != DataModel::EUnlockType::Progress) return;
+    if (item->progressGoal <= status->progress + delta) {
+        UnlockNow(key);
+        return;
+    }
+    if (status->achieved) return;
+    status->progress += delta;
+    AchievementStatus::SaveAll();
+}
+
+void AchievementManager::RunPendingCalls() {
+    std::vector<PendingCall> calls;
+    calls.swap(pending_);
+    for (const auto& call : calls) {
+        switch (call.kind) {
+            case PendingKind::Unlock: UnlockNow(call.key); break;
+            case PendingKind::SetProgress: SetProgressNow(call.key, call.value); break;
+            case PendingKind::AddProgress: AddProgressNow(call.key, call.value); break;
+        }
+    }
+}
+
+void AchievementManager::ScheduleStickerUnlockJob(const std::string& key) {
+    std::shared_ptr<const AchievementInfoItem> item;
+    std::shared_ptr<AchievementStatus> status;
+    if (!Find(key, item, status)) return;
+    auto* stack = unlockStickerStack.get();
+    if (!stack) {
+        D::Err(name() + " : no UnlockStickerStack on the achievement object; the sticker of " + key +
+               " is not shown");
+        return;
+    }
+    stack->ScheduleAchievementUnlockJob(key);
+}
+
+void AchievementManager::CheckNotifications() {
+    if (auto* stack = notificationStack.get()) stack->CheckNotificationQueue();
 }
 
 void AchievementManager::ResetAll() { AchievementStatus::ResetAll(); }

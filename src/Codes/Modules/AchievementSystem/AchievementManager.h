@@ -1,46 +1,111 @@
 #pragma once
-// AchievementManager: unlocks achievements by key. When it is created it loads the saved statuses
-// ("AchievementStatusMap", see AchievementStatus). An unlock sets the status achieved with the
-// achievement's goal as its progress and stores the whole map at once, so it survives a quit.
+// AchievementManager: the achievement catalogue and the rules of unlocking. Level code takes it
+// through its singleton accessor and unlocks by key ("L001_A0"). It sits on the persistent
+// achievement object beside UnlockStickerStack (and NotificationStack on it or below); its
+// container is the UI container, so the commands it sends run there.
 //
-// The achievement catalogue (the authored descriptions, loaded through the project's asset
-// config) is not loaded yet: until it is, an unlock works by key alone, with the goal 100, and
-// the manager says so once (at its first unlock), at Warning level. The sticker notification of an unlock joins with
-// the UI system.
+// When it is created it loads the catalogue: the asset config (the resource
+// "Modules/AchievementInfo/Achievement Asset Config") lists the addresses of the
+// AchievementInfoItems, which load together; each item then has a status (AchievementStatus).
+// A failed load is one error line naming what is missing, and the earlier catalogue stays.
+//
+// Unlock, SetAchievementProgress and AddAchievementProgress need both the item and the status of
+// the key. An unlock writes the item's goal as the progress, sets the status achieved, stores the
+// whole status table at once (so it survives a quit during the animation) and sends
+// NotifyUnlockAchievementCommand; on its event the UI hands the key back to
+// ScheduleStickerUnlockJob, which queues the sticker flight.
+//
+// While a catalogue load runs (after creation, after a data reset) these three calls are kept
+// in call order and run when the load ends, so an unlock made meanwhile is not lost; such a call
+// returns false, since it did not unlock anything yet.
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "MorvLib/Core/Singleton/MonoSingleton.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
 
 namespace Codes::Modules::AchievementSystem {
 
-class AchievementManager : public MorvLib::Core::Singleton::MonoSingleton<AchievementManager> {
+class NotificationStack;
+class UnlockStickerStack;
+
+class AchievementManager : public MorvLib::Core::Singleton::MonoSingleton<AchievementManager>,
+                           public virtual MorvLib::MVCContainer::IViewController {
 public:
     ENGINE_TYPE_NAME(AchievementManager)
 
-    static constexpr float kDefaultProgressGoal = 100.0f;
+    using InfoDictionary = std::map<std::string, std::shared_ptr<const DataModel::AchievementInfoItem>>;
 
-    // Key to description; empty until the catalogue is loaded.
-    std::map<std::string, std::shared_ptr<const DataModel::AchievementInfoItem>> achievementInfoDictionary;
+    // How many notifications the notification stack shows at once.
+    int numberOfNotificationOnScreen = 3;
+    // Not read: every change is saved at once.
+    bool autoSave = false;
+    // Not read.
+    bool displayNotification = true;
+    // Found on the object when not set in the scene.
+    engine::Ref<NotificationStack> notificationStack;
+    engine::Ref<UnlockStickerStack> unlockStickerStack;
+    // Key to description, filled by the catalogue load.
+    InfoDictionary achievementInfoDictionary;
+    // Loaded once and kept.
+    std::shared_ptr<const DataModel::AchievementAssetConfig> assetConfig;
+
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override;
 
     void Awake() override;
 
-    // Loads the saved statuses (and, once there is one, the catalogue).
+    // (Re)loads the catalogue and makes sure every item has a status; fire and forget.
     void LoadAchievementState();
-    // Unlocks the achievement; true only when this call unlocked it (false when it was achieved
-    // already, or the catalogue is loaded and does not know the key).
+    // The same load, awaitable (the data reset waits for it).
+    engine::Task<> LoadAchievementStateAsync();
+    // True while a catalogue load runs.
+    bool IsLoadingCatalogue() const { return loadsRunning_ > 0; }
+
+    // Unlocks the achievement; true only when this call unlocked it.
     bool Unlock(const std::string& key);
-    // Deletes the stored map and forgets the statuses (an empty map, "{}" stored).
-    void ResetAll();
+    // For a Progress achievement: sets / adds to the progress, unlocking at the goal.
+    void SetAchievementProgress(const std::string& key, float progress);
+    void AddAchievementProgress(const std::string& key, float delta);
 
     // The description of the key, or null.
     std::shared_ptr<const DataModel::AchievementInfoItem> GetAchievementInformation(std::string_view key) const;
+    const InfoDictionary& GetAchievementInfoDictionary() const { return achievementInfoDictionary; }
+
+    // Queues the sticker flight of the key when both its item and its status exist.
+    void ScheduleStickerUnlockJob(const std::string& key);
+    // Asks the notification stack to show its next queued notification.
+    void CheckNotifications();
+
+    // Deletes the stored statuses (an empty table, "{}" stored). The data reset then reloads
+    // the catalogue.
+    void ResetAll();
 
 private:
-    bool catalogueMissingTold_ = false;
+    enum class PendingKind { Unlock, SetProgress, AddProgress };
+    struct PendingCall {
+        PendingKind kind;
+        std::string key;
+        float value;
+    };
+    // Both the item and the status of the key, for a call that needs them; false otherwise.
+    bool Find(const std::string& key, std::shared_ptr<const DataModel::AchievementInfoItem>& item,
+              std::shared_ptr<DataModel::AchievementStatus>& status) const;
+    bool UnlockNow(const std::string& key);
+    void SetProgressNow(const std::string& key, float progress);
+    void AddProgressNow(const std::string& key, float delta);
+    void RunPendingCalls();
+    engine::Task<> LoadCatalogueAsync();
+    void FinishLoad();
+
+    int loadsRunning_ = 0;
+    std::vector<PendingCall> pending_;
 };
 
 }  // namespace Codes::Modules::AchievementSystem

@@ -9,7 +9,7 @@
 
 namespace Codes::Modules::AchievementSystem {
 
-void GameInputDetectionDetector::Subscribe() {
+void GameInputDetectionDetector::RegisterToGameInputs() {
     for (auto* input : engine::FindObjectsOfType<InputSystem::GameInput>()) {
         if (dynamic_cast<InputSystem::UIInput*>(input)) continue;
         input->RegisterCommand(static_cast<InputSystem::Actor::Base::IInputMoveActor*>(this));

@@ -11,20 +11,29 @@
 
 namespace Codes::Modules::AchievementSystem {
 
-// The base: whether input was seen (false when made) and a per-frame update (empty here).
+// The base: whether input was seen (false when made, set once by MarkInputDetected and never
+// cleared) and a per-frame update (empty here), called while the level flow detects.
 class AbstractDoNothingDetector {
 public:
     virtual ~AbstractDoNothingDetector() = default;
-    bool hasDetectedInput = false;
-    virtual void OnUpdateDetector() {}
+    bool IsInputDetected() const { return isInputDetected_; }
+    void MarkInputDetected() { isInputDetected_ = true; }
+    virtual void OnUpdate() {}
+
+private:
+    bool isInputDetected_ = false;
 };
 
-// Its flag stays false unless it is set from outside.
-class GeneralInputDetectionDetector : public AbstractDoNothingDetector {};
+// Never reports input by itself.
+class GeneralInputDetectionDetector : public AbstractDoNothingDetector {
+public:
+    void OnUpdate() override {}
+};
 
 // Listens to every game input component of the loaded scenes that is not a UI input: a move
-// (or move cancel) whose vector has a squared length of at least 1e-10, or the start of an
-// interaction, up, down, left or right press, sets the flag.
+// (or move cancel) whose vector has a squared length of at least 9.99999944e-11, or a press
+// (pressed = true) of interaction, up, down, left or right, marks input. A release alone, the
+// hold actions, the menu, the fidget-toy key and the debug menu do not count.
 //
 // It is a component (put on the level flow's object) so that the input components it
 // registered with stop calling it once it is destroyed.
@@ -36,10 +45,10 @@ class GameInputDetectionDetector : public engine::Component,
 public:
     ENGINE_TYPE_NAME(GameInputDetectionDetector)
 
-    static constexpr float kMinSqrMagnitude = 1e-10f;
+    static constexpr float kMinSqrMagnitude = 9.99999944e-11f;
 
-    // Registers with every non-UI GameInput of the loaded scenes.
-    void Subscribe();
+    // Registers with every active non-UI GameInput of the loaded scenes (none: nothing happens).
+    void RegisterToGameInputs();
 
     void OnPerformMove(engine::Vector2 direction) override { SeeMove(direction); }
     void OnCancelMove(engine::Vector2 direction) override { SeeMove(direction); }
@@ -51,10 +60,10 @@ public:
 
 private:
     void SeeMove(engine::Vector2 direction) {
-        if (direction.x * direction.x + direction.y * direction.y >= kMinSqrMagnitude) hasDetectedInput = true;
+        if (direction.x * direction.x + direction.y * direction.y >= kMinSqrMagnitude) MarkInputDetected();
     }
-    void See(bool started) {
-        if (started) hasDetectedInput = true;
+    void See(bool pressed) {
+        if (pressed) MarkInputDetected();
     }
 };
 

@@ -41,4 +41,13 @@ void UpdateUICanvasRenderCameraCommand::OnExecute() {
         throw std::out_of_range("mode: no canvas render mode " + std::to_string(static_cast<int>(mode)));
 }
 
+void NotifyUnlockAchievementCommand::OnExecute() {
+    MorvLib::MVCContainer::ModelViewControllerExtension::SendEvent(*this, this, NotifyUnlockAchievementArg(key));
+}
+
+void ChangeStickerCollectingCommand::OnExecute() {
+    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->isStickerCollecting.SetValue(
+        isCollecting);
+}
+
 }  // namespace Codes::Modules::UISystem

@@ -6,10 +6,12 @@
 // model and the loaded fidget system (UISystemContainer.h, Fidget/Core/FidgetSystem.h); the others check their
 // argument (and the canvas command writes its log line); they have no UI to act on.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 
@@ -93,6 +95,36 @@ class UpdateUICanvasRenderCameraCommand : public MorvLib::MVCContainer::Abstract
 public:
     explicit UpdateUICanvasRenderCameraCommand(ECanvasRenderMode mode) : mode(mode) {}
     ECanvasRenderMode mode;
+
+protected:
+    void OnExecute() override;
+};
+
+// ---- achievements ----
+
+// Raised in the container a NotifyUnlockAchievementCommand is sent through: the key of an
+// achievement that was just unlocked.
+class NotifyUnlockAchievementArg : public MorvLib::Module::SimpleEvent::SimpleEventArgs {
+public:
+    explicit NotifyUnlockAchievementArg(std::string key) : achievementKey(std::move(key)) {}
+    std::string achievementKey;
+};
+
+// Dispatches NotifyUnlockAchievementArg (key) through its container.
+class NotifyUnlockAchievementCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit NotifyUnlockAchievementCommand(std::string key) : key(std::move(key)) {}
+    std::string key;
+
+protected:
+    void OnExecute() override;
+};
+
+// Sets the UI model's isStickerCollecting.
+class ChangeStickerCollectingCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit ChangeStickerCollectingCommand(bool isCollecting) : isCollecting(isCollecting) {}
+    bool isCollecting;
 
 protected:
     void OnExecute() override;

@@ -13,6 +13,9 @@ namespace Codes::Modules::UISystem {
 class UISystemModel : public MorvLib::MVCContainer::AbstractModel {
 public:
     engine::ReactiveProperty<bool> isFidgetPanelOpen{false};
+    // A sticker collection is being prepared (set through ChangeStickerCollectingCommand); the
+    // sticker unlock queue starts no job while it is true.
+    engine::ReactiveProperty<bool> isStickerCollecting{false};
 
 protected:
     void OnInit() override {}

@@ -1,5 +1,7 @@
 #include "Codes/Levels/Common/TweenAnim/PunchSwitchController.h"
 
+#include <memory>
+
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
@@ -44,7 +46,9 @@ void PunchSwitchController::PunchSwitch(int groupIndex, bool instant) {
             sequence.Append(engine::tween::Scale(*f, scale, punchOutTime).SetEase(punchOutEase));
         else
             sequence.AppendInterval(punchOutTime);
-        sequence.AppendCallback([from, to, scale] {
+        auto swapped = std::make_shared<bool>(false);
+        sequence.AppendCallback([from, to, scale, swapped] {
+            *swapped = true;
             SetShown(from.get(), false);
             if (engine::Transform* t = to.get()) {
                 SetShown(t, true);
@@ -57,8 +61,15 @@ void PunchSwitchController::PunchSwitch(int groupIndex, bool instant) {
             sequence.AppendInterval(punchInTime);
         sequence.SetTarget(*this);
         // Completed or killed: either way the switch is over, and the group it hid is back at its
-        // normal size for whatever shows it next.
-        sequence.WhenDone([self = engine::Ref<PunchSwitchController>(this), from, to](bool) {
+        // normal size for whatever shows it next. Killed before the swap (the leaving group was
+        // destroyed while it swelled), the arriving group is shown at once, so the current group
+        // is never left hidden.
+        sequence.WhenDone([self = engine::Ref<PunchSwitchController>(this), from, to, swapped](bool) {
+            if (!*swapped) {
+                SetShown(from.get(), false);
+                SetShown(to.get(), true);
+                if (engine::Transform* t = to.get()) t->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+            }
             if (engine::Transform* f = from.get(); f && f != to.get()) f->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
             if (PunchSwitchController* c = self.get()) c->lockout = false;
         });

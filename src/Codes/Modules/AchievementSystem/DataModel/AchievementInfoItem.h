@@ -1,17 +1,51 @@
 #pragma once
-// AchievementInfoItem: the authored description of one achievement (a data asset): the name its
-// status is stored under ("L073_A1") and the progress at which it is unlocked, which every
-// unlock writes (100 on the game's one progress scale unless the description says otherwise).
+// AchievementInfoItem: the authored description of one achievement (a data asset, one per
+// achievement): its key ("L060_A3": the level before "_", then "A" and a digit), the
+// localisation terms of its title and description, its sticker pictures, how it unlocks and the
+// progress that every unlock writes (`progressGoal`).
+//
+// AchievementAssetConfig: the catalogue's list of item addresses, read from the resource
+// "Modules/AchievementInfo/Achievement Asset Config".
+//
+// Both load from JSON resources (assets/README.md, "Achievements"); RegisterResourceLoaders adds
+// their loaders (once, any number of calls).
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Format.h"
 
 namespace Codes::Modules::AchievementSystem::DataModel {
+
+enum class EUnlockType { Progress = 0, Bool = 1 };
+ENGINE_ENUM_NAMES(EUnlockType, "Progress", "Bool")
+
+struct MilestoneStateInfo {
+    float miles = 0.0f;
+    std::string description;
+    std::string displayName;
+};
 
 class AchievementInfoItem : public engine::Asset {
 public:
     std::string key;
-    float progressGoal = 100.0f;
+    std::string locTermDisplayTitle;
+    std::string locTermDescription;
+    std::shared_ptr<engine::Texture> stickerTexture;
+    std::shared_ptr<engine::Texture> stickerOutlineTexture;
+    EUnlockType unlockType = EUnlockType::Bool;
+    float progressGoal = 1.0f;
+    std::vector<MilestoneStateInfo> milestoneStateInfos;
 };
+
+class AchievementAssetConfig : public engine::Asset {
+public:
+    static constexpr const char* kResourcePath = "Modules/AchievementInfo/Achievement Asset Config";
+    std::vector<std::string> AchievementInfoPaths;
+};
+
+void RegisterResourceLoaders();
 
 }  // namespace Codes::Modules::AchievementSystem::DataModel

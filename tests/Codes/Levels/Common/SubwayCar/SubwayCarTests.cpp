@@ -7,6 +7,7 @@
 
 #include "Codes/Levels/Common/SubwayCar/Event/SubwayCarEvents.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Car/SubwayCarController.h"
+#include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -163,4 +164,22 @@ TEST_F(Car, DoorsOpenAndCloseWithTheirChangeEvents) {
     EXPECT_LT(midway, 7.3f);
     Seconds(1.1f);
     EXPECT_NEAR(right.transform().localPosition().x, 7.3f, 1e-4f);
+}
+
+TEST_F(Car, TheRiderListHoldsEachPassengerOnceAndReparentsItEveryTime) {
+    auto& riders = engine::GameObject::Create("Riders");
+    car->carPeoplesTransform = &riders.transform();
+    auto& p = engine::GameObject::Create("P").AddComponent<ViewController::People::PeopleController>();
+    p.SetEnabled(false);
+    p.transform().SetPosition({2.0f, -7.0f, 0.0f});
+    car->AddPeople(&p);
+    p.transform().SetParent(nullptr);
+    car->AddPeople(&p);
+    EXPECT_EQ(car->peoples.size(), 1u);
+    EXPECT_EQ(p.transform().parent(), &riders.transform());
+    EXPECT_EQ(p.transform().position(), engine::Vector3(2.0f, -7.0f, 0.0f));
+    car->DestroyPeople(nullptr);
+    EXPECT_EQ(car->peoples.size(), 1u);
+    car->DestroyPeople(&p);
+    EXPECT_TRUE(car->peoples.empty());
 }

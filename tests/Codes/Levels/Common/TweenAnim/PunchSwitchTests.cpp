@@ -122,6 +122,10 @@ TEST_F(Punch, AKilledSwitchEndsItsLockout) {
     engine::Destroy(*group[0]);
     step(2);
     EXPECT_FALSE(control->lockout);
+    // The arriving group was shown anyway, at its normal size: the current group is never hidden.
+    EXPECT_EQ(control->GetCurrentGroup(), 1);
+    EXPECT_TRUE(shown(1));
+    EXPECT_FLOAT_EQ(scale(1), 1.0f);
     control->PunchSwitch(2, true);
     EXPECT_EQ(control->GetCurrentGroup(), 2);
     EXPECT_TRUE(shown(2));

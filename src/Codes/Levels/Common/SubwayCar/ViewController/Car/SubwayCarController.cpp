@@ -1,8 +1,10 @@
 #include "Codes/Levels/Common/SubwayCar/ViewController/Car/SubwayCarController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Codes/Levels/Common/SubwayCar/Command/SubwayCarCommands.h"
+#include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
@@ -126,6 +128,36 @@ void SubwayCarController::SetCloseAllDoors(float duration) {
         if (door) door->Close(duration);
     }
     SendDoorChange(false);
+}
+
+void SubwayCarController::SetPeopleStartingRotate(float duration) {
+    for (auto& p : peoples)
+        if (p) p->SubwayStartingRotate(duration);
+}
+
+void SubwayCarController::SetPeopleMovingRotate(float duration) {
+    for (auto& p : peoples)
+        if (p) p->SubwayMovingRotate(duration);
+}
+
+void SubwayCarController::SetPeopleStoppingRotate(float duration) {
+    for (auto& p : peoples)
+        if (p) p->SubwayStoppingRotate(duration);
+}
+
+void SubwayCarController::AddPeople(People::PeopleController* passenger) {
+    if (!passenger) return;
+    const bool listed = std::any_of(peoples.begin(), peoples.end(),
+                                    [passenger](const engine::Ref<People::PeopleController>& p) { return p.get() == passenger; });
+    if (!listed) peoples.emplace_back(passenger);
+    if (carPeoplesTransform) passenger->transform().SetParent(carPeoplesTransform.get(), true);
+}
+
+void SubwayCarController::DestroyPeople(People::PeopleController* passenger) {
+    auto it = std::find_if(peoples.begin(), peoples.end(),
+                           [passenger](const engine::Ref<People::PeopleController>& p) { return p.get() == passenger; });
+    if (it != peoples.end()) peoples.erase(it);
+    std::erase_if(peoples, [](const engine::Ref<People::PeopleController>& p) { return !p; });
 }
 
 void SubwayCarController::SendDoorChange(bool isOpen) {

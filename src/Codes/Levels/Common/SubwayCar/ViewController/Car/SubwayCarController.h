@@ -18,6 +18,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Transform.h"
 
+namespace Codes::Levels::Common::SubwayCar::ViewController::People {
+class PeopleController;
+}
+
 namespace Codes::Levels::Common::SubwayCar::ViewController::Car {
 
 // One door with two sliding leaves; each leaf's child "CollisionItem" is hidden while open.
@@ -73,6 +77,8 @@ public:
     bool isApplyForce = false;
     bool isDoorOpen = false;
     int maxPeopleCount = 20;
+    // The riders, in boarding order.
+    std::vector<engine::Ref<People::PeopleController>> peoples;
 
     void FixedUpdate() override;
 
@@ -86,6 +92,13 @@ public:
     void SetOpenAllDoors(float duration);
     void SetCloseAllDoors(float duration);
     const std::vector<engine::Ref<StandHandleController>>& GetStandHandles() const { return standHandles; }
+    // The sways of every rider, in list order.
+    void SetPeopleStartingRotate(float duration);
+    void SetPeopleMovingRotate(float duration);
+    void SetPeopleStoppingRotate(float duration);
+    // Lists the rider once and parents it under carPeoplesTransform, keeping its world position.
+    void AddPeople(People::PeopleController* passenger);
+    void DestroyPeople(People::PeopleController* passenger);
 
     float SwayFactor() const { return swayFactor; }
     float SwayPhase() const { return swayPhase; }
