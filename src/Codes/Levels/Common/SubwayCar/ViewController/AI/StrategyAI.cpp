@@ -1,7 +1,5 @@
 #include "Codes/Levels/Common/SubwayCar/ViewController/AI/StrategyAI.h"
 
-#include "engine/core/Log.h"
-
 namespace Codes::Levels::Common::SubwayCar::ViewController::AI {
 
 std::unique_ptr<IStrategy> StrategyAiFactory::TakePooledStrategy(const std::string& key) {
@@ -13,10 +11,7 @@ std::unique_ptr<IStrategy> StrategyAiFactory::TakePooledStrategy(const std::stri
 bool StrategyAI::RunStrategy(const std::string& key, int stateValue, const StrategyArgs& args) {
     if (key.empty() || key == GetCurrentStrategyName()) return false;
     std::unique_ptr<IStrategy> next = factory_->TakePooledStrategy(key);
-    if (!next) {
-        engine::Log::Warning("strategy \"" + key + "\" is unknown; the current strategy stays");
-        return false;
-    }
+    if (!next) return false;  // an unknown key: the current strategy stays
     SwitchStrategy(std::move(next), stateValue, args);
     return true;
 }
