@@ -21,6 +21,8 @@ const char* UsageText() {
            "  --screenshot FILE write a PNG of the last frame to FILE (with --frames or --seconds)\n"
            "  --window WxH      the window's (and the headless screen's) size in pixels, e.g. 1280x720\n"
            "  --fullscreen      start in full screen\n"
+           "  --debug           switch the developer tools on (the hidden debug button bar)\n"
+           "  --debug-mode M    the developer tools: off (the default), simplified or full\n"
            "  --help            print this text\n";
 }
 
@@ -96,6 +98,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return r;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--debug") {
+            o.debugMode = "simplified";
+        } else if (a == "--debug-mode") {
+            if (!value(v)) return r;
+            if (v != "off" && v != "simplified" && v != "full") {
+                r.error = "--debug-mode needs off, simplified or full, not '" + v + "'";
+                return r;
+            }
+            o.debugMode = v;
         } else if (a == "--window") {
             if (!value(v)) return r;
             size_t x = v.find_first_of("xX");

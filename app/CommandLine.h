@@ -21,6 +21,8 @@ struct Options {
     int windowWidth = 0;     // 0: the default size
     int windowHeight = 0;
     bool fullscreen = false;
+    // The developer tools: "off" (the default), "simplified" (--debug) or "full".
+    std::string debugMode = "off";
     bool help = false;
 };
 

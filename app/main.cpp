@@ -4,6 +4,7 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
+#include "Codes/Modules/GameSettingManager.h"
 #include "PlaythroughWorld.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
         config.seed = *o.seed;
         config.hasSeed = true;
     }
+
+    // The developer tools: off unless the flags ask for them.
+    using Settings = Codes::Modules::GameSettingManager;
+    Settings::SetLaunchDebugMode(o.debugMode == "full"         ? Settings::EDebugMode::Full
+                                 : o.debugMode == "simplified" ? Settings::EDebugMode::Simplified
+                                                               : Settings::EDebugMode::Off);
 
     // The game's project settings the engine holds for the whole run.
     Brinvale::Constants::SortingLayerName::ConfigureEngine();

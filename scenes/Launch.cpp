@@ -1,5 +1,8 @@
 // "_Launch": the first scene the executable opens. Its one object carries GameInit, which runs
-// the start-up sequence.
+// the start-up sequence, and the developer hot keys (live only with a debug mode); below it lies
+// the hidden debug button bar, which the simplified debugger shows.
+#include "Codes/Debugger/GoldenFinger.h"
+#include "Codes/Debugger/SimplifiedGameplayDebuggerButtons.h"
 #include "Codes/GameInit.h"
 #include "Codes/StartupSequence.h"
 #include "engine/scene/GameObject.h"
@@ -7,5 +10,8 @@
 
 ENGINE_SCENE("_Launch") {
     Codes::StartupSequence::Install();
-    engine::GameObject::Create("GameInit").AddComponent<Codes::GameInit>();
+    auto& init = engine::GameObject::Create("GameInit");
+    init.AddComponent<Codes::GameInit>();
+    init.AddComponent<Codes::Debugger::GoldenFinger>();
+    Codes::Debugger::SimplifiedGameplayDebuggerButtons::CreateBar(init.transform());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -11,6 +12,9 @@
 
 namespace engine::parallel {
 namespace {
+
+// How long a worker that ran out of chunks keeps looking for the next job before it sleeps.
+constexpr std::chrono::microseconds kSpin{2000};
 
 int DefaultWorkers() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -95,8 +99,10 @@ private:
     void Loop(int index) {
         uint32_t seen = 0;
         for (;;) {
-            // A short spin first: the renderer hands out jobs back to back within a frame.
-            for (int spin = 0; spin < 1000 && published_.load(std::memory_order_acquire) == seen; ++spin)
+            // A short, polite spin first (the renderer hands out jobs back to back within a
+            // frame), then sleep until the next job.
+            const auto until = std::chrono::steady_clock::now() + kSpin;
+            while (published_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
             Job job;
             uint32_t number;

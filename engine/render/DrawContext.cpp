@@ -95,7 +95,7 @@ inline float StoredByte(float v) {
 }
 
 // Rows a thread draws of an item at a time.
-constexpr int kCpuBandRows = 8;
+constexpr int kCpuBandRows = 4;
 
 // What one item draws on the CPU: the same for every triangle and every band of rows.
 struct CpuItem {

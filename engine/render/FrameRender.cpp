@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/DebugSurface.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderState.h"
@@ -31,6 +32,7 @@ void Graphics::RenderFrame() {
     });
     for (Camera* camera : cameras) camera->Render();
     ui_render::DrawOverlayCanvases(*screen);
+    DebugSurface::Draw(*screen);
     auto& state = render_detail::State();
     if (state.debugOverlay) DebugOverlay::Draw(*screen, state.debugPointer);
     state.lastDrawCalls = device.stats().drawCalls;

@@ -41,6 +41,10 @@ TEST(CommandLineTest, FlagsAndBadValues) {
         {{"--fps", "1001"}, "--fps needs a whole number"},
         {{"--fps", "29.97"}, "--fps needs a whole number"},
         {{"--fps"}, "missing value after --fps"},
+        {{"--debug"}, ""},
+        {{"--debug-mode", "full"}, ""},
+        {{"--debug-mode", "on"}, "--debug-mode needs off, simplified or full, not 'on'"},
+        {{"--debug-mode"}, "missing value after --debug-mode"},
     };
     for (const auto& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -61,6 +65,11 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_EQ(shot.options.windowWidth, 800);
     EXPECT_EQ(shot.options.windowHeight, 600);
     EXPECT_FALSE(shot.options.fullscreen);
+
+    // The developer tools are off unless asked for.
+    EXPECT_EQ(ok.options.debugMode, "off");
+    EXPECT_EQ(app::ParseCommandLine({"--debug"}).options.debugMode, "simplified");
+    EXPECT_EQ(app::ParseCommandLine({"--debug-mode", "full"}).options.debugMode, "full");
 }
 
 // --assets names a folder; a file or a missing path is refused before the engine starts

@@ -1,20 +1,34 @@
 #include "Codes/Debugger/SimplifiedGameplayDebugger.h"
 
-#include "engine/core/Log.h"
+#include "Codes/Debugger/SimplifiedGameplayDebuggerButtons.h"
+#include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Debugger {
 
+using MorvLib::Core::Logger::D;
+
+void SimplifiedGameplayDebugger::FindButtons() {
+    buttons = gameObject().GetComponentInChildren<SimplifiedGameplayDebuggerButtons>(true);
+}
+
 void SimplifiedGameplayDebugger::Start() {
     inputString.clear();
+    FindButtons();
     auto& input = gameObject().AddComponent<Modules::InputSystem::DebugInput>();
     debugInput = &input;
     input.RegisterCommand(*this);
     input.SwitchInputEnabled(true);
+    input.SetInputInternalState(true);
 }
 
 void SimplifiedGameplayDebugger::Update() {
+    // A level switches every input's state off during its "Entry" and "Introduction" (the start
+    // menu rests in "Introduction"); the debugger's own input stays live through them. Setting
+    // the switch it already has changes nothing.
+    if (debugInput) debugInput->SetInputInternalState(true);
     if (timeLeft > 0.0f) timeLeft -= engine::Time::unscaledDeltaTime();
 }
 
@@ -28,25 +42,13 @@ void SimplifiedGameplayDebugger::OnPerformMenu(bool isPressed) {
 
 void SimplifiedGameplayDebugger::OnPerformDebugButton(bool) {
     if (inputString == kAccessSequence && timeLeft > 0.0f) {
-        OpenButtonBar();
+        if (!buttons) FindButtons();
+        D::Log("Opening pause menu");
+        if (buttons) MorvLib::Core::Base::FluentExtension::Engine::ComponentExtensions::Show(*buttons);
         return;
     }
     inputString.clear();
     timeLeft = inputTime;
-}
-
-void SimplifiedGameplayDebugger::OpenButtonBar() {
-    static bool told = false;
-    if (told) return;
-    told = true;
-    engine::Log::Warning("SimplifiedGameplayDebugger: the debug button bar is not built yet; nothing opens");
-}
-
-void GameplayDebugger::Start() {
-    static bool told = false;
-    if (told) return;
-    told = true;
-    engine::Log::Warning("GameplayDebugger: the debug window is not built yet; nothing is shown");
 }
 
 }  // namespace Codes::Debugger

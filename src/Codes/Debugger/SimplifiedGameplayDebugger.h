@@ -1,14 +1,18 @@
 #pragma once
-// SimplifiedGameplayDebugger: the light developer tool that the debug-mode setting adds to the
-// start-up object (the default mode, Simplified). When it starts it adds a DebugInput to its
-// object, registers itself with it and switches its in-game input on; it is the game's only menu
-// actor and only debug actor, and a toy-tap actor.
+// SimplifiedGameplayDebugger: the light developer tool that the debug mode Simplified adds to the
+// start-up object. When it starts it finds the bar (the first SimplifiedGameplayDebuggerButtons on
+// its object or below, inactive ones included), adds a DebugInput to its object, registers itself
+// with it and switches it on (the game switch and the state switch). It keeps the state switch
+// on every frame, so that the bar also opens while a level holds its inputs off ("Entry",
+// "Introduction", where the start menu rests); it is the game's menu and debug actor, and a
+// toy-tap actor.
 //
 // Its entry window: a debug-action event (press or release) that does not open the bar clears the
 // recorded tokens and opens a window of `inputTime` seconds of unscaled time; while it is open,
 // presses of the tap and menu actions append "Tap" and "Menu". A debug-action event while the
-// window is open and the tokens equal the access sequence opens the debug button bar. The bar is
-// not built yet: opening it says so once, at Warning level.
+// window is open and the tokens equal the access sequence logs "Opening pause menu" and shows the
+// bar. The tokens are kept, so until the window closes every further debug-action event shows the
+// bar again.
 #include <string>
 
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
@@ -17,6 +21,8 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Debugger {
+
+class SimplifiedGameplayDebuggerButtons;
 
 class SimplifiedGameplayDebugger : public engine::Component,
                                    public Modules::InputSystem::Actor::Base::IInputMenuActor,
@@ -32,6 +38,7 @@ public:
     std::string inputString;
     float timeLeft = 0.0f;
     engine::Ref<Modules::InputSystem::DebugInput> debugInput;
+    engine::Ref<SimplifiedGameplayDebuggerButtons> buttons;
 
     void Start() override;
     void Update() override;
@@ -44,16 +51,7 @@ public:
     bool IsEntryWindowOpen() const { return timeLeft > 0.0f; }
 
 private:
-    void OpenButtonBar();
-};
-
-// GameplayDebugger: the full developer window that the debug mode Full adds to the start-up
-// object. The window is not built yet: the component says so once, at Warning level, when it
-// starts.
-class GameplayDebugger : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(GameplayDebugger)
-    void Start() override;
+    void FindButtons();
 };
 
 }  // namespace Codes::Debugger

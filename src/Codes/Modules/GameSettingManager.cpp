@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Codes/Debugger/GameplayDebugger.h"
 #include "Codes/Debugger/SimplifiedGameplayDebugger.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
@@ -62,6 +63,13 @@ void GameSettingManager::ResetForTests() {
     values_.clear();
     subscribers_.clear();
     initialized_ = false;
+    launchDebugMode_ = EDebugMode::Off;
+}
+
+GameSettingManager::EDebugMode GameSettingManager::CurrentDebugMode() {
+    const std::any* value = GetValue(Catalog::DebugMode);
+    const EDebugMode* mode = value ? std::any_cast<EDebugMode>(value) : nullptr;
+    return mode ? *mode : EDebugMode::Off;
 }
 
 const std::any* GameSettingManager::GetValue(Catalog catalog) {
@@ -207,7 +215,9 @@ void GameSettingManager::OnDebugMode(const std::any& value) {
             }
         }
     }
-    D::isDebugOpen = *mode != EDebugMode::Off;
+    // The game's log is on in every mode: the mode is Off in a normal run, and an Off that
+    // silenced the logger would hide every error line of that run too.
+    D::isDebugOpen = true;
 }
 
 void GameSettingManager::OnResolution(const std::any& value) {
@@ -240,7 +250,8 @@ void GameSettingManager::Init() {
     values.emplace(Catalog::SoundEffect, GetSoundEffect());
     values.emplace(Catalog::Fullscreen, GetFullscreen());
     values.emplace(Catalog::Resolution, GetResolution());
-    values.emplace(Catalog::DebugMode, EDebugMode::Simplified);
+    // The developer tools only when the launch asked for them: a player's build hides them.
+    values.emplace(Catalog::DebugMode, launchDebugMode_);
     values.emplace(Catalog::Physics, 0.02f);
     values_ = std::move(values);
 

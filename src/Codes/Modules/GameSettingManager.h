@@ -1,10 +1,13 @@
 #pragma once
 // GameSettingManager: the game's settings, one value per kind. Init loads them from the settings
 // store once and applies what the engine needs: the debug mode (the debugger added to the
-// start-up object, and logging), the screen resolution and the physics step; a later language
+// start-up object; the log stays on in every mode), the screen resolution and the physics step; a later language
 // value re-applies the current language (Localized::ApplyCurrentLanguage). The configuration
 // screen changes settings with SetValue, which stores the value, saves it and tells the kind's
 // subscribers.
+//
+// The debug mode is not a stored value: it is the launch option (`--debug`, `--debug-mode`), Off
+// unless the executable was asked for the developer tools.
 //
 // Values are boxed: float for Volume, SoundEffect and Physics, int for Fullscreen, a text
 // "<width>x<height>" for Resolution, EDebugMode for DebugMode.
@@ -70,7 +73,14 @@ public:
     // logged as an error and its key "setting_resolution" deleted; it also gives (0, 0).
     static std::pair<int, int> ParseResolution(std::string_view text);
 
-    // Forgets the values, the subscribers and the initialised flag (tests).
+    // The debug mode Init applies: Off unless the launch asked for the developer tools. Set it
+    // before Init (the executable does so from its flags).
+    static void SetLaunchDebugMode(EDebugMode mode) { launchDebugMode_ = mode; }
+    static EDebugMode LaunchDebugMode() { return launchDebugMode_; }
+    // The debug mode held now (Off before Init, or when none is held).
+    static EDebugMode CurrentDebugMode();
+
+    // Forgets the values, the subscribers, the launch debug mode and the initialised flag (tests).
     static void ResetForTests();
 
 private:
@@ -82,6 +92,7 @@ private:
     static inline std::map<Catalog, std::any> values_;
     static inline std::map<Catalog, std::vector<Listener>> subscribers_;
     static inline bool initialized_ = false;
+    static inline EDebugMode launchDebugMode_ = EDebugMode::Off;
 };
 
 ENGINE_ENUM_NAMES(GameSettingManager::Catalog, "Volume", "SoundEffect", "Fullscreen", "Resolution", "Language",

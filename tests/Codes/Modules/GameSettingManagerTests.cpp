@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "Codes/Debugger/GameplayDebugger.h"
 #include "Codes/Debugger/SimplifiedGameplayDebugger.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
@@ -103,9 +104,21 @@ TEST_F(GameSettingManagerTest, UnparsableResolutionNamesTheKeyAndTheText) {
     EXPECT_EQ(errors[0], "setting_resolution \"widex720\": \"wide\" is not an integer");
 }
 
+// The developer tools are hidden unless the launch asks for them: no debugger, no logging.
+TEST_F(GameSettingManagerTest, WithoutTheLaunchOptionTheDebugModeIsOffAndNoDebuggerJoins) {
+    auto& go = engine::GameObject::Create("GameInit");
+    go.AddComponent<GameInit>();
+    GameSettingManager::Init();
+    EXPECT_EQ(GameSettingManager::CurrentDebugMode(), EDebugMode::Off);
+    EXPECT_EQ(go.GetComponent<SimplifiedGameplayDebugger>(), nullptr);
+    EXPECT_EQ(go.GetComponent<GameplayDebugger>(), nullptr);
+    EXPECT_TRUE(D::isDebugOpen) << "the log stays on: a normal run still reports its errors";
+}
+
 TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrder) {
     auto& go = engine::GameObject::Create("GameInit");
     go.AddComponent<GameInit>();
+    GameSettingManager::SetLaunchDebugMode(EDebugMode::Simplified);
     engine::LogCapture log;
     GameSettingManager::Init();
 
@@ -142,13 +155,13 @@ TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrd
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(go.GetComponents<SimplifiedGameplayDebugger>().size(), 1u);
 
-    // the full mode adds the full debugger; Off adds nothing and turns logging off
+    // the full mode adds the full debugger; Off adds nothing and leaves the log on
     GameSettingManager::SetValue(Catalog::DebugMode, EDebugMode::Full);
     EXPECT_NE(go.GetComponent<GameplayDebugger>(), nullptr);
     GameSettingManager::SetValue(Catalog::DebugMode, EDebugMode::Off);
     EXPECT_EQ(go.GetComponents<SimplifiedGameplayDebugger>().size(), 1u);
     EXPECT_EQ(go.GetComponents<GameplayDebugger>().size(), 1u);
-    EXPECT_FALSE(D::isDebugOpen);
+    EXPECT_TRUE(D::isDebugOpen);
 }
 
 // The language listener re-applies the saved language: a live localised text (inactive ones
@@ -247,7 +260,7 @@ TEST_F(GameSettingManagerTest, ListenersReportValuesOfTheWrongType) {
     GameSettingManager::SetValue(Catalog::Physics, 0.01f);
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
     GameSettingManager::SetValue(Catalog::DebugMode, EDebugMode::Off);
-    EXPECT_FALSE(D::isDebugOpen);
+    EXPECT_TRUE(D::isDebugOpen) << "Off hides the tools, not the log";
 }
 
 TEST_F(GameSettingManagerTest, ResolutionTextFitsToSixteenByNineOnWindowsOnly) {

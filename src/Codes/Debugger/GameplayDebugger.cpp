@@ -1,0 +1,615 @@
+#include "Codes/Debugger/GameplayDebugger.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/async/EngineTasks.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace Codes::Debugger {
+
+using MorvLib::Core::Base::Utils::PlayerPrefsUtility;
+using MorvLib::Core::Logger::D;
+
+namespace {
+
+// What a click does.
+enum Action {
+    kFps, kTab, kClear, kFilter, kRow, kUnload, kGc, kFullScreen, kQualityDown, kQualityUp, kExit,
+    kLastLevel, kNextLevel, kResetLevel, kSkipIntro, kResetScale, kTimeScaleBar
+};
+
+constexpr float kTitle = 20.0f;
+constexpr float kRowHeight = 18.0f;
+constexpr float kListHeight = 165.0f;
+constexpr float kDetailHeight = 100.0f;
+constexpr const char* kFilterNames[4] = {"Info", "Warning", "Err", "Fatal"};
+constexpr const char* kTabNames[7] = {"Console", "Memory", "System", "Screen", "Quality", "Environment", "GM Tool"};
+
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+std::string LocalTimeText() {
+    engine::DateTime now = engine::Clock::Current()->LocalNow();
+    return TwoDigits(now.Hour()) + ":" + TwoDigits(now.Minute()) + ":" + TwoDigits(now.Second());
+}
+
+engine::Color TypeColor(const std::string& type) {
+    if (type == "Fatal" || type == "Err") return GameplayDebugger::kRed;
+    if (type == "Warning") return GameplayDebugger::kYellow;
+    return GameplayDebugger::kWhite;
+}
+
+// ---- what the System tab shows: this machine's honest values ----
+
+std::string OsText() {
+    utsname u{};
+    if (uname(&u) != 0) return "unknown";
+    return std::string(u.sysname) + " " + u.release;
+}
+
+std::string MemoryMbText() {
+    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || size <= 0) return "0MB";
+    return std::to_string(static_cast<long long>(pages) * size / (1024 * 1024)) + "MB";
+}
+
+std::string CpuText() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            auto colon = line.find(':');
+            if (colon != std::string::npos) return line.substr(line.find_first_not_of(' ', colon + 1));
+        }
+    }
+    return "unknown";
+}
+
+std::string HostText() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "unknown";
+    return name;
+}
+
+// The first `count` characters of a UTF-8 text (whole characters only).
+std::string Utf8Prefix(const std::string& text, size_t count) {
+    size_t i = 0;
+    for (size_t n = 0; i < text.size() && n < count; ++n) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return text.substr(0, i);
+}
+
+size_t Utf8Length(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// What a line shows on the window: its colour tags left out (the row has its type's colour), cut
+// to about what fits the width.
+std::string Shown(const std::string& text, float width) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 7, "<color=") == 0 || text.compare(i, 8, "</color>") == 0) {
+            size_t end = text.find('>', i);
+            if (end != std::string::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    const size_t fits = static_cast<size_t>(std::max(4.0f, width / 6.8f));
+    if (Utf8Length(out) > fits) out = Utf8Prefix(out, fits - 1) + "…";
+    return out;
+}
+
+}  // namespace
+
+// ---- lifecycle --------------------------------------------------------------------------
+
+void GameplayDebugger::Start() {
+    if (!allowDebugging) return;
+    engine::Ref<GameplayDebugger> self(*this);
+    sinkId_ = engine::Log::AddSink([self](const engine::LogLine& line) {
+        if (!self) return;
+        LogMessageType type = LogMessageType::Log;
+        switch (line.type) {
+            case engine::LogType::Info: type = LogMessageType::Log; break;
+            case engine::LogType::Warning: type = LogMessageType::Warning; break;
+            case engine::LogType::Error: type = LogMessageType::Error; break;
+            case engine::LogType::Exception: type = LogMessageType::Exception; break;
+        }
+        // The engine's lines come without a stack trace.
+        self->HandleLogMessage(line.text, std::string(), type);
+    });
+    sinkAdded_ = true;
+    panelId_ = engine::DebugSurface::Add(
+        engine::DebugSurface::Panel::Bind(this, [this](std::vector<engine::DebugSurfaceItem>& items) { Draw(items); }));
+}
+
+void GameplayDebugger::OnDestroy() {
+    if (sinkAdded_) engine::Log::RemoveSink(sinkId_);
+    sinkAdded_ = false;
+    if (panelId_) engine::DebugSurface::Remove(panelId_);
+    panelId_ = 0;
+}
+
+void GameplayDebugger::Update() {
+    if (!allowDebugging) return;
+    CountFrame();
+    ReadPointer();
+}
+
+void GameplayDebugger::CountFrame() {
+    frameCount += 1;
+    const float now = engine::Time::realtimeSinceStartup();
+    const float elapsed = now - lastFpsTime;
+    if (elapsed >= 1.0f) {
+        fps = static_cast<int>(static_cast<float>(frameCount) / elapsed);
+        frameCount = 0;
+        lastFpsTime = now;
+    }
+}
+
+// ---- log capture ------------------------------------------------------------------------
+
+void GameplayDebugger::HandleLogMessage(const std::string& message, const std::string& stackTrace,
+                                        LogMessageType logType) {
+    if (!allowDebugging || capturing_) return;
+    capturing_ = true;
+    LogData data{LocalTimeText(), "", message, stackTrace};
+    switch (logType) {
+        case LogMessageType::Error: data.type = "Err"; ++errorLogCount; break;
+        case LogMessageType::Assertion: data.type = "Fatal"; ++fatalLogCount; break;
+        case LogMessageType::Warning: data.type = "Warning"; ++warningLogCount; break;
+        case LogMessageType::Log: data.type = "Info"; ++infoLogCount; break;
+        case LogMessageType::Exception: data.type = "Err"; ++errorLogCount; break;
+        default: break;  // stored, never listed or counted
+    }
+    logs.push_back(std::move(data));
+    if (logs.size() > kMaxLogs) {
+        // The oldest line goes; the selection keeps pointing at its line.
+        logs.erase(logs.begin());
+        if (selectedLogIndex >= 0) --selectedLogIndex;
+    }
+    if (warningLogCount > 0) fpsColor = kYellow;
+    if (errorLogCount > 0) fpsColor = kRed;
+    capturing_ = false;
+}
+
+// ---- widgets ----------------------------------------------------------------------------
+
+void GameplayDebugger::ClickFps() {
+    isExpanded = !isExpanded;
+    windowRect.width = isExpanded ? 600.0f : 100.0f;
+    windowRect.height = isExpanded ? 360.0f : 60.0f;
+}
+
+void GameplayDebugger::ClickTab(DebugType tab) { debugType = tab; }
+
+void GameplayDebugger::ClickClear() {
+    logs.clear();
+    infoLogCount = warningLogCount = errorLogCount = fatalLogCount = 0;
+    selectedLogIndex = -1;
+    fpsColor = kWhite;
+}
+
+void GameplayDebugger::ToggleFilter(const std::string& type) {
+    if (type == "Info") showInfoLogs = !showInfoLogs;
+    else if (type == "Warning") showWarningLogs = !showWarningLogs;
+    else if (type == "Err") showErrorLogs = !showErrorLogs;
+    else if (type == "Fatal") showFatalLogs = !showFatalLogs;
+}
+
+void GameplayDebugger::ClickRow(int index) {
+    if (index >= 0 && index < static_cast<int>(logs.size())) selectedLogIndex = index;
+}
+
+void GameplayDebugger::DragBy(engine::Vector2 delta) {
+    windowRect.x += delta.x;
+    windowRect.y += delta.y;
+}
+
+void GameplayDebugger::UnloadUnusedResources() {
+    D::Warning("Unload unused resources: the asset cache keeps every loaded asset for the run; nothing is released");
+}
+
+void GameplayDebugger::CollectGarbage() {
+    D::Warning("Use GC garbage collection: the game has no garbage collector; nothing is reclaimed");
+}
+
+void GameplayDebugger::ToggleFullScreen() {
+    engine::Resolution r = engine::Screen::currentResolution();
+    engine::Screen::SetResolution(r.width, r.height, !engine::Screen::fullScreen());
+}
+
+void GameplayDebugger::QualityDown() { qualityLevel = std::max(0, qualityLevel - 1); }
+void GameplayDebugger::QualityUp() {
+    qualityLevel = std::min(static_cast<int>(qualityNames.size()) - 1, qualityLevel + 1);
+}
+
+void GameplayDebugger::ExitApplication() { engine::Application::Quit(0); }
+
+// ---- the gameplay tool ------------------------------------------------------------------
+
+std::vector<std::string> GameplayDebugger::BuildList() {
+    std::vector<std::string> list{"_Launch", "_OpeningScene"};
+    if (const auto& tables = Modules::Loader::AssetsLoader::ConfigTables) {
+        for (const auto& row : tables->TbLevelConfig().DataList()) {
+            if (!engine::SceneRegistry::Has(row->SceneId)) continue;
+            if (std::find(list.begin(), list.end(), row->SceneId) == list.end()) list.push_back(row->SceneId);
+        }
+    }
+    return list;
+}
+
+namespace {
+int ActiveBuildIndex(const std::vector<std::string>& list) {
+    const std::string& name = engine::SceneManager::GetActiveScene().name();
+    auto it = std::find(list.begin(), list.end(), name);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+int ClampToLevels(int target, int count) {
+    if (target < 2) return 2;
+    if (target > count - 1) return count - 1;
+    return target;
+}
+}  // namespace
+
+void GameplayDebugger::LastLevel() {
+    auto list = BuildList();
+    LoadBuildIndex(ClampToLevels(ActiveBuildIndex(list) - 1, static_cast<int>(list.size())));
+}
+
+void GameplayDebugger::NextLevel() {
+    auto list = BuildList();
+    const int index = ActiveBuildIndex(list);
+    if (auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>()) {
+        flow->TriggerState(FlowMachine::StateMachineDefaultDefines::Exit);
+        D::Log("[Game Debugger] Transit to Exit State.");
+        return;
+    }
+    const int target = ClampToLevels(index + 1, static_cast<int>(list.size()));
+    LoadBuildIndex(target);
+}
+
+void GameplayDebugger::ResetLevel() { LoadScene(engine::SceneManager::GetActiveScene().name(), -1); }
+
+void GameplayDebugger::LoadBuildIndex(int index) {
+    auto list = BuildList();
+    if (index < 2 || index >= static_cast<int>(list.size())) {
+        D::Warning(engine::Format("[Game Debugger] The build list holds no level at index {0}; nothing is loaded", index));
+        return;
+    }
+    LoadScene(list[static_cast<size_t>(index)], index);
+}
+
+void GameplayDebugger::LoadScene(const std::string& name, int loggedIndex) {
+    if (name.empty() || !engine::SceneRegistry::Has(name)) {
+        D::Warning("[Game Debugger] The build holds no scene named \"" + name + "\"; nothing is loaded");
+        return;
+    }
+    LoadAndEnter(engine::Ref<GameplayDebugger>(*this), name, loggedIndex).Forget();
+}
+
+engine::Task<> GameplayDebugger::LoadAndEnter(engine::Ref<GameplayDebugger> self, std::string name, int loggedIndex) {
+    co_await engine::LoadSceneTask(name, engine::LoadSceneMode::Single);
+    engine::Scene loaded = engine::SceneManager::GetSceneByName(name);
+    if (loaded.IsValid()) engine::SceneManager::SetActiveScene(loaded);
+    if (!self) co_return;
+    self->AfterLoad();
+    if (loggedIndex >= 0) D::Log(engine::Format("[Game Debugger] Directly load scene {0}.", loggedIndex));
+}
+
+void GameplayDebugger::AfterLoad() {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);
+    TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*this, 0.02f, [] {
+        if (auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>())
+            FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    });
+}
+
+void GameplayDebugger::SetSkipLevelIntro(bool on) {
+    if (PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false) != on) PlayerPrefsUtility::SetBool(kSkipLevelIntroKey, on);
+}
+
+void GameplayDebugger::SetResetTimeScale(bool on) {
+    if (PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false) != on) PlayerPrefsUtility::SetBool(kResetTimeScaleKey, on);
+}
+
+void GameplayDebugger::MoveTimeScaleBar(float value) {
+    value = std::clamp(value, 1.0f, 19.0f);
+    if (value == timeScaleValue) return;
+    timeScaleValue = value;
+    engine::Time::SetTimeScale(timeScaleValue);
+}
+
+std::string GameplayDebugger::CurrentStateText() const {
+    auto* owner = engine::FindObjectOfType<MorvLib::FStateMachine::FiniteStateMachineOwner>();
+    if (!owner || !owner->graph()) return {};
+    auto name = owner->graph()->currentStateName();
+    return name ? *name : std::string("None");
+}
+
+// ---- layout -----------------------------------------------------------------------------
+
+std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
+    std::vector<Widget> out;
+    if (!allowDebugging) return out;
+    using K = Widget::Kind;
+    const float x0 = windowRect.x, y0 = windowRect.y;
+    auto add = [&out](K kind, engine::Rect rect, std::string text, engine::Color color, int action = -1, int arg = 0,
+                      bool on = false) {
+        Widget w;
+        w.kind = kind;
+        w.rect = rect;
+        w.text = std::move(text);
+        w.color = color;
+        w.action = action;
+        w.argument = arg;
+        w.on = on;
+        out.push_back(std::move(w));
+    };
+    add(K::Frame, windowRect, "DEBUGGER", kWhite);
+    const std::string fpsText = "FPS:" + std::to_string(fps);
+    if (!isExpanded) {
+        add(K::Button, {x0 + 10, y0 + kTitle + 4, 80, 30}, fpsText, fpsColor, kFps);
+        return out;
+    }
+    // The tab row: the FPS button, then the seven tabs.
+    float x = x0 + 6, y = y0 + kTitle + 2;
+    add(K::Button, {x, y, 64, 30}, fpsText, fpsColor, kFps);
+    x += 68;
+    for (int i = 0; i < 7; ++i) {
+        const float w = i == 5 ? 86.0f : 70.0f;
+        add(K::Button, {x, y, w, 30}, kTabNames[i], static_cast<int>(debugType) == i ? kWhite : kGrey, kTab, i);
+        x += w + 2;
+    }
+    y += 36;
+    const float left = x0 + 6, width = windowRect.width - 12;
+    auto line = [&](const std::string& text, engine::Color color = kWhite) {
+        add(K::Label, {left + 4, y, width - 8, kRowHeight}, text, color);
+        y += kRowHeight;
+    };
+    auto button = [&](const std::string& text, int action) {
+        add(K::Button, {left, y, 220, 24}, text, kWhite, action);
+        y += 28;
+    };
+    switch (debugType) {
+        case DebugType::Console: {
+            add(K::Button, {left, y, 60, 24}, "Clear", kWhite, kClear);
+            const int counts[4] = {infoLogCount, warningLogCount, errorLogCount, fatalLogCount};
+            const bool shown[4] = {showInfoLogs, showWarningLogs, showErrorLogs, showFatalLogs};
+            float fx = left + 66;
+            for (int i = 0; i < 4; ++i) {
+                add(K::Toggle, {fx, y, 110, 24}, std::string(kFilterNames[i]) + " [" + std::to_string(counts[i]) + "]",
+                    shown[i] ? kWhite : kGrey, kFilter, i, shown[i]);
+                fx += 114;
+            }
+            y += 28;
+            add(K::Box, {left, y, width, kListHeight}, "", kWhite);
+            // The rows that fit the list's view, from its scroll position.
+            const int first = std::max(0, static_cast<int>(logListScroll.y / kRowHeight));
+            const int visible = static_cast<int>(kListHeight / kRowHeight);
+            int shownRow = 0;
+            for (int i = 0; i < static_cast<int>(logs.size()); ++i) {
+                const LogData& log = logs[static_cast<size_t>(i)];
+                const bool pass = (log.type == "Fatal" && showFatalLogs) || (log.type == "Err" && showErrorLogs) ||
+                                  (log.type == "Info" && showInfoLogs) || (log.type == "Warning" && showWarningLogs);
+                if (!pass) continue;
+                const int row = shownRow++;
+                if (row < first || row >= first + visible) continue;
+                const float ry = y + 2 + static_cast<float>(row - first) * kRowHeight;
+                add(K::Toggle, {left + 2, ry, width - 4, kRowHeight},
+                    "[" + log.type + "] [" + log.time + "] " + log.message, TypeColor(log.type), kRow, i,
+                    i == selectedLogIndex);
+            }
+            y += kListHeight + 4;
+            add(K::Box, {left, y, width, kDetailHeight}, "", kWhite);
+            if (selectedLogIndex >= 0 && selectedLogIndex < static_cast<int>(logs.size())) {
+                const LogData& sel = logs[static_cast<size_t>(selectedLogIndex)];
+                add(K::Label, {left + 4, y + 2, width - 8, kRowHeight}, sel.message + "\r\n\r\n" + sel.stackTrace, kWhite);
+            }
+            break;
+        }
+        case DebugType::Memory:
+            line("Memory Information");
+            add(K::Box, {left, y, width, 24}, "", kWhite);
+            y += 28;
+            button("Unload unused resources", kUnload);
+            button("Use GC garbage collection", kGc);
+            break;
+        case DebugType::System: {
+            line("System Information");
+            const unsigned cores = std::thread::hardware_concurrency();
+            // No graphics device here: the software renderer draws; no device identifier is shown.
+            line("操作系统：" + OsText());
+            line("系统内存：" + MemoryMbText());
+            line("处理器：" + CpuText());
+            line("处理器数量：" + std::to_string(cores));
+            line("显卡：software renderer");
+            line("显卡类型：none");
+            line("显存：0MB");
+            line("显卡标识：0");
+            line("显卡供应商：none");
+            line("显卡供应商标识码：0");
+            line("设备模式：PC");
+            line("设备名称：" + HostText());
+            line("设备类型：Desktop");
+            break;
+        }
+        case DebugType::Screen: {
+            line("Screen Information");
+            engine::Resolution r = engine::Screen::currentResolution();
+            line("DPI：" + engine::ToText(engine::Screen::dpi()));
+            line(engine::Format("Resolution：{0} x {1} @ {2}Hz", r.width, r.height, r.refreshRate));
+            button("Full Screen", kFullScreen);
+            break;
+        }
+        case DebugType::Quality: {
+            line("Quality Information");
+            std::string suffix;
+            if (qualityLevel == 0) suffix = " [Lowest]";
+            else if (qualityLevel == static_cast<int>(qualityNames.size()) - 1) suffix = " [Highest]";
+            const std::string name =
+                qualityLevel >= 0 && qualityLevel < static_cast<int>(qualityNames.size()) ? qualityNames[static_cast<size_t>(qualityLevel)] : "";
+            line("Graphics Quality：" + name + suffix);
+            button("Down One Level", kQualityDown);
+            button("Up One Level", kQualityUp);
+            break;
+        }
+        case DebugType::Environment:
+            line("Environment Information");
+            line("Project Name：moments");
+            // No release numbers are stamped into this build: both versions are its configuration.
+            line("Project version：" + std::string(engine::Application::buildConfigurationName()));
+            line("moments engine version：" + std::string(engine::Application::buildConfigurationName()));
+            line("Company version：moments");
+            button("Exit Application", kExit);
+            break;
+        case DebugType::GamePlay: {
+            button("last level", kLastLevel);
+            button("next level", kNextLevel);
+            button("reset level", kResetLevel);
+            const bool skip = PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false);
+            const bool reset = PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false);
+            add(K::Toggle, {left, y, 220, 22}, "Skip Level Intro", kWhite, kSkipIntro, 0, skip);
+            y += 24;
+            add(K::Toggle, {left, y, 220, 22}, "Reset Time Scale", kWhite, kResetScale, 0, reset);
+            y += 24;
+            // The bar: 19 steps; a click sets the value under the pointer.
+            add(K::Box, {left, y, width, 16}, "", kGrey, kTimeScaleBar);
+            const float step = width / 19.0f;
+            add(K::Box, {left + (timeScaleValue - 1.0f) * step, y, step, 16}, "", kWhite);
+            y += 20;
+            line(" Timescale： " + engine::ToText(timeScaleValue));
+            const std::string state = CurrentStateText();
+            if (!state.empty()) line("Current State:" + state, kGreen);
+            break;
+        }
+    }
+    return out;
+}
+
+std::string GameplayDebugger::Dump() const {
+    std::string out;
+    for (const Widget& w : Layout()) {
+        if (w.text.empty()) continue;
+        if (w.kind == Widget::Kind::Toggle) out += w.on ? "[x] " : "[ ] ";
+        else if (w.kind == Widget::Kind::Button) out += "<" + w.text + ">\n";
+        if (w.kind != Widget::Kind::Button) out += w.text + "\n";
+    }
+    return out;
+}
+
+bool GameplayDebugger::ClickAt(engine::Vector2 point) {
+    const auto widgets = Layout();
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        if (it->action < 0 || !it->rect.Contains(point)) continue;
+        int argument = it->argument;
+        if (it->action == kTimeScaleBar) {
+            argument = 1 + static_cast<int>((point.x - it->rect.x) / (it->rect.width / 19.0f));
+        }
+        RunAction(it->action, argument);
+        return true;
+    }
+    return false;
+}
+
+void GameplayDebugger::RunAction(int action, int argument) {
+    switch (action) {
+        case kFps: ClickFps(); break;
+        case kTab: ClickTab(static_cast<DebugType>(argument)); break;
+        case kClear: ClickClear(); break;
+        case kFilter: ToggleFilter(kFilterNames[argument]); break;
+        case kRow: ClickRow(argument); break;
+        case kUnload: UnloadUnusedResources(); break;
+        case kGc: CollectGarbage(); break;
+        case kFullScreen: ToggleFullScreen(); break;
+        case kQualityDown: QualityDown(); break;
+        case kQualityUp: QualityUp(); break;
+        case kExit: ExitApplication(); break;
+        case kLastLevel: LastLevel(); break;
+        case kNextLevel: NextLevel(); break;
+        case kResetLevel: ResetLevel(); break;
+        case kSkipIntro: SetSkipLevelIntro(!PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false)); break;
+        case kResetScale: SetResetTimeScale(!PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false)); break;
+        case kTimeScaleBar: MoveTimeScaleBar(static_cast<float>(argument)); break;
+        default: break;
+    }
+}
+
+void GameplayDebugger::ReadPointer() {
+    auto& mouse = engine::Mouse::current();
+    const bool down = mouse.leftButton().isPressed();
+    engine::Vector2 p = mouse.position().ReadVector2();
+    p.y = static_cast<float>(engine::Screen::height()) - p.y;  // the window's rows run from the top
+    if (down && !pointerWasDown_) {
+        const engine::Rect strip(windowRect.x, windowRect.y, windowRect.width, kTitle);
+        if (!ClickAt(p) && strip.Contains(p)) dragging_ = true;
+        lastPointer_ = p;
+    } else if (down && dragging_) {
+        DragBy(p - lastPointer_);
+        lastPointer_ = p;
+    }
+    if (!down) dragging_ = false;
+    pointerWasDown_ = down;
+}
+
+// ---- drawing ----------------------------------------------------------------------------
+
+void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
+    if (!allowDebugging || !gameObject().activeInHierarchy()) return;
+    for (const Widget& w : Layout()) {
+        switch (w.kind) {
+            case Widget::Kind::Frame:
+                items.push_back({w.rect, engine::Color(0.1f, 0.1f, 0.12f, 0.92f), "", 13.0f, false});
+                items.push_back({{w.rect.x, w.rect.y, w.rect.width, kTitle}, engine::Color(0.22f, 0.22f, 0.28f, 1), "", 13.0f, false});
+                items.push_back({{w.rect.x, w.rect.y, w.rect.width, kTitle}, kWhite, w.text, 12.0f, true});
+                break;
+            case Widget::Kind::Box:
+                items.push_back({w.rect, w.action >= 0 ? engine::Color(0.3f, 0.3f, 0.3f, 1) :
+                                         w.color == kWhite && w.rect.height <= 16 ? engine::Color(0.85f, 0.85f, 0.85f, 1) :
+                                         engine::Color(0.16f, 0.16f, 0.2f, 1), "", 13.0f, false});
+                break;
+            case Widget::Kind::Label:
+                items.push_back({w.rect, w.color, Shown(w.text.substr(0, w.text.find('\r')), w.rect.width), 12.0f, false});
+                break;
+            case Widget::Kind::Button:
+                items.push_back({w.rect, engine::Color(0.3f, 0.32f, 0.4f, 1), "", 13.0f, false});
+                items.push_back({w.rect, w.color, w.text, 12.0f, true});
+                break;
+            case Widget::Kind::Toggle: {
+                if (w.on) items.push_back({w.rect, engine::Color(0.28f, 0.34f, 0.5f, 1), "", 13.0f, false});
+                items.push_back({w.rect, w.color, Shown((w.on ? "[x] " : "[ ] ") + w.text, w.rect.width), 12.0f, false});
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace Codes::Debugger

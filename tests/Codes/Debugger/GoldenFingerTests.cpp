@@ -1,0 +1,140 @@
+// The developer hot keys in the real start-up: P wipes the achievements and restarts the game in
+// the running process, only with a debug mode; a normal run ignores them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Codes/Debugger/GoldenFinger.h"
+#include "Codes/Debugger/SimplifiedGameplayDebugger.h"
+#include "engine/input/InputSystem.h"
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/GameInit.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioManager.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/InputSystem/DebugInput.h"
+#include "Codes/Modules/LinkingSystem/GameLinkStatus.h"
+#include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/DataTableLoader.h"
+#include "Codes/Modules/Localization/LocStylishFontConfig.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
+#include "engine/app/Application.h"
+#include "MorvLib/Core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Codes::GameInit;
+using Codes::Modules::AchievementSystem::AchievementManager;
+using Codes::Modules::AchievementSystem::DataModel::AchievementStatus;
+
+const fs::path kBuildDir = MOMENTS_BUILD_DIR;
+
+void ResetProcessState() {
+    MorvLib::Core::Game::Close();
+    GameInit::ResetForTests();
+    GameInit::startupSequence = nullptr;
+    Codes::Modules::GameSettingManager::ResetForTests();
+    Codes::Modules::Loader::AssetsLoader::ResetForTests();
+    Codes::Modules::Loader::DataTableLoader::Clear();
+    Codes::Modules::LinkingSystem::LevelStatus::ResetForTests();
+    Codes::Modules::LinkingSystem::GameLinkStatus::ResetForTests();
+    AchievementStatus::ResetForTests();
+    Codes::Modules::AudioSystem::AudioKit::ResetForTests();
+    Codes::Modules::AudioSystem::AudioManager::ResetForTests();
+    Codes::Modules::Localization::LocalizationService::ResetForTests();
+    Codes::Modules::Localization::Localized::ResetForTests();
+    Codes::Modules::Localization::LocStylishFontConfigLoader::ResetForTests();
+    engine::Application::ClearSimulatedSystemLanguage();
+    Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
+    engine::Resources::Clear();
+    engine::StreamingAssets::ResetPath();
+}
+
+class Keys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcessState();
+        engine::Resources::AddFileRoot(kBuildDir / "Resources");
+        engine::StreamingAssets::SetPath(kBuildDir / "StreamingAssets");
+        engine::SettingsStore::Current().DeleteAll();
+    }
+    void TearDown() override {
+        e.engine().Shutdown();
+        engine::SettingsStore::Current().DeleteAll();
+        ResetProcessState();
+    }
+    // The real start-up with the debug mode given at launch, played until the start menu runs.
+    void StartGame(Codes::Modules::GameSettingManager::EDebugMode mode) {
+        Codes::Modules::GameSettingManager::SetLaunchDebugMode(mode);
+        engine::SceneManager::LoadSceneNow("_Launch");
+        ASSERT_TRUE(e.stepUntil([] { return engine::SceneManager::GetSceneByName("L000GameStart").IsValid(); }, 900));
+        e.step(5);
+        ASSERT_NE(Manager(), nullptr);
+    }
+    static AchievementManager* Manager() { return engine::FindObjectOfType<AchievementManager>(true); }
+    void Key(engine::Key key, bool down) {
+        engine::InputSystem::Current().QueueKey(key, down);
+        e.step();
+    }
+    engine::HeadlessEngine e;
+};
+
+}  // namespace
+
+// With a debug mode: a P key-down wipes the achievements, logs the grey line and restarts the
+// game in the running process (the start menu loads again); holding P does not repeat it, and
+// unlocks work again afterwards. H does nothing visible.
+TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
+    StartGame(Codes::Modules::GameSettingManager::EDebugMode::Simplified);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Manager()->Unlock("L001_A0"));
+    auto& store = engine::SettingsStore::Current();
+    ASSERT_NE(store.GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
+    engine::Scene before = engine::SceneManager::GetSceneByName("L000GameStart");
+    const int restartsBefore = Codes::Debugger::GoldenFinger::restarts;
+
+    engine::LogCapture log;
+    Key(engine::Key::P, true);
+    e.step(30);  // held: no repeat
+    Key(engine::Key::P, false);
+    EXPECT_EQ(store.GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
+    size_t resets = 0;
+    for (const auto& text : log.Texts(engine::LogType::Info)) resets += text == "<color=#7F7F7F> Reset Achievement State</color>";
+    EXPECT_EQ(resets, 1u);
+    EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore + 1);
+    ASSERT_TRUE(e.stepUntil([&] {
+        engine::Scene now = engine::SceneManager::GetSceneByName("L000GameStart");
+        return now.IsValid() && !(now == before);
+    }, 120)) << "the start menu is loaded again";
+    EXPECT_TRUE(Manager()->Unlock("L001_A0")) << "unlocks work after the wipe";
+
+    log.Clear();
+    Key(engine::Key::H, true);
+    Key(engine::Key::H, false);
+    EXPECT_TRUE(log.Texts(engine::LogType::Warning).empty());
+    EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
+}
+
+// In a normal run (debug mode Off) the keys do nothing at all.
+TEST_F(Keys, WithoutADebugModeTheKeysDoNothing) {
+    StartGame(Codes::Modules::GameSettingManager::EDebugMode::Off);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Manager()->Unlock("L001_A0"));
+    const int restartsBefore = Codes::Debugger::GoldenFinger::restarts;
+    Key(engine::Key::P, true);
+    Key(engine::Key::P, false);
+    EXPECT_NE(engine::SettingsStore::Current().GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
+    EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore);
+}
