@@ -5,6 +5,7 @@
 
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/QuerySystem/Gameplay/IQueryUISystem.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -101,15 +102,24 @@ void UpdateUICanvasRenderCameraCommand::OnExecute() {
 void ConfirmQuerySelectionCommand::OnExecute() {
     D::Log("ConfirmQuerySelectionCommand");
     const int index = ModelOf(*this).queryOptionIndex.Value();
-    if (auto* manager = UISystemManager::Instance()) manager->SetSelectedQueryOption(index < 0 ? 0 : index);
+    const int chosen = index < 0 ? 0 : index;
+    // The query system's face (the running query's service) is what the executor reads.
+    if (auto* ui = QuerySystem::Gameplay::IQueryUISystem::Current()) ui->SetSelectedQueryOption(chosen);
+    if (auto* manager = UISystemManager::Instance()) manager->SetSelectedQueryOption(chosen);
 }
 
 void QueryTimerCommand::OnExecute() {
+    auto* ui = QuerySystem::Gameplay::IQueryUISystem::Current();
     auto* manager = UISystemManager::Instance();
-    if (!manager) return;
     switch (operation) {
-        case ETimerOperation::OpenTimerPanel: manager->OpenTimerPanel(seconds); break;
-        case ETimerOperation::CloseTimerPanel: manager->CloseTimerPanel(); break;
+        case ETimerOperation::OpenTimerPanel:
+            if (ui) ui->OpenTimerPanel(value);
+            else if (manager) manager->OpenTimerPanel(value);
+            break;
+        case ETimerOperation::CloseTimerPanel:
+            if (ui) ui->CloseTimerPanel();
+            else if (manager) manager->CloseTimerPanel();
+            break;
         default: break;
     }
 }

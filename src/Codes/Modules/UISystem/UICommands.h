@@ -130,19 +130,20 @@ protected:
 };
 
 // Logs "ConfirmQuerySelectionCommand" and confirms the highlighted query option (0 when none is
-// highlighted) on the manager.
+// highlighted) to the query system's face (what a running query reads) and to the manager.
 class ConfirmQuerySelectionCommand : public MorvLib::MVCContainer::AbstractCommand {
 protected:
     void OnExecute() override;
 };
 
-// Opens the countdown panel for `seconds` (0 with the one-argument form) or closes it.
+// Opens the countdown panel showing `value` milliseconds (0 with the one-argument form) or closes
+// it: through the query system's face when one is registered, else the manager's panels.
 class QueryTimerCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
-    QueryTimerCommand(ETimerOperation operation, int seconds) : operation(operation), seconds(seconds) {}
+    QueryTimerCommand(ETimerOperation operation, int value) : operation(operation), value(value) {}
     explicit QueryTimerCommand(ETimerOperation operation) : operation(operation) {}
     ETimerOperation operation;
-    int seconds = 0;
+    int value = 0;
 
 protected:
     void OnExecute() override;
