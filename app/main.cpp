@@ -5,6 +5,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
 #include "Codes/Modules/GameSettingManager.h"
+#include "Codes/StartupSequence.h"
 #include "PlaythroughWorld.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
@@ -86,6 +87,11 @@ int main(int argc, char** argv) {
     if (!engine::SceneRegistry::Has(first)) {
         std::cerr << "moments: no scene named '" << first << "'\n";
         return 2;
+    }
+    // A game level is played as the game plays it: the start-up runs, then hands over to it.
+    if (Codes::StartupSequence::IsGameLevel(first)) {
+        Codes::StartupSequence::firstGameLevel = first;
+        first = "_Launch";
     }
     engine::SceneManager::LoadSceneNow(first);
 

@@ -34,6 +34,11 @@ namespace Codes {
 using MorvLib::Core::Game;
 using MorvLib::Core::Logger::D;
 
+std::set<std::string>& StartupSequence::GameLevels() {
+    static std::set<std::string> levels;
+    return levels;
+}
+
 void StartupSequence::Install() {
     GameInit::startupSequence = [](GameInit& init) { Run(engine::Ref<GameInit>(init)).Forget(); };
 }
@@ -85,8 +90,9 @@ engine::Task<> StartupSequence::SceneHandOver(engine::Ref<GameInit> init) {
 
 engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {
     co_await engine::DelayFrame(2);
-    co_await engine::LoadSceneTask(kFirstGameLevel, engine::LoadSceneMode::Single);
-    engine::Scene scene = engine::SceneManager::GetSceneByName(kFirstGameLevel);
+    const std::string first = firstGameLevel;
+    co_await engine::LoadSceneTask(first, engine::LoadSceneMode::Single);
+    engine::Scene scene = engine::SceneManager::GetSceneByName(first);
     engine::SceneManager::SetActiveScene(scene);
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);
 

@@ -7,6 +7,9 @@
 // seconds of game time before the start menu is loaded). A loader failure (a missing or broken
 // table file, a missing start-up resource) is logged as an error and quits with exit code 1;
 // any other failure of an awaited step ends the sequence and is logged as an exception.
+#include <set>
+#include <string>
+
 #include "Codes/GameInit.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -18,6 +21,14 @@ struct StartupSequence {
     static constexpr const char* kPersistentScene = "_Persistent";
     static constexpr const char* kFirstGameLevel = "L000GameStart";
     static constexpr int kHandOverDelayMs = 3000;
+
+    // The scene the hand-over loads: the start menu, unless a run asks for a game level
+    // (`moments --scene L001` plays that level after the same start-up).
+    static inline std::string firstGameLevel = kFirstGameLevel;
+    // The scenes that are game levels (marked by their builders, MOMENTS_LEVEL_SCENE).
+    static std::set<std::string>& GameLevels();
+    static void MarkGameLevel(const std::string& scene) { GameLevels().insert(scene); }
+    static bool IsGameLevel(const std::string& scene) { return GameLevels().contains(scene); }
 
     // Makes the sequence the one GameInit runs.
     static void Install();

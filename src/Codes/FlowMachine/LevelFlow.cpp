@@ -9,6 +9,7 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/FStateMachine/IState.h"
 #include "engine/math/ColorUtility.h"
@@ -239,9 +240,13 @@ void LevelFlowBase::FreezeMovers() {
 
 void LevelFlowBase::RunEndQueryOrTransit() {
     if (levelQueryDataGraph) {
-        // The query would open here and its end move the level on (through TransitLevelCommand).
-        // The query service is not built yet: rather than stay in "Exit" for ever, the level goes
-        // on to the next scene at once.
+        // The query's transition action moves the level on (through TransitLevelCommand); a
+        // failed query falls back to TransitToLevel itself. Without the persistent UI's query
+        // service, rather than stay in "Exit" for ever, the level goes on to the next scene.
+        if (auto* service = engine::FindObjectOfType<Modules::QuerySystem::Gameplay::QueryService>()) {
+            service->Load(levelQueryDataGraph);
+            return;
+        }
         D::Warning(name() + " : the end query cannot be opened yet (no query service); going on to the next level");
     }
     TransitToLevel();

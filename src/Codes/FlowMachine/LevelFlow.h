@@ -129,6 +129,9 @@ protected:
     // Steps of the creation sequence that the start-menu and tutorial flows replace.
     virtual void RegisterTitleStateCallbacks();
     virtual void RegisterPauseMenuStateCallbacks();
+    // The do-nothing detection ("Introduction" left to "End"); levels whose achievements all
+    // belong to their own components replace it with nothing.
+    virtual void RegisterDoNothingCallbacks();
 
     void OnStateEntered(IState& state) override;
 
@@ -169,7 +172,6 @@ private:
     void RegisterFidgetToyCloseCallback();
     void RegisterFidgetToyReloadCallback();
     void RegisterInputStateCallbacks();
-    void RegisterDoNothingCallbacks();
     void ApplyTitleAndPageTexts();
     void StartStateEventWiring();
     std::string MissingRowMessage() const;

@@ -18,6 +18,8 @@
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
@@ -494,6 +496,37 @@ TEST_F(LevelFlowTest, WithAnEndQueryExitWarnsAndStillLeaves) {
     ASSERT_NE(transition, nullptr);
     EXPECT_EQ(transition->lastCurrentSceneId, "LTestLevel");
     EXPECT_EQ(transition->lastNextSceneId, "L000GameStart");
+}
+
+// With the persistent UI's query service loaded, "Exit" hands the end query to it and does not
+// leave by itself: the query's own transition moves the level on.
+TEST_F(LevelFlowTest, WithAnEndQueryAndAQueryServiceExitRunsTheQuery) {
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    LoadLevel();
+    auto graph = std::make_shared<Codes::Modules::QuerySystem::QueryDataGraph>();
+    auto& entry = graph->AddNode<Codes::Modules::QuerySystem::Nodes::EntryQueryNode>();
+    auto& transit =
+        graph->AddNode<Codes::Modules::QuerySystem::Gameplay::Data::ActionDataNode::TransitLevelActionDataNode>();
+    entry.GetOutputPort("Output")->Connect(*transit.GetInputPort("Input"));
+    flow->levelQueryDataGraph = graph;
+    auto& ui = engine::GameObject::Create("UISystem");
+    engine::DontDestroyOnLoad(ui);
+    auto& panel = engine::GameObject::Create("QueryPanel", &ui.transform())
+                      .AddComponent<Codes::Modules::QuerySystem::QueryPanelController>();
+    auto& service = ui.AddComponent<Codes::Modules::QuerySystem::Gameplay::QueryService>();
+    service.queryController = &panel;
+    PlayToInteraction();
+    engine::LogCapture log;
+    flow->TriggerState("End");
+    e.step(2);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Starting Query!"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "the end query cannot be opened yet"));
+    EXPECT_EQ(service.queryDataGraph(), graph);
+    auto* transition = LevelTransitionManager::InstanceOrNull();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->lastNextSceneId, "L000GameStart");
+    if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+        Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
 }
 
 namespace {

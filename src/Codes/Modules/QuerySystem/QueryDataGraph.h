@@ -1,14 +1,14 @@
 #pragma once
-// QueryDataGraph: a level's authored end query (a choice graph). A level flow holds it; when it
-// is set, the level's "Exit" opens the query instead of leaving, and the query's end moves the
-// level on.
+// A level's authored end query (a choice graph, Gameplay/Data/QueryDataNodes.h). A level flow
+// holds it; when it is set, the level's "Exit" hands it to the query service instead of leaving,
+// and a transition action of the query moves the level on.
 #include <memory>
 
-#include "engine/resources/Resources.h"
+#include "Codes/Modules/QuerySystem/Gameplay/Data/QueryDataNodes.h"
 
 namespace Codes::Modules::QuerySystem {
 
-class QueryDataGraph : public engine::Asset {};
+using Gameplay::Data::QueryDataGraph;
 
 // Implemented by level flows: the level's query graph, or null.
 class IQueryServiceProvider {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
+#include "Codes/Modules/QuerySystem/Gameplay/IQueryUISystem.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +49,20 @@ void NotifyUnlockAchievementCommand::OnExecute() {
 void ChangeStickerCollectingCommand::OnExecute() {
     MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->isStickerCollecting.SetValue(
         isCollecting);
+}
+
+void ConfirmQuerySelectionCommand::OnExecute() {
+    D::Log("ConfirmQuerySelectionCommand");
+    const int index = MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)
+                          ->queryOptionIndex.Value();
+    if (auto* ui = QuerySystem::Gameplay::IQueryUISystem::Current()) ui->SetSelectedQueryOption(index < 0 ? 0 : index);
+}
+
+void QueryTimerCommand::OnExecute() {
+    auto* ui = QuerySystem::Gameplay::IQueryUISystem::Current();
+    if (!ui) return;
+    if (operation == ETimerOperation::OpenTimerPanel) ui->OpenTimerPanel(value);
+    else if (operation == ETimerOperation::CloseTimerPanel) ui->CloseTimerPanel();
 }
 
 }  // namespace Codes::Modules::UISystem

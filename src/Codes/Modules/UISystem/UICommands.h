@@ -130,4 +130,29 @@ protected:
     void OnExecute() override;
 };
 
+// ---- the end-of-level query (they act on the UI system's query face, QuerySystem/Gameplay/IQueryUISystem.h)
+
+// Logs "ConfirmQuerySelectionCommand" and confirms the UI model's highlighted query option (0
+// when none is highlighted). Send it through the UI system's container.
+class ConfirmQuerySelectionCommand : public MorvLib::MVCContainer::AbstractCommand {
+protected:
+    void OnExecute() override;
+};
+
+enum class ETimerOperation { OpenTimerPanel = 0, CloseTimerPanel = 1 };
+ENGINE_ENUM_NAMES(ETimerOperation, "OpenTimerPanel", "CloseTimerPanel")
+
+// Opens the query's timer panel showing `value` milliseconds, or closes it; another operation
+// does nothing.
+class QueryTimerCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    QueryTimerCommand(ETimerOperation operation, int value) : operation(operation), value(value) {}
+    explicit QueryTimerCommand(ETimerOperation operation) : operation(operation) {}
+    ETimerOperation operation;
+    int value = 0;
+
+protected:
+    void OnExecute() override;
+};
+
 }  // namespace Codes::Modules::UISystem

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Types/MinMax.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/rx/ReactiveProperty.h"
 
 namespace Codes::Modules::UISystem {
@@ -16,6 +18,9 @@ public:
     // A sticker collection is being prepared (set through ChangeStickerCollectingCommand); the
     // sticker unlock queue starts no job while it is true.
     engine::ReactiveProperty<bool> isStickerCollecting{false};
+    // The query panel's highlighted option (-1: none) and the indexes it may take.
+    engine::ReactiveProperty<int> queryOptionIndex{-1};
+    MorvLib::Types::MinMaxInt queryOptionRange{0, 0};
 
 protected:
     void OnInit() override {}
@@ -25,6 +30,13 @@ class UISystemModule : public MorvLib::MVCContainer::AbstractModule {
 public:
     void OpenFidgetPanel();
     void CloseFidgetPanel();
+    // Not clamped.
+    void SetQueryOptionIndex(int index);
+    // The index is left as it is.
+    void SetQueryOptionRange(int min, int max);
+    // The index moved by `step`, clamped into the range (no wrap-around).
+    void MoveQueryOptionDown(int step);
+    void MoveQueryOptionUp(int step) { MoveQueryOptionDown(-step); }
 
 protected:
     void OnInit() override {}
@@ -43,6 +55,18 @@ inline void UISystemModule::OpenFidgetPanel() {
 }
 inline void UISystemModule::CloseFidgetPanel() {
     MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->isFidgetPanelOpen.SetValue(false);
+}
+
+inline void UISystemModule::SetQueryOptionIndex(int index) {
+    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->queryOptionIndex.SetValue(index);
+}
+inline void UISystemModule::SetQueryOptionRange(int min, int max) {
+    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->queryOptionRange = {min, max};
+}
+inline void UISystemModule::MoveQueryOptionDown(int step) {
+    auto* model = MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
+    model->queryOptionIndex.SetValue(
+        MorvLib::Types::MinMaxExtensions::Clamp(model->queryOptionRange, model->queryOptionIndex.Value() + step));
 }
 
 }  // namespace Codes::Modules::UISystem

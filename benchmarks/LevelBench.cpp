@@ -1,0 +1,46 @@
+// The idle playthrough of each built level, headless: the cost of one frame of the level's own
+// work (its components, physics, tweens and drawing-free frame) while nobody touches the input.
+#include <benchmark/benchmark.h>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+// Loads the level and gives it "Introduction"; every 1200 frames (20 s, about one idle run of
+// L001) it is loaded again, outside the timing.
+void LevelIdleFrames(benchmark::State& state, const char* scene) {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    auto load = [&] {
+        engine::SceneManager::LoadSceneNow(scene);
+        e.step(1);
+        if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
+            Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        e.step(1);
+    };
+    load();
+    int frames = 0;
+    for (auto _ : state) {
+        if (++frames % 1200 == 0) {
+            state.PauseTiming();
+            load();
+            state.ResumeTiming();
+        }
+        e.step(1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
+BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

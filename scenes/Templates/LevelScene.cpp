@@ -1,0 +1,130 @@
+#include "scenes/Templates/LevelScene.h"
+
+#include <memory>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/TagName.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
+#include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraPipeline.h"
+#include "engine/graph/Tasks.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
+
+namespace Scenes::Templates {
+
+using Brinvale::Constants::LayerId;
+using Brinvale::Constants::LayerMaskOf;
+
+LevelStates AddLevelGraph(engine::GameObject& flowObject, const LevelGraphTimes& times) {
+    using namespace MorvLib::FStateMachine;
+    auto& owner = flowObject.AddComponent<FiniteStateMachineOwner>();
+    FiniteStateMachine& fsm = owner.CreateGraph();
+    LevelStates s;
+    s.entry = &fsm.AddNode<LevelState>("Entry");
+    s.introduction = &fsm.AddNode<LevelState>("Introduction");
+    s.interaction = &fsm.AddNode<LevelState>("Interaction");
+    s.end = &fsm.AddNode<LevelState>("End");
+    s.exit = &fsm.AddNode<LevelState>("Exit");
+    auto after = [](LevelState* state, float seconds) {
+        return std::make_unique<engine::FunctionCondition>(
+            [state, seconds](auto*, auto*) { return seconds <= 0 || state->elapsedTime() + 1e-6f >= seconds; });
+    };
+    if (times.introductionToInteraction >= 0)
+        fsm.Connect(*s.introduction, *s.interaction)->SetCondition(after(s.introduction, times.introductionToInteraction));
+    if (times.endToExit >= 0) fsm.Connect(*s.end, *s.exit)->SetCondition(after(s.end, times.endToExit));
+    return s;
+}
+
+void BindStateEvent(Codes::FlowMachine::BaseStateMainFlow& flow, const std::string& state, std::function<void()> action,
+                    Codes::Levels::Common::FrameworkContainer::EStateMachineStage stage) {
+    Codes::FlowMachine::StateEvent event;
+    event.stateName = state;
+    event.stateMachineStage = stage;
+    event.stateEvent.Add(std::move(action));
+    flow.stateEventsPool.push_back(std::move(event));
+}
+
+namespace {
+
+FrameOutlineControl& Outline(const std::string& name, bool keepRight, engine::Transform& parent) {
+    auto& go = engine::GameObject::Create(name, &parent);
+    auto& outline = go.AddComponent<FrameOutlineControl>();
+    outline._clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
+    outline._clipRectCalculation->clipLeft = keepRight;
+    for (int i = 0; i < 5; ++i) {
+        auto& line =
+            engine::GameObject::Create(name + "Edge" + std::to_string(i), &go.transform()).AddComponent<engine::LineRenderer>();
+        line.SetUseWorldSpace(false);
+        line.SetStartWidth(0.15f);
+        line.SetEndWidth(0.15f);
+        line.SetStartColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
+        line.SetEndColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
+        line.SetSortingOrder(1000);
+        line.SetPositionCount(0);
+        outline._lineRenderers.emplace_back(&line);
+    }
+    return outline;
+}
+
+}  // namespace
+
+LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background) {
+    LevelCameraRig rig;
+    rig.root = &engine::GameObject::Create(sceneName);
+    rig.vcamGroup = &engine::GameObject::Create("VcamGroup", &rig.root->transform());
+    auto& cameraObject = engine::GameObject::Create("Level Main Camera", &rig.root->transform());
+    cameraObject.SetTag(Brinvale::Constants::TagName::MainCamera);
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
+    rig.camera = &cameraObject.AddComponent<engine::Camera>();
+    rig.camera->SetOrthographicSize(orthographicSize);
+    rig.camera->SetBackgroundColor(background);
+    rig.camera->SetCullingMask(~(LayerMaskOf(LayerId::RenderTextureLayerA) | LayerMaskOf(LayerId::RenderTextureLayerB) |
+                                 LayerMaskOf(LayerId::RenderTextureLayerA_Transition) |
+                                 LayerMaskOf(LayerId::RenderTextureLayerB_Transition) | LayerMaskOf(LayerId::TransitionSprite)));
+    cameraObject.AddComponent<engine::CameraBrain>();
+    auto& frameObject = engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform());
+    frameObject.transform().SetLocalPosition({0, 0, 10});
+    rig.frame = &frameObject.AddComponent<FrameOutlineGroupControl>();
+    rig.frame->clipValue = 1.0f;  // one panel: the whole view
+    rig.frame->frameOutlineL = &Outline("FrameOutlineL", false, frameObject.transform());
+    rig.frame->frameOutlineR = &Outline("FrameOutlineR", true, frameObject.transform());
+    return rig;
+}
+
+engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& name, const engine::Vector3& position,
+                                        float orthographicSize, engine::Transform* follow, const engine::Vector3& followOffset) {
+    auto& go = engine::GameObject::Create(name, &rig.vcamGroup->transform());
+    go.transform().SetPosition(position);
+    auto& vcam = go.AddComponent<engine::VirtualCamera>();
+    vcam.lens().orthographicSize = orthographicSize;
+    if (follow) {
+        vcam.SetFollow(follow);
+        vcam.AddPipelineComponent<engine::Transposer>().SetFollowOffset(followOffset);
+    }
+    return vcam;
+}
+
+engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                                const engine::Vector2& size, int sortingOrder) {
+    auto& go = engine::GameObject::Create(name, parent);
+    go.transform().SetLocalPosition(localPosition);
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f}));
+    r.SetSortingOrder(sortingOrder);
+    return r;
+}
+
+void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements) {
+    flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    flow.pauseMenuConfig = std::make_shared<Codes::Modules::UISystem::PauseMenuConfig>();
+    for (const std::string& key : achievements) {
+        auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
+        item->key = key;
+        flow.pauseMenuConfig->achievementInfoItems.push_back(item);
+    }
+}
+
+}  // namespace Scenes::Templates

@@ -1,0 +1,83 @@
+#pragma once
+// Helpers every level scene builder shares: the level's state graph, the objects the page
+// transition needs of a level (the root named like the scene with its "VcamGroup", the "Level
+// Main Camera" with its brain and frame group), placeholder props, and the mark that a scene is
+// a game level, so that `moments --scene <level>` plays it the way the game does: the start-up
+// runs, then the level is loaded and given "Introduction" (see Codes::StartupSequence).
+//
+//   MOMENTS_LEVEL_SCENE("L001") { ... }   // registers the builder and marks "L001" a level
+#include <functional>
+#include <string>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/StartupSequence.h"
+#include "MorvLib/FStateMachine/FiniteStateMachine.h"
+#include "MorvLib/FStateMachine/LevelState.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Scenes::Templates {
+
+// The five level states of a flow's graph, in order: "Entry", "Introduction", "Interaction",
+// "End", "Exit".
+struct LevelStates {
+    MorvLib::FStateMachine::LevelState* entry = nullptr;
+    MorvLib::FStateMachine::LevelState* introduction = nullptr;
+    MorvLib::FStateMachine::LevelState* interaction = nullptr;
+    MorvLib::FStateMachine::LevelState* end = nullptr;
+    MorvLib::FStateMachine::LevelState* exit = nullptr;
+};
+
+// The authored moves of a level graph that no code makes. A negative time leaves the move out.
+struct LevelGraphTimes {
+    float introductionToInteraction = 0.0f;  // seconds in "Introduction" (0: at its next update)
+    float endToExit = 0.0f;                  // seconds in "End"
+};
+
+// Adds the state-machine owner and the level graph to the flow's object (before the flow).
+LevelStates AddLevelGraph(engine::GameObject& flowObject, const LevelGraphTimes& times = {});
+
+// Binds `action` to the flow's entry (or other stage) of a state, as a scene event.
+void BindStateEvent(Codes::FlowMachine::BaseStateMainFlow& flow, const std::string& state, std::function<void()> action,
+                    Codes::Levels::Common::FrameworkContainer::EStateMachineStage stage =
+                        Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter);
+
+struct LevelCameraRig {
+    engine::GameObject* root = nullptr;      // named like the scene
+    engine::GameObject* vcamGroup = nullptr;  // "VcamGroup"
+    engine::Camera* camera = nullptr;         // "Level Main Camera", tagged "MainCamera", with a brain
+    FrameOutlineGroupControl* frame = nullptr;  // "FrameOutlineGroup", one panel showing the whole view
+};
+
+// The level root with its camera group and main camera (orthographic, `size` half-height).
+LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background);
+
+// A virtual camera under the group at a place (z -10 is in front of the level), optionally
+// following a target with a transposer.
+engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& name, const engine::Vector3& position,
+                                        float orthographicSize, engine::Transform* follow = nullptr,
+                                        const engine::Vector3& followOffset = {0, 0, -10});
+
+// A sprite with a stand-in picture named `name` (its colour tells objects apart), `size` in
+// world units.
+engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                                const engine::Vector2& size, int sortingOrder = 0);
+
+// The parts every level flow gets from its scene: the page transition's data and, when given,
+// the pause menu's achievements.
+void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements);
+
+}  // namespace Scenes::Templates
+
+#define MOMENTS_LEVEL_SCENE_CONCAT2(a, b) a##b
+#define MOMENTS_LEVEL_SCENE_CONCAT(a, b) MOMENTS_LEVEL_SCENE_CONCAT2(a, b)
+#define MOMENTS_LEVEL_SCENE(NAME)                                                                          \
+    static const bool MOMENTS_LEVEL_SCENE_CONCAT(kLevelSceneMarked_, __LINE__) =                           \
+        (::Codes::StartupSequence::MarkGameLevel(NAME), true);                                              \
+    ENGINE_SCENE(NAME)

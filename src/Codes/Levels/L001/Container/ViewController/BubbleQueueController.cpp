@@ -1,0 +1,195 @@
+#include "Codes/Levels/L001/Container/ViewController/BubbleQueueController.h"
+
+#include <cmath>
+
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/GameManager.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L001::Container::ViewController {
+
+using MorvLib::Core::Logger::D;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+using Model::EAdamState;
+namespace tween = engine::tween;
+
+void BubbleQueueController::Start() {
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Event::NotifyTellQueueChangeAdamStateEventArgs>::Create(this, &BubbleQueueController::OnTellQueueChangeAdamState));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Event::NotifyHitBubbleInQueueEventArgs>::Create(this, &BubbleQueueController::OnHitBubbleInQueue));
+    BuildQueue();
+}
+
+engine::Vector3 BubbleQueueController::GetSlotPosition(int index) const {
+    const float length = queueDirection.magnitude();
+    const engine::Vector3 direction = length > 0.00001f ? queueDirection / length : engine::Vector3::zero();
+    return queueHeadPosition + direction * (slotWidth * static_cast<float>(index));
+}
+
+SlotUnitController* BubbleQueueController::MakeSlot(int index) {
+    if (!bubbleSlotPrefab) {
+        engine::Log::Error(gameObject().name() + ": BubbleQueueController has no slot template");
+        return nullptr;
+    }
+    engine::GameObject& go = engine::Instantiate(*bubbleSlotPrefab, &transform(), false);
+    go.transform().SetLocalPosition(GetSlotPosition(index));
+    auto* slot = go.GetComponent<SlotUnitController>();
+    if (!slot) engine::Log::Error(go.name() + ": the slot template carries no SlotUnitController");
+    return slot;
+}
+
+void BubbleQueueController::BuildQueue() {
+    if (auto* mark = queueHeadMark.get()) queueHeadPosition = mark->localPosition();
+    if (initialSlotsCount < 1) return;
+    for (int i = 0; i < initialSlotsCount; ++i) {
+        SlotUnitController* slot = MakeSlot(i);
+        if (!slot) return;
+        slots.emplace_back(slot);
+        if (i == adamInitialSlotIndex) {
+            if (auto* adam = adamRoot.get()) {
+                adam->SetParent(&slot->transform(), false);
+                adam->SetLocalPosition(engine::Vector3::zero());
+            }
+            slot->HideCurrentSlotUnit();
+            adamSlot = slot;
+        }
+    }
+}
+
+void BubbleQueueController::Update() {
+    if (isQueueStopped) return;
+    jumpTimer += engine::Time::deltaTime();
+    // Strictly above the interval: a timer that only equals it waits one more frame.
+    if (jumpTimer - bubbleJumpCurrent > engine::Time::kTolerance) {
+        FirstBubbleJump();
+        jumpTimer = 0.0f;
+        bubbleJumpCurrent = engine::Random::Range(bubbleJumpIntervalMin, bubbleJumpIntervalMax);
+    }
+}
+
+int BubbleQueueController::AdamQueueOrder() const {
+    int order = 0;
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+        order = i;
+        if (adamSlot && slots[i].get() == adamSlot.get()) break;
+    }
+    return order;
+}
+
+void BubbleQueueController::FirstBubbleJump() {
+    if (slots.empty()) return;
+    engine::Ref<SlotUnitController> firstSlot = slots.front();
+    if (!firstSlot || (jumpingSlot && jumpingSlot.get() == firstSlot.get())) return;
+    D::Log("first bubble jump");
+    const int adamQueueOrder = AdamQueueOrder();
+    if (adamQueueOrder == 1) {
+        auto* manager = Modules::GameManager::InstanceOrNull();
+        ModelViewControllerExtension::SendCommand(
+            *this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End,
+                                                                  manager ? manager->GetCurrentFlow() : nullptr));
+    }
+    jumpingSlot = firstSlot;
+    engine::Ref<BubbleQueueController> self(this);
+    firstSlot->FinalJumpCurrentSlotUnit(
+        [self] {
+            if (self) self->OnFirstBubbleJumpToTop();
+        },
+        [self, firstSlot, adamQueueOrder] {
+            if (self) self->OnFirstBubbleJumpFinish(firstSlot, adamQueueOrder);
+        });
+}
+
+void BubbleQueueController::OnFirstBubbleJumpToTop() {
+    if (slots.empty()) return;
+    RemoveSlotAndAppendNew(slots.front().get());
+    if (adamSlot && !slots.empty() && slots.front().get() == adamSlot.get()) {
+        ModelViewControllerExtension::SendCommand<Command::AdamFinalJumpCommand>(*this);
+        isQueueStopped = true;
+    }
+}
+
+void BubbleQueueController::OnFirstBubbleJumpFinish(engine::Ref<SlotUnitController> firstSlot, int adamQueueOrder) {
+    if (firstSlot) {
+        tween::Kill(firstSlot->transform(), false);
+        engine::Destroy(&firstSlot->gameObject());
+    }
+    if (adamQueueOrder <= 5)
+        Modules::AudioSystem::AudioKit::PlaySound(Sounds::kAdamInWater, Modules::AudioSystem::EAudioPlayerType::Sound);
+}
+
+void BubbleQueueController::RemoveSlotAndAppendNew(SlotUnitController* slot) {
+    for (auto it = slots.begin(); it != slots.end(); ++it) {
+        if (it->get() == slot) {
+            slots.erase(it);
+            break;
+        }
+    }
+    if (jumpingSlot && jumpingSlot.get() == slot) jumpingSlot = nullptr;
+    if (SlotUnitController* added = MakeSlot(static_cast<int>(slots.size()))) slots.emplace_back(added);
+    engine::StartRoutine(*this, UpdateQueue(0));
+}
+
+engine::Routine BubbleQueueController::UpdateQueue(int startSlotIndex) {
+    const std::vector<engine::Ref<SlotUnitController>> cachedSlotsList = slots;
+    if (startSlotIndex >= static_cast<int>(cachedSlotsList.size())) {
+        D::Log("startSlotIndex is out of range!");
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    D::Log("start updating queue");
+    for (int i = startSlotIndex; i < static_cast<int>(cachedSlotsList.size()); ++i) {
+        SlotUnitController* cached = cachedSlotsList[i].get();
+        if (!cached || cached->gameObject().IsDestroyRequested()) continue;
+        const engine::Vector3 place = GetSlotPosition(i);
+        if (i < static_cast<int>(slots.size())) {
+            if (SlotUnitController* current = slots[i].get()) {
+                if ((current->transform().localPosition() - place).sqrMagnitude() < 1e-10f) continue;
+            }
+        }
+        tween::LocalMove(cached->transform(), place, bubbleAutoMoveSpeed).SetSpeedBased().SetEase(engine::Ease::InOutCubic);
+        co_await engine::WaitForSeconds{bubbleAutoMoveDelay};
+    }
+    D::Log("end updating queue");
+}
+
+void BubbleQueueController::OnTellQueueChangeAdamState(MorvLib::Module::SimpleEvent::Sender,
+                                                       const Event::NotifyTellQueueChangeAdamStateEventArgs& args) {
+    switch (args.adamState) {
+        case EAdamState::Falling:
+            if (auto* adam = adamRoot.get()) adam->SetParent(nullptr, true);
+            if (SlotUnitController* slot = adamSlot.get()) {
+                RemoveSlotAndAppendNew(slot);
+                D::Log(slot->gameObject().name());
+                engine::Destroy(&slot->gameObject());
+            }
+            break;
+        case EAdamState::ThrownUp:
+        case EAdamState::ResetToQueue:
+            if (adamInsertSlotIndex >= 0 && adamInsertSlotIndex < static_cast<int>(slots.size())) {
+                adamSlot = slots[adamInsertSlotIndex];
+                if (auto* adam = adamRoot.get(); adam && adamSlot) adam->SetParent(&adamSlot->transform(), true);
+            } else {
+                engine::Log::Error(gameObject().name() + ": the queue has no slot at the insert index " +
+                                   std::to_string(adamInsertSlotIndex));
+            }
+            break;
+        case EAdamState::OnBridge:
+        case EAdamState::InWater:
+            break;
+    }
+    ModelViewControllerExtension::SendCommand(*this, Command::ChangeAdamStateCommand(args.adamState));
+}
+
+void BubbleQueueController::OnHitBubbleInQueue(MorvLib::Module::SimpleEvent::Sender, const Event::NotifyHitBubbleInQueueEventArgs&) {
+    if (auto* slot = adamSlot.get()) slot->PushAwayCurrentSlotUnit();
+}
+
+}  // namespace Codes::Levels::L001::Container::ViewController

@@ -1,0 +1,332 @@
+// Level "L001" played headless and seeded: the idle run to the end, a fall and the fork's catch,
+// the back-to-talk spot, five (and six) falls, a push off the bridge, the boat, and the cameras.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "Codes/Levels/L001/BirthMainActorController.h"
+#include "Codes/Levels/L001/Container/BirthContainer.h"
+#include "Codes/Levels/L001/Container/ViewController/BubbleQueueController.h"
+#include "Codes/Levels/L001/Container/ViewController/SceneControllers.h"
+#include "Codes/Levels/L001/Container/ViewController/WaterItems.h"
+#include "Codes/Levels/L001/L001LevelFlow.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/L001/L001Scene.h"
+
+namespace {
+
+using namespace Codes::Levels::L001;
+using namespace Codes::Levels::L001::Container::ViewController;
+using Codes::Levels::L001::Container::BirthContainer;
+using Codes::Levels::L001::Container::Model::BirthModel;
+using Codes::Levels::L001::Container::Model::EAdamState;
+using Codes::Levels::L001::Container::Model::EVcamState;
+using MorvLib::Module::SimpleEvent::Sender;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class L001ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L001");
+        queue = engine::FindObjectOfType<BubbleQueueController>();
+        actor = engine::FindObjectOfType<BirthMainActorController>();
+        ASSERT_TRUE(queue && actor);
+        model = BirthContainer::Instance()->GetModel<BirthModel>();
+        ASSERT_NE(model, nullptr);
+        model->adamState.Subscribe(*actor, [this](EAdamState s) {
+            states.push_back(s);
+            stateTimes.push_back(Now());
+            if (s == EAdamState::ThrownUp || s == EAdamState::ResetToQueue) slotOrderOnReturn = SlotIndexOf(queue->AdamSlot());
+        });
+        states.clear();
+        stateTimes.clear();
+    }
+    int SlotIndexOf(SlotUnitController* slot) const {
+        const auto& slots = queue->Slots();
+        for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+            if (slots[i].get() == slot) return i;
+        return -1;
+    }
+    EAdamState State() const { return model->adamState.Value(); }
+    // Walks Adam off the front of the bridge and lets go of the stick once he falls.
+    void FallOffTheFront() {
+        actor->OnPerformMove({0, -1});
+        ASSERT_TRUE(StepUntil([&] { return State() == EAdamState::Falling; }, 3)) << "Adam did not leave the bridge";
+        actor->OnCancelMove({0, 0});
+    }
+    // Once Adam is in the water, takes him to x (as if he drifted there).
+    void InWaterAt(float x) {
+        ASSERT_TRUE(StepUntil([&] { return State() == EAdamState::InWater; }, 5)) << "Adam did not reach the water";
+        engine::Vector3 p = actor->transform().position();
+        actor->transform().SetPosition({x, p.y, 0});
+    }
+
+    engine::Ref<BubbleQueueController> queue;
+    engine::Ref<BirthMainActorController> actor;
+    BirthModel* model = nullptr;
+    std::vector<EAdamState> states;
+    std::vector<double> stateTimes;
+    int slotOrderOnReturn = -1;
+};
+
+TEST_F(L001ScenarioTest, TheIdleRunEndsWhenAdamReachesTheHead) {
+    Load();
+    std::optional<double> endAt, exitAt, finalJumpAt, unfollowAt;
+    int orderAtEnd = -1;
+    auto* flow = Flow();
+    std::vector<std::string> posts;
+    flow->RegisterStateCallback("End", Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter, [&] {
+        endAt = Now();
+        orderAtEnd = queue->AdamQueueOrder();
+    });
+    flow->RegisterStateCallback("Exit", Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter, [&] { exitAt = Now(); });
+    BirthContainer::Container()->RegisterEvent(SimpleEvent<Container::Event::NotifyAdamFinalJumpEventArgs>::Create(
+        [&](Sender, const Container::Event::NotifyAdamFinalJumpEventArgs&) { finalJumpAt = Now(); }));
+    BirthContainer::Container()->RegisterEvent(SimpleEvent<Container::Event::NotifySetCameraUnfollowEventArgs>::Create(
+        [&](Sender, const Container::Event::NotifySetCameraUnfollowEventArgs&) { unfollowAt = Now(); }));
+
+    ASSERT_TRUE(StepUntil([&] { return exitAt.has_value(); }, 60)) << "the level never left \"End\"";
+    const auto jumps = LinesWith("first bubble jump");
+    ASSERT_EQ(jumps.size(), 10u) << "Adam's slot needs nine removals to be second, then the tenth jump ends the level";
+    // The first jump once the timer is strictly above 1 s: the 61st frame of the queue.
+    EXPECT_NEAR(SinceLoad(jumps[0].time), 61 * kFrame, 1e-4);
+    // 1 to 3 s apart; a jump due while the head slot still jumps (before its top, 1.5 s in) is
+    // left out, so two intervals can pass between two jumps.
+    for (size_t i = 1; i < jumps.size(); ++i) {
+        const double gap = jumps[i].time - jumps[i - 1].time;
+        EXPECT_GT(gap, 1.0) << "jump " << i;
+        EXPECT_TRUE(gap <= 3.0 + kFrame + 1e-4 || (gap > 2.0 && gap <= 6.0 + 2 * kFrame + 1e-4)) << "jump " << i << ": " << gap;
+    }
+    ASSERT_TRUE(endAt && finalJumpAt && unfollowAt);
+    EXPECT_NEAR(*endAt, jumps.back().time, 1e-6) << "\"End\" comes as the jump in front of Adam starts";
+    EXPECT_EQ(orderAtEnd, 1);
+    EXPECT_NEAR(*finalJumpAt - *endAt, 1.5, kFrame + 1e-4) << "at the jump's top";
+    EXPECT_TRUE(queue->IsQueueStopped());
+    EXPECT_NEAR(*unfollowAt - *finalJumpAt, 1.5 + 4.0, 2 * kFrame + 1e-4) << "the glide, then 4 s after the jump";
+    EXPECT_NEAR(*exitAt - *endAt, 8.0, 2 * kFrame + 1e-4);
+    EXPECT_TRUE(Logged("Achievement") == false) << "nothing to unlock when Adam stays in line";
+
+    // Sound 100001 at the finish of each jump that started with Adam at most five behind.
+    const auto landings = SoundTimes(Sounds::kAdamInWater);
+    ASSERT_EQ(landings.size(), 5u);
+    for (size_t i = 0; i < landings.size(); ++i) EXPECT_NEAR(landings[i] - jumps[5 + i].time, 2.0, kFrame + 1e-4);
+    EXPECT_EQ(SoundTimes(Sounds::kMusic).size(), 1u);
+
+    auto* transition = Codes::Modules::Transition::LevelTransitionManager::InstanceOrNull();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->lastCurrentSceneId, "L001");
+    EXPECT_EQ(transition->lastNextSceneId, "L002");
+    EXPECT_TRUE(Codes::Modules::LinkingSystem::LevelStatus::IsLevelCleared(L001LevelFlow::kLevelId));
+}
+
+TEST_F(L001ScenarioTest, AFallEndsInTheWaterAndTheForkThrowsAdamBackToSlot17) {
+    Load();
+    StepSeconds(0.5);
+    FallOffTheFront();
+    ASSERT_TRUE(StepUntil([&] { return states.size() >= 4; }, 30)) << "Adam did not come back";
+    ASSERT_EQ(states, (std::vector<EAdamState>{EAdamState::Falling, EAdamState::InWater, EAdamState::ThrownUp, EAdamState::OnBridge}));
+    EXPECT_EQ(model->dropCount.Value(), 1);
+    EXPECT_EQ(LinesWith("Adam Drop").size(), 1u);
+
+    const auto splash = SoundTimes(Sounds::kAdamInWater);
+    ASSERT_FALSE(splash.empty()) << AudioReport();
+    EXPECT_NEAR(splash.front(), stateTimes[1], kFrame) << "sound 100001 as Adam enters the water (in a physics step of that frame)";
+    const auto strike = LinesWith("Achievement: L001_A0 is unlocked!");
+    const auto thrown = LinesWith("Throw Adam");
+    ASSERT_EQ(strike.size(), 1u);
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_NEAR(thrown[0].time - strike[0].time, 0.2, kFrame + 1e-4) << "unlocked as the strike starts, thrown when the fork arrives";
+    ASSERT_EQ(SoundTimes(Sounds::kForkStrike).size(), 1u);
+    EXPECT_TRUE(Unlocked("L001_A0"));
+
+    EXPECT_EQ(slotOrderOnReturn, 17) << "thrown back to the insert slot";
+    EXPECT_NEAR(stateTimes[3] - stateTimes[2], 4.0, kFrame + 1e-4) << "the arc lasts 3 + 1 s";
+    ASSERT_NE(queue->AdamSlot(), nullptr);
+    EXPECT_EQ(actor->transform().parent(), &queue->AdamSlot()->transform());
+    EXPECT_LT(actor->transform().localPosition().magnitude(), 0.05f) << "lands at his slot's centre";
+    const auto flyAway = SoundTimes(Sounds::kBubbleFlyAway);
+    ASSERT_EQ(flyAway.size(), 1u) << "the bubble in his new slot flies away, with its sound";
+    EXPECT_NEAR(flyAway[0] - stateTimes[2], 3.9, kFrame + 1e-4) << "hit 0.1 s before he lands";
+    EXPECT_EQ(queue->AdamSlot()->slotUnitType, Container::Model::EBubbleSlotUnitType::Adam);
+
+    // The check is armed again: a second fall is seen.
+    StepSeconds(0.5);
+    FallOffTheFront();
+    EXPECT_EQ(model->dropCount.Value(), 2);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(L001ScenarioTest, AdamDriftingPastTheFishermanIsPutBackByTheTalk) {
+    Load();
+    auto* talk = engine::FindObjectOfType<BackToTalkController>();
+    ASSERT_NE(talk, nullptr);
+    engine::TextElement* line = talk->talkTextList[0].get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->alpha(), 0.0f);
+    StepSeconds(0.5);
+    FallOffTheFront();
+    InWaterAt(-50.0f);  // left of the fisherman's reach
+    ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L001_A3 is unlocked!"); }, 30)) << "Adam did not drift to the spot";
+    const double t0 = LinesWith("Achievement: L001_A3 is unlocked!")[0].time;
+    EXPECT_TRUE(Unlocked("L001_A3"));
+    EXPECT_FALSE(Logged("L001_A0")) << "the fork never struck";
+    EXPECT_TRUE(model->isBackToTalkPlaying);
+    EXPECT_EQ(model->vcamState.Value(), EVcamState::Intro);
+    ASSERT_EQ(SoundTimes(Sounds::kBackToTalk).size(), 1u);
+
+    // The line's alpha: 0 until 2.6 s, up to 1 by 2.9 s, held to 3.9 s, down to 0 by 4.2 s.
+    struct Sample {
+        double at;
+        float low, high;
+    };
+    const std::vector<Sample> samples = {{2.55, 0, 0}, {2.75, 0.05f, 0.95f}, {2.95, 1, 1}, {3.85, 1, 1}, {4.05, 0.05f, 0.95f}, {4.3, 0, 0}};
+    for (const Sample& s : samples) {
+        StepUntil([&] { return Now() >= t0 + s.at; }, 10);
+        EXPECT_GE(line->alpha(), s.low) << "at " << s.at;
+        EXPECT_LE(line->alpha(), s.high) << "at " << s.at;
+        if (s.at == 2.55) {
+            EXPECT_EQ(State(), EAdamState::ResetToQueue);
+            EXPECT_EQ(slotOrderOnReturn, 17);
+            EXPECT_EQ(model->vcamState.Value(), EVcamState::Interaction);
+        }
+    }
+    // The bubble in his new slot goes 3.9 s after the reset, without a sound.
+    SlotUnitController* slot = queue->AdamSlot();
+    ASSERT_NE(slot, nullptr);
+    StepUntil([&] { return Now() >= t0 + 2.5 + 3.95; }, 10);
+    EXPECT_FALSE(slot->connectedBubbleUnit->connectedSlotUnitCollider->enabled());
+    EXPECT_TRUE(SoundTimes(Sounds::kBubbleFlyAway).empty()) << "the fly-away is silent while the talk plays";
+    StepUntil([&] { return Now() >= t0 + 7.25; }, 10);
+    EXPECT_FALSE(model->isBackToTalkPlaying);
+    ASSERT_TRUE(StepUntil([&] { return State() == EAdamState::OnBridge; }, 3));
+    EXPECT_NEAR(Now() - t0, 2.5 + 6.0, 2 * kFrame + 1e-4) << "back on the bridge 6 s after the reset";
+    EXPECT_EQ(talk->talkIndex, 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(L001ScenarioTest, TheFifthFallRaisesTheFencesAndASixthChangesNothing) {
+    Load();
+    auto* fences = engine::FindObjectOfType<FenceGroupController>();
+    ASSERT_NE(fences, nullptr);
+    ASSERT_NE(fences->fenceAnimator.get(), nullptr);
+    EXPECT_EQ(fences->fenceAnimator->speed(), 0.0f);
+    StepSeconds(0.2);
+    for (int fall = 1; fall <= 6; ++fall) {
+        SCOPED_TRACE(fall);
+        FallOffTheFront();
+        InWaterAt(-26.0f);  // into the fisherman's reach
+        ASSERT_TRUE(StepUntil([&] { return State() == EAdamState::OnBridge; }, 15)) << "not thrown back";
+        EXPECT_EQ(model->dropCount.Value(), fall);
+        EXPECT_EQ(fences->fenceAnimator->speed(), fall >= 5 ? 1.0f : 0.0f);
+        EXPECT_EQ(Unlocked("L001_A2"), fall >= 5);
+        StepSeconds(0.2);
+    }
+    const auto unlocks = LinesWith("Achievement: L001_A2 is unlocked!");
+    ASSERT_EQ(unlocks.size(), 1u) << "only the count of five raises them";
+    const auto rise = SoundTimes(Sounds::kFencesRise);
+    ASSERT_EQ(rise.size(), 1u);
+    EXPECT_NEAR(rise[0] - unlocks[0].time, 0.7, kFrame + 1e-4);
+}
+
+TEST_F(L001ScenarioTest, APushPastTheCutLineThenAFallUnlocksL001A1) {
+    Load();
+    // Near the head (world x above 10) every bubble contact is a push.
+    ASSERT_TRUE(StepUntil([&] { return actor->transform().position().x > 11.0f; }, 40));
+    actor->OnPerformMove({1, 0});
+    ASSERT_TRUE(StepUntil([&] { return Logged("Pushing Adam"); }, 3)) << "Adam never touched the bubble ahead";
+    actor->OnPerformMove({0, -1});
+    ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L001_A1 is unlocked!"); }, 3));
+    const auto pushes = LinesWith("Pushing Adam");
+    const double unlockAt = LinesWith("Achievement: L001_A1 is unlocked!")[0].time;
+    EXPECT_NEAR(unlockAt - pushes.back().time, 0.6, 0.02 + kFrame) << "0.6 s after the last push";
+    EXPECT_EQ(State(), EAdamState::Falling);
+    EXPECT_TRUE(Unlocked("L001_A1"));
+}
+
+TEST_F(L001ScenarioTest, APushWithoutAFallUnlocksNothing) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return actor->transform().position().x > 11.0f; }, 40));
+    actor->OnPerformMove({1, 0});
+    ASSERT_TRUE(StepUntil([&] { return Logged("Pushing Adam"); }, 3));
+    actor->OnCancelMove({0, 0});
+    StepSeconds(1.5);
+    if (State() == EAdamState::OnBridge) EXPECT_FALSE(Logged("L001_A1"));
+    else EXPECT_TRUE(Logged("L001_A1")) << "bumped off the bridge after all";
+}
+
+TEST_F(L001ScenarioTest, AFallingAdamOnTheBoatSinksItAndLeavesOneCop) {
+    Load();
+    auto* boat = engine::FindObjectOfType<BoatController>();
+    ASSERT_NE(boat, nullptr);
+    StepSeconds(0.5);
+    // Bring the boat under Adam, a little ahead of him as it drifts toward negative x.
+    const engine::Vector3 adam = actor->transform().position();
+    boat->transform().SetPosition({adam.x + 1.5f, boat->transform().position().y, 0});
+    EXPECT_FALSE(boat->isTurningOver) << "Adam on the bridge does not tip it";
+    FallOffTheFront();
+    ASSERT_TRUE(StepUntil([&] { return boat->isTurningOver; }, 3)) << "the boat did not capsize";
+    ASSERT_TRUE(StepUntil([&] { return boat->CopsLeft() == 1; }, 20)) << "the boat did not sink";
+    EXPECT_EQ(engine::FindObjectsOfType<CatchableCopInWater>().size(), 1u);
+    EXPECT_FALSE(boat->isTurningOver) << "started over";
+    EXPECT_NEAR(boat->transform().localPosition().x, boat->respawnPointX, 1.0f);
+    StepSeconds(2);
+    EXPECT_EQ(engine::FindObjectsOfType<CatchableCopInWater>().size(), 1u) << "one cop per sinking";
+}
+
+TEST_F(L001ScenarioTest, WhileAdamIsOutOfTheQueueTheLevelCannotEnd) {
+    Load();
+    StepSeconds(0.5);
+    FallOffTheFront();
+    InWaterAt(-150.0f);  // far beyond the fisherman and the talk spot
+    const size_t jumpsBefore = LinesWith("first bubble jump").size();
+    StepSeconds(25);
+    EXPECT_GE(LinesWith("first bubble jump").size(), jumpsBefore + 8) << "the jumps go on";
+    EXPECT_EQ(queue->AdamQueueOrder(), 39) << "no slot of his: the last index";
+    EXPECT_FALSE(Flow()->IsInState("End"));
+    EXPECT_EQ(SoundTimes(Sounds::kAdamInWater).size(), 1u) << "only his own splash, no landing sound of a jump";
+    EXPECT_EQ(State(), EAdamState::InWater);
+}
+
+TEST_F(L001ScenarioTest, ACopAtTheTalkSpotStartsNothing) {
+    Load();
+    engine::GameObject& cop = engine::Instantiate(*Scenes::L001::CopTemplate());
+    cop.transform().SetPosition(Scenes::L001::kBackToTalkPosition + engine::Vector3(0, 4, 0));
+    StepSeconds(3);
+    EXPECT_FALSE(Logged("L001_A3"));
+    EXPECT_FALSE(model->isBackToTalkPlaying);
+    EXPECT_EQ(model->vcamState.Value(), EVcamState::Interaction);
+    EXPECT_TRUE(SoundTimes(Sounds::kBackToTalk).empty());
+}
+
+TEST_F(L001ScenarioTest, TheCameraGroupShowsTheCameraOfTheState) {
+    Load();
+    auto* group = engine::FindObjectOfType<VcamGroupController>();
+    ASSERT_NE(group, nullptr);
+    auto shown = [&] {
+        return std::vector<bool>{group->vcamIntro->gameObject().activeSelf(), group->vcamInteraction->gameObject().activeSelf(),
+                                 group->vcamEnding->gameObject().activeSelf()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false})) << "\"Introduction\" switched to the play view";
+    struct Case {
+        int state;
+        std::vector<bool> expected;
+    };
+    const std::vector<Case> cases = {{0, {true, false, false}}, {2, {false, false, true}}, {7, {false, false, true}}, {1, {false, true, false}}};
+    for (const Case& c : cases) {
+        model->vcamState.SetValue(static_cast<EVcamState>(c.state));
+        EXPECT_EQ(shown(), c.expected) << "state " << c.state;
+    }
+    BirthContainer::Container()->SendCommand<Container::Command::SetCameraUnfollowCommand>();
+    EXPECT_EQ(group->vcamEnding->follow(), nullptr);
+    model->vcamState.SetValue(EVcamState::Ending);
+    EXPECT_EQ(group->vcamEnding->follow(), nullptr) << "stays put";
+}
+
+}  // namespace

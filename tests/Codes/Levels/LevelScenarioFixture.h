@@ -1,0 +1,79 @@
+#pragma once
+// The fixture of level scenario tests: a headless engine (seeded) with what the start-up would
+// have given a level (the build's tables, the game manager, the sound manager on the recording
+// output with the build's banks, a fresh settings store), a level scene loaded and handed
+// "Introduction" as the page transition does, the log lines with their game times, and the
+// sounds posted by sound-table id with their times.
+//
+//   class MyLevelTest : public Tests::Levels::LevelScenarioFixture {};
+//   TEST_F(MyLevelTest, ...) { LoadLevel("L001"); StepSeconds(2); EXPECT_TRUE(Logged("...")); }
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "engine/core/Log.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace Tests::Levels {
+
+struct TimedLine {
+    double time = 0;  // scaled game time since the level got "Introduction"
+    std::string text;
+};
+
+class LevelScenarioFixture : public ::testing::Test {
+protected:
+    static constexpr unsigned kSeed = 7;
+
+    LevelScenarioFixture();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the scene, runs its first frame ("Entry"), gives its flow "Introduction" and runs
+    // one more frame. Game times count from the "Introduction".
+    void LoadLevel(const std::string& scene);
+    Codes::FlowMachine::BaseStateMainFlow* Flow() const { return flow_.get(); }
+
+    // Scaled seconds since "Introduction".
+    double Now() const;
+    // A time since "Introduction" as seconds since the scene was loaded (its objects' first
+    // frame ends one frame after that).
+    double SinceLoad(double now) const { return now + introductionTime_ - loadTime_; }
+    void StepSeconds(double seconds);
+    // Steps until the predicate holds, at most `seconds`; returns whether it held.
+    bool StepUntil(const std::function<bool()>& predicate, double seconds);
+
+    // Information lines (exact text, colour tags included) since "Introduction".
+    const std::vector<TimedLine>& Lines() const { return lines_; }
+    // The lines whose text holds the fragment.
+    std::vector<TimedLine> LinesWith(const std::string& fragment) const;
+    bool Logged(const std::string& fragment) const { return !LinesWith(fragment).empty(); }
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+    // The times the sound of a sound-table id was posted, since "Introduction".
+    std::vector<double> SoundTimes(int soundTableId) const;
+
+    // Every sound-engine call recorded so far and the errors logged, for failure messages.
+    std::string AudioReport() const;
+
+    // Whether the achievement is unlocked in the saved statuses.
+    static bool Unlocked(const std::string& key);
+
+    engine::HeadlessEngine e;
+
+private:
+    static void ResetProcessState();
+    engine::Log::SinkId sink_ = 0;
+    std::vector<TimedLine> lines_;
+    std::vector<std::string> errors_;
+    double introductionTime_ = 0;
+    double loadTime_ = 0;
+    double introductionUnscaledTime_ = 0;
+    bool started_ = false;
+    engine::Ref<Codes::FlowMachine::BaseStateMainFlow> flow_;
+};
+
+}  // namespace Tests::Levels

@@ -1,0 +1,18 @@
+# One ctest per level route: every tests/levels/<level>/<route>.expect with its <route>.txt
+# becomes the test "<level>_playthrough_<route>" (see Playthrough.cmake). A route named
+# "screenshot" also keeps the picture of its last frame as <build>/tests/levels/<level>.png.
+file(GLOB level_routes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/*.expect)
+foreach(expect IN LISTS level_routes)
+  get_filename_component(route ${expect} NAME_WE)
+  get_filename_component(level_dir ${expect} DIRECTORY)
+  get_filename_component(level ${level_dir} NAME)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/levels/${level})
+  set(shot "")
+  if(route STREQUAL "screenshot")
+    set(shot -DSCREENSHOT=${work}/${level}.png)
+  endif()
+  add_test(NAME ${level}_playthrough_${route}
+    COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}
+            -DDATA_DIR=${work}/${route}_data ${shot} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+  set_tests_properties(${level}_playthrough_${route} PROPERTIES TIMEOUT 300)
+endforeach()
