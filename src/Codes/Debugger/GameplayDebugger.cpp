@@ -23,6 +23,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -67,8 +68,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-// Whole rows that fit a view of that height (2 pixels of margin above and below).
-int RowsThatFit(float height) { return std::max(1, static_cast<int>((height - 4) / kRowHeight)); }
+// Whole rows that fit a view of that height (below a margin of 2 pixels).
+int RowsThatFit(float height) { return std::max(1, static_cast<int>((height - 2) / kRowHeight)); }
+
+// A stored switch (1 is on; absent is off), read without writing: the settings utility's own
+// read stores the default of an absent key, which a redraw must not do.
+bool StoredSwitch(const char* key) { return engine::SettingsStore::Current().GetInt(key, 0) == 1; }
 
 std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -377,11 +382,11 @@ void GameplayDebugger::AfterLoad() {
 }
 
 void GameplayDebugger::SetSkipLevelIntro(bool on) {
-    if (PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false) != on) PlayerPrefsUtility::SetBool(kSkipLevelIntroKey, on);
+    if (StoredSwitch(kSkipLevelIntroKey) != on) PlayerPrefsUtility::SetBool(kSkipLevelIntroKey, on);
 }
 
 void GameplayDebugger::SetResetTimeScale(bool on) {
-    if (PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false) != on) PlayerPrefsUtility::SetBool(kResetTimeScaleKey, on);
+    if (StoredSwitch(kResetTimeScaleKey) != on) PlayerPrefsUtility::SetBool(kResetTimeScaleKey, on);
 }
 
 void GameplayDebugger::MoveTimeScaleBar(float value) {
@@ -611,8 +616,8 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
             button("last level", kLastLevel);
             button("next level", kNextLevel);
             button("reset level", kResetLevel);
-            const bool skip = PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false);
-            const bool reset = PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false);
+            const bool skip = StoredSwitch(kSkipLevelIntroKey);
+            const bool reset = StoredSwitch(kResetTimeScaleKey);
             add(K::Toggle, {left, y, 220, 22}, "Skip Level Intro", kWhite, kSkipIntro, 0, skip);
             y += 24;
             add(K::Toggle, {left, y, 220, 22}, "Reset Time Scale", kWhite, kResetScale, 0, reset);
@@ -673,8 +678,8 @@ void GameplayDebugger::RunAction(int action, int argument) {
         case kLastLevel: LastLevel(); break;
         case kNextLevel: NextLevel(); break;
         case kResetLevel: ResetLevel(); break;
-        case kSkipIntro: SetSkipLevelIntro(!PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false)); break;
-        case kResetScale: SetResetTimeScale(!PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false)); break;
+        case kSkipIntro: SetSkipLevelIntro(!StoredSwitch(kSkipLevelIntroKey)); break;
+        case kResetScale: SetResetTimeScale(!StoredSwitch(kResetTimeScaleKey)); break;
         case kTimeScaleBar: MoveTimeScaleBar(static_cast<float>(argument)); break;
         case kScrollBar: ScrollFromBar(static_cast<ScrollView>(argument), clickY_); break;
         default: break;

@@ -548,15 +548,19 @@ TEST_F(DebugWindow, TheJumpsByBuildIndexAtTheEdgesOfTheList) {
 
     // Inside a level: the flow goes to "Exit", nothing is loaded directly.
     engine::SceneManager::LoadSceneNow("TestWiringLevel");
-    auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-    ASSERT_NE(flow, nullptr);
+    debugger->ResetLevel();  // loads it again and brings it to "Interaction"
+    Codes::FlowMachine::BaseStateMainFlow* flow = nullptr;
+    ASSERT_TRUE(e.stepUntil([&] {
+        flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+        return flow && flow->IsInState("Interaction");
+    }, 120));
     {
         engine::LogCapture log;
         debugger->NextLevel();
-        e.step(10);
         EXPECT_TRUE(log.Contains(engine::LogType::Info, "[Game Debugger] Transit to Exit State."));
-        EXPECT_FALSE(saidDirect(log));
         EXPECT_TRUE(flow->IsInState("Exit"));
+        e.step(10);
+        EXPECT_FALSE(saidDirect(log));
     }
     UnloadTables();
 }
