@@ -732,7 +732,7 @@ void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
                                          engine::Color(0.16f, 0.16f, 0.2f, 1), "", 13.0f, false});
                 break;
             case Widget::Kind::Label:
-                items.push_back({w.rect, w.color, Shown(w.text, w.rect.width), 12.0f, false});
+                if (!w.text.empty()) items.push_back({w.rect, w.color, Shown(w.text, w.rect.width), 12.0f, false});
                 break;
             case Widget::Kind::Button:
                 items.push_back({w.rect, engine::Color(0.3f, 0.32f, 0.4f, 1), "", 13.0f, false});
@@ -740,7 +740,12 @@ void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
                 break;
             case Widget::Kind::Toggle: {
                 if (w.on) items.push_back({w.rect, engine::Color(0.28f, 0.34f, 0.5f, 1), "", 13.0f, false});
-                items.push_back({w.rect, w.color, Shown((w.on ? "[x] " : "[ ] ") + w.text, w.rect.width), 12.0f, false});
+                // A row is one line: the line breaks of a message show as blanks (the detail box
+                // shows its lines).
+                std::string text = (w.on ? "[x] " : "[ ] ") + w.text;
+                std::replace(text.begin(), text.end(), '\r', ' ');
+                std::replace(text.begin(), text.end(), '\n', ' ');
+                items.push_back({w.rect, w.color, Shown(text, w.rect.width), 12.0f, false});
                 break;
             }
         }
