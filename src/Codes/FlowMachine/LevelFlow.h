@@ -18,8 +18,9 @@
 //   "Exit"         enter: ShutDownGameInputs; FreezeMovers; RunEndQueryOrTransit;
 //                         StopRecordTime; ClosePauseMenuOnExit; all inputs' state switch off
 //
-// RunEndQueryOrTransit hands over to the row's next scene. A level with an end query would open
-// it instead; there is no query service yet, so it warns and hands over all the same.
+// RunEndQueryOrTransit hands over to the row's next scene. A level with an end query hands it to
+// the loaded QueryService instead (whose transition action, or failure fallback, moves the level
+// on); with no query service, or one that refuses it, it warns and hands over all the same.
 //
 // When it starts it becomes the game manager's current flow, shows the row's title term on
 // titleText and its page on pageText, and begins to wire the queued state-event components of
@@ -36,6 +37,7 @@
 #include <string>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Levels/Common/Cutscene/CutsceneControl.h"
 #include "Codes/Modules/AchievementSystem/DoNothingDetectors.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/LevelTitle/LevelTitleCommands.h"
@@ -85,6 +87,8 @@ public:
     engine::Ref<Modules::Localization::LocTextMeshElement> titleText;
     engine::Ref<Modules::LevelTitle::AbstractLevelTitleController> levelTitleController;
     std::shared_ptr<Modules::QuerySystem::QueryDataGraph> levelQueryDataGraph;
+    // The split screen of the level's cutscenes.
+    Levels::Common::Cutscene::CutsceneControl cutsceneControl;
 
     // The level's row (null when the table has none); read when the component is created.
     const std::shared_ptr<const cfg::LevelConfig>& levelConfig() const { return levelConfig_; }
