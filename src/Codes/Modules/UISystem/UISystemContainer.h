@@ -14,7 +14,6 @@
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/rx/Disposable.h"
-#include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/text/Format.h"
 
@@ -91,17 +90,5 @@ ENGINE_ENUM_NAMES(EQueryServiceOperation, "CreateQueryQuestion", "CreateOptions"
 
 enum class EPauseCommonOperation { Resume = 0, ToTitle = 1, Settings = 2 };
 ENGINE_ENUM_NAMES(EPauseCommonOperation, "Resume", "ToTitle", "Settings")
-
-inline void UISystemModule::SetQueryOptionIndex(int index) {
-    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->queryOptionIndex.SetValue(index);
-}
-inline void UISystemModule::SetQueryOptionRange(int min, int max) {
-    MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this)->queryOptionRange = {min, max};
-}
-inline void UISystemModule::MoveQueryOptionDown(int step) {
-    auto* model = MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
-    model->queryOptionIndex.SetValue(
-        MorvLib::Types::MinMaxExtensions::Clamp(model->queryOptionRange, model->queryOptionIndex.Value() + step));
-}
 
 }  // namespace Codes::Modules::UISystem
