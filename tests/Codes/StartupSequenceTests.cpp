@@ -30,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "tests/Codes/GameProcessForTests.h"
 
 namespace {
 
@@ -40,26 +41,7 @@ using Codes::Modules::AchievementSystem::DataModel::AchievementStatus;
 
 const fs::path kBuildDir = MOMENTS_BUILD_DIR;
 
-void ResetProcessState() {
-    MorvLib::Core::Game::Close();
-    GameInit::ResetForTests();
-    GameInit::startupSequence = nullptr;
-    Codes::Modules::GameSettingManager::ResetForTests();
-    Codes::Modules::Loader::AssetsLoader::ResetForTests();
-    Codes::Modules::Loader::DataTableLoader::Clear();
-    Codes::Modules::LinkingSystem::LevelStatus::ResetForTests();
-    Codes::Modules::LinkingSystem::GameLinkStatus::ResetForTests();
-    AchievementStatus::ResetForTests();
-    Codes::Modules::AudioSystem::AudioKit::ResetForTests();
-    Codes::Modules::AudioSystem::AudioManager::ResetForTests();
-    Codes::Modules::Localization::LocalizationService::ResetForTests();
-    Codes::Modules::Localization::Localized::ResetForTests();
-    Codes::Modules::Localization::LocStylishFontConfigLoader::ResetForTests();
-    engine::Application::ClearSimulatedSystemLanguage();
-    Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
-    engine::Resources::Clear();
-    engine::StreamingAssets::ResetPath();
-}
+using GameProcessForTests::ResetProcessState;
 
 class StartupSequenceTest : public ::testing::Test {
 protected:

@@ -1,0 +1,44 @@
+#pragma once
+// Whole-game tests (the start-up, the debugger's keys) run the real start-up in-process: between
+// tests every process-wide service goes back to its first state.
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/GameInit.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioManager.h"
+#include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Modules/LinkingSystem/GameLinkStatus.h"
+#include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/DataTableLoader.h"
+#include "Codes/Modules/Localization/LocStylishFontConfig.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
+#include "MorvLib/Core/Game.h"
+#include "engine/app/Application.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+
+namespace GameProcessForTests {
+
+inline void ResetProcessState() {
+    MorvLib::Core::Game::Close();
+    Codes::GameInit::ResetForTests();
+    Codes::GameInit::startupSequence = nullptr;
+    Codes::Modules::GameSettingManager::ResetForTests();
+    Codes::Modules::Loader::AssetsLoader::ResetForTests();
+    Codes::Modules::Loader::DataTableLoader::Clear();
+    Codes::Modules::LinkingSystem::LevelStatus::ResetForTests();
+    Codes::Modules::LinkingSystem::GameLinkStatus::ResetForTests();
+    Codes::Modules::AchievementSystem::DataModel::AchievementStatus::ResetForTests();
+    Codes::Modules::AudioSystem::AudioKit::ResetForTests();
+    Codes::Modules::AudioSystem::AudioManager::ResetForTests();
+    Codes::Modules::Localization::LocalizationService::ResetForTests();
+    Codes::Modules::Localization::Localized::ResetForTests();
+    Codes::Modules::Localization::LocStylishFontConfigLoader::ResetForTests();
+    engine::Application::ClearSimulatedSystemLanguage();
+    Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
+    engine::Resources::Clear();
+    engine::StreamingAssets::ResetPath();
+}
+
+}  // namespace GameProcessForTests
