@@ -242,12 +242,14 @@ void LevelFlowBase::RunEndQueryOrTransit() {
     if (levelQueryDataGraph) {
         // The query's transition action moves the level on (through TransitLevelCommand); a
         // failed query falls back to TransitToLevel itself. Without the persistent UI's query
-        // service, rather than stay in "Exit" for ever, the level goes on to the next scene.
+        // service, or when it refuses the query (another one still runs), rather than stay in
+        // "Exit" for ever, the level goes on to the next scene.
         if (auto* service = engine::FindObjectOfType<Modules::QuerySystem::Gameplay::QueryService>()) {
-            service->Load(levelQueryDataGraph);
-            return;
+            if (service->Load(levelQueryDataGraph)) return;
+            D::Warning(name() + " : the end query was refused by the query service; going on to the next level");
+        } else {
+            D::Warning(name() + " : the end query cannot be opened yet (no query service); going on to the next level");
         }
-        D::Warning(name() + " : the end query cannot be opened yet (no query service); going on to the next level");
     }
     TransitToLevel();
 }

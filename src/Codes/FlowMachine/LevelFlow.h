@@ -18,8 +18,9 @@
 //   "Exit"         enter: ShutDownGameInputs; FreezeMovers; RunEndQueryOrTransit;
 //                         StopRecordTime; ClosePauseMenuOnExit; all inputs' state switch off
 //
-// RunEndQueryOrTransit hands over to the row's next scene. A level with an end query would open
-// it instead; there is no query service yet, so it warns and hands over all the same.
+// RunEndQueryOrTransit hands over to the row's next scene. A level with an end query hands it to
+// the loaded QueryService instead (whose transition action, or failure fallback, moves the level
+// on); with no query service, or one that refuses it, it warns and hands over all the same.
 //
 // When it starts it becomes the game manager's current flow, shows the row's title term on
 // titleText and its page on pageText, and begins to wire the queued state-event components of

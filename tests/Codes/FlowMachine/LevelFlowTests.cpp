@@ -2,6 +2,8 @@
 // order, the play time, the saved level status, the do-nothing achievement, the hand-over to the
 // next scene, the wiring of state-event components and a level without its table row.
 #include <gtest/gtest.h>
+#include <fstream>
+#include <filesystem>
 
 #include <algorithm>
 #include <memory>
@@ -522,6 +524,46 @@ TEST_F(LevelFlowTest, WithAnEndQueryAndAQueryServiceExitRunsTheQuery) {
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "Starting Query!"));
     EXPECT_FALSE(log.Contains(engine::LogType::Warning, "the end query cannot be opened yet"));
     EXPECT_EQ(service.queryDataGraph(), graph);
+    auto* transition = LevelTransitionManager::InstanceOrNull();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->lastNextSceneId, "L000GameStart");
+    if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+        Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
+}
+
+// A query service busy with another query refuses the level's: the level goes on by itself
+// instead of staying in "Exit".
+TEST_F(LevelFlowTest, WithAnEndQueryRefusedByABusyQueryServiceExitStillLeaves) {
+    UseLevelTable({{LTestLevelFlow::kLevelId, "LTestLevel", "L000GameStart"}});
+    LoadLevel();
+    flow->levelQueryDataGraph = std::make_shared<Codes::Modules::QuerySystem::QueryDataGraph>();
+    auto& ui = engine::GameObject::Create("UISystem");
+    engine::DontDestroyOnLoad(ui);
+    auto& panel = engine::GameObject::Create("QueryPanel", &ui.transform())
+                      .AddComponent<Codes::Modules::QuerySystem::QueryPanelController>();
+    auto& service = ui.AddComponent<Codes::Modules::QuerySystem::Gameplay::QueryService>();
+    service.queryController = &panel;
+    // A query that waits for its answer keeps the service busy.
+    auto dir = std::filesystem::temp_directory_path() / "level-flow-busy-query";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Busy.json") << R"({"name": "Busy", "nodes": [
+        {"id": "e", "type": "EntryQueryNode"},
+        {"id": "o", "type": "BranchOptionDataNode", "data": {"entries": [{"text": "A"}, {"text": "B"}]},
+         "dynamicOutputs": [{"name": "A", "type": "QueryFlow"}, {"name": "B", "type": "QueryFlow"}]}],
+      "connections": [{"from": {"node": "e", "port": "Output"}, "to": {"node": "o", "port": "Input"}}]})";
+    auto busy = Codes::Modules::QuerySystem::QueryDataGraph::LoadFile<Codes::Modules::QuerySystem::QueryDataGraph>(
+        dir / "Busy.json");
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(busy);
+    ASSERT_TRUE(service.Load(busy));
+    ASSERT_TRUE(service.isRunning());
+    PlayToInteraction();
+    engine::LogCapture log;
+    flow->TriggerState("End");
+    e.step(2);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "LTestLevelFlow : the end query was refused by the query service; going on to the next "
+                             "level"));
     auto* transition = LevelTransitionManager::InstanceOrNull();
     ASSERT_NE(transition, nullptr);
     EXPECT_EQ(transition->lastNextSceneId, "L000GameStart");

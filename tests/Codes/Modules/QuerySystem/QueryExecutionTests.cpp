@@ -290,8 +290,8 @@ TEST_F(QueryRunTest, ASecondLoadDuringARunIsRefused) {
     auto other = std::make_shared<QueryDataGraph>();
     other->name = "Other";
     engine::LogCapture log;
-    service->Load(graph);
-    service->Load(other);
+    EXPECT_TRUE(service->Load(graph));
+    EXPECT_FALSE(service->Load(other));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              "QueryService : the query 'EndQuery' is still running; the query 'Other' is not started"));
     EXPECT_EQ(service->queryDataGraph(), graph);

@@ -38,14 +38,15 @@ void QueryService::Awake() {
     if (!IQueryUISystem::Current()) IQueryUISystem::SetCurrent(this);
 }
 
-void QueryService::Load(std::shared_ptr<QueryDataGraph> graph) {
+bool QueryService::Load(std::shared_ptr<QueryDataGraph> graph) {
     if (running_) {
         D::Warning("QueryService : the query '" + NameOf(queryDataGraph_) + "' is still running; the query '" +
                    NameOf(graph) + "' is not started");
-        return;
+        return false;
     }
     queryDataGraph_ = graph;
     RunQuery(std::move(graph)).Forget();
+    return true;
 }
 
 engine::Task<> QueryService::RunQuery(std::shared_ptr<QueryDataGraph> graph) {

@@ -37,8 +37,9 @@ public:
 
     void Awake() override;
 
-    // Starts a run of the graph and returns at once.
-    void Load(std::shared_ptr<QueryDataGraph> graph);
+    // Starts a run of the graph and returns at once: true when it started, false (with a
+    // warning) when another run still goes on, so the caller can move on by itself.
+    bool Load(std::shared_ptr<QueryDataGraph> graph);
 
     // These two throw std::runtime_error without a queryController (nothing could be confirmed).
     void OpenQueryPanel() override;
