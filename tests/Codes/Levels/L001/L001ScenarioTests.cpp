@@ -15,6 +15,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L001/L001Scene.h"
 
@@ -477,13 +478,14 @@ TEST_F(L001ScenarioTest, AHeadSlotWithoutItsBubbleLeavesAndTheQueueGoesOn) {
     SlotUnitController* head = queue->Slots().front().get();
     SlotUnitController* second = queue->Slots()[1].get();
     ASSERT_NE(head->connectedBubbleUnit.get(), nullptr);
+    engine::LogCapture warnings;
     engine::Destroy(&head->connectedBubbleUnit->gameObject());
     StepSeconds(kFrame);
     ASSERT_EQ(head->connectedBubbleUnit.get(), nullptr);
     // The queue's first jump is due 1 s in: the bubble-less head leaves at once, with no jump.
     ASSERT_TRUE(StepUntil([&] { return queue->Slots().front().get() == second; }, 1.5)) << "the head never left";
     EXPECT_FALSE(Logged("first bubble jump")) << "no jump happened";
-    EXPECT_TRUE(Logged("the head slot has no bubble"));
+    EXPECT_TRUE(warnings.Contains(engine::LogType::Warning, "the head slot has no bubble"));
     EXPECT_EQ(queue->Slots().size(), slotCount);
     StepSeconds(kFrame);
     EXPECT_EQ(engine::FindObjectsOfType<SlotUnitController>().size(), slotCount) << "the head was destroyed, none left over";
