@@ -30,6 +30,8 @@ ENGINE_SCENE("LTestLevel") {
     flow.levelDataTableId = LTestLevelFlow::kLevelId;
     flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
     flow.pauseMenuConfig = std::make_shared<Codes::Modules::UISystem::PauseMenuConfig>();
+    flow.pauseMenuConfig->name = "LTestLevelPauseMenuConfig";
+    flow.pauseMenuConfig->menuPrefabAddress = "DefaultStickersPauseMenu.prefab";
     auto achievement = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
     achievement->key = LTestLevelFlow::kDoNothingAchievement;
     flow.pauseMenuConfig->achievementInfoItems.push_back(achievement);

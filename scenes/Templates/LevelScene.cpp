@@ -120,6 +120,11 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
 void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements) {
     flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
     flow.pauseMenuConfig = std::make_shared<Codes::Modules::UISystem::PauseMenuConfig>();
+    // The levels' notebook; the configuration is named after its stickers, so a level with the
+    // same stickers keeps the loaded menu and any other loads its own.
+    flow.pauseMenuConfig->menuPrefabAddress = "DefaultStickersPauseMenu.prefab";
+    flow.pauseMenuConfig->name = "PauseMenu";
+    for (const std::string& key : achievements) flow.pauseMenuConfig->name += " " + key;
     for (const std::string& key : achievements) {
         auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
         item->key = key;

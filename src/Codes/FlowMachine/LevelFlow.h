@@ -37,6 +37,7 @@
 #include <string>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Levels/Common/Cutscene/CutsceneControl.h"
 #include "Codes/Modules/AchievementSystem/DoNothingDetectors.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/LevelTitle/LevelTitleCommands.h"
@@ -86,6 +87,8 @@ public:
     engine::Ref<Modules::Localization::LocTextMeshElement> titleText;
     engine::Ref<Modules::LevelTitle::AbstractLevelTitleController> levelTitleController;
     std::shared_ptr<Modules::QuerySystem::QueryDataGraph> levelQueryDataGraph;
+    // The split screen of the level's cutscenes.
+    Levels::Common::Cutscene::CutsceneControl cutsceneControl;
 
     // The level's row (null when the table has none); read when the component is created.
     const std::shared_ptr<const cfg::LevelConfig>& levelConfig() const { return levelConfig_; }

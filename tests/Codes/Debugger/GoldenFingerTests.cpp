@@ -119,6 +119,9 @@ TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
         return now.IsValid() && !(now == before);
     }, 120)) << "the start menu is loaded again";
     EXPECT_TRUE(Manager()->Unlock("L001_A0")) << "unlocks work after the wipe";
+    // The start menu has no pause menu: the unlock's sticker job, on the next frame, finds no
+    // sticker to fly and says so; that belongs to the unlock, not to H.
+    e.step(2);
 
     log.Clear();
     Key(engine::Key::H, true);

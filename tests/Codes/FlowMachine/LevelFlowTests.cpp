@@ -268,7 +268,7 @@ TEST_F(LevelFlowTest, PlayedFromEntryToExitWithEveryStateListInOrder) {
     e.step(1);  // the press: the goal sends "End"; the graph moves on to "Exit" in the same frame
     EXPECT_EQ(Take(), (Journal{"component OnInteractionExit", Hook("exit Interaction"),
                                "title ShrinkLevelGoalFrame [started, cleared]", "title MarkLevelGoalTitle [started, cleared]",
-                               "title ShrinkLevelGoalFrame [started, cleared]", White(" on command : ShrinkFrame "),
+                               White(" on command : ShrinkFrame "),
                                "title ShrinkLevelGoalFrame [started, cleared]", "component OnEndEnter", Hook("enter End"),
                                "component OnEndExit", Hook("exit End"), Green("Exit level - pause menu command"),
                                Hook("enter Exit"),

@@ -21,7 +21,6 @@ void LevelGoalTitleCommand::OnExecute() {
             if (handler) {
                 handler->ShrinkLevelGoalFrame();
                 handler->MarkLevelGoalTitle();
-                handler->ShrinkLevelGoalFrame();
             }
             return;
     }

@@ -13,7 +13,7 @@ class ILevelTitleHandler {
 public:
     virtual ~ILevelTitleHandler() = default;
     virtual void ShowTheLevelGoal() = 0;
-    virtual void SetAddLevelEndingSuffix(const std::string& term) = 0;
+    virtual void SetAddLevelEndingSuffix(const std::string& suffix) = 0;
     virtual void MarkLevelGoalTitle() = 0;
     virtual void ExpandLevelGoalFrame() = 0;
     virtual void ShrinkLevelGoalFrame() = 0;
@@ -36,7 +36,7 @@ enum class ELevelTitleStage { ShowTheLevelGoal = 0, ExpandLevelGoalFrame = 1, Ma
 ENGINE_ENUM_NAMES(ELevelTitleStage, "ShowTheLevelGoal", "ExpandLevelGoalFrame", "MarkLevelGoalTitle")
 
 // ShowTheLevelGoal -> ShowTheLevelGoal(); ExpandLevelGoalFrame -> ExpandLevelGoalFrame();
-// MarkLevelGoalTitle -> ShrinkLevelGoalFrame(), MarkLevelGoalTitle(), ShrinkLevelGoalFrame().
+// MarkLevelGoalTitle -> ShrinkLevelGoalFrame(), then MarkLevelGoalTitle().
 // Nothing with a null handler; another stage value throws std::out_of_range.
 class LevelGoalTitleCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
@@ -63,16 +63,17 @@ protected:
     void OnExecute() override;
 };
 
-// SetAddLevelEndingSuffix(term) on the handler, when there is one.
+// SetAddLevelEndingSuffix(suffix) on the handler, when there is one. The text is shown as it is.
 class LevelTitleSpecialEndingCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
-    LevelTitleSpecialEndingCommand(ILevelTitleHandler* handler, std::string term) : handler(handler), term(std::move(term)) {}
+    LevelTitleSpecialEndingCommand(ILevelTitleHandler* handler, std::string suffix)
+        : handler(handler), suffix(std::move(suffix)) {}
     ILevelTitleHandler* handler;
-    std::string term;
+    std::string suffix;
 
 protected:
     void OnExecute() override {
-        if (handler) handler->SetAddLevelEndingSuffix(term);
+        if (handler) handler->SetAddLevelEndingSuffix(suffix);
     }
 };
 

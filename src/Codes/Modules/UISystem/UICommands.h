@@ -1,15 +1,22 @@
 #pragma once
-// The commands through which a level drives the persistent UI (pause menu, its sticker strip,
-// the fidget-toy panel, the UI canvas), and the pause-menu data a level gives out.
+// The commands through which level flows, the tutorial, the query system and the achievement
+// code drive the persistent UI. Each runs when it is sent, inside the sender's call.
 //
-// The persistent UI's manager is not part of this build yet: the fidget commands act on the UI
-// model and the loaded fidget system (UISystemContainer.h, Fidget/Core/FidgetSystem.h); the others check their
-// argument (and the canvas command writes its log line); they have no UI to act on.
+// Most act on the UI system manager (UISystemManager::Instance(), UISystemManager.h) and may be
+// sent through any container, a level's included; without a manager they do nothing. The ones
+// that change the UI model (ConfirmQuerySelection reads it, ChangeStickerCollecting,
+// ConfigSettingShow, LevelChoosePanelShow) and the two that dispatch events reach the container
+// they are sent through, so UI view controllers send them through UISystemContainer.
+//
+// Commands with an enumeration argument throw std::out_of_range for a value outside it, except
+// QueryTimerCommand, which ignores it; UpdateUICanvasRenderCameraCommand ignores WorldSpace.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/resources/Resources.h"
@@ -17,19 +24,7 @@
 
 namespace Codes::Modules::UISystem {
 
-// A level's pause-menu data: the achievements the pause menu lists (the last one is the
-// level's "do nothing" achievement).
-class PauseMenuConfig : public engine::Asset {
-public:
-    std::vector<std::shared_ptr<AchievementSystem::DataModel::AchievementInfoItem>> achievementInfoItems;
-};
-
-// Implemented by level flows.
-class IPauseMenuProvider {
-public:
-    virtual ~IPauseMenuProvider() = default;
-    virtual std::shared_ptr<PauseMenuConfig> GetPauseConfigData() = 0;
-};
+class IPauseMenuController;
 
 // Closes the fidget-toy panel (clears the UI model's fidget-panel-open flag).
 class CloseFidgetToyCommand : public MorvLib::MVCContainer::AbstractCommand {
@@ -57,7 +52,7 @@ protected:
 enum class StickerOption { Debut = 0, Close = 1, DebutInTutorial = 2 };
 ENGINE_ENUM_NAMES(StickerOption, "Debut", "Close", "DebutInTutorial")
 
-// The pause menu's sticker strip; another value throws std::out_of_range.
+// The pause menu's top stickers: Debut, Close or DebutInTutorial on the manager.
 class PauseStickersCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit PauseStickersCommand(StickerOption option) : option(option) {}
@@ -70,7 +65,8 @@ protected:
 enum class PageOption { Open = 0, Close = 1, Unlock = 2, ForceInitialize = 3 };
 ENGINE_ENUM_NAMES(PageOption, "Open", "Close", "Unlock", "ForceInitialize")
 
-// The pause page; another value throws std::out_of_range.
+// The pause page: the manager's OpenPauseMenu, ClosePauseMenu, UnlockAchievementInPauseMenu or
+// ForceInitializePauseMenu.
 class PausePanelPageCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit PausePanelPageCommand(PageOption option) : option(option) {}
@@ -80,21 +76,74 @@ protected:
     void OnExecute() override;
 };
 
-// The first showing of the pause menu in a level.
+// The first showing of the pause menu in a level (the manager's DebutedPauseMenu).
 class PauseMenuDebutedCommand : public MorvLib::MVCContainer::AbstractCommand {
 protected:
-    void OnExecute() override {}
+    void OnExecute() override;
+};
+
+// A right-side option of the pause menu was clicked (the manager's CallMenuRightOption).
+class ClickMenuRightOptionCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit ClickMenuRightOptionCommand(int index) : index(index) {}
+    int index;
+
+protected:
+    void OnExecute() override;
+};
+
+// Sets the model's isConfigSettingOpen.
+class ConfigSettingShowCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit ConfigSettingShowCommand(bool isShow) : isShow(isShow) {}
+    bool isShow;
+
+protected:
+    void OnExecute() override;
+};
+
+// Sets the model's isLevelChooseOpen.
+class LevelChoosePanelShowCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit LevelChoosePanelShowCommand(bool isShow) : isShow(isShow) {}
+    bool isShow;
+
+protected:
+    void OnExecute() override;
 };
 
 enum class ECanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 ENGINE_ENUM_NAMES(ECanvasRenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
 
-// Logs "UpdateUICanvasRenderCameraCommand" and puts the UI canvas into the mode; another value
-// throws std::out_of_range.
+// Logs "UpdateUICanvasRenderCameraCommand", then: ScreenSpaceCamera renders the UI canvas
+// through the first enabled camera named "Level Main Camera" (none when there is no such
+// camera); ScreenSpaceOverlay puts it in overlay mode; WorldSpace changes nothing.
 class UpdateUICanvasRenderCameraCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
+    static constexpr const char* kLevelCameraName = "Level Main Camera";
+
     explicit UpdateUICanvasRenderCameraCommand(ECanvasRenderMode mode) : mode(mode) {}
     ECanvasRenderMode mode;
+
+protected:
+    void OnExecute() override;
+};
+
+// Logs "ConfirmQuerySelectionCommand" and confirms the highlighted query option (0 when none is
+// highlighted) to the query system's face (what a running query reads) and to the manager.
+class ConfirmQuerySelectionCommand : public MorvLib::MVCContainer::AbstractCommand {
+protected:
+    void OnExecute() override;
+};
+
+// Opens the countdown panel showing `value` milliseconds (0 with the one-argument form) or closes
+// it: through the query system's face when one is registered, else the manager's panels.
+class QueryTimerCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    QueryTimerCommand(ETimerOperation operation, int value) : operation(operation), value(value) {}
+    explicit QueryTimerCommand(ETimerOperation operation) : operation(operation) {}
+    ETimerOperation operation;
+    int value = 0;
 
 protected:
     void OnExecute() override;
@@ -130,26 +179,33 @@ protected:
     void OnExecute() override;
 };
 
-// ---- the end-of-level query (they act on the UI system's query face, QuerySystem/Gameplay/IQueryUISystem.h)
+// The key of a sticker whose unlock animation is asked for; nothing listens to it.
+class NotifyStickerUnlockAnimationArg : public MorvLib::Module::SimpleEvent::SimpleEventArgs {
+public:
+    explicit NotifyStickerUnlockAnimationArg(std::string key) : achievementKey(std::move(key)) {}
+    std::string achievementKey;
+};
 
-// Logs "ConfirmQuerySelectionCommand" and confirms the UI model's highlighted query option (0
-// when none is highlighted). Send it through the UI system's container.
-class ConfirmQuerySelectionCommand : public MorvLib::MVCContainer::AbstractCommand {
+// Dispatches NotifyStickerUnlockAnimationArg (key) through its container.
+class UnlockStickerCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit UnlockStickerCommand(std::string key) : key(std::move(key)) {}
+    std::string key;
+
 protected:
     void OnExecute() override;
 };
 
-enum class ETimerOperation { OpenTimerPanel = 0, CloseTimerPanel = 1 };
-ENGINE_ENUM_NAMES(ETimerOperation, "OpenTimerPanel", "CloseTimerPanel")
+// ---- pause-menu common operations ----
 
-// Opens the query's timer panel showing `value` milliseconds, or closes it; another operation
-// does nothing.
-class QueryTimerCommand : public MorvLib::MVCContainer::AbstractCommand {
+// Logs the to-do "pause menu common operation {0}" with the operation's name, then calls the
+// controller's Resume, BackToTitle or OpenSettings (nothing without a controller).
+class CommonOperationCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
-    QueryTimerCommand(ETimerOperation operation, int value) : operation(operation), value(value) {}
-    explicit QueryTimerCommand(ETimerOperation operation) : operation(operation) {}
-    ETimerOperation operation;
-    int value = 0;
+    CommonOperationCommand(EPauseCommonOperation operation, IPauseMenuController* controller)
+        : operation(operation), controller(controller) {}
+    EPauseCommonOperation operation;
+    IPauseMenuController* controller;
 
 protected:
     void OnExecute() override;

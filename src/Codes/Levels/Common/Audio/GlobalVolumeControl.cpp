@@ -1,59 +1,86 @@
 #include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
 
+#include <memory>
+
 #include "Codes/GameInit.h"
-#include "engine/core/Log.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/RxTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::Common::Audio {
 
 using Modules::AudioSystem::EAudioPlayerType;
+using MorvLib::Core::Logger::D;
 namespace tween = engine::tween;
 
-void GlobalVolumeControl::Start() {
-    soundVolumeUnit = gameObject().GetComponent<Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
-}
+void GlobalVolumeControl::Start() { soundVolumeUnit = gameObject().GetComponent<Unit>(); }
 
 void GlobalVolumeControl::Update() {
-    if (!GameInit::HasInitialized() || !isFading) return;
-    if (auto* unit = soundVolumeUnit.get()) unit->SetRtpcValue(globalVolume, EAudioPlayerType::Sound);
+    if (isFading) PushSoundVolume();
 }
 
-void GlobalVolumeControl::MusicFade(float from, float to, float duration) {
-    engine::Ref<Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit> unit = bgmVolumeUnit;
-    auto write = [unit](float v) {
-        if (auto* u = unit.get()) u->SetRtpcValue(v, EAudioPlayerType::Music);
-    };
-    write(from);
-    tween::Float(from, to, duration, write).SetTarget(*this);
+void GlobalVolumeControl::PushSoundVolume() {
+    if (!GameInit::HasInitialized()) return;
+    if (Unit* unit = soundVolumeUnit.get()) {
+        unit->SetRtpcValue(globalVolume, EAudioPlayerType::Sound);
+    } else if (!warnedNoSoundUnit_) {
+        warnedNoSoundUnit_ = true;
+        D::Err("[", gameObject().name(), "] Global Volume: no audio unit on this object, the sound volume is not set");
+    }
+}
+
+void GlobalVolumeControl::StartSoundFade(float from, float to, float duration, const char* doneLine) {
+    soundFade_.Kill();
+    isFading = true;
+    globalVolume = from;
+    engine::Ref<GlobalVolumeControl> self(this);
+    soundFade_ = tween::To([self] { return self ? self->globalVolume : 0.0f; },
+                           [self](float v) {
+                               if (self) self->globalVolume = v;
+                           },
+                           to, duration)
+                     .SetTarget(*this)
+                     .OnComplete([self, doneLine] {
+                         if (!self) return;
+                         self->PushSoundVolume();  // the end value too, not only the frames before it
+                         self->isFading = false;
+                         D::Log(doneLine);
+                     });
+}
+
+void GlobalVolumeControl::WriteMusic(float value) {
+    if (Unit* unit = bgmVolumeUnit.get()) {
+        unit->SetRtpcValue(value, EAudioPlayerType::Music);
+    } else if (!warnedNoMusicUnit_) {
+        warnedNoMusicUnit_ = true;
+        D::Err("[", gameObject().name(), "] Global Volume: no music unit, the music volume is not set");
+    }
+}
+
+void GlobalVolumeControl::StartMusicFade(float from, float to, float duration) {
+    musicFade_.Kill();
+    auto music = std::make_shared<engine::ReactiveProperty<float>>(from);
+    engine::Ref<GlobalVolumeControl> self(this);
+    music->Subscribe(*this, [self](float v) {
+        if (self) self->WriteMusic(v);
+    });
+    musicFade_ = tween::To(music, to, duration).SetTarget(*this);
 }
 
 void GlobalVolumeControl::FadeIn() {
-    engine::Log::Info("Global Volume: Start to fade in");
-    isFading = true;
-    globalVolume = 0.0f;
-    if (auto* unit = bgmVolumeUnit.get()) unit->SetRtpcValue(100.0f, EAudioPlayerType::Music);
-    tween::To([this] { return globalVolume; }, [this](float v) { globalVolume = v; }, 100.0f, fadeInTime)
-        .SetTarget(*this)
-        .OnComplete([this] {
-            isFading = false;
-            engine::Log::Info("Global Volume: Fade in complete");
-        });
-    MusicFade(0.0f, 100.0f, fadeInTime);
+    D::Log("Global Volume: Start to fade in");
+    StartSoundFade(0.0f, 100.0f, fadeInTime, "Global Volume: Fade in complete");
+    WriteMusic(100.0f);
+    StartMusicFade(0.0f, 100.0f, fadeInTime);
 }
 
 void GlobalVolumeControl::FadeOut() {
-    engine::Log::Info("Global Volume: Start to fade out");
-    isFading = true;
-    globalVolume = 100.0f;
-    tween::To([this] { return globalVolume; }, [this](float v) { globalVolume = v; }, 0.0f, fadeOutTime)
-        .SetTarget(*this)
-        .OnComplete([this] {
-            isFading = false;
-            engine::Log::Info("Global Volume: Fade out complete");
-        });
+    D::Log("Global Volume: Start to fade out");
+    StartSoundFade(100.0f, 0.0f, fadeOutTime, "Global Volume: Fade out complete");
 }
 
-void GlobalVolumeControl::ControlLevelEndVolume() { MusicFade(100.0f, 0.0f, 1.5f); }
+void GlobalVolumeControl::ControlLevelEndVolume() { StartMusicFade(100.0f, 0.0f, 1.5f); }
 
 }  // namespace Codes::Levels::Common::Audio

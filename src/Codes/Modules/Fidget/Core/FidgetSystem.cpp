@@ -9,6 +9,7 @@
 #include "Codes/Modules/LinkingSystem/SavedMapStore.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
 #include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +41,8 @@ void FidgetSystem::Awake() {
 }
 
 void FidgetSystem::Start() {
+    // Under the persistent UI the UI system manager opens and closes the panel on the flag.
+    if (gameObject().GetComponentInParent<UISystem::UISystemManager>()) return;
     UISystem::UISystemContainer::Instance()
         ->GetModel<UISystem::UISystemModel>()
         ->isFidgetPanelOpen.Subscribe(*this, [this](bool open) {

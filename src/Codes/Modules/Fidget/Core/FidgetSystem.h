@@ -10,8 +10,9 @@
 // are untouched. Records are keyed by the toy's own key. A toy key given twice is refused with an
 // error (the first toy keeps it).
 //
-// The panel follows the UI model's fidget-panel-open flag (Open on true, Close on false),
-// subscribed when the system starts; the flag delivers its current value at once.
+// The panel follows the UI model's fidget-panel-open flag (Open on true, Close on false): under
+// the persistent UI the UI system manager drives it; a fidget system elsewhere subscribes itself
+// when it starts. The flag delivers its current value at once.
 #include <memory>
 #include <string>
 #include <string_view>

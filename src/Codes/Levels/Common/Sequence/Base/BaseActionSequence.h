@@ -4,9 +4,17 @@
 // the end through callbacks. The owner starts it and calls UpdateSequence once per frame with
 // the frame time; at most one node runs per call, and the end is reported on the call after the
 // one that ran the last node.
+//
+// Two guards the owners rely on: Resume on a sequence that was never started (it has no
+// worker yet) is refused with a warning and leaves it idle; and the completion action is cleared
+// before it is called, so a completion that sets a new completion action keeps that one for
+// the next run.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "MorvLib/Core/Logger/D.h"
 
 namespace Codes::Levels::Common::Sequence::Base {
 
@@ -41,6 +49,19 @@ public:
         ExecuteWith(worker);
     }
     void ResetExecuted() { IsExecuted = false; }
+
+protected:
+    // Hands `self` to the worker when it is a worker of TSelf; a missing worker or one of
+    // another node type is an error of the owner, logged, and the node is passed over.
+    template <class TSelf>
+    static void HandTo(ISequenceWorkerBase* worker, TSelf& self) {
+        if (auto* typed = dynamic_cast<ISequenceWorker<TSelf>*>(worker)) {
+            typed->OnSequenceItemDataExecute(self);
+            return;
+        }
+        MorvLib::Core::Logger::D::Err(worker ? "the sequence worker does not perform nodes of this kind; the node is passed over"
+                                             : "the sequence has no worker; the node is passed over");
+    }
 };
 
 template <class TItemData>
@@ -69,6 +90,7 @@ public:
     void StartSequence(std::shared_ptr<ISequenceWorkerBase> worker) {
         if (isRunning_) return;
         sequenceWorker_ = std::move(worker);
+        started_ = true;
         ActionItemTickTime = 0.0f;
         TotalSequenceRunTime = 0.0f;
         startDelayTimeCounter_ = startDelay;
@@ -101,14 +123,19 @@ public:
         TotalSequenceRunTime = 0.0f;
         CurrentActionItemIndex = 0;
         ActionItemTickTime = 0.0f;
-        // Taken out first: a completion that sets a new action loses it, as the owners expect.
+        // Cleared before the call: a completion that sets a new completion action keeps it.
         std::function<void()> done = std::move(OnCompleteAction);
         OnCompleteAction = nullptr;
         if (done) done();
     }
 
+    // Resuming also runs a completed sequence on from CurrentActionItemIndex; one that was never
+    // started has no worker yet and is not resumed (a warning says so). `then` is called either way.
     BaseActionSequence& SetPaused(bool paused, const std::function<void()>& then = {}) {
-        isRunning_ = !paused;
+        if (!paused && !started_)
+            MorvLib::Core::Logger::D::Warning("a sequence that was never started cannot be resumed; start it first");
+        else
+            isRunning_ = !paused;
         if (then) then();
         return *this;
     }
@@ -133,6 +160,7 @@ private:
     float startDelayTimeCounter_ = 0.0f;
     bool isRunning_ = false;
     bool isCompleted_ = false;
+    bool started_ = false;
     std::shared_ptr<ISequenceWorkerBase> sequenceWorker_;
 };
 

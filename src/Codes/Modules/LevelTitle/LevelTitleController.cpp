@@ -1,0 +1,129 @@
+#include "Codes/Modules/LevelTitle/LevelTitleController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/ColorTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Modules::LevelTitle {
+
+namespace tween = engine::tween;
+using TesskUtil::Core::FluentExt::RxTimerExtension;
+
+namespace {
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+}  // namespace
+
+void LevelTitleController::Awake() {
+    if (auto* suffix = titleEndingSuffix.get()) suffixRestX_ = suffix->transform().localPosition().x;
+}
+
+void LevelTitleController::PlaySound(int soundTableId) {
+    AudioSystem::AudioKit::PlaySound(soundTableId, AudioSystem::EAudioPlayerType::Sound);
+}
+
+float LevelTitleController::TitleWidth() const {
+    auto* text = title.get();
+    return text ? text->textBounds().size().x : 0.0f;
+}
+
+bool LevelTitleController::HasSuffix() const {
+    auto* suffix = titleEndingSuffix.get();
+    return suffix && !IsBlank(suffix->text());
+}
+
+void LevelTitleController::ShowTheLevelGoal() {
+    engine::Transform* locator = titleLocator.get();
+    if (!locator) return;
+    locator->SetLocalPosition(engine::Vector3(titleLocatorHideX, titleLocatorWhenFrameShrinkY, 0.0f));
+    const float s = titleLocatorSizeWhenFrameShrink;
+    locator->SetLocalScale(engine::Vector3(s, s, s));
+    tween::LocalMoveX(*locator, titleLocatorShowX, titleEnterDuration).SetEase(engine::Ease::OutCubic);
+}
+
+void LevelTitleController::ResizeTo(const engine::Vector2& frameSize, float scale, float y) {
+    if (auto* frame = frameOutlineGroupControl.get()) frame->ResizeFrame(frameSize.x, frameSize.y, frameResizeDuration, 0.0f);
+    engine::Transform* locator = titleLocator.get();
+    if (!locator) return;
+    // A widening right after a narrowing (or the other way round) takes over from where it is.
+    locatorScale_.Kill();
+    locatorY_.Kill();
+    locatorScale_ = tween::Scale(*locator, scale, frameResizeDuration).SetEase(engine::Ease::InOutCubic);
+    locatorY_ = tween::LocalMoveY(*locator, y, frameResizeDuration).SetEase(engine::Ease::InOutCubic);
+}
+
+void LevelTitleController::ExpandLevelGoalFrame() {
+    ResizeTo(frameSizeWhenExpand, titleLocatorSizeWhenFrameExpand, titleLocatorWhenFrameExpandY);
+}
+
+void LevelTitleController::ShrinkLevelGoalFrame() {
+    ResizeTo(frameSizeWhenShrink, titleLocatorSizeWhenFrameShrink, titleLocatorWhenFrameShrinkY);
+}
+
+void LevelTitleController::SetAddLevelEndingSuffix(const std::string& suffix) {
+    auto* text = titleEndingSuffix.get();
+    if (!text) return;
+    text->SetEnabled(false);
+    text->SetText(suffix);
+}
+
+void LevelTitleController::MarkLevelGoalTitle() {
+    ShowEndingSuffix();
+    RxTimerExtension::AttachRxTimer(*this, titleEndingSuffixShowTime, [this] { CheckLevelGoal(); });
+}
+
+void LevelTitleController::ShowEndingSuffix() {
+    if (!HasSuffix()) return;
+    engine::WorldText& suffix = *titleEndingSuffix;
+    engine::Transform& t = suffix.transform();
+    if (!suffixRestX_) suffixRestX_ = t.localPosition().x;
+    engine::Vector3 p = t.localPosition();
+    p.x = *suffixRestX_ + TitleWidth() + titleSplicingTextSpace;
+    t.SetLocalPosition(p);
+    tween::Kill(t);  // a wobble and a fade still running from an earlier mark
+    tween::Kill(suffix);
+    t.SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 14.0f));
+    engine::Color c = suffix.color();
+    c.a = 0.0f;
+    suffix.SetColor(c);
+    suffix.SetEnabled(true);
+
+    tween::NewSequence()
+        .AppendInterval(0.2f)
+        .Append(tween::LocalRotateZ(t, -14.0f, 0.45f).SetLoops(2, engine::LoopType::Yoyo))
+        .AppendInterval(0.1f)
+        .Append(tween::LocalRotateZ(t, 0.0f, 0.45f))
+        .SetTarget(t);
+    tween::Fade(suffix, 1.0f, titleEndingSuffixShowTime);
+}
+
+void LevelTitleController::CheckLevelGoal() {
+    if (auto* animator = checkBoxGroupAnimator.get()) animator->SetTrigger(checkTriggerId);
+    PlaySound(kCheckSoundId);
+    RxTimerExtension::AttachRxTimer(*this, showSlashLineWaitTime, [this] { DrawSlashLine(); });
+    RxTimerExtension::AttachRxTimer(*this, showSlashLineWaitTime + levelFinishMelodyWaitTime,
+                                    [this] { PlaySound(kFinishMelodyId); });
+}
+
+void LevelTitleController::DrawSlashLine() {
+    engine::SpriteRenderer* slash = slashLine.get();
+    if (!slash) return;
+    const float h = slash->size().y;
+    float w = TitleWidth();
+    if (HasSuffix()) w += titleSplicingTextSpace + titleEndingSuffix->rectSize().x;
+    slash->SetSize(engine::Vector2(w, h));
+    slash->transform().SetLocalPosition(engine::Vector3(w * 0.5f, 0.0f, 0.0f));
+    if (engine::Transform* pivot = slashLinePivot.get()) {
+        tween::Kill(*pivot);
+        pivot->SetLocalScale(engine::Vector3(0.0f, 1.0f, 1.0f));
+        tween::ScaleX(*pivot, 1.0f, slashSpeed > 0.0f ? w / slashSpeed : 0.0f);
+    }
+}
+
+}  // namespace Codes::Modules::LevelTitle

@@ -1,0 +1,354 @@
+#include "Codes/Modules/UISystem/UISystemManager.h"
+
+#include <utility>
+
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/Fidget/Core/FidgetSystem.h"
+#include "Codes/Modules/GamePauseManager.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Codes::Modules::UISystem {
+
+using MorvLib::Core::Logger::D;
+namespace MVC = MorvLib::MVCContainer;
+
+namespace {
+
+FlowMachine::BaseStateMainFlow* FirstLevelFlow() { return engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>(); }
+
+AchievementInfoList ItemsOf(const PauseMenuConfig& config) {
+    AchievementInfoList items;
+    items.reserve(config.achievementInfoItems.size());
+    for (const auto& item : config.achievementInfoItems) items.push_back(item);
+    return items;
+}
+
+// Clears a busy flag when the routine ends, however it ends, while the manager lives.
+class BusyFlag {
+public:
+    BusyFlag(engine::Ref<UISystemManager> owner, bool& flag) : owner_(std::move(owner)), flag_(flag) { flag_ = true; }
+    ~BusyFlag() {
+        if (owner_) flag_ = false;
+    }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    engine::Ref<UISystemManager> owner_;
+    bool& flag_;
+};
+
+engine::Component* AsComponent(IUISystemPanel* panel) { return dynamic_cast<engine::Component*>(panel); }
+
+}  // namespace
+
+// ---- creation and start ------------------------------------------------------------------
+
+void UISystemManager::Awake() { instance_ = this; }
+
+MVC::IFrameworkContainer* UISystemManager::Container() { return UISystemContainer::Container(); }
+
+UISystemModel& UISystemManager::model() {
+    if (!model_) model_ = MVC::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
+    return *model_;
+}
+
+UISystemModule& UISystemManager::module() {
+    if (!module_) module_ = MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*this);
+    return *module_;
+}
+
+void UISystemManager::Start() {
+    fidgetSystem_ = gameObject().GetComponentInChildren<Fidget::Core::FidgetSystem>(true);
+    model_ = MVC::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
+    module_ = MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*this);
+
+    PreloadLevelChoosePanelAsync().Forget();
+
+    model().isPauseMenuOpen.Subscribe(*this, [this](bool isOpen) { OnPauseMenuOpenChanged(isOpen); });
+    model().isFidgetPanelOpen.Subscribe(*this, [this](bool isOpen) { OnFidgetPanelOpenChanged(isOpen); });
+
+    MVC::ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, MorvLib::Module::SimpleEvent::SimpleEvent<NotifyUnlockAchievementArg>::Create(
+                   this, [this](MVC::Sender, const NotifyUnlockAchievementArg& args) { OnUnlockAchievement(args.achievementKey); }));
+
+    if (auto* input = inputController.get()) {
+        input->RegisterCommand(this);
+        input->SwitchInputEnabled(true);
+        // The in-state switch of an input starts off; the manager's keys must work from the
+        // start (the level flows switch it off and on again with the others).
+        input->SetInputInternalState(true);
+    }
+}
+
+// ---- pause menu --------------------------------------------------------------------------
+
+engine::Task<> UISystemManager::LoadPauseMenuAsync(bool isDebuted, bool initializeOnly) {
+    if (isLoadingPauseMenu_) {
+        // Dropped; an open request is kept in mind so that a paused game gets its page.
+        if (!isDebuted && !initializeOnly) openRequestedDuringLoad_ = true;
+        co_return;
+    }
+    engine::Ref<UISystemManager> self(this);
+    BusyFlag busy(self, isLoadingPauseMenu_);
+
+    auto* provider = dynamic_cast<IPauseMenuProvider*>(FirstLevelFlow());
+    std::shared_ptr<PauseMenuConfig> config = provider ? provider->GetPauseConfigData() : nullptr;
+    if (!config) {
+        openRequestedDuringLoad_ = false;
+        co_return;
+    }
+
+    bool ready = pauseMenuController_ && pauseMenuController_->gameObject().name() == config->name;
+    if (!ready) {
+        if (auto* old = pauseMenuController_.get()) engine::Destroy(old->gameObject());
+        pauseMenuController_ = nullptr;
+        topStickerController_ = nullptr;
+        engine::Ref<AbstractPauseMenuController> loaded = co_await config->LoadMenuAsync(pauseMenuRoot.get());
+        if (!self) co_return;
+        if (loaded) {
+            pauseMenuController_ = loaded;
+            topStickerController_ = loaded->GetComponent<ITopStickerController>();
+            const AchievementInfoList items = ItemsOf(*config);
+            loaded->CreateStickers(items);
+            if (auto* top = topStickerController_.get()) top->CreateStickers(items);
+            ready = true;
+        }
+    }
+
+    if (ready && !initializeOnly) {
+        if (isDebuted) {
+            pauseMenuController_->Debuted();
+            if (auto* top = topStickerController_.get()) top->OnDebuted();
+        } else {
+            pauseMenuController_->OpenPage();
+        }
+    }
+    const bool openLate = openRequestedDuringLoad_;
+    openRequestedDuringLoad_ = false;
+    if (ready && openLate && model().isPauseMenuOpen.Value()) {
+        if (auto* menu = pauseMenuController_.get()) menu->OpenPage();
+    }
+}
+
+void UISystemManager::ClosePauseMenu() {
+    if (model().isConfigSettingOpen.Value()) return;
+    auto* menu = pauseMenuController_.get();
+    if (!menu) return;
+    menu->ClosePage();
+    module().SetPauseMenuHalfShown(false);
+}
+
+void UISystemManager::UnlockAchievementInPauseMenu() {
+    if (auto* menu = pauseMenuController_.get()) menu->OnUnlock();
+}
+
+void UISystemManager::CallMenuRightOption(int index) {
+    module().SetMenuRightOptionIndex(index);
+    if (auto* menu = pauseMenuController_.get()) menu->CallMenuRightOption(index);
+}
+
+void UISystemManager::SwitchPauseMenu() { module().SwitchPauseMenu(); }
+
+void UISystemManager::DebutPauseStickers() {
+    if (auto* top = topStickerController_.get()) top->OnDebuted();
+}
+
+void UISystemManager::DebutPauseStickersInTutorial() {
+    if (auto* top = topStickerController_.get()) top->OnDebutedInTutorial();
+}
+
+void UISystemManager::ClosePauseStickers() {
+    if (auto* top = topStickerController_.get()) top->Close();
+}
+
+void UISystemManager::ForceResetStickers() {
+    if (auto* top = topStickerController_.get()) top->ForceResetStickerPos();
+}
+
+AchievementSystem::AbstractBaseStickerUnit* UISystemManager::GetPauseMenuStickerUnit(const std::string& key) {
+    auto* menu = pauseMenuController_.get();
+    return menu ? menu->GetMenuSticker(key) : nullptr;
+}
+
+AchievementSystem::AbstractTopStickerUnit* UISystemManager::GetTopStickerUnit(const std::string& key) {
+    auto* top = topStickerController_.get();
+    return top ? top->GetTopStickerHint(key) : nullptr;
+}
+
+void UISystemManager::OnPauseMenuOpenChanged(bool isOpen) {
+    if (isOpen) {
+        PausePanelPageCommand open(PageOption::Open);
+        MVC::ModelViewControllerExtension::SendCommand(*this, open);
+        GamePauseManager::Instance()->PauseGame();
+    } else {
+        GamePauseManager::Instance()->ResumeGame();
+        PausePanelPageCommand close(PageOption::Close);
+        MVC::ModelViewControllerExtension::SendCommand(*this, close);
+    }
+}
+
+void UISystemManager::OnFidgetPanelOpenChanged(bool isOpen) {
+    auto* fidget = fidgetSystem_.get();
+    if (!fidget) return;
+    if (isOpen) fidget->Open();
+    else fidget->Close();
+}
+
+void UISystemManager::OnUnlockAchievement(const std::string& key) {
+    AchievementSystem::AchievementManager::Instance()->ScheduleStickerUnlockJob(key);
+}
+
+// ---- panels ------------------------------------------------------------------------------
+
+engine::Task<engine::Ref<IUISystemPanel>> UISystemManager::LoadPanelAsync(PanelKind kind) {
+    // The level-selection and settings panels and their loaders are not part of the build yet.
+    bool& told = panelMissingTold_[kind == PanelKind::LevelChoose ? 0 : 1];
+    if (!told) {
+        told = true;
+        D::Warning(kind == PanelKind::LevelChoose ? "UISystemManager: the level-selection panel is not built yet; it cannot be opened"
+                                                  : "UISystemManager: the settings panel is not built yet; it cannot be opened");
+    }
+    co_return engine::Ref<IUISystemPanel>();
+}
+
+engine::Task<> UISystemManager::PreloadLevelChoosePanelAsync() {
+    if (isLoadingLevelChoosePanel_) co_return;
+    engine::Ref<UISystemManager> self(this);
+    BusyFlag busy(self, isLoadingLevelChoosePanel_);
+    engine::Ref<IUISystemPanel> loaded = co_await LoadPanelAsync(PanelKind::LevelChoose);
+    if (!self || !loaded) co_return;
+    levelChoosePanelController_ = loaded;
+    if (auto* component = AsComponent(loaded.get())) component->gameObject().SetActive(false);
+}
+
+engine::Task<> UISystemManager::OpenPanelAsync(PanelKind kind) {
+    bool& loading = kind == PanelKind::LevelChoose ? isLoadingLevelChoosePanel_ : isLoadingConfigSettings_;
+    if (loading) co_return;
+    engine::Ref<UISystemManager> self(this);
+    BusyFlag busy(self, loading);
+    engine::Ref<IUISystemPanel>& slot = kind == PanelKind::LevelChoose ? levelChoosePanelController_ : configSettingsController_;
+    if (auto* panel = slot.get()) {
+        if (auto* component = AsComponent(panel)) component->gameObject().SetActive(true);
+        panel->Open();
+        co_return;
+    }
+    engine::Ref<IUISystemPanel> loaded = co_await LoadPanelAsync(kind);
+    if (!self || !loaded) co_return;
+    slot = loaded;
+    loaded->Open();
+}
+
+void UISystemManager::CloseLevelChoosePanel() {
+    if (isLoadingLevelChoosePanel_) return;
+    if (auto* panel = levelChoosePanelController_.get()) panel->Close();
+}
+
+void UISystemManager::CloseConfigSettingsPanel() {
+    if (isLoadingConfigSettings_) return;
+    if (auto* panel = configSettingsController_.get()) panel->Close();
+}
+
+const engine::ReactiveProperty<bool>& UISystemManager::GetLevelChooseProperty() { return model().isLevelChooseOpen; }
+const engine::ReactiveProperty<bool>& UISystemManager::GetConfigSettingOpenProperty() { return model().isConfigSettingOpen; }
+
+// ---- query panels ------------------------------------------------------------------------
+
+IUISystemQueryPanels* UISystemManager::QueryPanels() {
+    if (auto* panels = GetComponent<IUISystemQueryPanels>()) return panels;
+    if (!queryPanelsMissingTold_) {
+        queryPanelsMissingTold_ = true;
+        D::Warning("UISystemManager: the UI system object has no query panels; queries and countdowns are not shown");
+    }
+    return nullptr;
+}
+
+void UISystemManager::LoadQueryNow() {
+    if (isLoadingQuery_) return;
+    BusyFlag busy(engine::Ref<UISystemManager>(this), isLoadingQuery_);
+    auto* provider = dynamic_cast<QuerySystem::IQueryServiceProvider*>(FirstLevelFlow());
+    if (!provider) return;
+    auto graph = provider->GetQueryDataGraph();
+    if (!graph) return;
+    if (auto* panels = QueryPanels()) panels->Load(graph);
+}
+
+void UISystemManager::OpenQueryPanel() {
+    if (auto* panels = QueryPanels()) panels->OpenQueryPanel();
+}
+
+void UISystemManager::CloseQueryPanel() {
+    if (auto* panels = QueryPanels()) panels->CloseQueryPanel();
+}
+
+void UISystemManager::OpenTimerPanel(int seconds) {
+    if (auto* panels = QueryPanels()) panels->OpenTimerPanel(seconds);
+}
+
+void UISystemManager::CloseTimerPanel() {
+    if (auto* panels = QueryPanels()) panels->CloseTimerPanel();
+}
+
+// ---- tutorial switches and the fidget panel ----------------------------------------------
+
+void UISystemManager::SetUiSystemInTutorialLevel(bool value) { module().SetTutorialMode(value); }
+void UISystemManager::SetEnableTutorialPauseMenu(bool value) { module().SetEnableTutorialPauseMenu(value); }
+void UISystemManager::SetEnableTutorialToyPanel(bool value) { module().SetEnableTutorialToyPanel(value); }
+void UISystemManager::CloseFidgetPanel() { module().CloseFidgetPanel(); }
+
+// ---- canvas ------------------------------------------------------------------------------
+
+void UISystemManager::SetCanvasRenderModeToScreenSpaceCamera(engine::Camera* spaceCamera) {
+    auto* canvas = uiCanvas.get();
+    if (!canvas) {
+        D::Err("uiCanvas is null");
+        return;
+    }
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(spaceCamera);
+}
+
+void UISystemManager::SetCanvasRenderModeToScreenSpaceOverlay() {
+    if (auto* canvas = uiCanvas.get()) canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+}
+
+engine::Camera* UISystemManager::GetCanvasSpaceCamera() const {
+    auto* canvas = uiCanvas.get();
+    if (!canvas || canvas->renderMode() != engine::RenderMode::ScreenSpaceCamera) return nullptr;
+    return canvas->worldCamera();
+}
+
+// ---- input -------------------------------------------------------------------------------
+
+void UISystemManager::OnPerformMenu(bool isPressed) {
+    UISystemModel& m = model();
+    if (m.isConfigSettingOpen.Value()) return;
+    if (m.isTutorialLevel.Value() && !m.isTutorialPauseMenuEnabled.Value()) return;
+    if (!isPressed) return;
+    auto* flow = FirstLevelFlow();
+    if (!flow || flow->IsCurrentStateNotManualInteractable()) return;
+    module().SwitchPauseMenu();
+}
+
+void UISystemManager::OnPerformTap(bool pressed) {
+    UISystemModel& m = model();
+    if (m.isTutorialLevel.Value() && !m.isTutorialToyPanelEnabled.Value()) return;
+    if (!pressed) return;
+    if (m.isFidgetPanelOpen.Value()) return;
+    module().OpenFidgetPanel();
+}
+
+void UISystemManager::OnStartPerformUp(bool isPressed) {
+    if (isPressed) module().MoveQueryOptionUp(1);
+}
+
+void UISystemManager::OnStartPerformDown(bool isPressed) {
+    if (isPressed) module().MoveQueryOptionDown(1);
+}
+
+}  // namespace Codes::Modules::UISystem

@@ -1,0 +1,193 @@
+#pragma once
+// UISystemManager: the single, persistent face of the game's user interface. It is a component
+// on the UI system object of "_Persistent" (kept for the whole run), a view controller of the UI
+// container and the input actor of its UIInput. Level flows, the tutorial and the achievement
+// code reach it through the commands of UICommands.h; the start menu and the query executor
+// call it directly. It owns no visuals: it loads the level's pause menu from the flow's
+// PauseMenuConfig and keeps it (a level with the same configuration asset reuses the instance, a
+// level with another one replaces it), and forwards to the loaded menu and its sticker
+// controllers. Its state lives in the UI model (UISystemContainer.h).
+//
+// Start: fidget system = the first FidgetSystem among its children, the model and the module of
+// the UI container; the level-selection panel is preloaded hidden; OnPauseMenuOpenChanged and
+// OnFidgetPanelOpenChanged follow the model (both get the current value at once, so the game is
+// resumed and a close is asked at start); NotifyUnlockAchievementArg events of the UI container
+// hand their key to the achievement manager's sticker unlock queue; it registers with its input
+// and switches it on.
+//
+// Loads are fire-and-forget tasks guarded by one busy flag per kind: a request made while a load
+// of the same kind runs is dropped, not queued. One exception keeps the game from staying paused
+// without a page: an OpenPauseMenu dropped while a pause-menu load runs opens the page when that
+// load completes, if the model still says the menu is open.
+//
+// Keys: the menu key toggles isPauseMenuOpen only when the settings panel is closed, the tutorial
+// gate allows it, on the press, and when the first level flow is in "Interaction"; the fidget
+// key opens the fidget panel under the tutorial toy gate, on the press, when it is closed; up and
+// down move the highlighted query option by one.
+#include <memory>
+#include <string>
+
+#include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
+#include "Codes/Modules/InputSystem/Interface/IUISystemCanvasProvider.h"
+#include "Codes/Modules/QuerySystem/QueryDataGraph.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/UISystem/PauseMenu/StickerControllerInterfaces.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "engine/async/Task.h"
+#include "engine/core/Ref.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Transform;
+}  // namespace engine
+namespace Codes::Modules::InputSystem {
+class UIInput;
+}
+namespace Codes::Modules::Fidget::Core {
+class FidgetSystem;
+}
+
+namespace Codes::Modules::UISystem {
+
+// A panel the manager loads once and keeps: the level selection and the settings panel.
+class IUISystemPanel {
+public:
+    virtual ~IUISystemPanel() = default;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+};
+
+// The query and countdown panels on the UI system object.
+class IUISystemQueryPanels {
+public:
+    virtual ~IUISystemQueryPanels() = default;
+    virtual void Load(const std::shared_ptr<QuerySystem::QueryDataGraph>& graph) = 0;
+    virtual void OpenQueryPanel() = 0;
+    virtual void CloseQueryPanel() = 0;
+    virtual void OpenTimerPanel(int seconds) = 0;
+    virtual void CloseTimerPanel() = 0;
+};
+
+class UISystemManager : public engine::Component,
+                        public MorvLib::MVCContainer::IViewController,
+                        public InputSystem::Actor::Base::IInputInteractionActor,
+                        public InputSystem::Actor::Base::IInputMenuActor,
+                        public InputSystem::Actor::Base::IInputToyTapActor,
+                        public InputSystem::Actor::Base::IInputPressUpActor,
+                        public InputSystem::Actor::Base::IInputPressDownActor,
+                        public InputSystem::Interface::IUISystemCanvasProvider {
+public:
+    ENGINE_TYPE_NAME(UISystemManager)
+
+    // The manager, set when it is created; empty once it is destroyed.
+    static UISystemManager* Instance() { return instance_.get(); }
+
+    // Scene data.
+    engine::Ref<engine::Transform> pauseMenuRoot;
+    engine::Ref<engine::Canvas> uiCanvas;
+    engine::Ref<InputSystem::UIInput> inputController;
+
+    void Awake() override;
+    void Start() override;
+
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override;
+
+    // ---- pause menu and stickers
+    void OpenPauseMenu() { LoadPauseMenuAsync(false, false).Forget(); }
+    void DebutedPauseMenu() { LoadPauseMenuAsync(true, false).Forget(); }
+    void ForceInitializePauseMenu() { LoadPauseMenuAsync(false, true).Forget(); }
+    void ClosePauseMenu();
+    void UnlockAchievementInPauseMenu();
+    void CallMenuRightOption(int index);
+    void SwitchPauseMenu();
+    void DebutPauseStickers();
+    void DebutPauseStickersInTutorial();
+    void ClosePauseStickers();
+    void ForceResetStickers();
+    AchievementSystem::AbstractBaseStickerUnit* GetPauseMenuStickerUnit(const std::string& key);
+    AchievementSystem::AbstractTopStickerUnit* GetTopStickerUnit(const std::string& key);
+
+    AbstractPauseMenuController* pauseMenu() const { return pauseMenuController_.get(); }
+    ITopStickerController* topStickers() const { return topStickerController_.get(); }
+    bool isLoadingPauseMenu() const { return isLoadingPauseMenu_; }
+
+    // ---- panels of the start menu and the pause menu
+    void OpenLevelChoosePanel() { OpenPanelAsync(PanelKind::LevelChoose).Forget(); }
+    void CloseLevelChoosePanel();
+    void OpenConfigSettingsPanel() { OpenPanelAsync(PanelKind::ConfigSettings).Forget(); }
+    void CloseConfigSettingsPanel();
+    const engine::ReactiveProperty<bool>& GetLevelChooseProperty();
+    const engine::ReactiveProperty<bool>& GetConfigSettingOpenProperty();
+
+    // ---- query panels (forwarded to the query panels of the UI object)
+    void LoadQuery() { LoadQueryNow(); }
+    void OpenQueryPanel();
+    void CloseQueryPanel();
+    void OpenTimerPanel(int seconds);
+    void CloseTimerPanel();
+    void SetSelectedQueryOption(int index) { selectedOptionIndex_ = index; }
+    int SelectedOptionIndex() const { return selectedOptionIndex_; }
+
+    // ---- tutorial switches and the fidget panel
+    void SetUiSystemInTutorialLevel(bool value);
+    void SetEnableTutorialPauseMenu(bool value);
+    void SetEnableTutorialToyPanel(bool value);
+    void CloseFidgetPanel();
+
+    // ---- canvas
+    void SetCanvasRenderModeToScreenSpaceCamera(engine::Camera* spaceCamera) override;
+    void SetCanvasRenderModeToScreenSpaceOverlay() override;
+    // The canvas's camera in screen-space-camera mode, else null.
+    engine::Camera* GetCanvasSpaceCamera() const;
+
+    // ---- input
+    void OnStartPerformInteraction(bool isPressed) override {}
+    void OnPerformMenu(bool isPressed) override;
+    void OnPerformTap(bool pressed) override;
+    void OnStartPerformUp(bool isPressed) override;
+    void OnStartPerformDown(bool isPressed) override;
+
+private:
+    enum class PanelKind { LevelChoose, ConfigSettings };
+
+    engine::Task<> LoadPauseMenuAsync(bool isDebuted, bool initializeOnly);
+    engine::Task<> PreloadLevelChoosePanelAsync();
+    engine::Task<> OpenPanelAsync(PanelKind kind);
+    // The panel's template loaded under uiCanvas; empty when it cannot be loaded.
+    engine::Task<engine::Ref<IUISystemPanel>> LoadPanelAsync(PanelKind kind);
+    void LoadQueryNow();
+    IUISystemQueryPanels* QueryPanels();
+
+    void OnPauseMenuOpenChanged(bool isOpen);
+    void OnFidgetPanelOpenChanged(bool isOpen);
+    void OnUnlockAchievement(const std::string& key);
+
+    UISystemModel& model();
+    UISystemModule& module();
+
+    static inline engine::Ref<UISystemManager> instance_;
+
+    engine::Ref<AbstractPauseMenuController> pauseMenuController_;
+    engine::Ref<ITopStickerController> topStickerController_;
+    engine::Ref<IUISystemPanel> configSettingsController_;
+    engine::Ref<IUISystemPanel> levelChoosePanelController_;
+    bool isLoadingPauseMenu_ = false;
+    bool isLoadingQuery_ = false;
+    bool isLoadingConfigSettings_ = false;
+    bool isLoadingLevelChoosePanel_ = false;
+    // An OpenPauseMenu came while a pause-menu load ran.
+    bool openRequestedDuringLoad_ = false;
+    UISystemModel* model_ = nullptr;
+    UISystemModule* module_ = nullptr;
+    engine::Ref<Fidget::Core::FidgetSystem> fidgetSystem_;
+    int selectedOptionIndex_ = -1;
+    bool queryPanelsMissingTold_ = false;
+    bool panelMissingTold_[2] = {false, false};
+};
+
+}  // namespace Codes::Modules::UISystem
