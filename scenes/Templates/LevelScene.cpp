@@ -47,9 +47,8 @@ void BindStateEvent(Codes::FlowMachine::BaseStateMainFlow& flow, const std::stri
     flow.stateEventsPool.push_back(std::move(event));
 }
 
-namespace {
-
-FrameOutlineControl& Outline(const std::string& name, bool keepRight, engine::Transform& parent) {
+FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, engine::Transform& parent,
+                                     int sortingOrder) {
     auto& go = engine::GameObject::Create(name, &parent);
     auto& outline = go.AddComponent<FrameOutlineControl>();
     outline._clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
@@ -62,14 +61,12 @@ FrameOutlineControl& Outline(const std::string& name, bool keepRight, engine::Tr
         line.SetEndWidth(0.15f);
         line.SetStartColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
         line.SetEndColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
-        line.SetSortingOrder(1000);
+        line.SetSortingOrder(sortingOrder);
         line.SetPositionCount(0);
         outline._lineRenderers.emplace_back(&line);
     }
     return outline;
 }
-
-}  // namespace
 
 LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background) {
     LevelCameraRig rig;
@@ -89,8 +86,8 @@ LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographi
     frameObject.transform().SetLocalPosition({0, 0, 10});
     rig.frame = &frameObject.AddComponent<FrameOutlineGroupControl>();
     rig.frame->clipValue = 1.0f;  // one panel: the whole view
-    rig.frame->frameOutlineL = &Outline("FrameOutlineL", false, frameObject.transform());
-    rig.frame->frameOutlineR = &Outline("FrameOutlineR", true, frameObject.transform());
+    rig.frame->frameOutlineL = &AddFrameOutline("FrameOutlineL", false, frameObject.transform());
+    rig.frame->frameOutlineR = &AddFrameOutline("FrameOutlineR", true, frameObject.transform());
     return rig;
 }
 

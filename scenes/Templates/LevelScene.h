@@ -55,6 +55,11 @@ struct LevelCameraRig {
     FrameOutlineGroupControl* frame = nullptr;  // "FrameOutlineGroup", one panel showing the whole view
 };
 
+// One side of the level frame's outline (five line pieces, drawn at `sortingOrder`); `keepRight`
+// clips the left side away.
+FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, engine::Transform& parent,
+                                     int sortingOrder = 1000);
+
 // The level root with its camera group and main camera (orthographic, `size` half-height).
 LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background);
 

@@ -10,6 +10,7 @@
 #include "Brinvale/Constants/TagName.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "scenes/Templates/LevelScene.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
@@ -123,25 +124,6 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform& parent,
     return r;
 }
 
-FrameOutlineControl& Outline(const std::string& name, bool keepRight, engine::Transform& parent) {
-    auto& go = engine::GameObject::Create(name, &parent);
-    auto& outline = go.AddComponent<FrameOutlineControl>();
-    outline._clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
-    outline._clipRectCalculation->clipLeft = keepRight;
-    for (int i = 0; i < 5; ++i) {
-        auto& line = engine::GameObject::Create(name + "Edge" + std::to_string(i), &go.transform())
-                         .AddComponent<engine::LineRenderer>();
-        line.SetUseWorldSpace(false);
-        line.SetStartWidth(0.15f);
-        line.SetEndWidth(0.15f);
-        line.SetStartColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
-        line.SetEndColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
-        line.SetSortingOrder(100);
-        line.SetPositionCount(0);
-        outline._lineRenderers.emplace_back(&line);
-    }
-    return outline;
-}
 
 MaskMeshControl& Mask(const std::string& name, bool keepRight, engine::Transform& parent, int reference) {
     auto& go = engine::GameObject::Create(name, &parent);
@@ -193,8 +175,8 @@ void BuildPage(const std::string& name, const std::vector<const char*>& props, f
     frameObject.transform().SetLocalPosition({0, 0, 10});
     auto& frame = frameObject.AddComponent<FrameOutlineGroupControl>();
     frame.clipValue = 1.0f;  // one panel: the whole page
-    frame.frameOutlineL = &Outline("FrameOutlineL", false, frameObject.transform());
-    frame.frameOutlineR = &Outline("FrameOutlineR", true, frameObject.transform());
+    frame.frameOutlineL = &Scenes::Templates::AddFrameOutline("FrameOutlineL", false, frameObject.transform(), 100);
+    frame.frameOutlineR = &Scenes::Templates::AddFrameOutline("FrameOutlineR", true, frameObject.transform(), 100);
     frame.maskMeshL = &Mask("MaskMeshL", false, frameObject.transform(), 1);
     frame.maskMeshR = &Mask("MaskMeshR", true, frameObject.transform(), 2);
 

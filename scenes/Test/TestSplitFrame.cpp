@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "scenes/Templates/LevelScene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -71,25 +72,6 @@ void Prop(const std::string& name, engine::Transform& parent, const engine::Vect
     r.SetSortingOrder(order);
 }
 
-FrameOutlineControl& Outline(const std::string& name, bool keepRight, engine::Transform& parent) {
-    auto& go = engine::GameObject::Create(name, &parent);
-    auto& outline = go.AddComponent<FrameOutlineControl>();
-    outline._clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
-    outline._clipRectCalculation->clipLeft = keepRight;
-    for (int i = 0; i < 5; ++i) {
-        auto& line = engine::GameObject::Create(name + "Edge" + std::to_string(i), &go.transform())
-                         .AddComponent<engine::LineRenderer>();
-        line.SetUseWorldSpace(false);
-        line.SetStartWidth(0.12f);
-        line.SetEndWidth(0.12f);
-        line.SetStartColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
-        line.SetEndColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
-        line.SetSortingOrder(100);
-        line.SetPositionCount(0);
-        outline._lineRenderers.emplace_back(&line);
-    }
-    return outline;
-}
 
 MaskMeshControl& Mask(const std::string& name, bool keepRight, engine::Transform& parent,
                       const std::shared_ptr<engine::Material>& material) {
@@ -120,8 +102,8 @@ ENGINE_SCENE("TestSplitFrame") {
     auto& frameGo = engine::GameObject::Create("FrameOutlineGroup", &cameraGo.transform());
     frameGo.transform().SetLocalPosition({0, 0, 10});
     auto& frame = frameGo.AddComponent<FrameOutlineGroupControl>();
-    frame.frameOutlineL = &Outline("FrameOutlineL", false, frameGo.transform());
-    frame.frameOutlineR = &Outline("FrameOutlineR", true, frameGo.transform());
+    frame.frameOutlineL = &Scenes::Templates::AddFrameOutline("FrameOutlineL", false, frameGo.transform(), 100);
+    frame.frameOutlineR = &Scenes::Templates::AddFrameOutline("FrameOutlineR", true, frameGo.transform(), 100);
     frame.maskMeshL = &Mask("MaskMeshL", false, frameGo.transform(), StencilMaterial(writer, 1, "PanelMaskLeft"));
     frame.maskMeshR = &Mask("MaskMeshR", true, frameGo.transform(), StencilMaterial(writer, 2, "PanelMaskRight"));
 

@@ -23,6 +23,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -37,15 +38,42 @@ namespace {
 // What a click does.
 enum Action {
     kFps, kTab, kClear, kFilter, kRow, kUnload, kGc, kFullScreen, kQualityDown, kQualityUp, kExit,
-    kLastLevel, kNextLevel, kResetLevel, kSkipIntro, kResetScale, kTimeScaleBar
+    kLastLevel, kNextLevel, kResetLevel, kSkipIntro, kResetScale, kTimeScaleBar, kScrollBar
 };
 
 constexpr float kTitle = 20.0f;
 constexpr float kRowHeight = 18.0f;
 constexpr float kListHeight = 165.0f;
 constexpr float kDetailHeight = 100.0f;
+constexpr float kScrollBarWidth = 10.0f;
+// Where the tab's body starts below the window's top, and the console's two views.
+constexpr float kBodyTop = kTitle + 2 + 36;
+constexpr float kListTop = kBodyTop + 28;
+constexpr float kDetailTop = kListTop + kListHeight + 4;
+constexpr float kSystemTop = kBodyTop + kRowHeight;
 constexpr const char* kFilterNames[4] = {"Info", "Warning", "Err", "Fatal"};
 constexpr const char* kTabNames[7] = {"Console", "Memory", "System", "Screen", "Quality", "Environment", "GM Tool"};
+
+// A text's lines, split at "\r\n", "\n" or "\r" (an empty line stays a line).
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+// Whole rows that fit a view of that height (below a margin of 2 pixels).
+int RowsThatFit(float height) { return std::max(1, static_cast<int>((height - 2) / kRowHeight)); }
+
+// A stored switch (1 is on; absent is off), read without writing: the settings utility's own
+// read stores the default of an absent key, which a redraw must not do.
+bool StoredSwitch(const char* key) { return engine::SettingsStore::Current().GetInt(key, 0) == 1; }
 
 std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -91,6 +119,26 @@ std::string HostText() {
     if (gethostname(name, sizeof name - 1) != 0) return "unknown";
     return name;
 }
+
+// The System tab's labels. No graphics device here: the software renderer draws; no device
+// identifier is shown.
+std::vector<std::string> SystemInfoLines() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return {"操作系统：" + OsText(),
+            "系统内存：" + MemoryMbText(),
+            "处理器：" + CpuText(),
+            "处理器数量：" + std::to_string(cores),
+            "显卡：software renderer",
+            "显卡类型：none",
+            "显存：0MB",
+            "显卡标识：0",
+            "显卡供应商：none",
+            "显卡供应商标识码：0",
+            "设备模式：PC",
+            "设备名称：" + HostText(),
+            "设备类型：Desktop"};
+}
+constexpr int kSystemInfoLineCount = 13;
 
 // The first `count` characters of a UTF-8 text (whole characters only).
 std::string Utf8Prefix(const std::string& text, size_t count) {
@@ -282,7 +330,7 @@ int ClampToLevels(int target, int count) {
 
 void GameplayDebugger::LastLevel() {
     auto list = BuildList();
-    LoadBuildIndex(ClampToLevels(ActiveBuildIndex(list) - 1, static_cast<int>(list.size())));
+    LoadBuildIndex(ClampToLevels(ActiveBuildIndex(list) - 1, static_cast<int>(list.size())), false);
 }
 
 void GameplayDebugger::NextLevel() {
@@ -294,18 +342,18 @@ void GameplayDebugger::NextLevel() {
         return;
     }
     const int target = ClampToLevels(index + 1, static_cast<int>(list.size()));
-    LoadBuildIndex(target);
+    LoadBuildIndex(target, true);
 }
 
 void GameplayDebugger::ResetLevel() { LoadScene(engine::SceneManager::GetActiveScene().name(), -1); }
 
-void GameplayDebugger::LoadBuildIndex(int index) {
+void GameplayDebugger::LoadBuildIndex(int index, bool logDirectLoad) {
     auto list = BuildList();
     if (index < 2 || index >= static_cast<int>(list.size())) {
         D::Warning(engine::Format("[Game Debugger] The build list holds no level at index {0}; nothing is loaded", index));
         return;
     }
-    LoadScene(list[static_cast<size_t>(index)], index);
+    LoadScene(list[static_cast<size_t>(index)], logDirectLoad ? index : -1);
 }
 
 void GameplayDebugger::LoadScene(const std::string& name, int loggedIndex) {
@@ -334,18 +382,79 @@ void GameplayDebugger::AfterLoad() {
 }
 
 void GameplayDebugger::SetSkipLevelIntro(bool on) {
-    if (PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false) != on) PlayerPrefsUtility::SetBool(kSkipLevelIntroKey, on);
+    if (StoredSwitch(kSkipLevelIntroKey) != on) PlayerPrefsUtility::SetBool(kSkipLevelIntroKey, on);
 }
 
 void GameplayDebugger::SetResetTimeScale(bool on) {
-    if (PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false) != on) PlayerPrefsUtility::SetBool(kResetTimeScaleKey, on);
+    if (StoredSwitch(kResetTimeScaleKey) != on) PlayerPrefsUtility::SetBool(kResetTimeScaleKey, on);
 }
 
 void GameplayDebugger::MoveTimeScaleBar(float value) {
     value = std::clamp(value, 1.0f, 19.0f);
-    if (value == timeScaleValue) return;
     timeScaleValue = value;
     engine::Time::SetTimeScale(timeScaleValue);
+}
+
+// ---- scroll views -----------------------------------------------------------------------
+
+engine::Vector2& GameplayDebugger::ScrollOf(ScrollView view) {
+    switch (view) {
+        case ScrollView::LogList: return logListScroll;
+        case ScrollView::LogDetail: return logDetailScroll;
+        case ScrollView::SystemInfo: break;
+    }
+    return systemInfoScroll;
+}
+
+engine::Rect GameplayDebugger::ScrollViewRect(ScrollView view) const {
+    const float left = windowRect.x + 6, width = windowRect.width - 12;
+    switch (view) {
+        case ScrollView::LogList: return {left, windowRect.y + kListTop, width, kListHeight};
+        case ScrollView::LogDetail: return {left, windowRect.y + kDetailTop, width, kDetailHeight};
+        case ScrollView::SystemInfo: break;
+    }
+    // Without a fixed height: down to the window's bottom edge.
+    return {left, windowRect.y + kSystemTop, width, std::max(kRowHeight + 4, windowRect.height - kSystemTop - 4)};
+}
+
+bool GameplayDebugger::ScrollViewShown(ScrollView view) const {
+    if (!allowDebugging || !isExpanded) return false;
+    return view == ScrollView::SystemInfo ? debugType == DebugType::System : debugType == DebugType::Console;
+}
+
+std::string GameplayDebugger::DetailText() const {
+    if (selectedLogIndex < 0 || selectedLogIndex >= static_cast<int>(logs.size())) return {};
+    const LogData& sel = logs[static_cast<size_t>(selectedLogIndex)];
+    return sel.message + "\r\n\r\n" + sel.stackTrace;
+}
+
+float GameplayDebugger::MaxScroll(ScrollView view) const {
+    int lines = 0;
+    switch (view) {
+        case ScrollView::LogList:
+            for (const LogData& log : logs)
+                lines += (log.type == "Fatal" && showFatalLogs) || (log.type == "Err" && showErrorLogs) ||
+                         (log.type == "Info" && showInfoLogs) || (log.type == "Warning" && showWarningLogs);
+            break;
+        case ScrollView::LogDetail:
+            if (selectedLogIndex >= 0 && selectedLogIndex < static_cast<int>(logs.size()))
+                lines = static_cast<int>(SplitLines(DetailText()).size());
+            break;
+        case ScrollView::SystemInfo: lines = kSystemInfoLineCount; break;
+    }
+    const int fit = RowsThatFit(ScrollViewRect(view).height);
+    return static_cast<float>(std::max(0, lines - fit)) * kRowHeight;
+}
+
+void GameplayDebugger::ScrollTo(ScrollView view, float y) {
+    ScrollOf(view).y = std::clamp(y, 0.0f, MaxScroll(view));
+}
+
+void GameplayDebugger::ScrollFromBar(ScrollView view, float y) {
+    const engine::Rect r = ScrollViewRect(view);
+    const float fraction = std::clamp((y - r.y) / r.height, 0.0f, 1.0f);
+    // Whole rows: the nearest to where the bar was touched.
+    ScrollTo(view, std::round(fraction * MaxScroll(view) / kRowHeight) * kRowHeight);
 }
 
 std::string GameplayDebugger::CurrentStateText() const {
@@ -373,6 +482,18 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
         w.argument = arg;
         w.on = on;
         out.push_back(std::move(w));
+    };
+    // A view's scroll bar and thumb, when its content is taller than the view.
+    auto addScrollBar = [&](ScrollView v) {
+        const float max = MaxScroll(v);
+        if (max <= 0) return;
+        const engine::Rect view = ScrollViewRect(v);
+        const engine::Rect bar{view.x + view.width - kScrollBarWidth, view.y, kScrollBarWidth, view.height};
+        add(K::Box, bar, "", kGrey, kScrollBar, static_cast<int>(v));
+        const float content = max + view.height;
+        const float thumb = std::max(8.0f, view.height * view.height / content);
+        const float at = (view.height - thumb) * (std::min(max, const_cast<GameplayDebugger*>(this)->ScrollOf(v).y) / max);
+        add(K::Box, {bar.x, bar.y + at, bar.width, thumb}, "", kWhite);
     };
     add(K::Frame, windowRect, "DEBUGGER", kWhite);
     const std::string fpsText = "FPS:" + std::to_string(fps);
@@ -413,8 +534,8 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
             y += 28;
             add(K::Box, {left, y, width, kListHeight}, "", kWhite);
             // The rows that fit the list's view, from its scroll position.
-            const int first = std::max(0, static_cast<int>(logListScroll.y / kRowHeight));
-            const int visible = static_cast<int>(kListHeight / kRowHeight);
+            const int first = std::max(0, static_cast<int>(std::min(logListScroll.y, MaxScroll(ScrollView::LogList)) / kRowHeight));
+            const int visible = RowsThatFit(kListHeight);
             int shownRow = 0;
             for (int i = 0; i < static_cast<int>(logs.size()); ++i) {
                 const LogData& log = logs[static_cast<size_t>(i)];
@@ -424,16 +545,22 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
                 const int row = shownRow++;
                 if (row < first || row >= first + visible) continue;
                 const float ry = y + 2 + static_cast<float>(row - first) * kRowHeight;
-                add(K::Toggle, {left + 2, ry, width - 4, kRowHeight},
+                add(K::Toggle, {left + 2, ry, width - 4 - kScrollBarWidth, kRowHeight},
                     "[" + log.type + "] [" + log.time + "] " + log.message, TypeColor(log.type), kRow, i,
                     i == selectedLogIndex);
             }
+            addScrollBar(ScrollView::LogList);
             y += kListHeight + 4;
             add(K::Box, {left, y, width, kDetailHeight}, "", kWhite);
-            if (selectedLogIndex >= 0 && selectedLogIndex < static_cast<int>(logs.size())) {
-                const LogData& sel = logs[static_cast<size_t>(selectedLogIndex)];
-                add(K::Label, {left + 4, y + 2, width - 8, kRowHeight}, sel.message + "\r\n\r\n" + sel.stackTrace, kWhite);
-            }
+            // The selected line's message, two line breaks and its stack trace: every line of it,
+            // from the box's scroll position.
+            const auto lines = SplitLines(DetailText());
+            const int firstLine = std::max(0, static_cast<int>(std::min(logDetailScroll.y, MaxScroll(ScrollView::LogDetail)) / kRowHeight));
+            const int fit = RowsThatFit(kDetailHeight);
+            for (int i = firstLine; i < static_cast<int>(lines.size()) && i < firstLine + fit; ++i)
+                add(K::Label, {left + 4, y + 2 + static_cast<float>(i - firstLine) * kRowHeight, width - 8 - kScrollBarWidth, kRowHeight},
+                    lines[static_cast<size_t>(i)], kWhite);
+            addScrollBar(ScrollView::LogDetail);
             break;
         }
         case DebugType::Memory:
@@ -445,21 +572,15 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
             break;
         case DebugType::System: {
             line("System Information");
-            const unsigned cores = std::thread::hardware_concurrency();
-            // No graphics device here: the software renderer draws; no device identifier is shown.
-            line("操作系统：" + OsText());
-            line("系统内存：" + MemoryMbText());
-            line("处理器：" + CpuText());
-            line("处理器数量：" + std::to_string(cores));
-            line("显卡：software renderer");
-            line("显卡类型：none");
-            line("显存：0MB");
-            line("显卡标识：0");
-            line("显卡供应商：none");
-            line("显卡供应商标识码：0");
-            line("设备模式：PC");
-            line("设备名称：" + HostText());
-            line("设备类型：Desktop");
+            const engine::Rect view = ScrollViewRect(ScrollView::SystemInfo);
+            add(K::Box, view, "", kWhite);
+            const auto lines = SystemInfoLines();
+            const int first = static_cast<int>(std::min(systemInfoScroll.y, MaxScroll(ScrollView::SystemInfo)) / kRowHeight);
+            const int fit = RowsThatFit(view.height);
+            for (int i = first; i < static_cast<int>(lines.size()) && i < first + fit; ++i)
+                add(K::Label, {view.x + 4, view.y + 2 + static_cast<float>(i - first) * kRowHeight, view.width - 8 - kScrollBarWidth, kRowHeight},
+                    lines[static_cast<size_t>(i)], kWhite);
+            addScrollBar(ScrollView::SystemInfo);
             break;
         }
         case DebugType::Screen: {
@@ -495,8 +616,8 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
             button("last level", kLastLevel);
             button("next level", kNextLevel);
             button("reset level", kResetLevel);
-            const bool skip = PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false);
-            const bool reset = PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false);
+            const bool skip = StoredSwitch(kSkipLevelIntroKey);
+            const bool reset = StoredSwitch(kResetTimeScaleKey);
             add(K::Toggle, {left, y, 220, 22}, "Skip Level Intro", kWhite, kSkipIntro, 0, skip);
             y += 24;
             add(K::Toggle, {left, y, 220, 22}, "Reset Time Scale", kWhite, kResetScale, 0, reset);
@@ -534,6 +655,7 @@ bool GameplayDebugger::ClickAt(engine::Vector2 point) {
         if (it->action == kTimeScaleBar) {
             argument = 1 + static_cast<int>((point.x - it->rect.x) / (it->rect.width / 19.0f));
         }
+        clickY_ = point.y;
         RunAction(it->action, argument);
         return true;
     }
@@ -556,9 +678,10 @@ void GameplayDebugger::RunAction(int action, int argument) {
         case kLastLevel: LastLevel(); break;
         case kNextLevel: NextLevel(); break;
         case kResetLevel: ResetLevel(); break;
-        case kSkipIntro: SetSkipLevelIntro(!PlayerPrefsUtility::GetBool(kSkipLevelIntroKey, false)); break;
-        case kResetScale: SetResetTimeScale(!PlayerPrefsUtility::GetBool(kResetTimeScaleKey, false)); break;
+        case kSkipIntro: SetSkipLevelIntro(!StoredSwitch(kSkipLevelIntroKey)); break;
+        case kResetScale: SetResetTimeScale(!StoredSwitch(kResetTimeScaleKey)); break;
         case kTimeScaleBar: MoveTimeScaleBar(static_cast<float>(argument)); break;
+        case kScrollBar: ScrollFromBar(static_cast<ScrollView>(argument), clickY_); break;
         default: break;
     }
 }
@@ -570,13 +693,25 @@ void GameplayDebugger::ReadPointer() {
     p.y = static_cast<float>(engine::Screen::height()) - p.y;  // the window's rows run from the top
     if (down && !pointerWasDown_) {
         const engine::Rect strip(windowRect.x, windowRect.y, windowRect.width, kTitle);
+        scrollDrag_ = -1;
+        for (int v = 0; v < 3; ++v) {
+            const auto view = static_cast<ScrollView>(v);
+            if (!ScrollViewShown(view) || MaxScroll(view) <= 0) continue;
+            const engine::Rect r = ScrollViewRect(view);
+            if (engine::Rect(r.x + r.width - kScrollBarWidth, r.y, kScrollBarWidth, r.height).Contains(p)) scrollDrag_ = v;
+        }
         if (!ClickAt(p) && strip.Contains(p)) dragging_ = true;
         lastPointer_ = p;
+    } else if (down && scrollDrag_ >= 0) {
+        ScrollFromBar(static_cast<ScrollView>(scrollDrag_), p.y);
     } else if (down && dragging_) {
         DragBy(p - lastPointer_);
         lastPointer_ = p;
     }
-    if (!down) dragging_ = false;
+    if (!down) {
+        dragging_ = false;
+        scrollDrag_ = -1;
+    }
     pointerWasDown_ = down;
 }
 
@@ -597,7 +732,7 @@ void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
                                          engine::Color(0.16f, 0.16f, 0.2f, 1), "", 13.0f, false});
                 break;
             case Widget::Kind::Label:
-                items.push_back({w.rect, w.color, Shown(w.text.substr(0, w.text.find('\r')), w.rect.width), 12.0f, false});
+                if (!w.text.empty()) items.push_back({w.rect, w.color, Shown(w.text, w.rect.width), 12.0f, false});
                 break;
             case Widget::Kind::Button:
                 items.push_back({w.rect, engine::Color(0.3f, 0.32f, 0.4f, 1), "", 13.0f, false});
@@ -605,7 +740,12 @@ void GameplayDebugger::Draw(std::vector<engine::DebugSurfaceItem>& items) {
                 break;
             case Widget::Kind::Toggle: {
                 if (w.on) items.push_back({w.rect, engine::Color(0.28f, 0.34f, 0.5f, 1), "", 13.0f, false});
-                items.push_back({w.rect, w.color, Shown((w.on ? "[x] " : "[ ] ") + w.text, w.rect.width), 12.0f, false});
+                // A row is one line: the line breaks of a message show as blanks (the detail box
+                // shows its lines).
+                std::string text = (w.on ? "[x] " : "[ ] ") + w.text;
+                std::replace(text.begin(), text.end(), '\r', ' ');
+                std::replace(text.begin(), text.end(), '\n', ' ');
+                items.push_back({w.rect, w.color, Shown(text, w.rect.width), 12.0f, false});
                 break;
             }
         }

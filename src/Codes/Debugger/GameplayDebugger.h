@@ -21,8 +21,13 @@
 // the active scene again. After each load the roots are switched on and, 0.02 s of game time
 // later, the level flow gets "Introduction" through LevelFlowBase::TriggerIntroductionAfterLoad.
 // The two switches are written to the settings store when they change (not on every pass), and
-// the time-scale bar (1..19) sets the time scale when it is moved (not on every pass, so a pause
-// still stops the game).
+// the time-scale bar (1..19) sets the time scale when it is clicked or moved (not on every pass,
+// so a pause still stops the game; a click on the bar's current value applies it again).
+//
+// The three scroll views (the console's list and detail box, the System tab) are scrolled by
+// logListScroll, logDetailScroll and systemInfoScroll: when their content is taller than the view
+// a scroll bar at their right edge shows the thumb; a click or a drag on it scrolls the view
+// (ScrollTo, clamped to the content). New lines do not move the list.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +41,9 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Debugger {
+
+// The window's scroll views.
+enum class ScrollView { LogList = 0, LogDetail = 1, SystemInfo = 2 };
 
 enum class DebugType { Console = 0, Memory = 1, System = 2, Screen = 3, Quality = 4, Environment = 5, GamePlay = 6 };
 
@@ -122,6 +130,11 @@ public:
     // The bar's value, clamped to 1..19, applied to the time scale when it changes.
     void MoveTimeScaleBar(float value);
 
+    // Scrolls a view to `y` pixels from its top, clamped to 0 .. MaxScroll(view).
+    void ScrollTo(ScrollView view, float y);
+    // How far a view scrolls: its content's height minus the view's, at least 0.
+    float MaxScroll(ScrollView view) const;
+
     // The build list the gameplay tool steps through.
     static std::vector<std::string> BuildList();
 
@@ -147,7 +160,16 @@ private:
     void Draw(std::vector<engine::DebugSurfaceItem>& items);
     void ReadPointer();
     void RunAction(int action, int argument);
-    void LoadBuildIndex(int index);
+    void LoadBuildIndex(int index, bool logDirectLoad);
+    // A scroll view's frame and its content's height, this frame.
+    engine::Rect ScrollViewRect(ScrollView view) const;
+    float ScrollContentHeight(ScrollView view) const;
+    engine::Vector2& ScrollOf(ScrollView view);
+    // Scrolls a view from a pointer at screen height `y` on its scroll bar.
+    void ScrollFromBar(ScrollView view, float y);
+    bool ScrollViewShown(ScrollView view) const;
+    // The detail box's text: the selected line's message, "\r\n\r\n", its stack trace.
+    std::string DetailText() const;
     void LoadScene(const std::string& name, int loggedIndex);
     static engine::Task<> LoadAndEnter(engine::Ref<GameplayDebugger> self, std::string name, int loggedIndex);
     void AfterLoad();
@@ -159,6 +181,8 @@ private:
     bool capturing_ = false;  // inside HandleLogMessage (a line logged meanwhile is not captured)
     bool pointerWasDown_ = false;
     bool dragging_ = false;
+    int scrollDrag_ = -1;
+    float clickY_ = 0.0f;  // the screen height of the click being handled  // the view whose scroll bar is being dragged, -1 for none
     engine::Vector2 lastPointer_;
 };
 

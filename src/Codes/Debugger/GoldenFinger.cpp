@@ -3,12 +3,14 @@
 #include "Codes/GameInit.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/GameSettingManager.h"
 #include "Codes/StartupSequence.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/input/InputDevice.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace Codes::Debugger {
 
@@ -27,7 +29,9 @@ void GoldenFinger::CheckHotKeys() {
     hWasDown_ = hDown;
     if (GameSettingManager::CurrentDebugMode() == GameSettingManager::EDebugMode::Off) return;
 
-    if (pPressed) {
+    if (pPressed && restarting_) {
+        D::Log("[Game Debugger] A restart is still loading; this one is ignored");
+    } else if (pPressed) {
         Modules::AchievementSystem::DataModel::AchievementStatus::ResetAll();
         if (auto* manager = engine::FindObjectOfType<Modules::AchievementSystem::AchievementManager>(true))
             manager->LoadAchievementState();
@@ -44,8 +48,20 @@ void GoldenFinger::RestartApplication() {
         D::Warning("RestartApplication: no start-up object, so the game cannot restart");
         return;
     }
+    if (restarting_) return;
     ++restarts;
-    StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit>(*init)).Forget();
+    // A fresh start runs at normal speed and unpaused.
+    if (auto* pause = Modules::GamePauseManager::InstanceOrNull(); pause && pause->isPaused) pause->ResumeGame();
+    engine::Time::SetTimeScale(1.0f);
+    RunRestart(engine::Ref<GameInit>(*init)).Forget();
+}
+
+engine::Task<> GoldenFinger::RunRestart(engine::Ref<GameInit> init) {
+    restarting_ = true;
+    struct Done {
+        ~Done() { restarting_ = false; }
+    } done;
+    co_await StartupSequence::LoadFirstGameLevel(init);
 }
 
 }  // namespace Codes::Debugger

@@ -75,6 +75,32 @@ protected:
             e.step();
         }
     }
+    // The game's tables, so that the build list holds the levels after the two start-up scenes.
+    static void LoadTables() {
+        const std::filesystem::path build = MOMENTS_BUILD_DIR;
+        engine::Resources::AddFileRoot(build / "Resources");
+        engine::StreamingAssets::SetPath(build / "StreamingAssets");
+        ASSERT_TRUE(Codes::Modules::Loader::DataTableLoader::InitSync().ok());
+        ASSERT_TRUE(Codes::Modules::Loader::AssetsLoader::InitSync().ok());
+    }
+    static void UnloadTables() {
+        Codes::Modules::Loader::DataTableLoader::Clear();
+        engine::Resources::Clear();
+        engine::StreamingAssets::ResetPath();
+    }
+    // Presses the mouse at one point, moves it to another and lets go.
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        auto& input = engine::InputSystem::Current();
+        using A = engine::InputEvent::PointerAction;
+        input.QueuePointer(input.mouse(), 0, A::Move, {from.x, 450 - from.y});
+        e.step();
+        input.QueuePointer(input.mouse(), 0, A::Down, {from.x, 450 - from.y});
+        e.step();
+        input.QueuePointer(input.mouse(), 0, A::Move, {to.x, 450 - to.y});
+        e.step();
+        input.QueuePointer(input.mouse(), 0, A::Up, {to.x, 450 - to.y});
+        e.step();
+    }
     engine::HeadlessEngine e;
     GameplayDebugger* debugger = nullptr;
 };
@@ -146,7 +172,8 @@ TEST_F(DebugWindow, AHiddenSelectedRowStillFillsTheDetailBox) {
     debugger->ClickRow(1);
     debugger->ToggleFilter("Err");
     EXPECT_EQ(debugger->selectedLogIndex, 1);
-    EXPECT_TRUE(Shows("message 1\r\n\r\nat frame"));
+    EXPECT_TRUE(Shows("message 1"));
+    EXPECT_TRUE(Shows("at frame"));
     int rows = 0;
     for (const auto& w : debugger->Layout())
         if (w.kind == GameplayDebugger::Widget::Kind::Toggle && w.text.rfind("[Info]", 0) == 0) ++rows;
@@ -358,4 +385,182 @@ TEST_F(DebugWindow, WithTheTablesTheToolLoadsTheFirstLevelByIndex) {
     Codes::Modules::Loader::DataTableLoader::Clear();
     engine::Resources::Clear();
     engine::StreamingAssets::ResetPath();
+}
+
+// The console's list scrolls by its scroll bar: at first the oldest nine rows show; dragging the
+// bar's thumb to the bottom shows the newest, back to the top the oldest. New lines do not move
+// it, and a scroll position is always kept within the content.
+TEST_F(DebugWindow, TheMessageListScrollsByItsBar) {
+    for (int i = 0; i < 30; ++i) debugger->HandleLogMessage("line " + std::to_string(i), "", LogMessageType::Log);
+    debugger->ClickFps();
+    auto rowShown = [&](int i) {
+        for (const auto& w : debugger->Layout())
+            if (w.kind == GameplayDebugger::Widget::Kind::Toggle && w.text.size() > 6 &&
+                w.text.substr(w.text.rfind("] ") + 2) == "line " + std::to_string(i))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_TRUE(rowShown(8));
+    EXPECT_FALSE(rowShown(9));
+    EXPECT_EQ(debugger->MaxScroll(Codes::Debugger::ScrollView::LogList), 21 * 18.0f);
+
+    // The bar is the right 10 pixels of the list (x 584..594, y 86..251 in the window at 0, 0).
+    Drag({589, 100}, {589, 251});
+    EXPECT_EQ(debugger->logListScroll.y, 21 * 18.0f);
+    EXPECT_TRUE(rowShown(29));
+    EXPECT_FALSE(rowShown(20));
+    debugger->HandleLogMessage("line 30", "", LogMessageType::Log);
+    EXPECT_EQ(debugger->logListScroll.y, 21 * 18.0f) << "a new line leaves the list where it is";
+    Drag({589, 240}, {589, 86});
+    EXPECT_EQ(debugger->logListScroll.y, 0.0f);
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_EQ(debugger->selectedLogIndex, -1) << "the bar selects no row";
+
+    debugger->ScrollTo(Codes::Debugger::ScrollView::LogList, 1e6f);
+    EXPECT_EQ(debugger->logListScroll.y, 22 * 18.0f);
+    debugger->ScrollTo(Codes::Debugger::ScrollView::LogList, -5);
+    EXPECT_EQ(debugger->logListScroll.y, 0.0f);
+    // Fewer rows than the view holds: nothing to scroll, no bar.
+    debugger->ClickClear();
+    debugger->ScrollTo(Codes::Debugger::ScrollView::LogList, 100);
+    EXPECT_EQ(debugger->logListScroll.y, 0.0f);
+}
+
+// The detail box shows every line of the message and its stack trace (not only the first one),
+// five at a time, and scrolls to the rest.
+TEST_F(DebugWindow, TheDetailBoxShowsEveryLineAndScrolls) {
+    debugger->HandleLogMessage("first\nsecond\r\nthird\rfourth", "frame one\nframe two\nframe three", LogMessageType::Error);
+    debugger->ClickFps();
+    debugger->ClickRow(0);
+    for (const char* line : {"first", "second", "third", "fourth"}) EXPECT_TRUE(Shows(line)) << line;
+    EXPECT_FALSE(Shows("frame three")) << "below the box until it scrolls";
+    // Lines: 4 of the message, one empty, 3 of the stack trace; 5 fit.
+    const auto detail = Codes::Debugger::ScrollView::LogDetail;
+    EXPECT_EQ(debugger->MaxScroll(detail), 3 * 18.0f);
+    Drag({589, 260}, {589, 355});
+    EXPECT_EQ(debugger->logDetailScroll.y, 3 * 18.0f);
+    for (const char* line : {"fourth", "frame one", "frame two", "frame three"}) EXPECT_TRUE(Shows(line)) << line;
+    EXPECT_FALSE(Shows("third"));
+
+    // Drawn on the screen as well: every shown line is an item of its own, uncut.
+    engine::Graphics::RenderFrame();
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot("debug_window_detail.png"));
+}
+
+// The System tab scrolls once its labels no longer fit the window.
+TEST_F(DebugWindow, TheSystemTabScrollsWhenItsLabelsDoNotFit) {
+    debugger->ClickFps();
+    debugger->ClickTab(DebugType::System);
+    const auto view = Codes::Debugger::ScrollView::SystemInfo;
+    EXPECT_EQ(debugger->MaxScroll(view), 0.0f) << "all thirteen fit the full window";
+    debugger->windowRect.height = 200;  // the view is 120 high: six labels
+    EXPECT_EQ(debugger->MaxScroll(view), 7 * 18.0f);
+    auto startsWith = [&](const std::string& caption) {
+        for (const auto& t : Texts())
+            if (t.rfind(caption, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(startsWith("操作系统："));
+    EXPECT_FALSE(startsWith("设备类型："));
+    Drag({589, 90}, {589, 200});
+    EXPECT_EQ(debugger->systemInfoScroll.y, 7 * 18.0f);
+    EXPECT_FALSE(startsWith("操作系统："));
+    EXPECT_TRUE(startsWith("设备类型："));
+}
+
+// After a pause has set the scale to 0, a click on the bar's current value applies it again;
+// the bar does not override the pause by itself on later passes.
+TEST_F(DebugWindow, AClickOnTheBarsCurrentValueAppliesIt) {
+    debugger->ClickFps();
+    debugger->ClickTab(DebugType::GamePlay);
+    debugger->MoveTimeScaleBar(3);
+    engine::Time::SetTimeScale(0);
+    e.step(3);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    // The bar: y 190..206, 19 steps of 588 / 19 pixels from x 6; value 3 is around x 80.
+    Click(80, 198);
+    EXPECT_EQ(debugger->timeScaleValue, 3.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 3.0f);
+}
+
+// Redrawing the window, whichever tab, writes nothing to the settings store: the switches are
+// stored only when they change.
+TEST_F(DebugWindow, APlainRedrawWritesNoSettings) {
+    auto& store = engine::SettingsStore::Current();
+    debugger->ClickFps();
+    for (int tab = 0; tab < 7; ++tab) {
+        debugger->ClickTab(static_cast<DebugType>(tab));
+        (void)debugger->Layout();
+        engine::Graphics::RenderFrame();
+        e.step(2);
+    }
+    debugger->ClickTab(DebugType::GamePlay);
+    e.step(5);
+    engine::Graphics::RenderFrame();
+    EXPECT_FALSE(store.HasKey(GameplayDebugger::kSkipLevelIntroKey));
+    EXPECT_FALSE(store.HasKey(GameplayDebugger::kResetTimeScaleKey));
+    debugger->SetSkipLevelIntro(false);  // unchanged (absent reads as false): still nothing written
+    EXPECT_FALSE(store.HasKey(GameplayDebugger::kSkipLevelIntroKey));
+}
+
+// The jumps by build index: "last level" from index 1 or 2 loads index 2 and never says it loaded
+// directly; "next level" from the last scene of the list (without a flow) loads that scene again
+// and says so; "next level" inside a level only sends its flow to "Exit" and loads nothing itself.
+TEST_F(DebugWindow, TheJumpsByBuildIndexAtTheEdgesOfTheList) {
+    LoadTables();
+    if (HasFatalFailure()) return;
+    const auto list = GameplayDebugger::BuildList();
+    ASSERT_GE(list.size(), 3u);
+    const auto isActive = [](const std::string& name) { return engine::SceneManager::GetActiveScene().name() == name; };
+    const std::string direct = "[Game Debugger] Directly load scene";
+    auto saidDirect = [&](const engine::LogCapture& log) {
+        for (const auto& t : log.Texts(engine::LogType::Info))
+            if (t.find(direct) != std::string::npos) return true;
+        return false;
+    };
+
+    for (const char* from : {"_OpeningScene", "L000GameStart"}) {
+        engine::SceneManager::LoadSceneNow(from);
+        engine::Scene before = engine::SceneManager::GetActiveScene();
+        engine::LogCapture log;
+        debugger->LastLevel();
+        ASSERT_TRUE(e.stepUntil([&] {
+            engine::Scene now = engine::SceneManager::GetActiveScene();
+            return now.name() == list[2] && !(now == before);
+        }, 120)) << from;
+        e.step(3);
+        EXPECT_FALSE(saidDirect(log)) << from;
+    }
+
+    // The last scene of the list, its level flow taken away: "next level" loads it again.
+    engine::SceneManager::LoadSceneNow(list.back());
+    for (auto* flow : engine::FindObjectsOfType<Codes::FlowMachine::BaseStateMainFlow>()) engine::Destroy(flow->gameObject());
+    e.step();
+    ASSERT_EQ(engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(), nullptr);
+    {
+        engine::LogCapture log;
+        debugger->NextLevel();
+        const std::string expected = direct + " " + std::to_string(list.size() - 1) + ".";
+        ASSERT_TRUE(e.stepUntil([&] { return log.Contains(engine::LogType::Info, expected); }, 120)) << expected;
+        EXPECT_TRUE(isActive(list.back()));
+    }
+
+    // Inside a level: the flow goes to "Exit", nothing is loaded directly.
+    engine::SceneManager::LoadSceneNow("TestWiringLevel");
+    debugger->ResetLevel();  // loads it again and brings it to "Interaction"
+    Codes::FlowMachine::BaseStateMainFlow* flow = nullptr;
+    ASSERT_TRUE(e.stepUntil([&] {
+        flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+        return flow && flow->IsInState("Interaction");
+    }, 120));
+    {
+        engine::LogCapture log;
+        debugger->NextLevel();
+        EXPECT_TRUE(log.Contains(engine::LogType::Info, "[Game Debugger] Transit to Exit State."));
+        EXPECT_TRUE(flow->IsInState("Exit"));
+        e.step(10);
+        EXPECT_FALSE(saidDirect(log));
+    }
+    UnloadTables();
 }

@@ -14,6 +14,7 @@
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/GameSettingManager.h"
 #include "Codes/Modules/InputSystem/DebugInput.h"
 #include "Codes/Modules/LinkingSystem/GameLinkStatus.h"
@@ -31,6 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -140,4 +142,37 @@ TEST_F(Keys, WithoutADebugModeTheKeysDoNothing) {
     Key(engine::Key::P, false);
     EXPECT_NE(engine::SettingsStore::Current().GetString("AchievementStatusMap").find("L001_A0"), std::string::npos);
     EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore);
+}
+
+// A restart lifts a pause and puts the time scale back to 1; a second P while the restart's load
+// of the start menu still runs is ignored (one restart, one wipe message).
+TEST_F(Keys, ARestartLiftsThePauseAndIgnoresASecondPWhileLoading) {
+    StartGame(Codes::Modules::GameSettingManager::EDebugMode::Simplified);
+    if (HasFatalFailure()) return;
+    engine::Time::SetTimeScale(5);
+    auto* pause = Codes::Modules::GamePauseManager::Instance();
+    pause->PauseGame();
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    const int restartsBefore = Codes::Debugger::GoldenFinger::restarts;
+
+    engine::LogCapture log;
+    Key(engine::Key::P, true);
+    EXPECT_FALSE(pause->isPaused);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(Codes::Debugger::GoldenFinger::Restarting());
+    Key(engine::Key::P, false);
+    Key(engine::Key::P, true);  // still loading: ignored
+    Key(engine::Key::P, false);
+    EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore + 1);
+    size_t resets = 0;
+    for (const auto& text : log.Texts(engine::LogType::Info)) resets += text == "<color=#7F7F7F> Reset Achievement State</color>";
+    EXPECT_EQ(resets, 1u);
+    ASSERT_TRUE(e.stepUntil([] { return !Codes::Debugger::GoldenFinger::Restarting(); }, 300));
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("L000GameStart").IsValid());
+
+    // Once the start menu is back, P restarts again.
+    Key(engine::Key::P, true);
+    Key(engine::Key::P, false);
+    EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore + 2);
+    ASSERT_TRUE(e.stepUntil([] { return !Codes::Debugger::GoldenFinger::Restarting(); }, 300));
 }

@@ -35,6 +35,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
+#include "tests/Codes/FlowMachine/LevelTableForTests.h"
 
 using Codes::FlowMachine::BaseStateMainFlow;
 using Codes::Levels::LTestLevel::LTestLevelActor;
@@ -141,20 +142,7 @@ protected:
 
     // The level table with the given rows (id, scene, next scene); the other tables empty.
     static void UseLevelTable(const std::vector<std::tuple<int, std::string, std::string>>& rows) {
-        cfg::ByteBufWriter level;
-        level.WriteSize(static_cast<int>(rows.size()));
-        for (const auto& [id, scene, next] : rows) {
-            level.WriteInt(id);
-            level.WriteString(scene);
-            level.WriteString(next);
-            level.WriteString("LevelTitle/" + scene);
-            level.WriteString("7");
-        }
-        auto bytes = level.Bytes();
-        AssetsLoader::ConfigTables = std::make_shared<const cfg::Tables>([bytes](const std::string& name) {
-            if (name == "level_tblevelconfig") return std::make_shared<cfg::ByteBuf>(bytes);
-            return std::make_shared<cfg::ByteBuf>(std::vector<std::uint8_t>{0x00});
-        });
+        LevelTableForTests::UseLevelTable(rows);
     }
 
     // Loads the test level and fetches its parts (nothing has started yet).

@@ -159,7 +159,7 @@ void SampleAchievementStickerUnit::RefreshSticker() {
     if (status && status->achieved) {
         D::ToDo("Unlocked Sticker - add extra visual effects");
     } else {
-        D::ToDo(engine::Format("$achievementState.progress: {0}", status ? status->progress : 0.0f));
+        D::ToDo("$achievementState.progress: {achievementState.progress}");  // the text as it stands
     }
     LogMilestone(item, status);
 }

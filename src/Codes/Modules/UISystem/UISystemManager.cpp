@@ -195,7 +195,13 @@ void UISystemManager::OnPauseMenuOpenChanged(bool isOpen) {
 
 void UISystemManager::OnFidgetPanelOpenChanged(bool isOpen) {
     auto* fidget = fidgetSystem_.get();
-    if (!fidget) return;
+    if (!fidget) {
+        if (isOpen && !fidgetMissingTold_) {
+            fidgetMissingTold_ = true;
+            D::Warning("UISystemManager: the UI system object has no fidget-toy system; the toy panel is not shown");
+        }
+        return;
+    }
     if (isOpen) fidget->Open();
     else fidget->Close();
 }

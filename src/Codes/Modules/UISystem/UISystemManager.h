@@ -187,6 +187,7 @@ private:
     engine::Ref<Fidget::Core::FidgetSystem> fidgetSystem_;
     int selectedOptionIndex_ = -1;
     bool queryPanelsMissingTold_ = false;
+    bool fidgetMissingTold_ = false;
     bool panelMissingTold_[2] = {false, false};
 };
 

@@ -129,6 +129,15 @@ TEST_F(AchievementManagerTest, KeysWithoutAnItemOrAStatusUnlockNothing) {
         << Stored();
 }
 
+// A fractional progress is stored as the float it is ("0.3", not the double it widens to).
+TEST_F(AchievementManagerTest, AFractionalProgressIsStoredAsItsFloat) {
+    AchievementManager& manager = Loaded();
+    manager.SetAchievementProgress("L060_A3", 0.3f);
+    EXPECT_NE(Stored().find(R"("L060_A3":{"key":"L060_A3","progress":0.3,"lastProgressUpdate":0,"achieved":false})"),
+              std::string::npos)
+        << Stored();
+}
+
 TEST_F(AchievementManagerTest, ProgressAchievementsUnlockAtTheirGoal) {
     AchievementManager& manager = Loaded();
     auto status = AchievementStatus::GetStatus("L060_A3");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/Codes/Modules/AudioSystem/SoundTablesForTests.h"
 #include "Codes/Modules/AudioSystem/AuEventKit.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
@@ -44,32 +45,8 @@ constexpr std::uint32_t kNotebookOpenEvent = 2731948227u;
 
 // The build's tables, with the sound table written from its source plus the two broken rows.
 std::shared_ptr<const cfg::Tables> Tables() {
-    return std::make_shared<const cfg::Tables>([](const std::string& name) {
-        if (name != "audio_tbsoundeventhub") {
-            std::ifstream in(kBuildDir / "StreamingAssets" / Codes::Modules::Loader::DataTableLoader::TablePath(name),
-                             std::ios::binary);
-            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-            return std::make_shared<cfg::ByteBuf>(std::move(bytes));
-        }
-        std::ifstream in(kSourceDir / "assets/tables/audio_tbsoundeventhub.json");
-        auto rows = nlohmann::json::parse(in);
-        rows.push_back({{"id", kZeroEventRow}, {"DefineKey", "Zero"}, {"SoundEventId", 0}, {"SoundEventName", "x"},
-                        {"SoundBankName", "UI_SBK"}, {"AudioType", "SOUND"}});
-        rows.push_back({{"id", kHugeEventRow}, {"DefineKey", "Huge"}, {"SoundEventId", 5000000000ll}, {"SoundEventName", "y"},
-                        {"SoundBankName", "UI_SBK"}, {"AudioType", "SOUND"}});
-        cfg::ByteBufWriter w;
-        w.WriteSize(static_cast<int>(rows.size()));
-        for (const auto& row : rows) {
-            w.WriteInt(row["id"].get<int>());
-            w.WriteString(row["DefineKey"].get<std::string>());
-            w.WriteLong(row["SoundEventId"].get<long long>());
-            w.WriteString(row["SoundEventName"].get<std::string>());
-            w.WriteString(row["SoundBankName"].get<std::string>());
-            const std::string type = row["AudioType"];
-            w.WriteInt(type == "SOUND" ? 0 : type == "VOICE" ? 1 : 2);
-        }
-        return std::make_shared<cfg::ByteBuf>(w.TakeBytes());
-    });
+    return SoundTablesForTests::TablesWith(
+        {{kZeroEventRow, 0, "Zero", "x"}, {kHugeEventRow, 5000000000ll, "Huge", "y"}});
 }
 
 void ResetProcessState() {

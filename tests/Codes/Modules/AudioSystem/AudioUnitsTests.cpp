@@ -8,6 +8,7 @@
 
 #include "Codes/Levels/Common/MiscItem/MovingCarItem.h"
 #include "Codes/Levels/L003/BusStopMainActorController.h"
+#include "tests/Codes/Modules/AudioSystem/SoundTablesForTests.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/AudioSystem/Units/AudioPlayableTriggers.h"
@@ -53,32 +54,10 @@ struct Row {
 };
 
 // The build's tables, with the sound table written from its source plus `extra` rows.
-std::shared_ptr<const cfg::Tables> Tables(std::vector<Row> extra) {
-    return std::make_shared<const cfg::Tables>([extra](const std::string& name) {
-        if (name != "audio_tbsoundeventhub") {
-            std::ifstream in(kBuildDir / "StreamingAssets" / Codes::Modules::Loader::DataTableLoader::TablePath(name),
-                             std::ios::binary);
-            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-            return std::make_shared<cfg::ByteBuf>(std::move(bytes));
-        }
-        std::ifstream in(kSourceDir / "assets/tables/audio_tbsoundeventhub.json");
-        auto rows = nlohmann::json::parse(in);
-        for (const Row& r : extra)
-            rows.push_back({{"id", r.id}, {"DefineKey", "Extra"}, {"SoundEventId", r.eventId}, {"SoundEventName", "x"},
-                            {"SoundBankName", "UI_SBK"}, {"AudioType", "SOUND"}});
-        cfg::ByteBufWriter w;
-        w.WriteSize(static_cast<int>(rows.size()));
-        for (const auto& row : rows) {
-            w.WriteInt(row["id"].get<int>());
-            w.WriteString(row["DefineKey"].get<std::string>());
-            w.WriteLong(row["SoundEventId"].get<long long>());
-            w.WriteString(row["SoundEventName"].get<std::string>());
-            w.WriteString(row["SoundBankName"].get<std::string>());
-            const std::string type = row["AudioType"];
-            w.WriteInt(type == "SOUND" ? 0 : type == "VOICE" ? 1 : 2);
-        }
-        return std::make_shared<cfg::ByteBuf>(w.TakeBytes());
-    });
+std::shared_ptr<const cfg::Tables> Tables(const std::vector<Row>& extra) {
+    std::vector<SoundTablesForTests::ExtraRow> rows;
+    for (const Row& r : extra) rows.push_back({r.id, r.eventId});
+    return SoundTablesForTests::TablesWith(rows);
 }
 
 void ResetProcessState() {

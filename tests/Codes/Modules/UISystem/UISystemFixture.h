@@ -34,6 +34,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/Codes/FlowMachine/LevelTableForTests.h"
 
 namespace ui_test {
 
@@ -144,20 +145,7 @@ protected:
         engine::Resources::Clear();
     }
     static void UseLevelTable(const std::vector<std::tuple<int, std::string, std::string>>& rows) {
-        cfg::ByteBufWriter level;
-        level.WriteSize(static_cast<int>(rows.size()));
-        for (const auto& [id, scene, next] : rows) {
-            level.WriteInt(id);
-            level.WriteString(scene);
-            level.WriteString(next);
-            level.WriteString("LevelTitle/" + scene);
-            level.WriteString("7");
-        }
-        auto bytes = level.Bytes();
-        Codes::Modules::Loader::AssetsLoader::ConfigTables = std::make_shared<const cfg::Tables>([bytes](const std::string& name) {
-            if (name == "level_tblevelconfig") return std::make_shared<cfg::ByteBuf>(bytes);
-            return std::make_shared<cfg::ByteBuf>(std::vector<std::uint8_t>{0x00});
-        });
+        LevelTableForTests::UseLevelTable(rows);
     }
 
     // A pause-menu configuration named `name` showing `menu`, with achievements of those keys.

@@ -316,6 +316,9 @@ TEST_F(UISystemManagerTest, TheFidgetKeyOpensThePanelUnderItsGates) {
     EXPECT_TRUE(Model().isFidgetPanelOpen.Value());
     manager->CloseFidgetPanel();
     EXPECT_FALSE(Model().isFidgetPanelOpen.Value());
+    // This UI object has no fidget-toy system: said once, not passed over in silence.
+    manager->OnPerformTap(true);
+    EXPECT_EQ(Count(warnings, "has no fidget-toy system; the toy panel is not shown"), 1);
 }
 
 TEST_F(UISystemManagerTest, UpAndDownMoveTheQueryOptionAndTheConfirmationIsReadBack) {

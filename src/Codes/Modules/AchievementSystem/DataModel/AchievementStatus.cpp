@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Codes/Modules/LinkingSystem/SavedMapStore.h"
+#include "engine/json/Json.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Codes::Modules::AchievementSystem::DataModel {
@@ -42,7 +43,7 @@ engine::Json ToJson(const AchievementStatus::Map& map) {
         }
         engine::Json row = engine::Json::object();
         row["key"] = s->key;
-        row["progress"] = s->progress;
+        row["progress"] = engine::JsonFloat(s->progress);  // as a float is written: 0.3, not 0.30000001192092896
         row["lastProgressUpdate"] = s->lastProgressUpdate;
         row["achieved"] = s->achieved;
         json[k] = std::move(row);
