@@ -54,9 +54,9 @@ std::shared_ptr<engine::AnimatorController> AdamAnimatorController() {
     auto& idle = layer.AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 1.0f, true));
     // The final jump off the head of the queue, out of the ending view.
     auto jump = std::make_shared<engine::AnimationClip>("Jump", 2.5f);
-    jump->SetCurve("AdamLook", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.3f, -0.3f}, {1.2f, 7}, {2.5f, 20}},
+    jump->SetCurve("AdamLookOffset/AdamLook", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.3f, -0.3f}, {1.2f, 7}, {2.5f, 20}},
                    engine::CurveInterpolation::Smooth);
-    jump->SetCurve("AdamLook", engine::AnimatedProperty::LocalPositionX, {{0, 0}, {2.5f, 10}});
+    jump->SetCurve("AdamLookOffset/AdamLook", engine::AnimatedProperty::LocalPositionX, {{0, 0}, {2.5f, 10}});
     layer.AddState("Jump", jump);
     idle.AddTransition("Jump").If("Jump");
     return controller;
@@ -146,9 +146,12 @@ MOMENTS_LEVEL_SCENE("L001") {
     actor.mover = &mover;
     actor.adamFloater = &floater;
     // Adam's figure: the baby's skeleton ("AdamBaby_SkeletonData"), or a stand-in sprite where
-    // the skeleton files are not there.
-    auto& look = engine::GameObject::Create("AdamLook", &adam.transform());
-    look.transform().SetLocalPosition({0, -1.1f, 0});
+    // the skeleton files are not there. Its feet sit 1.1 below Adam's centre through a parent of
+    // its own, so the figure itself rests at its local origin: a hop and the final-jump clip move
+    // it from there and back.
+    auto& lookOffset = engine::GameObject::Create("AdamLookOffset", &adam.transform());
+    lookOffset.transform().SetLocalPosition({0, -1.1f, 0});
+    auto& look = engine::GameObject::Create("AdamLook", &lookOffset.transform());
     look.transform().SetLocalScale({1.5f, 1.5f, 1});
     try {
         auto data = engine::SkeletonData::Load("AdamBaby_SkeletonData");

@@ -15,6 +15,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L001/L001Scene.h"
 
@@ -327,6 +328,171 @@ TEST_F(L001ScenarioTest, TheCameraGroupShowsTheCameraOfTheState) {
     EXPECT_EQ(group->vcamEnding->follow(), nullptr);
     model->vcamState.SetValue(EVcamState::Ending);
     EXPECT_EQ(group->vcamEnding->follow(), nullptr) << "stays put";
+}
+
+TEST_F(L001ScenarioTest, AHopBringsAdamsFigureBackToWhereItStarted) {
+    Load();
+    StepSeconds(0.2);
+    ASSERT_NE(actor->adamSpriteRenderer.get(), nullptr);
+    engine::Transform& figure = actor->adamSpriteRenderer->transform();
+    auto offset = [&] { return figure.position() - actor->transform().position(); };
+    EXPECT_LT(figure.localPosition().magnitude(), 1e-5f) << "the figure rests at its local origin";
+    const engine::Vector3 start = offset();
+    EXPECT_NEAR(start.y, -1.1f, 1e-3f) << "its feet below Adam's centre";
+    for (int hop = 1; hop <= 2; ++hop) {
+        SCOPED_TRACE(hop);
+        actor->OnStartPerformInteraction(true);
+        EXPECT_FALSE(actor->canHop);
+        StepSeconds(0.15);
+        EXPECT_GT(offset().y, start.y + 0.3f) << "in the air";
+        ASSERT_TRUE(StepUntil([&] { return actor->canHop; }, 1));
+        EXPECT_NEAR(offset().x, start.x, 1e-4f);
+        EXPECT_NEAR(offset().y, start.y, 1e-4f) << "back on his feet, not raised";
+    }
+}
+
+TEST_F(L001ScenarioTest, InputFollowsAdamsState) {
+    Load();
+    StepSeconds(0.2);
+    auto* mover = actor->mover.get();
+    ASSERT_NE(mover, nullptr);
+    engine::Transform& figure = actor->adamSpriteRenderer->transform();
+    // While a hop is under way a press starts no second one.
+    actor->canHop = false;
+    actor->OnStartPerformInteraction(true);
+    StepSeconds(0.15);
+    EXPECT_LT(figure.localPosition().magnitude(), 1e-5f) << "no hop without canHop";
+    actor->canHop = true;
+    actor->OnStartPerformInteraction(false);
+    EXPECT_TRUE(actor->canHop) << "a release is no hop";
+
+    struct Case {
+        EAdamState state;
+        engine::Vector2 move;  // what the mover is asked for when the stick is at (0.6, 0.8)
+        bool hops;
+    };
+    const engine::Vector2 untouched{0.25f, -0.25f};
+    const std::vector<Case> cases = {{EAdamState::OnBridge, {0.6f, 0.8f}, true},
+                                     {EAdamState::Falling, {0.6f, 0}, false},
+                                     {EAdamState::InWater, {0.6f, 0}, false},
+                                     {EAdamState::ThrownUp, untouched, false},
+                                     {EAdamState::ResetToQueue, untouched, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        model->adamState.SetValue(c.state);
+        actor->canHop = true;
+        mover->moveVector = untouched;
+        actor->OnPerformMove({0.6f, 0.8f});
+        EXPECT_FLOAT_EQ(mover->moveVector.x, c.move.x);
+        EXPECT_FLOAT_EQ(mover->moveVector.y, c.move.y);
+        mover->moveVector = untouched;
+        actor->OnCancelMove({0.6f, 0.8f});
+        EXPECT_FLOAT_EQ(mover->moveVector.y, c.move.y) << "a release goes the same way";
+        actor->OnStartPerformInteraction(true);
+        EXPECT_EQ(!actor->canHop, c.hops);
+    }
+}
+
+TEST_F(L001ScenarioTest, TheForkUnlocksL001A0ForAdamOnlyAndHoldsOneItemAtATime) {
+    Load();
+    auto* fisherman = engine::FindObjectOfType<FishermanBubbleController>();
+    auto* adamCatchable = engine::FindObjectOfType<CatchableAdamInWater>();
+    ASSERT_TRUE(fisherman && adamCatchable);
+    engine::Collider2D* adamCollider = adamCatchable->gameObject().GetComponent<engine::Collider2D>();
+    engine::GameObject& cop = engine::Instantiate(*Scenes::L001::CopTemplate());
+    cop.transform().SetPosition({-31, -19, 0});
+    engine::Collider2D* copCollider = cop.GetComponentInChildren<engine::Collider2D>(true);
+    auto* copItem = cop.GetComponentInChildren<CatchableCopInWater>(true);
+    ASSERT_TRUE(adamCollider && copCollider && copItem);
+
+    // The fork takes the cop; Adam arriving while it is busy is left alone.
+    fisherman->OnCatchTriggerEntered(*copCollider);
+    EXPECT_EQ(fisherman->heldItem.get(), copItem);
+    fisherman->OnCatchTriggerEntered(*adamCollider);
+    EXPECT_EQ(fisherman->heldItem.get(), copItem) << "a second catch while the fork is busy";
+    StepSeconds(0.5);
+    EXPECT_FALSE(Logged("L001_A0")) << "a cop is no reason for the achievement";
+    EXPECT_FALSE(Unlocked("L001_A0"));
+    EXPECT_FALSE(Logged("Throw Adam"));
+    EXPECT_EQ(SoundTimes(Sounds::kForkStrike).size(), 1u);
+    EXPECT_EQ(State(), EAdamState::OnBridge);
+
+    // Once the fork is back, Adam is the one caught.
+    ASSERT_TRUE(StepUntil([&] { return !fisherman->heldItem; }, 10)) << "the fork never came back";
+    EXPECT_FALSE(Unlocked("L001_A0"));
+    fisherman->OnCatchTriggerEntered(*adamCollider);
+    EXPECT_EQ(fisherman->heldItem.get(), adamCatchable);
+    StepSeconds(kFrame);
+    EXPECT_TRUE(Logged("Achievement: L001_A0 is unlocked!"));
+    EXPECT_TRUE(Unlocked("L001_A0"));
+}
+
+TEST_F(L001ScenarioTest, AJumpAskedForWhileTheHeadStillJumpsIsLeftOut) {
+    Load();
+    const size_t slotCount = queue->Slots().size();
+    const auto liveSlots = [] { return engine::FindObjectsOfType<SlotUnitController>().size(); };
+    ASSERT_EQ(liveSlots(), slotCount);
+    SlotUnitController* head = queue->Slots().front().get();
+    SlotUnitController* second = queue->Slots()[1].get();
+    queue->FirstBubbleJump();
+    queue->FirstBubbleJump();  // the same head, still jumping
+    StepSeconds(0.5);
+    queue->FirstBubbleJump();
+    EXPECT_EQ(LinesWith("first bubble jump").size(), 1u);
+    // The queue's own jump, due 1 s in, also meets the jumping head; the next is 1 to 3 s later.
+    StepSeconds(1.1);
+    EXPECT_EQ(LinesWith("first bubble jump").size(), 1u);
+    ASSERT_EQ(queue->Slots().size(), slotCount) << "one slot left, one joined";
+    EXPECT_EQ(queue->Slots().front().get(), second) << "only the head left";
+    StepSeconds(0.45);  // past the finish, 2 s after the start: the jumper is gone
+    EXPECT_FALSE(engine::FindObjectsOfType<SlotUnitController>().empty());
+    for (SlotUnitController* slot : engine::FindObjectsOfType<SlotUnitController>()) EXPECT_NE(slot, head);
+    EXPECT_EQ(liveSlots(), queue->Slots().size()) << "no slot outside the queue";
+    EXPECT_EQ(queue->Slots().size(), slotCount);
+    EXPECT_EQ(queue->AdamQueueOrder(), 9);
+}
+
+TEST_F(L001ScenarioTest, AnEmptyQueueMakesNoJump) {
+    Load();
+    engine::GameObject& empty = engine::GameObject::Create("EmptyQueue");
+    auto& other = empty.AddComponent<BubbleQueueController>();
+    other.initialSlotsCount = 0;
+    other.bubbleSlotPrefab = Scenes::L001::SlotTemplate();
+    StepSeconds(kFrame);
+    ASSERT_TRUE(other.Slots().empty());
+    const size_t before = LinesWith("first bubble jump").size();
+    other.FirstBubbleJump();
+    EXPECT_EQ(LinesWith("first bubble jump").size(), before);
+    EXPECT_EQ(other.AdamQueueOrder(), 0);
+    const size_t slotObjects = engine::FindObjectsOfType<SlotUnitController>().size();
+    StepSeconds(0.5);
+    other.FirstBubbleJump();
+    EXPECT_TRUE(other.Slots().empty());
+    EXPECT_EQ(engine::FindObjectsOfType<SlotUnitController>().size(), slotObjects) << "nothing made or taken";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(L001ScenarioTest, AHeadSlotWithoutItsBubbleLeavesAndTheQueueGoesOn) {
+    Load();
+    const size_t slotCount = queue->Slots().size();
+    SlotUnitController* head = queue->Slots().front().get();
+    SlotUnitController* second = queue->Slots()[1].get();
+    ASSERT_NE(head->connectedBubbleUnit.get(), nullptr);
+    engine::LogCapture warnings;
+    engine::Destroy(&head->connectedBubbleUnit->gameObject());
+    StepSeconds(kFrame);
+    ASSERT_EQ(head->connectedBubbleUnit.get(), nullptr);
+    // The queue's first jump is due 1 s in: the bubble-less head leaves at once, with no jump.
+    ASSERT_TRUE(StepUntil([&] { return queue->Slots().front().get() == second; }, 1.5)) << "the head never left";
+    EXPECT_FALSE(Logged("first bubble jump")) << "no jump happened";
+    EXPECT_TRUE(warnings.Contains(engine::LogType::Warning, "the head slot has no bubble"));
+    EXPECT_EQ(queue->Slots().size(), slotCount);
+    StepSeconds(kFrame);
+    EXPECT_EQ(engine::FindObjectsOfType<SlotUnitController>().size(), slotCount) << "the head was destroyed, none left over";
+    // The next jumps come as usual.
+    ASSERT_TRUE(StepUntil([&] { return Logged("first bubble jump"); }, 8)) << "the queue stopped";
+    EXPECT_FALSE(queue->IsQueueStopped());
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

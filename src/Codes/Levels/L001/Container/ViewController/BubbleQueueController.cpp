@@ -88,13 +88,25 @@ void BubbleQueueController::FirstBubbleJump() {
     if (slots.empty()) return;
     engine::Ref<SlotUnitController> firstSlot = slots.front();
     if (!firstSlot || (jumpingSlot && jumpingSlot.get() == firstSlot.get())) return;
-    D::Log("first bubble jump");
     const int adamQueueOrder = AdamQueueOrder();
+    const bool canJump = firstSlot->connectedBubbleUnit.get() != nullptr;
+    if (canJump) D::Log("first bubble jump");
     if (adamQueueOrder == 1) {
         auto* manager = Modules::GameManager::InstanceOrNull();
         ModelViewControllerExtension::SendCommand(
             *this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End,
                                                                   manager ? manager->GetCurrentFlow() : nullptr));
+    }
+    if (!canJump) {
+        // A head slot without its bubble has nothing to jump and no callbacks to wait for: it
+        // leaves the queue at once, so the queue goes on.
+        engine::Log::Warning(firstSlot->gameObject().name() + ": the head slot has no bubble; it leaves the queue without a jump");
+        OnFirstBubbleJumpToTop();
+        if (firstSlot) {
+            tween::Kill(firstSlot->transform(), false);
+            engine::Destroy(&firstSlot->gameObject());
+        }
+        return;
     }
     jumpingSlot = firstSlot;
     engine::Ref<BubbleQueueController> self(this);

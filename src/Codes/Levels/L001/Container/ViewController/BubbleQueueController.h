@@ -8,7 +8,8 @@
 //
 // Each jump keeps its own head slot and Adam's index (jumps overlap: the interval can be shorter
 // than the 1.5 s to the top). A jump is not started while the head slot is still jumping, so a
-// slot is never made to jump twice, and an empty queue makes no jump.
+// slot is never made to jump twice, and an empty queue makes no jump. A head slot that has lost
+// its bubble leaves the queue at once, without a jump (and without "first bubble jump").
 #include <memory>
 #include <vector>
 
