@@ -28,9 +28,9 @@ void LevelGoalTitleCommand::OnExecute() {
 }
 
 void TitleHandlerFrameCommand::OnExecute() {
+    D::Log(" on command : {0} ", MorvLib::Core::Logger::LogType::Information, engine::Color(0, 0, 0, 0), engine::ToText(operation));
     if (operation != OperationType::ShrinkFrame && operation != OperationType::ExpandLevelGoalFrame)
         throw std::out_of_range("operation: no title frame operation " + std::to_string(static_cast<int>(operation)));
-    D::Log(" on command : {0} ", MorvLib::Core::Logger::LogType::Information, engine::Color(0, 0, 0, 0), engine::ToText(operation));
     auto* manager = GameManager::InstanceOrNull();
     auto* getter = manager ? dynamic_cast<ILevelTitleGetter*>(manager->GetCurrentFlow()) : nullptr;
     ILevelTitleHandler* title = getter ? getter->GetLevelTitleHandler() : nullptr;

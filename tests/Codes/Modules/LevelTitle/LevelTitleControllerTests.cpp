@@ -248,6 +248,10 @@ TEST_F(Title, ShowSlidesInAndTheFrameCommandWidensTheFrame) {
     TitleHandlerFrameCommand(OperationType::ExpandLevelGoalFrame).Execute();
     e.step(21, kFrame);
     EXPECT_FLOAT_EQ(frame->height, 7.0f);
+    // A value that is no operation is logged, then refused.
+    engine::LogCapture bad;
+    EXPECT_THROW(TitleHandlerFrameCommand(static_cast<OperationType>(7)).Execute(), std::out_of_range);
+    EXPECT_TRUE(bad.Contains(engine::LogType::Info, " on command : 7 "));
     Codes::Modules::GameManager::ResetForTests();
 }
 
