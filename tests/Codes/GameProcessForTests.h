@@ -1,6 +1,8 @@
 #pragma once
 // Whole-game tests (the start-up, the debugger's keys) run the real start-up in-process: between
 // tests every process-wide service goes back to its first state.
+#include <filesystem>
+
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
@@ -17,6 +19,7 @@
 #include "engine/app/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace GameProcessForTests {
 
@@ -39,6 +42,15 @@ inline void ResetProcessState() {
     Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
     engine::Resources::Clear();
     engine::StreamingAssets::ResetPath();
+}
+
+// A fresh process state reading the build's own data, with an empty settings store.
+inline void StartOnBuildData() {
+    ResetProcessState();
+    const std::filesystem::path buildDir = MOMENTS_BUILD_DIR;
+    engine::Resources::AddFileRoot(buildDir / "Resources");
+    engine::StreamingAssets::SetPath(buildDir / "StreamingAssets");
+    engine::SettingsStore::Current().DeleteAll();
 }
 
 }  // namespace GameProcessForTests

@@ -39,18 +39,12 @@ using Codes::GameInit;
 using Codes::Modules::AchievementSystem::AchievementManager;
 using Codes::Modules::AchievementSystem::DataModel::AchievementStatus;
 
-const fs::path kBuildDir = MOMENTS_BUILD_DIR;
 
 using GameProcessForTests::ResetProcessState;
 
 class StartupSequenceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetProcessState();
-        engine::Resources::AddFileRoot(kBuildDir / "Resources");
-        engine::StreamingAssets::SetPath(kBuildDir / "StreamingAssets");
-        engine::SettingsStore::Current().DeleteAll();
-    }
+    void SetUp() override { GameProcessForTests::StartOnBuildData(); }
     void TearDown() override {
         e.engine().Shutdown();  // the quit: GameInit closes the registry
         engine::SettingsStore::Current().DeleteAll();
