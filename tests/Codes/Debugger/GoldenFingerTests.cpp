@@ -37,7 +37,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Codes::GameInit;
 using Codes::Modules::AchievementSystem::AchievementManager;
 using Codes::Modules::AchievementSystem::DataModel::AchievementStatus;
