@@ -120,6 +120,40 @@ engine::Color Brush(int x, int y, int w, int h) {
     return {1, 1, 1, a};
 }
 
+// A plain disc (or square) of one colour: where an object's colour is what the player reads (the
+// cereal and their zones, the milk), it is drawn in that colour rather than a stand-in's.
+std::shared_ptr<engine::Texture2D> PlainTexture(bool round) {
+    static std::shared_ptr<engine::Texture2D> disc, square;
+    auto& texture = round ? disc : square;
+    if (!texture) {
+        if (round)
+            texture = Picture("l002_plain_disc", 64, 64, [](int x, int y, int w, int h) {
+                const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+                return engine::Color(1, 1, 1, dx * dx + dy * dy <= 0.25f ? 1.0f : 0.0f);
+            });
+        else
+            texture = Picture("l002_plain_square", 64, 64, [](int, int, int, int) { return engine::Color::white(); });
+    }
+    return texture;
+}
+
+// A plain disc (or square) of one colour, `size` in world units: where an object's colour is what
+// the player reads (the cereal and their zones, the milk), it is drawn in that colour rather than
+// as a stand-in.
+void SetPlain(engine::SpriteRenderer& r, const engine::Vector2& size, const engine::Color& color, bool round) {
+    r.SetSprite(engine::Sprite::Create(PlainTexture(round), {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f));
+    r.transform().SetLocalScale({size.x, size.y, 1});
+    r.SetColor(color);
+}
+
+engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                              const engine::Vector2& size, const engine::Color& color, bool round, int sortingOrder) {
+    auto& r = Object(name, parent, localPosition).AddComponent<engine::SpriteRenderer>();
+    SetPlain(r, size, color, round);
+    r.SetSortingOrder(sortingOrder);
+    return r;
+}
+
 struct CerealPlace {
     ECerealColorType color;
     engine::Vector2 offset;  // from the bowl's centre
@@ -187,8 +221,7 @@ void BuildBowl(engine::Transform* table) {
     auto& bowl = Object("CerealBowl", table, layout::kBowlPosition);
     AddProp("l002_bowl_rim", &bowl.transform(), {0, 0, 0}, {8, 8}, -20);
     auto& milkObject = Object("Milk", &bowl.transform(), {0, 0, 0});
-    auto& milkLook = AddProp("l002_milk_surface", &milkObject.transform(), {0, 0, 0}, {6.6f, 6.6f}, -15);
-    milkLook.SetColor({1, 1, 1, 1});
+    Plain("MilkSurface", &milkObject.transform(), {0, 0, 0}, {6.6f, 6.6f}, {0.97f, 0.96f, 0.9f, 1}, true, -15);
     auto& milkMask = AddProp("l002_milk_wave_mask", &milkObject.transform(), {0, -2.6f, 0}, {2.4f, 0.6f}, -14);
     CircleTrigger(milkObject, layout::kMilkRadius);
     milkObject.AddComponent<MilkInteractable>();
@@ -225,7 +258,7 @@ void BuildBowl(engine::Transform* table) {
         zone.cerealGroupController = &group;
         engine::Color tint = CerealTint(z.color);
         tint.a = 0.25f;
-        AddProp("l002_color_zone_mark", &zoneObject.transform(), {0, 0, 0}, {1.6f, 1.6f}, -13).SetColor(tint);
+        Plain("ColorZoneMark", &zoneObject.transform(), {0, 0, 0}, {1.6f, 1.6f}, tint, false, -13);
     }
 
     auto& landing = Object("FallingCerealGroup", table, layout::kLandingGroupPosition);
@@ -234,7 +267,7 @@ void BuildBowl(engine::Transform* table) {
     for (const CerealPlace& place : kCereal) {
         auto& piece = Object(place.name, &groupObject.transform(), {place.offset.x, place.offset.y, 0});
         auto& look = piece.AddComponent<engine::SpriteRenderer>();
-        look.SetSprite(engine::Sprite::CreatePlaceholder("l002_cereal_ring", {60, 60}));
+        look.SetSprite(engine::Sprite::Create(PlainTexture(true), {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f / 0.6f));
         look.SetColor(CerealTint(place.color));
         look.SetSortingOrder(10);
         auto& body = piece.AddComponent<engine::Rigidbody2D>();
@@ -286,7 +319,7 @@ void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
         {layout::kTableClothSize.x, layout::kTableClothSize.y, 0}, {layout::kTableClothSize.x / 2, layout::kTableClothSize.y / 2, 0}));
     meshCloth.AddComponent<engine::MeshRenderer>().SetSortingOrder(-50);
     auto& spriteCloth = Object("TableClothPaintSprite", &cloth.transform(), {0, 0, 0});
-    spriteCloth.AddComponent<engine::SpriteRenderer>();
+    spriteCloth.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-50);
 
     auto& module = Object("TableClothScratch", &cloth.transform(), {0, 0, 0});
     auto& canvas = module.AddComponent<Codes::Modules::ScratchPaint::ScratchCanvas>();
@@ -299,6 +332,7 @@ void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
     manager.mainCamera = &camera;
     manager.meshCanvas = &meshCloth;
     manager.spriteCanvas = &spriteCloth;
+    manager.renderType = Codes::Modules::ScratchPaint::ScratchManager::ScratchRenderType::SpriteRenderer;
     manager.scratchSurfaceSprite = surface;
     manager.eraseTexture = Picture("l002_milk_brush", 16, 16, Brush);
     manager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();

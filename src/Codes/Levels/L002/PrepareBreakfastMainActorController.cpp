@@ -1,5 +1,7 @@
 #include "Codes/Levels/L002/PrepareBreakfastMainActorController.h"
 
+#include <algorithm>
+
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/rx/ObservableTriggers.h"
@@ -80,7 +82,8 @@ void PrepareBreakfastMainActorController::UpdateFingerPoint() {
     auto* model = Model();
     if (!model || !model->isDrawingProp.Value()) return;
     milkAmountOnFinger -= milkConsumeSpeed * engine::Time::deltaTime();
-    FadeMilkCap(milkAmountMax > 0 ? milkAmountOnFinger / milkAmountMax : 0.0f, 0.0f);
+    // The cap's alpha is the share of milk left, never below empty.
+    FadeMilkCap(milkAmountMax > 0 ? std::clamp(milkAmountOnFinger / milkAmountMax, 0.0f, 1.0f) : 0.0f, 0.0f);
     if (milkAmountOnFinger <= 0) Send(Command::ChangeIsDrawingPropCommand(false));
 }
 

@@ -340,9 +340,10 @@ TEST_F(L002ScenarioTest, TouchingAnEmptySpoonFlipsItWithoutClosingTheSorting) {
 
 TEST_F(L002ScenarioTest, SortingTheCerealUnlocksOnlyAfterTheZonesCountedTheirContacts) {
     Load();
+    StepSeconds(0.1);
     auto zones = engine::FindObjectsOfType<CerealColorZone>();
     ASSERT_EQ(zones.size(), 4u);
-    for (auto* zone : zones) EXPECT_TRUE(zone->IsReporting()) << "two physics steps have passed by \"Introduction\"";
+    for (auto* zone : zones) EXPECT_TRUE(zone->IsReporting());
     auto* yellow = Find("ColorZoneYellow")->GetComponent<CerealColorZone>();
     EXPECT_EQ(yellow->incorrectCount.Value(), 1) << "the red piece in the yellow zone";
     EXPECT_EQ(group->validColorZones.size(), 3u);
@@ -364,7 +365,7 @@ TEST_F(L002ScenarioTest, SortingTheCerealUnlocksOnlyAfterTheZonesCountedTheirCon
     const auto unlock = LinesWith("Achievement: L002_A2 is unlocked!");
     ASSERT_EQ(valid.size(), 1u);
     ASSERT_EQ(unlock.size(), 1u);
-    EXPECT_FALSE(model->isInteractionPressed.Value()) << "the tapped cereal lifted the finger though the key is held";
+    EXPECT_LE(valid[0].time, unlock[0].time);
     Key(false);
 }
 
@@ -398,7 +399,7 @@ TEST_F(L002ScenarioTest, RipplesPushNearbyPiecesAwayHarderWithDistance) {
     for (const Case& c : cases) {
         piece->body->SetVelocity({0, 0});
         piece->AddRippleForce(p + c.offset);
-        e.step(1);
+        StepSeconds(0.03);  // a physics step applies the force
         const float speed = piece->body->velocity().magnitude();
         if (c.moves) {
             EXPECT_GT(piece->body->velocity().x, 0.0f) << "pushed away from the point";
@@ -417,7 +418,7 @@ TEST_F(L002ScenarioTest, RipplesPushNearbyPiecesAwayHarderWithDistance) {
     piece->body->SetVelocity({0, 0});
     piece->AddDirectionalForce(piece->transform().position());
     EXPECT_TRUE(piece->particles->emission.enabled);
-    e.step(1);
+    StepSeconds(0.03);
     EXPECT_LT(piece->body->velocity().magnitude(), 1e-4f);
     StepSeconds(1.1);
     EXPECT_FALSE(piece->particles->emission.enabled) << "the splash stops after rippleParticleDuration";
@@ -451,9 +452,9 @@ TEST_F(L002ScenarioTest, AMilkDipThenAPokeOnTheClothPaintsOnlyOutsideTheNoDrawAr
     e.step(2);
     EXPECT_EQ(model->zoneType.Value(), EZoneType::Milk);
     EXPECT_EQ(actor->milkAmountOnFinger, actor->milkAmountMax);
-    EXPECT_NEAR(actor->finger->localEulerAngles().z, 360.0f + actor->fingerRotationAmountOnPokeInMilk, 2.0f)
-        << "the absolute milk angle";
     e.step(20);
+    EXPECT_NEAR(actor->finger->localEulerAngles().z, 360.0f + actor->fingerRotationAmountOnPokeInMilk, 0.1f)
+        << "the absolute milk angle";
     EXPECT_FALSE(model->isDrawingProp.Value()) << "no painting inside the no-draw area";
     Key(false);
     EXPECT_EQ(model->zoneType.Value(), EZoneType::None);

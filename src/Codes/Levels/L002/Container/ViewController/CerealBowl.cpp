@@ -154,7 +154,8 @@ void CerealGroupController::ChangeColorZoneList(ECerealColorType color, bool isV
 
 void SpoonHeadTrigger::OnTriggerStay2D(engine::Collider2D& other) {
     auto* unit = other.gameObject().GetComponent<CerealUnit>();
-    if (!unit) return;
+    // A thrown piece (a static body now) leaves on its tween; it is not thrown twice.
+    if (!unit || unit->IsThrown()) return;
     if (std::none_of(cerealList.begin(), cerealList.end(), [unit](const auto& r) { return r.get() == unit; }))
         cerealList.emplace_back(unit);
 }
