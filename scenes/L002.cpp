@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/L002/Container/ViewController/CerealBowl.h"
 #include "Codes/Levels/L002/Container/ViewController/FruitInteractable.h"
@@ -349,6 +350,14 @@ void BuildFruit(engine::Transform* table) {
     fruitObject.AddComponent<FruitInteractable>().swingRotationAmount = 15.0f;
 }
 
+// Everything of the table and the arm on the table-top layer, which meets only itself: nothing of
+// the level touches what another scene leaves in the physics world (the leaving level of a page
+// transition shares it for a while).
+void OnTableTopLayer(engine::Transform& t) {
+    t.gameObject().SetLayer(Brinvale::Constants::LayerId::TableTopStuffOnly);
+    for (engine::Transform* child : t.children()) OnTableTopLayer(*child);
+}
+
 PrepareBreakfastMainActorController& BuildHand() {
     auto& root = engine::GameObject::Create("PrepareBreakfastHand");
     root.transform().SetPosition(layout::kHandWorkPosition);
@@ -408,6 +417,10 @@ PrepareBreakfastMainActorController& BuildHand() {
 }  // namespace
 
 MOMENTS_LEVEL_SCENE("L002") {
+    const int tableTop = Brinvale::Constants::LayerId::TableTopStuffOnly;
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != tableTop) engine::Physics2D::IgnoreLayerCollision(tableTop, layer);
+
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L002LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = layout::kEndToExitSeconds});
@@ -439,5 +452,6 @@ MOMENTS_LEVEL_SCENE("L002") {
     BuildBowl(&table.transform());
     BuildTableCloth(&table.transform(), *rig.camera);
     BuildFruit(&table.transform());
-    BuildHand();
+    OnTableTopLayer(table.transform());
+    OnTableTopLayer(BuildHand().transform());
 }
