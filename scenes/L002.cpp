@@ -270,7 +270,7 @@ void BuildBowl(engine::Transform* table) {
         auto& look = piece.AddComponent<engine::SpriteRenderer>();
         look.SetSprite(engine::Sprite::Create(PlainTexture(true), {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f / 0.6f));
         look.SetColor(CerealTint(place.color));
-        look.SetSortingOrder(10);
+        look.SetSortingOrder(16);  // over the spoon lying in the milk
         auto& body = piece.AddComponent<engine::Rigidbody2D>();
         body.SetGravityScale(0);
         body.SetMass(1);
@@ -279,7 +279,7 @@ void BuildBowl(engine::Transform* table) {
         piece.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
         auto& unit = piece.AddComponent<CerealUnit>();
         unit.color = place.color;
-        unit.shadow = &AddProp("l002_cereal_shadow", &piece.transform(), {0.1f, -0.1f, 0}, {0.6f, 0.6f}, 9).transform();
+        unit.shadow = &AddProp("l002_cereal_shadow", &piece.transform(), {0.1f, -0.1f, 0}, {0.6f, 0.6f}, 15).transform();
         unit.shadow->gameObject().GetComponent<engine::SpriteRenderer>()->SetColor({0, 0, 0, 0.3f});
         Particles("CerealSplash", &piece.transform(), {0, 0, 0}, {1, 1, 1, 0.8f}, 10, true);
         piece.AddComponent<CerealInteractable>();
