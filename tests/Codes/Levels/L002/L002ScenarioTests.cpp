@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -511,6 +512,49 @@ TEST_F(L002ScenarioTest, AMilkDipThenAPokeOnTheClothPaintsOnlyOutsideTheNoDrawAr
     ASSERT_FALSE(png.empty());
     std::ofstream((dir / "L002-tablecloth-mask.png").string(), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+TEST_F(L002ScenarioTest, OnlyAStartPokeDipsTheFingerAndOnlyAReleaseFromTheMilkDriesIt) {
+    Load();
+    WaitForHand();
+    auto* milk = Find("Milk")->GetComponent<MilkInteractable>();
+    std::vector<engine::Vector3> ripples;
+    PrepareBreakfastContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyAddRippleForceArgs>::Create(
+        [&](Sender, const Event::NotifyAddRippleForceArgs& a) { ripples.push_back(a.ripplePosition); }));
+    for (EFingerPokeState stage : {EFingerPokeState::FinishPoke, EFingerPokeState::NoPoke}) {
+        model->fingerPokeState = stage;
+        milk->InteractWith({}, actor->interactableActor.get());
+        EXPECT_EQ(model->zoneType.Value(), EZoneType::None) << static_cast<int>(stage);
+    }
+    EXPECT_TRUE(ripples.empty());
+    model->fingerPokeState = EFingerPokeState::StartPoke;
+    milk->InteractWith({}, actor->interactableActor.get());
+    EXPECT_EQ(model->zoneType.Value(), EZoneType::Milk);
+    ASSERT_EQ(ripples.size(), 1u);
+    EXPECT_EQ(ripples[0], Tip().position()) << "the ripple starts at the finger's point";
+
+    // A release while the finger is on the spoon leaves the zone as it is.
+    PrepareBreakfastContainer::Container()->SendCommand(*std::make_unique<Command::ChangeZoneTypeCommand>(EZoneType::Spoon));
+    PrepareBreakfastContainer::Container()->SendCommand(*std::make_unique<Command::ChangeIsInteractionPressedCommand>(true));
+    PrepareBreakfastContainer::Container()->SendCommand(*std::make_unique<Command::ChangeIsInteractionPressedCommand>(false));
+    EXPECT_EQ(model->zoneType.Value(), EZoneType::Spoon);
+}
+
+TEST_F(L002ScenarioTest, ASpoonPoseCutShortGivesTheInputBack) {
+    Load();
+    WaitForHand();
+    auto* container = PrepareBreakfastContainer::Container();
+    container->SendCommand(*std::make_unique<Command::ChangeZoneTypeCommand>(EZoneType::Spoon));
+    e.step(2);
+    Key(true);
+    EXPECT_FALSE(model->isInteractionPressed.Value()) << "no input during the spoon pose";
+    Key(false);
+    // A lift (a tapped cereal, say) stops the hand's tweens, the pose among them.
+    container->SendCommand(*std::make_unique<Command::ResumeFingerCommand>());
+    e.step(1);
+    Key(true);
+    EXPECT_TRUE(model->isInteractionPressed.Value()) << "the hand takes input again";
+    Key(false);
 }
 
 TEST_F(L002ScenarioTest, HoldingThePokeUntilTheMilkRunsOutStopsThePainting) {
