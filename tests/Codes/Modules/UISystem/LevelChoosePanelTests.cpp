@@ -216,6 +216,7 @@ TEST_F(LevelChoosePanelTest, HoldingResetWipesBothMapsAndLocksEveryLevel) {
     auto* reset = panel->resetLevelItem.get();
     ASSERT_TRUE(reset);
     panel->ChangeSelectionStates(ESelectedStates::ResetLevelData);
+    store.SetString("GameLinkStatusMap", "{\"kept\":1}");
 
     panel->OnStartPerformInteraction(true);
     e.step(60);
@@ -228,6 +229,7 @@ TEST_F(LevelChoosePanelTest, HoldingResetWipesBothMapsAndLocksEveryLevel) {
     e.step(static_cast<int>(reset->maxTimeToReset * 60) + 2);
     EXPECT_EQ(store.GetString("LevelStatusMap"), "{}");
     EXPECT_EQ(store.GetString("AchievementStatusMap"), "{}");
+    EXPECT_EQ(store.GetString("GameLinkStatusMap"), "{\"kept\":1}") << "the links between levels are not part of the reset";
     EXPECT_FALSE(LevelStatus::IsLevelStarted(10005));
     EXPECT_EQ(panel->maxSelectableIndex, -1);
     EXPECT_FLOAT_EQ(panel->levelDescriptionItem->canvasGroup->alpha, 0.0f) << "the description is hidden";
