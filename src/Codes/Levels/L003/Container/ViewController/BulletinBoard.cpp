@@ -133,7 +133,12 @@ void BulletinBoardController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyCoverFlyerArgs>::Create(this, &BulletinBoardController::OnCoverFlyer));
     engine::UpdateAsObservable(*this).Subscribe(*this, [this] { OnFrameUpdate(engine::Time::deltaTime()); });
-    if (auto* input = gameInput.get()) input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IInputMoveActor*>(this));
+    // The board's own input: registered, and its game switch on (the level flow works its state
+    // switch like every input's), so the hand follows the move input whenever the view is open.
+    if (auto* input = gameInput.get()) {
+        input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IInputMoveActor*>(this));
+        input->SwitchInputEnabled(true);
+    }
 }
 
 bool BulletinBoardController::IsBoardView() {
