@@ -183,20 +183,24 @@ MOMENTS_LEVEL_SCENE("L003") {
     bind("End", Stage::OnEnter, &L003LevelFlow::OnEnterEndState);
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L003", 7.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig("L003", 6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-11.5f, 6.0f, 10});
+    titleObject.transform().SetLocalPosition({-3.0f, 5.1f, 10});
     auto& titleTextObject = titleObject.AddComponent<engine::WorldText>();
+    titleTextObject.SetRectSize({14, 1.4f});
     titleTextObject.SetFontSize(8);
     titleTextObject.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
     flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({11.5f, -6.2f, 10});
-    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
+    pageObject.transform().SetLocalPosition({8.9f, -5.2f, 10});
+    auto& pageTextObject = pageObject.AddComponent<engine::WorldText>();
+    pageTextObject.SetRectSize({2, 1});
+    flow.pageText = &pageTextObject;
+    flow.pageText->SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Bottom);
     flow.pageText->SetFontSize(7);
     flow.pageText->SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
-    rig.frame->width = 24.0f;
-    rig.frame->height = 13.4f;
+    rig.frame->width = 20.6f;
+    rig.frame->height = 11.4f;
     // The split of the board view: the street panel and the board panel slide beside the view.
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     auto& streetPanel = engine::GameObject::Create("CutscenePanelStreet", &rig.camera->transform());
@@ -206,8 +210,8 @@ MOMENTS_LEVEL_SCENE("L003") {
 
     auto& vcamObject = engine::GameObject::Create("CameraSwitch", &rig.vcamGroup->transform());
     auto& cameras = vcamObject.AddComponent<CameraSwitchController>();
-    cameras.vcamRight = &Scenes::Templates::AddVirtualCamera(rig, "VcamRight", {4, 0, -10}, 7.0f);
-    cameras.vcamLeft = &Scenes::Templates::AddVirtualCamera(rig, "VcamLeft", {-12, 0, -10}, 7.0f);
+    cameras.vcamRight = &Scenes::Templates::AddVirtualCamera(rig, "VcamRight", {4, -1.5f, -10}, 6.0f);
+    cameras.vcamLeft = &Scenes::Templates::AddVirtualCamera(rig, "VcamLeft", {-12, -1.5f, -10}, 6.0f);
     cameras.vcamCloseUp = &Scenes::Templates::AddVirtualCamera(
         rig, "VcamCloseUp", Scenes::L003::kCloseUpCentre + engine::Vector3(1.5f, 0, -10), 6.5f);
     cameras.vcamCloseUpPug = &Scenes::Templates::AddVirtualCamera(
@@ -378,7 +382,7 @@ MOMENTS_LEVEL_SCENE("L003") {
 
     // ---- vehicles
     auto& carLane = engine::GameObject::Create("CarLane");
-    carLane.transform().SetPosition({0, y - 4.4f, 0});
+    carLane.transform().SetPosition({0, y - 3.7f, 0});
     auto& car0 = AddVehicle("CarRed", "l003_car_red", carLane.transform(), {40, 0, 0}, {4.5f, 1.8f}, Sounds::kCarEngine);
     auto& car1 = AddVehicle("CarTaxi", "l003_car_taxi", carLane.transform(), {40, 0, 0}, {4.8f, 1.9f}, Sounds::kCarEngine);
     auto& car2 = AddVehicle("VanBlue", "l003_van_blue", carLane.transform(), {40, 0, 0}, {5.5f, 2.4f}, Sounds::kCarEngine);
@@ -400,9 +404,9 @@ MOMENTS_LEVEL_SCENE("L003") {
     AddProp("l003_parcel_dropped_by_carpet", &drop.transform(), {0, y - 3.5f, 0}, {0.8f, 0.6f}, 4);
     drop.AddComponent<FlyingCarpetDropItemTrigger>();
 
-    flow.normalCarSequence.nodes = {CarNode(car0, 1.0f, 5.0f, -80), CarNode(car1, 3.0f, 5.5f, -80), CarNode(car2, 3.0f, 6.0f, -80)};
-    flow.randomCarSequence.nodes = {CarNode(car1, 1.0f, 5.0f, -80), CarNode(carpet, 2.0f, 7.0f, -80), CarNode(car2, 2.0f, 5.5f, -80),
-                                    CarNode(car0, 2.0f, 5.0f, -80)};
+    flow.normalCarSequence.nodes = {CarNode(car0, 1.0f, 8.0f, -80), CarNode(car1, 3.0f, 8.5f, -80), CarNode(car2, 3.0f, 9.0f, -80)};
+    flow.randomCarSequence.nodes = {CarNode(car1, 1.0f, 8.0f, -80), CarNode(carpet, 2.0f, 9.0f, -80), CarNode(car2, 2.0f, 8.5f, -80),
+                                    CarNode(car0, 2.0f, 8.0f, -80)};
 
     // ---- the close-up of the board
     auto& game = Scenes::L003::BuildBoardCloseUp();

@@ -12,7 +12,7 @@ namespace Scenes::L003 {
 // The street (world units): the sidewalk at y -3 (Adam's feet), the road below it. From left to
 // right: the money bag (x -14), Adam's start (-8), the bus stop (-3; its zone spans -6 to 0),
 // the flyer man (5), the bulletin board (10) and the pug (14). The left camera looks at x -12,
-// the right one (live at the start) at x 4. The bus comes from the right and stops at the
+// the right one (live at the start) at x 4, both 1.5 below the sidewalk's middle. The bus comes from the right and stops at the
 // bus stop (its lane's origin is at x 24, so its local stop -27 is the world's -3).
 inline constexpr float kSidewalkY = -3.0f;
 inline constexpr float kMoneyBagX = -14.0f;

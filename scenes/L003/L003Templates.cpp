@@ -154,6 +154,8 @@ BulletinBoardController& BuildBoardCloseUp() {
     auto& otherHand = engine::GameObject::Create("OtherHand", &hands.transform());
     otherHand.transform().SetLocalPosition({4.5f, -3.0f, 0});
     AddProp("l003_hand_other", &otherHand.transform(), {0, 0, 0}, {1.6f, 2.0f}, 21);
+    // Shown when the board view opens (its zone contacts would pan the camera before).
+    hands.SetActive(false);
     auto& emptyBase = engine::GameObject::Create("EmptyHandedBase", &closeUp.transform());
     emptyBase.transform().SetLocalPosition({0, -3.0f, 0});
 

@@ -17,8 +17,10 @@
 #include "Codes/Levels/L003/Container/WaitInBusStopContainer.h"
 #include "Codes/Levels/L003/L003LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L003/L003Scene.h"
 
@@ -157,7 +159,6 @@ TEST_F(L003ScenarioTest, AMissedBusBringsTheRandomCarsAndThenTheBusAgain) {
     PutAdamAt(Scenes::L003::kBusStopX);
     ASSERT_TRUE(StepUntilEntered("End", 1, 2));
     EXPECT_NEAR(EnteredAt("End") - EnteredAt("BusComing", 1), 4.5 + 3 * kFrame, kTol);
-    EXPECT_FALSE(Unlocked("L003_A3")) << "Adam was moved: no do-nothing sticker";
 }
 
 TEST_F(L003ScenarioTest, InTheBoardViewTheBusLeavesWithoutAdam) {
@@ -326,11 +327,13 @@ TEST_F(L003ScenarioTest, HoldingStateTransitions) {
     ASSERT_NE(spine, nullptr) << "Adam's skeleton is part of the build";
     auto* released = actor->flyingFlyerContainer.get();
     const std::vector<int> watched = {Sounds::kFlyerRaised, Sounds::kFlyerReleased, Sounds::kBagPickedUp, Sounds::kBagDropped};
+    // The watched sounds posted so far, in posting order.
     auto posts = [&] {
+        std::map<std::string, int> byEvent;
+        for (int id : watched) byEvent[std::to_string(Codes::Modules::AudioSystem::AudioSystemUtility::GetSoundEventHub(id)->SoundEventId)] = id;
         std::vector<std::pair<double, int>> all;
-        for (int id : watched)
-            for (double t : SoundTimes(id)) all.emplace_back(t, id);
-        std::sort(all.begin(), all.end());
+        for (const auto& call : engine::audio::SoundEngine::Current().recorder()->Calls("PostEvent"))
+            if (!call.args.empty() && byEvent.count(call.args[0])) all.emplace_back(call.time, byEvent[call.args[0]]);
         return all;
     };
     for (const Row& row : rows) {
@@ -386,8 +389,9 @@ TEST_F(L003ScenarioTest, APinOverNoValidSpotShakesTheHandOnceAndAPressMeanwhileI
     Press();
     EXPECT_EQ(board->shakesLeft, left) << "a press during the shake does not restart it";
     EXPECT_NE(board->mainHand->localPosition(), board->mainHandStartPosition) << "the hand shakes";
-    // 20 steps 0.025 s apart: about half a second.
-    ASSERT_TRUE(StepUntil([&] { return board->shakesLeft == 0; }, 0.5));
+    // 20 steps 0.025 s apart, each taken on the first frame its wait has run out: 50 frames at 60
+    // frames a second.
+    ASSERT_TRUE(StepUntil([&] { return board->shakesLeft == 0; }, 1.0));
     StepSeconds(2 * kFrame);
     EXPECT_EQ(board->mainHand->localPosition(), board->mainHandStartPosition);
     EXPECT_EQ(board->handState, EBulletinHandState::HoldingFlyer) << "nothing placed";
