@@ -145,8 +145,10 @@ TEST_F(L003ScenarioTest, TheWaitingPathEndsWhenTheBusStandsAtTheStopWithAdamInTh
 TEST_F(L003ScenarioTest, AMissedBusBringsTheRandomCarsAndThenTheBusAgain) {
     Load();
     WaitForInteraction();
+    EXPECT_EQ(actor->sortingGroup->sortingLayerName(), "Front") << "what stands in the zone is drawn in front";
     PutAdamAt(Scenes::L003::kBusStopX - 6.0f);
     EXPECT_FALSE(actor->IsCharacterInStop());
+    EXPECT_EQ(actor->sortingGroup->sortingLayerName(), "Middle");
     ASSERT_TRUE(StepUntilEntered("RandomCarComing", 1, 45));
     EXPECT_NEAR(EnteredAt("RandomCarComing") - EnteredAt("BusComing"), 6.0, kTol) << "the bus stands 3 s, then drives off";
     std::vector<double> cars;
@@ -250,6 +252,11 @@ TEST_F(L003ScenarioTest, DroppingTheBagBeforeTheEndGivesNoA2) {
     EXPECT_EQ(model->HoldingState.Value(), EHoldingState::Nothing);
     ASSERT_TRUE(drop.has_value());
     EXPECT_EQ(SoundTimes(Sounds::kBagDropped).size(), 1u);
+    // In front of Adam on the side he faces, mirrored when he faces right.
+    const float side = actor->FacesRight() ? 1.0f : -1.0f;
+    EXPECT_NEAR(drop->dropPosition.x, actor->transform().position().x + side * actor->moneyDropPointOffset.x, 1e-4);
+    EXPECT_EQ(drop->flipX, actor->FacesRight());
+    EXPECT_NEAR(drop->startPosition.y, actor->itemContainer->position().y, 1e-4);
     auto* bag = engine::FindObjectOfType<MoneyBagController>();
     ASSERT_NE(bag, nullptr) << "the bag is shown again where it drops";
     EXPECT_NEAR(bag->transform().position().x, drop->dropPosition.x, 1e-4);
@@ -692,6 +699,24 @@ TEST_F(L003ScenarioTest, TheLevelStartsWithTheStreetViewAndItsSplitToOneFrame) {
     ASSERT_TRUE(StepUntil([&] { return !flow->IsCutsceneInAnimation(); }, 2));
     Press();
     EXPECT_EQ(presses.size(), 1u) << "in the board view the press goes to the board game";
+}
+
+}  // namespace
+
+namespace {
+
+// The development aid that wipes the stickers at quit is in no shipped scene; where a developer
+// adds it, it resets every status and says so.
+TEST_F(L003ScenarioTest, TheStickerResetAidIsNotInTheLevelAndResetsEverythingWhereAdded) {
+    Load();
+    EXPECT_EQ(engine::FindObjectOfType<TestAchievementControl>(true), nullptr);
+    UnlockAchievement("L003_A0");
+    StepSeconds(kFrame);
+    ASSERT_TRUE(Unlocked("L003_A0"));
+    auto& aid = engine::GameObject::Create("DevAid").AddComponent<TestAchievementControl>();
+    aid.OnApplicationQuit();
+    EXPECT_FALSE(Unlocked("L003_A0"));
+    EXPECT_TRUE(Logged("Reset All Stickers When Quit"));
 }
 
 }  // namespace
