@@ -39,6 +39,7 @@
 #include "engine/animator/AnimatorController.h"
 #include "engine/graph/Tasks.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/WorldText.h"
@@ -103,7 +104,7 @@ MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& p
     auto& button = go.AddComponent<MobileGameClickableItem>();
     button.manualButtonIndex = index;
     button.buttonName = name;
-    if (!caption.empty()) AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 9, order + 1);
+    if (!caption.empty()) AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 5, order + 1);
     return button;
 }
 
@@ -197,7 +198,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     // ---- camera
     auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-12, 8.6f, 10});
+    titleObject.transform().SetLocalPosition({-15.5f, 8.0f, 10});
     auto& titleText = titleObject.AddComponent<engine::WorldText>();
     titleText.SetFontSize(12);
     titleText.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
@@ -243,20 +244,23 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& ht = hud.transform();
     AddProp("l006_hud_bar", &ht, {0, 3.9f, 0}, {16.0f, 1.2f}, kHudOrder);
     auto& heart = AddProp("l006_hud_heart_counter", &ht, {-6.5f, 3.9f, 0}, {1.6f, 0.9f}, kHudOrder + 1);
-    auto& lifeText = AddLabel("LifeCountText", heart.transform(), {0, 0, 0}, "4", 10, kHudOrder + 2);
-    auto& cooldown = AddLabel("CooldownText", ht, {-6.5f, 3.05f, 0}, "01:38", 7, kHudOrder + 2);
+    auto& lifeText = AddLabel("LifeCountText", heart.transform(), {0, 0, 0}, "4", 7, kHudOrder + 2);
+    auto& cooldown = AddLabel("CooldownText", ht, {-6.5f, 3.05f, 0}, "01:38", 5, kHudOrder + 2);
     AddButton("l006_hud_refill_button", ht, {-5.0f, 3.9f, 0}, {1.0f, 1.0f}, 0, kHudOrder + 1, "+");
     auto& coins = AddProp("l006_hud_coin_counter", &ht, {-1.6f, 3.9f, 0}, {2.0f, 0.9f}, kHudOrder + 1);
-    auto& coinText = AddLabel("CoinCountText", coins.transform(), {0, 0, 0}, "3490", 10, kHudOrder + 2);
+    auto& coinText = AddLabel("CoinCountText", coins.transform(), {0, 0, 0}, "3490", 7, kHudOrder + 2);
     AddButton("l006_hud_ads_button", ht, {0.2f, 3.9f, 0}, {1.0f, 1.0f}, 2, kHudOrder + 1, "AD");
     auto& gems = AddProp("l006_hud_gem_counter", &ht, {3.4f, 3.9f, 0}, {1.8f, 0.9f}, kHudOrder + 1);
-    auto& gemText = AddLabel("GemCountText", gems.transform(), {0, 0, 0}, "90", 10, kHudOrder + 2);
+    auto& gemText = AddLabel("GemCountText", gems.transform(), {0, 0, 0}, "90", 7, kHudOrder + 2);
     AddButton("l006_hud_shop_button", ht, {5.0f, 3.9f, 0}, {1.0f, 1.0f}, 1, kHudOrder + 1, "$");
 
     // The world map: Adam's figure, the gacha, the battle button and the flying coin.
     auto& map = AddPage("PageWorldMap", EGamePageType::PageWorldMap, st, "slide");
     auto& mt = map.transform();
     AddProp("l006_map_world_ground", &mt, {0, -0.5f, 0}, {16.0f, 8.0f}, kMapOrder);
+    AddProp("l006_map_castle_of_the_dark_lord", &mt, {0.5f, 0.6f, 0}, {2.4f, 2.6f}, kMapOrder + 1);
+    AddProp("l006_map_forest", &mt, {-3.2f, 0.2f, 0}, {2.0f, 1.4f}, kMapOrder + 1);
+    AddProp("l006_map_lake", &mt, {3.6f, 0.4f, 0}, {2.2f, 1.2f}, kMapOrder + 1);
     auto& figure = AddButton("l006_map_adam_figure", mt, {-5.0f, -1.8f, 0}, {1.4f, 1.2f}, 0, kMapOrder + 2);
     auto& gearRoot = figure.transform();
     std::vector<engine::Ref<engine::SpriteRenderer>> adamGears;
@@ -362,7 +366,8 @@ MOMENTS_LEVEL_SCENE("L006") {
     realQuit.gameObject().SetActive(false);
     fakeQuit.gameObject().SetActive(false);
     auto& ring = AddProp("l006_ads_countdown_ring", &at, {6.9f, 3.6f, 0}, {0.9f, 0.9f}, kPageOrder + 3);
-    auto& adsTime = AddLabel("AdsCooldownText", ring.transform(), {0, 0, 0}, "00:30", 7, kPageOrder + 4);
+    ring.SetSharedMaterial(std::make_shared<engine::Material>());
+    auto& adsTime = AddLabel("AdsCooldownText", ring.transform(), {0, 0, 0}, "00:30", 5, kPageOrder + 4);
     auto& loading = AddProp("l006_ads_fake_loading_circle", &at, {-1.0f, -0.5f, 0}, {1.5f, 1.5f}, kPageOrder + 4);
     loading.gameObject().SetActive(false);
 
@@ -377,6 +382,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     AddButton("l006_store_run_button", runContainer.transform(), {3.0f, -2.0f, 0}, {2.4f, 1.0f}, 2, kPageOrder + 1, "OPEN");
     runContainer.SetActive(false);
     auto& downloadCircle = AddProp("l006_store_download_circle", &stt, {3.0f, -2.0f, 0}, {1.2f, 1.2f}, kPageOrder + 2);
+    downloadCircle.SetSharedMaterial(std::make_shared<engine::Material>());
     downloadCircle.gameObject().SetActive(false);
     auto& download = store.gameObject().AddComponent<GameDownloadController>();
     download.buyButtonContainer = &buyContainer.transform();
@@ -389,7 +395,7 @@ MOMENTS_LEVEL_SCENE("L006") {
         auto& page = AddPage(name, type, st, effect);
         auto& pt = page.transform();
         AddProp("l006_" + name + "_panel", &pt, {0, -0.5f, 0}, {7.0f, 3.6f}, kPopupOrder);
-        AddLabel(name + "Text", pt, {0, 0.4f, 0}, text, 9, kPopupOrder + 1);
+        AddLabel(name + "Text", pt, {0, 0.4f, 0}, text, 6, kPopupOrder + 1);
         if (buttons) {
             AddButton("l006_" + name + "_confirm_button", pt, {-1.5f, -1.5f, 0}, {2.0f, 0.9f}, 0, kPopupOrder + 1, "OK");
             AddButton("l006_" + name + "_cancel_button", pt, {1.5f, -1.5f, 0}, {2.0f, 0.9f}, 1, kPopupOrder + 1, "NO");
@@ -541,7 +547,8 @@ MOMENTS_LEVEL_SCENE("L006") {
     reflect.reflectHandDifferenceX = 0.3f;
     reflect.reflectHandDifferenceY = -0.3f;
 
-    auto& eraser = scratch.AddComponent<EraseSmudgeController>();
+    // Beside the smudge, not on it: the eraser hides the smudge's object while the screen is lit.
+    auto& eraser = engine::GameObject::Create("SmudgeEraser", &phone.transform()).AddComponent<EraseSmudgeController>();
     eraser.blackScreenPage = &black;
     eraser.scratchManager = &scratchManager;
     eraser.interactionPoint = &hand.transform();

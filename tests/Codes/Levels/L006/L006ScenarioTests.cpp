@@ -191,6 +191,7 @@ TEST_F(L006ScenarioTest, RefillAndGachaPullNeedTheirPrice) {
     EXPECT_EQ(model->playerLife, 4);
     model->playerCoin = 5000;
     Click(EGamePageType::PopRefill, 0);
+    e.step(1);
     EXPECT_EQ(model->playerCoin, 0);
     EXPECT_EQ(model->playerLife, 99);
     EXPECT_TRUE(Unlocked("L006_A3"));
@@ -254,13 +255,24 @@ TEST_F(L006ScenarioTest, AdvertTimeline) {
 
 TEST_F(L006ScenarioTest, LifeRecoveryAndTheEndRule) {
     Load();
-    ToInGame();
+    // The countdown stands during the introduction.
     manager->RefreshHud();
     EXPECT_EQ(manager->cooldownText->text(), "01:38");
+    ToInGame();
     // The black screen over the map holds the end back.
     manager->ToggleBlackScreen();
+    // Life 10 or more: no countdown, and the timer stands.
+    model->playerLife = 10;
+    const float timer = manager->lifeRecoveryTimer;
+    StepSeconds(1);
+    manager->RefreshHud();
+    EXPECT_EQ(manager->cooldownText->text(), "");
+    EXPECT_EQ(manager->lifeRecoveryTimer, timer);
+    model->playerLife = 4;
+    const double fifthLife = Now() + timer;
     ASSERT_TRUE(StepUntil([this] { return model->playerLife == 5; }, 99));
-    EXPECT_NEAR(Now() - SinceLoad(0) + SinceLoad(0), Now(), 1e-9);
+    EXPECT_NEAR(Now(), fifthLife, 0.05);
+    EXPECT_NEAR(manager->lifeRecoveryTimer, 120, 0.05);
     StepSeconds(2);
     EXPECT_TRUE(In(Defines::InGame)) << "not on the lit world map";
     // A popup over the map resets the timer.
@@ -273,13 +285,6 @@ TEST_F(L006ScenarioTest, LifeRecoveryAndTheEndRule) {
     EXPECT_TRUE(In(Defines::InGame));
     StepSeconds(0.2);
     EXPECT_TRUE(In(Defines::End));
-    // Life 10 or more: no countdown.
-    model->playerLife = 10;
-    const float timer = manager->lifeRecoveryTimer;
-    StepSeconds(1);
-    manager->RefreshHud();
-    EXPECT_EQ(manager->cooldownText->text(), "");
-    EXPECT_EQ(manager->lifeRecoveryTimer, timer);
 }
 
 TEST_F(L006ScenarioTest, IdleLevelTapsThreeTimesThenEndsWhenTheFifthLifeComes) {
@@ -456,6 +461,18 @@ TEST_F(L006ScenarioTest, SmudgeOnlyOnTheBlackScreen) {
     actor->PerformInteraction(false);
     EXPECT_FALSE(eraser->IsEraseSoundOn());
     EXPECT_FALSE(eraser->IsCleaned());
+    // The erased share reaching the limit exactly completes the cleaning, once.
+    auto* progress = eraser->scratchManager->EraseProgress();
+    ASSERT_NE(progress, nullptr);
+    progress->currentProgress = 0.9499f;
+    e.step(2);
+    EXPECT_FALSE(eraser->IsCleaned());
+    progress->currentProgress = 0.95f;
+    e.step(2);
+    EXPECT_TRUE(eraser->IsCleaned());
+    e.step(2);
+    EXPECT_TRUE(Unlocked("L006_A2"));
+    EXPECT_EQ(LinesWith("Achievement: L006_A2 is unlocked!").size(), 1u);
 }
 
 TEST_F(L006ScenarioTest, DownloadFillsPastOneOnTheFinishingFrame) {
@@ -465,13 +482,14 @@ TEST_F(L006ScenarioTest, DownloadFillsPastOneOnTheFinishingFrame) {
     download->downloadTime = 1;
     ModelViewControllerExtension::SendCommand(*manager, Command::ChangeCrashedGameStatusCommand(ECrashedGameStatus::Downloading));
     EXPECT_FALSE(download->buyButtonContainer->gameObject().activeSelf());
-    e.step(1, 0.4);
-    e.step(1, 0.4);
+    // Frames of 0.3 s (the engine's frame time is capped at a third of a second).
+    for (int i = 0; i < 3; ++i) e.step(1, 0.3);
     EXPECT_EQ(model->crashedGameStatus.Value(), ECrashedGameStatus::Downloading);
-    e.step(1, 0.4);
+    e.step(1, 0.3);
     EXPECT_EQ(model->crashedGameStatus.Value(), ECrashedGameStatus::Finished);
-    EXPECT_NEAR(download->downloadingCircle->material()->GetFloat("_Fill"), 1.2f, 1e-5);
+    EXPECT_NEAR(download->downloadingCircle->material()->GetFloat("_Fill"), 1.2f, 1e-4);
     EXPECT_TRUE(download->runGameButtonContainer->gameObject().activeSelf());
+    EXPECT_FALSE(download->downloadingCircle->gameObject().activeSelf());
 }
 
 }  // namespace

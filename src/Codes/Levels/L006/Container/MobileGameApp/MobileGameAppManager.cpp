@@ -150,7 +150,11 @@ void MobileGameAppManager::CloseGamePage(EGamePageType t) {
             break;
         case EGamePageType::PopNoAp:
         case EGamePageType::PopNoMoney:
-        case EGamePageType::BlackScreen: page->ClosePage(); break;
+        case EGamePageType::BlackScreen:
+        // The status bar never becomes the current page, and the world map closes here only
+        // because another full page took its place: neither hands the current page back.
+        case EGamePageType::BasicHUD:
+        case EGamePageType::PageWorldMap: page->ClosePage(); break;
         default:
             cachedPageTypePanel = previousPage.get();
             page->ClosePage();
@@ -432,7 +436,8 @@ void MobileGameAppManager::RefreshHud() {
     if (!m) return;
     if (!m->IsAdLoading()) {
         if (auto* t = adsCooldownText.get()) t->SetText(SystemFloatExtensions::FormattedSeconds(adRemaining));
-        if (auto* ring = adsCoolDownCircle.get()) ring->material()->SetFloat(FillPropertyId(), adRemaining / adDuration);
+        if (auto* ring = adsCoolDownCircle.get())
+            if (auto material = ring->material()) material->SetFloat(FillPropertyId(), adRemaining / adDuration);
     }
     if (auto* t = cooldownText.get())
         t->SetText(m->playerLife >= m->lifeRecoveryLimit ? std::string() : SystemFloatExtensions::FormattedSeconds(lifeRecoveryTimer));

@@ -13,6 +13,8 @@
 // it in previousPage (one level deep), which closing the popup makes current again. Opening one
 // of the four full pages (world map, shop, adverts, store page) first closes the current page
 // when that is a full page too. Opening the advert page fires "GameAds", closing it "InGame".
+// Closing the status bar or the world map (which opening another page does) leaves the current
+// page alone, so the shop, the gacha and the advert are never taken for the world map.
 //
 // Payments are checked against the card's balance at the tap; the success popup's timer then
 // runs the purchase. A second payment while one is pending is refused (it would pass the check on

@@ -29,7 +29,8 @@ void GameDownloadController::Update() {
     downloadElapsed += engine::Time::deltaTime();
     if (downloadElapsed >= downloadTime)
         ModelViewControllerExtension::SendCommand(*this, Command::ChangeCrashedGameStatusCommand(ECrashedGameStatus::Finished));
-    if (auto* c = downloadingCircle.get()) c->material()->SetFloat(fillPropertyName, downloadElapsed / downloadTime);
+    if (auto* c = downloadingCircle.get())
+        if (auto material = c->material()) material->SetFloat(fillPropertyName, downloadElapsed / downloadTime);
 }
 
 }  // namespace Codes::Levels::L006::Container::ViewController
