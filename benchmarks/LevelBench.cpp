@@ -43,4 +43,7 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_L006IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L006"); }
+BENCHMARK(BM_L006IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -198,7 +198,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     // ---- camera
     auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-15.5f, 8.0f, 10});
+    titleObject.transform().SetLocalPosition({-10.0f, 8.4f, 10});
     auto& titleText = titleObject.AddComponent<engine::WorldText>();
     titleText.SetFontSize(12);
     titleText.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
