@@ -144,6 +144,23 @@ TEST_F(L006ScenarioTest, NavigationTable) {
     }
 }
 
+TEST_F(L006ScenarioTest, OnlyTheWorldMapItselfEndsTheLevel) {
+    Load();
+    ToInGame();
+    model->playerLife = 5;
+    // The shop and the gacha close the map on opening; they are not the map.
+    for (EGamePageType page : {EGamePageType::PageGameShop, EGamePageType::PageGacha}) {
+        manager->OpenGamePage(page);
+        StepSeconds(1);
+        EXPECT_TRUE(In(Defines::InGame)) << engine::ToText(page);
+        EXPECT_FALSE(manager->IsInWorldMap()) << engine::ToText(page);
+    }
+    manager->CloseGamePage(EGamePageType::PageGacha);
+    EXPECT_TRUE(manager->IsInWorldMap());
+    StepSeconds(0.6);
+    EXPECT_TRUE(In(Defines::End));
+}
+
 // ---- payments
 
 TEST_F(L006ScenarioTest, CardPaymentsCheckTheBalanceAndRefuseAPaymentWhileOneRuns) {
@@ -185,20 +202,23 @@ TEST_F(L006ScenarioTest, RefillAndGachaPullNeedTheirPrice) {
     Load();
     ToInGame();
     Click(EGamePageType::BasicHUD, 0);
+    // The click sound is chosen before the manager spends the coins: error at 4999, click at 5000.
+    const size_t errors = SoundTimes(600005).size(), clicks = SoundTimes(600001).size();
     model->playerCoin = 4999;
     Click(EGamePageType::PopRefill, 0);
+    e.step(1);
     EXPECT_TRUE(manager->IsPageOpen(EGamePageType::PopRefill));
     EXPECT_EQ(model->playerLife, 4);
+    EXPECT_EQ(SoundTimes(600005).size(), errors + 1);
+    EXPECT_EQ(SoundTimes(600001).size(), clicks);
     model->playerCoin = 5000;
     Click(EGamePageType::PopRefill, 0);
     e.step(1);
+    EXPECT_EQ(SoundTimes(600005).size(), errors + 1);
+    EXPECT_EQ(SoundTimes(600001).size(), clicks + 1);
     EXPECT_EQ(model->playerCoin, 0);
     EXPECT_EQ(model->playerLife, 99);
     EXPECT_TRUE(Unlocked("L006_A3"));
-    // The click sound is chosen before the coins are spent: error at 4999, click at 5000.
-    const auto errors = SoundTimes(600005), clicks = SoundTimes(600001);
-    EXPECT_FALSE(errors.empty());
-    EXPECT_FALSE(clicks.empty());
 
     manager->OpenGamePage(EGamePageType::PageGacha);
     model->playerGem = 399;
