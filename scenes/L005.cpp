@@ -195,7 +195,8 @@ MOMENTS_LEVEL_SCENE("L005") {
     Wall("ShopBackWall", {15.6f, -3.3f, 0}, {1, 9});
 
     // Trigger areas. The rain's object is the rain trigger, hidden when the rain stops.
-    auto& rainArea = Area("RainArea", nullptr, {-8, -3.3f, 0}, {38, 8});
+    // The street left of the awning (Adam under the awning is out of the rain).
+    auto& rainArea = Area("RainArea", nullptr, {-15.5f, -3.3f, 0}, {23, 8});
     flow.rainArea = &rainArea;
     flow.rainTrigger = &rainArea.gameObject();
     flow.awningArea = &Area("AwningArea", nullptr, {4, -3.3f, 0}, {16, 8});
@@ -203,7 +204,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     AddProp("l005_heater_glowing", nullptr, Scenes::L005::kHeater + engine::Vector3{0, 1.2f, 0}, {1.6f, 2}, 5);
     flow.puddleArea = &Area("PuddleArea", nullptr, {Scenes::L005::kPuddleX, -7.9f, 0}, {3, 1.4f});
     AddProp("l005_puddle_water", nullptr, {Scenes::L005::kPuddleX, -6.9f, 0}, {3.5f, 0.8f}, -5);
-    flow.carSplashArea = &Area("CarSplashArea", nullptr, {Scenes::L005::kPuddleX, -5.0f, 0}, {6, 3.4f});
+    flow.carSplashArea = &Area("CarSplashArea", nullptr, {Scenes::L005::kPuddleX, -5.0f, 0}, {5, 3.4f});
     // A mark in the middle of the splash area (a small trigger that nothing reacts to), for the
     // scripted routes to walk to.
     Area("SplashSpot", nullptr, {Scenes::L005::kPuddleX, -5.5f, 0}, {0.2f, 0.2f});
@@ -273,7 +274,8 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.suitManEntity = &AddProp("l005_suit_man_walking", nullptr, {20, -0.6f, 0}, {1.4f, 3.4f}, 12).transform();
     flow.windowSuitMan = &AddProp("l005_suit_man_window", nullptr, Scenes::L005::kWindowView + engine::Vector3{-20, -3, 0}, {1.4f, 3.4f}, 512).transform();
     flow.windowKappa = &AddProp("l005_kappa_window", nullptr, Scenes::L005::kWindowView + engine::Vector3{-20, -4, 0}, {1.4f, 2.2f}, 512).transform();
-    auto& kappa = Place("Kappa", nullptr, {20, -5.0f, 0});
+    // The kappa waits by the shop's door, clear of the shop's edge area, until it crosses the street.
+    auto& kappa = Place("Kappa", nullptr, {9, -5.0f, 0});
     kappa.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& kappaReach = kappa.AddComponent<engine::BoxCollider2D>();
     kappaReach.SetSize({1.6f, 2});
@@ -359,12 +361,20 @@ MOMENTS_LEVEL_SCENE("L005") {
 
     // ---- the pug by the door
     auto& pugObject = Place("Pug", nullptr, {6.5f, -3.0f, 0});
-    pugObject.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& pugBody = pugObject.AddComponent<engine::Rigidbody2D>();
+    pugBody.SetGravityScale(0);
+    pugBody.SetFreezeRotation(true);
     auto& pugReach = pugObject.AddComponent<engine::BoxCollider2D>();
     pugReach.SetSize({1.6f, 1.2f});
     pugReach.SetIsTrigger(true);
+    // The spring holds the pug at its resting place: hung 0.5 below a fixed point of the world.
     auto& spring = pugObject.AddComponent<engine::SpringJoint2D>();
+    spring.SetAutoConfigureConnectedAnchor(false);
+    spring.SetConnectedAnchor({6.5f, -2.5f});
+    spring.SetAutoConfigureDistance(false);
+    spring.SetDistance(0.5f);
     spring.SetFrequency(2);
+    spring.SetDampingRatio(1);
     auto& pugSprite = AddProp("l005_pug_fawn", &pugObject.transform(), {0, 0.3f, 0}, {1.5f, 1.0f}, 18);
     auto& pugAnimator = pugObject.AddComponent<engine::Animator>();
     pugAnimator.SetController(Controller("L005Pug", {{"IsRunning", engine::AnimatorControllerParameterType::Bool},
@@ -422,6 +432,8 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto& droplets = Rain("CanopyDroplets", &view.transform(), {-4, 4, 0}, 6, 8);
     auto dropletMaterial = std::make_shared<engine::Material>();
     dropletMaterial->SetFloat("_UseSubTexSlider", 0.0f);
+    // The look the drops take while the game runs.
+    dropletMaterial->SetTexture("_SubTex", engine::Sprite::CreatePlaceholder("l005_canopy_drops_glowing", {20, 40})->texture());
     droplets.gameObject().GetComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(dropletMaterial);
     auto& smoke = Place("PlaneSmoke", &view.transform(), {0, 0, 0}).AddComponent<engine::ParticleSystem>();
     smoke.main.playOnAwake = false;

@@ -11,6 +11,8 @@ void CarSoundTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().GetComponent<CarLocator>()) PlaySound(Sounds::kCarPass);
 }
 
+void IdleSpriteFlash::Start() { spriteRenderer_ = gameObject().GetComponent<engine::SpriteRenderer>(); }
+
 void IdleSpriteFlash::Update() {
     flashTimer_ -= engine::Time::deltaTime();
     if (flashTimer_ < 0.0f) {

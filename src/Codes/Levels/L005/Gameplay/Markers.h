@@ -46,7 +46,7 @@ class IdleSpriteFlash : public engine::Component {
 public:
     ENGINE_TYPE_NAME(IdleSpriteFlash)
     static constexpr float kPhase = 0.15f;
-    void Start() override { spriteRenderer_ = gameObject().GetComponent<engine::SpriteRenderer>(); }
+    void Start() override;
     void Update() override;
 
 private:
