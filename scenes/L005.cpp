@@ -155,7 +155,7 @@ MOMENTS_LEVEL_SCENE("L005") {
 
     // ---- cameras: the street, and the view through the window
     auto rig = Scenes::Templates::AddLevelCameraRig("L005", 9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
-    auto& titleObject = Place("LevelTitleText", &rig.camera->transform(), {-15, 7.5f, 10});
+    auto& titleObject = Place("LevelTitleText", &rig.camera->transform(), {-9, 7.6f, 10});
     auto& title = titleObject.AddComponent<engine::WorldText>();
     title.SetFontSize(12);
     title.SetColor(engine::Color(0.1f, 0.12f, 0.2f, 1));
@@ -201,7 +201,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.rainTrigger = &rainArea.gameObject();
     flow.awningArea = &Area("AwningArea", nullptr, {4, -3.3f, 0}, {16, 8});
     flow.heaterArea = &Area("HeaterArea", nullptr, Scenes::L005::kHeater, {3, 3});
-    AddProp("l005_heater_glowing", nullptr, Scenes::L005::kHeater + engine::Vector3{0, 1.2f, 0}, {1.6f, 2}, 5);
+    AddProp("l005_heater_glowing", nullptr, Scenes::L005::kHeater + engine::Vector3{0, 2.0f, 0}, {1.6f, 2}, -12);
     flow.puddleArea = &Area("PuddleArea", nullptr, {Scenes::L005::kPuddleX, -7.9f, 0}, {3, 1.4f});
     AddProp("l005_puddle_water", nullptr, {Scenes::L005::kPuddleX, -6.9f, 0}, {3.5f, 0.8f}, -5);
     flow.carSplashArea = &Area("CarSplashArea", nullptr, {Scenes::L005::kPuddleX, -5.0f, 0}, {5, 3.4f});
