@@ -3,6 +3,9 @@
 // or must survive a quit.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -292,7 +295,16 @@ TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
     AchievementManager& manager = Loaded();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
     const auto& catalogue = manager.GetAchievementInfoDictionary();
-    EXPECT_EQ(catalogue.size(), 13u);
+    // One item for every path of the authored configuration (levels add theirs there).
+    std::ifstream config(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources" / "Modules" / "AchievementInfo" /
+                         "Achievement Asset Config.json");
+    const std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
+    std::size_t paths = 0;
+    for (std::size_t at = text.find("Modules/AchievementInfo/Items/"); at != std::string::npos;
+         at = text.find("Modules/AchievementInfo/Items/", at + 1))
+        ++paths;
+    EXPECT_GE(paths, 13u);
+    EXPECT_EQ(catalogue.size(), paths);
     auto item = manager.GetAchievementInformation("L001_A0");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->unlockType, EUnlockType::Bool);
