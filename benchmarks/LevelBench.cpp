@@ -43,6 +43,9 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
+BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {
