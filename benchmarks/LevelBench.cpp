@@ -52,3 +52,11 @@ void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003");
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// L005: the rainy street (two rain systems, the trigger areas, Adam at the heater).
+void BM_L005IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L005"); }
+BENCHMARK(BM_L005IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
