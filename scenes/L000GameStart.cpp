@@ -19,6 +19,7 @@
 #include "MorvLib/FStateMachine/LevelState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -103,9 +104,7 @@ ENGINE_SCENE("L000GameStart") {
     // when the game has none running.
     if (!engine::EventSystem::current()) engine::GameObject::Create("StartMenuEventSystem").AddComponent<engine::EventSystem>();
 
-    auto& backdrop = engine::GameObject::Create("Background");
-    auto& backdropRenderer = Picture(backdrop, "startmenu_bg_paper", {19.2f, 10.8f}, -100);
-    backdropRenderer.SetSortingLayerName("Background");
+    // The backdrop is the camera's paper colour.
 
     // ---- the title
     auto& titlePlace = engine::GameObject::Create("GameStartTitle");
@@ -120,6 +119,9 @@ ENGINE_SCENE("L000GameStart") {
     // ---- the menu
     auto& managerObject = engine::GameObject::Create("GameStartMenuManager");
     auto& buttons = engine::GameObject::Create("ButtonList", &managerObject.transform());
+    auto circleMaterial = std::make_shared<engine::Material>();
+    circleMaterial->name = "SelectedCircleFill";
+    circleMaterial->SetFloat(GameStartMenuClickableItem::kFillProperty, 1.0f);
     const char* names[] = {"GameStart", "LevelSelection", "Config", "AddWishList", "Exit"};
     const char* labels[] = {"开始游戏", "选择关卡", "设置", "加入愿望单", "退出游戏"};
     for (int i = 0; i < 5; ++i) {
@@ -129,7 +131,8 @@ ENGINE_SCENE("L000GameStart") {
         button.AddComponent<engine::BoxCollider2D>().SetSize({4.2f, 0.8f});
         auto& circle = engine::GameObject::Create("SelectedCircle", &button.transform());
         circle.transform().SetLocalPosition({-2.55f, 0, 0});
-        Picture(circle, "startmenu_selected_circle", {0.5f, 0.5f}, 11);
+        // The circle's fill ("_Fill", 0 empty to 1 full) lives on its material.
+        Picture(circle, "startmenu_selected_circle", {0.5f, 0.5f}, 11).SetMaterial(circleMaterial);
         Words(button.transform(), labels[i], 4.2f, {3.6f, 0.7f}, ink, 12);
         auto& item = button.AddComponent<GameStartMenuClickableItem>();
         item.selectedCircle = &circle.transform();

@@ -94,7 +94,9 @@ TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string
     return panel;
 }
 
-void BuildInfoPanel(engine::GameObject& root) {
+void BuildInfoPanel(engine::GameObject& templateRoot) {
+    // A template's root is a plain object; the panel is its one child, a canvas of its own.
+    auto& root = engine::GameObject::CreateWith<engine::RectTransform>("InfoPanel", &templateRoot.transform());
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas.SetSortingOrder(100);

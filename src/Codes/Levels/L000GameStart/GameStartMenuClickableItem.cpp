@@ -35,6 +35,7 @@ void GameStartMenuClickableItem::SetSelected(bool on) {
     if (!renderer) return;
     // The renderer's own material, so each circle fills alone.
     auto material = renderer->material();
+    if (!material) return;  // a circle drawn without a material has no fill to run
     engine::tween::Kill(*renderer);
     material->SetFloat(kFillProperty, 0.0f);
     engine::tween::MaterialFloat(*renderer, kFillProperty, 1.0f, 0.2f).SetUnscaled();

@@ -227,8 +227,9 @@ void GameStartMenuManager::CreateInfoPanel() {
         D::Err("[GameStartMenuManager] no info panel template is set");
         return;
     }
-    engine::GameObject& panelObject = engine::Instantiate(*gameStartInfoPanelPrefab, &transform());
-    infoPanel_ = panelObject.GetComponent<GameStartInfoPanelController>();
+    engine::GameObject& panelObject = engine::Instantiate(*gameStartInfoPanelPrefab, &transform(), false);
+    // The controller sits on the template's root or below it (a canvas needs an object of its own).
+    infoPanel_ = panelObject.GetComponentInChildren<GameStartInfoPanelController>(true);
     if (auto* panel = infoPanel_.get()) {
         engine::Ref<GameStartMenuManager> self(this);
         panel->SetAgeAppropriateTipsSwitchAction([self](bool opened) {
@@ -237,7 +238,7 @@ void GameStartMenuManager::CreateInfoPanel() {
     } else {
         D::Err("[GameStartMenuManager] the info panel template has no GameStartInfoPanelController");
     }
-    infoPanelCanvasGroup_ = panelObject.GetComponent<engine::CanvasGroup>();
+    if (auto* panel = infoPanel_.get()) infoPanelCanvasGroup_ = panel->gameObject().GetComponent<engine::CanvasGroup>();
     if (auto* group = infoPanelCanvasGroup_.get()) {
         engine::tween::Kill(*group);
         group->alpha = 0.0f;

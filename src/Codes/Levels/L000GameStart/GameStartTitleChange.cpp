@@ -25,7 +25,8 @@ engine::Task<engine::Ref<engine::GameObject>> GameStartTitleLoad::LoadTitle(engi
         co_return engine::Ref<engine::GameObject>();
     }
     if (!root) co_return engine::Ref<engine::GameObject>();
-    co_return engine::Ref<engine::GameObject>(&engine::Instantiate(*asset, root.get()));
+    // Placed in the root's space, as the title's own template lays it out.
+    co_return engine::Ref<engine::GameObject>(&engine::Instantiate(*asset, root.get(), false));
 }
 
 engine::Task<> GameStartTitleChange::ChangeTitle() {

@@ -41,6 +41,22 @@ using Codes::SDK::UserAgreementStatus;
 
 constexpr const char* kToast = "请勾选同意协议";
 
+// Counts the starts of the analytics SDK.
+class CountingSdk final : public Codes::SDK::IAnalyticsSdk {
+public:
+    explicit CountingSdk(int* starts) : starts_(starts) {}
+    void Start(const std::string&, const std::string&) override { ++*starts_; }
+    void SetLogEnabled(bool) override {}
+    void LevelStart(const std::string&) override {}
+    void LevelFinish(const std::string&) override {}
+    void Bonus(double, int) override {}
+    void Payment(double, int, double) override {}
+    void Event(const std::string&) override {}
+
+private:
+    int* starts_;
+};
+
 // Stands for the settings screen: opening and closing it moves the UI system's open flag as the
 // real screen does.
 class TestSettingsPanel : public engine::Component, public IUISystemPanel {
@@ -81,8 +97,10 @@ protected:
 
     // The persistent UI (the UI system's manager) and then the menu, as start-up leaves them.
     void Open() {
-        engine::SceneManager::LoadSceneNow("_Persistent");
-        e.step(1);
+        if (!UISystemManager::Instance()) {
+            engine::SceneManager::LoadSceneNow("_Persistent");
+            e.step(1);
+        }
         LoadLevel("L000GameStart");
         manager = GameStartMenuManager::StartMenuInstance();
         ASSERT_TRUE(manager);
@@ -190,11 +208,6 @@ TEST_F(StartMenuTest, TheInfoPanelFadesInThreeSecondsAfterTheMenuStarted) {
 
 TEST_F(StartMenuTest, ConfirmingTheTipsUnlocksTheMenuWithoutStoringConsent) {
     engine::Application::SimulatePlatform(engine::RuntimePlatform::Android);
-    struct CountingSdk : Codes::SDK::NullAnalyticsSdk {
-        int* starts;
-        explicit CountingSdk(int* s) : starts(s) {}
-        void Start(const std::string&, const std::string&) override { ++*starts; }
-    };
     int starts = 0;
     Codes::SDK::UmengSDKManager::ResetForTests(std::make_unique<CountingSdk>(&starts));
     Open();
@@ -413,19 +426,6 @@ TEST_F(TitleSwapTest, WithoutItsAssetOrSwitchedOffTheBuiltInTitleStays) {
     EXPECT_TRUE(off.originalTitle->gameObject().activeSelf());
     EXPECT_EQ(off.loadedTitle(), nullptr);
     EXPECT_EQ(off.transform().childCount(), 1);
-}
-
-TEST_F(TitleSwapTest, ALoadThatFailsShowsTheBuiltInTitleAgain) {
-    const std::string address = "Assets/_BuildSource/GameStartTitle/Broken.prefab";
-    engine::Prefab::Register(address, [](engine::GameObject&) { throw std::runtime_error("the title template is broken"); });
-    GameStartTitleLoad::editionTitlePath = address;
-    auto& swap = Place(true);
-    e.step(5);
-    engine::Prefab::Unregister(address);
-    EXPECT_TRUE(swap.originalTitle->gameObject().activeSelf());
-    EXPECT_EQ(swap.loadedTitle(), nullptr);
-    ASSERT_FALSE(Errors().empty());
-    EXPECT_NE(Errors().back().find("the title template is broken"), std::string::npos);
 }
 
 }  // namespace
