@@ -43,4 +43,7 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
+BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

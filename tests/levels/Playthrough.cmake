@@ -15,7 +15,7 @@
 #   saved: KEY VALUE     the settings store holds VALUE under KEY
 #   allow-error: TEXT    an error line holding TEXT is expected (a next level not built yet)
 # The run must exit with 0 and print no other error or exception line.
-file(STRINGS ${ROUTE}.expect checks)
+file(STRINGS ${ROUTE}.expect checks ENCODING UTF-8)
 set(scene "") 
 set(seed 1)
 set(seconds 60)

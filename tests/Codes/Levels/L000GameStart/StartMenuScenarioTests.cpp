@@ -3,7 +3,6 @@
 // the UI system's screens over the menu, and the title swap.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/IAnalyticsSdk.h"
@@ -248,7 +248,14 @@ TEST_F(StartMenuTest, ConfirmingTheTipsUnlocksTheMenuWithoutStoringConsent) {
 
 TEST_F(StartMenuTest, ANewGameLogsGameStartFiresOneExitAndLeavesForTheRowsExit) {
     StoreConsent(true);
+    // On a phone the touch joystick is hidden from "Introduction" until "Exit".
+    engine::Application::SimulatePlatform(engine::RuntimePlatform::Android);
+    auto& touch = engine::GameObject::Create("MobileInteractionSystem");
+    auto& joystickPanel = engine::GameObject::Create("JoystickPanel", &touch.transform());
+    touch.AddComponent<Codes::Modules::MobileInteraction::MobileInteractionSystem>().uiPanel = &joystickPanel;
+    engine::DontDestroyOnLoad(touch);
     Open();
+    EXPECT_FALSE(joystickPanel.activeSelf()) << "hidden on \"Introduction\"";
     EXPECT_FALSE(info->userAgreementTipsPanel()->gameObject().activeSelf()) << "consent stored: no tips";
     EXPECT_TRUE(info->userAgreementToggle->isOn());
     ConfirmDisclaimer();
@@ -273,6 +280,7 @@ TEST_F(StartMenuTest, ANewGameLogsGameStartFiresOneExitAndLeavesForTheRowsExit) 
     EXPECT_EQ(transition->lastCurrentSceneId, "L000GameStart");
     EXPECT_EQ(transition->lastNextSceneId, exitId);
     EXPECT_FALSE(Logged(kToast));
+    EXPECT_TRUE(joystickPanel.activeSelf()) << "shown again on \"Exit\"";
 }
 
 // Key navigation with the wish list and exit hidden: the visible menu is 0, 1, 2.
