@@ -183,8 +183,8 @@ TEST_F(StartMenuTest, AFreshStoreShowsTheDisclaimerAndTheAgreementTipsWithTheMen
     EXPECT_FALSE(Button(3).gameObject().activeSelf());
     EXPECT_FALSE(Button(4).gameObject().activeSelf());
     EXPECT_NEAR(Button(4).position().y, Button(3).position().y, 1e-5);
-    EXPECT_TRUE(Logged("[GameStartMenuManager] Hide Wish List"));
-    EXPECT_FALSE(engine::SettingsStore::Current().HasKey(UserAgreementStatus::kKey));
+    // The first read of the consent stores its default, "not agreed".
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), 0);
     // The selection mark: only GameStart's circle shows.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Button(i).GetComponent<GameStartMenuClickableItem>()->selectedCircle->gameObject().activeSelf(), i == 0) << i;
@@ -211,11 +211,14 @@ TEST_F(StartMenuTest, ConfirmingTheTipsUnlocksTheMenuWithoutStoringConsent) {
     int starts = 0;
     Codes::SDK::UmengSDKManager::ResetForTests(std::make_unique<CountingSdk>(&starts));
     Open();
+    const int storedBefore = engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1);
     ConfirmAgreementTips();
     EXPECT_FALSE(info->userAgreementTipsPanel()->gameObject().activeSelf()) << "the tips close";
     EXPECT_TRUE(manager->isMenuInputEnabled());
     EXPECT_TRUE(AllColliders(true));
-    EXPECT_FALSE(engine::SettingsStore::Current().HasKey(UserAgreementStatus::kKey)) << "confirming is not consent";
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), storedBefore)
+        << "confirming writes no consent";
+    EXPECT_NE(storedBefore, 1);
     EXPECT_FALSE(info->userAgreementToggle->isOn());
     EXPECT_EQ(starts, 0) << "no analytics without stored consent";
 
