@@ -17,6 +17,7 @@
 #include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
+#include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -37,7 +38,8 @@ class GameStartMenuManager : public Common::AppModule::AbstractAppManager,
                              public MorvLib::MVCContainer::IViewController,
                              public Modules::InputSystem::Actor::Base::IInputInteractionActor,
                              public Modules::InputSystem::Actor::Base::IInputPressUpActor,
-                             public Modules::InputSystem::Actor::Base::IInputPressDownActor {
+                             public Modules::InputSystem::Actor::Base::IInputPressDownActor,
+                             public Modules::UISystem::IStartMenuIsbnText {
 public:
     ENGINE_TYPE_NAME(GameStartMenuManager)
     static constexpr const char* kPromptToast = "请勾选同意协议";
@@ -68,8 +70,9 @@ public:
     // std::out_of_range.
     void ExecuteMenuButton(int buttonValue);
 
-    // Fades the info panel out over 0.2 s; keepHidden keeps it hidden when a UI screen closes.
-    void FadeIsbnText(bool keepHidden);
+    // Fades the info panel out over 0.2 s; keepHidden keeps it hidden when a UI screen closes (the
+    // level selection asks so when it enters a level).
+    void FadeIsbnText(bool keepHidden) override;
     void SetMenuInputEnabled(bool enabled);
 
     int currentIndex() const { return currentIndex_; }

@@ -15,6 +15,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/IAnalyticsSdk.h"
 #include "Codes/SDK/UmengSDKManager.h"
@@ -86,6 +87,9 @@ protected:
     // A new run of the game: no menu model yet, no disclaimer shown, the consent read again.
     static void ResetRun() {
         GameStartMenuContainer::ResetForTests();
+        // The UI system's model too (a screen left open by a test stays open in it).
+        if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+            Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
         DisclaimerWindowController::ResetForTests();
         UserAgreementStatus::ResetForTests();
     }
@@ -384,6 +388,30 @@ TEST_F(StartMenuTest, TheSettingsScreenLocksTheMenuAndClosingItRestoresIt) {
     panel.Close();
     StepSeconds(0.3);
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+}
+
+// The game's own settings panel, opened from the menu and closed again.
+TEST_F(StartMenuTest, TheRealSettingsPanelLocksTheMenuUntilItHasClosed) {
+    StoreConsent(true);
+    Open();
+    ConfirmDisclaimer();
+    const auto& open = UISystemManager::Instance()->GetConfigSettingOpenProperty();
+    Key(engine::Key::S);
+    Key(engine::Key::S);
+    ASSERT_EQ(Selected(), static_cast<int>(EGameStartMenuButton::Config));
+    Key(engine::Key::Space);
+    ASSERT_TRUE(StepUntil([&] { return open.Value(); }, 2)) << "the settings panel did not open";
+    EXPECT_FALSE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(false));
+    EXPECT_TRUE(info->isTipsBlocked());
+    UISystemManager::Instance()->CloseConfigSettingsPanel();
+    ASSERT_TRUE(StepUntil([&] { return !open.Value(); }, 2)) << "the settings panel did not close";
+    EXPECT_TRUE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(true));
+    EXPECT_FALSE(info->isTipsBlocked());
+    // The level selection finds the manager when it enters a level.
+    EXPECT_EQ(engine::FindObjectOfType<Codes::Modules::UISystem::IStartMenuIsbnText>(),
+              static_cast<Codes::Modules::UISystem::IStartMenuIsbnText*>(manager.get()));
 }
 
 TEST_F(StartMenuTest, RejectingTheAgreementQuits) {
