@@ -46,4 +46,7 @@ BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
+BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
