@@ -47,6 +47,8 @@ void BM_L002IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L002");
 BENCHMARK(BM_L002IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L006IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L006"); }
 BENCHMARK(BM_L006IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
+BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
