@@ -147,9 +147,9 @@ struct ViewCase {
 };
 void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 
-class L004ViewTest : public L004ClassTest, public ::testing::WithParamInterface<ViewCase> {};
+class L004ClassViewTest : public L004ClassTest, public ::testing::WithParamInterface<ViewCase> {};
 
-TEST_P(L004ViewTest, CamerasAndFrameFollowTheView) {
+TEST_P(L004ClassViewTest, CamerasAndFrameFollowTheView) {
     ToInteraction();
     EXPECT_FLOAT_EQ(Clip(), 1.0f);
     int i = 0;
@@ -164,7 +164,7 @@ TEST_P(L004ViewTest, CamerasAndFrameFollowTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Views, L004ViewTest,
+    Views, L004ClassViewTest,
     ::testing::Values(
         // Down: the frame splits 1 s later, over 2 s.
         ViewCase{"DownSplitsAfterOneSecond", {{EGameView::Down, 0.9, false, true, 1.0f}, {EGameView::Down, 2.3, false, true, 0.4f}}},
