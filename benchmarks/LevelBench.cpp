@@ -45,4 +45,7 @@ BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L004IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L004"); }
 BENCHMARK(BM_L004IdleFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
+BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -3,9 +3,15 @@
 // place shows the notebook's top edge, the open place the whole notebook. The left cover turns
 // about its spine. The notebook's object carries the page's sticker controller (units under the
 // page's "Stickers") and the top sticker bar's controller (units under "TopStickers"), with the
-// unit templates and the flying copy's template of the folder "Stickers/".
+// unit templates and the flying copy's template of the folder "Stickers/". The right-hand page
+// holds the right-side options (resume, restart, settings, exit and the hidden wish list, then
+// their selection circle); the screen filter that covers a scene switch lies over everything.
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Graphic.h"
 #include "Codes/Modules/AchievementSystem/FlyingStickerController.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "engine/render/Material.h"
@@ -62,6 +68,51 @@ void BuildTopStickerUnit(engine::GameObject& root) {
     bend.SetRegion(-0.5f, 0.5f);
 }
 
+Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::GameObject& root, engine::Transform& locator) {
+    namespace UI = Codes::Modules::UISystem;
+    auto& page = engine::GameObject::CreateWith<engine::RectTransform>("RightPage", &locator);
+    page.transform().SetLocalPosition({350, 0, 0});
+    auto& list = engine::GameObject::CreateWith<engine::RectTransform>("MenuRightOptions", &page.transform());
+    auto& options = list.AddComponent<UI::MenuRightOptionsController>();
+    options.inputController = &list.AddComponent<Codes::Modules::InputSystem::UIInput>();
+    engine::GameObject* buttons[5] = {};
+    const char* names[5] = {"Resume", "Restart", "Config", "Exit", "AddToWishlist"};
+    for (int i = 0; i < 5; ++i) {
+        auto& button = engine::GameObject::CreateWith<engine::RectTransform>(names[i], &list.transform());
+        static_cast<engine::RectTransform&>(button.transform()).SetSizeDelta({360, 90});
+        button.transform().SetLocalPosition({0, 240.0f - 120.0f * static_cast<float>(i), 0});
+        button.AddComponent<engine::BoxCollider2D>().SetSize({360, 90});
+        button.AddComponent<engine::Image>().SetSprite(
+            engine::Sprite::CreatePlaceholder((std::string("pausemenu_option_") + names[i]).c_str(), {360, 90}));
+        button.AddComponent<UI::MenuRightOptionClickableItem>();
+        buttons[i] = &button;
+    }
+    options.buttonResume = buttons[0];
+    options.buttonRestart = buttons[1];
+    options.buttonConfig = buttons[2];
+    options.buttonExit = buttons[3];
+    options.buttonGroupAddToWishlist = buttons[4];
+    // After the buttons, so that their positions among the siblings are their indices.
+    auto& circle = engine::GameObject::CreateWith<engine::RectTransform>("SelectCircle", &list.transform());
+    static_cast<engine::RectTransform&>(circle.transform()).SetSizeDelta({110, 110});
+    auto& circleImage = circle.AddComponent<engine::Image>();
+    auto fill = std::make_shared<engine::Material>();
+    fill->name = "SelectCircleFill";
+    fill->SetFloat("_Fill", 1.0f);
+    circleImage.SetMaterial(fill);
+    options.selectCircle = &circleImage;
+    auto& filterObject = engine::GameObject::CreateWith<engine::RectTransform>("ScreenFilter", &root.transform());
+    auto& filterRect = static_cast<engine::RectTransform&>(filterObject.transform());
+    filterRect.SetAnchorMin({0, 0});
+    filterRect.SetAnchorMax({1, 1});
+    filterRect.SetSizeDelta({0, 0});
+    auto& filter = filterObject.AddComponent<engine::Image>();
+    filter.SetColor(engine::Color(0, 0, 0, 0));
+    filter.SetRaycastTarget(false);
+    options.screenFilter = &filter;
+    return options;
+}
+
 void BuildDefaultNotebook(engine::GameObject& root) {
     auto& locatorObject = engine::GameObject::CreateWith<engine::RectTransform>("MenuLocator", &root.transform());
     auto* locator = locatorObject.GetComponent<engine::RectTransform>();
@@ -82,6 +133,7 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menu.appManager = &root.AddComponent<PauseMenuAppManager>();
     menu.menuLocator = locator;
     menu.noteBookLeft = &cover.transform();
+    menu.menuRightOptionsController = &BuildRightOptions(root, locatorObject.transform());
     menu.hidePosition = engine::Vector3(0, -1300, 0);
     menu.showHalfPosition = engine::Vector3(0, -700, 0);
     menu.showPosition = engine::Vector3(0, 0, 0);

@@ -19,4 +19,12 @@ const std::vector<SystemLanguage>& GameLocalizationConst::AcceptedSystemLanguage
     return languages;
 }
 
+const std::vector<LanguageInfo>& GameLocalizationConst::LanguagesInUse() {
+    static const std::vector<LanguageInfo> languages = {{SystemLanguage::English},
+                                                        {SystemLanguage::ChineseTraditional},
+                                                        {SystemLanguage::ChineseSimplified},
+                                                        {SystemLanguage::Japanese}};
+    return languages;
+}
+
 }  // namespace Codes::Modules

@@ -166,6 +166,8 @@ void GameSettingManager::Store(Catalog catalog, std::any value) {
             const int* number = std::any_cast<int>(&value);
             if (!number) throw wrong("an int");
             PlayerPrefsUtility::SetInt(GameConst::SettingFullscreenKey, *number);
+            // The choice is applied, not only recorded: 1 is full screen, anything else windowed.
+            if (engine::Screen::fullScreen() != (*number == 1)) engine::Screen::SetFullScreen(*number == 1);
             break;
         }
         case Catalog::Resolution: {

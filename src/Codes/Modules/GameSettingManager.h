@@ -47,7 +47,8 @@ public:
     // Loads and applies the settings; later calls do nothing.
     static void Init();
     // Stores the value (and, for Volume, SoundEffect, Fullscreen and Resolution, writes and saves
-    // it), then calls the catalog's subscribers with it. A value of the wrong type for a stored
+    // it; a Fullscreen value also sets the screen mode, 1 full screen, else windowed), then calls
+    // the catalog's subscribers with it. A value of the wrong type for a stored
     // catalog throws std::invalid_argument and changes nothing. A text literal counts as a string.
     static void SetValue(Catalog catalog, std::any value);
     // Adds a listener (logged); with invokeNow it is called at once when the catalog holds a value.

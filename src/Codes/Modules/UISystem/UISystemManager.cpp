@@ -7,6 +7,8 @@
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
+#include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -213,14 +215,13 @@ void UISystemManager::OnUnlockAchievement(const std::string& key) {
 // ---- panels ------------------------------------------------------------------------------
 
 engine::Task<engine::Ref<IUISystemPanel>> UISystemManager::LoadPanelAsync(PanelKind kind) {
-    // The level-selection and settings panels and their loaders are not part of the build yet.
-    bool& told = panelMissingTold_[kind == PanelKind::LevelChoose ? 0 : 1];
-    if (!told) {
-        told = true;
-        D::Warning(kind == PanelKind::LevelChoose ? "UISystemManager: the level-selection panel is not built yet; it cannot be opened"
-                                                  : "UISystemManager: the settings panel is not built yet; it cannot be opened");
+    engine::Transform* root = uiCanvas ? &uiCanvas->transform() : nullptr;
+    if (kind == PanelKind::ConfigSettings) {
+        engine::Ref<ConfigSettingsController> panel = co_await ConfigSettingsLoad::LoadAsync(root);
+        co_return engine::Ref<IUISystemPanel>(panel.get());
     }
-    co_return engine::Ref<IUISystemPanel>();
+    engine::Ref<LevelChoosePanelController> panel = co_await LevelChoosePanelLoad::LoadAsync(root);
+    co_return engine::Ref<IUISystemPanel>(panel.get());
 }
 
 engine::Task<> UISystemManager::PreloadLevelChoosePanelAsync() {

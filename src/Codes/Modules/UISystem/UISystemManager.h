@@ -188,7 +188,6 @@ private:
     int selectedOptionIndex_ = -1;
     bool queryPanelsMissingTold_ = false;
     bool fidgetMissingTold_ = false;
-    bool panelMissingTold_[2] = {false, false};
 };
 
 }  // namespace Codes::Modules::UISystem

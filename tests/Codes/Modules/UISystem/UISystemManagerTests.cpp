@@ -8,6 +8,8 @@
 
 #include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
+#include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "UISystemFixture.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -344,25 +346,31 @@ TEST_F(UISystemManagerTest, UpAndDownMoveTheQueryOptionAndTheConfirmationIsReadB
     EXPECT_EQ(manager->SelectedOptionIndex(), -1);
 }
 
-TEST_F(UISystemManagerTest, PanelsAndQueryPanelsThatAreNotThereSayItOnce) {
+TEST_F(UISystemManagerTest, ThePanelsAreLoadedOnceAndKeptWhileMissingQueryPanelsSayItOnce) {
+    UseLevelTable({{11000, "L000", "L001"}, {10001, "L001", "L000GameStart"}});
     MakeUI();
     e.step(2);
+    auto* levelChoose = engine::FindObjectOfType<LevelChoosePanelController>(true);
+    ASSERT_TRUE(levelChoose) << "the level selection is preloaded";
+    EXPECT_FALSE(levelChoose->gameObject().activeSelf()) << "hidden";
     manager->OpenLevelChoosePanel();
     manager->OpenConfigSettingsPanel();
-    manager->OpenConfigSettingsPanel();
-    manager->CloseLevelChoosePanel();
-    manager->CloseConfigSettingsPanel();
+    manager->OpenConfigSettingsPanel();  // dropped while the first load runs
     manager->OpenQueryPanel();
     manager->OpenTimerPanel(3);
-    e.step(1);
-    EXPECT_EQ(Count(warnings, "the level-selection panel is not built yet"), 1);
-    EXPECT_EQ(Count(warnings, "the settings panel is not built yet"), 1);
+    e.step(2);
+    EXPECT_EQ(engine::FindObjectsOfType<ConfigSettingsController>(true).size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<LevelChoosePanelController>(true).size(), 1u);
+    EXPECT_TRUE(levelChoose->gameObject().activeSelf());
+    EXPECT_TRUE(manager->GetLevelChooseProperty().Value());
+    EXPECT_TRUE(manager->GetConfigSettingOpenProperty().Value());
     EXPECT_EQ(Count(warnings, "has no query panels"), 1);
+    manager->CloseLevelChoosePanel();
+    manager->CloseConfigSettingsPanel();
+    e.step(30);
     EXPECT_FALSE(manager->GetLevelChooseProperty().Value());
     EXPECT_FALSE(manager->GetConfigSettingOpenProperty().Value());
-    ConfigSettingShowCommand show(true);
-    UISystemContainer::Instance()->SendCommand(show);
-    EXPECT_TRUE(manager->GetConfigSettingOpenProperty().Value());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
