@@ -42,6 +42,8 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
 
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L004IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L004"); }
+BENCHMARK(BM_L004IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L002IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L002"); }
 BENCHMARK(BM_L002IdleFrame)->Unit(benchmark::kMicrosecond);
