@@ -18,6 +18,7 @@ namespace Scenes::L004 {
 namespace {
 
 using namespace Codes::Levels::L004;
+using Codes::Levels::L004::Container::Model::EGameView;
 using Codes::Levels::Common::Characters::Mover::SmoothMoverController;
 using Codes::Modules::InputSystem::GameInput;
 using Codes::Modules::InteractableSystem::Actors::InteractableActor;
@@ -118,6 +119,7 @@ Codes::Modules::ScratchPaint::ScratchManager& Canvas(const std::string& name, en
     auto& module = Object(name + "Canvas", parent, centre);
     auto& canvas = module.AddComponent<ScratchCanvas>();
     canvas.renderTextureQuality = Core::ScratchQuality::Medium;
+    canvas.mainCamera = camera;
     auto& progress = module.AddComponent<ScratchEraseProgress>();
     progress.canvas = &canvas;
     auto& manager = module.AddComponent<ScratchManager>();

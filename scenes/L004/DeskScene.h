@@ -19,6 +19,7 @@
 
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/Desk/MovableObjectsManager.h"
+#include "Codes/Levels/L004/Gameplay/ClassGameplay.h"
 #include "Codes/Levels/L004/Desk/TetrisHandController.h"
 #include "Codes/Levels/L004/Hands/InClassHandMainActorController.h"
 #include "Codes/Levels/L004/Hands/PencilInteractable.h"

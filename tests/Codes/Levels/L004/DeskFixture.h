@@ -10,10 +10,17 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "scenes/L004/DeskScene.h"
 
 namespace Tests::Levels::L004 {
+
+// The scene "L004DeskFixture": a main camera over the desk top and the desk under a root at the
+// world origin. Its builder keeps what it built for the fixture.
+inline constexpr const char* kScene = "L004DeskFixture";
+Scenes::L004::DeskParts& Built();
+engine::Camera*& BuiltCamera();
 
 struct DeskFixture {
     engine::HeadlessEngine e;
@@ -24,13 +31,9 @@ struct DeskFixture {
     DeskFixture() {
         using Codes::Levels::L004::Container::WaitInClassContainer;
         if (WaitInClassContainer::HasInstance()) WaitInClassContainer::Container()->Clear();
-        auto& cameraGo = engine::GameObject::Create("Main Camera");
-        cameraGo.SetTag("MainCamera");
-        cameraGo.transform().SetPosition({0, -25, -10});
-        camera = &cameraGo.AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(28);
-        auto& root = engine::GameObject::Create("L004");
-        desk = Scenes::L004::BuildDesk(root.transform(), camera, nullptr);
+        engine::SceneManager::LoadSceneNow(kScene);
+        desk = Built();
+        camera = BuiltCamera();
         desk.handInput->SetInputInternalState(true);
         desk.deskHandInput->SetInputInternalState(true);
         e.step(1);
@@ -57,7 +60,10 @@ struct DeskFixture {
         for (const auto& l : log.Lines()) n += l.text == text ? 1 : 0;
         return n;
     }
-    Codes::Levels::L004::Container::WaitInClassModel& Model() { return *Codes::Levels::L004::Container::Model(); }
+    Codes::Levels::L004::Container::Model::WaitInClassModel& Model() {
+        return *Codes::Levels::L004::Container::WaitInClassContainer::Container()
+                    ->GetModel<Codes::Levels::L004::Container::Model::WaitInClassModel>();
+    }
     bool InputLive(const Codes::Modules::InputSystem::GameInput& input) const {
         return input.PlayerInputActions() && input.PlayerInputActions()->enabled();
     }

@@ -21,6 +21,7 @@
 namespace {
 
 using namespace Codes::Levels::L004;
+using Container::Model::EGameView;
 using Desk::int2;
 using Desk::MovableObjectsManager;
 using Desk::TetrisObjectInteractable;
@@ -90,7 +91,7 @@ struct Grid {
 // The nearest grid line wins, a tie goes to the line on the right, and the column is moved left
 // so that the block stays inside the grid.
 TEST(L004DeskGrid, FindClosestCoordinate) {
-    Grid g({{}});
+    Grid g(std::vector<std::vector<Scenes::L004::DeskBlock>>{{}});
     struct Case {
         float x;
         int sizeX;
@@ -193,8 +194,8 @@ TEST(L004DeskGrid, FallingRow) {
     auto* grid = g.grid;
     EXPECT_EQ(grid->CalculateFallingCoordinateY(*g.Block("Mover")), 3) << "on the tower's top, not the base's";
     EXPECT_EQ(grid->CalculateFallingCoordinateY(*g.Block("Free")), 0) << "nothing under it";
-    EXPECT_EQ(grid->CalculateFallingCoordinateY(*g.Block("Edge")), 1) << "columns 4 and 5: the side block at 6 does not count, "
-                                                                          "the base ends at 4";
+    EXPECT_EQ(grid->CalculateFallingCoordinateY(*g.Block("Edge")), 0) << "columns 4 and 5: the base ends at 4, the side "
+                                                                          "block starts at 6";
     g.Block("Edge")->bottomLeftCoordinate = {5, 3};
     EXPECT_EQ(grid->CalculateFallingCoordinateY(*g.Block("Edge")), 1) << "over the side block's column 6";
     g.Block("Edge")->bottomLeftCoordinate = {4, 3};

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Codes::Levels::L004;
+using Container::Model::EGameView;
 using Desk::int2;
 using Desk::MovableObjectsManager;
 using Desk::TetrisObjectInteractable;
@@ -90,11 +91,12 @@ TEST_F(L004DeskSession, ClearingEveryWaveShowsThePhoneAndItsPressUnlocksL004A2) 
     Place(*desk.deskHand, desk.phone->transform().position());
     Tap();
     EXPECT_FALSE(InputLive(*desk.deskHandInput)) << "the press sequence runs";
-    Seconds(1.2);
-    EXPECT_TRUE(desk.phone->isTurnedOn);
+    Seconds(1.1);
+    EXPECT_TRUE(desk.phone->isTurnedOn) << "pressed after the move (0.5 s), the pause (0.2 s) and the press (0.3 s)";
+    Seconds(0.5);
     EXPECT_EQ(desk.phone->gameObject().GetComponent<engine::SpriteRenderer>()->sprite(), desk.phone->screenOnSprite);
     EXPECT_FALSE(Logged("Achievements: L004_A2 is unlocked!"));
-    Seconds(2.2);
+    Seconds(2.1);
     EXPECT_FALSE(desk.phone->isTurnedOn);
     EXPECT_EQ(desk.phone->gameObject().GetComponent<engine::SpriteRenderer>()->sprite(), desk.phone->screenOffSprite);
     EXPECT_EQ(Count("Achievements: L004_A2 is unlocked!"), 1);
@@ -125,10 +127,13 @@ TEST_F(L004DeskSession, DeskHandRules) {
     Seconds(1.2);
     Place(*desk.hand, {-36, -48, 0});
     Seconds(1.5);
-    EXPECT_FALSE(desk.deskHand->canInteract) << "still within the first 2 s";
-    EXPECT_FALSE(InputLive(*desk.deskHandInput));
+    EXPECT_FALSE(InputLive(*desk.deskHandInput)) << "still within the first 2 s";
+    Place(*desk.deskHand, Centre(*Block("Wave0Eraser")));
+    Tap();
+    EXPECT_EQ(desk.deskHand->objectInHand.get(), nullptr) << "a press then does nothing";
     Seconds(0.7);
     ASSERT_TRUE(desk.deskHand->canInteract);
+    ASSERT_TRUE(InputLive(*desk.deskHandInput));
 
     // A grab at nothing.
     Place(*desk.deskHand, {9, -95, 0});

@@ -14,8 +14,9 @@
 namespace {
 
 using namespace Codes::Levels::L004;
+using Container::Model::EGameView;
 using ECommandType = Container::Command::MiddleViewHandCommand::ECommandType;
-using EHandState = Container::WaitInClassModel::EHandState;
+using EHandState = Container::Model::WaitInClassModel::EHandState;
 using Scenes::L004::DeskLayout;
 
 class L004Hands : public ::testing::Test, public Tests::Levels::L004::DeskFixture {
@@ -171,7 +172,8 @@ TEST_F(L004Hands, StrokeJoiningTheAnchorsUnlocksL004A0) {
     Hold("space");
     Seconds(0.3);
     ASSERT_TRUE(desk.hand->IsDrawing());
-    EXPECT_TRUE(desk.innerBookCanvas->IsScratching());
+    EXPECT_TRUE(desk.innerBookCanvas->canvas->isPainting);
+    const unsigned long before = desk.innerBookCanvas->canvas->maskVersion();
     for (float x = DeskLayout::kStartAnchor.x; x <= DeskLayout::kEndAnchor.x; x += 0.5f) {
         desk.hand->transform().SetPosition({x - tip.x, DeskLayout::kStartAnchor.y - tip.y, 0});
         e.step(1);
@@ -179,10 +181,11 @@ TEST_F(L004Hands, StrokeJoiningTheAnchorsUnlocksL004A0) {
     e.step(2);
     EXPECT_EQ(desk.drawingBackground->color(), engine::Color(0, 0.5f, 0, 1));
     EXPECT_EQ(Count("Achievements: L004_A0 is unlocked!"), 1);
+    EXPECT_GT(desk.innerBookCanvas->canvas->maskVersion(), before) << "the stroke went onto the inner book's page";
     Let("space");
     e.step(2);
     EXPECT_FALSE(desk.hand->IsDrawing());
-    EXPECT_FALSE(desk.innerBookCanvas->IsScratching());
+    EXPECT_FALSE(desk.innerBookCanvas->canvas->isPainting);
 }
 
 // With the inner book covered the pencil draws on the text book: no connectivity, no achievement.
@@ -199,8 +202,8 @@ TEST_F(L004Hands, CoveredBookDrawsOnTheTextBook) {
     Hold("space");
     Seconds(0.3);
     ASSERT_TRUE(desk.hand->IsDrawing());
-    EXPECT_TRUE(desk.textBookCanvas->IsScratching());
-    EXPECT_FALSE(desk.innerBookCanvas->IsScratching());
+    EXPECT_TRUE(desk.textBookCanvas->canvas->isPainting);
+    EXPECT_FALSE(desk.innerBookCanvas->canvas->isPainting);
     for (float x = DeskLayout::kStartAnchor.x; x <= DeskLayout::kEndAnchor.x; x += 0.5f) {
         desk.hand->transform().SetPosition({x - tip.x, DeskLayout::kStartAnchor.y - tip.y, 0});
         e.step(1);
@@ -223,7 +226,7 @@ TEST_F(L004Hands, OpenStrokeEndsWhenThePencilLeavesTheHand) {
     Send(ECommandType::ExitMiddleView);
     e.step(2);
     EXPECT_FALSE(desk.hand->IsDrawing());
-    EXPECT_FALSE(desk.innerBookCanvas->IsScratching());
+    EXPECT_FALSE(desk.innerBookCanvas->canvas->isPainting);
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
     Let("space");
 }

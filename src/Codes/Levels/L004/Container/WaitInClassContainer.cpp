@@ -1,24 +1,23 @@
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L004 {
 
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
-void UnlockAchievement(const std::string& key) {
-    if (auto* manager = Modules::AchievementSystem::AchievementManager::Instance()) manager->Unlock(key);
-    engine::Log::Info("Achievements: " + key + " is unlocked!");
+void UnlockAchievement(const char* key) {
+    Modules::AchievementSystem::AchievementManager::Instance()->Unlock(key);
+    engine::Log::Info(std::string("Achievements: ") + key + " is unlocked!");
 }
 
 namespace Container::Command {
 
 using Events::NotifyHandEventArgs;
+using Model::WaitInClassModel;
 using EHandState = WaitInClassModel::EHandState;
 
 void MiddleViewHandCommand::OnExecute() {
@@ -59,28 +58,15 @@ void ChangeCinemachineBlendTimeCommand::OnExecute() {
     ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyChangeCinemachineBlendTimeArgs(duration));
 }
 
+void AnswerQuestionCommand::OnExecute() {
+    ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyAnswerConfirmedArgs(answerIndex, duration));
+}
+
 void EnterDrawingAreaCommand::OnExecute() {
     ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyEnterDrawingAreaArgs(isEntering));
 }
 
 }  // namespace Container::Command
 
-namespace Gameplay {
-
-void DeskBookView::Start() {
-    if (auto* phone = mobilePhone.get()) phone->gameObject().SetActive(false);
-}
-
-void DeskBookView::SetBookViewSprite(int index) {
-    if (index < 0 || index >= static_cast<int>(bookViewSprites.size())) return;
-    if (auto* renderer = bookViewRenderer.get()) renderer->SetSprite(bookViewSprites[static_cast<size_t>(index)]);
-}
-
-void DeskBookView::ShowPhone() {
-    if (auto* renderer = bookViewRenderer.get()) renderer->gameObject().SetActive(false);
-    if (auto* phone = mobilePhone.get()) phone->gameObject().SetActive(true);
-}
-
-}  // namespace Gameplay
 
 }  // namespace Codes::Levels::L004

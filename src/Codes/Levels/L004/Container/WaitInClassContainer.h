@@ -12,23 +12,16 @@
 
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
-#include "engine/core/Ref.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
-
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace Codes::Levels::L004 {
 
+namespace Container::Model {
+
 enum class EGameView { Top = 0, Down = 1, Middle = 2 };
 ENGINE_ENUM_NAMES(EGameView, "Top", "Down", "Middle")
-
-namespace Container {
 
 class WaitInClassModel : public MorvLib::MVCContainer::AbstractModel {
 public:
@@ -56,11 +49,14 @@ protected:
         IsClassOver = false;
     }
 };
-ENGINE_ENUM_NAMES(WaitInClassModel::EHandState, "Empty", "Pencil", "Eraser", "PokingEraser")
+
+}  // namespace Container::Model
+
+namespace Container {
 
 class WaitInClassContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInClassContainer> {
 public:
-    void Init() override { AttachModel(std::make_shared<WaitInClassModel>()); }
+    void Init() override { AttachModel(std::make_shared<Model::WaitInClassModel>()); }
 };
 
 // The base of the level's view controllers: it hands out the level's container.
@@ -68,21 +64,22 @@ class WaitInClassViewController : public engine::Component, public MorvLib::MVCC
 public:
     ENGINE_TYPE_NAME(WaitInClassViewController)
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInClassContainer::Container(); }
+    Model::WaitInClassModel* GetClassModel() {
+        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::WaitInClassModel>(*this);
+    }
 
 protected:
     WaitInClassViewController() = default;
 };
 
-// The level's model, through its container.
-inline WaitInClassModel* Model() { return WaitInClassContainer::Container()->GetModel<WaitInClassModel>(); }
-
 }  // namespace Container
 
-namespace Container::Events {
 
-using MorvLib::Module::SimpleEvent::SimpleEventArgs;
+namespace Container::Command {
 
-class MiddleViewHandCommandType {
+using MorvLib::MVCContainer::AbstractCommand;
+
+class MiddleViewHandCommand : public AbstractCommand {
 public:
     enum class ECommandType {
         EnterMiddleView = 0,
@@ -98,12 +95,56 @@ public:
         StartPokingEraser = 10,
         StopPokingEraser = 11,
     };
+    explicit MiddleViewHandCommand(ECommandType type) : commandType(type) {}
+    ECommandType commandType;
+
+protected:
+    void OnExecute() override;
 };
+class ChangeHandAreaCommand : public AbstractCommand {
+public:
+    explicit ChangeHandAreaCommand(Model::EGameView view) : gameView(view) {}
+    Model::EGameView gameView;
+
+protected:
+    void OnExecute() override;
+};
+class ChangeCinemachineBlendTimeCommand : public AbstractCommand {
+public:
+    explicit ChangeCinemachineBlendTimeCommand(float d) : duration(d) {}
+    float duration;
+
+protected:
+    void OnExecute() override;
+};
+class AnswerQuestionCommand : public AbstractCommand {
+public:
+    AnswerQuestionCommand(int index, float seconds) : answerIndex(index), duration(seconds) {}
+    int answerIndex;
+    float duration;
+
+protected:
+    void OnExecute() override;
+};
+class EnterDrawingAreaCommand : public AbstractCommand {
+public:
+    explicit EnterDrawingAreaCommand(bool entering) : isEntering(entering) {}
+    bool isEntering;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace Container::Command
+
+namespace Container::Events {
+
+using MorvLib::Module::SimpleEvent::SimpleEventArgs;
 
 class NotifyHandEventArgs : public SimpleEventArgs {
 public:
-    explicit NotifyHandEventArgs(MiddleViewHandCommandType::ECommandType type) : commandType(type) {}
-    MiddleViewHandCommandType::ECommandType commandType;
+    explicit NotifyHandEventArgs(Command::MiddleViewHandCommand::ECommandType type) : commandType(type) {}
+    Command::MiddleViewHandCommand::ECommandType commandType;
 };
 class NotifyChangeCinemachineBlendTimeArgs : public SimpleEventArgs {
 public:
@@ -126,84 +167,9 @@ public:
 
 }  // namespace Container::Events
 
-namespace Container::Command {
-
-using MorvLib::MVCContainer::AbstractCommand;
-
-class MiddleViewHandCommand : public AbstractCommand {
-public:
-    using ECommandType = Events::MiddleViewHandCommandType::ECommandType;
-    explicit MiddleViewHandCommand(ECommandType type) : commandType(type) {}
-    ECommandType commandType;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeHandAreaCommand : public AbstractCommand {
-public:
-    explicit ChangeHandAreaCommand(EGameView view) : gameView(view) {}
-    EGameView gameView;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeCinemachineBlendTimeCommand : public AbstractCommand {
-public:
-    explicit ChangeCinemachineBlendTimeCommand(float d) : duration(d) {}
-    float duration;
-
-protected:
-    void OnExecute() override;
-};
-class EnterDrawingAreaCommand : public AbstractCommand {
-public:
-    explicit EnterDrawingAreaCommand(bool entering) : isEntering(entering) {}
-    bool isEntering;
-
-protected:
-    void OnExecute() override;
-};
-
-}  // namespace Container::Command
-
-namespace Gameplay {
-
-// Marks a hand-area trigger: the view the hand asks for when it touches it.
-class HandAreaDetector : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(HandAreaDetector)
-    EGameView gameView = EGameView::Middle;
-    EGameView GetHandArea() const { return gameView; }
-};
-// Marks the trigger inside the desk that sends the desk hand back to the middle view.
-class GridHandHeightDetector : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(GridHandHeightDetector)
-};
-// Marks the trigger collider at the pencil's tip.
-class PencilTipDetector : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(PencilTipDetector)
-};
-
-// The picture of the books lying in the desk, replaced in the end by the phone.
-class DeskBookView : public engine::Component {
-public:
-    ENGINE_TYPE_NAME(DeskBookView)
-    engine::Ref<engine::Transform> mobilePhone;
-    engine::Ref<engine::SpriteRenderer> bookViewRenderer;
-    std::vector<std::shared_ptr<engine::Sprite>> bookViewSprites;
-
-    void Start() override;
-    // Shows the sprite at `index`; an index past the sprites changes nothing.
-    void SetBookViewSprite(int index);
-    void ShowPhone();
-};
-
-}  // namespace Gameplay
 
 // Unlocks the achievement through the achievement manager (when there is one), then logs
 // "Achievements: <key> is unlocked!".
-void UnlockAchievement(const std::string& key);
+void UnlockAchievement(const char* key);
 
 }  // namespace Codes::Levels::L004

@@ -16,6 +16,7 @@
 
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/Desk/TetrisObjectInteractable.h"
+#include "Codes/Levels/L004/Gameplay/ClassGameplay.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Transform.h"

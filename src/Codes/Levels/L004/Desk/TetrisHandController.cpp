@@ -26,7 +26,7 @@ void TetrisHandController::Start() {
         for (const engine::Tween& t : tween::TweensOf(renderer->gameObject()))
             if (t.Id() == "InvalidGrab") invalidGrabTween = t;
     }
-    if (auto* model = Container::Model()) model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
+    if (auto* model = ClassModel()) model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
 }
 
 void TetrisHandController::OnGameViewChanged(EGameView view) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -29,6 +30,12 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace Codes::Levels::L004::Desk {
+
+using Container::Model::EGameView;
+// The level's model, through its container.
+inline Container::Model::WaitInClassModel* ClassModel() {
+    return Container::WaitInClassContainer::Container()->GetModel<Container::Model::WaitInClassModel>();
+}
 
 // A grid coordinate: column x from the left, row y from the bottom.
 struct int2 {

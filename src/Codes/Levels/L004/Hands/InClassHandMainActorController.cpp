@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Codes/Levels/L004/Gameplay/ClassGameplay.h"
 #include "Codes/Modules/ConnectivityCheck/DrawingConnectivityChecker.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -40,7 +41,7 @@ MorvLib::Types::MinMaxFloat Range(float min, float max) {
 void InClassHandMainActorController::InitActor() {
     AbstractHandMainActorController::InitActor();
     if (auto* input = inputController.get()) input->RegisterCommand(this);
-    model_ = Container::Model();
+    model_ = ClassModel();
 
     initialLocalPosition = transform().localPosition();
     raiseHandHighPosition = raiseHandPosition + engine::Vector3(0, 3, 0);

@@ -50,12 +50,18 @@ class DrawingConnectivityChecker;
 
 namespace Codes::Levels::L004::Hands {
 
+using Container::Model::EGameView;
+// The level's model, through its container.
+inline Container::Model::WaitInClassModel* ClassModel() {
+    return Container::WaitInClassContainer::Container()->GetModel<Container::Model::WaitInClassModel>();
+}
+
 class InClassHandMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
                                        public MorvLib::MVCContainer::IViewController {
 public:
     ENGINE_TYPE_NAME(InClassHandMainActorController)
     using ECommandType = Container::Command::MiddleViewHandCommand::ECommandType;
-    using EHandState = Container::WaitInClassModel::EHandState;
+    using EHandState = Container::Model::WaitInClassModel::EHandState;
 
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInClassContainer::Container(); }
 
@@ -129,7 +135,7 @@ protected:
     void InitActor() override;
 
 private:
-    Container::WaitInClassModel* model() const { return model_; }
+    Container::Model::WaitInClassModel* model() const { return model_; }
     void SendHandCommand(ECommandType type);
     void SetSprite(const std::shared_ptr<engine::Sprite>& sprite);
     void SetSpeed(float speed);
@@ -145,7 +151,7 @@ private:
 
     engine::Vector3 initialLocalPosition;
     engine::Vector3 raiseHandHighPosition;
-    Container::WaitInClassModel* model_ = nullptr;
+    Container::Model::WaitInClassModel* model_ = nullptr;
     engine::Sequence answerSequence;
     engine::Ref<Common::Characters::Mover::SmoothMoverController> smoothMover;
     engine::Tween erasingTween, noInteractionTween, questionShakingTween;
