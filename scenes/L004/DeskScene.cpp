@@ -8,6 +8,7 @@
 #include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -352,7 +353,24 @@ DeskParts BuildDesk(engine::Transform& parent, engine::Camera* camera, engine::V
     phoneGo.SetActive(false);
     parts.phone = &phone;
 
+    // The puff of dust when rows vanish: one burst, no stream.
+    auto& poofGo = Object("Poof", gridGo.transform(), {0, 0, -1});
+    auto& poof = poofGo.AddComponent<engine::ParticleSystem>();
+    poof.main.playOnAwake = false;
+    poof.main.loop = false;
+    poof.main.duration = 0.5f;
+    poof.main.startLifetime = 0.5f;
+    poof.main.startSpeed = 4.0f;
+    poof.main.startSize = 0.6f;
+    poof.main.startColor = engine::Color(0.85f, 0.82f, 0.75f, 0.8f);
+    poof.emission.rateOverTime = 0.0f;
+    poof.emission.SetBursts({engine::ParticleSystem::Burst{0.0f, 24.0f}});
+    poof.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    poof.shape.radius = 6.0f;
+    poof.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+
     auto& grid = gridGo.AddComponent<Desk::MovableObjectsManager>();
+    grid.poofParticle = &poof;
     grid.bookGroups = {&wave0.transform(), &wave1.transform()};
     grid.activeBookGroup = &active.transform();
     grid.nextBookGroup = &next.transform();
