@@ -42,5 +42,7 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
 
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L004IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L004"); }
+BENCHMARK(BM_L004IdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

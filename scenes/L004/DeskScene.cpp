@@ -170,7 +170,7 @@ Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBlock& shape, engine::Tra
     return block;
 }
 
-DeskParts BuildDesk(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera) {
+DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera) {
     DeskParts parts;
     auto& desk = Object("Desk", parent, {});
     parts.root = &desk;

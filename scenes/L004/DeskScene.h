@@ -75,6 +75,6 @@ Codes::Levels::L004::Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBloc
 
 // Builds the desk under `parent`. `camera` is the camera the canvases turn world points with;
 // `drawingCamera` the close-up the hand shows in the drawing view (may be null).
-DeskParts BuildDesk(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera);
+DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera);
 
 }  // namespace Scenes::L004

@@ -21,5 +21,5 @@ ENGINE_SCENE("L004DeskFixture") {
     camera.SetOrthographicSize(28);
     Tests::Levels::L004::BuiltCamera() = &camera;
     auto& root = engine::GameObject::Create("L004");
-    Tests::Levels::L004::Built() = Scenes::L004::BuildDesk(root.transform(), &camera, nullptr);
+    Tests::Levels::L004::Built() = Scenes::L004::BuildDeskAndHands(root.transform(), &camera, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
@@ -8,6 +9,7 @@
 namespace Codes::Levels::L004 {
 
 using MorvLib::MVCContainer::ModelViewControllerExtension;
+using Container::Model::WaitInClassModel;
 
 void UnlockAchievement(const char* key) {
     Modules::AchievementSystem::AchievementManager::Instance()->Unlock(key);
@@ -16,42 +18,39 @@ void UnlockAchievement(const char* key) {
 
 namespace Container::Command {
 
-using Events::NotifyHandEventArgs;
-using Model::WaitInClassModel;
-using EHandState = WaitInClassModel::EHandState;
-
 void MiddleViewHandCommand::OnExecute() {
-    auto* model = ModelViewControllerExtension::GetModel<WaitInClassModel>(*this);
-    if (model) {
+    using E = ECommandType;
+    using H = WaitInClassModel::EHandState;
+    if (auto* model = ModelViewControllerExtension::GetModel<WaitInClassModel>(*this)) {
         switch (commandType) {
-            case ECommandType::EnterMiddleView: break;
-            case ECommandType::ExitMiddleView: model->HandState = EHandState::Empty; break;
-            case ECommandType::CoverInnerBook:
+            case E::EnterMiddleView: break;
+            case E::ExitMiddleView: model->HandState = H::Empty; break;
+            case E::CoverInnerBook:
                 if (!model->HasCoveredInnerBook) {
                     model->HasCoveredInnerBook = true;
-                    model->QuestionIndex += 1;
+                    ++model->QuestionIndex;
                 }
                 model->IsInnerBookUpright = false;
                 break;
-            case ECommandType::StandUpInnerBook: model->IsInnerBookUpright = true; break;
-            case ECommandType::PickUpPencil: model->HandState = EHandState::Pencil; break;
-            case ECommandType::PutDownPencil: model->HandState = EHandState::Empty; break;
-            case ECommandType::PickUpEraser: model->HandState = EHandState::Eraser; break;
-            case ECommandType::PutDownEraser: model->HandState = EHandState::Empty; break;
-            case ECommandType::ReplaceEraserWithPencil: model->HandState = EHandState::Pencil; break;
-            case ECommandType::ReplacePencilWithEraser: model->HandState = EHandState::Eraser; break;
-            case ECommandType::StartPokingEraser: model->HandState = EHandState::PokingEraser; break;
-            case ECommandType::StopPokingEraser: model->HandState = EHandState::Pencil; break;
+            case E::StandUpInnerBook: model->IsInnerBookUpright = true; break;
+            case E::PickUpPencil: model->HandState = H::Pencil; break;
+            case E::PutDownPencil: model->HandState = H::Empty; break;
+            case E::PickUpEraser: model->HandState = H::Eraser; break;
+            case E::PutDownEraser: model->HandState = H::Empty; break;
+            case E::ReplaceEraserWithPencil: model->HandState = H::Pencil; break;
+            case E::ReplacePencilWithEraser: model->HandState = H::Eraser; break;
+            case E::StartPokingEraser: model->HandState = H::PokingEraser; break;
+            case E::StopPokingEraser: model->HandState = H::Pencil; break;
         }
     }
-    ModelViewControllerExtension::SendEvent(*this, this, NotifyHandEventArgs(commandType));
+    ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyHandEventArgs(commandType));
 }
 
 void ChangeHandAreaCommand::OnExecute() {
-    auto* model = ModelViewControllerExtension::GetModel<WaitInClassModel>(*this);
-    if (!model) return;
-    model->LastGameView = model->GameView.Value();
-    model->GameView.SetValue(gameView);
+    if (auto* model = ModelViewControllerExtension::GetModel<WaitInClassModel>(*this)) {
+        model->LastGameView = model->GameView.Value();
+        model->GameView.SetValue(gameView);
+    }
 }
 
 void ChangeCinemachineBlendTimeCommand::OnExecute() {
@@ -62,11 +61,31 @@ void AnswerQuestionCommand::OnExecute() {
     ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyAnswerConfirmedArgs(answerIndex, duration));
 }
 
+void TeacherCommand::OnExecute() {
+    switch (commandType) {
+        case ECommandType::StartObjection:
+            ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyTeacherObjection());
+            return;
+        case ECommandType::StartScolding:
+            ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyTeacherScoldingArgs(true, duration));
+            return;
+        case ECommandType::EndScolding:
+            ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyTeacherScoldingArgs(false, 0.0f));
+            return;
+        case ECommandType::NextQuestion:
+            ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyQuestionNextStepArgs(true));
+            return;
+        case ECommandType::SitDown:
+            ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyQuestionNextStepArgs(false));
+            return;
+    }
+    throw std::out_of_range("commandType: " + std::to_string(static_cast<int>(commandType)));
+}
+
 void EnterDrawingAreaCommand::OnExecute() {
     ModelViewControllerExtension::SendEvent(*this, this, Events::NotifyEnterDrawingAreaArgs(isEntering));
 }
 
 }  // namespace Container::Command
-
 
 }  // namespace Codes::Levels::L004

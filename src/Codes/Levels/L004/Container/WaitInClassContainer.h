@@ -1,14 +1,13 @@
 #pragma once
-// Level L004 ("L004", a lesson seen from the pupil's desk): the level's container and model, the
-// view and hand vocabulary, the commands and events that the hand, the books, the desk objects
-// and the teacher exchange, and the marker components of its triggers.
+// Level L004 ("L004", in class at the school desk): its container, model, enumerations,
+// commands, events and the base of its view controllers.
 //
-// MiddleViewHandCommand changes the model first and then sends NotifyHandEventArgs for every
-// kind (EnterMiddleView included), so listeners already see the new HandState.
-// ChangeHandAreaCommand overwrites LastGameView even when the view does not change; GameView
-// itself notifies only on a change.
+// Three views, one camera each: Middle (the desk top, at the start), Down (inside the desk) and
+// Top (the raised hand before the teacher). The current view is the model's GameView, written
+// only by ChangeHandAreaCommand (which first keeps the view it replaces in LastGameView).
+// MiddleViewHandCommand changes the hand's state in the model first and tells
+// NotifyHandEventArgs after, for every command type. The teacher's commands only send events.
 #include <memory>
-#include <string>
 
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -27,12 +26,16 @@ class WaitInClassModel : public MorvLib::MVCContainer::AbstractModel {
 public:
     enum class EHandState { Empty = 0, Pencil = 1, Eraser = 2, PokingEraser = 3 };
 
-    engine::ReactiveProperty<EGameView> GameView{EGameView::Middle};
+    // The current view (Middle after set-up).
+    engine::ReactiveProperty<EGameView> GameView;
+    // The view before the latest ChangeHandAreaCommand.
     EGameView LastGameView = EGameView::Middle;
+    // Seconds of the introduction's camera blend and of the introduction itself.
     float IntroBlendTime = 4.0f;
     EHandState HandState = EHandState::Empty;
     bool HasCoveredInnerBook = false;
     bool IsInnerBookUpright = true;
+    // The teacher's current question.
     int QuestionIndex = 0;
     bool AreQuestionsFinished = false;
     bool IsClassOver = false;
@@ -74,7 +77,6 @@ protected:
 
 }  // namespace Container
 
-
 namespace Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
@@ -101,6 +103,7 @@ public:
 protected:
     void OnExecute() override;
 };
+
 class ChangeHandAreaCommand : public AbstractCommand {
 public:
     explicit ChangeHandAreaCommand(Model::EGameView view) : gameView(view) {}
@@ -109,14 +112,16 @@ public:
 protected:
     void OnExecute() override;
 };
+
 class ChangeCinemachineBlendTimeCommand : public AbstractCommand {
 public:
-    explicit ChangeCinemachineBlendTimeCommand(float d) : duration(d) {}
+    explicit ChangeCinemachineBlendTimeCommand(float seconds) : duration(seconds) {}
     float duration;
 
 protected:
     void OnExecute() override;
 };
+
 class AnswerQuestionCommand : public AbstractCommand {
 public:
     AnswerQuestionCommand(int index, float seconds) : answerIndex(index), duration(seconds) {}
@@ -126,6 +131,20 @@ public:
 protected:
     void OnExecute() override;
 };
+
+class TeacherCommand : public AbstractCommand {
+public:
+    enum class ECommandType { StartObjection = 0, StartScolding = 1, EndScolding = 2, NextQuestion = 3, SitDown = 4 };
+    explicit TeacherCommand(ECommandType type) : commandType(type) {}
+    TeacherCommand(ECommandType type, float seconds) : commandType(type), duration(seconds) {}
+    ECommandType commandType;
+    float duration = 0.0f;
+
+protected:
+    // Throws std::out_of_range for a type outside the five.
+    void OnExecute() override;
+};
+
 class EnterDrawingAreaCommand : public AbstractCommand {
 public:
     explicit EnterDrawingAreaCommand(bool entering) : isEntering(entering) {}
@@ -148,28 +167,38 @@ public:
 };
 class NotifyChangeCinemachineBlendTimeArgs : public SimpleEventArgs {
 public:
-    explicit NotifyChangeCinemachineBlendTimeArgs(float d) : duration(d) {}
+    explicit NotifyChangeCinemachineBlendTimeArgs(float seconds) : duration(seconds) {}
     float duration;
 };
-// The pencil tip enters (true) or leaves (false) the drawing area.
+// The teacher objects to a wrong answer.
+class NotifyTeacherObjection : public SimpleEventArgs {};
+class NotifyAnswerConfirmedArgs : public SimpleEventArgs {
+public:
+    NotifyAnswerConfirmedArgs(int index, float seconds) : answerIndex(index), duration(seconds) {}
+    int answerIndex;
+    float duration;
+};
+class NotifyTeacherScoldingArgs : public SimpleEventArgs {
+public:
+    NotifyTeacherScoldingArgs(bool scolding, float seconds) : isScolding(scolding), duration(seconds) {}
+    bool isScolding;
+    float duration;
+};
+class NotifyQuestionNextStepArgs : public SimpleEventArgs {
+public:
+    explicit NotifyQuestionNextStepArgs(bool next) : hasNextQuestion(next) {}
+    bool hasNextQuestion;
+};
 class NotifyEnterDrawingAreaArgs : public SimpleEventArgs {
 public:
     explicit NotifyEnterDrawingAreaArgs(bool entering) : isEntering(entering) {}
     bool isEntering;
 };
-// The answer chooser confirmed an answer; the raised hand jumps for `duration`.
-class NotifyAnswerConfirmedArgs : public SimpleEventArgs {
-public:
-    NotifyAnswerConfirmedArgs(int index, float d) : answerIndex(index), duration(d) {}
-    int answerIndex;
-    float duration;
-};
 
 }  // namespace Container::Events
 
-
-// Unlocks the achievement through the achievement manager (when there is one), then logs
-// "Achievements: <key> is unlocked!".
+// Unlocks through the achievement manager (when there is one), then logs the unlock line
+// ("Achievements: <key> is unlocked!").
 void UnlockAchievement(const char* key);
 
 }  // namespace Codes::Levels::L004

@@ -1,0 +1,80 @@
+// "L004": a school lesson seen from the pupil's desk. The flow object runs the five level
+// states. The flow moves "Introduction" on to "Interaction" itself (after its 4 s camera blend);
+// the wall clock triggers "End" when it shows twelve. No code moves "End" on, so the graph does:
+// "End" to "Exit" 5 s later (the class bell shows for 2.1 s of it).
+//
+// Layout (see scenes/L004/L004Scene.h): the desk top around (0, 0), the classroom's front with
+// the teacher, the blackboard and the clock around (0, 30), the inside of the desk around
+// (0, -30). Four virtual cameras: the desk camera (lowest priority, never switched), the top
+// and down cameras the flow switches by view, and the introduction camera over the whole
+// classroom, live until "Introduction". The main camera's brain carries the blend-time
+// control. The pupil's hand, the pencil and the puzzle inside the desk have their places
+// ("Desk/HandPlace", "DeskInside/DeskPuzzle"). No art exists: every picture is a stand-in named
+// after what it shows.
+#include "Codes/Levels/L004/Container/ViewController/ClassViewControllers.h"
+#include "Codes/Levels/L004/L004LevelFlow.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/text/WorldText.h"
+#include "engine/tween/TweenAnimation.h"
+#include "scenes/L004/L004Scene.h"
+#include "scenes/Templates/LevelScene.h"
+
+namespace {
+
+using namespace Codes::Levels::L004;
+using Scenes::Templates::AddProp;
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L004") {
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L004LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 5.0f});
+    auto& flow = flowObject.AddComponent<L004LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L004_A0", "L004_A1", "L004_A2"});
+
+    // ---- cameras
+    auto rig = Scenes::Templates::AddLevelCameraRig("L004", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
+    rig.camera->gameObject().AddComponent<Container::ViewController::CinemachineBrainController>();
+    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
+    titleObject.transform().SetLocalPosition({-6, 8.2f, 10});
+    auto& titleText = titleObject.AddComponent<engine::WorldText>();
+    titleText.SetFontSize(12);
+    titleText.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
+    titleText.SetSortingOrder(900);
+    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
+    pageObject.transform().SetLocalPosition({25, -8.6f, 10});
+    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
+    flow.pageText->SetFontSize(10);
+    flow.pageText->SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
+    rig.frame->width = 34.5f;
+    rig.frame->height = 19.0f;
+    flow.frameOutlineControl = rig.frame;
+
+    auto& bell = AddProp("l004_class_bell", &rig.camera->transform(), {13, 6, 10}, {3, 3}, 950);
+    bell.gameObject().SetActive(false);
+    flow.classBell = &bell.transform();
+
+    Scenes::Templates::AddVirtualCamera(rig, "VcamMiddle", {0, -0.5f, -10}, 10.0f).SetPriority(10);
+    auto& top = Scenes::Templates::AddVirtualCamera(rig, "VcamTop", {0, 30, -10}, 10.0f);
+    top.SetPriority(20);
+    // The shake of an objection.
+    top.gameObject().AddComponent<engine::TweenAnimation>().Add(
+        {.id = "Objection", .kind = engine::TweenAnimation::Kind::ShakePosition, .value = {0.6f, 0.4f, 0}, .duration = 0.5f,
+         .autoPlay = false, .vibrato = 20});
+    top.gameObject().SetActive(false);
+    auto& down = Scenes::Templates::AddVirtualCamera(rig, "VcamDown", {0, -30, -10}, 10.0f);
+    down.SetPriority(20);
+    down.gameObject().SetActive(false);
+    auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {0, 12, -10}, 30.0f);
+    intro.SetPriority(30);
+    flow.cameraTop = &top;
+    flow.cameraDown = &down;
+    flow.cameraIntro = &intro;
+
+    // ---- the classroom
+    Scenes::L004::BuildClassFront(rig);
+    Scenes::L004::BuildDesk();
+}
