@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace Scenes::L004 {
 
@@ -25,7 +25,6 @@ using Codes::Modules::InputSystem::GameInput;
 using Codes::Modules::InteractableSystem::Actors::InteractableActor;
 using Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter;
 using Desk::int2;
-namespace tween = engine::tween;
 
 std::shared_ptr<engine::Sprite> Placeholder(const std::string& name, const engine::Vector2& units,
                                             const engine::Vector2& pivot = {0.5f, 0.5f}) {
@@ -61,11 +60,21 @@ engine::PolygonCollider2D& Footprint(engine::GameObject& go, const engine::Vecto
     return poly;
 }
 
-// A tween as the scene authors it: found by its id among the tweens of `owner`, waiting until
-// something plays or restarts it, and kept when it completes.
-void Authored(engine::Tween t, engine::GameObject& owner, const char* id) {
-    t.SetTarget(owner).SetId(id).SetAutoKill(false);
-    t.Pause();
+// A tween of the object's tween animation, waiting until something plays or restarts it.
+void Authored(engine::GameObject& owner, const char* id, engine::TweenAnimation::Kind kind, const engine::Vector3& value,
+              float duration, engine::Transform* target = nullptr, int loops = 1) {
+    auto* tweens = owner.GetComponent<engine::TweenAnimation>();
+    if (!tweens) tweens = &owner.AddComponent<engine::TweenAnimation>();
+    engine::TweenAnimation::Entry entry;
+    entry.id = id;
+    entry.kind = kind;
+    entry.value = value;
+    entry.duration = duration;
+    entry.target = target;
+    entry.loops = loops;
+    entry.loopType = engine::LoopType::Yoyo;
+    entry.autoPlay = false;
+    tweens->Add(entry);
 }
 
 MorvLib::Types::MinMaxFloat Range(float min, float max) {
@@ -156,7 +165,8 @@ Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBlock& shape, engine::Tra
     auto& ghostPicture = Object("GhostPicture", ghost.transform(), {});
     auto& ghostRenderer = ghostPicture.AddComponent<engine::SpriteRenderer>();
     ghost.SetActive(false);
-    Authored(tween::PunchScale(spriteGroup.transform(), {0.08f, 0.08f, 0}, 0.2f), spriteGroup, "GrabPunch");
+    // The grab punch moves the picture, so the kill of the sprite group's own tweens leaves it.
+    Authored(spriteGroup, "GrabPunch", engine::TweenAnimation::Kind::PunchScale, {0.08f, 0.08f, 0}, 0.2f, &picture.transform());
 
     auto& block = go.AddComponent<Desk::TetrisObjectInteractable>();
     block.spriteGroup = &spriteGroup.transform();
@@ -227,7 +237,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     pencilGo.SetTag("L004Pencil");
     Box(pencilGo, {4, 1}, true);
     Picture(pencilGo, "l004_pencil", {4, 0.6f}, 20);
-    Authored(tween::PunchScale(pencilGo.transform(), {0.15f, 0.15f, 0}, 0.25f), pencilGo, "PutDown");
+    Authored(pencilGo, "PutDown", engine::TweenAnimation::Kind::PunchScale, {0.15f, 0.15f, 0}, 0.25f);
     auto& eraserGo = Object("Eraser", top.transform(), DeskLayout::kEraserOnDesk);
     eraserGo.SetTag("L004Eraser");
     Box(eraserGo, {3, 2}, true);
@@ -262,9 +272,9 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     handSorting.SetSortingOrder(100);
     auto& handPicture = Object("HandPicture", handGo.transform(), {});
     auto& handRenderer = Picture(handPicture, "l004_hand_empty", {3, 4}, 0);
-    Authored(tween::LocalRotate(handPicture.transform(), {0, 0, 8}, 0.1f).SetLoops(-1, engine::LoopType::Yoyo), handPicture, "Erasing");
-    Authored(tween::ShakePosition(handPicture.transform(), 0.3f, 0.3f), handPicture, "NoInteraction");
-    Authored(tween::LocalRotate(handPicture.transform(), {0, 0, 6}, 0.25f).SetLoops(-1, engine::LoopType::Yoyo), handPicture, "QuestionShaking");
+    Authored(handPicture, "Erasing", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 8}, 0.1f, nullptr, -1);
+    Authored(handPicture, "NoInteraction", engine::TweenAnimation::Kind::ShakePosition, {0.3f, 0.3f, 0}, 0.3f);
+    Authored(handPicture, "QuestionShaking", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 6}, 0.25f, nullptr, -1);
     auto& pencilInHand = Object("PencilInHand", handGo.transform(), {0, 1, 0});
     auto& eraserInHand = Object("EraserInHand", handGo.transform(), {0, 1, 0});
     auto& pencilTip = Object("PencilTip", handGo.transform(), DeskLayout::kPencilTipOffset);
@@ -345,7 +355,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     Box(phoneGo, {2, 3.4f}, true);
     auto& phoneRenderer = Picture(phoneGo, "l004_phone_screen_off", {2, 3.4f}, 50);
     auto& button = Object("PowerButton", phoneGo.transform(), {0.9f, 1.2f, 0});
-    Authored(tween::PunchScale(phoneGo.transform(), {0.1f, 0.1f, 0}, 0.3f), phoneGo, "PhoneWake");
+    Authored(phoneGo, "PhoneWake", engine::TweenAnimation::Kind::PunchScale, {0.1f, 0.1f, 0}, 0.3f);
     auto& phone = phoneGo.AddComponent<Desk::PhoneInteractable>();
     phone.ButtonPosition = &button.transform();
     phone.screenOnSprite = Placeholder("l004_phone_screen_on", {2, 3.4f});
@@ -398,7 +408,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& handView = Object("HandView", deskHandGo.transform(), {});
     auto& deskPicture = Object("DeskHandPicture", handView.transform(), {0, -0.6f, 0});
     auto& deskRenderer = Picture(deskPicture, "l004_desk_hand_open", {1.6f, 2.2f}, 300);
-    Authored(tween::ShakePosition(deskPicture.transform(), 0.4f, 0.25f), deskPicture, "InvalidGrab");
+    Authored(deskPicture, "InvalidGrab", engine::TweenAnimation::Kind::ShakePosition, {0.25f, 0.25f, 0}, 0.4f);
     auto& fingertip = Object("Fingertip", deskHandGo.transform(), {0, 0.6f, 0});
     auto& deskHand = deskHandGo.AddComponent<Desk::TetrisHandController>();
     deskHand.inputController = &deskInput;

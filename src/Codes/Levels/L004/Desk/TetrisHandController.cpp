@@ -9,6 +9,7 @@
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timer.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L004::Desk {
@@ -22,8 +23,9 @@ void TetrisHandController::Start() {
     const engine::Vector3 local = transform().localPosition();
     startLocalPosition = {local.x, local.y};
     smoothMover = gameObject().GetComponent<Common::Characters::Mover::SmoothMoverController>();
-    if (auto* renderer = handSpriteRenderer.get()) {
-        for (const engine::Tween& t : tween::TweensOf(renderer->gameObject()))
+    auto* renderer = handSpriteRenderer.get();
+    if (auto* tweens = renderer ? renderer->gameObject().GetComponent<engine::TweenAnimation>() : nullptr) {
+        for (const engine::Tween& t : tweens->GetTweens())
             if (t.Id() == "InvalidGrab") invalidGrabTween = t;
     }
     if (auto* model = ClassModel()) model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
@@ -203,7 +205,7 @@ void PhoneInteractable::InteractWith(const engine::RaycastHit2D&, Modules::Inter
 }
 
 void PhoneInteractable::PlayTurnOnSequence() {
-    tween::Restart(gameObject());
+    if (auto* tweens = gameObject().GetComponent<engine::TweenAnimation>()) tweens->RestartAll();
     isTurnedOn = true;
     engine::Sequence sequence = tween::NewSequence();
     sequence.SetTarget(*this);

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ColorTweens.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L004::Desk {
@@ -189,7 +190,7 @@ void TetrisObjectInteractable::PlayGrabbingReleasingEffects(bool grabbing) {
     auto* group = spriteGroup.get();
     if (group) {
         tween::Kill(*group);
-        tween::Restart(group->gameObject());
+        if (auto* tweens = group->gameObject().GetComponent<engine::TweenAnimation>()) tweens->RestartAll();
     }
     if (grabbing) {
         auto* hand = handController.get();

@@ -10,8 +10,7 @@
 // kept) with its ghost on that column. A move to a coordinate locks the hand's interaction until
 // it lands (OutBounce), and the coordinate changes at once.
 //
-// The authored tween of `spriteGroup` (the tweens whose target is spriteGroup's object) restarts
-// at each grab and release.
+// The tween animation on `spriteGroup`'s object restarts at each grab and release.
 #include <functional>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timer.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L004::Hands {
@@ -48,8 +49,9 @@ void InClassHandMainActorController::InitActor() {
     smoothMover = gameObject().GetComponent<Common::Characters::Mover::SmoothMoverController>();
     SetSprite(emptyHand);
 
-    if (auto* renderer = handSpriteRenderer.get()) {
-        for (const engine::Tween& t : tween::TweensOf(renderer->gameObject())) {
+    auto* renderer = handSpriteRenderer.get();
+    if (auto* tweens = renderer ? renderer->gameObject().GetComponent<engine::TweenAnimation>() : nullptr) {
+        for (const engine::Tween& t : tweens->GetTweens()) {
             if (t.Id() == "Erasing") erasingTween = t;
             else if (t.Id() == "NoInteraction") noInteractionTween = t;
             else if (t.Id() == "QuestionShaking") questionShakingTween = t;

@@ -15,8 +15,8 @@
 // green and "L004_A0" is unlocked, once per stroke), else the text book's. A stroke still open
 // when the hand no longer holds the pencil is ended.
 //
-// The tweens "Erasing", "NoInteraction" and "QuestionShaking" are looked up by id among the
-// tweens whose target is handSpriteRenderer's object (a later one with the same id wins).
+// The tweens "Erasing", "NoInteraction" and "QuestionShaking" are looked up by id in the tween
+// animation of handSpriteRenderer's object (a later one with the same id wins).
 //
 // Poking the eraser: a press with the pencil whose tip is on the eraser (a collider tagged
 // "L004Eraser"), when the pencil can neither be put down nor draw, starts a poke.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timer.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace Codes::Levels::L004::Hands {
 
@@ -37,7 +37,7 @@ void PencilInteractable::OnHandEvent(MorvLib::Module::SimpleEvent::Sender, const
             pickUpTimer.Dispose();
             if (auto* place = putDownPosition.get()) transform().SetPosition(place->position());
             gameObject().SetActive(true);
-            engine::tween::Restart(gameObject());
+            if (auto* tweens = gameObject().GetComponent<engine::TweenAnimation>()) tweens->RestartAll();
             break;
         default: break;
     }
