@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Codes/Levels/L004/Container/Interaction/ClassInteractables.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
 #include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
@@ -125,7 +126,7 @@ Codes::Modules::ScratchPaint::ScratchManager& Canvas(const std::string& name, en
     constexpr float ppu = 10.0f;
     const int w = static_cast<int>(units.x * ppu), h = static_cast<int>(units.y * ppu);
     auto& surface = Object(name + "Page", parent, centre);
-    surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-40);
+    surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-5);
     auto& module = Object(name + "Canvas", parent, centre);
     auto& canvas = module.AddComponent<ScratchCanvas>();
     canvas.renderTextureQuality = Core::ScratchQuality::Medium;
@@ -180,71 +181,125 @@ Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBlock& shape, engine::Tra
     return block;
 }
 
-DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera) {
+namespace {
+
+// A drawable area's centre (in the hand space) and size (in hand-space units).
+void AreaInHandSpace(engine::GameObject& area, engine::Transform& space, float scale, engine::Vector3& centre, engine::Vector2& size) {
+    auto* box = area.GetComponent<engine::BoxCollider2D>();
+    const engine::Vector3 lossy = area.transform().lossyScale();
+    const engine::Vector2 off = box ? box->offset() : engine::Vector2();
+    centre = space.InverseTransformPoint(area.transform().TransformPoint({off.x, off.y, 0}));
+    const engine::Vector2 world = box ? engine::Vector2(box->size().x * lossy.x, box->size().y * lossy.y) : engine::Vector2(1, 1);
+    size = {world.x / scale, world.y / scale};
+}
+
+}  // namespace
+
+DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera,
+                            const DeskHooks& hooks) {
     DeskParts parts;
     auto& desk = Object("Desk", parent, {});
     parts.root = &desk;
+    const float s = hooks.handSpaceScale;
 
-    // ---- the desk top
-    auto& top = Object("DeskTop", desk.transform(), {});
-    Picture(Object("DeskTopBoard", top.transform(), {0, -25, 0}), "l004_desk_top_wood", {90, 52}, -60);
-    for (float side : {-43.0f, 43.0f}) {
-        auto& border = Object(side < 0 ? "DeskBorderLeft" : "DeskBorderRight", top.transform(), {side, -25, 0});
-        border.SetTag("L004DeskBorder");
-        Box(border, {6, 60}, true);
+    // ---- the desk top: everything here lives in the hand's space (the space of its ranges)
+    auto& top = Object("DeskTop", desk.transform(), hooks.handSpaceOrigin);
+    top.transform().SetLocalScale({s, s, 1});
+    if (!hooks.eraser) {
+        Picture(Object("DeskTopBoard", top.transform(), {0, -25, 0}), "l004_desk_top_wood", {90, 52}, -60);
+        for (float side : {-43.0f, 43.0f}) {
+            auto& border = Object(side < 0 ? "DeskBorderLeft" : "DeskBorderRight", top.transform(), {side, -25, 0});
+            border.SetTag("L004DeskBorder");
+            Box(border, {6, 60}, true);
+        }
     }
 
     // The books: the drawable areas (tagged), the two canvases and the inner book's anchors.
-    auto& innerArea = Object("InnerBookDrawableArea", top.transform(), {0, -18, 0});
-    innerArea.SetTag("L004DrawableArea");
-    Box(innerArea, {24, 8}, true);
-    parts.innerBookDrawableArea = &innerArea;
-    auto& textArea = Object("TextBookDrawableArea", top.transform(), {0, -18, 0});
-    textArea.SetTag("L004DrawableArea");
-    Box(textArea, {24, 8}, true);
-    textArea.SetActive(false);
-    parts.textBookDrawableArea = &textArea;
-    auto& bg = Picture(Object("InnerBookDrawingBackground", top.transform(), {0, -18, 0}), "l004_inner_book_drawing_lines", {24, 8}, -50);
+    engine::Vector3 innerCentre{0, -18, 0}, textCentre{0, -18, 0};
+    engine::Vector2 innerSize{24, 8}, textSize{24, 8};
+    if (hooks.innerBookArea) {
+        parts.innerBookDrawableArea = hooks.innerBookArea;
+        AreaInHandSpace(*hooks.innerBookArea, top.transform(), s, innerCentre, innerSize);
+    } else {
+        auto& innerArea = Object("InnerBookDrawableArea", top.transform(), innerCentre);
+        innerArea.SetTag("L004DrawableArea");
+        Box(innerArea, innerSize, true);
+        parts.innerBookDrawableArea = &innerArea;
+    }
+    if (hooks.textBookArea) {
+        parts.textBookDrawableArea = hooks.textBookArea;
+        AreaInHandSpace(*hooks.textBookArea, top.transform(), s, textCentre, textSize);
+    } else {
+        auto& textArea = Object("TextBookDrawableArea", top.transform(), textCentre);
+        textArea.SetTag("L004DrawableArea");
+        Box(textArea, textSize, true);
+        textArea.SetActive(false);
+        parts.textBookDrawableArea = &textArea;
+    }
+    auto& bg = Picture(Object("InnerBookDrawingBackground", top.transform(), innerCentre), "l004_inner_book_drawing_lines", innerSize, -6);
     bg.SetColor(engine::Color(0.25f, 0.25f, 0.3f, 1));
     parts.drawingBackground = &bg;
-    parts.innerBookCanvas = &Canvas("InnerBook", top.transform(), {0, -18, 0}, {24, 8}, camera);
-    parts.textBookCanvas = &Canvas("TextBook", top.transform(), {0, -18, 0}, {24, 8}, camera);
+    parts.innerBookCanvas = &Canvas("InnerBook", top.transform(), innerCentre, innerSize, camera);
+    parts.textBookCanvas = &Canvas("TextBook", top.transform(), textCentre, textSize, camera);
+    // The anchors a third of the page apart from its middle; cells an eighth of its height.
     auto& checkerGo = Object("InnerBookConnectivity", top.transform(), {});
-    auto& startAnchor = Object("StartAnchor", checkerGo.transform(), DeskLayout::kStartAnchor);
-    auto& endAnchor = Object("EndAnchor", checkerGo.transform(), DeskLayout::kEndAnchor);
-    Picture(Object("StartDot", startAnchor.transform(), {}), "l004_anchor_dot_start", {0.8f, 0.8f}, -30);
-    Picture(Object("EndDot", endAnchor.transform(), {}), "l004_anchor_dot_end", {0.8f, 0.8f}, -30);
+    const float third = innerSize.x / 3.0f;
+    auto& startAnchor = Object("DrawingStartAnchor", checkerGo.transform(), innerCentre - engine::Vector3(third, 0, 0));
+    auto& endAnchor = Object("DrawingEndAnchor", checkerGo.transform(), innerCentre + engine::Vector3(third, 0, 0));
+    const float cell = innerSize.y / 8.0f;
+    Picture(Object("StartDot", startAnchor.transform(), {}), "l004_anchor_dot_start", {cell * 0.8f, cell * 0.8f}, -4);
+    Box(startAnchor, {cell, cell}, true);
+    Box(endAnchor, {cell, cell}, true);
+    Picture(Object("EndDot", endAnchor.transform(), {}), "l004_anchor_dot_end", {cell * 0.8f, cell * 0.8f}, -4);
+    // On the classroom's book the inner page shows and hides with the upright book.
+    if (hooks.innerBookArea) {
+        if (engine::Transform* book = hooks.innerBookArea->transform().parent()) {
+            for (engine::GameObject* go : {&bg.gameObject(), &parts.innerBookCanvas->gameObject(),
+                                           parts.innerBookCanvas->spriteCanvas.get(), &startAnchor, &endAnchor})
+                go->transform().SetParent(book);
+        }
+    }
     auto& checker = checkerGo.AddComponent<Codes::Modules::ConnectivityCheck::DrawingConnectivityChecker>();
     checker.startingPoint = &startAnchor.transform();
     checker.endPoint = &endAnchor.transform();
-    checker.startingAndEndAreaLength = 2;
-    checker.cellLength = 1;
+    checker.startingAndEndAreaLength = 2 * cell * s;  // the checker measures world positions
+    checker.cellLength = cell * s;
     parts.checker = &checker;
 
     // The hand-area triggers.
-    auto& triggers = Object("HandAreaTriggers", top.transform(), {});
-    auto& raise = Object("RaiseHandArea", triggers.transform(), {0, -4, 0});
-    Box(raise, {84, 8}, true);
-    raise.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Top;
-    auto& into = Object("IntoDeskArea", triggers.transform(), {-36, -48, 0});
-    Box(into, {8, 4}, true);
-    into.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Down;
-    Picture(Object("DeskOpeningMark", into.transform(), {}), "l004_desk_opening", {8, 4}, -45);
-    parts.handAreaTriggers = &triggers;
+    engine::GameObject* triggerGroup = hooks.handAreaTriggers;
+    if (!triggerGroup) {
+        auto& triggers = Object("HandAreaTriggers", top.transform(), {});
+        auto& raise = Object("RaiseHandArea", triggers.transform(), {0, -4, 0});
+        Box(raise, {84, 8}, true);
+        raise.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Top;
+        auto& into = Object("IntoDeskArea", triggers.transform(), {-36, -48, 0});
+        Box(into, {8, 4}, true);
+        into.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Down;
+        Picture(Object("DeskOpeningMark", into.transform(), {}), "l004_desk_opening", {8, 4}, -45);
+        triggerGroup = &triggers;
+    }
+    parts.handAreaTriggers = triggerGroup;
 
     // The pencil and the eraser.
-    auto& pencilGo = Object("Pencil", top.transform(), DeskLayout::kPencilOnDesk);
+    auto& pencilGo = Object("Pencil", top.transform(), hooks.pencilAt);
     pencilGo.SetTag("L004Pencil");
     Box(pencilGo, {4, 1}, true);
     Picture(pencilGo, "l004_pencil", {4, 0.6f}, 20);
     Authored(pencilGo, "PutDown", engine::TweenAnimation::Kind::PunchScale, {0.15f, 0.15f, 0}, 0.25f);
-    auto& eraserGo = Object("Eraser", top.transform(), DeskLayout::kEraserOnDesk);
-    eraserGo.SetTag("L004Eraser");
-    Box(eraserGo, {3, 2}, true);
-    Picture(eraserGo, "l004_eraser", {3, 1.6f}, 20);
-    parts.eraser = &eraserGo;
+    engine::GameObject* eraserObject = hooks.eraser;
+    if (!eraserObject) {
+        auto& eraserGo = Object("Eraser", top.transform(), DeskLayout::kEraserOnDesk);
+        eraserGo.SetTag("L004Eraser");
+        Box(eraserGo, {3, 2}, true);
+        Picture(eraserGo, "l004_eraser", {3, 1.6f}, 20);
+        eraserObject = &eraserGo;
+    }
+    parts.eraser = eraserObject;
 
     // The book picture that turns into the phone once the desk is emptied.
+    Gameplay::DeskBookView* bookViewHook = hooks.bookView;
+    if (!bookViewHook) {
     auto& bookViewGo = Object("DeskBookView", top.transform(), {30, -45, 0});
     auto& bookPicture = Picture(Object("DeskBookPicture", bookViewGo.transform(), {}), "l004_desk_books_0", {8, 4}, -44);
     auto& bookPhone = Object("DeskBookPhone", bookViewGo.transform(), {});
@@ -253,10 +308,12 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     bookView.bookViewRenderer = &bookPicture;
     bookView.mobilePhone = &bookPhone.transform();
     bookView.bookViewSprites = {Placeholder("l004_desk_books_0", {8, 4}), Placeholder("l004_desk_books_1", {8, 4})};
-    parts.bookView = &bookView;
+    bookViewHook = &bookView;
+    }
+    parts.bookView = bookViewHook;
 
     // The pupil's hand.
-    auto& handGo = Object("PupilHand", top.transform(), DeskLayout::kHandStart);
+    auto& handGo = Object("PupilHand", top.transform(), hooks.handStart);
     auto& handBody = FloatingBody(handGo);
     auto& handCollider = handGo.AddComponent<engine::CircleCollider2D>();
     handCollider.SetRadius(1);
@@ -292,12 +349,12 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     hand.inputController = &handInput;
     hand.moverController = &handMover;
     hand.interactableActor = &handActor;
-    hand.screenXRange = Range(-42, 42);
+    hand.screenXRange = Range(-hooks.handX, hooks.handX);
     hand.screenYRange = Range(-50, 0);
-    hand.preInsideDeskPosition = {-36, -47, 0};
-    hand.insideDeskPosition = {-36, -50, 0};
-    hand.raiseHandPosition = {25, -26, 0};
-    hand.handAreaTriggerGroup = &triggers;
+    hand.preInsideDeskPosition = hooks.preInside;
+    hand.insideDeskPosition = hooks.inside;
+    hand.raiseHandPosition = hooks.raise;
+    hand.handAreaTriggerGroup = triggerGroup;
     hand.handSortingGroup = &handSorting;
     hand.innerBookScratchManager = parts.innerBookCanvas;
     hand.textBookScratchManager = parts.textBookCanvas;
@@ -312,8 +369,9 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     hand.answerQuestionHand = Placeholder("l004_hand_answering", {3, 5});
     hand.drawingConnectivityChecker = &checker;
     hand.drawingBgSpriteRenderer = &bg;
+    handMover.moveSpeed = hand.emptyHandSpeed;
     hand.pencilOnDesk = &pencilGo.transform();
-    hand.eraserOnDesk = &eraserGo.transform();
+    hand.eraserOnDesk = &eraserObject->transform();
     hand.pencilInHandPosition = &pencilInHand.transform();
     hand.eraserInHandPosition = &eraserInHand.transform();
     hand.pencilPutDownCollider = &pencilFootprint;
@@ -328,15 +386,21 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     pencil.pickupDelay = hand.pickupDelay;
     pencil.putDownPosition = &pencilInHand.transform();
     parts.pencil = &pencil;
+    if (auto* eraserItem = eraserObject->GetComponent<Container::Interaction::EraserInteractable>()) {
+        eraserItem->inHandPosition = &eraserInHand.transform();
+        eraserItem->pencilTipPosition = &pencilTip.transform();
+    }
 
     // ---- inside the desk
     auto& inside = Object("DeskInside", desk.transform(), {});
-    Picture(Object("DeskInsideBack", inside.transform(), DeskLayout::kGridPosition), "l004_desk_inside_back", {26, 14}, -100);
-    auto& opening = Object("DeskInsideOpening", inside.transform(), {0, -91, 0});
+    const engine::Vector3 gridAt = hooks.gridAt;
+    if (!hooks.bookView)
+        Picture(Object("DeskInsideBack", inside.transform(), gridAt), "l004_desk_inside_back", {26, 14}, -100);
+    auto& opening = Object("DeskInsideOpening", inside.transform(), gridAt + engine::Vector3(0, 9, 0));
     Box(opening, {24, 2}, true);
     opening.AddComponent<Gameplay::GridHandHeightDetector>();
 
-    auto& gridGo = Object("MovableObjectsManager", inside.transform(), DeskLayout::kGridPosition);
+    auto& gridGo = Object("MovableObjectsManager", inside.transform(), gridAt);
     auto& leftBottom = Object("LeftBottomPoint", gridGo.transform(), {-10.25f, -3.6f, 0});
     auto& active = Object("ActiveBookGroup", gridGo.transform(), {});
     auto& next = Object("NextBookGroup", gridGo.transform(), {0, 9, 0});
@@ -386,13 +450,13 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     grid.nextBookGroup = &next.transform();
     grid.leftBottomPoint = &leftBottom.transform();
     grid.mobilePhone = &phoneGo.transform();
-    grid.deskBookView = &bookView;
+    grid.deskBookView = bookViewHook;
     grid.xUnitNumber = 10;
     grid.yUnitNumber = 4;
     parts.grid = &grid;
 
     // The desk hand.
-    auto& deskHandGo = Object("DeskHand", parent, DeskLayout::kDeskHandStart);
+    auto& deskHandGo = Object("DeskHand", parent, gridAt + engine::Vector3(0, 5, 0));
     auto& deskBody = FloatingBody(deskHandGo);
     auto& deskCollider = deskHandGo.AddComponent<engine::CircleCollider2D>();
     deskCollider.SetRadius(0.3f);
@@ -414,8 +478,8 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     deskHand.inputController = &deskInput;
     deskHand.moverController = &deskMover;
     deskHand.interactableActor = &deskActor;
-    deskHand.screenXRange = Range(-11, 11);
-    deskHand.screenYRange = Range(-104, -92);
+    deskHand.screenXRange = Range(gridAt.x - 11, gridAt.x + 11);
+    deskHand.screenYRange = Range(gridAt.y - 4, gridAt.y + 8);
     deskHand.movableObjectsManager = &grid;
     deskHand.handViewTransform = &handView.transform();
     deskHand.handSpriteRenderer = &deskRenderer;

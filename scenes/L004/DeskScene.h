@@ -73,8 +73,29 @@ struct DeskBlock {
 };
 Codes::Levels::L004::Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBlock& shape, engine::Transform& group);
 
+// Where the desk goes and which of the classroom's own objects it uses; what is left empty is
+// built here. The desk top's objects live in the hand's space (the space of its screen ranges):
+// its origin is a world point, its scale the world size of one of its units.
+struct DeskHooks {
+    engine::Vector3 handSpaceOrigin;
+    float handSpaceScale = 1.0f;
+    engine::Vector3 handStart = DeskLayout::kHandStart;     // hand space
+    engine::Vector3 pencilAt = DeskLayout::kPencilOnDesk;   // hand space
+    engine::Vector3 preInside{-36, -47, 0};                 // hand space
+    engine::Vector3 inside{-36, -50, 0};                    // hand space
+    engine::Vector3 raise{25, -26, 0};                      // hand space
+    float handX = 42;                                       // the hand's x range, +-
+    engine::Vector3 gridAt = DeskLayout::kGridPosition;     // world
+    engine::GameObject* eraser = nullptr;                   // tagged "L004Eraser"; its EraserInteractable gets the hand's points
+    engine::GameObject* handAreaTriggers = nullptr;
+    engine::GameObject* innerBookArea = nullptr;            // a box trigger tagged "L004DrawableArea"
+    engine::GameObject* textBookArea = nullptr;
+    Codes::Levels::L004::Gameplay::DeskBookView* bookView = nullptr;
+};
+
 // Builds the desk under `parent`. `camera` is the camera the canvases turn world points with;
 // `drawingCamera` the close-up the hand shows in the drawing view (may be null).
-DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera);
+DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera,
+                            const DeskHooks& hooks = {});
 
 }  // namespace Scenes::L004
