@@ -259,6 +259,11 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
                 go->transform().SetParent(book);
         }
     }
+    // And the text book's page shows while its drawable area is in use (the inner book covered).
+    if (hooks.textBookArea) {
+        for (engine::GameObject* go : {&parts.textBookCanvas->gameObject(), parts.textBookCanvas->spriteCanvas.get()})
+            go->transform().SetParent(&hooks.textBookArea->transform());
+    }
     auto& checker = checkerGo.AddComponent<Codes::Modules::ConnectivityCheck::DrawingConnectivityChecker>();
     checker.startingPoint = &startAnchor.transform();
     checker.endPoint = &endAnchor.transform();
