@@ -87,6 +87,27 @@ void BM_Effects20Blur1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_Effects20Blur1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The benchmark's background alone: a 256x256 picture stretched with bilinear filtering over the
+// whole 1280x720 frame, opaque (/1) or with one translucent pixel (/0).
+void BM_RenderStretchedPicture1280x720(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto& camGo = engine::GameObject::Create("Main Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    camGo.AddComponent<engine::Camera>().SetOrthographicSize(3.6f);
+    auto picture = Picture(256, {90, 120, 160, 255}, {200, 190, 170, 255});
+    if (!state.range(0)) {
+        picture->SetPixel(0, 0, engine::Color(0.5f, 0.5f, 0.5f, 0.5f));
+        picture->Apply();
+    }
+    auto back = engine::Sprite::Create(picture, engine::Rect(0, 0, 256, 256), {0.5f, 0.5f}, 256.0f / 12.8f);
+    engine::GameObject::Create("Background").AddComponent<engine::SpriteRenderer>().SetSprite(back);
+    e.step(1);
+    engine::Graphics::RenderFrame();
+    DrawFrames(state);
+}
+BENCHMARK(BM_RenderStretchedPicture1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 void BM_RenderTestEffects1280x720(benchmark::State& state) {
     engine::HeadlessEngine e;
     engine::Screen::SetResolution(1280, 720, false);

@@ -499,10 +499,16 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
         static const int kColor = Shader::PropertyToID("_Color");
         if (state.material->HasProperty(kColor)) tint = state.material->GetColor(kColor);
     }
+    // A picture with full alpha everywhere, drawn with full vertex alpha, replaces what lies under
+    // it: the device copies it without reading the target (its cheapest stretch).
+    BlendMode blend = state.blend;
+    if (blend == BlendMode::Alpha && texture && texture->deviceHandle().opaque && tint.a >= 1.0f &&
+        std::all_of(vertices.begin(), vertices.end(), [&](const RasterVertex& v) { return v.color.a * tint.a >= 1.0f; }))
+        blend = BlendMode::Opaque;
     Batch& b = *batch_;
-    if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != state.blend)) Flush();
+    if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();
     b.texture = sdlTexture;
-    b.blend = state.blend;
+    b.blend = blend;
 
     Matrix4x4 toClip = viewProjection_ * objectToWorld;
     const Rect& vp = viewport_;

@@ -130,8 +130,11 @@ SDL_Texture* RenderDevice::Sampled(const Texture& texture) {
         out = static_cast<SDL_Texture*>(handle.texture);
         if (handle.version != texture.updateCount()) {
             if (auto* t2 = dynamic_cast<const Texture2D*>(&texture)) {
-                SDL_UpdateTexture(out, nullptr, t2->devicePixels().data(), texture.width() * 4);
+                const auto& pixels = t2->devicePixels();
+                SDL_UpdateTexture(out, nullptr, pixels.data(), texture.width() * 4);
+                handle.opaque = std::all_of(pixels.begin(), pixels.end(), [](const Color32& c) { return c.a == 255; });
             } else {
+                handle.opaque = false;
                 std::vector<Color32> pixels(static_cast<size_t>(texture.width()) * texture.height());
                 for (int y = 0; y < texture.height(); ++y)
                     for (int x = 0; x < texture.width(); ++x)

@@ -61,6 +61,7 @@ public:
         uint64_t version = ~uint64_t{0};
         int scaleMode = -1;
         bool failed = false;
+        bool opaque = false;  // every pixel of the uploaded content has full alpha
     };
     DeviceHandle& deviceHandle() const { return handle_; }
 

@@ -205,6 +205,43 @@ TEST(Drawing, MeshColoursUvsAndViewports) {
 }
 
 // Pixels written one by one and pixels drawn by the device stay in step in both directions.
+// A picture with full alpha replaces what lies under it (the device copies it without blending);
+// translucency in the renderer's colour or in a single texel still lets the background through.
+TEST(Drawing, OpaquePicturesCoverAndTranslucentOnesBlend) {
+    HeadlessEngine e;
+    TinyScreen(Color::blue());
+    auto stretched = [](const Color32& texel0) {  // a 4x4 picture stretched over 4x4 units
+        auto tex = std::make_shared<Texture2D>(4, 4);
+        tex->filterMode = FilterMode::Point;
+        std::vector<Color32> pixels(16, Color32(255, 0, 0, 255));
+        pixels[0] = texel0;
+        tex->SetPixels32(pixels);
+        tex->Apply();
+        return Sprite::Create(tex, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 1.0f);
+    };
+    struct Case {
+        const char* name;
+        Color32 texel0;
+        float rendererAlpha;
+        Color32 centre;  // what the middle of the screen shows
+    };
+    const Case cases[] = {
+        {"opaque picture", {255, 0, 0, 255}, 1.0f, {255, 0, 0, 255}},
+        {"half-transparent renderer colour", {255, 0, 0, 255}, 0.5f, {128, 0, 127, 255}},
+        {"one translucent texel elsewhere", {255, 0, 0, 0}, 1.0f, {255, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        auto& r = Place("Picture", stretched(c.texel0), {0, 0, 0});
+        r.SetColor(Color(1, 1, 1, c.rendererAlpha));
+        Graphics::RenderFrame();
+        ExpectNear(ScreenAt(32, 24), c.centre, 1, c.name);
+        // The translucent corner texel (pixels 12..21 across and up) shows the blue under it.
+        if (c.texel0.a == 0) ExpectNear(ScreenAt(16, 8), {0, 0, 255, 255}, 1, c.name);
+        Destroy(r.gameObject());
+        e.step(1);
+    }
+}
+
 TEST(Drawing, CpuAndDeviceCopiesOfARenderTextureStayInStep) {
     HeadlessEngine e;
     RenderTexture a(4, 4), b(4, 4);

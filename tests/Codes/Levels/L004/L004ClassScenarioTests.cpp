@@ -133,6 +133,19 @@ TEST_F(L004ClassTest, TheFourSecondIntroductionEndsInInteraction) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The clock runs from the scene's start, and "End" is entered from whatever state the flow is
+// in: twelve must come well inside "Interaction".
+TEST_F(L004ClassTest, TheClockShowsTwelveOnlyLongAfterTheIntroduction) {
+    Load();
+    auto* clock = engine::FindObjectOfType<Codes::Levels::Common::MiscItem::Clock>();
+    ASSERT_NE(clock, nullptr);
+    const double clockSecondsToNoon = (12 - clock->hours) * 3600.0 - clock->minutes * 60.0 - clock->seconds;
+    const double secondsToNoon = clockSecondsToNoon / clock->timeSpeed - clock->elapsedSeconds() / clock->timeSpeed;
+    EXPECT_GT(clock->hours, 0);
+    EXPECT_LT(clock->hours, 12);
+    EXPECT_GE(secondsToNoon, model->IntroBlendTime + 60.0);
+}
+
 // ---- the views: cameras and the frame split
 
 struct ViewStep {

@@ -87,7 +87,11 @@ void EraserInteractable::Start() {
             else if (t.Id() == "OverRecover") overRecoverTween = t;
         }
     }
-    if (recoverTween) recoverTween.OnComplete([this] { RestartTween(overRecoverTween); });
+    // The tweens belong to the animation component, which may outlive this one.
+    engine::Ref<EraserInteractable> self(this);
+    if (recoverTween) recoverTween.OnComplete([self] {
+        if (self) self->RestartTween(self->overRecoverTween);
+    });
     RegisterHandEvent();
 }
 
