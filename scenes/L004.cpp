@@ -8,8 +8,10 @@
 // (0, -30). Four virtual cameras: the desk camera (lowest priority, never switched), the top
 // and down cameras the flow switches by view, and the introduction camera over the whole
 // classroom, live until "Introduction". The main camera's brain carries the blend-time
-// control. The pupil's hand, the pencil and the puzzle inside the desk have their places
-// ("Desk/HandPlace", "DeskInside/DeskPuzzle"). No art exists: every picture is a stand-in named
+// control. The pupil's hand, the pencil, the drawing pages and the puzzle inside the desk come
+// from scenes/L004/DeskScene.h, placed at "Desk/HandPlace" and "DeskInside/DeskPuzzle" and
+// using the classroom's eraser, hand-area triggers, drawable areas and book picture; a close-up
+// camera over the inner book serves the drawing view. No art exists: every picture is a stand-in named
 // after what it shows.
 #include "Codes/Levels/L004/Container/ViewController/ClassViewControllers.h"
 #include "Codes/Levels/L004/L004LevelFlow.h"
@@ -17,6 +19,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/TweenAnimation.h"
+#include "scenes/L004/DeskScene.h"
 #include "scenes/L004/L004Scene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -76,5 +79,38 @@ MOMENTS_LEVEL_SCENE("L004") {
 
     // ---- the classroom
     Scenes::L004::BuildClassFront(rig);
-    Scenes::L004::BuildDesk();
+    engine::GameObject& desk = Scenes::L004::BuildDesk();
+
+    // ---- the pupil's hand, the pencil, the drawing pages and the puzzle inside the desk
+    engine::GameObject* inside = engine::GameObject::Find("DeskInside");
+    auto at = [](engine::Transform* parent, std::string_view path) -> engine::GameObject* {
+        engine::Transform* t = parent ? parent->Find(path) : nullptr;
+        return t ? &t->gameObject() : nullptr;
+    };
+    Scenes::L004::DeskHooks hooks;
+    // The hand's ranges (x -46..46, y -50..0) cover the desk top from its lower edge to its upper.
+    hooks.handSpaceOrigin = {0, 9.2f, 0};
+    hooks.handSpaceScale = 0.372f;
+    auto toHand = [&hooks](const engine::Vector3& world) {
+        return engine::Vector3((world.x - hooks.handSpaceOrigin.x) / hooks.handSpaceScale,
+                               (world.y - hooks.handSpaceOrigin.y) / hooks.handSpaceScale, 0);
+    };
+    if (auto* place = at(&desk.transform(), "HandPlace")) hooks.handStart = toHand(place->transform().position());
+    hooks.pencilAt = toHand({3, -6.5f, 0});
+    hooks.preInside = toHand({-2, -7.5f, 0});
+    hooks.inside = toHand({-2, -9.2f, 0});
+    hooks.raise = {30, -24, 0};
+    hooks.handX = 46;
+    hooks.eraser = at(&desk.transform(), "Eraser");
+    hooks.handAreaTriggers = at(&desk.transform(), "HandAreaTriggerGroup");
+    hooks.innerBookArea = at(&desk.transform(), "Books/InnerBookUpright/InnerBookDrawableArea");
+    hooks.textBookArea = at(&desk.transform(), "Books/TextBookDrawableArea");
+    if (auto* view = at(inside ? &inside->transform() : nullptr, "DeskBookView")) hooks.bookView = view->GetComponent<Gameplay::DeskBookView>();
+    if (auto* puzzle = at(inside ? &inside->transform() : nullptr, "DeskPuzzle")) hooks.gridAt = puzzle->transform().position();
+    const engine::Vector3 page = hooks.innerBookArea ? hooks.innerBookArea->transform().position() : engine::Vector3();
+    auto& drawing = Scenes::Templates::AddVirtualCamera(rig, "VcamDrawing", {page.x, page.y, -10}, 4.5f);
+    drawing.SetPriority(25);
+    drawing.gameObject().SetActive(false);
+    auto& hands = engine::GameObject::Create("DeskHands");
+    Scenes::L004::BuildDeskAndHands(hands.transform(), rig.camera, &drawing, hooks);
 }

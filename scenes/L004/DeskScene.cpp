@@ -1,0 +1,501 @@
+#include "scenes/L004/DeskScene.h"
+
+#include <memory>
+
+#include "Codes/Levels/L004/Container/Interaction/ClassInteractables.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
+#include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
+#include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/TweenAnimation.h"
+
+namespace Scenes::L004 {
+
+namespace {
+
+using namespace Codes::Levels::L004;
+using Codes::Levels::L004::Container::Model::EGameView;
+using Codes::Levels::Common::Characters::Mover::SmoothMoverController;
+using Codes::Modules::InputSystem::GameInput;
+using Codes::Modules::InteractableSystem::Actors::InteractableActor;
+using Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter;
+using Desk::int2;
+
+std::shared_ptr<engine::Sprite> Placeholder(const std::string& name, const engine::Vector2& units,
+                                            const engine::Vector2& pivot = {0.5f, 0.5f}) {
+    return engine::Sprite::CreatePlaceholder(name, {units.x * 100.0f, units.y * 100.0f}, pivot);
+}
+
+engine::GameObject& Object(const std::string& name, engine::Transform& parent, const engine::Vector3& local) {
+    auto& go = engine::GameObject::Create(name, &parent);
+    go.transform().SetLocalPosition(local);
+    return go;
+}
+
+engine::SpriteRenderer& Picture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& units, int order) {
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(Placeholder(sprite, units));
+    r.SetSortingOrder(order);
+    return r;
+}
+
+engine::BoxCollider2D& Box(engine::GameObject& go, const engine::Vector2& size, bool trigger, const engine::Vector2& offset = {}) {
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetOffset(offset);
+    box.SetIsTrigger(trigger);
+    return box;
+}
+
+engine::PolygonCollider2D& Footprint(engine::GameObject& go, const engine::Vector2& size, const engine::Vector2& centre) {
+    auto& poly = go.AddComponent<engine::PolygonCollider2D>();
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    poly.SetPoints({{centre.x - hx, centre.y - hy}, {centre.x + hx, centre.y - hy}, {centre.x + hx, centre.y + hy}, {centre.x - hx, centre.y + hy}});
+    poly.SetIsTrigger(true);
+    return poly;
+}
+
+// A tween of the object's tween animation, waiting until something plays or restarts it.
+void Authored(engine::GameObject& owner, const char* id, engine::TweenAnimation::Kind kind, const engine::Vector3& value,
+              float duration, engine::Transform* target = nullptr, int loops = 1) {
+    auto* tweens = owner.GetComponent<engine::TweenAnimation>();
+    if (!tweens) tweens = &owner.AddComponent<engine::TweenAnimation>();
+    engine::TweenAnimation::Entry entry;
+    entry.id = id;
+    entry.kind = kind;
+    entry.value = value;
+    entry.duration = duration;
+    entry.target = target;
+    entry.loops = loops;
+    entry.loopType = engine::LoopType::Yoyo;
+    entry.autoPlay = false;
+    tweens->Add(entry);
+}
+
+MorvLib::Types::MinMaxFloat Range(float min, float max) {
+    MorvLib::Types::MinMaxFloat r;
+    r.Min = min;
+    r.Max = max;
+    return r;
+}
+
+engine::Rigidbody2D& FloatingBody(engine::GameObject& go) {
+    auto& body = go.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetFreezeRotation(true);
+    return body;
+}
+
+std::shared_ptr<engine::Texture2D> Page(const char* name, int w, int h) {
+    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    tex->name = name;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool ruled = (y % 16) == 0;
+            tex->SetPixel(x, y, ruled ? engine::Color(0.72f, 0.8f, 0.93f, 1) : engine::Color(0.97f, 0.96f, 0.9f, 1));
+        }
+    tex->Apply(false);
+    return tex;
+}
+
+std::shared_ptr<engine::Texture2D> SoftBrush() {
+    constexpr int n = 16;
+    auto tex = std::make_shared<engine::Texture2D>(n, n, engine::TextureFormat::RGBA32, false);
+    tex->name = "l004_pencil_brush";
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f - n * 0.5f) / (n * 0.5f), dy = (y + 0.5f - n * 0.5f) / (n * 0.5f);
+            tex->SetPixel(x, y, engine::Color(1, 1, 1, dx * dx + dy * dy < 1 ? 1.0f : 0.0f));
+        }
+    tex->Apply(false);
+    return tex;
+}
+
+// A page the pencil draws on: the page is a scratch surface, a stroke scratches it away and shows
+// the drawing's background beneath (the pencil's grey, green once the anchors are joined).
+Codes::Modules::ScratchPaint::ScratchManager& Canvas(const std::string& name, engine::Transform& parent,
+                                                     const engine::Vector3& centre, const engine::Vector2& units,
+                                                     engine::Camera* camera) {
+    using namespace Codes::Modules::ScratchPaint;
+    constexpr float ppu = 10.0f;
+    const int w = static_cast<int>(units.x * ppu), h = static_cast<int>(units.y * ppu);
+    auto& surface = Object(name + "Page", parent, centre);
+    surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-5);
+    auto& module = Object(name + "Canvas", parent, centre);
+    auto& canvas = module.AddComponent<ScratchCanvas>();
+    canvas.renderTextureQuality = Core::ScratchQuality::Medium;
+    canvas.mainCamera = camera;
+    auto& progress = module.AddComponent<ScratchEraseProgress>();
+    progress.canvas = &canvas;
+    auto& manager = module.AddComponent<ScratchManager>();
+    manager.canvas = &canvas;
+    manager.progress = &progress;
+    manager.mainCamera = camera;
+    manager.spriteCanvas = &surface;
+    manager.renderType = ScratchManager::ScratchRenderType::SpriteRenderer;
+    manager.scratchSurfaceSprite = engine::Sprite::Create(Page((name + "_page").c_str(), w, h), {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                                                         {0.5f, 0.5f}, ppu);
+    manager.eraseTexture = SoftBrush();
+    manager.eraseTextureScale = {0.04f, 0.04f};
+    manager.maskShader = Core::ScratchShaders::Mask();
+    manager.brushShader = Core::ScratchShaders::Brush();
+    manager.maskProgressShader = Core::ScratchShaders::MaskProgress();
+    manager.maskProgressCutOffShader = Core::ScratchShaders::MaskProgressCutOff();
+    return manager;
+}
+
+}  // namespace
+
+Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBlock& shape, engine::Transform& group) {
+    const float w = static_cast<float>(shape.sizeX) * Desk::MovableObjectsManager::X_UNIT_LENGTH;
+    const float h = static_cast<float>(shape.sizeY) * Desk::MovableObjectsManager::Y_UNIT_LENGTH;
+    auto& go = Object(shape.name, group, {});
+    Box(go, {w - 0.1f, h - 0.1f}, false, {w * 0.5f, h * 0.5f});
+    auto& spriteGroup = Object("SpriteGroup", go.transform(), {});
+    auto& picture = Object("Picture", spriteGroup.transform(), {w * 0.5f, h * 0.5f, 0});
+    auto& renderer = Picture(picture, std::string("l004_desk_") + shape.name, {w - 0.1f, h - 0.1f}, 0);
+    picture.AddComponent<engine::SortingGroup>();
+    auto& ghost = Object("Ghost", go.transform(), {});
+    ghost.AddComponent<engine::SortingGroup>();
+    auto& ghostPicture = Object("GhostPicture", ghost.transform(), {});
+    auto& ghostRenderer = ghostPicture.AddComponent<engine::SpriteRenderer>();
+    ghost.SetActive(false);
+    // The grab punch moves the picture, so the kill of the sprite group's own tweens leaves it.
+    Authored(spriteGroup, "GrabPunch", engine::TweenAnimation::Kind::PunchScale, {0.08f, 0.08f, 0}, 0.2f, &picture.transform());
+
+    auto& block = go.AddComponent<Desk::TetrisObjectInteractable>();
+    block.spriteGroup = &spriteGroup.transform();
+    block.objectSpriteRenderer = &renderer;
+    block.ghost = &ghost.transform();
+    block.ghostSpriteRenderer = &ghostRenderer;
+    block.initialCoordinate = shape.at;
+    block.bottomLeftCoordinate = shape.at;
+    block.sizeX = shape.sizeX;
+    block.sizeY = shape.sizeY;
+    return block;
+}
+
+namespace {
+
+// A drawable area's centre (in the hand space) and size (in hand-space units).
+void AreaInHandSpace(engine::GameObject& area, engine::Transform& space, float scale, engine::Vector3& centre, engine::Vector2& size) {
+    auto* box = area.GetComponent<engine::BoxCollider2D>();
+    const engine::Vector3 lossy = area.transform().lossyScale();
+    const engine::Vector2 off = box ? box->offset() : engine::Vector2();
+    centre = space.InverseTransformPoint(area.transform().TransformPoint({off.x, off.y, 0}));
+    const engine::Vector2 world = box ? engine::Vector2(box->size().x * lossy.x, box->size().y * lossy.y) : engine::Vector2(1, 1);
+    size = {world.x / scale, world.y / scale};
+}
+
+}  // namespace
+
+DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, engine::VirtualCamera* drawingCamera,
+                            const DeskHooks& hooks) {
+    DeskParts parts;
+    auto& desk = Object("Desk", parent, {});
+    parts.root = &desk;
+    const float s = hooks.handSpaceScale;
+
+    // ---- the desk top: everything here lives in the hand's space (the space of its ranges)
+    auto& top = Object("DeskTop", desk.transform(), hooks.handSpaceOrigin);
+    top.transform().SetLocalScale({s, s, 1});
+    if (!hooks.eraser) {
+        Picture(Object("DeskTopBoard", top.transform(), {0, -25, 0}), "l004_desk_top_wood", {90, 52}, -60);
+        for (float side : {-43.0f, 43.0f}) {
+            auto& border = Object(side < 0 ? "DeskBorderLeft" : "DeskBorderRight", top.transform(), {side, -25, 0});
+            border.SetTag("L004DeskBorder");
+            Box(border, {6, 60}, true);
+        }
+    }
+
+    // The books: the drawable areas (tagged), the two canvases and the inner book's anchors.
+    engine::Vector3 innerCentre{0, -18, 0}, textCentre{0, -18, 0};
+    engine::Vector2 innerSize{24, 8}, textSize{24, 8};
+    if (hooks.innerBookArea) {
+        parts.innerBookDrawableArea = hooks.innerBookArea;
+        AreaInHandSpace(*hooks.innerBookArea, top.transform(), s, innerCentre, innerSize);
+    } else {
+        auto& innerArea = Object("InnerBookDrawableArea", top.transform(), innerCentre);
+        innerArea.SetTag("L004DrawableArea");
+        Box(innerArea, innerSize, true);
+        parts.innerBookDrawableArea = &innerArea;
+    }
+    if (hooks.textBookArea) {
+        parts.textBookDrawableArea = hooks.textBookArea;
+        AreaInHandSpace(*hooks.textBookArea, top.transform(), s, textCentre, textSize);
+    } else {
+        auto& textArea = Object("TextBookDrawableArea", top.transform(), textCentre);
+        textArea.SetTag("L004DrawableArea");
+        Box(textArea, textSize, true);
+        textArea.SetActive(false);
+        parts.textBookDrawableArea = &textArea;
+    }
+    auto& bg = Picture(Object("InnerBookDrawingBackground", top.transform(), innerCentre), "l004_inner_book_drawing_lines", innerSize, -6);
+    bg.SetColor(engine::Color(0.25f, 0.25f, 0.3f, 1));
+    parts.drawingBackground = &bg;
+    parts.innerBookCanvas = &Canvas("InnerBook", top.transform(), innerCentre, innerSize, camera);
+    parts.textBookCanvas = &Canvas("TextBook", top.transform(), textCentre, textSize, camera);
+    // The anchors a third of the page apart from its middle; cells an eighth of its height.
+    auto& checkerGo = Object("InnerBookConnectivity", top.transform(), {});
+    const float third = innerSize.x / 3.0f;
+    auto& startAnchor = Object("DrawingStartAnchor", checkerGo.transform(), innerCentre - engine::Vector3(third, 0, 0));
+    auto& endAnchor = Object("DrawingEndAnchor", checkerGo.transform(), innerCentre + engine::Vector3(third, 0, 0));
+    const float cell = innerSize.y / 8.0f;
+    Picture(Object("StartDot", startAnchor.transform(), {}), "l004_anchor_dot_start", {cell * 0.8f, cell * 0.8f}, -4);
+    Box(startAnchor, {cell, cell}, true);
+    Box(endAnchor, {cell, cell}, true);
+    Picture(Object("EndDot", endAnchor.transform(), {}), "l004_anchor_dot_end", {cell * 0.8f, cell * 0.8f}, -4);
+    // On the classroom's book the inner page shows and hides with the upright book.
+    if (hooks.innerBookArea) {
+        if (engine::Transform* book = hooks.innerBookArea->transform().parent()) {
+            for (engine::GameObject* go : {&bg.gameObject(), &parts.innerBookCanvas->gameObject(),
+                                           parts.innerBookCanvas->spriteCanvas.get(), &startAnchor, &endAnchor})
+                go->transform().SetParent(book);
+        }
+    }
+    // And the text book's page shows while its drawable area is in use (the inner book covered).
+    if (hooks.textBookArea) {
+        for (engine::GameObject* go : {&parts.textBookCanvas->gameObject(), parts.textBookCanvas->spriteCanvas.get()})
+            go->transform().SetParent(&hooks.textBookArea->transform());
+    }
+    auto& checker = checkerGo.AddComponent<Codes::Modules::ConnectivityCheck::DrawingConnectivityChecker>();
+    checker.startingPoint = &startAnchor.transform();
+    checker.endPoint = &endAnchor.transform();
+    checker.startingAndEndAreaLength = 2 * cell * s;  // the checker measures world positions
+    checker.cellLength = cell * s;
+    parts.checker = &checker;
+
+    // The hand-area triggers.
+    engine::GameObject* triggerGroup = hooks.handAreaTriggers;
+    if (!triggerGroup) {
+        auto& triggers = Object("HandAreaTriggers", top.transform(), {});
+        auto& raise = Object("RaiseHandArea", triggers.transform(), {0, -4, 0});
+        Box(raise, {84, 8}, true);
+        raise.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Top;
+        auto& into = Object("IntoDeskArea", triggers.transform(), {-36, -48, 0});
+        Box(into, {8, 4}, true);
+        into.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Down;
+        Picture(Object("DeskOpeningMark", into.transform(), {}), "l004_desk_opening", {8, 4}, -45);
+        triggerGroup = &triggers;
+    }
+    parts.handAreaTriggers = triggerGroup;
+
+    // The pencil and the eraser.
+    auto& pencilGo = Object("Pencil", top.transform(), hooks.pencilAt);
+    pencilGo.SetTag("L004Pencil");
+    Box(pencilGo, {4, 1}, true);
+    Picture(pencilGo, "l004_pencil", {4, 0.6f}, 20);
+    Authored(pencilGo, "PutDown", engine::TweenAnimation::Kind::PunchScale, {0.15f, 0.15f, 0}, 0.25f);
+    engine::GameObject* eraserObject = hooks.eraser;
+    if (!eraserObject) {
+        auto& eraserGo = Object("Eraser", top.transform(), DeskLayout::kEraserOnDesk);
+        eraserGo.SetTag("L004Eraser");
+        Box(eraserGo, {3, 2}, true);
+        Picture(eraserGo, "l004_eraser", {3, 1.6f}, 20);
+        eraserObject = &eraserGo;
+    }
+    parts.eraser = eraserObject;
+
+    // The book picture that turns into the phone once the desk is emptied.
+    Gameplay::DeskBookView* bookViewHook = hooks.bookView;
+    if (!bookViewHook) {
+    auto& bookViewGo = Object("DeskBookView", top.transform(), {30, -45, 0});
+    auto& bookPicture = Picture(Object("DeskBookPicture", bookViewGo.transform(), {}), "l004_desk_books_0", {8, 4}, -44);
+    auto& bookPhone = Object("DeskBookPhone", bookViewGo.transform(), {});
+    Picture(bookPhone, "l004_desk_phone_picture", {3, 4}, -44);
+    auto& bookView = bookViewGo.AddComponent<Gameplay::DeskBookView>();
+    bookView.bookViewRenderer = &bookPicture;
+    bookView.mobilePhone = &bookPhone.transform();
+    bookView.bookViewSprites = {Placeholder("l004_desk_books_0", {8, 4}), Placeholder("l004_desk_books_1", {8, 4})};
+    bookViewHook = &bookView;
+    }
+    parts.bookView = bookViewHook;
+
+    // The pupil's hand.
+    auto& handGo = Object("PupilHand", top.transform(), hooks.handStart);
+    auto& handBody = FloatingBody(handGo);
+    auto& handCollider = handGo.AddComponent<engine::CircleCollider2D>();
+    handCollider.SetRadius(1);
+    handCollider.SetIsTrigger(true);
+    auto& handMover = handGo.AddComponent<SmoothMoverController>();
+    handMover.rb2d = &handBody;
+    handMover.easeStep = 0.3f;
+    auto& handInput = handGo.AddComponent<GameInput>();
+    auto& handActor = handGo.AddComponent<InteractableActor>();
+    handActor.filter = InteractionDetectionFilter::MostClosedXY;
+    handActor.actorCollider = &handCollider;
+    auto& handSorting = handGo.AddComponent<engine::SortingGroup>();
+    handSorting.SetSortingOrder(100);
+    auto& handPicture = Object("HandPicture", handGo.transform(), {});
+    auto& handRenderer = Picture(handPicture, "l004_hand_empty", {3, 4}, 0);
+    Authored(handPicture, "Erasing", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 8}, 0.1f, nullptr, -1);
+    Authored(handPicture, "NoInteraction", engine::TweenAnimation::Kind::ShakePosition, {0.3f, 0.3f, 0}, 0.3f);
+    Authored(handPicture, "QuestionShaking", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 6}, 0.25f, nullptr, -1);
+    auto& pencilInHand = Object("PencilInHand", handGo.transform(), {0, 1, 0});
+    auto& eraserInHand = Object("EraserInHand", handGo.transform(), {0, 1, 0});
+    auto& pencilTip = Object("PencilTip", handGo.transform(), DeskLayout::kPencilTipOffset);
+    auto& tipCollider = pencilTip.AddComponent<engine::CircleCollider2D>();
+    tipCollider.SetRadius(0.2f);
+    tipCollider.SetIsTrigger(true);
+    pencilTip.AddComponent<Gameplay::PencilTipDetector>();
+    auto& eraserTip = Object("EraserTip", handGo.transform(), {0, 2, 0});
+    auto& pencilPutDown = Object("PencilPutDown", handGo.transform(), {});
+    auto& pencilFootprint = Footprint(pencilPutDown, {2, 6}, {0, 2.5f});
+    auto& eraserPutDown = Object("EraserPutDown", handGo.transform(), {});
+    auto& eraserFootprint = Footprint(eraserPutDown, {3, 2}, {0, 1});
+
+    auto& hand = handGo.AddComponent<Hands::InClassHandMainActorController>();
+    hand.inputController = &handInput;
+    hand.moverController = &handMover;
+    hand.interactableActor = &handActor;
+    hand.screenXRange = Range(-hooks.handX, hooks.handX);
+    hand.screenYRange = Range(-50, 0);
+    hand.preInsideDeskPosition = hooks.preInside;
+    hand.insideDeskPosition = hooks.inside;
+    hand.raiseHandPosition = hooks.raise;
+    hand.handAreaTriggerGroup = triggerGroup;
+    hand.handSortingGroup = &handSorting;
+    hand.innerBookScratchManager = parts.innerBookCanvas;
+    hand.textBookScratchManager = parts.textBookCanvas;
+    hand.handSpriteRenderer = &handRenderer;
+    hand.emptyHand = Placeholder("l004_hand_empty", {3, 4});
+    hand.openHand = Placeholder("l004_hand_open", {3, 4});
+    hand.raisedHand = Placeholder("l004_hand_raised", {3, 5});
+    hand.pencilHandIdle = Placeholder("l004_hand_pencil", {3, 6});
+    hand.pencilHandPoking = Placeholder("l004_hand_pencil_poking", {3, 6});
+    hand.eraserHandIdle = Placeholder("l004_hand_eraser", {3, 4});
+    hand.eraserHandErasing = Placeholder("l004_hand_eraser_rubbing", {3, 4});
+    hand.answerQuestionHand = Placeholder("l004_hand_answering", {3, 5});
+    hand.drawingConnectivityChecker = &checker;
+    hand.drawingBgSpriteRenderer = &bg;
+    handMover.moveSpeed = hand.emptyHandSpeed;
+    hand.pencilOnDesk = &pencilGo.transform();
+    hand.eraserOnDesk = &eraserObject->transform();
+    hand.pencilInHandPosition = &pencilInHand.transform();
+    hand.eraserInHandPosition = &eraserInHand.transform();
+    hand.pencilPutDownCollider = &pencilFootprint;
+    hand.eraserPutDownCollider = &eraserFootprint;
+    hand.pencilTip = &pencilTip.transform();
+    hand.eraserTip = &eraserTip.transform();
+    hand.cameraDrawing = drawingCamera;
+    parts.hand = &hand;
+    parts.handInput = &handInput;
+
+    auto& pencil = pencilGo.AddComponent<Hands::PencilInteractable>();
+    pencil.pickupDelay = hand.pickupDelay;
+    pencil.putDownPosition = &pencilInHand.transform();
+    parts.pencil = &pencil;
+    if (auto* eraserItem = eraserObject->GetComponent<Container::Interaction::EraserInteractable>()) {
+        eraserItem->inHandPosition = &eraserInHand.transform();
+        eraserItem->pencilTipPosition = &pencilTip.transform();
+    }
+
+    // ---- inside the desk
+    auto& inside = Object("DeskInside", desk.transform(), {});
+    const engine::Vector3 gridAt = hooks.gridAt;
+    if (!hooks.bookView)
+        Picture(Object("DeskInsideBack", inside.transform(), gridAt), "l004_desk_inside_back", {26, 14}, -100);
+    auto& opening = Object("DeskInsideOpening", inside.transform(), gridAt + engine::Vector3(0, 9, 0));
+    Box(opening, {24, 2}, true);
+    opening.AddComponent<Gameplay::GridHandHeightDetector>();
+
+    auto& gridGo = Object("MovableObjectsManager", inside.transform(), gridAt);
+    auto& leftBottom = Object("LeftBottomPoint", gridGo.transform(), {-10.25f, -3.6f, 0});
+    auto& active = Object("ActiveBookGroup", gridGo.transform(), {});
+    auto& next = Object("NextBookGroup", gridGo.transform(), {0, 9, 0});
+    auto& wave0 = Object("BookGroup0", gridGo.transform(), {});
+    auto& wave1 = Object("BookGroup1", gridGo.transform(), {});
+    for (const DeskBlock& b : {DeskBlock{"Wave0MathBook", {0, 0}, 3, 1}, DeskBlock{"Wave0Notebook", {3, 0}, 3, 1},
+                               DeskBlock{"Wave0Atlas", {7, 0}, 3, 1}, DeskBlock{"Wave0Eraser", {4, 1}, 1, 1}})
+        AddDeskBlock(b, wave0.transform());
+    for (const DeskBlock& b : {DeskBlock{"Wave1LunchBox", {0, 0}, 2, 2}, DeskBlock{"Wave1Dictionary", {2, 0}, 3, 1},
+                               DeskBlock{"Wave1Folder", {5, 0}, 5, 1}, DeskBlock{"Wave1Comic", {2, 1}, 4, 1},
+                               DeskBlock{"Wave1PencilCase", {3, 2}, 4, 1}})
+        AddDeskBlock(b, wave1.transform());
+    wave1.SetActive(false);
+
+    auto& phoneGo = Object("Phone", gridGo.transform(), {0, 0, 0});
+    Box(phoneGo, {2, 3.4f}, true);
+    auto& phoneRenderer = Picture(phoneGo, "l004_phone_screen_off", {2, 3.4f}, 50);
+    auto& button = Object("PowerButton", phoneGo.transform(), {0.9f, 1.2f, 0});
+    Authored(phoneGo, "PhoneWake", engine::TweenAnimation::Kind::PunchScale, {0.1f, 0.1f, 0}, 0.3f);
+    auto& phone = phoneGo.AddComponent<Desk::PhoneInteractable>();
+    phone.ButtonPosition = &button.transform();
+    phone.screenOnSprite = Placeholder("l004_phone_screen_on", {2, 3.4f});
+    phone.screenOffSprite = phoneRenderer.sprite();
+    phoneGo.SetActive(false);
+    parts.phone = &phone;
+
+    // The puff of dust when rows vanish: one burst, no stream.
+    auto& poofGo = Object("Poof", gridGo.transform(), {0, 0, -1});
+    auto& poof = poofGo.AddComponent<engine::ParticleSystem>();
+    poof.main.playOnAwake = false;
+    poof.main.loop = false;
+    poof.main.duration = 0.5f;
+    poof.main.startLifetime = 0.5f;
+    poof.main.startSpeed = 4.0f;
+    poof.main.startSize = 0.6f;
+    poof.main.startColor = engine::Color(0.85f, 0.82f, 0.75f, 0.8f);
+    poof.emission.rateOverTime = 0.0f;
+    poof.emission.SetBursts({engine::ParticleSystem::Burst{0.0f, 24.0f}});
+    poof.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    poof.shape.radius = 6.0f;
+    poof.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+
+    auto& grid = gridGo.AddComponent<Desk::MovableObjectsManager>();
+    grid.poofParticle = &poof;
+    grid.bookGroups = {&wave0.transform(), &wave1.transform()};
+    grid.activeBookGroup = &active.transform();
+    grid.nextBookGroup = &next.transform();
+    grid.leftBottomPoint = &leftBottom.transform();
+    grid.mobilePhone = &phoneGo.transform();
+    grid.deskBookView = bookViewHook;
+    grid.xUnitNumber = 10;
+    grid.yUnitNumber = 4;
+    parts.grid = &grid;
+
+    // The desk hand.
+    auto& deskHandGo = Object("DeskHand", parent, gridAt + engine::Vector3(0, 5, 0));
+    auto& deskBody = FloatingBody(deskHandGo);
+    auto& deskCollider = deskHandGo.AddComponent<engine::CircleCollider2D>();
+    deskCollider.SetRadius(0.3f);
+    deskCollider.SetIsTrigger(true);
+    auto& deskMover = deskHandGo.AddComponent<SmoothMoverController>();
+    deskMover.rb2d = &deskBody;
+    deskMover.easeStep = 0.3f;
+    deskMover.moveSpeed = 100;
+    auto& deskInput = deskHandGo.AddComponent<GameInput>();
+    auto& deskActor = deskHandGo.AddComponent<InteractableActor>();
+    deskActor.filter = InteractionDetectionFilter::MostClosedXY;
+    deskActor.actorCollider = &deskCollider;
+    auto& handView = Object("HandView", deskHandGo.transform(), {});
+    auto& deskPicture = Object("DeskHandPicture", handView.transform(), {0, -0.6f, 0});
+    auto& deskRenderer = Picture(deskPicture, "l004_desk_hand_open", {1.6f, 2.2f}, 300);
+    Authored(deskPicture, "InvalidGrab", engine::TweenAnimation::Kind::ShakePosition, {0.25f, 0.25f, 0}, 0.4f);
+    auto& fingertip = Object("Fingertip", deskHandGo.transform(), {0, 0.6f, 0});
+    auto& deskHand = deskHandGo.AddComponent<Desk::TetrisHandController>();
+    deskHand.inputController = &deskInput;
+    deskHand.moverController = &deskMover;
+    deskHand.interactableActor = &deskActor;
+    deskHand.screenXRange = Range(gridAt.x - 11, gridAt.x + 11);
+    deskHand.screenYRange = Range(gridAt.y - 4, gridAt.y + 8);
+    deskHand.movableObjectsManager = &grid;
+    deskHand.handViewTransform = &handView.transform();
+    deskHand.handSpriteRenderer = &deskRenderer;
+    deskHand.defaultHandSprite = deskRenderer.sprite();
+    deskHand.grabHandSprite = Placeholder("l004_desk_hand_grab", {1.6f, 2.2f});
+    deskHand.touchHandSprite = Placeholder("l004_desk_hand_touch", {1.6f, 2.2f});
+    deskHand.touchPosition = &fingertip.transform();
+    grid.tetrisHandController = &deskHand;
+    parts.deskHand = &deskHand;
+    parts.deskHandInput = &deskInput;
+    return parts;
+}
+
+}  // namespace Scenes::L004
