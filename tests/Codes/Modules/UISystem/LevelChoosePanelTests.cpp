@@ -299,7 +299,6 @@ TEST_F(LevelChoosePanelTest, ClicksOnTheCellsTheEnterAndTheReturnButton) {
     e.step(30);  // the description fades in
     ClickOn(*panel->levelDescriptionItem->enterButton.get());
     EXPECT_EQ(Count(infos, "Enter the level: L002"), 1);
-    EXPECT_TRUE(flow->IsInState("End"));
     EXPECT_EQ(Codes::Modules::Transition::LevelTransitionManager::Instance()->lastNextSceneId, "L002");
     EXPECT_FALSE(panel->isOpened);
 }

@@ -208,10 +208,13 @@ protected:
     static std::string Sound(int id) { return "tbAmbientSound is null. id: " + std::to_string(id); }
 
     // Pointer clicks as the player makes them: an event system that raycasts the UI canvas, and a
-    // click (move there, press, release: a frame each) on the middle of a UI object.
+    // click (move there, press, release: a frame each) on the middle of a UI object, seen through
+    // the camera its canvas renders with during a level.
     void AddEventSystem() { engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>(); }
     void ClickOn(const engine::Transform& target) {
-        const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(nullptr, target.position());
+        auto* canvasOf = target.gameObject().GetComponentInParent<engine::Canvas>(true);
+        const engine::Camera* camera = canvasOf ? canvasOf->rootCanvas()->eventCamera() : nullptr;
+        const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, target.position());
         auto& input = engine::InputSystem::Current();
         for (auto action : {engine::InputEvent::PointerAction::Move, engine::InputEvent::PointerAction::Down,
                             engine::InputEvent::PointerAction::Up}) {
