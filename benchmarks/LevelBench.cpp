@@ -43,4 +43,12 @@ void LevelIdleFrames(benchmark::State& state, const char* scene) {
 void BM_L001IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L001"); }
 BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_L002IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L002"); }
+BENCHMARK(BM_L002IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L006IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L006"); }
+BENCHMARK(BM_L006IdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
+BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
