@@ -1,8 +1,11 @@
 // The settings panel's template, "ConfigSettingAndroid.prefab" under the pause menus' folder (the
 // one the game loads on every platform). A full-screen panel with a canvas group, its own UI
 // input and six rows in the order of their indices: music and sound sliders, the language, full
-// screen and resolution cyclers, and Return. Every row has a trigger collider and a selection
-// circle (an image whose material fills radially by "_Fill").
+// screen and resolution cyclers (each with a left and a right arrow button), and Return (a button
+// the size of its row). Every row has a trigger collider and a selection circle (an image whose
+// material fills radially by "_Fill").
+#include <functional>
+
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
@@ -10,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +62,26 @@ Row& MakeRow(const char* name, engine::Transform& rows, int index, const char* t
     return row;
 }
 
+// A plain button: its click runs `onClick` while `owner` lives.
+engine::Button& ClickArea(engine::GameObject& go, engine::Object& owner, std::function<void()> onClick) {
+    auto& button = go.AddComponent<engine::Button>();
+    button.transition = engine::Selectable::Transition::None;
+    button.navigation.mode = engine::Navigation::Mode::None;  // the panel's own input moves the selection
+    button.onClick.AddPersistentListener(owner, std::move(onClick));
+    return button;
+}
+
+// The on-screen arrows of an option row, either side of its choice: a click selects the row and
+// steps its choice.
+void AddArrows(UI::ConfigSettingsOptionClickItem& row) {
+    auto& left = Child("LeftArrow", row.transform(), {40, 0}, {50, 50});
+    left.AddComponent<engine::Image>().SetColor(engine::Color(0.35f, 0.35f, 0.35f, 1));
+    ClickArea(left, row, [&row] { row.OnLeftButtonClick(); });
+    auto& right = Child("RightArrow", row.transform(), {360, 0}, {50, 50});
+    right.AddComponent<engine::Image>().SetColor(engine::Color(0.35f, 0.35f, 0.35f, 1));
+    ClickArea(right, row, [&row] { row.OnRightButtonClick(); });
+}
+
 void AddSlider(UI::ConfigSettingsSliderItem& row) {
     auto& go = Child("Slider", row.transform(), {200, 0}, {400, 30});
     auto& fill = Child("Fill", go.transform(), {0, 0}, {400, 30});
@@ -79,15 +103,21 @@ void BuildConfigSettings(engine::GameObject& root) {
     AddSlider(music);
     auto& sound = MakeRow<UI::ConfigSettingsSliderItem>("Sound", rows.transform(), 1, "Sound");
     AddSlider(sound);
+    // The language and full-screen choices are terms (the language by its own name, yes or no).
     auto& language = MakeRow<UI::ConfigSettingsOptionClickItem>("Language", rows.transform(), 2, "Language");
-    Label("Choice", language.transform(), {200, 0}, "");
+    Label("Choice", language.transform(), {200, 0}, "").gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    AddArrows(language);
     auto& fullscreen = MakeRow<UI::ConfigSettingsOptionClickItem>("Fullscreen", rows.transform(), 3, "Full screen");
-    auto& choice = Label("Choice", fullscreen.transform(), {200, 0}, "");
-    choice.gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    Label("Choice", fullscreen.transform(), {200, 0}, "").gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    AddArrows(fullscreen);
     auto& resolution = MakeRow<UI::ConfigSettingsOptionClickItem>("Resolution", rows.transform(), 4, "Resolution");
     // The first text below the row shows the chosen size.
     Label("Choice", resolution.transform(), {200, 0}, "").transform().SetSiblingIndex(0);
+    AddArrows(resolution);
     auto& back = MakeRow<UI::ConfigSettingsClickableItem>("Return", rows.transform(), 5, "Return");
+    // The whole row is the Return button.
+    back.gameObject().AddComponent<engine::Image>().SetColor(engine::Color(1, 1, 1, 0));
+    ClickArea(back.gameObject(), back, [&back] { back.OnButtonClick(); });
 
     auto& controller = root.AddComponent<UI::ConfigSettingsController>();
     controller.canvasGroup = &group;

@@ -2,8 +2,12 @@
 // "Assets/_BuildSource/UIPrefabs/LevelSelection/Prefabs/": a full-screen panel with its UI input;
 // the return and reset buttons along the top; the grid (a recycling list of rows of three cells,
 // each cell with its number, its selection circle and three achievement markers) on the left; the
-// selected level's description (title, four sticker places, enter button) on the right. The
-// pictures stand in place as named sprites without images.
+// selected level's description (title, four sticker places, enter button) on the right. Clicks:
+// a cell selects its level (OnItemClick), the enter button enters it (DoEnterLevelClick), the
+// return button closes the panel (Close). The pictures stand in place as named sprites without
+// images.
+#include <functional>
+
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
@@ -13,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +56,15 @@ engine::Transform& Circle(engine::Transform& parent, const engine::Vector2& posi
     return circle.transform();
 }
 
+// A plain button on `go`: its click runs `onClick` while `owner` lives. The panel's own input
+// moves the selection, so the button takes part in no navigation and keeps the look of its art.
+void ClickBinding(engine::GameObject& go, engine::Object& owner, std::function<void()> onClick) {
+    auto& button = go.AddComponent<engine::Button>();
+    button.transition = engine::Selectable::Transition::None;
+    button.navigation.mode = engine::Navigation::Mode::None;
+    button.onClick.AddPersistentListener(owner, std::move(onClick));
+}
+
 void BuildCell(UI::LevelChooseViewItem& cell) {
     auto& root = cell.transform();
     auto& content = Child("Container", root, {0, 0}, {180, 90});
@@ -65,6 +79,7 @@ void BuildCell(UI::LevelChooseViewItem& cell) {
     cell.stickerRoot = &markers.transform();
     for (int i = 0; i < 3; ++i)
         Picture("Marker", markers.transform(), {-40.0f + 40.0f * static_cast<float>(i), 0}, {16, 16}, "levelselect_marker");
+    ClickBinding(cell.gameObject(), cell, [&cell] { cell.OnItemClick(); });
 }
 
 void BuildRow(engine::GameObject& root) {
@@ -86,6 +101,7 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     auto& backItem = back.AddComponent<UI::LevelChooseClickableItem>();
     backItem.selectedCircle = &Circle(back.transform(), {0, 0}, {180, 90});
     backItem.type = UI::ESelectedStates::Return;
+    // Its click is bound below, once the panel exists.
 
     auto& reset = Picture("Reset", root.transform(), {-450, 380}, {160, 70}, "levelselect_reset").gameObject();
     auto& bar = Child("PressProcessBar", reset.transform(), {0, -45}, {160, 8});
@@ -126,6 +142,7 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     description.enterButton = &enter.transform();
     description.selectedCircle = &Circle(enter.transform(), {0, 0}, {240, 100});
     description.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    ClickBinding(enter, description, [&description] { description.DoEnterLevelClick(); });
 
     auto& panel = root.AddComponent<UI::LevelChoosePanelController>();
     panel.canvasGroup = &group;
@@ -137,6 +154,7 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     panel.clickableItem = &backItem;
     panel.resetLevelItem = &resetItem;
     description.ownerPanel = &panel;
+    ClickBinding(back, panel, [&panel] { panel.Close(); });
 }
 
 const bool kRegistered = [] {

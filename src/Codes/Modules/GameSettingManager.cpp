@@ -166,8 +166,8 @@ void GameSettingManager::Store(Catalog catalog, std::any value) {
             const int* number = std::any_cast<int>(&value);
             if (!number) throw wrong("an int");
             PlayerPrefsUtility::SetInt(GameConst::SettingFullscreenKey, *number);
-            // The choice is applied, not only recorded: 1 is full screen, anything else windowed.
-            if (engine::Screen::fullScreen() != (*number == 1)) engine::Screen::SetFullScreen(*number == 1);
+            // The choice is applied, not only recorded (also before Init has subscribed the handler).
+            ApplyFullscreen(*number);
             break;
         }
         case Catalog::Resolution: {
@@ -234,6 +234,20 @@ void GameSettingManager::OnResolution(const std::any& value) {
     engine::Screen::SetResolution(width, height, engine::Screen::fullScreen());
 }
 
+void GameSettingManager::ApplyFullscreen(int value) {
+    const bool full = value == 1;
+    if (engine::Screen::fullScreen() != full) engine::Screen::SetFullScreen(full);
+}
+
+void GameSettingManager::OnFullscreen(const std::any& value) {
+    const int* number = std::any_cast<int>(&value);
+    if (!number) {
+        D::Err("SetFullscreen: The parameter must be int.");
+        return;
+    }
+    ApplyFullscreen(*number);
+}
+
 void GameSettingManager::OnPhysics(const std::any& value) {
     const float* step = std::any_cast<float>(&value);
     if (!step) {
@@ -259,7 +273,8 @@ void GameSettingManager::Init() {
 
     Subscribe(Catalog::DebugMode, &OnDebugMode, true);
     Subscribe(Catalog::Resolution, &OnResolution, true);
-    Subscribe(Catalog::Fullscreen, [](const std::any&) {}, true);
+    // The saved mode is applied at start-up, after the saved size.
+    Subscribe(Catalog::Fullscreen, &OnFullscreen, true);
     Subscribe(Catalog::Physics, &OnPhysics, true);
     Subscribe(Catalog::Language, [](const std::any&) { Localization::Localized::ApplyCurrentLanguage(); }, true);
 

@@ -1,7 +1,8 @@
 #pragma once
 // GameSettingManager: the game's settings, one value per kind. Init loads them from the settings
 // store once and applies what the engine needs: the debug mode (the debugger added to the
-// start-up object; the log stays on in every mode), the screen resolution and the physics step; a later language
+// start-up object; the log stays on in every mode), the screen resolution, the full-screen mode
+// ("setting_fullscreen": 1 full screen, anything else windowed) and the physics step; a later language
 // value re-applies the current language (Localized::ApplyCurrentLanguage). The configuration
 // screen changes settings with SetValue, which stores the value, saves it and tells the kind's
 // subscribers.
@@ -88,6 +89,8 @@ private:
     static void Store(Catalog catalog, std::any value);
     static void OnDebugMode(const std::any& value);
     static void OnResolution(const std::any& value);
+    static void OnFullscreen(const std::any& value);
+    static void ApplyFullscreen(int value);
     static void OnPhysics(const std::any& value);
 
     static inline std::map<Catalog, std::any> values_;

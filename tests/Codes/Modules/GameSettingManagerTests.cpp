@@ -104,6 +104,39 @@ TEST_F(GameSettingManagerTest, UnparsableResolutionNamesTheKeyAndTheText) {
     EXPECT_EQ(errors[0], "setting_resolution \"widex720\": \"wide\" is not an integer");
 }
 
+// The saved full-screen choice is applied at start-up, whatever mode the window is in, and a
+// later choice is applied at once.
+TEST_F(GameSettingManagerTest, InitAppliesTheSavedFullScreenModeAndSetValueSwitchesIt) {
+    struct Case {
+        const char* what;
+        int saved;  // -1: nothing saved yet
+        bool windowFull;
+        bool full;  // the mode afterwards
+    };
+    const Case cases[] = {
+        {"saved windowed over a full-screen window", 0, true, false},
+        {"saved full screen over a window", 1, false, true},
+        {"nothing saved: the default is full screen", -1, false, true},
+        {"an unknown number is windowed", 7, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSettingManager::ResetForTests();
+        Store().DeleteAll();
+        if (c.saved >= 0) Store().SetInt(GameConst::SettingFullscreenKey, c.saved);
+        engine::Screen::SetResolution(1280, 720, c.windowFull);
+        GameSettingManager::Init();
+        EXPECT_EQ(engine::Screen::fullScreen(), c.full);
+        EXPECT_EQ(engine::Screen::width(), 1280) << "the size is kept";
+        EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey, -1), c.saved >= 0 ? c.saved : 1)
+            << "the saved choice is not rewritten from the window";
+    }
+    GameSettingManager::SetValue(Catalog::Fullscreen, 1);
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    GameSettingManager::SetValue(Catalog::Fullscreen, 0);
+    EXPECT_FALSE(engine::Screen::fullScreen());
+}
+
 // The developer tools are hidden unless the launch asks for them: no debugger, no logging.
 TEST_F(GameSettingManagerTest, WithoutTheLaunchOptionTheDebugModeIsOffAndNoDebuggerJoins) {
     auto& go = engine::GameObject::Create("GameInit");

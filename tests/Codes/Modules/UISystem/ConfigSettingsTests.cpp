@@ -178,6 +178,51 @@ TEST_F(ConfigSettingsTest, HoldingRightStepsTheMusicByATenthPerIntervalUpToOneOn
     EXPECT_NEAR(Store().GetFloat(kMusicKey), 0.9f, 1e-5f) << "the release stops the stepping at once";
 }
 
+// A hold belongs to no row in particular: the release ends it even when the selection has moved
+// on, and so do a change of selection and a close.
+TEST_F(ConfigSettingsTest, AReleaseAChangeOfSelectionOrACloseEndsTheSliderHold) {
+    Store().SetFloat(kMusicKey, 0.5f);
+    OpenPanel();
+    auto* music = Music();
+    auto* sound = dynamic_cast<ConfigSettingsSliderItem*>(panel->Item(1));
+    const float soundBefore = AudioKit::Settings().SoundVolume.Value();
+
+    panel->OnStartPerformRight(true);
+    e.step(1);
+    EXPECT_NEAR(AudioKit::Settings().MusicVolume.Value(), 0.6f, 1e-5f);
+    Press(&ConfigSettingsController::OnStartPerformDown);  // right still held
+    EXPECT_EQ(music->holdDirection, ESliderHoldDirection::None) << "leaving the row ends its hold";
+    e.step(60);
+    EXPECT_NEAR(AudioKit::Settings().MusicVolume.Value(), 0.6f, 1e-5f) << "music does not step on by itself";
+    panel->OnStartPerformRight(false);  // the release reaches the sound row, which holds nothing
+    e.step(60);
+    EXPECT_NEAR(AudioKit::Settings().MusicVolume.Value(), 0.6f, 1e-5f);
+    EXPECT_FLOAT_EQ(AudioKit::Settings().SoundVolume.Value(), soundBefore);
+
+    // A pointer that selects another row mid-hold, then the release.
+    panel->OnStartPerformLeft(true);  // on the sound row
+    e.step(1);
+    const float soundHeld = AudioKit::Settings().SoundVolume.Value();
+    engine::PointerEvent event;
+    panel->Item(4)->OnPointerEnter(event);
+    EXPECT_EQ(sound->holdDirection, ESliderHoldDirection::None);
+    e.step(60);
+    EXPECT_FLOAT_EQ(AudioKit::Settings().SoundVolume.Value(), soundHeld);
+
+    // Closed while held: the next opening starts with no hold.
+    panel->SetCurrentSelection(0);
+    panel->OnStartPerformRight(true);
+    e.step(1);
+    panel->Close();
+    EXPECT_EQ(music->holdDirection, ESliderHoldDirection::None);
+    e.step(30);
+    OpenPanel();
+    const float reopened = AudioKit::Settings().MusicVolume.Value();
+    e.step(60);
+    EXPECT_FLOAT_EQ(AudioKit::Settings().MusicVolume.Value(), reopened) << "no hold carried into the next opening";
+    EXPECT_EQ(music->holdDirection, ESliderHoldDirection::None);
+}
+
 TEST_F(ConfigSettingsTest, ASliderWithoutAPositiveIntervalStepsEveryFrameInTheHeldDirection) {
     Store().SetFloat(kMusicKey, 0.5f);
     OpenPanel();
@@ -213,9 +258,13 @@ TEST_F(ConfigSettingsTest, TheLanguageRowCyclesTheFourLanguagesInUseBothWays) {
     ASSERT_TRUE(language);
     EXPECT_EQ(language->optionCount, 4) << "Korean, Spanish, German, Portuguese and French are not offered";
     EXPECT_EQ(language->currentOptionIndex, 0);
+    auto* choice = language->gameObject().GetComponentInChildren<Codes::Modules::Localization::LocTextMeshElement>(true);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->GetMainTerm(), "Label/ConfigMenu_LanguageOption_English") << "the choice shows the language";
     panel->SetCurrentSelection(2);
     panel->OnStartPerformRight(true);
     EXPECT_EQ(Store().GetString(kLanguageKey), "Chinese(Traditional)");
+    EXPECT_EQ(choice->GetMainTerm(), "Label/ConfigMenu_LanguageOption_ChineseTraditional");
     panel->OnStartPerformRight(false);
     panel->OnStartPerformRight(true);
     EXPECT_EQ(Store().GetString(kLanguageKey), "Chinese(Simplified)");
@@ -225,6 +274,7 @@ TEST_F(ConfigSettingsTest, TheLanguageRowCyclesTheFourLanguagesInUseBothWays) {
     EXPECT_EQ(Store().GetString(kLanguageKey), "English") << "right at the last option wraps to the first";
     language->OnLeftButtonClick();
     EXPECT_EQ(Store().GetString(kLanguageKey), "Japanese") << "left at the first option wraps to the last";
+    EXPECT_EQ(choice->GetMainTerm(), "Label/ConfigMenu_LanguageOption_Japanese");
 }
 
 TEST_F(ConfigSettingsTest, LeftAndRightReachOnlyTheSelectedRowWhileTheArrowsSelectFirst) {
@@ -249,6 +299,9 @@ TEST_F(ConfigSettingsTest, ASavedLanguageThatIsNotOfferedFallsBackToEnglishAndTh
     EXPECT_EQ(language->currentOptionIndex, 0);
     EXPECT_EQ(language->optionCount, 4);
     EXPECT_EQ(Store().GetString(kLanguageKey), "English") << "the row's choice is what is applied";
+    EXPECT_EQ(language->gameObject().GetComponentInChildren<Codes::Modules::Localization::LocTextMeshElement>(true)->GetMainTerm(),
+              "Label/ConfigMenu_LanguageOption_English")
+        << "and what is shown";
     EXPECT_EQ(Count(warnings, "\"Korean\" is not offered"), 1);
     EXPECT_NE(Option(EConfigSettingsItem::Resolution)->optionCount, 0) << "the rows after the language were refreshed";
     panel->OnPerformMenu(true);
@@ -273,9 +326,14 @@ TEST_F(ConfigSettingsTest, TheFullScreenChoiceIsStoredAndApplied) {
 
     panel->Close();
     e.step(30);
+    // The window went back to full screen by other means (or could not leave it): the next
+    // opening keeps the saved choice, shows it and applies it again.
+    engine::Screen::SetFullScreen(true);
     OpenPanel();
-    EXPECT_EQ(fullscreen->currentOptionIndex, 1) << "the next opening shows the actual mode";
-    EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 0);
+    EXPECT_EQ(fullscreen->currentOptionIndex, 1) << "the saved choice, not the window's mode";
+    EXPECT_EQ(label->GetMainTerm(), "Label/ConfigMenu_FullScreenOptionNo");
+    EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 0) << "not overwritten";
+    EXPECT_FALSE(engine::Screen::fullScreen());
 }
 
 TEST_F(ConfigSettingsTest, TheResolutionListPutsTheLargestAndTheDefaultFirstOnceAndAppliesTheStoredOne) {
@@ -302,6 +360,43 @@ TEST_F(ConfigSettingsTest, TheResolutionListPutsTheLargestAndTheDefaultFirstOnce
     EXPECT_EQ(Count(infos, "Add resolution"), 2);
     EXPECT_EQ(resolution->currentOptionIndex, 0) << "a stored size not in the list shows the first entry";
     EXPECT_EQ(Store().GetString(Codes::Modules::GameConst::SettingResolutionKey), "2560x1440");
+}
+
+// The layout's pointer bindings: an option row's arrows select the row and step it, Return's
+// click closes the panel.
+TEST_F(ConfigSettingsTest, ClicksOnTheArrowsStepTheirRowAndAClickOnReturnCloses) {
+    Store().SetString(kLanguageKey, "English");
+    AddEventSystem();
+    OpenPanel();
+    e.step(30);  // opened in full
+    auto arrow = [&](EConfigSettingsItem row, const char* name) -> engine::Transform& {
+        auto* item = panel->Item(static_cast<int>(row));
+        for (int i = 0; i < item->transform().childCount(); ++i)
+            if (item->transform().GetChild(i)->gameObject().name() == name) return *item->transform().GetChild(i);
+        ADD_FAILURE() << "no " << name;
+        return item->transform();
+    };
+    ClickOn(arrow(EConfigSettingsItem::Language, "RightArrow"));
+    EXPECT_EQ(panel->CurrentSelection(), 2);
+    EXPECT_EQ(Store().GetString(kLanguageKey), "Chinese(Traditional)") << "one step per click";
+    ClickOn(arrow(EConfigSettingsItem::Language, "LeftArrow"));
+    ClickOn(arrow(EConfigSettingsItem::Language, "LeftArrow"));
+    EXPECT_EQ(Store().GetString(kLanguageKey), "Japanese");
+
+    ClickOn(arrow(EConfigSettingsItem::Fullscreen, "RightArrow"));
+    EXPECT_EQ(panel->CurrentSelection(), 3);
+    EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 0);
+    ClickOn(arrow(EConfigSettingsItem::Resolution, "LeftArrow"));
+    EXPECT_EQ(panel->CurrentSelection(), 4);
+    EXPECT_EQ(Store().GetString(Codes::Modules::GameConst::SettingResolutionKey), "2560x1440");
+    EXPECT_TRUE(panel->isOpened);
+
+    ClickOn(panel->Item(static_cast<int>(EConfigSettingsItem::Return))->transform());
+    EXPECT_EQ(Count(infos, "Return back"), 1);
+    EXPECT_FALSE(panel->isOpened);
+    e.step(30);
+    EXPECT_FALSE(Model().isConfigSettingOpen.Value());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(ConfigSettingsTest, PointerEnterSelectsARowAndAnUnknownRowIndexIsRefused) {

@@ -268,6 +268,41 @@ TEST_F(LevelChoosePanelTest, EnteringALevelEndsTheStartMenuFlowAndStartsTheTrans
     EXPECT_FALSE(Model().isLevelChooseOpen.Value());
 }
 
+// The layout's pointer bindings: a click on a cell selects its level (not a locked one), on the
+// enter button enters it, on the return button closes the panel.
+TEST_F(LevelChoosePanelTest, ClicksOnTheCellsTheEnterAndTheReturnButton) {
+    MakeUI();
+    LoadLevel(Config("L999PauseMenu", kRecordingMenu));
+    PlayToInteraction();
+    AddEventSystem();
+    Start({10001, 10002, 10005});
+    OpenPanel();
+    panel->levelDescriptionItem->mangaTransitionData = nullptr;  // the hand-over is asked, not played
+    e.step(30);
+    ASSERT_EQ(panel->currentIndex, 4);
+
+    ClickOn(Cell(0)->transform());
+    EXPECT_EQ(panel->currentIndex, 0) << "a click on a started cell selects it";
+    EXPECT_EQ(State(), ESelectedStates::LevelItems);
+    ClickOn(Cell(2)->transform());
+    EXPECT_EQ(panel->currentIndex, 0) << "a click on a locked cell does nothing";
+    ClickOn(panel->clickableItem->transform());
+    EXPECT_FALSE(panel->isOpened) << "the return button closes the panel";
+    e.step(20);
+    EXPECT_FALSE(Model().isLevelChooseOpen.Value());
+
+    manager->OpenLevelChoosePanel();
+    e.step(30);
+    ASSERT_TRUE(panel->isOpened);
+    ClickOn(Cell(1)->transform());
+    ASSERT_EQ(panel->currentIndex, 1);
+    e.step(30);  // the description fades in
+    ClickOn(*panel->levelDescriptionItem->enterButton.get());
+    EXPECT_EQ(Count(infos, "Enter the level: L002"), 1);
+    EXPECT_EQ(Codes::Modules::Transition::LevelTransitionManager::Instance()->lastNextSceneId, "L002");
+    EXPECT_FALSE(panel->isOpened);
+}
+
 TEST(LevelChooseCellTest, TheNumberOfACellDropsTheLevelPrefix) {
     struct Case {
         const char* scene;

@@ -32,7 +32,9 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/Codes/FlowMachine/LevelTableForTests.h"
 
@@ -204,6 +206,22 @@ protected:
         return n;
     }
     static std::string Sound(int id) { return "tbAmbientSound is null. id: " + std::to_string(id); }
+
+    // Pointer clicks as the player makes them: an event system that raycasts the UI canvas, and a
+    // click (move there, press, release: a frame each) on the middle of a UI object, seen through
+    // the camera its canvas renders with during a level.
+    void AddEventSystem() { engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>(); }
+    void ClickOn(const engine::Transform& target) {
+        auto* canvasOf = target.gameObject().GetComponentInParent<engine::Canvas>(true);
+        const engine::Camera* camera = canvasOf ? canvasOf->rootCanvas()->eventCamera() : nullptr;
+        const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, target.position());
+        auto& input = engine::InputSystem::Current();
+        for (auto action : {engine::InputEvent::PointerAction::Move, engine::InputEvent::PointerAction::Down,
+                            engine::InputEvent::PointerAction::Up}) {
+            input.QueuePointer(input.mouse(), engine::Mouse::kPointerId, action, at);
+            e.step(1);
+        }
+    }
 
     engine::HeadlessEngine e;
     engine::Log::SinkId sink = 0;

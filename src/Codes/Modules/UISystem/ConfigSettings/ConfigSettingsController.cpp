@@ -44,6 +44,7 @@ MVC::IFrameworkContainer* ConfigSettingsController::Container() { return UISyste
 // ---- open and close ----------------------------------------------------------------------
 
 void ConfigSettingsController::Open() {
+    EndHolds();
     MVC::ModelViewControllerExtension::SendCommand(*this, ConfigSettingShowCommand(true));
     MVC::ModelViewControllerExtension::SendCommand(*this, ToggleFidgetSystemCommand(false));
     RefreshItems();
@@ -67,6 +68,7 @@ void ConfigSettingsController::Close() {
     if (isClosing) return;
     isClosing = true;
     isOpened = false;
+    EndHolds();
     auto* group = canvasGroup.get();
     if (!group) {
         OnCloseFinished();
@@ -136,7 +138,12 @@ void ConfigSettingsController::RefreshItems() {
 void ConfigSettingsController::RefreshFullscreenOption() {
     auto* row = dynamic_cast<ConfigSettingsOptionClickItem*>(Item(static_cast<int>(EConfigSettingsItem::Fullscreen)));
     if (!row) return;
-    const int index = engine::Screen::fullScreen() ? 0 : 1;
+    // The saved choice, not the window's mode of the moment: the settings manager applied it at
+    // start-up and at every choice, and a window that could not switch keeps the choice saved.
+    int saved = GameSettingManager::GetFullscreen();
+    if (const std::any* value = GameSettingManager::GetValue(GameSettingManager::Catalog::Fullscreen))
+        if (const int* number = std::any_cast<int>(value)) saved = *number;
+    const int index = saved == 1 ? 0 : 1;
     row->SetCurrentOptionIndexAndCount(index, 2);
     SetFullscreenOption(*row, static_cast<float>(index));
 }
@@ -195,8 +202,16 @@ void ConfigSettingsController::RefreshResolutionOption() {
 // ---- selection ---------------------------------------------------------------------------
 
 void ConfigSettingsController::SetCurrentSelection(int selection) {
+    if (selection != currentSelection_) EndHolds();
     currentSelection_ = selection;
     RefreshSelection(selection);
+}
+
+void ConfigSettingsController::EndHolds() {
+    if (!clickableItems) return;
+    const auto rows = *clickableItems;
+    for (const auto& [index, row] : rows)
+        if (auto* item = row.get()) item->EndHold();
 }
 
 void ConfigSettingsController::RefreshSelection(int selection) {
@@ -240,7 +255,16 @@ void ConfigSettingsController::SetLanguageOption(float value) {
                std::to_string(languageOptions.size()));
         return;
     }
-    Localization::Localized::SetLanguageByIndex(languageOptions[index].languageType);
+    const engine::SystemLanguage language = languageOptions[index].languageType;
+    Localization::Localized::SetLanguageByIndex(language);
+    // The row shows the chosen language under its own name.
+    if (auto* row = Item(static_cast<int>(EConfigSettingsItem::Language)))
+        if (auto* label = row->gameObject().GetComponentInChildren<Localization::LocTextMeshElement>(true))
+            label->SetTerm(LanguageOptionTerm(language));
+}
+
+std::string ConfigSettingsController::LanguageOptionTerm(engine::SystemLanguage language) {
+    return std::string(kLanguageOptionTermPrefix) + engine::ToText(language);
 }
 
 void ConfigSettingsController::SetFullscreenOption(ConfigSettingsClickableItem& item, float value) {
@@ -295,11 +319,14 @@ void ConfigSettingsController::OnStartPerformDown(bool isPressed) {
 void ConfigSettingsController::OnStartPerformLeft(bool isPressed) {
     if (!isOpened) return;
     if (auto* row = Item(currentSelection_)) row->OnStartPerformLeft(isPressed);
+    // The row that took the press may no longer be the selected one.
+    if (!isPressed) EndHolds();
 }
 
 void ConfigSettingsController::OnStartPerformRight(bool isPressed) {
     if (!isOpened) return;
     if (auto* row = Item(currentSelection_)) row->OnStartPerformRight(isPressed);
+    if (!isPressed) EndHolds();
 }
 
 void ConfigSettingsController::OnStartPerformInteraction(bool isPressed) {

@@ -11,7 +11,8 @@
 //                          below 0 are ignored
 //   1 Sound       slider   AudioKit's SoundVolume ("KEY_AUDIO_MANAGER_SOUND_VOLUME")
 //   2 Language    option   the languages in use (English, Traditional Chinese, Simplified
-//                          Chinese, Japanese), saved under "PlayerPrefs_Language" and applied
+//                          Chinese, Japanese), saved under "PlayerPrefs_Language" and applied;
+//                          its choice text shows the language by its own name
 //   3 Fullscreen  option   0 yes, 1 no; "setting_fullscreen" gets 1 or 0 and the screen mode is
 //                          applied by the settings manager
 //   4 Resolution  option   resolutionOptions: [largest, default, "1920x1080", "1280x720"] (an
@@ -20,7 +21,8 @@
 // Any other index given to DoButtonAction throws std::out_of_range and changes nothing.
 //
 // Open: model flag on and the fidget system off; the rows are refreshed from the settings (which
-// writes back and applies the actual full-screen mode, the current language and the resolution);
+// shows and applies again the saved full-screen choice, never the window's mode of the moment,
+// the current language and the resolution);
 // row 0 is selected; the panel scales from hideSize and fades in (out-cubic, real time). Close:
 // unless a close runs, the panel stops taking input at once and shrinks and fades out (in-cubic,
 // real time); at the end the model flag goes off, the fidget system on, and the object hides.
@@ -28,7 +30,9 @@
 // Input (its own UIInput, registered at creation with both switches on; ignored while closed):
 // up and down move the selection, wrapping; left and right go to the selected row, the
 // interaction press to every row (each checks whether it is the selected one); the menu press
-// selects Return, or closes the panel when Return is selected already.
+// selects Return, or closes the panel when Return is selected already. A release of left or
+// right, a change of selection and a close end the hold of every row (a slider held while the
+// selection moved on stops with the release, not at its end).
 //
 // A saved language that the row does not offer (a supported one not in use, say "Korean") shows
 // and applies English, the row's first entry. Two rows with one index: the second is named in an
@@ -74,6 +78,10 @@ public:
 
     static constexpr const char* kFullScreenYesTerm = "Label/ConfigMenu_FullScreenOptionYes";
     static constexpr const char* kFullScreenNoTerm = "Label/ConfigMenu_FullScreenOptionNo";
+    // The language row's choice is the term of the language's own name:
+    // "Label/ConfigMenu_LanguageOption_" + its name ("English", "ChineseSimplified", ...).
+    static constexpr const char* kLanguageOptionTermPrefix = "Label/ConfigMenu_LanguageOption_";
+    static std::string LanguageOptionTerm(engine::SystemLanguage language);
 
     // Scene data.
     std::vector<engine::Ref<engine::Transform>> clickableItemTransforms;
@@ -129,6 +137,8 @@ private:
     void SetResolutionOption(ConfigSettingsClickableItem& item, float value);
     void ReturnBack();
     void OnCloseFinished();
+    // Every row's EndHold: no hold outlives a release, a change of selection or a close.
+    void EndHolds();
     int RowCount() const;
 
     int currentSelection_ = 0;

@@ -142,6 +142,12 @@ void ConfigSettingsSliderItem::Hold(bool isPressed, ESliderHoldDirection directi
     }
 }
 
+void ConfigSettingsSliderItem::EndHold() {
+    if (holdDirection == ESliderHoldDirection::None) return;
+    holdDirection = ESliderHoldDirection::None;
+    PlayPressUpFeedback();
+}
+
 void ConfigSettingsSliderItem::Update() {
     if (holdDirection == ESliderHoldDirection::None) return;
     holdTimer += engine::Time::unscaledDeltaTime();
@@ -185,6 +191,12 @@ void ConfigSettingsResetDataClickItem::OnStartPerformInteraction(bool isPressed)
         isHolding = true;
         return;
     }
+    isHolding = false;
+    ResetHoldProgress();
+}
+
+void ConfigSettingsResetDataClickItem::EndHold() {
+    if (!isHolding) return;
     isHolding = false;
     ResetHoldProgress();
 }

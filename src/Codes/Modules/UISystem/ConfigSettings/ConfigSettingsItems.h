@@ -15,7 +15,9 @@
 //                                    valueChangeInterval of real time (at most one a frame, the
 //                                    remainder kept); an interval of 0 or less steps every frame in
 //                                    the held direction. A drag or any change of the slider's value
-//                                    selects the row and applies the value.
+//                                    selects the row and applies the value. A release of left or
+//                                    right, a change of the panel's selection or its close ends
+//                                    the stepping, whichever row was selected when it began.
 //   ConfigSettingsResetDataClickItem held (pointer or interaction key) for maxTimeToReset seconds
 //                                    of real time, it runs its row's action; released earlier, its
 //                                    bar drains to 0 in 0.2 s of real time and nothing happens.
@@ -71,6 +73,9 @@ public:
     // Public for the layout's on-screen buttons: click feedback, then the action with 0.
     virtual void OnButtonClick();
     virtual void OnSelected(int selection);
+    // Ends a hold the row has running (a held slider, a held hold row); nothing when none runs.
+    // The panel calls it on every row at a release, a change of selection and a close.
+    virtual void EndHold() {}
 
     bool IsSelected() const;
     // Makes this row the panel's selection when it is not.
@@ -124,6 +129,7 @@ public:
     void OnStartPerformLeft(bool isPressed) override { Hold(isPressed, ESliderHoldDirection::Left); }
     void OnStartPerformRight(bool isPressed) override { Hold(isPressed, ESliderHoldDirection::Right); }
     void OnStartPerformInteraction(bool isPressed) override {}
+    void EndHold() override;
 
 private:
     void Hold(bool isPressed, ESliderHoldDirection direction);
@@ -153,6 +159,7 @@ public:
     void OnStartPerformInteraction(bool isPressed) override;
     // A click alone does nothing.
     void OnButtonClick() override {}
+    void EndHold() override;
 
     void ResetHoldProgress();
 
