@@ -618,8 +618,7 @@ TEST_F(L004ClassTest, TwelveOClockEndsTheLessonWithTheBellThenExits) {
     EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 3.5));
     EXPECT_NEAR(Now() - LinesWith(" [State Machine Log] - enter End ").front().time, 5.0, 0.05);
-    ASSERT_FALSE(Errors().empty());
-    EXPECT_NE(Errors().back().find("there is no scene named L005"), std::string::npos) << Errors().back();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();  // the hand-over to L005 finds its scene
     EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);  // 12 stays 12: no second "End"
 }
 
