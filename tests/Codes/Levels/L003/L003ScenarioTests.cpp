@@ -21,6 +21,7 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -625,10 +626,15 @@ TEST_F(L003ScenarioTest, AUnitWithoutASoundRowWarnsOnceAndPlaysNothing) {
     auto* hub = flow->bus->gameObject().GetComponent<Codes::Modules::AudioSystem::Units::AudioSoundHubSetter>();
     ASSERT_TRUE(busSound && hub);
     hub->soundTableId = 399999;
+    int warnings = 0;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        warnings += line.type == engine::LogType::Warning && line.text.find("tbAmbientSound is null. id: 399999") != std::string::npos;
+    });
     ASSERT_TRUE(StepUntilEntered("BusComing", 1, 40));
     StepSeconds(1.0);  // the bus drives for a second
+    engine::Log::RemoveSink(sink);
     EXPECT_EQ(busSound->playingId, 0u);
-    EXPECT_EQ(LinesWith("tbAmbientSound is null. id: 399999").size(), 1u) << "one warning, not one a frame";
+    EXPECT_EQ(warnings, 1) << "one warning, not one a frame";
 }
 
 // The level's loops (vehicles' engines, the music) end with the level: leaving it for another
