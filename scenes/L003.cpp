@@ -358,7 +358,6 @@ MOMENTS_LEVEL_SCENE("L003") {
     copies.converter = &converter;
     copies.flyerSource = Scenes::L003::StreetFlyerTemplate();
     copies.pug = &pug.transform();
-    copies.flyerSourceSortingOrder = 0;
 
     // ---- the money bag
     auto& bag = engine::GameObject::Create("MoneyBag");

@@ -53,7 +53,13 @@ public:
     bool isBusAtStop = false;
     bool hasEnteredEnd = false;
 
-    L003LevelFlow() { levelDataTableId = kLevelId; }
+    // The level's own sound bank (its engine and music loops): unloaded when the flow is destroyed.
+    static constexpr const char* kSoundBankName = "L003";
+
+    L003LevelFlow() {
+        levelDataTableId = kLevelId;
+        levelSoundBankName = kSoundBankName;
+    }
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInBusStopContainer::Container(); }
 
     void OnEnterIntroduction();

@@ -21,7 +21,11 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scenes/L003/L003Scene.h"
 
 namespace {
@@ -408,9 +412,31 @@ TEST_F(L003ScenarioTest, APinOverNoValidSpotShakesTheHandOnceAndAPressMeanwhileI
     StepSeconds(3 * kFrame);
     Press();
     EXPECT_EQ(board->handState, EBulletinHandState::PlacingFlyer);
-    StepSeconds(0.5);
-    Press();
-    EXPECT_EQ(board->handState, EBulletinHandState::PlacingFlyer) << "presses while placing are ignored";
+    // The hand then goes through placing, affixing and withdrawing; a press in any of them
+    // changes nothing: the flyer is affixed and copied once and the view closes once.
+    std::vector<Event::NotifyPlaceFlyerArgs> placed;
+    WaitInBusStopContainer::Container()->RegisterEvent(
+        SimpleEvent<Event::NotifyPlaceFlyerArgs>::Create([&](Sender, const Event::NotifyPlaceFlyerArgs& args) { placed.push_back(args); }));
+    int closings = 0;
+    struct Unsubscribe {
+        engine::Disposable subscription;
+        ~Unsubscribe() { subscription.Dispose(); }
+    } closingsWatch{model->ViewState.Subscribe([&](EViewState v) { closings += v == EViewState::BusStop; })};
+    for (EBulletinHandState state : {EBulletinHandState::PlacingFlyer, EBulletinHandState::AffixingFlyer, EBulletinHandState::WithdrawingHand}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        ASSERT_TRUE(StepUntil([&] { return board->handState == state; }, 3)) << "the hand never reached the state";
+        StepSeconds(kFrame);
+        ASSERT_EQ(board->handState, state) << "the state lasts longer than a frame";
+        Press();
+        EXPECT_EQ(board->handState, state) << "a press is ignored";
+        EXPECT_EQ(board->shakesLeft, 0) << "a press starts no shake";
+    }
+    ASSERT_TRUE(StepUntil([&] { return model->ViewState.Value() == EViewState::BusStop; }, 3));
+    StepSeconds(1.1);
+    EXPECT_EQ(placed.size(), 1u);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(SoundTimes(Sounds::kFlyerAffixed).size(), 1u);
+    EXPECT_EQ(engine::FindObjectOfType<BusStopController>()->copies().size(), 1u);
 }
 
 TEST_F(L003ScenarioTest, TheFlyerSwingsAndTheOtherHandOnlyDuringTheFirstSecond) {
@@ -591,6 +617,77 @@ TEST_F(L003ScenarioTest, AVehiclePlaysItsSoundFromItsFirstDriveAndFollowsAdamsDi
     EXPECT_LT(busSound->lastRtpcValue(), 20.0f);
     EXPECT_NEAR(busSound->lastRtpcValue(), distance, 0.2f);
     EXPECT_EQ(SoundTimes(Sounds::kBusEngine).size(), 1u) << "started once, never again";
+}
+
+TEST_F(L003ScenarioTest, AUnitWithoutASoundRowWarnsOnceAndPlaysNothing) {
+    Load();
+    WaitForInteraction();
+    auto* busSound = flow->bus->gameObject().GetComponent<BusStopMovingUnitAudioController>();
+    auto* hub = flow->bus->gameObject().GetComponent<Codes::Modules::AudioSystem::Units::AudioSoundHubSetter>();
+    ASSERT_TRUE(busSound && hub);
+    hub->soundTableId = 399999;
+    int warnings = 0;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        warnings += line.type == engine::LogType::Warning && line.text.find("tbAmbientSound is null. id: 399999") != std::string::npos;
+    });
+    ASSERT_TRUE(StepUntilEntered("BusComing", 1, 40));
+    StepSeconds(1.0);  // the bus drives for a second
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(busSound->playingId, 0u);
+    EXPECT_EQ(warnings, 1) << "one warning, not one a frame";
+}
+
+// The level's loops (vehicles' engines, the music) end with the level: leaving it for another
+// level unloads the level's sound bank, which stops what it still plays.
+TEST_F(L003ScenarioTest, LeavingTheLevelStopsItsLoopingSounds) {
+    Load();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntilEntered("BusComing", 1, 40));
+    StepSeconds(0.5);
+    auto& sound = engine::audio::SoundEngine::Current();
+    auto levelLoops = [&] {
+        std::vector<std::string> loops;
+        for (auto id : sound.PlayingIds())
+            if (auto info = sound.GetPlayingInfo(id); info && info->bankName == L003LevelFlow::kSoundBankName) loops.push_back(info->eventName);
+        return loops;
+    };
+    const auto before = levelLoops();
+    EXPECT_NE(std::find(before.begin(), before.end(), "Play_L003_Bus_Engine"), before.end());
+    EXPECT_NE(std::find(before.begin(), before.end(), "Play_L003_Music_BusStop"), before.end());
+    engine::SceneManager::LoadSceneNow("L001");
+    StepSeconds(3 * kFrame);
+    EXPECT_EQ(engine::FindObjectOfType<L003LevelFlow>(), nullptr);
+    EXPECT_TRUE(levelLoops().empty()) << "still playing: " << (levelLoops().empty() ? "" : levelLoops()[0]);
+    EXPECT_FALSE(sound.IsBankLoaded(L003LevelFlow::kSoundBankName));
+}
+
+// Each street copy draws one above the one before, starting one above the template's own order.
+TEST_F(L003ScenarioTest, StreetCopiesCountTheirOrderFromTheTemplates) {
+    Load();
+    WaitForInteraction();
+    for (int startOrder : {0, 7, -3}) {
+        SCOPED_TRACE(startOrder);
+        auto& holder = engine::GameObject::Create("OtherStreetBoard");
+        auto& copies = holder.AddComponent<BusStopController>();
+        copies.flyerSource = std::make_shared<engine::Prefab>("OtherStreetFlyer", [startOrder](engine::GameObject& root) {
+            auto& art = engine::GameObject::Create("Art", &root.transform());
+            art.AddComponent<engine::SpriteRenderer>().SetSortingOrder(startOrder);
+        });
+        StepSeconds(kFrame);
+        ASSERT_TRUE(copies.flyerSourceRenderer) << "fetched at start";
+        EXPECT_EQ(copies.flyerSourceRenderer->sortingOrder(), startOrder);
+        EXPECT_FALSE(copies.flyerSourceRenderer->gameObject().activeInHierarchy()) << "the template itself is not drawn";
+        for (int i = 0; i < 3; ++i) Send(Command::PlaceFlyerCommand({0.1f * i, 0, 0}, true));
+        ASSERT_EQ(copies.copies().size(), 3u);
+        for (int n = 1; n <= 3; ++n) {
+            auto* copy = copies.copies()[n - 1].get();
+            ASSERT_NE(copy, nullptr);
+            EXPECT_TRUE(copy->activeInHierarchy());
+            EXPECT_EQ(copy->GetComponentInChildren<engine::SpriteRenderer>()->sortingOrder(), startOrder + n);
+        }
+        engine::Destroy(&holder);
+        StepSeconds(kFrame);
+    }
 }
 
 TEST_F(L003ScenarioTest, TheCarpetZoneRevealsItsItemOnceAndOnlyForTheCarpet) {

@@ -85,6 +85,12 @@ engine::Vector2 BulletinBoardPositionConverter::ConvertToZoomedOutPos(const engi
 // ---- the street copies
 
 void BusStopController::Start() {
+    if (flyerSource) {
+        engine::GameObject& source = engine::Instantiate(*flyerSource, &transform(), false);
+        source.SetActive(false);
+        flyerSourceRenderer = source.GetComponentInChildren<engine::SpriteRenderer>(true);
+        if (!flyerSourceRenderer) D::Err(name() + " : the street flyer template \"" + flyerSource->name() + "\" has no sprite renderer");
+    }
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyPlaceFlyerArgs>::Create(this, &BusStopController::OnPlaceFlyer));
 }
@@ -92,12 +98,13 @@ void BusStopController::Start() {
 void BusStopController::OnPlaceFlyer(Sender, const Event::NotifyPlaceFlyerArgs& args) {
     const engine::Vector2 at = converter ? converter->ConvertToZoomedOutPos({args.flyerLocalPosition.x, args.flyerLocalPosition.y})
                                          : engine::Vector2(args.flyerLocalPosition.x, args.flyerLocalPosition.y);
-    ++flyerSourceSortingOrder;
+    auto* source = flyerSourceRenderer.get();
+    if (source) source->SetSortingOrder(source->sortingOrder() + 1);
     if (!flyerSource) return;
     engine::GameObject& copy = engine::Instantiate(*flyerSource, &transform(), false);
     copy.transform().SetLocalRotation(engine::Quaternion::identity());
     copy.transform().SetLocalPosition({at.x, at.y, 0});
-    if (auto* r = copy.GetComponentInChildren<engine::SpriteRenderer>(true)) r->SetSortingOrder(flyerSourceSortingOrder);
+    if (auto* r = copy.GetComponentInChildren<engine::SpriteRenderer>(true); r && source) r->SetSortingOrder(source->sortingOrder());
     if (!args.isOnBoard)
         if (auto* p = pug.get()) copy.transform().SetParent(p, true);
     copies_.emplace_back(&copy);

@@ -85,9 +85,10 @@ public:
     engine::Ref<BulletinBoardPositionConverter> converter;
     std::shared_ptr<engine::Prefab> flyerSource;
     engine::Ref<engine::Transform> pug;
-    // The sorting order the next street copy takes (the template's order at level start, then
-    // one more for each copy).
-    int flyerSourceSortingOrder = 0;
+    // The template's sprite renderer, fetched at start: a hidden instance of the template kept
+    // under this object, whose order is raised by one before each copy, so every copy takes the
+    // template's order and draws above the earlier ones.
+    engine::Ref<engine::SpriteRenderer> flyerSourceRenderer;
 
     void Start() override;
     void OnPlaceFlyer(MorvLib::Module::SimpleEvent::Sender sender, const Event::NotifyPlaceFlyerArgs& args);

@@ -5,6 +5,7 @@
 
 #include "Codes/Levels/L003/BusStopMainActorController.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/scene/GameObject.h"
@@ -156,8 +157,9 @@ void BusStopMovingUnitAudioController::UpdateMovingSound() {
         if (!adam_ || !locator || !rtpc_) return;
         lastRtpcValue_ = std::min(std::fabs(adam_->position().x - locator->position().x), kMaxDistance);
         AudioKit::SetRtpcValue(rtpc_->RtpcId, lastRtpcValue_, EAudioPlayerType::Sound);
-    } else if (car_ && car_->IsMoving() && sound_) {
+    } else if (car_ && car_->IsMoving() && sound_ && !missingRow_) {
         playingId = AudioKit::PlaySound(sound_->soundTableId, EAudioPlayerType::Sound);
+        if (playingId == 0 && !Modules::AudioSystem::AudioSystemUtility::GetSoundEventHub(sound_->soundTableId)) missingRow_ = true;
     }
 }
 

@@ -126,6 +126,8 @@ private:
     engine::Ref<Modules::AudioSystem::Units::AudioSoundHubSetter> sound_;
     engine::Ref<Common::MiscItem::MovingCarItem> car_;
     float lastRtpcValue_ = -1.0f;
+    // Set once a play found no row for the unit's sound: the warning is not repeated each frame.
+    bool missingRow_ = false;
 };
 
 class FlyingCarpetDropItemTrigger : public engine::Component {
