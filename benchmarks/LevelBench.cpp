@@ -45,8 +45,20 @@ BENCHMARK(BM_L001IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L002IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L002"); }
 BENCHMARK(BM_L002IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L006IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L006"); }
+BENCHMARK(BM_L006IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
+BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// L005: the rainy street (two rain systems, the trigger areas, Adam at the heater).
+void BM_L005IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L005"); }
+BENCHMARK(BM_L005IdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

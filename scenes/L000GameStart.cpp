@@ -1,47 +1,91 @@
-// "L000GameStart": the start menu. Its flow object runs the five level states; the start-up
-// triggers "Introduction" once the scene is in place.
+// "L000GameStart": the start menu. The flow object runs the five level states (start-up gives it
+// "Introduction"; a new game gives it "Exit"); the menu manager holds the five buttons in the
+// order of EGameStartMenuButton, each a 2D collider the pointer reaches through the camera's
+// collider raycaster; the disclaimer window covers the menu on the first visit of a run (its
+// backdrop catches the pointer, so only its confirm button answers); the title's place swaps the
+// built-in title for the edition's; the info panel (its own template) comes from the manager.
 //
-// Its pictures do not exist here: the camera, the backdrop, the title and the five menu buttons
-// (children of the button list in the order of EGameStartMenuButton) stand in place with
-// sprites that have a size and a name but no image, so the renderer draws them as stand-ins.
+// No art exists: every picture is a named stand-in, with the menu's texts written over it.
+#include <string>
+
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
+#include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "MorvLib/FStateMachine/LevelState.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Physics2DRaycaster.h"
+#include "scenes/L000GameStart/StartMenuScene.h"
 
 namespace {
 
-engine::Image& UiImage(const char* name, engine::Transform& parent, const engine::Vector2& anchor,
-                       const engine::Vector2& position, const engine::Vector2& size, const char* spriteName) {
-    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
-    auto* rt = dynamic_cast<engine::RectTransform*>(&go.transform());
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    auto& image = go.AddComponent<engine::Image>();
-    image.SetSprite(engine::Sprite::CreatePlaceholder(spriteName, size));
-    return image;
+using namespace Codes::Levels::L000GameStart;
+using Scenes::L000GameStart::kButtonSpacing;
+using Scenes::L000GameStart::kButtonTop;
+
+constexpr float kPixelsPerUnit = 100.0f;
+
+engine::SpriteRenderer& Picture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size, int order) {
+    auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::Sprite::CreatePlaceholder(sprite, size * kPixelsPerUnit));
+    renderer.SetSortingOrder(order);
+    return renderer;
 }
+
+engine::WorldText& Words(engine::Transform& parent, const std::string& text, float points, const engine::Vector2& size,
+                         const engine::Color& color, int order, const engine::Vector3& at = {0, 0, 0}) {
+    auto& go = engine::GameObject::Create("Text", &parent);
+    go.transform().SetLocalPosition(at);
+    auto& words = go.AddComponent<engine::WorldText>();
+    words.SetRectSize(size);
+    words.SetFontSize(points);
+    words.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    words.SetColor(color);
+    words.SetText(text);
+    words.SetSortingOrder(order);
+    return words;
+}
+
+// The edition's title, loaded by its address when the menu starts.
+void BuildEditionTitle(engine::GameObject& root) {
+    Picture(root, "startmenu_title_cn_qorm", {8.4f, 2.1f}, 5);
+    Words(root.transform(), "片刻人生", 9, {8, 1.2f}, engine::Color(0.22f, 0.16f, 0.12f, 1), 6, {0, 0.2f, 0});
+    Words(root.transform(), "MOMENTS", 3.5f, {8, 0.5f}, engine::Color(0.45f, 0.36f, 0.3f, 1), 6, {0, -0.7f, 0});
+}
+
+const bool kRegistered = [] {
+    engine::Prefab::Register(GameStartTitleLoad::editionTitlePath, &BuildEditionTitle);
+    return true;
+}();
 
 }  // namespace
 
 ENGINE_SCENE("L000GameStart") {
     using namespace MorvLib::FStateMachine;
+    const engine::Color ink(0.22f, 0.18f, 0.15f, 1);
+
     auto& flowObject = engine::GameObject::Create("LevelFlow");
     auto& owner = flowObject.AddComponent<FiniteStateMachineOwner>();
     FiniteStateMachine& fsm = owner.CreateGraph();
     for (const char* state : {"Entry", "Introduction", "Interaction", "End", "Exit"}) fsm.AddNode<LevelState>(state);
-    auto& flow = flowObject.AddComponent<Codes::Levels::L000GameStart::L000GameStartLevelFlow>();
+    auto& input = flowObject.AddComponent<Codes::Modules::InputSystem::UIInput>();
+    auto& flow = flowObject.AddComponent<L000GameStartLevelFlow>();
     flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    flow.inputController = &input;
+    flowObject.AddComponent<GameStartMenuController>();
 
     auto& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -49,30 +93,70 @@ ENGINE_SCENE("L000GameStart") {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(5.4f);
     camera.SetBackgroundColor(engine::Color(0.93f, 0.91f, 0.86f, 1.0f));
+    // The menu's buttons and the disclaimer are 2D colliders under the pointer.
+    cameraObject.AddComponent<engine::Physics2DRaycaster>();
     // What the page transition needs of a scene it leaves: a root named like the scene with its
     // camera group (the menu has no virtual cameras) and a frame group under the main camera
     // (the menu draws no frame).
     engine::GameObject::Create("VcamGroup", &engine::GameObject::Create("L000GameStart").transform());
     engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform()).AddComponent<FrameOutlineGroupControl>();
+    // The UI pointer (the info panel and its tips) needs an event system; the menu brings its own
+    // when the game has none running.
+    if (!engine::EventSystem::current()) engine::GameObject::Create("StartMenuEventSystem").AddComponent<engine::EventSystem>();
 
-    auto& backdrop = engine::GameObject::Create("Background");
-    auto& backdropRenderer = backdrop.AddComponent<engine::SpriteRenderer>();
-    backdropRenderer.SetSprite(engine::Sprite::CreatePlaceholder("startmenu_bg", {1800, 960}));
-    backdropRenderer.SetSortingLayerName("Background");
+    // The backdrop is the camera's paper colour.
 
-    auto& canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("StartMenuCanvas");
-    canvasObject.AddComponent<engine::Canvas>();
-    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1920, 1080};
-    scaler.matchWidthOrHeight = 0.5f;
-    auto& canvas = canvasObject.transform();
-    UiImage("Title", canvas, {0.5f, 1.0f}, {0, -230}, {900, 260}, "startmenu_title");
+    // ---- the title
+    auto& titlePlace = engine::GameObject::Create("GameStartTitle");
+    titlePlace.transform().SetPosition({0, 3.2f, 0});
+    auto& swap = titlePlace.AddComponent<GameStartTitleChange>();
+    auto& builtIn = engine::GameObject::Create("OriginalTitle", &titlePlace.transform());
+    Picture(builtIn, "startmenu_title_builtin", {8.4f, 2.1f}, 5);
+    Words(builtIn.transform(), "Moments", 8, {8, 1.4f}, ink, 6);
+    swap.originalTitle = &builtIn.transform();
+    swap.needChangeTitle = true;
 
-    auto& manager = engine::GameObject::CreateWith<engine::RectTransform>("GameStartMenuManager", &canvas);
-    auto& buttons = engine::GameObject::CreateWith<engine::RectTransform>("ButtonList", &manager.transform());
+    // ---- the menu
+    auto& managerObject = engine::GameObject::Create("GameStartMenuManager");
+    auto& buttons = engine::GameObject::Create("ButtonList", &managerObject.transform());
+    auto circleMaterial = std::make_shared<engine::Material>();
+    circleMaterial->name = "SelectedCircleFill";
+    circleMaterial->SetFloat(GameStartMenuClickableItem::kFillProperty, 1.0f);
     const char* names[] = {"GameStart", "LevelSelection", "Config", "AddWishList", "Exit"};
-    for (int i = 0; i < 5; ++i)
-        UiImage(names[i], buttons.transform(), {0.5f, 0.5f}, {0, 40.0f - 105.0f * i}, {420, 80},
-                (std::string("startmenu_btn_") + names[i]).c_str());
+    const char* labels[] = {"开始游戏", "选择关卡", "设置", "加入愿望单", "退出游戏"};
+    for (int i = 0; i < 5; ++i) {
+        auto& button = engine::GameObject::Create(names[i], &buttons.transform());
+        button.transform().SetPosition({0, kButtonTop - kButtonSpacing * static_cast<float>(i), 0});
+        Picture(button, std::string("startmenu_btn_") + names[i], {4.2f, 0.8f}, 10);
+        button.AddComponent<engine::BoxCollider2D>().SetSize({4.2f, 0.8f});
+        auto& circle = engine::GameObject::Create("SelectedCircle", &button.transform());
+        circle.transform().SetLocalPosition({-2.55f, 0, 0});
+        // The circle's fill ("_Fill", 0 empty to 1 full) lives on its material.
+        Picture(circle, "startmenu_selected_circle", {0.5f, 0.5f}, 11).SetMaterial(circleMaterial);
+        Words(button.transform(), labels[i], 4.2f, {3.6f, 0.7f}, ink, 12);
+        auto& item = button.AddComponent<GameStartMenuClickableItem>();
+        item.selectedCircle = &circle.transform();
+    }
+    auto& manager = managerObject.AddComponent<GameStartMenuManager>();
+    manager.inputController = &input;
+    manager.buttonList = &buttons.transform();
+    manager.gameStartInfoPanelPrefab = engine::Prefab::Find(Scenes::L000GameStart::kInfoPanelTemplate);
+
+    // ---- the disclaimer over the menu
+    auto& window = engine::GameObject::Create("DisclaimerWindow");
+    window.AddComponent<DisclaimerWindowController>();
+    auto& card = engine::GameObject::Create("Backdrop", &window.transform());
+    Picture(card, "startmenu_disclaimer_card", {12, 7}, 100);
+    card.AddComponent<engine::BoxCollider2D>().SetSize({19.2f, 10.8f});
+    Words(window.transform(), "免责声明", 6, {10, 0.9f}, ink, 101, {0, 2.5f, 0});
+    Words(window.transform(),
+          "本作品为演示版本，内容与画面均为制作中的样貌，\n与最终发行版本可能不同。故事纯属虚构，如有雷同纯属巧合。", 3.2f,
+          {11, 2.4f}, ink, 101, {0, 0.4f, 0});
+    auto& confirm = engine::GameObject::Create("ConfirmButton", &window.transform());
+    confirm.transform().SetLocalPosition({0, -2.4f, 0});
+    Picture(confirm, "startmenu_disclaimer_confirm", {3, 0.9f}, 102);
+    confirm.AddComponent<engine::BoxCollider2D>().SetSize({3, 0.9f});
+    Words(confirm.transform(), "我知道了", 4, {2.8f, 0.8f}, ink, 103);
+    auto& confirmItem = confirm.AddComponent<DemoDisclaimerConfirmClickableItem>();
+    confirmItem.buttonSprite = &confirm.transform();
 }

@@ -2,7 +2,8 @@
 #   cmake -DMOMENTS=exe -DROUTE=dir/name -DDATA_DIR=dir [-DSCREENSHOT=file.png] -P Playthrough.cmake
 # The route is two files: <name>.txt, the input script (the `--input` format), and
 # <name>.expect, one check a line ("#" starts a comment):
-#   scene: L001          the scene to start in (a game level: the start-up runs first)
+#   scene: L001          the scene to start in (a game level: the start-up runs first); none:
+#                        the game as it starts, from the start-up to the start menu
 #   seed: 1              the random seed
 #   seconds: 90          game seconds to run
 #   log: TEXT            a line holding TEXT is printed, after the one the previous "log:" matched
@@ -11,9 +12,10 @@
 #   achieved: KEY        the saved "AchievementStatusMap" has KEY achieved
 #   not-achieved: KEY    ... and does not
 #   cleared: ID          the saved "LevelStatusMap" has level ID cleared
+#   saved: KEY VALUE     the settings store holds VALUE under KEY
 #   allow-error: TEXT    an error line holding TEXT is expected (a next level not built yet)
 # The run must exit with 0 and print no other error or exception line.
-file(STRINGS ${ROUTE}.expect checks)
+file(STRINGS ${ROUTE}.expect checks ENCODING UTF-8)
 set(scene "") 
 set(seed 1)
 set(seconds 60)
@@ -27,7 +29,10 @@ foreach(check IN LISTS checks)
   endif()
 endforeach()
 file(REMOVE_RECURSE ${DATA_DIR})
-set(args --headless --seed ${seed} --data-dir ${DATA_DIR} --scene ${scene} --input ${ROUTE}.txt --seconds ${seconds})
+set(args --headless --seed ${seed} --data-dir ${DATA_DIR} --input ${ROUTE}.txt --seconds ${seconds})
+if(scene)
+  list(APPEND args --scene ${scene})
+endif()
 if(SCREENSHOT)
   list(APPEND args --screenshot ${SCREENSHOT})
 endif()
@@ -104,6 +109,12 @@ foreach(check IN LISTS checks)
       message(FATAL_ERROR "${key} is achieved, but should not be: ${map}")
     elseif(NOT negate AND NOT achieved)
       message(FATAL_ERROR "${key} is not achieved: ${map}")
+    endif()
+  elseif(check MATCHES "^saved: ([^ ]+) (.*)$")
+    set(want "${CMAKE_MATCH_2}")
+    saved_value(${CMAKE_MATCH_1} value)
+    if(NOT value STREQUAL want)
+      message(FATAL_ERROR "${CMAKE_MATCH_1} is '${value}', expected '${want}'")
     endif()
   elseif(check MATCHES "^cleared: (.*)$")
     saved_value(LevelStatusMap map)

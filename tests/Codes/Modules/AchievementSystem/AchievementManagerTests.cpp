@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,7 +294,15 @@ TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
     AchievementManager& manager = Loaded();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
     const auto& catalogue = manager.GetAchievementInfoDictionary();
-    EXPECT_EQ(catalogue.size(), 13u);
+    // One item for every path the authored configuration lists (levels add their own).
+    std::ifstream config(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources/Modules/AchievementInfo/Achievement Asset Config.json");
+    const std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
+    size_t listed = 0;
+    for (size_t at = text.find("Modules/AchievementInfo/Items/"); at != std::string::npos;
+         at = text.find("Modules/AchievementInfo/Items/", at + 1))
+        ++listed;
+    EXPECT_GE(listed, 13u);
+    EXPECT_EQ(catalogue.size(), listed);
     auto item = manager.GetAchievementInformation("L001_A0");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->unlockType, EUnlockType::Bool);

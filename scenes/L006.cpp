@@ -1,0 +1,555 @@
+// "L006": Adam's hands hold a phone on which a free-to-play game runs. The right hand (the main
+// actor) moves over the screen and taps the game's buttons with its index finger.
+//
+// The flow graph has the states "Entry", "Introduction", "InGame", "GameAds", "End" and "Exit";
+// the app manager's triggers enter "InGame", "GameAds" and "End" by name. No code leaves
+// "Introduction" or "End", so the graph does: "Introduction" to "InGame" 2.5 s in (after the
+// introduction's third refused tap at 2.2 s) and "End" to "Exit" 3.5 s in (the hand's move, its
+// tap and the battle-end animation). The scene binds the flow's two entry hooks and the app
+// manager's per-state updates. An advert is resumed when "GameAds" is entered with the screen
+// lit (the advert's start plays it; only the black screen would resume it otherwise).
+//
+// Layout (scenes/L006/L006Scene.h): the phone across the middle, its 16 x 9 screen centred on the
+// origin; the status bar along the top of the screen, the world map's battle button at the
+// bottom middle, the side button on the phone's right edge. No art exists: every picture is a
+// stand-in named after what it shows.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
+#include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
+#include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"
+#include "Codes/Levels/L006/Container/ViewController/GachaController.h"
+#include "Codes/Levels/L006/Container/ViewController/GameDownloadController.h"
+#include "Codes/Levels/L006/Container/ViewController/MobileGameSoundController.h"
+#include "Codes/Levels/L006/Container/ViewController/PhoneViewControllers.h"
+#include "Codes/Levels/L006/Gameplay/PageEffects.h"
+#include "Codes/Levels/L006/L006LevelFlow.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
+#include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
+#include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
+#include "Codes/Modules/ScratchPaint/ScratchManager.h"
+#include "MorvLib/Core/Base/Utils/MeshUtility.h"
+#include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/graph/Tasks.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/text/WorldText.h"
+#include "scenes/L006/L006Scene.h"
+#include "scenes/Templates/LevelScene.h"
+
+namespace {
+
+using namespace Codes::Levels::L006;
+using namespace Codes::Levels::L006::Container;
+using namespace Codes::Levels::L006::Container::MobileGameApp;
+using namespace Codes::Levels::L006::Container::ViewController;
+using namespace Codes::Levels::L006::Gameplay;
+using Scenes::Templates::AddProp;
+using engine::Vector3;
+
+// Sorting orders, back to front.
+constexpr int kPhoneOrder = 0, kMapOrder = 10, kPageOrder = 20, kHudOrder = 30, kPopupOrder = 50, kBlackOrder = 80,
+              kSmudgeOrder = 85, kReflectionOrder = 86, kHandOrder = 100;
+
+engine::WorldText& AddLabel(const std::string& name, engine::Transform& parent, const Vector3& at, const std::string& text,
+                            float size, int order, engine::Color colour = engine::Color(0.1f, 0.1f, 0.12f, 1)) {
+    auto& go = engine::GameObject::Create(name, &parent);
+    go.transform().SetLocalPosition(at);
+    auto& label = go.AddComponent<engine::WorldText>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(colour);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetSortingOrder(order);
+    return label;
+}
+
+// A page of the phone game under the screen, closed (scale 0) until the app manager opens it.
+MobileGamePage& AddPage(const std::string& name, EGamePageType type, engine::Transform& screen, const std::string& effect) {
+    auto& go = engine::GameObject::Create(name, &screen);
+    if (effect == "slide") {
+        auto& slide = go.AddComponent<SlidePageEffect>();
+        slide.showLocalPos = Vector3(0, 0, 0);
+        slide.hideLocalPos = Vector3(0, -Scenes::L006::kScreenHeight, 0);
+        slide.transitionTime = 0.4f;
+    } else if (effect == "fade") {
+        go.AddComponent<FadePageEffect>();
+    } else if (effect == "crash") {
+        go.AddComponent<CrashedGameSpecialPageEffect>();
+    } else if (effect == "scale") {
+        go.AddComponent<CenterScalePageEffect>();
+    }
+    auto& page = go.AddComponent<MobileGamePage>();
+    page.pageType = type;
+    // The pages' objects stay active; opening and closing is the effects' work.
+    page.showEnableEffect = false;
+    go.transform().SetLocalScale({0, 0, 0});
+    return page;
+}
+
+MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& parent, const Vector3& at, const engine::Vector2& size,
+                                   int index, int order, const std::string& caption = "") {
+    auto& r = AddProp(name, &parent, at, size, order);
+    auto& go = r.gameObject();
+    go.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    auto& button = go.AddComponent<MobileGameClickableItem>();
+    button.manualButtonIndex = index;
+    button.buttonName = name;
+    if (!caption.empty()) AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 5, order + 1);
+    return button;
+}
+
+std::shared_ptr<engine::AnimatorController> TriggerClip(const std::string& name, const std::string& parameter,
+                                                        engine::AnimatorControllerParameterType type, const std::string& path,
+                                                        float length) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    controller->AddParameter(parameter, type);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& idle = layer.AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 1.0f, true));
+    auto clip = std::make_shared<engine::AnimationClip>(parameter, length);
+    clip->SetCurve(path, engine::AnimatedProperty::LocalScaleX, {{0, 0}, {length * 0.3f, 1.2f}, {length, 1}}, engine::CurveInterpolation::Smooth);
+    clip->SetCurve(path, engine::AnimatedProperty::LocalScaleY, {{0, 0}, {length * 0.3f, 1.2f}, {length, 1}}, engine::CurveInterpolation::Smooth);
+    auto& played = layer.AddState(parameter, clip);
+    idle.AddTransition(parameter).If(parameter);
+    if (type == engine::AnimatorControllerParameterType::Bool) played.AddTransition("Idle").IfNot(parameter);
+    return controller;
+}
+
+// A looping clip moving a child to and fro (the advert's lion, the gacha machine's drum).
+std::shared_ptr<engine::AnimatorController> LoopClip(const std::string& name, const std::string& path, float amplitude, float length) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto clip = std::make_shared<engine::AnimationClip>("Loop", length, true);
+    clip->SetCurve(path, engine::AnimatedProperty::LocalPositionX, {{0, -amplitude}, {length / 2, amplitude}, {length, -amplitude}},
+                   engine::CurveInterpolation::Smooth);
+    layer.AddState("Loop", clip);
+    return controller;
+}
+
+std::shared_ptr<engine::Texture2D> Picture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
+    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    tex->name = name;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint(x, y, w, h));
+    tex->Apply(false);
+    return tex;
+}
+
+// Greasy finger prints: translucent brown blotches over the whole screen.
+engine::Color Smudge(int x, int y, int w, int h) {
+    const float u = static_cast<float>(x) / static_cast<float>(w), v = static_cast<float>(y) / static_cast<float>(h);
+    const float blot = 0.5f + 0.25f * std::sin(u * 23.0f) * std::cos(v * 17.0f) + 0.25f * std::sin((u + v) * 9.0f);
+    return {0.55f, 0.45f, 0.3f, 0.35f + 0.4f * blot};
+}
+
+engine::Color Brush(int x, int y, int w, int h) {
+    const float dx = (x + 0.5f - w * 0.5f) / (w * 0.5f), dy = (y + 0.5f - h * 0.5f) / (h * 0.5f);
+    return {1, 1, 1, dx * dx + dy * dy < 1 ? 1.0f : 0.0f};
+}
+
+using Unit = Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
+engine::Ref<Unit> SoundUnit(engine::Transform& parent, const std::string& name, int soundTableId) {
+    auto& unit = engine::GameObject::Create(name, &parent).AddComponent<Unit>();
+    unit.soundEventTableSelector.soundTableId = soundTableId;
+    return &unit;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L006") {
+    // ---- the flow and its graph
+    auto& flowObject = engine::GameObject::Create("L006LevelFlow");
+    {
+        using namespace MorvLib::FStateMachine;
+        auto& owner = flowObject.AddComponent<FiniteStateMachineOwner>();
+        FiniteStateMachine& fsm = owner.CreateGraph();
+        fsm.AddNode<LevelState>(Defines::Entry);
+        auto* introduction = &fsm.AddNode<LevelState>(Defines::Introduction);
+        auto* inGame = &fsm.AddNode<LevelState>(Defines::InGame);
+        fsm.AddNode<LevelState>(Defines::GameAds);
+        auto* end = &fsm.AddNode<LevelState>(Defines::End);
+        auto* exit = &fsm.AddNode<LevelState>(Defines::Exit);
+        auto after = [](LevelState* state, float seconds) {
+            return std::make_unique<engine::FunctionCondition>(
+                [state, seconds](auto*, auto*) { return state->elapsedTime() + 1e-6f >= seconds; });
+        };
+        fsm.Connect(*introduction, *inGame)->SetCondition(after(introduction, Scenes::L006::kIntroductionToInGame));
+        fsm.Connect(*end, *exit)->SetCondition(after(end, Scenes::L006::kEndToExit));
+    }
+    auto& flow = flowObject.AddComponent<L006LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L006_A0", "L006_A1", "L006_A2", "L006_A3"});
+    engine::Ref<L006LevelFlow> flowRef(&flow);
+    Scenes::Templates::BindStateEvent(flow, Defines::Introduction, [flowRef] {
+        if (flowRef) flowRef->OnEnterIntroductionState();
+    });
+    Scenes::Templates::BindStateEvent(flow, Defines::End, [flowRef] {
+        if (flowRef) flowRef->OnEnterEndState();
+    });
+
+    // ---- camera
+    auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
+    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
+    titleObject.transform().SetLocalPosition({-10.0f, 8.4f, 10});
+    auto& titleText = titleObject.AddComponent<engine::WorldText>();
+    titleText.SetFontSize(12);
+    titleText.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
+    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
+    pageObject.transform().SetLocalPosition({15.5f, -8.8f, 10});
+    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
+    flow.pageText->SetFontSize(10);
+    rig.frame->width = 34.0f;
+    rig.frame->height = 19.0f;
+
+    // ---- the phone and its screen
+    auto& phone = engine::GameObject::Create("Phone");
+    AddProp("l006_phone_body", &phone.transform(), {0, 0, 0}, {19.0f, 11.0f}, kPhoneOrder);
+    AddProp("l006_adam_left_hand", &phone.transform(), {-10.5f, -3.5f, 0}, {4.0f, 6.0f}, kHandOrder - 1);
+    auto& screen = engine::GameObject::Create("PhoneScreen", &phone.transform());
+    AddProp("l006_screen_backlight", &screen.transform(), {0, 0, 0}, {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight}, kPhoneOrder + 1);
+
+    auto& sounds = engine::GameObject::Create("MobileGameSoundController", &phone.transform()).AddComponent<MobileGameSoundController>();
+    {
+        auto& t = sounds.transform();
+        sounds.clickSound = SoundUnit(t, "ClickSound", 600001);
+        sounds.coinSound = SoundUnit(t, "CoinSound", 600002);
+        sounds.eraseSmudgeSoundPlay = SoundUnit(t, "EraseSmudgeSoundPlay", 600003);
+        sounds.eraseSmudgeSoundStop = SoundUnit(t, "EraseSmudgeSoundStop", 600004);
+        sounds.errorSound = SoundUnit(t, "ErrorSound", 600005);
+        sounds.gachaDrumSound = SoundUnit(t, "GachaDrumSound", 600006);
+        sounds.gachaResultSound = SoundUnit(t, "GachaResultSound", 600007);
+        sounds.homeButtonClickSound = SoundUnit(t, "HomeButtonClickSound", 600008);
+        sounds.playerFigureClickSound = SoundUnit(t, "PlayerFigureClickSound", 600009);
+        sounds.adCrySound = SoundUnit(t, "AdCrySound", 600010);
+        sounds.adFootstepSound = SoundUnit(t, "AdFootstepSound", 600011);
+        sounds.adHurtSound = SoundUnit(t, "AdHurtSound", 600012);
+        sounds.adLionSound = SoundUnit(t, "AdLionSound", 600013);
+        sounds.adPopupSound = SoundUnit(t, "AdPopupSound", 600014);
+        sounds.battleDieSound = SoundUnit(t, "BattleDieSound", 600015);
+        sounds.cardSuccessSound = SoundUnit(t, "CardSuccessSound", 600020);
+    }
+
+    auto& st = screen.transform();
+    // The HUD: life with its countdown and refill, coins with the advert offer, gems with the shop.
+    auto& hud = AddPage("BasicHUD", EGamePageType::BasicHUD, st, "scale");
+    auto& ht = hud.transform();
+    AddProp("l006_hud_bar", &ht, {0, 3.9f, 0}, {16.0f, 1.2f}, kHudOrder);
+    auto& heart = AddProp("l006_hud_heart_counter", &ht, {-6.5f, 3.9f, 0}, {1.6f, 0.9f}, kHudOrder + 1);
+    auto& lifeText = AddLabel("LifeCountText", heart.transform(), {0, 0, 0}, "4", 7, kHudOrder + 2);
+    auto& cooldown = AddLabel("CooldownText", ht, {-6.5f, 3.05f, 0}, "01:38", 5, kHudOrder + 2);
+    AddButton("l006_hud_refill_button", ht, {-5.0f, 3.9f, 0}, {1.0f, 1.0f}, 0, kHudOrder + 1, "+");
+    auto& coins = AddProp("l006_hud_coin_counter", &ht, {-1.6f, 3.9f, 0}, {2.0f, 0.9f}, kHudOrder + 1);
+    auto& coinText = AddLabel("CoinCountText", coins.transform(), {0, 0, 0}, "3490", 7, kHudOrder + 2);
+    AddButton("l006_hud_ads_button", ht, {0.2f, 3.9f, 0}, {1.0f, 1.0f}, 2, kHudOrder + 1, "AD");
+    auto& gems = AddProp("l006_hud_gem_counter", &ht, {3.4f, 3.9f, 0}, {1.8f, 0.9f}, kHudOrder + 1);
+    auto& gemText = AddLabel("GemCountText", gems.transform(), {0, 0, 0}, "90", 7, kHudOrder + 2);
+    AddButton("l006_hud_shop_button", ht, {5.0f, 3.9f, 0}, {1.0f, 1.0f}, 1, kHudOrder + 1, "$");
+
+    // The world map: Adam's figure, the gacha, the battle button and the flying coin.
+    auto& map = AddPage("PageWorldMap", EGamePageType::PageWorldMap, st, "slide");
+    auto& mt = map.transform();
+    AddProp("l006_map_world_ground", &mt, {0, -0.5f, 0}, {16.0f, 8.0f}, kMapOrder);
+    AddProp("l006_map_castle_of_the_dark_lord", &mt, {0.5f, 0.6f, 0}, {2.4f, 2.6f}, kMapOrder + 1);
+    AddProp("l006_map_forest", &mt, {-3.2f, 0.2f, 0}, {2.0f, 1.4f}, kMapOrder + 1);
+    AddProp("l006_map_lake", &mt, {3.6f, 0.4f, 0}, {2.2f, 1.2f}, kMapOrder + 1);
+    auto& figure = AddButton("l006_map_adam_figure", mt, {-5.0f, -1.8f, 0}, {1.4f, 1.2f}, 0, kMapOrder + 2);
+    auto& gearRoot = figure.transform();
+    std::vector<engine::Ref<engine::SpriteRenderer>> adamGears;
+    const char* gearNames[] = {"l006_gear_body", "l006_gear_leg", "l006_gear_shield", "l006_gear_sword"};
+    const Vector3 gearPlaces[] = {{0, 0.1f, 0}, {0, -0.45f, 0}, {-0.55f, 0, 0}, {0.55f, 0.2f, 0}};
+    for (int k = 0; k < 4; ++k) adamGears.emplace_back(&AddProp(gearNames[k], &gearRoot, gearPlaces[k], {0.5f, 0.5f}, kMapOrder + 3));
+    auto& eyeObject = AddProp("l006_map_adam_eye", &gearRoot, {0, 0.45f, 0}, {0.2f, 0.2f}, kMapOrder + 4);
+    auto& eye = eyeObject.gameObject().AddComponent<EyeMovementController>();
+    eye.eyePositionRangeX = {-0.25f, 0.25f};
+    eye.eyePositionRangeY = {0.3f, 0.55f};
+    AddButton("l006_map_gacha_button", mt, {5.0f, -1.8f, 0}, {1.6f, 1.2f}, 1, kMapOrder + 2, "GACHA");
+    AddButton("l006_map_battle_button", mt, Scenes::L006::kBattleButton, {2.4f, 1.0f}, 2, kMapOrder + 2, "BATTLE");
+    auto& spawnerObject = engine::GameObject::Create("FlyingCoinSpawner", &mt);
+    spawnerObject.transform().SetLocalPosition({-7.5f, 1.2f, 0});
+    spawnerObject.transform().SetLocalScale({0.5f, 0.5f, 1});
+    auto& coinButton = AddButton("FlyingCoin", spawnerObject.transform(), {0, 0, 0}, {2.2f, 2.2f}, 3, kMapOrder + 5);
+    coinButton.ownerPage = &map;
+    coinButton.gameObject().AddComponent<engine::Animator>().SetController(
+        TriggerClip("L006Coin", "Hide", engine::AnimatorControllerParameterType::Bool, "", 0.3f));
+    auto& spawner = spawnerObject.AddComponent<CoinSpawnController>();
+    spawner.coin = &coinButton.transform();
+    spawner.collider = coinButton.gameObject().GetComponent<engine::BoxCollider2D>();
+    auto& battleEnd = engine::GameObject::Create("EndBattleAnimation", &mt);
+    auto& banner = AddProp("l006_map_victory_banner", &battleEnd.transform(), {0, 0.8f, 0}, {6.0f, 2.0f}, kMapOrder + 8);
+    banner.transform().SetLocalScale({0, 0, 1});
+    battleEnd.AddComponent<engine::Animator>().SetController(
+        TriggerClip("L006BattleEnd", "Battle", engine::AnimatorControllerParameterType::Trigger, "l006_map_victory_banner", 1.2f));
+    battleEnd.AddComponent<EndBattleAnimationController>();
+
+    // The shop: three gem packs paid by card.
+    auto& shop = AddPage("PageGameShop", EGamePageType::PageGameShop, st, "slide");
+    auto& sht = shop.transform();
+    AddProp("l006_shop_page", &sht, {0, -0.5f, 0}, {16.0f, 8.0f}, kPageOrder);
+    AddButton("l006_shop_close_button", sht, {6.8f, 2.6f, 0}, {1.0f, 1.0f}, 0, kPageOrder + 1, "X");
+    const char* packCaptions[] = {"10 gems $5", "50 gems $15", "500 gems $100"};
+    for (int k = 1; k <= 3; ++k)
+        AddButton("l006_shop_gem_pack_" + std::to_string(k), sht, {-4.0f + 4.0f * static_cast<float>(k - 1), 0.5f, 0}, {2.5f, 1.5f}, k,
+                  kPageOrder + 1, packCaptions[k - 1]);
+
+    // The gacha page with its draw machine and the gear buttons; the results pop up over it.
+    auto& gachaPage = AddPage("PageGacha", EGamePageType::PageGacha, st, "slide");
+    auto& gt = gachaPage.transform();
+    AddProp("l006_gacha_page", &gt, {0, -0.5f, 0}, {16.0f, 8.0f}, kPageOrder);
+    AddButton("l006_gacha_close_button", gt, {6.8f, 2.6f, 0}, {1.0f, 1.0f}, 0, kPageOrder + 1, "X");
+    AddButton("l006_gacha_pull_button", gt, {-1.5f, -3.2f, 0}, {2.2f, 1.0f}, 1, kPageOrder + 1, "PULL 400");
+    for (int k = 0; k < 4; ++k)
+        AddButton("l006_gacha_gear_info_" + std::to_string(k), gt, {-6.8f, 1.5f - 1.2f * static_cast<float>(k), 0}, {1.0f, 1.0f}, k + 2,
+                  kPageOrder + 1, "?");
+    auto& machine = engine::GameObject::Create("GachaMachine", &gt);
+    AddProp("l006_gacha_machine_drum", &machine.transform(), {0, 0.6f, 0}, {3.0f, 3.0f}, kPageOrder + 1);
+    auto& machineAnimator = machine.AddComponent<engine::Animator>();
+    machineAnimator.SetController(LoopClip("L006GachaMachine", "l006_gacha_machine_drum", 0.3f, 0.5f));
+    std::vector<engine::Ref<GearPopup>> gearPopups;
+    for (int k = 0; k < 4; ++k) {
+        auto& popupObject = engine::GameObject::Create("GearPopup" + std::to_string(k), &gt);
+        auto& card = AddProp("l006_gacha_gear_description_" + std::to_string(k), &popupObject.transform(), {-3.5f, 0, 0}, {4.0f, 3.0f},
+                             kPageOrder + 6);
+        card.transform().SetLocalScale({0, 0, 1});
+        auto& popup = popupObject.AddComponent<GearPopup>();
+        popup.gearId = k;
+        popup.scalePoint = &card.transform();
+    }
+
+    auto& popGacha = AddPage("PopGacha", EGamePageType::PopGacha, st, "scale");
+    auto& pgt = popGacha.transform();
+    AddProp("l006_pop_gacha_results", &pgt, {0.5f, 0.2f, 0}, {11.0f, 6.6f}, kPopupOrder);
+    auto& gacha = popGacha.gameObject().AddComponent<GachaController>();
+    gacha.gachaPullIntroAnimator = &machineAnimator;
+    const char* gearSprites[] = {"l006_gear_body",         "l006_gear_leg",         "l006_gear_shield",         "l006_gear_sword",
+                                 "l006_gear_special_body", "l006_gear_special_leg", "l006_gear_special_shield", "l006_gear_special_sword"};
+    for (const char* name : gearSprites) {
+        gacha.gears.push_back(engine::Sprite::CreatePlaceholder(name, {80, 80}));
+        gacha.adamGearsSprite.push_back(engine::Sprite::CreatePlaceholder(std::string(name) + "_worn", {50, 50}));
+    }
+    gacha.adamGears = adamGears;
+    for (int k = 0; k < 10; ++k) {
+        auto& slotRenderer = AddProp("l006_gacha_slot", &pgt, {-3.5f + 2.0f * static_cast<float>(k % 5), k < 5 ? 1.8f : -0.4f, 0},
+                                     {1.6f, 1.6f}, kPopupOrder + 1);
+        auto& slot = slotRenderer.gameObject().AddComponent<GearSlotController>();
+        auto& halo = AddProp("l006_gacha_special_halo", &slotRenderer.transform(), {0, 0, 0}, {1.9f, 1.9f}, kPopupOrder);
+        halo.gameObject().SetActive(false);
+        slot.haloEffect = &halo.transform();
+        slot.gearSpriteRenderer = &AddProp("l006_gacha_slot_gear", &slotRenderer.transform(), {0, 0, 0}, {1.0f, 1.0f}, kPopupOrder + 2);
+        slotRenderer.transform().SetLocalScale({0, 0, 1});
+        gacha.gearSlotList.emplace_back(&slot);
+    }
+    auto& confirm = engine::GameObject::Create("GachaConfirmButtonContainer", &pgt);
+    confirm.transform().SetLocalScale({0, 0, 0});
+    AddButton("l006_pop_gacha_confirm_button", confirm.transform(), {1.5f, -3.2f, 0}, {2.2f, 1.0f}, 0, kPopupOrder + 2, "OK");
+    gacha.confirmButtonContainer = &confirm.transform();
+
+    // The advert with its countdown, loading circle and close buttons (one real, one fake).
+    auto& ads = AddPage("PageGameAds", EGamePageType::PageGameAds, st, "slide");
+    auto& at = ads.transform();
+    AddProp("l006_ads_page", &at, {0, 0, 0}, {16.0f, 9.0f}, kPageOrder);
+    auto& advert = AddButton("l006_ads_advert_lion_game", at, {-1.0f, -0.5f, 0}, {9.0f, 6.0f}, 0, kPageOrder + 1);
+    auto& lion = AddProp("l006_ads_lion", &advert.transform(), {0, 0, 0}, {2.0f, 2.0f}, kPageOrder + 2);
+    auto& adsAnimator = advert.gameObject().AddComponent<engine::Animator>();
+    adsAnimator.SetController(LoopClip("L006Advert", "l006_ads_lion", 2.5f, 3.0f));
+    (void)lion;
+    auto& realQuit = AddButton("l006_ads_real_quit_button", at, {6.9f, 3.6f, 0}, {0.9f, 0.9f}, 1, kPageOrder + 3, "X");
+    auto& fakeQuit = AddButton("l006_ads_fake_quit_button", at, {5.4f, 3.6f, 0}, {0.9f, 0.9f}, 2, kPageOrder + 3, "x");
+    realQuit.gameObject().SetActive(false);
+    fakeQuit.gameObject().SetActive(false);
+    auto& ring = AddProp("l006_ads_countdown_ring", &at, {6.9f, 3.6f, 0}, {0.9f, 0.9f}, kPageOrder + 3);
+    ring.SetSharedMaterial(std::make_shared<engine::Material>());
+    auto& adsTime = AddLabel("AdsCooldownText", ring.transform(), {0, 0, 0}, "00:30", 5, kPageOrder + 4);
+    auto& loading = AddProp("l006_ads_fake_loading_circle", &at, {-1.0f, -0.5f, 0}, {1.5f, 1.5f}, kPageOrder + 4);
+    loading.gameObject().SetActive(false);
+
+    // The store page of the advertised game, which downloads and then crashes.
+    auto& store = AddPage("PageStorePage", EGamePageType::PageStorePage, st, "slide");
+    auto& stt = store.transform();
+    AddProp("l006_store_page", &stt, {0, 0, 0}, {16.0f, 9.0f}, kPageOrder);
+    AddButton("l006_store_back_button", stt, {-6.8f, 3.6f, 0}, {1.0f, 0.9f}, 0, kPageOrder + 1, "<");
+    auto& buyContainer = engine::GameObject::Create("BuyButtonContainer", &stt);
+    AddButton("l006_store_buy_button", buyContainer.transform(), {3.0f, -2.0f, 0}, {2.4f, 1.0f}, 1, kPageOrder + 1, "BUY $5");
+    auto& runContainer = engine::GameObject::Create("RunGameButtonContainer", &stt);
+    AddButton("l006_store_run_button", runContainer.transform(), {3.0f, -2.0f, 0}, {2.4f, 1.0f}, 2, kPageOrder + 1, "OPEN");
+    runContainer.SetActive(false);
+    auto& downloadCircle = AddProp("l006_store_download_circle", &stt, {3.0f, -2.0f, 0}, {1.2f, 1.2f}, kPageOrder + 2);
+    downloadCircle.SetSharedMaterial(std::make_shared<engine::Material>());
+    downloadCircle.gameObject().SetActive(false);
+    auto& download = store.gameObject().AddComponent<GameDownloadController>();
+    download.buyButtonContainer = &buyContainer.transform();
+    download.runGameButtonContainer = &runContainer.transform();
+    download.downloadingCircle = &downloadCircle;
+    download.downloadTime = 3.0f;
+
+    // The popups, with their confirm (0) and cancel (1) buttons.
+    auto popup = [&](const std::string& name, EGamePageType type, const std::string& text, bool buttons, const std::string& effect = "scale") {
+        auto& page = AddPage(name, type, st, effect);
+        auto& pt = page.transform();
+        AddProp("l006_" + name + "_panel", &pt, {0, -0.5f, 0}, {7.0f, 3.6f}, kPopupOrder);
+        AddLabel(name + "Text", pt, {0, 0.4f, 0}, text, 6, kPopupOrder + 1);
+        if (buttons) {
+            AddButton("l006_" + name + "_confirm_button", pt, {-1.5f, -1.5f, 0}, {2.0f, 0.9f}, 0, kPopupOrder + 1, "OK");
+            AddButton("l006_" + name + "_cancel_button", pt, {1.5f, -1.5f, 0}, {2.0f, 0.9f}, 1, kPopupOrder + 1, "NO");
+        }
+        return &page;
+    };
+    popup("PopNoAp", EGamePageType::PopNoAp, "Not enough life", true);
+    popup("PopNoMoney", EGamePageType::PopNoMoney, "Not enough money", true);
+    popup("PopShowAds", EGamePageType::PopShowAds, "Watch an advert for 1500 coins?", true);
+    popup("PopAdsFails", EGamePageType::PopAdsFails, "The advert failed. No reward.", true);
+    popup("PopRefill", EGamePageType::PopRefill, "Refill life for 5000 coins?", true);
+    popup("PopPayWithCardSuccess", EGamePageType::PopPayWithCardSuccess, "Payment successful", false);
+    popup("PopPayWithCardFail", EGamePageType::PopPayWithCardFail, "Card declined: insufficient balance", false);
+    popup("PopCrashedGame", EGamePageType::PopCrashedGame, "The game has stopped", false, "crash");
+
+    // The black screen with the smudge on it and the hand's reflection.
+    auto& black = AddPage("BlackScreen", EGamePageType::BlackScreen, st, "fade");
+    auto& bt = black.transform();
+    AddProp("l006_black_screen", &bt, {0, 0, 0}, {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight}, kBlackOrder)
+        .SetColor(engine::Color(0.05f, 0.05f, 0.07f, 1));
+    black.gameObject().AddComponent<BlackScreenController>();
+
+    auto& scratch = engine::GameObject::Create("SmudgeScratch", &phone.transform());
+    auto& smudgeMesh = engine::GameObject::Create("SmudgeMesh", &scratch.transform());
+    smudgeMesh.AddComponent<engine::MeshFilter>().SetSharedMesh(MorvLib::Core::Base::Utils::MeshUtility::GenerateQuad(
+        {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight, 0}, {Scenes::L006::kScreenWidth / 2, Scenes::L006::kScreenHeight / 2, 0}));
+    smudgeMesh.AddComponent<engine::MeshRenderer>().SetSortingOrder(kSmudgeOrder);
+    auto& smudgeSprite = engine::GameObject::Create("SmudgeSprite", &scratch.transform());
+    smudgeSprite.AddComponent<engine::SpriteRenderer>();
+    auto& canvas = scratch.AddComponent<Codes::Modules::ScratchPaint::ScratchCanvas>();
+    canvas.renderTextureQuality = Codes::Modules::ScratchPaint::Core::ScratchQuality::Low;
+    auto& progress = scratch.AddComponent<Codes::Modules::ScratchPaint::ScratchEraseProgress>();
+    progress.canvas = &canvas;
+    auto& scratchManager = scratch.AddComponent<Codes::Modules::ScratchPaint::ScratchManager>();
+    scratchManager.canvas = &canvas;
+    scratchManager.progress = &progress;
+    scratchManager.mainCamera = rig.camera;
+    scratchManager.meshCanvas = &smudgeMesh;
+    scratchManager.spriteCanvas = &smudgeSprite;
+    scratchManager.scratchSurfaceSprite =
+        engine::Sprite::Create(Picture("ScreenSmudge", 160, 90, Smudge), {0, 0, 160, 90}, {0.5f, 0.5f}, 10.0f);
+    scratchManager.eraseTexture = Picture("FingerTip", 16, 16, Brush);
+    scratchManager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
+    scratchManager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
+    scratchManager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();
+    scratchManager.maskProgressCutOffShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgressCutOff();
+
+    // ---- the app manager on the phone (every page is below it)
+    auto& manager = phone.AddComponent<MobileGameAppManager>();
+    for (auto* page : phone.GetComponentsInChildren<MobileGamePage>(true)) manager.attachedPages.emplace_back(page);
+    manager.cooldownText = &cooldown;
+    manager.lifeCountText = &lifeText;
+    manager.coinCountText = &coinText;
+    manager.gemCountText = &gemText;
+    manager.adsCooldownText = &adsTime;
+    manager.adsCoolDownCircle = &ring;
+    manager.coinCountTransform = &coins.transform();
+    manager.heartCountTransform = &heart.transform();
+    manager.gemCountTransform = &gems.transform();
+    manager.adsRealQuitButton = &realQuit.transform();
+    manager.adsFakeQuitButton = &fakeQuit.transform();
+    manager.adsFakeLoadingCircle = &loading.transform();
+    manager.adsCooldownCircle = &ring.transform();
+    manager.adsAnimator = &adsAnimator;
+    manager.originalFrameColor = engine::Color(1, 1, 1, 1);
+    manager.shakeFrameColor = engine::Color(1, 0.35f, 0.35f, 1);
+    manager.payFailAnimationTime = 1.5f;
+    manager.paySuccessfulAnimationTime = 1.0f;
+    manager.gameCrashAnimationTime = 2.0f;
+    // The phone's side button switches the screen off and on; it sits on the phone's edge, outside
+    // the black page (a page at scale 0 has buttons nobody can touch).
+    auto& side = AddButton("l006_phone_side_button", phone.transform(), Scenes::L006::kSideButton, {0.6f, 2.0f}, 0, kPhoneOrder + 2);
+    side.ownerPage = &black;
+
+    Scenes::Templates::BindStateEvent(
+        flow, Defines::InGame, [m = engine::Ref<MobileGameAppManager>(&manager)] {
+            if (m) m->OnUpdateInGame();
+        },
+        Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnUpdate);
+    Scenes::Templates::BindStateEvent(
+        flow, Defines::GameAds, [m = engine::Ref<MobileGameAppManager>(&manager)] {
+            if (m) m->UpdateGameAds();
+        },
+        Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnUpdate);
+    for (const std::string& state : {Defines::End, Defines::Exit})
+        Scenes::Templates::BindStateEvent(
+            flow, state, [m = engine::Ref<MobileGameAppManager>(&manager)] {
+                if (m) m->OnUpdateInEndAndExit();
+            },
+            Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnUpdate);
+    // The advert plays from its start while the screen is lit.
+    Scenes::Templates::BindStateEvent(flow, Defines::GameAds, [m = engine::Ref<MobileGameAppManager>(&manager)] {
+        if (m && !m->IsPageOpen(EGamePageType::BlackScreen)) m->ResumeAdsAnimator();
+    });
+
+    // ---- the right hand
+    auto& hand = engine::GameObject::Create("RightHand");
+    hand.SetLayer(Brinvale::Constants::LayerId::Player);
+    hand.transform().SetPosition(Scenes::L006::kHandStart);
+    auto& body = hand.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetFreezeRotation(true);
+    body.SetMass(1);
+    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
+    tip.SetRadius(0.2f);
+    tip.SetIsTrigger(true);
+    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
+    mover.rb2d = &body;
+    mover.moveSpeed = 400;
+    mover.maxMoveMagnitude = 8;
+    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& interactor = hand.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
+    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    interactor.actorCollider = &tip;
+    auto& palm = AddProp("l006_adam_right_hand", &hand.transform(), {0.9f, -2.4f, 0}, {2.6f, 4.0f}, kHandOrder);
+    (void)palm;
+    auto& finger = engine::GameObject::Create("RightHandIndex", &hand.transform());
+    finger.transform().SetLocalPosition({0.35f, -1.2f, 0});
+    AddProp("l006_adam_right_index_finger", &finger.transform(), {-0.2f, 0.6f, 0}, {0.5f, 1.4f}, kHandOrder + 1);
+    auto& actor = hand.AddComponent<MobileGameMainActorController>();
+    actor.inputController = &input;
+    actor.moverController = &mover;
+    actor.interactableActor = &interactor;
+    actor.screenXRange = {-9.6f, 9.6f};
+    actor.screenYRange = {-7.0f, 4.6f};
+    actor.screenHorizontalPositionRange = {-Scenes::L006::kScreenWidth / 2, Scenes::L006::kScreenWidth / 2};
+    actor.screenVerticalPositionRange = {-Scenes::L006::kScreenHeight / 2, Scenes::L006::kScreenHeight / 2};
+    actor.rightHandIndex = &finger.transform();
+    auto& battlePivot = engine::GameObject::Create("BattleClickHandPositionPivot");
+    battlePivot.transform().SetPosition(Scenes::L006::kBattleButton);
+    auto& asidePivot = engine::GameObject::Create("AfterClickBattleHandPositionPivot");
+    asidePivot.transform().SetPosition(Scenes::L006::kAfterBattle);
+    actor.battleClickHandPositionPivot = &battlePivot.transform();
+    actor.afterClickBattleHandPositionPivot = &asidePivot.transform();
+    hand.AddComponent<RightHandAnimationEvent>().actor = &interactor;
+
+    // The reflection in the black screen, and the smudge it wipes.
+    auto& reflection = engine::GameObject::Create("RightHandReflection", &bt);
+    AddProp("l006_adam_right_hand_reflection", &reflection.transform(), {0.9f, -2.4f, 0}, {2.6f, 4.0f}, kReflectionOrder)
+        .SetColor(engine::Color(1, 1, 1, 0.25f));
+    auto& reflectedFinger = engine::GameObject::Create("ReflectionIndex", &reflection.transform());
+    reflectedFinger.transform().SetLocalPosition({0.35f, -1.2f, 0});
+    AddProp("l006_adam_right_index_reflection", &reflectedFinger.transform(), {-0.2f, 0.6f, 0}, {0.5f, 1.4f}, kReflectionOrder)
+        .SetColor(engine::Color(1, 1, 1, 0.25f));
+    auto& reflect = reflection.AddComponent<ReflectionHandController>();
+    reflect.mainHand = &hand.transform();
+    reflect.indexFinger = &reflectedFinger.transform();
+    reflect.reflectHandDifferenceX = 0.3f;
+    reflect.reflectHandDifferenceY = -0.3f;
+
+    // Beside the smudge, not on it: the eraser hides the smudge's object while the screen is lit.
+    auto& eraser = engine::GameObject::Create("SmudgeEraser", &phone.transform()).AddComponent<EraseSmudgeController>();
+    eraser.blackScreenPage = &black;
+    eraser.scratchManager = &scratchManager;
+    eraser.interactionPoint = &hand.transform();
+}

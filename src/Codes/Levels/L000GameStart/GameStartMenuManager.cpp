@@ -1,0 +1,257 @@
+#include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L000GameStart/GameStartInfoPanelController.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
+#include "Codes/Modules/BuildVersion/BuildVersionManager.h"
+#include "Codes/Modules/GamePersistentManager.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/SDK/SDKUtility.h"
+#include "Codes/SDK/UserAgreementStatus.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/app/Application.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
+
+namespace Codes::Levels::L000GameStart {
+
+using MorvLib::Core::Logger::D;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+
+namespace {
+constexpr int kWishListIndex = static_cast<int>(EGameStartMenuButton::AddWishList);
+constexpr int kExitIndex = static_cast<int>(EGameStartMenuButton::Exit);
+}  // namespace
+
+GameStartMenuModel* GameStartMenuManager::model() {
+    return ModelViewControllerExtension::GetModel<GameStartMenuModel>(*this);
+}
+
+void GameStartMenuManager::Awake() {
+    // Replaces the app manager's creation step: the start menu has no pages.
+    startMenuInstance_ = this;
+}
+
+void GameStartMenuManager::Start() {
+    GameStartMenuModel* m = model();
+    currentIndex_ = static_cast<int>(m->selectedButton.Value());
+    m->selectedButton.Subscribe(*this, [this](EGameStartMenuButton b) { OnSelectedButtonChanged(b); });
+    buttonCount_ = buttonList ? buttonList->childCount() : 0;
+    HideWishListButton();
+    if (auto* input = inputController.get()) {
+        input->RegisterCommand(this);
+        input->SwitchInputEnabled(true);
+        input->SetInputInternalState(true);
+    }
+    BindUiPanelFlags();
+    CreateInfoPanel();
+    ApplyButtonVisibility();
+}
+
+// ---- buttons shown ------------------------------------------------------------------------
+
+void GameStartMenuManager::ApplyButtonVisibility() {
+    for (int i = 0; i < buttonCount_; ++i)
+        if (engine::Transform* child = buttonList ? buttonList->GetChild(i) : nullptr) child->gameObject().SetActive(true);
+    model()->selectedButton.SetValue(EGameStartMenuButton::GameStart);
+    HideWishListButton();
+    HideExitButton();
+}
+
+void GameStartMenuManager::HideWishListButton() {
+    if (!Modules::BuildVersion::BuildVersionManager::Instance()->ShouldHideWishList()) return;
+    D::Log("[GameStartMenuManager] Hide Wish List");
+    engine::Transform* list = buttonList.get();
+    engine::Transform* wishList = list ? list->GetChild(kWishListIndex) : nullptr;
+    if (!wishList) return;
+    wishList->gameObject().SetActive(false);
+    engine::Vector3 previous = wishList->position();
+    for (int i = kWishListIndex + 1; i < list->childCount(); ++i) {
+        engine::Transform* child = list->GetChild(i);
+        engine::Vector3 own = child->position();
+        child->SetPosition(previous);
+        previous = own;
+    }
+}
+
+void GameStartMenuManager::HideExitButton() {
+    // This build never shows the exit button.
+    if (engine::Transform* exit = buttonList ? buttonList->GetChild(kExitIndex) : nullptr) exit->gameObject().SetActive(false);
+}
+
+// ---- keys ---------------------------------------------------------------------------------
+
+engine::Transform* GameStartMenuManager::ActiveButtonAt(int index) const {
+    engine::Transform* child = buttonList ? buttonList->GetChild(index) : nullptr;
+    return child && child->gameObject().activeSelf() ? child : nullptr;
+}
+
+void GameStartMenuManager::SelectIndex(int index) {
+    // A list without buttons has nothing to select (the clamp would have no range).
+    if (buttonCount_ <= 0) {
+        D::Err("[GameStartMenuManager] the button list has no buttons");
+        return;
+    }
+    currentIndex_ = std::clamp(index, 0, buttonCount_ - 1);
+    model()->selectedButton.SetValue(static_cast<EGameStartMenuButton>(currentIndex_));
+}
+
+void GameStartMenuManager::OnStartPerformUp(bool isPressed) {
+    if (!isPressed || !isMenuInputEnabled_) return;
+    int found = currentIndex_;
+    for (int i = currentIndex_ - 1; i >= 0; --i)
+        if (ActiveButtonAt(i)) {
+            found = i;
+            break;
+        }
+    SelectIndex(found);
+}
+
+void GameStartMenuManager::OnStartPerformDown(bool isPressed) {
+    if (!isPressed || !isMenuInputEnabled_) return;
+    int found = currentIndex_;
+    for (int i = currentIndex_ + 1; i < buttonCount_; ++i)
+        if (ActiveButtonAt(i)) {
+            found = i;
+            break;
+        }
+    SelectIndex(found);
+}
+
+void GameStartMenuManager::OnStartPerformInteraction(bool isPressed) {
+    if (!isPressed || !isMenuInputEnabled_) return;
+    engine::Transform* child = buttonList ? buttonList->GetChild(currentIndex_) : nullptr;
+    if (!child) return;
+    if (auto* item = child->gameObject().GetComponent<GameStartMenuClickableItem>()) item->PressItem();
+}
+
+// ---- actions ------------------------------------------------------------------------------
+
+void GameStartMenuManager::OnMenuButtonClick(int buttonValue, GameStartMenuClickableItem* item) {
+    if (item) ExecuteMenuButton(buttonValue);
+}
+
+void GameStartMenuManager::ExecuteMenuButton(int buttonValue) {
+    switch (static_cast<EGameStartMenuButton>(buttonValue)) {
+        case EGameStartMenuButton::GameStart: StartNewGame(); return;
+        case EGameStartMenuButton::LevelSelection: OpenLevelSelection(); return;
+        case EGameStartMenuButton::Config: OpenConfigSettings(); return;
+        case EGameStartMenuButton::AddWishList: AddToWishList(); return;
+        case EGameStartMenuButton::Exit:
+            D::Log("[GameStartMenuManager]Game Quit");
+            engine::Application::Quit();
+            return;
+    }
+    throw std::out_of_range("GameStartMenuManager: no menu button has the value " + std::to_string(buttonValue));
+}
+
+void GameStartMenuManager::StartNewGame() {
+    if (!SDK::UserAgreementStatus::IsAgreed()) {
+        SDK::SDKUtility::ShowToast(kPromptToast);
+        return;
+    }
+    D::Log("Game Start");
+    ModelViewControllerExtension::SendCommand(*this, GameStartCommand());
+    FadeIsbnText(false);
+}
+
+void GameStartMenuManager::OpenLevelSelection() {
+    if (!SDK::UserAgreementStatus::IsAgreed()) {
+        SDK::SDKUtility::ShowToast(kPromptToast);
+        return;
+    }
+    BindUiPanelFlags();
+    if (!isUiPanelFlagsBound_) return;
+    D::Log("[GameStartMenuManager]Open Level Choose Panel");
+    Modules::UISystem::UISystemManager::Instance()->OpenLevelChoosePanel();
+}
+
+void GameStartMenuManager::OpenConfigSettings() {
+    BindUiPanelFlags();
+    if (!isUiPanelFlagsBound_) return;
+    D::Log("[GameStartMenuManager]Open Config Settings Panel");
+    Modules::UISystem::UISystemManager::Instance()->OpenConfigSettingsPanel();
+}
+
+void GameStartMenuManager::AddToWishList() {
+    D::Log("[GameStartMenuManager]Add wish list");
+    Modules::GameWebLinkManager::OpenWebLink();
+}
+
+// ---- the UI system's screens --------------------------------------------------------------
+
+void GameStartMenuManager::BindUiPanelFlags() {
+    if (isUiPanelFlagsBound_) return;
+    auto* ui = Modules::UISystem::UISystemManager::Instance();
+    if (!ui) return;
+    ui->GetConfigSettingOpenProperty().Subscribe(*this, [this](bool open) { OnUiPanelOpenChanged(open); });
+    ui->GetLevelChooseProperty().Subscribe(*this, [this](bool open) { OnUiPanelOpenChanged(open); });
+    isUiPanelFlagsBound_ = true;
+}
+
+void GameStartMenuManager::OnUiPanelOpenChanged(bool isOpen) {
+    if (isOpen) {
+        SetMenuInputEnabled(false);
+        FadeIsbnText(false);
+        if (auto* panel = infoPanel_.get()) panel->SetAgeAppropriateTipsBlockOpen(true);
+        return;
+    }
+    SetMenuInputEnabled(true);
+    if (keepInfoPanelHidden_) return;
+    auto* group = infoPanelCanvasGroup_.get();
+    if (!group) return;
+    engine::tween::Kill(*group);
+    engine::tween::Fade(*group, 1.0f, kInfoPanelFade);
+    if (auto* panel = infoPanel_.get()) panel->SetAgeAppropriateTipsBlockOpen(false);
+}
+
+void GameStartMenuManager::SetMenuInputEnabled(bool enabled) {
+    isMenuInputEnabled_ = enabled;
+    if (!buttonList) return;
+    for (engine::Collider2D* collider : buttonList->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
+        collider->SetEnabled(enabled);
+}
+
+// ---- the info panel -----------------------------------------------------------------------
+
+void GameStartMenuManager::CreateInfoPanel() {
+    if (!gameStartInfoPanelPrefab) {
+        D::Err("[GameStartMenuManager] no info panel template is set");
+        return;
+    }
+    engine::GameObject& panelObject = engine::Instantiate(*gameStartInfoPanelPrefab, &transform(), false);
+    // The controller sits on the template's root or below it (a canvas needs an object of its own).
+    infoPanel_ = panelObject.GetComponentInChildren<GameStartInfoPanelController>(true);
+    if (auto* panel = infoPanel_.get()) {
+        engine::Ref<GameStartMenuManager> self(this);
+        panel->SetAgeAppropriateTipsSwitchAction([self](bool opened) {
+            if (auto* manager = self.get()) manager->OnTipsPanelSwitched(opened);
+        });
+    } else {
+        D::Err("[GameStartMenuManager] the info panel template has no GameStartInfoPanelController");
+    }
+    if (auto* panel = infoPanel_.get()) infoPanelCanvasGroup_ = panel->gameObject().GetComponent<engine::CanvasGroup>();
+    if (auto* group = infoPanelCanvasGroup_.get()) {
+        engine::tween::Kill(*group);
+        group->alpha = 0.0f;
+        engine::tween::Fade(*group, 1.0f, kInfoPanelFade).SetDelay(kInfoPanelDelay);
+    }
+}
+
+void GameStartMenuManager::FadeIsbnText(bool keepHidden) {
+    auto* group = infoPanelCanvasGroup_.get();
+    if (!group) return;
+    engine::tween::Kill(*group);
+    engine::tween::Fade(*group, 0.0f, kInfoPanelFade);
+    keepInfoPanelHidden_ = keepHidden;
+}
+
+}  // namespace Codes::Levels::L000GameStart

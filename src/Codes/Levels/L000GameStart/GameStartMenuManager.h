@@ -1,0 +1,115 @@
+#pragma once
+// GameStartMenuManager: runs the start menu. It owns the button list (children in the order of
+// EGameStartMenuButton), hides the wish-list and exit buttons, moves the selection with Up and
+// Down (no wrap-around), presses the selected button with Interact, carries out each button's
+// action, creates the info panel and fades it, and locks the menu (keys ignored, button colliders
+// off) while a screen of the UI system (level selection, settings) or a tip panel covers it.
+//
+// It is an app manager only so that its buttons find it as their parent manager; its own
+// creation step replaces the base's (no page map). Start order: selection subscription, button
+// count, wish-list hiding, input registration (both switches on), the UI system's open flags, the
+// info panel, the button visibility.
+//
+// StartMenuInstance names the manager made last; it reads empty once that manager is destroyed.
+// Every subscription it makes ends with its object.
+#include <memory>
+
+#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuContainer.h"
+#include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
+#include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class CanvasGroup;
+class Prefab;
+class Transform;
+}  // namespace engine
+namespace Codes::Modules::InputSystem {
+class UIInput;
+}
+
+namespace Codes::Levels::L000GameStart {
+
+class GameStartInfoPanelController;
+class GameStartMenuClickableItem;
+
+class GameStartMenuManager : public Common::AppModule::AbstractAppManager,
+                             public MorvLib::MVCContainer::IViewController,
+                             public Modules::InputSystem::Actor::Base::IInputInteractionActor,
+                             public Modules::InputSystem::Actor::Base::IInputPressUpActor,
+                             public Modules::InputSystem::Actor::Base::IInputPressDownActor,
+                             public Modules::UISystem::IStartMenuIsbnText {
+public:
+    ENGINE_TYPE_NAME(GameStartMenuManager)
+    static constexpr const char* kPromptToast = "请勾选同意协议";
+    static constexpr float kInfoPanelDelay = 3.0f;
+    static constexpr float kInfoPanelFade = 0.2f;
+
+    // Scene data.
+    engine::Ref<Modules::InputSystem::UIInput> inputController;
+    engine::Ref<engine::Transform> buttonList;
+    std::shared_ptr<engine::Prefab> gameStartInfoPanelPrefab;
+
+    // The manager made last; empty once it is gone.
+    static GameStartMenuManager* StartMenuInstance() { return startMenuInstance_.get(); }
+
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
+
+    void Awake() override;
+    void Start() override;
+
+    // Input actions; each acts on the press only.
+    void OnStartPerformUp(bool isPressed) override;
+    void OnStartPerformDown(bool isPressed) override;
+    void OnStartPerformInteraction(bool isPressed) override;
+
+    // A button's press animation reached its low point.
+    void OnMenuButtonClick(int buttonValue, GameStartMenuClickableItem* item);
+    // Runs the action of a button value; a value outside EGameStartMenuButton throws
+    // std::out_of_range.
+    void ExecuteMenuButton(int buttonValue);
+
+    // Fades the info panel out over 0.2 s; keepHidden keeps it hidden when a UI screen closes (the
+    // level selection asks so when it enters a level).
+    void FadeIsbnText(bool keepHidden) override;
+    void SetMenuInputEnabled(bool enabled);
+
+    int currentIndex() const { return currentIndex_; }
+    int buttonCount() const { return buttonCount_; }
+    bool isMenuInputEnabled() const { return isMenuInputEnabled_; }
+    bool isUiPanelFlagsBound() const { return isUiPanelFlagsBound_; }
+    bool keepInfoPanelHidden() const { return keepInfoPanelHidden_; }
+    GameStartInfoPanelController* infoPanel() const { return infoPanel_.get(); }
+    engine::CanvasGroup* infoPanelCanvasGroup() const { return infoPanelCanvasGroup_.get(); }
+
+private:
+    GameStartMenuModel* model();
+    void OnSelectedButtonChanged(EGameStartMenuButton button) { currentIndex_ = static_cast<int>(button); }
+    void HideWishListButton();
+    void HideExitButton();
+    void ApplyButtonVisibility();
+    void BindUiPanelFlags();
+    void OnUiPanelOpenChanged(bool isOpen);
+    void CreateInfoPanel();
+    void OnTipsPanelSwitched(bool opened) { SetMenuInputEnabled(!opened); }
+    void StartNewGame();
+    void OpenLevelSelection();
+    void OpenConfigSettings();
+    void AddToWishList();
+    // The button at an index of the list that exists and is active itself, else null.
+    engine::Transform* ActiveButtonAt(int index) const;
+    void SelectIndex(int index);
+
+    static inline engine::Ref<GameStartMenuManager> startMenuInstance_;
+
+    int currentIndex_ = 0;
+    int buttonCount_ = 0;
+    bool isMenuInputEnabled_ = true;
+    bool isUiPanelFlagsBound_ = false;
+    bool keepInfoPanelHidden_ = false;
+    engine::Ref<GameStartInfoPanelController> infoPanel_;
+    engine::Ref<engine::CanvasGroup> infoPanelCanvasGroup_;
+};
+
+}  // namespace Codes::Levels::L000GameStart

@@ -1,0 +1,36 @@
+#include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"
+
+#include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L006::Container::MobileGameApp {
+
+using MorvLib::Core::Logger::D;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+
+void MobileGamePage::OnEnable() {
+    if (!showEnableEffect) return;
+    engine::tween::Kill(transform());
+    transform().SetLocalScale({0, 0, 0});
+    engine::tween::Scale(transform(), engine::Vector3(1, 1, 1), 0.2f).SetEase(engine::Ease::OutBack);
+}
+
+void MobileGameClickableItem::OnEnable() {
+    if (!ownerPage) ownerPage = gameObject().GetComponentInParent<MobileGamePage>();
+}
+
+void MobileGameClickableItem::OnAppButtonClicked(const engine::RaycastHit2D& hit,
+                                                 Modules::InteractableSystem::Actors::InteractableActor* actor) {
+    AppClickableItem::OnAppButtonClicked(hit, actor);
+    PlayButtonClickVisual();
+    MobileGamePage* page = ownerPage.get();
+    if (!page) {
+        D::Err(gameObject().name() + " : the button belongs to no page of the phone game, so its click has no key");
+        return;
+    }
+    ModelViewControllerExtension::SendCommand(*this, Common::AppModule::ClickAppButtonCommand(page->GetSubPanelType(), ButtonIndex()));
+}
+
+}  // namespace Codes::Levels::L006::Container::MobileGameApp

@@ -1,0 +1,39 @@
+#pragma once
+// The phone game's page and button. A MobileGamePage is an app page keyed by its EGamePageType;
+// with showEnableEffect it pops in (scale 0 to 1, 0.2 s, out-back) every time its object is
+// enabled, stopping what its transform was tweening. A MobileGameClickableItem reports a touch
+// as ClickAppButtonCommand(owner page's key, ButtonIndex) in the level's container, after the
+// base click and the click visual; its owner page is the scene's, else the nearest page on its
+// object or above it, looked up when the button is enabled. A button without any owner page has
+// no key: its click is refused with an error line naming the button.
+#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
+#include "engine/core/Ref.h"
+
+namespace Codes::Levels::L006::Container::MobileGameApp {
+
+class MobileGamePage : public Common::AppModule::AppPage {
+public:
+    ENGINE_TYPE_NAME(MobileGamePage)
+
+    EGamePageType pageType = EGamePageType::BasicHUD;
+    bool showEnableEffect = true;
+
+    Common::AppModule::PageKey GetSubPanelType() const override { return pageType; }
+    void Tick(float) override {}
+    void OnEnable() override;
+};
+
+class MobileGameClickableItem : public Common::AppModule::AppClickableItem, public MobileGameContainerUser {
+public:
+    ENGINE_TYPE_NAME(MobileGameClickableItem)
+
+    engine::Ref<MobileGamePage> ownerPage;
+
+    void OnEnable() override;
+    void OnAppButtonClicked(const engine::RaycastHit2D& hit,
+                            Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr) override;
+};
+
+}  // namespace Codes::Levels::L006::Container::MobileGameApp

@@ -1,0 +1,470 @@
+// The start menu "L000GameStart" played headless: a fresh store's first frames, the info panel's
+// fade, the consent (panel and toggle), the new game, key navigation, a second visit in one run,
+// the UI system's screens over the menu, and the title swap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
+#include "Codes/Levels/L000GameStart/GameStartInfoPanelController.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
+#include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
+#include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/SDK/IAnalyticsSdk.h"
+#include "Codes/SDK/UmengSDKManager.h"
+#include "Codes/SDK/UserAgreementStatus.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+
+namespace {
+
+using namespace Codes::Levels::L000GameStart;
+using Codes::Modules::UISystem::IUISystemPanel;
+using Codes::Modules::UISystem::UISystemManager;
+using Codes::SDK::UserAgreementStatus;
+
+constexpr const char* kToast = "请勾选同意协议";
+
+// Counts the starts of the analytics SDK.
+class CountingSdk final : public Codes::SDK::IAnalyticsSdk {
+public:
+    explicit CountingSdk(int* starts) : starts_(starts) {}
+    void Start(const std::string&, const std::string&) override { ++*starts_; }
+    void SetLogEnabled(bool) override {}
+    void LevelStart(const std::string&) override {}
+    void LevelFinish(const std::string&) override {}
+    void Bonus(double, int) override {}
+    void Payment(double, int, double) override {}
+    void Event(const std::string&) override {}
+
+private:
+    int* starts_;
+};
+
+// Stands for the settings screen: opening and closing it moves the UI system's open flag as the
+// real screen does.
+class TestSettingsPanel : public engine::Component, public IUISystemPanel {
+public:
+    ENGINE_TYPE_NAME(TestSettingsPanel)
+    void Open() override { Flag().SetValue(true); }
+    void Close() override { Flag().SetValue(false); }
+
+private:
+    static engine::ReactiveProperty<bool>& Flag() {
+        return const_cast<engine::ReactiveProperty<bool>&>(UISystemManager::Instance()->GetConfigSettingOpenProperty());
+    }
+};
+
+class StartMenuTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void SetUp() override {
+        LevelScenarioFixture::SetUp();
+        ResetRun();
+    }
+    void TearDown() override {
+        ResetRun();
+        engine::Application::ClearSimulatedPlatform();
+        Codes::SDK::UmengSDKManager::ResetForTests();
+        LevelScenarioFixture::TearDown();
+    }
+    // A new run of the game: no menu model yet, no disclaimer shown, the consent read again.
+    static void ResetRun() {
+        GameStartMenuContainer::ResetForTests();
+        // The UI system's model too (a screen left open by a test stays open in it).
+        if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+            Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
+        DisclaimerWindowController::ResetForTests();
+        UserAgreementStatus::ResetForTests();
+    }
+    static void StoreConsent(bool agreed) {
+        engine::SettingsStore::Current().SetInt(UserAgreementStatus::kKey, agreed ? 1 : 0);
+        engine::SettingsStore::Current().Save();
+        UserAgreementStatus::ResetForTests();
+    }
+
+    // The persistent UI (the UI system's manager) and then the menu, as start-up leaves them.
+    void Open() {
+        if (!UISystemManager::Instance()) {
+            engine::SceneManager::LoadSceneNow("_Persistent");
+            e.step(1);
+        }
+        LoadLevel("L000GameStart");
+        manager = GameStartMenuManager::StartMenuInstance();
+        ASSERT_TRUE(manager);
+        info = manager->infoPanel();
+        ASSERT_TRUE(info);
+        window = engine::FindObjectOfType<DisclaimerWindowController>(true);
+        ASSERT_TRUE(window);
+    }
+    GameStartMenuModel& Model() { return *GameStartMenuContainer::Model(); }
+    int Selected() { return static_cast<int>(Model().selectedButton.Value()); }
+    engine::Transform& Button(int index) { return *manager->buttonList->GetChild(index); }
+    std::vector<engine::Collider2D*> ButtonColliders() {
+        return manager->buttonList->gameObject().GetComponentsInChildren<engine::Collider2D>(false);
+    }
+    bool AllColliders(bool enabled) {
+        auto colliders = ButtonColliders();
+        if (colliders.empty()) return false;
+        for (auto* c : colliders)
+            if (c->enabled() != enabled) return false;
+        return true;
+    }
+    void Key(engine::Key key) {
+        engine::InputSystem::Current().QueueKey(key, true);
+        e.step(1);
+        engine::InputSystem::Current().QueueKey(key, false);
+        e.step(1);
+    }
+    // A mouse click at a world point, through the camera (the pointer moves there first).
+    void ClickAt(const engine::Vector3& world) {
+        auto* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        engine::Vector3 p = camera->WorldToScreenPoint(world);
+        auto& input = engine::InputSystem::Current();
+        using Action = engine::InputEvent::PointerAction;
+        for (Action a : {Action::Move, Action::Down, Action::Up}) {
+            input.QueuePointer(input.mouse(), engine::Mouse::kPointerId, a, {p.x, p.y});
+            e.step(1);
+        }
+    }
+    void HoverAt(const engine::Vector3& world) {
+        engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        auto& input = engine::InputSystem::Current();
+        input.QueuePointer(input.mouse(), engine::Mouse::kPointerId, engine::InputEvent::PointerAction::Move, {p.x, p.y});
+        e.step(1);
+    }
+    // Confirms the user-agreement tips (without the toggle) and lets their close finish.
+    void ConfirmAgreementTips() {
+        auto* tips = info->userAgreementTipsPanel();
+        ASSERT_TRUE(tips && tips->buttonConfirm);
+        tips->buttonConfirm->onClick.Invoke();
+        StepSeconds(0.3);
+    }
+    void ConfirmDisclaimer() {
+        auto* confirm = engine::FindObjectOfType<DemoDisclaimerConfirmClickableItem>();
+        ASSERT_TRUE(confirm);
+        ClickAt(confirm->transform().position());
+        StepSeconds(0.3);
+    }
+    int ExitEntries() const { return static_cast<int>(LinesWith("enter Exit").size()); }
+
+    engine::Ref<GameStartMenuManager> manager;
+    engine::Ref<GameStartInfoPanelController> info;
+    engine::Ref<DisclaimerWindowController> window;
+};
+
+TEST_F(StartMenuTest, AFreshStoreShowsTheDisclaimerAndTheAgreementTipsWithTheMenuLocked) {
+    Open();
+    EXPECT_TRUE(window->gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(window->transform().localScale().x, 1.0f);
+    EXPECT_FALSE(Model().isDisclaimerClosed.Value());
+    ASSERT_TRUE(info->userAgreementTipsPanel());
+    EXPECT_TRUE(info->userAgreementTipsPanel()->gameObject().activeSelf()) << "the agreement tips open over the menu";
+    EXPECT_FALSE(info->ageAppropriateTipsPanel()->gameObject().activeSelf());
+    EXPECT_FALSE(info->userAgreementToggle->isOn());
+    EXPECT_FALSE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(false)) << "the buttons' colliders are off while the tips are open";
+    // The visible menu: GameStart, LevelSelection, Config; the wish list and exit are hidden and
+    // the exit button took the wish list's place.
+    EXPECT_TRUE(Button(0).gameObject().activeSelf() && Button(1).gameObject().activeSelf() && Button(2).gameObject().activeSelf());
+    EXPECT_FALSE(Button(3).gameObject().activeSelf());
+    EXPECT_FALSE(Button(4).gameObject().activeSelf());
+    EXPECT_NEAR(Button(4).position().y, Button(3).position().y, 1e-5);
+    // The first read of the consent stores its default, "not agreed".
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), 0);
+    // The selection mark: only GameStart's circle shows.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Button(i).GetComponent<GameStartMenuClickableItem>()->selectedCircle->gameObject().activeSelf(), i == 0) << i;
+    // Keys do nothing while locked.
+    Key(engine::Key::S);
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(StartMenuTest, TheInfoPanelFadesInThreeSecondsAfterTheMenuStarted) {
+    StoreConsent(true);
+    Open();
+    auto* group = manager->infoPanelCanvasGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    StepSeconds(2.95);
+    EXPECT_EQ(group->alpha, 0.0f) << "still hidden just before 3 s";
+    StepSeconds(3.2 - Now());
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "shown by 3.2 s";
+}
+
+TEST_F(StartMenuTest, ConfirmingTheTipsUnlocksTheMenuWithoutStoringConsent) {
+    engine::Application::SimulatePlatform(engine::RuntimePlatform::Android);
+    int starts = 0;
+    Codes::SDK::UmengSDKManager::ResetForTests(std::make_unique<CountingSdk>(&starts));
+    Open();
+    const int storedBefore = engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1);
+    ConfirmAgreementTips();
+    EXPECT_FALSE(info->userAgreementTipsPanel()->gameObject().activeSelf()) << "the tips close";
+    EXPECT_TRUE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(true));
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), storedBefore)
+        << "confirming writes no consent";
+    EXPECT_NE(storedBefore, 1);
+    EXPECT_FALSE(info->userAgreementToggle->isOn());
+    EXPECT_EQ(starts, 0) << "no analytics without stored consent";
+
+    // Without consent a new game and the level selection only show the prompt; the settings
+    // need none.
+    ConfirmDisclaimer();
+    Key(engine::Key::Space);
+    StepSeconds(0.3);
+    ASSERT_EQ(LinesWith(kToast).size(), 1u);
+    EXPECT_EQ(LinesWith(kToast)[0].text, kToast);
+    EXPECT_FALSE(Logged("Game Start"));
+    EXPECT_EQ(ExitEntries(), 0);
+    manager->ExecuteMenuButton(static_cast<int>(EGameStartMenuButton::LevelSelection));
+    EXPECT_EQ(LinesWith(kToast).size(), 2u);
+    EXPECT_FALSE(Logged("[GameStartMenuManager]Open Level Choose Panel"));
+    manager->ExecuteMenuButton(static_cast<int>(EGameStartMenuButton::Config));
+    EXPECT_TRUE(Logged("[GameStartMenuManager]Open Config Settings Panel"));
+    EXPECT_EQ(LinesWith(kToast).size(), 2u);
+
+    // The toggle stores consent at once (1, saved), and then the analytics start.
+    info->userAgreementToggle->SetIsOn(true);
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), 1);
+    EXPECT_TRUE(engine::SettingsStore::Current().Flush(std::chrono::seconds(2)));
+    EXPECT_EQ(starts, 1);
+    UserAgreementStatus::ResetForTests();
+    EXPECT_TRUE(UserAgreementStatus::IsAgreed()) << "read back from the store";
+    info->userAgreementToggle->SetIsOn(false);
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), 0) << "switching off withdraws it";
+}
+
+TEST_F(StartMenuTest, ANewGameLogsGameStartFiresOneExitAndLeavesForTheRowsExit) {
+    StoreConsent(true);
+    // On a phone the touch joystick is hidden from "Introduction" until "Exit".
+    engine::Application::SimulatePlatform(engine::RuntimePlatform::Android);
+    auto& touch = engine::GameObject::Create("MobileInteractionSystem");
+    auto& joystickPanel = engine::GameObject::Create("JoystickPanel", &touch.transform());
+    touch.AddComponent<Codes::Modules::MobileInteraction::MobileInteractionSystem>().uiPanel = &joystickPanel;
+    engine::DontDestroyOnLoad(touch);
+    Open();
+    EXPECT_FALSE(joystickPanel.activeSelf()) << "hidden on \"Introduction\"";
+    EXPECT_FALSE(info->userAgreementTipsPanel()->gameObject().activeSelf()) << "consent stored: no tips";
+    EXPECT_TRUE(info->userAgreementToggle->isOn());
+    ConfirmDisclaimer();
+    ASSERT_TRUE(manager->isMenuInputEnabled());
+    auto* flow = dynamic_cast<L000GameStartLevelFlow*>(Flow());
+    ASSERT_NE(flow, nullptr);
+    const std::string exitId = flow->levelConfig() ? flow->levelConfig()->ExitToId : "";
+    EXPECT_EQ(exitId, "L000");
+    // Two presses within the press animation start one action.
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, true);
+    e.step(1);
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, false);
+    e.step(3);
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, true);
+    e.step(1);
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, false);
+    StepSeconds(1.0);
+    EXPECT_EQ(LinesWith("Game Start").size(), 1u);
+    EXPECT_EQ(ExitEntries(), 1);
+    auto* transition = Codes::Modules::Transition::LevelTransitionManager::InstanceOrNull();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->lastCurrentSceneId, "L000GameStart");
+    EXPECT_EQ(transition->lastNextSceneId, exitId);
+    EXPECT_FALSE(Logged(kToast));
+    EXPECT_TRUE(joystickPanel.activeSelf()) << "shown again on \"Exit\"";
+}
+
+// Key navigation with the wish list and exit hidden: the visible menu is 0, 1, 2.
+TEST_F(StartMenuTest, UpAndDownMoveOverTheVisibleButtonsAndNeverWrap) {
+    StoreConsent(true);
+    Open();
+    ConfirmDisclaimer();
+    struct Case {
+        int from;
+        engine::Key key;
+        int to;
+    };
+    const std::vector<Case> cases = {
+        {0, engine::Key::W, 0}, {0, engine::Key::S, 1}, {1, engine::Key::S, 2}, {2, engine::Key::S, 2},
+        {2, engine::Key::W, 1}, {1, engine::Key::W, 0}, {2, engine::Key::UpArrow, 2},  // arrows are not menu keys
+    };
+    for (const Case& c : cases) {
+        Model().selectedButton.SetValue(static_cast<EGameStartMenuButton>(c.from));
+        Key(c.key);
+        EXPECT_EQ(Selected(), c.to) << "from " << c.from;
+        EXPECT_EQ(manager->currentIndex(), c.to);
+    }
+    // The pointer selects the button it enters; the next key moves on from there.
+    Model().selectedButton.SetValue(EGameStartMenuButton::GameStart);
+    HoverAt(Button(2).position());
+    EXPECT_EQ(Selected(), 2);
+    Key(engine::Key::W);
+    EXPECT_EQ(Selected(), 1);
+    // A click on Config opens the settings (no consent needed), 0.1 s after the press.
+    ClickAt(Button(2).position());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Logged("[GameStartMenuManager]Open Config Settings Panel"));
+}
+
+TEST_F(StartMenuTest, ASecondVisitInOneRunSkipsTheDisclaimerAndSelectsGameStart) {
+    StoreConsent(true);
+    Open();
+    ConfirmDisclaimer();
+    EXPECT_FALSE(window->gameObject().activeSelf());
+    Model().selectedButton.SetValue(EGameStartMenuButton::Config);
+    engine::SceneManager::LoadSceneNow("_OpeningScene");
+    e.step(2);
+    EXPECT_EQ(GameStartMenuManager::StartMenuInstance(), nullptr) << "the old manager is gone";
+    // Values that reach the old menu's destroyed views do nothing.
+    Model().selectedButton.SetValue(EGameStartMenuButton::LevelSelection);
+    Model().isDisclaimerClosed.SetValue(false);
+    Model().isDisclaimerClosed.SetValue(true);
+
+    Open();
+    EXPECT_FALSE(window->gameObject().activeSelf()) << "the disclaimer is not shown again";
+    EXPECT_TRUE(Model().isDisclaimerClosed.Value());
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(manager->currentIndex(), 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(StartMenuTest, TheSettingsScreenLocksTheMenuAndClosingItRestoresIt) {
+    StoreConsent(true);
+    Open();
+    ConfirmDisclaimer();
+    StepSeconds(3.3);
+    auto* group = manager->infoPanelCanvasGroup();
+    ASSERT_FLOAT_EQ(group->alpha, 1.0f);
+    auto& panelObject = engine::GameObject::Create("TestSettingsPanel");
+    auto& panel = panelObject.AddComponent<TestSettingsPanel>();
+    e.step(1);
+
+    panel.Open();
+    EXPECT_FALSE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(false));
+    EXPECT_TRUE(info->isTipsBlocked());
+    Key(engine::Key::S);
+    EXPECT_EQ(Selected(), 0) << "keys are ignored";
+    info->ageAppropriateButton->onClick.Invoke();
+    EXPECT_FALSE(info->ageAppropriateTipsPanel()->gameObject().activeSelf()) << "the age button is blocked";
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "the info panel fades out";
+
+    panel.Close();
+    EXPECT_TRUE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(true));
+    EXPECT_FALSE(info->isTipsBlocked());
+    Key(engine::Key::S);
+    EXPECT_EQ(Selected(), 1);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "the info panel fades back in";
+    info->ageAppropriateButton->onClick.Invoke();
+    EXPECT_TRUE(info->ageAppropriateTipsPanel()->gameObject().activeSelf());
+    EXPECT_FALSE(manager->isMenuInputEnabled()) << "the age tips lock the menu too";
+    info->ageAppropriateTipsPanel()->buttonConfirm->onClick.Invoke();
+    EXPECT_TRUE(manager->isMenuInputEnabled());
+    StepSeconds(0.3);
+    EXPECT_FALSE(info->ageAppropriateTipsPanel()->gameObject().activeSelf());
+
+    // Entering a level from the level selection keeps the info panel hidden after its close.
+    panel.Open();
+    manager->FadeIsbnText(true);
+    panel.Close();
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+}
+
+// The game's own settings panel, opened from the menu and closed again.
+TEST_F(StartMenuTest, TheRealSettingsPanelLocksTheMenuUntilItHasClosed) {
+    StoreConsent(true);
+    Open();
+    ConfirmDisclaimer();
+    const auto& open = UISystemManager::Instance()->GetConfigSettingOpenProperty();
+    Key(engine::Key::S);
+    Key(engine::Key::S);
+    ASSERT_EQ(Selected(), static_cast<int>(EGameStartMenuButton::Config));
+    Key(engine::Key::Space);
+    ASSERT_TRUE(StepUntil([&] { return open.Value(); }, 2)) << "the settings panel did not open";
+    EXPECT_FALSE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(false));
+    EXPECT_TRUE(info->isTipsBlocked());
+    UISystemManager::Instance()->CloseConfigSettingsPanel();
+    ASSERT_TRUE(StepUntil([&] { return !open.Value(); }, 2)) << "the settings panel did not close";
+    EXPECT_TRUE(manager->isMenuInputEnabled());
+    EXPECT_TRUE(AllColliders(true));
+    EXPECT_FALSE(info->isTipsBlocked());
+    // The level selection finds the manager when it enters a level.
+    EXPECT_EQ(engine::FindObjectOfType<Codes::Modules::UISystem::IStartMenuIsbnText>(),
+              static_cast<Codes::Modules::UISystem::IStartMenuIsbnText*>(manager.get()));
+}
+
+TEST_F(StartMenuTest, RejectingTheAgreementQuits) {
+    Open();
+    EXPECT_FALSE(engine::Application::isQuitting());
+    info->userAgreementTipsPanel()->buttonRejection->onClick.Invoke();
+    EXPECT_TRUE(engine::Application::isQuitting());
+}
+
+TEST_F(StartMenuTest, TheEditionTitleReplacesTheBuiltInOne) {
+    StoreConsent(true);
+    Open();
+    StepSeconds(0.2);
+    auto* swap = engine::FindObjectOfType<GameStartTitleChange>();
+    ASSERT_NE(swap, nullptr);
+    EXPECT_FALSE(swap->originalTitle->gameObject().activeSelf());
+    ASSERT_NE(swap->loadedTitle(), nullptr);
+    EXPECT_EQ(swap->loadedTitle()->name(), "Title_Cn_Qorm(Clone)");
+    EXPECT_EQ(swap->loadedTitle()->transform().parent(), &swap->transform());
+    EXPECT_TRUE(swap->loadedTitle()->activeInHierarchy());
+}
+
+class TitleSwapTest : public StartMenuTest {
+protected:
+    void TearDown() override {
+        GameStartTitleLoad::editionTitlePath = kAddress;
+        StartMenuTest::TearDown();
+    }
+    // A title place with its built-in title, outside the menu.
+    GameStartTitleChange& Place(bool needChange) {
+        auto& place = engine::GameObject::Create("TitlePlace");
+        auto& original = engine::GameObject::Create("OriginalTitle", &place.transform());
+        auto& swap = place.AddComponent<GameStartTitleChange>();
+        swap.originalTitle = &original.transform();
+        swap.needChangeTitle = needChange;
+        return swap;
+    }
+    const std::string kAddress = GameStartTitleLoad::editionTitlePath;
+};
+
+TEST_F(TitleSwapTest, WithoutItsAssetOrSwitchedOffTheBuiltInTitleStays) {
+    GameStartTitleLoad::editionTitlePath = "Assets/_BuildSource/GameStartTitle/Missing.prefab";
+    auto& missing = Place(true);
+    auto& off = Place(false);
+    e.step(5);
+    EXPECT_TRUE(missing.originalTitle->gameObject().activeSelf()) << "shown again";
+    EXPECT_EQ(missing.loadedTitle(), nullptr);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find(" The title asset is not found!--Assets/_BuildSource/GameStartTitle/Missing.prefab"),
+              std::string::npos);
+    EXPECT_TRUE(off.originalTitle->gameObject().activeSelf());
+    EXPECT_EQ(off.loadedTitle(), nullptr);
+    EXPECT_EQ(off.transform().childCount(), 1);
+}
+
+}  // namespace

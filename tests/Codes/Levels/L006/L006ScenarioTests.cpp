@@ -1,0 +1,515 @@
+// Level "L006" played headless and seeded: the phone game's model and commands, the pages and
+// their stack, the card payments, the adverts, the life countdown and the end rule, the tap, the
+// gacha draw, the gear popups, the smudge, the eye and the download.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
+#include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
+#include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
+#include "Codes/Levels/L006/Container/ViewController/GachaController.h"
+#include "Codes/Levels/L006/Container/ViewController/GameDownloadController.h"
+#include "Codes/Levels/L006/Container/ViewController/PhoneViewControllers.h"
+#include "Codes/Levels/L006/L006LevelFlow.h"
+#include "Codes/Levels/L006/MobileGameMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "engine/core/Random.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/L006/L006Scene.h"
+
+namespace {
+
+using namespace Codes::Levels::L006;
+using namespace Codes::Levels::L006::Container;
+using namespace Codes::Levels::L006::Container::MobileGameApp;
+using namespace Codes::Levels::L006::Container::ViewController;
+using Codes::Levels::Common::AppModule::ClickAppButtonCommand;
+using Model::MobileGameModel;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+using MorvLib::Types::MinMaxFloat;
+
+class L006ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L006");
+        manager = engine::FindObjectOfType<MobileGameAppManager>();
+        actor = engine::FindObjectOfType<MobileGameMainActorController>();
+        ASSERT_TRUE(manager && actor);
+        model = MobileGameAdContainer::Instance()->GetModel<MobileGameModel>();
+        ASSERT_NE(model, nullptr);
+    }
+    void Click(EGamePageType page, int index) {
+        MobileGameAdContainer::Container()->SendCommand(*std::make_unique<ClickAppButtonCommand>(page, index));
+    }
+    bool In(const std::string& state) const { return Flow()->IsInState(state); }
+    EGamePageType Current() const { return MobileGameAppManager::KeyOf(manager->cachedPageTypePanel.get()); }
+    EGamePageType Previous() const { return MobileGameAppManager::KeyOf(manager->previousPage.get()); }
+    // Lets the introduction's taps and its move to "InGame" pass.
+    void ToInGame() { ASSERT_TRUE(StepUntil([this] { return In(Defines::InGame); }, 5)); }
+
+    MobileGameAppManager* manager = nullptr;
+    MobileGameMainActorController* actor = nullptr;
+    MobileGameModel* model = nullptr;
+};
+
+// ---- the model and its commands
+
+TEST_F(L006ScenarioTest, FreshModelAndTheAdvertCountTable) {
+    Load();
+    EXPECT_EQ(model->playerLife, 4);
+    EXPECT_EQ(model->playerCoin, 3490);
+    EXPECT_EQ(model->playerGem, 90);
+    EXPECT_EQ(model->playerBalance, 895);
+    EXPECT_EQ(model->crashedGameStatus.Value(), ECrashedGameStatus::NotBought);
+    EXPECT_FALSE(model->isHandMoving.Value());
+    // The count 0 seen at subscription leaves the status.
+    EXPECT_EQ(model->gameAdStatus.Value(), GameAdStatus::ToStuck);
+    EXPECT_FALSE(model->CanStartBattle());
+    model->gameAdStatus.SetValue(GameAdStatus::Loading);
+    model->OnAdWaitCountChanged(0);
+    EXPECT_EQ(model->gameAdStatus.Value(), GameAdStatus::Loading);
+    const GameAdStatus expected[] = {GameAdStatus::ToStuck, GameAdStatus::ToPass, GameAdStatus::ToFail, GameAdStatus::ToFail,
+                                     GameAdStatus::ToFail};
+    for (GameAdStatus want : expected) {
+        ModelViewControllerExtension::SendCommand(*manager, Command::EnterWaitingAdsCommand());
+        EXPECT_EQ(model->gameAdStatus.Value(), want) << "count " << model->adWaitCount.Value();
+    }
+}
+
+TEST_F(L006ScenarioTest, CommandsCheckNothing) {
+    Load();
+    ModelViewControllerExtension::SendCommand(*manager, Command::ChangePlayerCoinCommand(-5000));
+    EXPECT_EQ(model->playerCoin, -1510);
+    model->playerLife = 37;
+    ModelViewControllerExtension::SendCommand(*manager, Command::AddPlayerLifeCommand(true));
+    EXPECT_EQ(model->playerLife, 99);
+    ModelViewControllerExtension::SendCommand(*manager, Command::AddPlayerLifeCommand(false));
+    EXPECT_EQ(model->playerLife, 100);
+    model->playerLife = 5;
+    EXPECT_TRUE(model->CanStartBattle());
+    ModelViewControllerExtension::SendCommand(*manager, Command::PlayEndBattleAnimationCommand());
+    EXPECT_EQ(model->playerLife, 0);
+    EXPECT_TRUE(Logged("received end battle notification"));
+    EXPECT_TRUE(Logged("end battle command"));
+}
+
+// ---- pages
+
+TEST_F(L006ScenarioTest, NavigationTable) {
+    Load();
+    ToInGame();
+    struct Step {
+        const char* what;
+        bool open;
+        EGamePageType key;
+        EGamePageType current, previous;
+        std::vector<EGamePageType> openPages, closedPages;
+        const char* state;
+    };
+    using T = EGamePageType;
+    const std::vector<Step> steps = {
+        {"popup over the map", true, T::PopRefill, T::PopRefill, T::PageWorldMap, {T::PageWorldMap, T::BasicHUD, T::PopRefill}, {}, "InGame"},
+        {"popup closed", false, T::PopRefill, T::PageWorldMap, T::PageWorldMap, {T::PageWorldMap, T::BasicHUD}, {T::PopRefill}, "InGame"},
+        {"shop", true, T::PageGameShop, T::PageGameShop, T::PageWorldMap, {T::PageGameShop, T::BasicHUD}, {T::PageWorldMap}, "InGame"},
+        {"gacha from the shop", true, T::PageGacha, T::PageGacha, T::PageGameShop, {T::PageGacha, T::BasicHUD},
+         {T::PageGameShop, T::PageWorldMap}, "InGame"},
+        {"gacha closed", false, T::PageGacha, T::PageWorldMap, T::PageGacha, {T::PageWorldMap, T::BasicHUD}, {T::PageGacha}, "InGame"},
+        {"advert", true, T::PageGameAds, T::PageGameAds, T::PageWorldMap, {T::PageGameAds}, {T::PageWorldMap, T::BasicHUD}, "GameAds"},
+        {"advert closed", false, T::PageGameAds, T::PageWorldMap, T::PageGameAds, {T::PageWorldMap, T::BasicHUD}, {T::PageGameAds},
+         "InGame"},
+        {"store page", true, T::PageStorePage, T::PageStorePage, T::PageWorldMap, {T::PageStorePage}, {T::PageWorldMap, T::BasicHUD},
+         "InGame"},
+        {"black screen is no page", true, T::BlackScreen, T::PageStorePage, T::PageWorldMap, {T::BlackScreen, T::PageStorePage}, {},
+         "InGame"},
+        {"closing a closed page does nothing", false, T::PopNoAp, T::PageStorePage, T::PageWorldMap, {T::PageStorePage}, {T::PopNoAp},
+         "InGame"},
+    };
+    for (const Step& s : steps) {
+        if (s.open)
+            manager->OpenGamePage(s.key);
+        else
+            manager->CloseGamePage(s.key);
+        e.step(1);
+        EXPECT_EQ(Current(), s.current) << s.what;
+        EXPECT_EQ(Previous(), s.previous) << s.what;
+        for (T t : s.openPages) EXPECT_TRUE(manager->IsPageOpen(t)) << s.what << ": " << engine::ToText(t);
+        for (T t : s.closedPages) EXPECT_FALSE(manager->IsPageOpen(t)) << s.what << ": " << engine::ToText(t);
+        EXPECT_TRUE(In(s.state)) << s.what;
+    }
+}
+
+TEST_F(L006ScenarioTest, OnlyTheWorldMapItselfEndsTheLevel) {
+    Load();
+    ToInGame();
+    model->playerLife = 5;
+    // The shop and the gacha close the map on opening; they are not the map.
+    for (EGamePageType page : {EGamePageType::PageGameShop, EGamePageType::PageGacha}) {
+        manager->OpenGamePage(page);
+        StepSeconds(1);
+        EXPECT_TRUE(In(Defines::InGame)) << engine::ToText(page);
+        EXPECT_FALSE(manager->IsInWorldMap()) << engine::ToText(page);
+    }
+    manager->CloseGamePage(EGamePageType::PageGacha);
+    EXPECT_TRUE(manager->IsInWorldMap());
+    StepSeconds(0.6);
+    EXPECT_TRUE(In(Defines::End));
+}
+
+// ---- payments
+
+TEST_F(L006ScenarioTest, CardPaymentsCheckTheBalanceAndRefuseAPaymentWhileOneRuns) {
+    Load();
+    ToInGame();
+    Click(EGamePageType::BasicHUD, 1);  // the shop
+    model->playerBalance = 100;
+    Click(EGamePageType::PageGameShop, 3);  // price 100 = balance
+    Click(EGamePageType::PageGameShop, 3);  // a second tap while the first is pending
+    EXPECT_TRUE(manager->IsPageOpen(EGamePageType::PopPayWithCardSuccess));
+    EXPECT_EQ(model->playerGem, 90) << "nothing is paid before the popup's time";
+    StepSeconds(manager->paySuccessfulAnimationTime + 0.05);
+    EXPECT_EQ(model->playerBalance, 0);
+    EXPECT_EQ(model->playerGem, 590);
+    EXPECT_EQ(LinesWith("Pay Successful!").size(), 1u);
+    EXPECT_EQ(Current(), EGamePageType::PageGameShop);
+    // One more than the balance: the failure popup, then "L006_A0".
+    Click(EGamePageType::PageGameShop, 1);
+    EXPECT_TRUE(manager->IsPageOpen(EGamePageType::PopPayWithCardFail));
+    StepSeconds(manager->payFailAnimationTime - 0.1);
+    EXPECT_FALSE(Unlocked("L006_A0"));
+    StepSeconds(0.15);
+    EXPECT_TRUE(Logged("Insufficient Balance!"));
+    EXPECT_TRUE(Unlocked("L006_A0"));
+    EXPECT_EQ(model->playerGem, 590);
+    // A shop button beyond the packs is refused.
+    Click(EGamePageType::PageGameShop, 4);
+    EXPECT_FALSE(manager->IsPaymentPending());
+    // The store game is checked, not charged.
+    model->playerBalance = 5;
+    manager->OpenGamePage(EGamePageType::PageStorePage);
+    Click(EGamePageType::PageStorePage, 1);
+    StepSeconds(manager->paySuccessfulAnimationTime + 0.05);
+    EXPECT_EQ(model->playerBalance, 5);
+    EXPECT_NE(model->crashedGameStatus.Value(), ECrashedGameStatus::NotBought);
+}
+
+TEST_F(L006ScenarioTest, RefillAndGachaPullNeedTheirPrice) {
+    Load();
+    ToInGame();
+    Click(EGamePageType::BasicHUD, 0);
+    // The click sound is chosen before the manager spends the coins: error at 4999, click at 5000.
+    const size_t errors = SoundTimes(600005).size(), clicks = SoundTimes(600001).size();
+    model->playerCoin = 4999;
+    Click(EGamePageType::PopRefill, 0);
+    e.step(1);
+    EXPECT_TRUE(manager->IsPageOpen(EGamePageType::PopRefill));
+    EXPECT_EQ(model->playerLife, 4);
+    EXPECT_EQ(SoundTimes(600005).size(), errors + 1);
+    EXPECT_EQ(SoundTimes(600001).size(), clicks);
+    model->playerCoin = 5000;
+    Click(EGamePageType::PopRefill, 0);
+    e.step(1);
+    EXPECT_EQ(SoundTimes(600005).size(), errors + 1);
+    EXPECT_EQ(SoundTimes(600001).size(), clicks + 1);
+    EXPECT_EQ(model->playerCoin, 0);
+    EXPECT_EQ(model->playerLife, 99);
+    EXPECT_TRUE(Unlocked("L006_A3"));
+
+    manager->OpenGamePage(EGamePageType::PageGacha);
+    model->playerGem = 399;
+    Click(EGamePageType::PageGacha, 1);
+    EXPECT_TRUE(Logged("Insufficient Gem!"));
+    EXPECT_FALSE(manager->IsPageOpen(EGamePageType::PopGacha));
+    model->playerGem = 400;
+    Click(EGamePageType::PageGacha, 1);
+    EXPECT_TRUE(manager->IsPageOpen(EGamePageType::PopGacha));
+    EXPECT_EQ(model->playerGem, 0);
+}
+
+// ---- adverts
+
+TEST_F(L006ScenarioTest, AdvertTimeline) {
+    Load();
+    ToInGame();
+    model->playerLife = 10;  // no recovery, so nothing but the advert changes the coins
+    Click(EGamePageType::BasicHUD, 2);
+    Click(EGamePageType::PopShowAds, 0);
+    EXPECT_TRUE(In(Defines::GameAds));
+    EXPECT_EQ(model->gameAdStatus.Value(), GameAdStatus::ToStuck);
+    EXPECT_FALSE(manager->adPaused) << "the advert starts playing with the screen lit";
+    // 17 s of play, then 15 s of loading (counted also while paused), then the last 13 s.
+    StepSeconds(17.1);
+    EXPECT_EQ(model->gameAdStatus.Value(), GameAdStatus::Loading);
+    manager->PauseAdsAnimator();
+    StepSeconds(15.1);
+    EXPECT_EQ(model->gameAdStatus.Value(), GameAdStatus::WaitOperation);
+    manager->ResumeAdsAnimator();
+    StepSeconds(12.5);
+    EXPECT_FALSE(manager->adQuitShown);
+    StepSeconds(0.6);
+    EXPECT_TRUE(manager->adQuitShown);
+    EXPECT_EQ(model->playerCoin, 3490);
+    Click(EGamePageType::PageGameAds, 1);
+    EXPECT_TRUE(In(Defines::InGame));
+    EXPECT_TRUE(manager->IsPageOpen(EGamePageType::PopAdsFails));
+    Click(EGamePageType::PopAdsFails, 0);
+    // The second advert pays once at its 30 s mark and shows no failure.
+    Click(EGamePageType::BasicHUD, 2);
+    Click(EGamePageType::PopShowAds, 0);
+    EXPECT_EQ(model->gameAdStatus.Value(), GameAdStatus::ToPass);
+    StepSeconds(29.9);
+    EXPECT_EQ(model->playerCoin, 3490);
+    StepSeconds(2);
+    EXPECT_EQ(model->playerCoin, 4990);
+    Click(EGamePageType::PageGameAds, 1);
+    EXPECT_FALSE(manager->IsPageOpen(EGamePageType::PopAdsFails));
+    EXPECT_EQ(model->playerCoin, 4990);
+}
+
+// ---- life and the end
+
+TEST_F(L006ScenarioTest, LifeRecoveryAndTheEndRule) {
+    Load();
+    // The countdown stands during the introduction.
+    manager->RefreshHud();
+    EXPECT_EQ(manager->cooldownText->text(), "01:38");
+    ToInGame();
+    // The black screen over the map holds the end back.
+    manager->ToggleBlackScreen();
+    // Life 10 or more: no countdown, and the timer stands.
+    model->playerLife = 10;
+    const float timer = manager->lifeRecoveryTimer;
+    StepSeconds(1);
+    manager->RefreshHud();
+    EXPECT_EQ(manager->cooldownText->text(), "");
+    EXPECT_EQ(manager->lifeRecoveryTimer, timer);
+    model->playerLife = 4;
+    const double fifthLife = Now() + timer;
+    ASSERT_TRUE(StepUntil([this] { return model->playerLife == 5; }, 99));
+    EXPECT_NEAR(Now(), fifthLife, 0.05);
+    EXPECT_NEAR(manager->lifeRecoveryTimer, 120, 0.05);
+    StepSeconds(2);
+    EXPECT_TRUE(In(Defines::InGame)) << "not on the lit world map";
+    // A popup over the map resets the timer.
+    manager->ToggleBlackScreen();
+    manager->OpenGamePage(EGamePageType::PopRefill);
+    StepSeconds(1);
+    EXPECT_TRUE(In(Defines::InGame));
+    manager->CloseGamePage(EGamePageType::PopRefill);
+    StepSeconds(0.4);
+    EXPECT_TRUE(In(Defines::InGame));
+    StepSeconds(0.2);
+    EXPECT_TRUE(In(Defines::End));
+}
+
+TEST_F(L006ScenarioTest, IdleLevelTapsThreeTimesThenEndsWhenTheFifthLifeComes) {
+    Load();
+    StepSeconds(3);
+    EXPECT_EQ(LinesWith("Clicked PageWorldMap _ 2").size(), 3u);
+    EXPECT_EQ(SoundTimes(600016).size(), 3u);
+    EXPECT_TRUE(In(Defines::InGame));
+    ASSERT_TRUE(StepUntil([this] { return In(Defines::End); }, 100));
+    const double inGame = Scenes::L006::kIntroductionToInGame;
+    EXPECT_NEAR(Now(), inGame + 98 + 0.5, 0.1);
+    ASSERT_TRUE(StepUntil([this] { return Logged("end battle command"); }, 2));
+    EXPECT_EQ(model->playerLife, 0);
+    ASSERT_TRUE(StepUntil([this] { return In(Defines::Exit); }, 4));
+}
+
+// ---- the hand
+
+TEST_F(L006ScenarioTest, AReleaseBeforeTheTurnEndsStillTouchesWhenItEnds) {
+    Load();
+    ToInGame();
+    StepSeconds(1);
+    // The hand is on the battle button (the introduction's move); life 4 refuses the battle.
+    const size_t before = LinesWith("Clicked PageWorldMap _ 2").size();
+    actor->PerformInteraction(true);
+    e.step(3);
+    actor->PerformInteraction(false);
+    StepSeconds(0.1);
+    EXPECT_EQ(LinesWith("Clicked PageWorldMap _ 2").size(), before) << "not before the turn is over";
+    StepSeconds(0.15);
+    EXPECT_EQ(LinesWith("Clicked PageWorldMap _ 2").size(), before + 1);
+}
+
+TEST(L006HandRatios, CornersAndOutside) {
+    const MinMaxFloat h{-8, 8}, v{-4.5f, 4.5f};
+    struct Case {
+        engine::Vector3 p;
+        float hr, vr;
+    };
+    const Case cases[] = {{{-8, 4.5f, 0}, 0, 0}, {{8, -4.5f, 0}, 1, 1}, {{0, 0, 0}, 0.5f, 0.5f}, {{-16, 9, 0}, -0.5f, -0.5f},
+                          {{16, -9, 0}, 1.5f, 1.5f}};
+    for (const Case& c : cases) {
+        const auto r = MobileGameMainActorController::ScreenRatios(c.p, h, v);
+        EXPECT_FLOAT_EQ(r.x, c.hr);
+        EXPECT_FLOAT_EQ(r.y, c.vr);
+    }
+    const auto flat = MobileGameMainActorController::ScreenRatios({3, 3, 0}, {1, 1}, {2, 2});
+    EXPECT_EQ(flat.x, 0);
+    EXPECT_EQ(flat.y, 0);
+}
+
+// ---- the eye
+
+TEST(L006Eye, EllipseTable) {
+    const MinMaxFloat rx{-1, 1}, ry{0, 2};
+    struct Case {
+        float h, v, x, y;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 0, 1},  // the centre
+        {0, 0, -1, 1},       // the left end: no height, y forced to cy
+        {1, 1, 1, 1},        // the right end
+        {-3, 0, -1, 1},      // h clamped to the range
+        {0.5f, 0, 0, 2},     // top
+        {0.5f, 1, 0, 0},     // bottom
+    };
+    for (const Case& c : cases) {
+        const auto p = Codes::Levels::L006::Container::ViewController::EyeMovementController::EyePosition(c.h, c.v, rx, ry);
+        EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
+        EXPECT_NEAR(p.x, c.x, 1e-5) << c.h << "," << c.v;
+        EXPECT_NEAR(p.y, c.y, 1e-5) << c.h << "," << c.v;
+    }
+    const auto degenerate = EyeMovementController::EyePosition(0.3f, 0.3f, {2, 2}, {1, 3});
+    EXPECT_FALSE(std::isnan(degenerate.y));
+    EXPECT_FLOAT_EQ(degenerate.y, 2);
+}
+
+// ---- the gacha
+
+TEST_F(L006ScenarioTest, GachaDrawHoldsEverySpecialOnceWithTheFourthInTheLastPull) {
+    Load();
+    auto* gacha = engine::FindObjectOfType<GachaController>();
+    ASSERT_NE(gacha, nullptr);
+    for (unsigned seed : {1u, 2u, 3u, 99u}) {
+        engine::Random::InitState(static_cast<int>(seed));
+        gacha->BuildPullResults();
+        const auto& r = gacha->PullResults();
+        ASSERT_EQ(r.size(), 110u);
+        std::vector<int> specials;
+        for (size_t i = 0; i < r.size(); ++i)
+            if (static_cast<int>(r[i]) >= 4) specials.push_back(static_cast<int>(i));
+        ASSERT_EQ(specials.size(), 4u) << "seed " << seed;
+        EXPECT_LT(specials[2], 100);
+        EXPECT_GE(specials[3], 100);
+        std::vector<int> kinds;
+        for (int i : specials) kinds.push_back(static_cast<int>(r[static_cast<size_t>(i)]));
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(kinds, (std::vector<int>{4, 5, 6, 7}));
+    }
+}
+
+TEST_F(L006ScenarioTest, GachaRevealsEachPullAndTheEleventhGivesTheSet) {
+    Load();
+    ToInGame();
+    auto* gacha = engine::FindObjectOfType<GachaController>();
+    ASSERT_NE(gacha, nullptr);
+    manager->OpenGamePage(EGamePageType::PageGacha);
+    for (int pull = 1; pull <= 12; ++pull) {
+        model->playerGem = 400;
+        if (manager->IsPageOpen(EGamePageType::PopGacha)) Click(EGamePageType::PopGacha, 0);
+        Click(EGamePageType::PageGacha, 1);
+        StepSeconds(gacha->introAnimationTime + 0.05);
+        EXPECT_EQ(gacha->PullIndex(), std::min(pull, 11));
+        if (pull <= 11) {
+            // The delays are the running sums of the earlier slots' steps.
+            const auto& delays = gacha->LastRevealDelays();
+            ASSERT_EQ(delays.size(), 10u);
+            float sum = 0;
+            for (int i = 0; i < 10; ++i) {
+                EXPECT_FLOAT_EQ(delays[static_cast<size_t>(i)], sum);
+                const auto type = gacha->PullResults()[static_cast<size_t>((pull - 1) * 10 + i)];
+                sum += static_cast<int>(type) >= 4 ? 1.0f : 0.5f;
+            }
+        }
+        EXPECT_EQ(Unlocked("L006_A1"), pull >= 11) << "pull " << pull;
+    }
+    EXPECT_EQ(LinesWith("Got all special gears!").size(), 1u);
+    EXPECT_EQ(SoundTimes(600007).size(), 12u) << "the twelfth pull only sounds";
+}
+
+TEST_F(L006ScenarioTest, GearPopupTable) {
+    Load();
+    std::vector<GearPopup*> popups;
+    for (auto* p : engine::FindObjectsOfType<GearPopup>()) popups.push_back(p);
+    ASSERT_EQ(popups.size(), 4u);
+    auto popupOf = [&](int id) {
+        for (auto* p : popups)
+            if (p->gearId == id) return p;
+        return static_cast<GearPopup*>(nullptr);
+    };
+    struct Case {
+        int index;
+        std::vector<bool> open;  // by gear id, after the toggle
+    };
+    const std::vector<Case> cases = {
+        {3, {false, true, false, false}}, {2, {true, true, false, false}}, {-1, {true, true, false, false}},
+        {9, {true, true, false, false}},  {3, {true, false, false, false}}, {1, {false, false, false, false}},
+        {5, {false, false, false, true}}, {0, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        ModelViewControllerExtension::SendCommand(*manager, Command::ToggleGearPopupCommand(c.index));
+        for (int id = 0; id < 4; ++id) EXPECT_EQ(popupOf(id)->open, c.open[static_cast<size_t>(id)]) << "index " << c.index;
+    }
+}
+
+// ---- the smudge and the download
+
+TEST_F(L006ScenarioTest, SmudgeOnlyOnTheBlackScreen) {
+    Load();
+    ToInGame();
+    auto* eraser = engine::FindObjectOfType<EraseSmudgeController>(true);
+    ASSERT_NE(eraser, nullptr);
+    e.step(2);
+    EXPECT_FALSE(eraser->IsScratchVisible());
+    actor->PerformInteraction(true);
+    e.step(1);
+    EXPECT_FALSE(eraser->IsEraseSoundOn()) << "no stroke and no sound while the screen is lit";
+    actor->PerformInteraction(false);
+    manager->ToggleBlackScreen();
+    e.step(2);
+    EXPECT_TRUE(eraser->IsScratchVisible());
+    actor->PerformInteraction(true);
+    EXPECT_TRUE(eraser->IsEraseSoundOn());
+    actor->PerformInteraction(false);
+    EXPECT_FALSE(eraser->IsEraseSoundOn());
+    EXPECT_FALSE(eraser->IsCleaned());
+    // The erased share reaching the limit exactly completes the cleaning, once.
+    auto* progress = eraser->scratchManager->EraseProgress();
+    ASSERT_NE(progress, nullptr);
+    progress->currentProgress = 0.9499f;
+    e.step(2);
+    EXPECT_FALSE(eraser->IsCleaned());
+    progress->currentProgress = 0.95f;
+    e.step(2);
+    EXPECT_TRUE(eraser->IsCleaned());
+    e.step(2);
+    EXPECT_TRUE(Unlocked("L006_A2"));
+    EXPECT_EQ(LinesWith("Achievement: L006_A2 is unlocked!").size(), 1u);
+}
+
+TEST_F(L006ScenarioTest, DownloadFillsPastOneOnTheFinishingFrame) {
+    Load();
+    auto* download = engine::FindObjectOfType<GameDownloadController>();
+    ASSERT_NE(download, nullptr);
+    download->downloadTime = 1;
+    ModelViewControllerExtension::SendCommand(*manager, Command::ChangeCrashedGameStatusCommand(ECrashedGameStatus::Downloading));
+    EXPECT_FALSE(download->buyButtonContainer->gameObject().activeSelf());
+    // Frames of 0.3 s (the engine's frame time is capped at a third of a second).
+    for (int i = 0; i < 3; ++i) e.step(1, 0.3);
+    EXPECT_EQ(model->crashedGameStatus.Value(), ECrashedGameStatus::Downloading);
+    e.step(1, 0.3);
+    EXPECT_EQ(model->crashedGameStatus.Value(), ECrashedGameStatus::Finished);
+    EXPECT_NEAR(download->downloadingCircle->material()->GetFloat("_Fill"), 1.2f, 1e-4);
+    EXPECT_TRUE(download->runGameButtonContainer->gameObject().activeSelf());
+    EXPECT_FALSE(download->downloadingCircle->gameObject().activeSelf());
+}
+
+}  // namespace
