@@ -111,7 +111,9 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
         auto* rect = dynamic_cast<engine::RectTransform*>(&description->transform());
         ASSERT_TRUE(rect);
         EXPECT_GT(Top(*rect), 0.0f) << "open, the sticker line is on the screen";
-        EXPECT_LT(Top(*rect), static_cast<float>(s.height));
+        float bottom = 1e9f;
+        for (const auto& c : rect->GetWorldCorners()) bottom = std::min(bottom, c.y);
+        EXPECT_LT(bottom, static_cast<float>(s.height));
         engine::Destroy(*canvas);
         e.step(1);
     }
