@@ -1,7 +1,8 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
 // UI event systems, held by GamePersistentManager, and the achievement system (manager, sticker
-// unlock queue, notification stack; no notification template is authored yet).
+// unlock queue, notification stack; no notification template is authored yet). The canvas is
+// 720 units tall whatever the screen.
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/NotificationStack.h"
 #include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
@@ -19,6 +20,12 @@ ENGINE_SCENE("_Persistent") {
     auto& canvas = engine::GameObject::CreateWith<engine::RectTransform>("UICanvas", &root.transform());
     auto& uiCanvas = canvas.AddComponent<engine::Canvas>();
     uiCanvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    // The menus are laid out in 1280x720 units, scaled to the screen's height: the notebook's
+    // hidden and half-open places stay below the screen's bottom edge at any window size.
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    scaler.matchWidthOrHeight = 1.0f;
     auto& pauseMenuRoot = engine::GameObject::CreateWith<engine::RectTransform>("PauseMenuRoot", &canvas.transform());
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());

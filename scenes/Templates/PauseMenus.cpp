@@ -135,7 +135,10 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menu.noteBookLeft = &cover.transform();
     menu.menuRightOptionsController = &BuildRightOptions(root, locatorObject.transform());
     menu.hidePosition = engine::Vector3(0, -1300, 0);
-    menu.showHalfPosition = engine::Vector3(0, -700, 0);
+    // Half-open, only the notebook's top margin reaches above the bottom edge of the 720-unit
+    // canvas: the sticker lines (from 400 below the top) and the right-side options stay out of
+    // the frame, tilted as they are.
+    menu.showHalfPosition = engine::Vector3(0, -780, 0);
     menu.showPosition = engine::Vector3(0, 0, 0);
     menu.hideRotation = engine::Vector3(0, 0, 8);
     menu.showHalfRotation = engine::Vector3(0, 0, 3);
