@@ -102,17 +102,7 @@ MOMENTS_LEVEL_SCENE("L001") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L001", 14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
-    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-11, 11.5f, 10});
-    auto& titleTextObject = titleObject.AddComponent<engine::WorldText>();
-    titleTextObject.SetFontSize(14);
-    titleTextObject.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({22, -12, 10});
-    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
-    flow.pageText->SetFontSize(12);
-    flow.pageText->SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
+    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-11, 11.5f, 10}, .page = {22, -12, 10}, .titleFontSize = 14, .pageFontSize = 12});
     // The frame outlines the whole view of the main camera.
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;

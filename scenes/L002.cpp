@@ -429,17 +429,7 @@ MOMENTS_LEVEL_SCENE("L002") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L002", 10.0f, engine::Color(0.55f, 0.42f, 0.3f, 1));
-    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-16, 8.5f, 10});
-    auto& titleText = titleObject.AddComponent<engine::WorldText>();
-    titleText.SetFontSize(12);
-    titleText.SetColor(engine::Color(0.15f, 0.1f, 0.08f, 1));
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({16, -8.8f, 10});
-    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
-    flow.pageText->SetFontSize(10);
-    flow.pageText->SetColor(engine::Color(0.15f, 0.1f, 0.08f, 1));
+    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-16, 8.5f, 10}, .page = {16, -8.8f, 10}, .titleColor = {0.15f, 0.1f, 0.08f, 1}, .pageColor = {0.15f, 0.1f, 0.08f, 1}});
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
     flow.introCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {layout::kToasterPosition.x, layout::kToasterPosition.y + 1.0f, -10}, 5.5f);

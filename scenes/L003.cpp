@@ -184,21 +184,8 @@ MOMENTS_LEVEL_SCENE("L003") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L003", 6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
-    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-3.0f, 5.1f, 10});
-    auto& titleTextObject = titleObject.AddComponent<engine::WorldText>();
-    titleTextObject.SetRectSize({14, 1.4f});
-    titleTextObject.SetFontSize(8);
-    titleTextObject.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({8.9f, -5.2f, 10});
-    auto& pageTextObject = pageObject.AddComponent<engine::WorldText>();
-    pageTextObject.SetRectSize({2, 1});
-    flow.pageText = &pageTextObject;
-    flow.pageText->SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Bottom);
-    flow.pageText->SetFontSize(7);
-    flow.pageText->SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
+    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-3.0f, 5.1f, 10}, .page = {8.9f, -5.2f, 10}, .titleFontSize = 8, .pageFontSize = 7,
+                                                 .titleRectSize = {14, 1.4f}, .pageRectSize = {2, 1}, .pageAlignedBottomRight = true});
     rig.frame->width = 20.6f;
     rig.frame->height = 11.4f;
     // The split of the board view: the street panel and the board panel slide beside the view.

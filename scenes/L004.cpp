@@ -40,18 +40,7 @@ MOMENTS_LEVEL_SCENE("L004") {
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L004", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.camera->gameObject().AddComponent<Container::ViewController::CinemachineBrainController>();
-    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-6, 8.2f, 10});
-    auto& titleText = titleObject.AddComponent<engine::WorldText>();
-    titleText.SetFontSize(12);
-    titleText.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
-    titleText.SetSortingOrder(900);
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({25, -8.6f, 10});
-    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
-    flow.pageText->SetFontSize(10);
-    flow.pageText->SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
+    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-6, 8.2f, 10}, .page = {25, -8.6f, 10}, .titleSortingOrder = 900});
     rig.frame->width = 34.5f;
     rig.frame->height = 19.0f;
     flow.frameOutlineControl = rig.frame;

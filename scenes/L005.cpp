@@ -155,14 +155,7 @@ MOMENTS_LEVEL_SCENE("L005") {
 
     // ---- cameras: the street, and the view through the window
     auto rig = Scenes::Templates::AddLevelCameraRig("L005", 9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
-    auto& titleObject = Place("LevelTitleText", &rig.camera->transform(), {-9, 7.6f, 10});
-    auto& title = titleObject.AddComponent<engine::WorldText>();
-    title.SetFontSize(12);
-    title.SetColor(engine::Color(0.1f, 0.12f, 0.2f, 1));
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& pageObject = Place("PageText", &rig.camera->transform(), {14.5f, -8, 10});
-    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
-    flow.pageText->SetFontSize(10);
+    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-9, 7.6f, 10}, .page = {14.5f, -8, 10}, .titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = engine::Color::white()});
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;

@@ -197,16 +197,7 @@ MOMENTS_LEVEL_SCENE("L006") {
 
     // ---- camera
     auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
-    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition({-10.0f, 8.4f, 10});
-    auto& titleText = titleObject.AddComponent<engine::WorldText>();
-    titleText.SetFontSize(12);
-    titleText.SetColor(engine::Color(0.15f, 0.2f, 0.3f, 1));
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition({15.5f, -8.8f, 10});
-    flow.pageText = &pageObject.AddComponent<engine::WorldText>();
-    flow.pageText->SetFontSize(10);
+    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-10.0f, 8.4f, 10}, .page = {15.5f, -8.8f, 10}, .pageColor = engine::Color::white()});
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
 

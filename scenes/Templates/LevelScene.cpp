@@ -12,6 +12,8 @@
 #include "engine/graph/Tasks.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/WorldText.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
 
 namespace Scenes::Templates {
 
@@ -127,6 +129,26 @@ void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vect
         item->key = key;
         flow.pauseMenuConfig->achievementInfoItems.push_back(item);
     }
+}
+
+void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
+    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
+    titleObject.transform().SetLocalPosition(layout.title);
+    auto& title = titleObject.AddComponent<engine::WorldText>();
+    if (layout.titleRectSize.x > 0.0f) title.SetRectSize(layout.titleRectSize);
+    title.SetFontSize(layout.titleFontSize);
+    title.SetColor(layout.titleColor);
+    if (layout.titleSortingOrder != 0) title.SetSortingOrder(layout.titleSortingOrder);
+    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
+    pageObject.transform().SetLocalPosition(layout.page);
+    auto& page = pageObject.AddComponent<engine::WorldText>();
+    if (layout.pageRectSize.x > 0.0f) page.SetRectSize(layout.pageRectSize);
+    if (layout.pageAlignedBottomRight)
+        page.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Bottom);
+    page.SetFontSize(layout.pageFontSize);
+    page.SetColor(layout.pageColor);
+    flow.pageText = &page;
 }
 
 }  // namespace Scenes::Templates

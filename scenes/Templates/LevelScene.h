@@ -74,6 +74,22 @@ engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& 
 engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                                 const engine::Vector2& size, int sortingOrder = 0);
 
+// The level's title ("LevelTitleText", localised through the flow's titleText) and page number
+// ("PageText", the flow's pageText) as world texts on the level camera, in the camera's space.
+struct LevelTextsLayout {
+    engine::Vector3 title;
+    engine::Vector3 page;
+    float titleFontSize = 12.0f;
+    float pageFontSize = 10.0f;
+    engine::Color titleColor{0.15f, 0.2f, 0.3f, 1};
+    engine::Color pageColor{0.15f, 0.2f, 0.3f, 1};
+    engine::Vector2 titleRectSize{0, 0};  // zero keeps the text's own box
+    engine::Vector2 pageRectSize{0, 0};
+    bool pageAlignedBottomRight = false;
+    int titleSortingOrder = 0;  // zero keeps the text's own order
+};
+void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
+
 // The parts every level flow gets from its scene: the page transition's data and, when given,
 // the pause menu's achievements.
 void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements);
