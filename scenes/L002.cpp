@@ -96,14 +96,7 @@ engine::Color CerealTint(ECerealColorType color) {
     return engine::Color::white();
 }
 
-std::shared_ptr<engine::Texture2D> Picture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
-    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
-    tex->name = name;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint(x, y, w, h));
-    tex->Apply(false);
-    return tex;
-}
+constexpr auto Picture = &Scenes::Templates::PaintedPicture;
 
 // Gingham: red and white checks, darker where the bands cross.
 engine::Color Gingham(int x, int y, int, int) {

@@ -135,14 +135,7 @@ std::shared_ptr<engine::AnimatorController> LoopClip(const std::string& name, co
     return controller;
 }
 
-std::shared_ptr<engine::Texture2D> Picture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
-    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
-    tex->name = name;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint(x, y, w, h));
-    tex->Apply(false);
-    return tex;
-}
+constexpr auto Picture = &Scenes::Templates::PaintedPicture;
 
 // Greasy finger prints: translucent brown blotches over the whole screen.
 engine::Color Smudge(int x, int y, int w, int h) {

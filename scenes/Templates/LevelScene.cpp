@@ -151,4 +151,13 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     flow.pageText = &page;
 }
 
+std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
+    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    tex->name = name;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint(x, y, w, h));
+    tex->Apply(false);
+    return tex;
+}
+
 }  // namespace Scenes::Templates

@@ -19,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -73,6 +74,9 @@ engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& 
 // world units.
 engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                                 const engine::Vector2& size, int sortingOrder = 0);
+
+// A picture of w x h pixels painted by `paint(x, y, w, h)`, without mipmaps (the scenes' stand-in art).
+std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int));
 
 // The level's title ("LevelTitleText", localised through the flow's titleText) and page number
 // ("PageText", the flow's pageText) as world texts on the level camera, in the camera's space.

@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "scenes/Templates/LevelScene.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ using namespace Codes::Modules::ScratchPaint;
 constexpr int kCardWidth = 240, kCardHeight = 160;  // pixels of the card's pictures
 constexpr float kCardUnits = 6.0f;                  // the card is 6 x 4 units
 
-std::shared_ptr<engine::Texture2D> Picture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
-    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
-    tex->name = name;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint(x, y, w, h));
-    tex->Apply(false);
-    return tex;
-}
+constexpr auto Picture = &Scenes::Templates::PaintedPicture;
 
 // Brushed silver with a diagonal sheen and a darker rim.
 engine::Color Silver(int x, int y, int w, int h) {
