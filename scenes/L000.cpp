@@ -225,12 +225,16 @@ FidgetToyGuideUnit& BuildFidgetToyGuide(engine::Transform* parent) {
 NotebookGuideUnit& BuildNotebookGuide(engine::Transform* parent) {
     GuideGroups g{};
     auto& unit = Guide<NotebookGuideUnit>(parent, "NotebookGuide", g, {12, 5.5f});
-    KeyPicture(g.keyboard, "KeyEsc", {0, 0, 0}, {2.0f, 1.4f}, "Esc", engine::Key::Escape, EInputState::FidgetToyAndNotebook);
-    auto& select = Object("SelectButton", g.gamepad, {0, 0, 0});
+    // The toy's key stays live in this lesson: the picture shows it beside the notebook's.
+    KeyPicture(g.keyboard, "NotebookKeyTab", {-2.2f, 0, 0}, {2.6f, 1.4f}, "Tab", engine::Key::Tab, EInputState::FidgetToy);
+    KeyPicture(g.keyboard, "KeyEsc", {2.0f, 0, 0}, {2.0f, 1.4f}, "Esc", engine::Key::Escape, EInputState::FidgetToyAndNotebook);
+    FaceButtons(g.gamepad, {-2.4f, 0, 0}, "B");
+    RoundButton(g.touchscreen, "ToyButton", {-2.2f, 0, 0}, 2.2f, "Toy", {0.85f, 0.45f, 0.3f, 1}, true);
+    auto& select = Object("SelectButton", g.gamepad, {2.4f, 0, 0});
     Draw("Rim", &select.transform(), {0, -0.1f, 0}, {2.4f, 0.9f}, kKeyBase, Shape::Rounded, kPictureOrder);
     Draw("Face", &select.transform(), {0, 0, 0}, {2.3f, 0.8f}, {0.55f, 0.5f, 0.7f, 1}, Shape::Rounded, kPictureOrder + 1);
     Label("Label", &select.transform(), {0, 0, 0}, "Select", 4.5f, {2.4f, 0.9f}, kPictureOrder + 2, {1, 1, 1, 1});
-    auto& menu = Object("MenuButton", g.touchscreen, {0, 0, 0});
+    auto& menu = Object("MenuButton", g.touchscreen, {2.2f, 0, 0});
     Draw("Rim", &menu.transform(), {0, -0.1f, 0}, {2.0f, 2.2f}, kKeyBase, Shape::Rounded, kPictureOrder);
     Draw("Face", &menu.transform(), {0, 0, 0}, {1.9f, 2.1f}, {0.55f, 0.5f, 0.7f, 1}, Shape::Rounded, kPictureOrder + 1);
     Label("Label", &menu.transform(), {0, 0, 0}, "Menu", 4.5f, {2.2f, 1.0f}, kPictureOrder + 2, {1, 1, 1, 1});

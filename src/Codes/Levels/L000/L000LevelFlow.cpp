@@ -8,6 +8,7 @@
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/FStateMachine/IState.h"
+#include "engine/core/Log.h"
 
 namespace Codes::Levels::L000 {
 
@@ -21,7 +22,7 @@ void L000LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     if (state.name() == Defines::Introduction) {
         Send(PausePanelPageCommand(PageOption::ForceInitialize));
     } else if (state.name() == Defines::End) {
-        D::Log(std::string("Achievement: ") + Achievements::kFinishTutorial + " is unlocked!");
+        engine::Log::Info(std::string("Achievement: ") + Achievements::kFinishTutorial + " is unlocked!");
         Modules::AchievementSystem::AchievementManager::Instance()->Unlock(Achievements::kFinishTutorial);
     }
 }
@@ -37,7 +38,8 @@ void L000LevelFlow::OnStateExited(MorvLib::FStateMachine::IState& state) {
 void L000LevelFlow::SetTutorialMode(bool on) {
     auto* ui = Modules::UISystem::UISystemManager::Instance();
     if (!ui) {
-        D::Warning(std::string("L000LevelFlow : there is no UI system; its tutorial mode stays ") + (on ? "off" : "as it was"));
+        // Nothing to switch off without a UI system (it is gone when the game quits).
+        if (on) D::Warning("L000LevelFlow : there is no UI system to put in tutorial mode");
         return;
     }
     ui->SetUiSystemInTutorialLevel(on);

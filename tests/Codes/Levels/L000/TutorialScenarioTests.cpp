@@ -136,10 +136,8 @@ protected:
         LevelScenarioFixture::SetUp();
         ClearContainers();
     }
-    void TearDown() override {
-        LevelScenarioFixture::TearDown();
-        ClearContainers();
-    }
+    // (The containers are not cleared at the end: the scenes still live then and the UI system
+    // holds its module until the engine goes.)
 
     // The persistent UI as start-up leaves it, then the tutorial; with `stopTimeline` the lessons
     // run only when a test calls them.
@@ -348,17 +346,21 @@ TEST_F(TutorialTest, AKeyPictureFollowsTheRealKeyOnlyWhileItsLessonIsLive) {
     // The shake of the press has ended on the rest position.
     EXPECT_NEAR(tab->transform().localPosition().x, tab->restPosition.x, 1e-5);
 
-    // The notebook's lesson keeps the toy's picture live; a key held across the lesson's end stays
-    // pictured down and ignores its release until it is live again.
+    // The notebook's lesson keeps the toy's keys live (its guide pictures both); a key held across
+    // the lesson's end stays pictured down and ignores its release until it is live again.
+    tab = KeyPicture("NotebookKeyTab");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->targetInputState, EInputState::FidgetToy);
     StepTo(LessonTime("ShowNotebookGuide") + 1.0);
     ASSERT_EQ(model->inputState.Value(), EInputState::FidgetToyAndNotebook);
     Key(engine::Key::Tab, true);
     e.step(1);
     EXPECT_FLOAT_EQ(CapY(tab), down);
-    StepTo(LessonTime("HideNotebookGuide") + 0.3);
+    // (While its cover closes, 0.5 s, the hidden lesson's picture is still on.)
+    StepTo(LessonTime("HideNotebookGuide") + 0.1);
     ASSERT_EQ(model->inputState.Value(), EInputState::None);
     Key(engine::Key::Tab, false);
-    StepSeconds(0.3);
+    StepSeconds(0.15);
     EXPECT_FLOAT_EQ(CapY(tab), down) << "the release came while the picture was not live";
     EXPECT_TRUE(tab->wasPressed);
     SendToTutorial(Command::ChangeInputStateCommand(EInputState::FidgetToy));  // live again

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Log.h"
 
 namespace Codes::Levels::L000::Container::Command {
 
 using Model::TutorialModel;
-using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 namespace {
@@ -18,7 +17,7 @@ TutorialModel* ModelOf(MorvLib::MVCContainer::IModelGetter& command) {
 
 void ChangeInputStateCommand::OnExecute() {
     if (auto* model = ModelOf(*this)) model->inputState.SetValue(inputState);
-    D::Log(std::string("Current input state: ") + engine::ToText(inputState));
+    engine::Log::Info(std::string("Current input state: ") + engine::ToText(inputState));
 }
 
 void EnableBasicInputCommand::OnExecute() {
