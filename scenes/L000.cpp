@@ -73,14 +73,17 @@ engine::GameObject& Object(const std::string& name, engine::Transform* parent, c
     return go;
 }
 
-enum class Shape { Rounded, Disc, Ring };
+enum class Shape { Rounded, Disc, Ring, Square };
 
 // White pictures of the three shapes (tinted by the renderers).
 std::shared_ptr<engine::Texture2D> ShapeTexture(Shape shape) {
-    static std::shared_ptr<engine::Texture2D> rounded, disc, ring;
-    auto& texture = shape == Shape::Rounded ? rounded : (shape == Shape::Disc ? disc : ring);
+    static std::shared_ptr<engine::Texture2D> rounded, disc, ring, square;
+    auto& texture = shape == Shape::Rounded ? rounded : shape == Shape::Disc ? disc : shape == Shape::Ring ? ring : square;
     if (texture) return texture;
     switch (shape) {
+        case Shape::Square:
+            texture = Scenes::Templates::PaintedPicture("l000_square", 64, 64, [](int, int, int, int) { return engine::Color::white(); });
+            break;
         case Shape::Rounded:
             texture = Scenes::Templates::PaintedPicture("l000_rounded_box", 64, 64, [](int x, int y, int w, int h) {
                 const float r = 14.0f;
@@ -198,18 +201,21 @@ struct GuideGroups {
 // A guide: the unit on its object, its three versions and its cover (at its covered place).
 template <class TUnit>
 TUnit& Guide(engine::Transform* parent, const std::string& name, GuideGroups& groups, const engine::Vector2& coverSize) {
-    auto& go = Object(name, parent, {0, -2.4f, 0});
+    auto& go = Object(name, parent, {0, -2.6f, 0});
+    go.transform().SetLocalScale({1.3f, 1.3f, 1});
     groups.keyboard = &Object("KeyboardGroup", &go.transform(), {0, 0, 0}).transform();
     groups.gamepad = &Object("GamepadGroup", &go.transform(), {0, 0, 0}).transform();
     groups.touchscreen = &Object("TouchscreenGroup", &go.transform(), {0, 0, 0}).transform();
-    auto& cover = Draw("Mask", &go.transform(), {0, 0, 0}, coverSize, kPage, Shape::Rounded, kCoverOrder);
+    auto& cover = Draw("Mask", &go.transform(), {0, 0, 0}, coverSize, kPage, Shape::Square, kCoverOrder);
     auto& unit = go.AddComponent<TUnit>();
     unit.keyboardGroup = groups.keyboard;
     unit.gamepadGroup = groups.gamepad;
     unit.touchscreenGroup = groups.touchscreen;
     unit.mask = &cover.transform();
     unit.maskCoveredPos = {0, 0, 0};
-    unit.maskUncoveredPos = {0, -10.0f, 0};
+    // Uncovered, the cover lies below the view (it has the page's colour, so it shows only where
+    // it passes over a picture).
+    unit.maskUncoveredPos = {0, -11.0f, 0};
     return unit;
 }
 
@@ -328,7 +334,11 @@ MOMENTS_LEVEL_SCENE("L000") {
 
     // ---- cameras and the frame
     auto rig = Scenes::Templates::AddLevelCameraRig("L000", layout::kCameraSize, kPage);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-14.5f, 7.9f, 10}, .page = {15, -8.1f, 10}, .titleColor = kInk, .pageColor = kInk});
+    // The title at the panel's top left, the page number at its bottom right, both inside it.
+    Scenes::Templates::AddLevelTexts(rig, flow,
+                                     {.title = {-9.0f, 7.7f, 10}, .page = {14.3f, -7.9f, 10}, .titleFontSize = 11, .pageFontSize = 9,
+                                      .titleColor = kInk, .pageColor = kInk, .titleRectSize = {13, 1.6f},
+                                      .pageRectSize = {2.4f, 1.2f}, .pageAlignedBottomRight = true});
     rig.frame->width = layout::kFrameWidth;
     rig.frame->height = layout::kFrameHeight;
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, layout::kCameraSize);
