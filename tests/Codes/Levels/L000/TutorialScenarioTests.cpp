@@ -389,6 +389,23 @@ TEST_F(TutorialTest, WhichKeyPicturesAreLiveInWhichLesson) {
             EXPECT_EQ(key->IsLive(), live[t][s]) << "target " << t << ", state " << s;
         }
     }
+
+    // A picture that got no click (it was hidden when the flow controller started) presses
+    // silently and says so once.
+    key->keySound = nullptr;
+    std::vector<std::string> warnings;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& l) {
+        if (l.type == engine::LogType::Warning) warnings.push_back(l.text);
+    });
+    key->ButtonDown();
+    e.step(1);
+    key->ButtonUp();
+    key->ButtonDown();
+    e.step(1);
+    engine::Log::RemoveSink(sink);
+    EXPECT_FLOAT_EQ(CapY(key), key->buttonDownY);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("KeyW : the key picture has no click sound"), std::string::npos) << warnings[0];
 }
 
 TEST_F(TutorialTest, LessonsCalledByHandKeepTheirRules) {
