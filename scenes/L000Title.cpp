@@ -105,11 +105,11 @@ MOMENTS_LEVEL_SCENE("L000Title") {
     Words(arrow.transform(), "Mark", 4, {0.7f, 0.6f}, 12).SetText("▶");
 
     auto& settings = TitleButton(managerObject.transform(), "SettingsOption", 0,
-                                 {-5.1f, GameTitleAppManager::kSettingsArrowY, 0}, {2.8f, 0.9f});
-    LocalisedWords(settings.transform(), "Label", "Label/GameTitle_Settings", 4.5f, {2.6f, 0.8f}, 12);
+                                 {-5.1f, GameTitleAppManager::kSettingsArrowY, 0}, {2.8f, 0.76f});
+    LocalisedWords(settings.transform(), "Label", "Label/GameTitle_Settings", 4.5f, {2.6f, 0.7f}, 12);
     auto& exit = TitleButton(managerObject.transform(), "ExitOption", 1, {-5.1f, GameTitleAppManager::kExitArrowY, 0},
-                             {2.8f, 0.9f});
-    LocalisedWords(exit.transform(), "Label", "Label/GameTitle_Exit", 4.5f, {2.6f, 0.8f}, 12);
+                             {2.8f, 0.76f});
+    LocalisedWords(exit.transform(), "Label", "Label/GameTitle_Exit", 4.5f, {2.6f, 0.7f}, 12);
 
     auto& start = TitleButton(managerObject.transform(), "StartButton", 2, {5.0f, -4.0f, 0}, {4.6f, 1.4f});
     auto& waiting = start.AddComponent<StartWaitingViewController>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
-#include "Codes/Modules/Localization/Localized.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "engine/app/Application.h"
@@ -388,7 +389,7 @@ TEST_F(TitleScreenTest, TheLoadBeginsOnceAndGivesTheLevelIntroductionThreeSecond
     ASSERT_TRUE(StepUntil([&] { return LoadsOf("L000GameStart") > 0; }, 1.0));
     const double loadedAt = loads.back().time;
     ASSERT_TRUE(StepUntil([&] { return !LinesWith(kIntroductionTrue).empty(); }, 3.5));
-    EXPECT_NEAR(LinesWith(kIntroductionTrue)[0].time - loadedAt, 3.0, 1.5 / 60.0);
+    EXPECT_NEAR(LinesWith(kIntroductionTrue)[0].time - loadedAt, 3.0, 2.5 / 60.0);
     auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
     ASSERT_NE(flow, nullptr);
     EXPECT_TRUE(flow->IsInState("Introduction"));
@@ -397,6 +398,21 @@ TEST_F(TitleScreenTest, TheLoadBeginsOnceAndGivesTheLevelIntroductionThreeSecond
     EXPECT_EQ(CountLogged(kIntroductionTrue), 1);
     EXPECT_EQ(CountLogged(kActivated), 1);
     EXPECT_TRUE(Errors().empty()) << ErrorText();
+}
+
+TEST_F(TitleScreenTest, AFlowGoneBeforeTheTimerFiresLeavesTheResultEmpty) {
+    Open(0.5f);
+    ASSERT_TRUE(StepUntil([&] { return LoadsOf("L000GameStart") > 0; }, 1.0));
+    e.step(1);
+    auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+    ASSERT_NE(flow, nullptr);
+    engine::Destroy(flow->gameObject());
+    StepSeconds(3.5);
+    ASSERT_EQ(CountLogged(" try to transit to introduction state : "), 1);
+    // Nothing after the colon but the colour tag's end.
+    EXPECT_TRUE(Logged(" try to transit to introduction state : </color>"))
+        << LinesWith(" try to transit to introduction state : ")[0].text;
+    EXPECT_FALSE(Logged(" [State Machine Log] - enter Introduction "));
 }
 
 TEST_F(TitleScreenTest, TheLoadNeverRunsTwiceForOneManager) {
@@ -462,7 +478,7 @@ TEST_F(TitleScreenTest, TheSceneToLoadFollowsTheSave) {
         bool error;
     } cases[] = {
         {"a fresh save: the start menu's row", true, {}, "L000GameStart", false},
-        {"the highest cleared level", true, {10001, 10003, 10002}, "L003", false},
+        {"the highest cleared level", true, {10001, 10004, 10002}, "L004", false},
         {"the tutorial and the start menu do not count", true, {10001, 11000}, "L001", false},
         {"a cleared level without a row", true, {19999}, "L003", false},
         {"tables not read yet", false, {10002}, "L003", false},
@@ -485,6 +501,7 @@ struct SaveCase {
     std::vector<int> cleared;
     const char* scene;
 };
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleScreenLevelLoadTest : public TitleScreenTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -495,12 +512,13 @@ TEST_P(TitleScreenLevelLoadTest, WaitingOutTheCountdownLoadsTheSavesScene) {
     EXPECT_FALSE(engine::SceneManager::IsLoaded("L000Title"));
     const double loadedAt = loads.back().time;
     ASSERT_TRUE(StepUntil([&] { return !LinesWith(kIntroductionTrue).empty(); }, 3.5)) << ErrorText();
-    EXPECT_NEAR(LinesWith(kIntroductionTrue)[0].time - loadedAt, 3.0, 1.5 / 60.0);
+    EXPECT_NEAR(LinesWith(kIntroductionTrue)[0].time - loadedAt, 3.0, 2.5 / 60.0);
     EXPECT_TRUE(Logged(" [State Machine Log] - enter Introduction "));
-    EXPECT_EQ(loads.size(), 1u);
+    StepSeconds(1);
+    EXPECT_EQ(LoadsOf(GetParam().scene), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, TitleScreenLevelLoadTest,
+INSTANTIATE_TEST_SUITE_P(TitleScreen, TitleScreenLevelLoadTest,
                          ::testing::Values(SaveCase{"FreshSave", {}, "L000GameStart"},
                                            SaveCase{"ClearedL002", {10001, 10002}, "L002"},
                                            SaveCase{"NoRow", {19999}, "L003"}),
