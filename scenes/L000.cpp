@@ -355,7 +355,10 @@ MOMENTS_LEVEL_SCENE("L000") {
     Scenes::Templates::BindStateEvent(flow, "Introduction", [t = engine::Ref<engine::Animation>(&timeline)] {
         if (t) t->Play();
     });
+    // The frame waits at the zoom-out's start scale (the panel seen close up) until ZoomOut, which
+    // comes a moment after "Introduction", once the notebook it debuts is built.
     tutorial.frameTransform = &rig.frame->transform();
+    rig.frame->transform().SetLocalScale({tutorial.zoomStartScale, tutorial.zoomStartScale, tutorial.zoomStartScale});
     tutorial.pauseCamera = &pauseCamera;
     auto& sounds = Object("Sounds", &tutorialObject.transform(), {0, 0, 0});
     tutorial.textShowSound = &Sound(&sounds.transform(), "TextShowSound", layout::kTextShowSound, "Play_L000_Text_Show");

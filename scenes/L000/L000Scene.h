@@ -17,7 +17,7 @@ namespace Scenes::L000 {
 // The lessons in the order the timeline calls them, with their times.
 inline const std::vector<std::pair<const char*, float>>& Timeline() {
     static const std::vector<std::pair<const char*, float>> lessons = {
-        {"ZoomOut", 0.0f},
+        {"ZoomOut", 0.2f},
         {"ShowStartText", 1.0f},
         {"HideStartText", 5.5f},
         {"ShowFidgetToyGuide", 6.5f},

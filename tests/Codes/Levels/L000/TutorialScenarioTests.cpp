@@ -23,6 +23,7 @@
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "engine/animator/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -208,6 +209,15 @@ TEST_F(TutorialTest, TheTimelineTeachesTheLessonsInOrderAndEndsTheLevel) {
     EXPECT_EQ(tutorial->basicKeysGuideText->GetMainTerm(), "Label/Tutorial_Tutorial4");
     EXPECT_FALSE(Logged(" - exit Entry")) << "the tutorial's flow logs no exit line";
     EXPECT_EQ(SoundTimes(TutorialFlowController::kMusicSoundTableId).size(), 1u) << AudioReport();
+    // The notebook built at "Introduction" is there before the zoom-out asks its stickers to debut;
+    // the frame waits at its start scale until then.
+    StepTo(LessonTime("ZoomOut") - 0.05);
+    EXPECT_TRUE(Codes::Modules::UISystem::UISystemManager::Instance()->topStickers());
+    EXPECT_FLOAT_EQ(tutorial->frameTransform->localScale().x, tutorial->zoomStartScale);
+    StepTo(LessonTime("ZoomOut") + tutorial->zoomOutFrameDuration + 0.05);
+    EXPECT_NEAR(tutorial->frameTransform->localScale().x, 1.0f, 1e-4);
+    EXPECT_NEAR(tutorial->cutsceneTransform->localScale().x, 0.8f, 1e-4);
+    EXPECT_EQ(tutorial->pauseCamera->transform().parent(), &engine::Camera::main()->transform());
 
     const double fidget = LessonTime("ShowFidgetToyGuide") + 0.5, notebook = LessonTime("ShowNotebookGuide") + 0.5,
                  basic = LessonTime("ShowBasicKeysGuide") + 0.5;
