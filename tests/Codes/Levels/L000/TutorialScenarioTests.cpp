@@ -290,7 +290,7 @@ TEST_F(TutorialTest, TheTimelineTeachesTheLessonsInOrderAndEndsTheLevel) {
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-TEST_F(TutorialTest, TheHandIgnoresMovesAndTouchesUntilTheBasicKeysLesson) {
+TEST_F(TutorialTest, TheHandIgnoresMovesUntilTheBasicKeysLesson) {
     Load();
     const engine::Vector3 start = actor->transform().position();
     // From "Interaction" on the hand's input is live, but the lesson has not allowed it yet.
