@@ -40,9 +40,9 @@ MOMENTS_LEVEL_SCENE("L004") {
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L004", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.camera->gameObject().AddComponent<Container::ViewController::CinemachineBrainController>();
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-6, 8.2f, 10}, .page = {25, -8.6f, 10}, .titleSortingOrder = 900});
     rig.frame->width = 34.5f;
     rig.frame->height = 19.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.frameOutlineControl = rig.frame;
 
     auto& bell = AddProp("l004_class_bell", &rig.camera->transform(), {13, 6, 10}, {3, 3}, 950);
