@@ -334,13 +334,9 @@ MOMENTS_LEVEL_SCENE("L000") {
 
     // ---- cameras and the frame
     auto rig = Scenes::Templates::AddLevelCameraRig("L000", layout::kCameraSize, kPage);
-    // The title at the panel's top left, the page number at its bottom right, both inside it.
-    Scenes::Templates::AddLevelTexts(rig, flow,
-                                     {.title = {-9.0f, 7.7f, 10}, .page = {14.3f, -7.9f, 10}, .titleFontSize = 11, .pageFontSize = 9,
-                                      .titleColor = kInk, .pageColor = kInk, .titleRectSize = {13, 1.6f},
-                                      .pageRectSize = {2.4f, 1.2f}, .pageAlignedBottomRight = true});
     rig.frame->width = layout::kFrameWidth;
     rig.frame->height = layout::kFrameHeight;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 11, .pageFontSize = 9, .titleColor = kInk, .pageColor = kInk});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, layout::kCameraSize);
     auto& pauseCameraObject = engine::GameObject::Create("PauseCamera", &flowObject.transform());
     auto& pauseCamera = pauseCameraObject.AddComponent<engine::Camera>();
