@@ -642,9 +642,13 @@ void PhysicsWorld2D::Unsynced(Collider2D& c) {
     resync_ = true;
 }
 
-void PhysicsWorld2D::ColliderChanged(Collider2D& c) { Unsynced(c); }
+void PhysicsWorld2D::ColliderChanged(Collider2D& c) {
+    Unsynced(c);
+    materialsSeenValid_ = false;  // its material may have been replaced (and the old one freed)
+}
 
 void PhysicsWorld2D::BodyMaterialChanged(Rigidbody2D& rb) {
+    materialsSeenValid_ = false;  // also for colliders using it that are not attached now
     for (Collider2D* c : rb.attached_) {
         c->shapeChanged_ = true;
         Unsynced(*c);
