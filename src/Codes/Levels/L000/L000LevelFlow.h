@@ -8,7 +8,9 @@
 //   - leaving "Entry" puts the UI system in tutorial mode, leaving "End" takes it out again; no
 //     exit line is logged for any state.
 // It registers none of the usual pause-menu callbacks (the stickers debut through the lessons'
-// ZoomOut) and no do-nothing detection: the tutorial's one achievement belongs to the flow.
+// ZoomOut). The do-nothing detection runs as in every level: a player who touches no key gets
+// the level's do-nothing achievement (L000_A0, the only one) when "End" begins, and the flow's
+// own unlock a moment later is then refused (its line is still written).
 // No code leaves "Introduction" or "End": the scene's graph does; "End" itself comes from the
 // lessons' ToEnd.
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -30,7 +32,6 @@ protected:
     void OnStateEntered(MorvLib::FStateMachine::IState& state) override;
     void OnStateExited(MorvLib::FStateMachine::IState& state) override;
     void RegisterPauseMenuStateCallbacks() override {}
-    void RegisterDoNothingCallbacks() override {}
 
 private:
     static void SetTutorialMode(bool on);

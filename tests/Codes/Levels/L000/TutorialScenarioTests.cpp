@@ -286,7 +286,8 @@ TEST_F(TutorialTest, TheTimelineTeachesTheLessonsInOrderAndEndsTheLevel) {
     EXPECT_EQ(unlockNotices, 1);
     const std::string saved = engine::SettingsStore::Current().GetString("AchievementStatusMap", "");
     EXPECT_NE(saved.find("L000_A0"), std::string::npos) << saved;
-    EXPECT_FALSE(Logged("Unlock level do nothing achievement")) << "the tutorial has no do-nothing detection";
+    // No key was touched: the do-nothing detection gives the same achievement first.
+    EXPECT_TRUE(Logged("Unlock level do nothing achievement"));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
