@@ -29,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "scenes/L000GameStart/StartMenuScene.h"
+#include "scenes/Templates/LevelScene.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ using namespace Codes::Levels::L000GameStart;
 using Scenes::L000GameStart::kButtonSpacing;
 using Scenes::L000GameStart::kButtonTop;
 
-constexpr float kPixelsPerUnit = 100.0f;
 
-engine::SpriteRenderer& Picture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size, int order) {
-    auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::Sprite::CreatePlaceholder(sprite, size * kPixelsPerUnit));
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
 
 engine::WorldText& Words(engine::Transform& parent, const std::string& text, float points, const engine::Vector2& size,
                          const engine::Color& color, int order, const engine::Vector3& at = {0, 0, 0}) {
@@ -61,7 +55,7 @@ engine::WorldText& Words(engine::Transform& parent, const std::string& text, flo
 
 // The edition's title, loaded by its address when the menu starts.
 void BuildEditionTitle(engine::GameObject& root) {
-    Picture(root, "startmenu_title_cn_qorm", {8.4f, 2.1f}, 5);
+    Scenes::Templates::AddPicture(root, "startmenu_title_cn_qorm", {8.4f, 2.1f}, 5);
     Words(root.transform(), "片刻人生", 9, {8, 1.2f}, engine::Color(0.22f, 0.16f, 0.12f, 1), 6, {0, 0.2f, 0});
     Words(root.transform(), "MOMENTS", 3.5f, {8, 0.5f}, engine::Color(0.45f, 0.36f, 0.3f, 1), 6, {0, -0.7f, 0});
 }
@@ -111,7 +105,7 @@ ENGINE_SCENE("L000GameStart") {
     titlePlace.transform().SetPosition({0, 3.2f, 0});
     auto& swap = titlePlace.AddComponent<GameStartTitleChange>();
     auto& builtIn = engine::GameObject::Create("OriginalTitle", &titlePlace.transform());
-    Picture(builtIn, "startmenu_title_builtin", {8.4f, 2.1f}, 5);
+    Scenes::Templates::AddPicture(builtIn, "startmenu_title_builtin", {8.4f, 2.1f}, 5);
     Words(builtIn.transform(), "Moments", 8, {8, 1.4f}, ink, 6);
     swap.originalTitle = &builtIn.transform();
     swap.needChangeTitle = true;
@@ -127,12 +121,12 @@ ENGINE_SCENE("L000GameStart") {
     for (int i = 0; i < 5; ++i) {
         auto& button = engine::GameObject::Create(names[i], &buttons.transform());
         button.transform().SetPosition({0, kButtonTop - kButtonSpacing * static_cast<float>(i), 0});
-        Picture(button, std::string("startmenu_btn_") + names[i], {4.2f, 0.8f}, 10);
+        Scenes::Templates::AddPicture(button, std::string("startmenu_btn_") + names[i], {4.2f, 0.8f}, 10);
         button.AddComponent<engine::BoxCollider2D>().SetSize({4.2f, 0.8f});
         auto& circle = engine::GameObject::Create("SelectedCircle", &button.transform());
         circle.transform().SetLocalPosition({-2.55f, 0, 0});
         // The circle's fill ("_Fill", 0 empty to 1 full) lives on its material.
-        Picture(circle, "startmenu_selected_circle", {0.5f, 0.5f}, 11).SetMaterial(circleMaterial);
+        Scenes::Templates::AddPicture(circle, "startmenu_selected_circle", {0.5f, 0.5f}, 11).SetMaterial(circleMaterial);
         Words(button.transform(), labels[i], 4.2f, {3.6f, 0.7f}, ink, 12);
         auto& item = button.AddComponent<GameStartMenuClickableItem>();
         item.selectedCircle = &circle.transform();
@@ -146,7 +140,7 @@ ENGINE_SCENE("L000GameStart") {
     auto& window = engine::GameObject::Create("DisclaimerWindow");
     window.AddComponent<DisclaimerWindowController>();
     auto& card = engine::GameObject::Create("Backdrop", &window.transform());
-    Picture(card, "startmenu_disclaimer_card", {12, 7}, 100);
+    Scenes::Templates::AddPicture(card, "startmenu_disclaimer_card", {12, 7}, 100);
     card.AddComponent<engine::BoxCollider2D>().SetSize({19.2f, 10.8f});
     Words(window.transform(), "免责声明", 6, {10, 0.9f}, ink, 101, {0, 2.5f, 0});
     Words(window.transform(),
@@ -154,7 +148,7 @@ ENGINE_SCENE("L000GameStart") {
           {11, 2.4f}, ink, 101, {0, 0.4f, 0});
     auto& confirm = engine::GameObject::Create("ConfirmButton", &window.transform());
     confirm.transform().SetLocalPosition({0, -2.4f, 0});
-    Picture(confirm, "startmenu_disclaimer_confirm", {3, 0.9f}, 102);
+    Scenes::Templates::AddPicture(confirm, "startmenu_disclaimer_confirm", {3, 0.9f}, 102);
     confirm.AddComponent<engine::BoxCollider2D>().SetSize({3, 0.9f});
     Words(confirm.transform(), "我知道了", 4, {2.8f, 0.8f}, ink, 103);
     auto& confirmItem = confirm.AddComponent<DemoDisclaimerConfirmClickableItem>();

@@ -31,15 +31,8 @@ namespace {
 using namespace Codes::Levels::L000Title;
 using Codes::Modules::Localization::LocTextMeshElement;
 
-constexpr float kPixelsPerUnit = 100.0f;
 const engine::Color kInk(0.22f, 0.18f, 0.15f, 1);
 
-engine::SpriteRenderer& Picture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size, int order) {
-    auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::Sprite::CreatePlaceholder(sprite, size * kPixelsPerUnit));
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
 
 engine::WorldText& Words(engine::Transform& parent, const std::string& name, float points, const engine::Vector2& size,
                          int order, const engine::Vector3& at = {0, 0, 0}) {
@@ -68,7 +61,7 @@ engine::GameObject& TitleButton(engine::Transform& parent, const std::string& na
                                 const engine::Vector2& size) {
     auto& button = engine::GameObject::Create(name, &parent);
     button.transform().SetLocalPosition(at);
-    Picture(button, "title_" + name, size, 10);
+    Scenes::Templates::AddPicture(button, "title_" + name, size, 10);
     button.AddComponent<engine::BoxCollider2D>().SetSize(size);
     button.AddComponent<GameTitleClickableItem>().manualButtonIndex = index;
     return button;
@@ -91,7 +84,7 @@ MOMENTS_LEVEL_SCENE("L000Title") {
     // ---- the game's name
     auto& title = engine::GameObject::Create("GameTitle");
     title.transform().SetPosition({0, 2.4f, 0});
-    Picture(title, "title_logo", {9.6f, 3.0f}, 5);
+    Scenes::Templates::AddPicture(title, "title_logo", {9.6f, 3.0f}, 5);
     Words(title.transform(), "Name", 9, {9, 1.4f}, 6, {0, 0.4f, 0}).SetText("Moments");
     Words(title.transform(), "Subtitle", 4, {9, 0.6f}, 6, {0, -0.8f, 0}).SetText("片刻人生");
 
@@ -101,7 +94,7 @@ MOMENTS_LEVEL_SCENE("L000Title") {
 
     auto& arrow = engine::GameObject::Create("SelectArrow", &managerObject.transform());
     arrow.transform().SetLocalPosition({GameTitleAppManager::kArrowX, GameTitleAppManager::kSettingsArrowY, 0});
-    Picture(arrow, "title_select_arrow", {0.7f, 0.6f}, 11);
+    Scenes::Templates::AddPicture(arrow, "title_select_arrow", {0.7f, 0.6f}, 11);
     Words(arrow.transform(), "Mark", 4, {0.7f, 0.6f}, 12).SetText("▶");
 
     auto& settings = TitleButton(managerObject.transform(), "SettingsOption", 0,

@@ -111,8 +111,13 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
                                 const engine::Vector2& size, int sortingOrder) {
     auto& go = engine::GameObject::Create(name, parent);
     go.transform().SetLocalPosition(localPosition);
+    return AddPicture(go, name, size, sortingOrder);
+}
+
+engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,
+                                   int sortingOrder) {
     auto& r = go.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f}));
+    r.SetSprite(engine::Sprite::CreatePlaceholder(sprite, {size.x * 100.0f, size.y * 100.0f}));
     r.SetSortingOrder(sortingOrder);
     return r;
 }

@@ -70,8 +70,12 @@ engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& 
                                         float orthographicSize, engine::Transform* follow = nullptr,
                                         const engine::Vector3& followOffset = {0, 0, -10});
 
-// A sprite with a stand-in picture named `name` (its colour tells objects apart), `size` in
-// world units.
+// A sprite renderer on `go` showing a stand-in picture named `sprite` (its colour tells objects
+// apart), `size` in world units.
+engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,
+                                   int sortingOrder = 0);
+
+// A new object `name` under `parent` with a stand-in picture of the same name (see AddPicture).
 engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                                 const engine::Vector2& size, int sortingOrder = 0);
 
