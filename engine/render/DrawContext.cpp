@@ -554,9 +554,10 @@ void DrawContext::Clear(const Color& color) {
     Flush();
     auto& device = RenderDevice::Get();
     // A clear of the whole target needs no earlier content brought to the device first.
-    if (DrawsIntoTarget() && !clipped_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
-        viewport_.xMax() >= static_cast<float>(target_->width()) && viewport_.yMax() >= static_cast<float>(target_->height()))
-        target_->DiscardContent();
+    const bool whole = DrawsIntoTarget() && !clipped_ && viewport_.xMin() <= 0.0f && viewport_.yMin() <= 0.0f &&
+                       viewport_.xMax() >= static_cast<float>(target_->width()) &&
+                       viewport_.yMax() >= static_cast<float>(target_->height());
+    if (whole) target_->DiscardContent();
     BindDrawTarget();
     Color stored = target_->Stored(color);
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
@@ -565,6 +566,7 @@ void DrawContext::Clear(const Color& color) {
     SDL_RenderFillRect(device.renderer(), &r);
     ++device.stats().drawCalls;
     if (DrawsIntoTarget()) target_->MarkDeviceWritten();
+    if (whole) target_->MarkDeviceFilled(stored);  // a CPU copy needs no readback until the next draw
 }
 
 void DrawContext::Flush() {
@@ -893,6 +895,9 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     // Only a quad of two triangles that fills a rectangle of whole pixels, in one colour, with
     // an affine texture coordinate (as the device draws it).
     if (indices.size() != 6 || vertices.size() < 3) return false;
+    // One thread copies a picture about three times slower than the device does: only with
+    // workers to share it is the CPU stage the faster.
+    if (parallel::WorkerCount() < 3) return false;
     const Matrix4x4 toClip = viewProjection_ * objectToWorld;
     const int count = static_cast<int>(vertices.size());
     double xs[6], ys[6];

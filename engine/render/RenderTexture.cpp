@@ -107,6 +107,17 @@ void RenderTexture::EnsureCpu() const {
     if (cpuValid_) return;
     size_t count = static_cast<size_t>(width_) * height_;
     const bool words = keepsWords();
+    if (deviceValid_ && deviceFilled_ && words) {
+        // One colour everywhere (whole bytes already): no need to read it back.
+        words_.resize(count);
+        const uint32_t word = pixel_words::Pack(fillColor_);
+        parallel::For(0, height_, kConvertRows, [&](int from, int to) {
+            std::fill(words_.begin() + static_cast<ptrdiff_t>(from) * width_,
+                      words_.begin() + static_cast<ptrdiff_t>(to) * width_, word);
+        });
+        cpuValid_ = true;
+        return;
+    }
     if (deviceValid_) {
         auto* self = const_cast<RenderTexture*>(this);
         auto& device = RenderDevice::Get();
@@ -188,7 +199,14 @@ SDL_Texture* RenderTexture::DeviceTexture() {
 void RenderTexture::MarkDeviceWritten() {
     deviceValid_ = true;
     cpuValid_ = false;
+    deviceFilled_ = false;
     ++updateCount_;
+}
+
+void RenderTexture::MarkDeviceFilled(const Color& stored) {
+    if (!deviceValid_ || cpuValid_) return;
+    deviceFilled_ = true;
+    fillColor_ = stored;
 }
 
 std::vector<uint32_t>& RenderTexture::CpuWords() {
@@ -206,6 +224,7 @@ std::vector<Color>& RenderTexture::CpuPixels() {
 void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
     deviceValid_ = false;
+    deviceFilled_ = false;
     ++updateCount_;
 }
 
@@ -213,11 +232,13 @@ void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;
     deviceValid_ = false;
+    deviceFilled_ = false;
 }
 
 void RenderTexture::OnDeviceLost() {
     if (deviceValid_ && !cpuValid_) EnsureCpu();
     deviceValid_ = false;
+    deviceFilled_ = false;
     deviceHandle() = {};
 }
 

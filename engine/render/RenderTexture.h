@@ -85,6 +85,10 @@ public:
     SDL_Texture* DeviceTexture();
     // The device texture was drawn into: the CPU copy is out of date.
     void MarkDeviceWritten();
+    // The device texture was just filled whole with one stored colour (after MarkDeviceWritten):
+    // until it is next drawn into, a CPU copy of a format kept as words is that colour everywhere,
+    // made without a readback.
+    void MarkDeviceFilled(const Color& stored);
     // True for the formats whose CPU copy is ARGB words (CpuWords), false for those kept as
     // colours (CpuPixels).
     bool keepsWords() const { return format_ == RenderTextureFormat::ARGB32 || format_ == RenderTextureFormat::Default; }
@@ -108,6 +112,8 @@ private:
     mutable bool created_ = false;
     mutable bool cpuValid_ = false;     // pixels_ holds the content
     mutable bool deviceValid_ = false;  // the device texture holds the content
+    bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
+    Color fillColor_;
     mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours
     mutable std::vector<uint32_t> words_;  // the CPU copy of the formats kept as words
 };
