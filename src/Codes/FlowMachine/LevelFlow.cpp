@@ -314,9 +314,9 @@ void LevelFlowBase::WirePendingStateEvents() {
     }
 }
 
-void LevelFlowBase::TriggerIntroductionAfterLoad(BaseStateMainFlow& flow) {
+bool LevelFlowBase::TriggerIntroductionAfterLoad(BaseStateMainFlow& flow) {
     if (auto* level = dynamic_cast<LevelFlowBase*>(&flow)) level->WirePendingStateEvents();
-    flow.TriggerState(Defines::Introduction);
+    return flow.TriggerState(Defines::Introduction);
 }
 
 bool LevelFlowBase::WireNextStateEvent() {

@@ -114,6 +114,13 @@ void LevelScenarioFixture::LoadLevel(const std::string& scene) {
     e.step(1);
 }
 
+void LevelScenarioFixture::LoadSceneWithoutFlow(const std::string& scene) {
+    loadTime_ = introductionTime_ = engine::Time::time();
+    introductionUnscaledTime_ = engine::Time::unscaledTime();
+    started_ = true;
+    engine::SceneManager::LoadSceneNow(scene);
+}
+
 double LevelScenarioFixture::Now() const { return engine::Time::time() - introductionTime_; }
 
 void LevelScenarioFixture::StepSeconds(double seconds) {

@@ -36,6 +36,9 @@ protected:
     // one more frame. Game times count from the "Introduction".
     void LoadLevel(const std::string& scene);
     Codes::FlowMachine::BaseStateMainFlow* Flow() const { return flow_.get(); }
+    // Loads a scene that has no level flow (the title screen) without running a frame; game
+    // times and the log count from here.
+    void LoadSceneWithoutFlow(const std::string& scene);
 
     // Scaled seconds since "Introduction".
     double Now() const;
