@@ -102,10 +102,10 @@ MOMENTS_LEVEL_SCENE("L001") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L001", 14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-11, 11.5f, 10}, .page = {22, -12, 10}, .titleFontSize = 14, .pageFontSize = 12});
     // The frame outlines the whole view of the main camera.
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");

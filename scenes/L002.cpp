@@ -422,9 +422,9 @@ MOMENTS_LEVEL_SCENE("L002") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L002", 10.0f, engine::Color(0.55f, 0.42f, 0.3f, 1));
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-16, 8.5f, 10}, .page = {16, -8.8f, 10}, .titleColor = {0.15f, 0.1f, 0.08f, 1}, .pageColor = {0.15f, 0.1f, 0.08f, 1}});
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.15f, 0.1f, 0.08f, 1}, .pageColor = {0.15f, 0.1f, 0.08f, 1}});
     flow.introCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {layout::kToasterPosition.x, layout::kToasterPosition.y + 1.0f, -10}, 5.5f);
     flow.mainCamera = &Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 10.0f);
 

@@ -184,10 +184,9 @@ MOMENTS_LEVEL_SCENE("L003") {
 
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L003", 6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-3.0f, 5.1f, 10}, .page = {8.9f, -5.2f, 10}, .titleFontSize = 8, .pageFontSize = 7,
-                                                 .titleRectSize = {14, 1.4f}, .pageRectSize = {2, 1}, .pageAlignedBottomRight = true});
     rig.frame->width = 20.6f;
     rig.frame->height = 11.4f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 8, .pageFontSize = 7});
     // The split of the board view: the street panel and the board panel slide beside the view.
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     auto& streetPanel = engine::GameObject::Create("CutscenePanelStreet", &rig.camera->transform());

@@ -6,9 +6,10 @@
 // Layout (see scenes/L004/L004Scene.h): the desk top around (0, 0), the classroom's front with
 // the teacher, the blackboard and the clock around (0, 30), the inside of the desk around
 // (0, -30). Four virtual cameras: the desk camera (lowest priority, never switched), the top
-// and down cameras the flow switches by view, and the introduction camera over the whole
-// classroom, live until "Introduction". The main camera's brain carries the blend-time
-// control. The pupil's hand, the pencil, the drawing pages and the puzzle inside the desk come
+// and down cameras the flow switches by view, and the introduction camera on the classroom's
+// front, live until "Introduction" (the blend then carries the view down to the desk top). Every
+// camera frames a view of the main camera's size, which the level frame outlines. The main
+// camera's brain carries the blend-time control. The pupil's hand, the pencil, the drawing pages and the puzzle inside the desk come
 // from scenes/L004/DeskScene.h, placed at "Desk/HandPlace" and "DeskInside/DeskPuzzle" and
 // using the classroom's eraser, hand-area triggers, drawable areas and book picture; a close-up
 // camera over the inner book serves the drawing view. No art exists: every picture is a stand-in named
@@ -40,9 +41,9 @@ MOMENTS_LEVEL_SCENE("L004") {
     // ---- cameras
     auto rig = Scenes::Templates::AddLevelCameraRig("L004", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.camera->gameObject().AddComponent<Container::ViewController::CinemachineBrainController>();
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-6, 8.2f, 10}, .page = {25, -8.6f, 10}, .titleSortingOrder = 900});
     rig.frame->width = 34.5f;
     rig.frame->height = 19.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.frameOutlineControl = rig.frame;
 
     auto& bell = AddProp("l004_class_bell", &rig.camera->transform(), {13, 6, 10}, {3, 3}, 950);
@@ -60,7 +61,7 @@ MOMENTS_LEVEL_SCENE("L004") {
     auto& down = Scenes::Templates::AddVirtualCamera(rig, "VcamDown", {0, -30, -10}, 10.0f);
     down.SetPriority(20);
     down.gameObject().SetActive(false);
-    auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {0, 12, -10}, 30.0f);
+    auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", Scenes::L004::kClassFrontCentre + engine::Vector3(0, 0, -10), 10.0f);
     intro.SetPriority(30);
     flow.cameraTop = &top;
     flow.cameraDown = &down;

@@ -155,9 +155,9 @@ MOMENTS_LEVEL_SCENE("L005") {
 
     // ---- cameras: the street, and the view through the window
     auto rig = Scenes::Templates::AddLevelCameraRig("L005", 9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-9, 7.6f, 10}, .page = {14.5f, -8, 10}, .titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = engine::Color::white()});
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = engine::Color::white()});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, -1, -10}, 9.0f);
     auto& vcamInside = Scenes::Templates::AddVirtualCamera(rig, "VcamInside", Scenes::L005::kWindowView + engine::Vector3{0, 0, -10}, 9.0f);

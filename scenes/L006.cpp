@@ -190,9 +190,9 @@ MOMENTS_LEVEL_SCENE("L006") {
 
     // ---- camera
     auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
-    Scenes::Templates::AddLevelTexts(rig, flow, {.title = {-10.0f, 8.4f, 10}, .page = {15.5f, -8.8f, 10}, .pageColor = engine::Color::white()});
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
 
     // ---- the phone and its screen
     auto& phone = engine::GameObject::Create("Phone");

@@ -1,8 +1,10 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
-// UI event systems, held by GamePersistentManager, and the achievement system (manager, sticker
-// unlock queue, notification stack; no notification template is authored yet). The canvas is
-// 720 units tall whatever the screen.
+// UI event system objects, held by GamePersistentManager, and the achievement system (manager,
+// sticker unlock queue, notification stack; no notification template is authored yet). The
+// canvas is 720 units tall whatever the screen. "UIEventSystem", which the manager switches on,
+// carries the game's one UI event system: pointer clicks reach the persistent panels (pause menu,
+// settings, level choice) in every scene, and a scene adds none of its own while it is live.
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/NotificationStack.h"
 #include "Codes/Modules/AchievementSystem/UnlockStickerStack.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 ENGINE_SCENE("_Persistent") {
@@ -29,6 +32,7 @@ ENGINE_SCENE("_Persistent") {
     auto& pauseMenuRoot = engine::GameObject::CreateWith<engine::RectTransform>("PauseMenuRoot", &canvas.transform());
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());
+    uiEventSystem.AddComponent<engine::EventSystem>();
     uiEventSystem.SetActive(false);
     auto& achievements = engine::GameObject::Create("AchievementSystem", &root.transform());
     auto& unlockStickers = achievements.AddComponent<Codes::Modules::AchievementSystem::UnlockStickerStack>();

@@ -172,9 +172,9 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     wordController.strongSpeed = 9.0f;
     wordController.strongEmissionRate = 8.0f;
 
-    // ---- the wall clock
+    // ---- the wall clock, in the top view's upper right corner, inside the frame
     auto& clockObject = engine::GameObject::Create("WallClock", &root.transform());
-    clockObject.transform().SetLocalPosition({16, 7, 0});
+    clockObject.transform().SetLocalPosition({15, 6.5f, 0});
     auto& face = AddProp("l004_clock_face", &clockObject.transform(), {0, 0, 0}, {4, 4}, -15);
     auto hand = [&](const std::string& name, float length, float width, int order) {
         auto& pivot = engine::GameObject::Create(name + "Pivot", &clockObject.transform());

@@ -4,7 +4,8 @@
 // World layout (units): three places, one virtual camera each (orthographic, half-height 10):
 // the desk top around (0, 0) (the middle view, the default), the classroom's front with the
 // teacher and the blackboard around (0, 30) (the top view), the inside of the desk around
-// (0, -30) (the down view). The introduction camera looks at the whole classroom from above.
+// (0, -30) (the down view). The introduction camera looks at the classroom's front too, so the
+// introduction's blend moves the view from the teacher down to the desk top.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "scenes/Templates/LevelScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -132,22 +133,34 @@ void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vect
 }
 
 void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
+    // The frame lies centred on the camera's axis (see AddLevelCameraRig); the texts share its plane.
+    const engine::Vector3 frameCentre = rig.frame->transform().localPosition();
+    const float halfWidth = rig.frame->width * 0.5f;
+    const float halfHeight = rig.frame->height * 0.5f;
+    const float inset = layout.inset >= 0.0f ? layout.inset : rig.frame->height * 0.03f;
+    const float innerWidth = std::max(0.0f, rig.frame->width - 2.0f * inset);
+    auto lineHeight = [](float points) { return points * engine::WorldText::kUnitsPerPoint * 2.0f; };
+
     auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition(layout.title);
+    titleObject.transform().SetLocalPosition(frameCentre + engine::Vector3(-halfWidth + inset, halfHeight - inset, 0));
     auto& title = titleObject.AddComponent<engine::WorldText>();
-    if (layout.titleRectSize.x > 0.0f) title.SetRectSize(layout.titleRectSize);
+    title.SetPivot({0.0f, 1.0f});
+    title.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    title.SetRectSize({innerWidth * 0.75f, lineHeight(layout.titleFontSize)});
     title.SetFontSize(layout.titleFontSize);
     title.SetColor(layout.titleColor);
-    if (layout.titleSortingOrder != 0) title.SetSortingOrder(layout.titleSortingOrder);
+    title.SetSortingOrder(layout.sortingOrder);
     flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+
     auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
-    pageObject.transform().SetLocalPosition(layout.page);
+    pageObject.transform().SetLocalPosition(frameCentre + engine::Vector3(halfWidth - inset, -halfHeight + inset, 0));
     auto& page = pageObject.AddComponent<engine::WorldText>();
-    if (layout.pageRectSize.x > 0.0f) page.SetRectSize(layout.pageRectSize);
-    if (layout.pageAlignedBottomRight)
-        page.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Bottom);
+    page.SetPivot({1.0f, 0.0f});
+    page.SetAlignment(engine::HorizontalAlignment::Right, engine::VerticalAlignment::Bottom);
+    page.SetRectSize({std::min(innerWidth, lineHeight(layout.pageFontSize) * 3.0f), lineHeight(layout.pageFontSize)});
     page.SetFontSize(layout.pageFontSize);
     page.SetColor(layout.pageColor);
+    page.SetSortingOrder(layout.sortingOrder);
     flow.pageText = &page;
 }
 

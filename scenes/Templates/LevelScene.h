@@ -79,18 +79,19 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int));
 
 // The level's title ("LevelTitleText", localised through the flow's titleText) and page number
-// ("PageText", the flow's pageText) as world texts on the level camera, in the camera's space.
+// ("PageText", the flow's pageText) as world texts on the level camera, placed inside the rig's
+// frame as it is sized when this is called (set the frame's width and height first): the title's
+// box hangs from the frame's top-left corner (pivot and alignment top-left), the page's box
+// stands on the bottom-right corner (pivot and alignment bottom-right), both `inset` inside the
+// frame's edges (a negative inset: 3% of the frame's height), drawn above the level's pictures and
+// below its close-up panels and the frame (sorting order 800).
 struct LevelTextsLayout {
-    engine::Vector3 title;
-    engine::Vector3 page;
     float titleFontSize = 12.0f;
     float pageFontSize = 10.0f;
     engine::Color titleColor{0.15f, 0.2f, 0.3f, 1};
     engine::Color pageColor{0.15f, 0.2f, 0.3f, 1};
-    engine::Vector2 titleRectSize{0, 0};  // zero keeps the text's own box
-    engine::Vector2 pageRectSize{0, 0};
-    bool pageAlignedBottomRight = false;
-    int titleSortingOrder = 0;  // zero keeps the text's own order
+    float inset = -1.0f;
+    int sortingOrder = 800;
 };
 void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
 

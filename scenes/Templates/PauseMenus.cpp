@@ -100,6 +100,8 @@ Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::
     fill->name = "SelectCircleFill";
     fill->SetFloat("_Fill", 1.0f);
     circleImage.SetMaterial(fill);
+    // The circle lies over the selected option: it shows the selection and lets clicks through.
+    circleImage.SetRaycastTarget(false);
     options.selectCircle = &circleImage;
     auto& filterObject = engine::GameObject::CreateWith<engine::RectTransform>("ScreenFilter", &root.transform());
     auto& filterRect = static_cast<engine::RectTransform&>(filterObject.transform());

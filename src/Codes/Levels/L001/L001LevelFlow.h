@@ -19,7 +19,14 @@ public:
 
     engine::Ref<Common::Audio::GlobalVolumeControl> globalVolumeControl;
 
-    L001LevelFlow() { levelDataTableId = kLevelId; }
+    // The level's own sound bank (its music and ambience loops): unloaded when the flow is
+    // destroyed, which stops what it still plays.
+    static constexpr const char* kSoundBankName = "L001";
+
+    L001LevelFlow() {
+        levelDataTableId = kLevelId;
+        levelSoundBankName = kSoundBankName;
+    }
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::BirthContainer::Container(); }
 
     void OnEnterIntroductionState();

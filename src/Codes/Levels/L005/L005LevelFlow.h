@@ -64,7 +64,14 @@ public:
     float zoomInTime = 2.0f;
     float rainFadeTime = 3.0f;
 
-    L005LevelFlow() { levelDataTableId = kLevelId; }
+    // The level's own sound bank (its music and ambience loops): unloaded when the flow is
+    // destroyed, which stops what it still plays.
+    static constexpr const char* kSoundBankName = "L005";
+
+    L005LevelFlow() {
+        levelDataTableId = kLevelId;
+        levelSoundBankName = kSoundBankName;
+    }
     MorvLib::MVCContainer::IFrameworkContainer* Container() override {
         return Container::WaitRainStopContainer::Container();
     }

@@ -6,6 +6,7 @@
 #include "Codes/Levels/L005/Container/ViewController/LeafAndBubbles.h"
 #include "Codes/Levels/L005/Gameplay/Markers.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
@@ -247,9 +248,19 @@ void WaitRainStopMainActorController::AddKappaLeaf(Container::ViewController::Le
     if (auto* shadow = leaf.GetLeafShadowTransform()) shadow->SetParent(&transform(), true);
 }
 
+engine::Vector2 WaitRainStopMainActorController::HeldMove() {
+    auto* input = GetInputController();
+    auto* actions = input ? input->PlayerInputActions() : nullptr;
+    engine::InputAction* move = actions ? actions->m_Player_Move : nullptr;
+    return move && move->enabled() ? move->ReadValue<engine::Vector2>() : engine::Vector2::zero();
+}
+
 void WaitRainStopMainActorController::OnViewStateChanged(EViewState view) {
     if (auto* body = adamRigidbody.get()) body->SetSimulated(view != EViewState::LookingThroughWindow);
     interactionLockout = true;
+    // Moves made through the window were not his; a stick held since then sends none until it
+    // changes, so Adam takes it as it is now.
+    if (view == EViewState::LookingAtStore) PerformMove(HeldMove());
 }
 
 void WaitRainStopMainActorController::OnAdamStandingChanged(EAdamStanding standing) {

@@ -2,7 +2,9 @@
 // Adam in the rain level. Wet (the model's isWet), he shows the wet skin, stands frozen without
 // input and, once "Interaction" began, walks by himself to the nearest heater target; dry, he is
 // the player's. He holds the pug or the kappa's leaf over his head (hands up, the Top slot shown),
-// looks through the shop window (the interaction button then drives the bullet minigame), is
+// looks through the shop window (the interaction button then drives the bullet minigame and his
+// moves are ignored; back at the store he takes the stick as it is held then, since a held stick
+// sends no new move until it changes), is
 // splashed by cars through the puddle ("L005_A0" 1.5 s later) and shoved by pedestrians. Holding
 // something over his head gives "L005_A1". The flow calls EndWalk when the rain has stopped:
 // Adam walks off and "Exit" follows exitDelay seconds later.
@@ -113,6 +115,8 @@ private:
     void UnlockHoldAboveHead();
     void ChangePugForce();
     void PlayClip(const std::string& clip);
+    // The move the player holds now (zero while Adam's input is off).
+    engine::Vector2 HeldMove();
 
     TesskUtil::Core::FluentExt::RxTimerInfo pugForceTimer_;
     bool carSplashAchievementUnlocked_ = false;

@@ -16,7 +16,14 @@ public:
     ENGINE_TYPE_NAME(L006LevelFlow)
     static constexpr int kLevelId = 10006;
 
-    L006LevelFlow() { levelDataTableId = kLevelId; }
+    // The level's own sound bank (its music and ambience loops): unloaded when the flow is
+    // destroyed, which stops what it still plays.
+    static constexpr const char* kSoundBankName = "L006";
+
+    L006LevelFlow() {
+        levelDataTableId = kLevelId;
+        levelSoundBankName = kSoundBankName;
+    }
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::MobileGameAdContainer::Container(); }
 
     void OnEnterIntroductionState();

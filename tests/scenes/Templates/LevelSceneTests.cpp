@@ -1,0 +1,74 @@
+// The level scenes' shared template, seen through the levels built on it: every level shows its
+// title in the frame's top-left corner and its page number in the bottom-right one, inside the
+// frame's edges.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/WorldText.h"
+
+namespace {
+
+class LevelTextsPlacementTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<const char*> {};
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+// A world text's visible characters in its camera's space (the texts are the camera's children).
+Box InCameraSpace(engine::WorldText& text) {
+    const engine::Bounds b = text.localBounds();
+    const engine::Vector3 at = text.transform().localPosition();
+    return {at.x + b.min().x, at.y + b.min().y, at.x + b.max().x, at.y + b.max().y};
+}
+
+TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
+    const std::string level = GetParam();
+    LoadLevel(level);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* frame = camera->GetComponentInChildren<FrameOutlineGroupControl>();
+    ASSERT_NE(frame, nullptr);
+    engine::Transform* titleObject = camera->transform().Find("LevelTitleText");
+    engine::Transform* pageObject = camera->transform().Find("PageText");
+    ASSERT_TRUE(titleObject && pageObject);
+    auto* title = titleObject->gameObject().GetComponent<engine::WorldText>();
+    auto* page = pageObject->gameObject().GetComponent<engine::WorldText>();
+    ASSERT_TRUE(title && page);
+    ASSERT_FALSE(title->text().empty()) << "the level's title is shown";
+    ASSERT_FALSE(page->text().empty()) << "the level's page is shown";
+
+    const engine::Vector3 c = frame->transform().localPosition();
+    const Box f{c.x - frame->width / 2, c.y - frame->height / 2, c.x + frame->width / 2, c.y + frame->height / 2};
+    const float edge = 0.15f;  // the outline's line width
+    const Box t = InCameraSpace(*title);
+    const Box p = InCameraSpace(*page);
+    SCOPED_TRACE(level + " title \"" + title->text() + "\" [" + std::to_string(t.left) + ", " + std::to_string(t.bottom) +
+                 ", " + std::to_string(t.right) + ", " + std::to_string(t.top) + "], page [" + std::to_string(p.left) + ", " +
+                 std::to_string(p.bottom) + ", " + std::to_string(p.right) + ", " + std::to_string(p.top) + "], frame [" +
+                 std::to_string(f.left) + ", " + std::to_string(f.bottom) + ", " + std::to_string(f.right) + ", " +
+                 std::to_string(f.top) + "]");
+    for (const Box& b : {t, p}) {
+        EXPECT_GT(b.left, f.left + edge);
+        EXPECT_LT(b.right, f.right - edge);
+        EXPECT_GT(b.bottom, f.bottom + edge);
+        EXPECT_LT(b.top, f.top - edge);
+    }
+    // In the corners: within a tenth of the frame's size of the edges they hang from.
+    const float nearX = frame->width * 0.1f;
+    const float nearY = frame->height * 0.1f;
+    EXPECT_LT(t.left - f.left, nearX);
+    EXPECT_LT(f.top - t.top, nearY);
+    EXPECT_LT(f.right - p.right, nearX);
+    EXPECT_LT(p.bottom - f.bottom, nearY);
+    EXPECT_LT(t.right, c.x + frame->width * 0.4f) << "the title stays in the frame's left part";
+    EXPECT_GT(p.left, c.x) << "the page number stays in the frame's right half";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTextsPlacementTest, ::testing::Values("L001", "L002", "L003", "L004", "L005", "L006"));
+
+}  // namespace
