@@ -115,6 +115,7 @@ bool Collider2D::IsTouchingLayers(int layerMask) const { return world_ && world_
 
 Collider2D::ListenerId Collider2D::AddContactListener(ContactListener listener) {
     ListenerId id = nextListener_++;
+    ++listenerAdds_;
     listeners_.push_back(std::make_shared<Listener>(Listener{id, std::move(listener)}));
     return id;
 }

@@ -168,6 +168,7 @@ private:
         uint64_t removedAt = 0;  // the listener clock when it was removed, 0 while it is in
     };
     std::vector<std::shared_ptr<Listener>> listeners_;
+    static inline uint64_t listenerAdds_ = 0;  // every listener added to any collider
     ListenerId nextListener_ = 1;
     uint64_t listenerClock_ = 0;
     int listenerLoops_ = 0;

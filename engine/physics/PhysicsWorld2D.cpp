@@ -133,6 +133,8 @@ private:
 class PhysicsWorld2D::Listener : public b2ContactListener {
 public:
     explicit Listener(PhysicsWorld2D& w) : w_(w) {}
+    void BeginContact(b2Contact* contact) override { w_.ContactChanged(contact, true); }
+    void EndContact(b2Contact* contact) override { w_.ContactChanged(contact, false); }
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
         // The velocities before the solver changes them: what the impact is measured with. Only
         // for pairs someone may hear (the others are told to nobody; drops in a pile are many).
@@ -254,7 +256,10 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         j->world_ = nullptr;
         j->joint_ = nullptr;
     }
-    if (world_) world_->SetDestructionListener(nullptr);
+    if (world_) {
+        world_->SetDestructionListener(nullptr);
+        world_->SetContactListener(nullptr);
+    }
 }
 
 void PhysicsWorld2D::Init(Engine& engine) {
@@ -301,6 +306,7 @@ void PhysicsWorld2D::SetLayerMask(int layer, uint32_t mask) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    Touched();
     for (Collider2D* c : colliders_)
         for (b2Fixture* f : c->fixtures_) f->Refilter();
     triggersStale_ = true;
@@ -337,6 +343,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     def.fixedRotation = rb.freezeRotation();
     def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
     def.enabled = rb.simulated_ && rb.gameObject().activeInHierarchy();
+    Touched();
     rb.body_ = world_->CreateBody(&def);
     rb.syncedVersion_ = rb.transform().hierarchyVersion();
     rb.syncedAngle_ = pose.angle;
@@ -355,6 +362,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     rb.attached_.clear();
     if (rb.body_) {
         WakeContacts(rb.body_);
+        Touched();
         world_->DestroyBody(rb.body_);  // its fixtures and joints say goodbye
         rb.body_ = nullptr;
     }
@@ -371,7 +379,11 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
     EraseById(colliders_, &c);
     ++colliderRemovals_;
     if (c.changedInReport_ == reportSerial_ + 1) std::erase(marked_, &c);
-    if (c.inMaterialList_) std::erase(materialColliders_, &c);
+    if (c.inMaterialList_) {
+        std::erase(materialColliders_, &c);
+        materialsSeenValid_ = false;  // its material may go with it
+    }
+    Touched();
     if (c.reportedInWorld_ && c.reportedTrigger_) --triggersInWorld_;
     c.reportedInWorld_ = false;
     if (delivering_) {
@@ -402,19 +414,26 @@ void PhysicsWorld2D::AddJoint(Joint2D& j) {
 
 void PhysicsWorld2D::RemoveJoint(Joint2D& j) {
     EraseById(joints_, &j);
-    if (j.joint_) world_->DestroyJoint(j.joint_);
+    if (j.joint_) {
+        Touched();
+        world_->DestroyJoint(j.joint_);
+    }
     j.joint_ = nullptr;
     j.world_ = nullptr;
 }
 
 void PhysicsWorld2D::JointDestroyed(Joint2D& j) {
     j.leaving_ = true;
-    if (j.joint_) world_->DestroyJoint(j.joint_);
+    if (j.joint_) {
+        Touched();
+        world_->DestroyJoint(j.joint_);
+    }
     j.joint_ = nullptr;
 }
 
 void PhysicsWorld2D::ColliderDestroyed(Collider2D& c) {
     c.leaving_ = true;
+    Touched();
     Unsynced(c);
     bool quiet = engine_->quitRequested() || engine_->isShutDown();
     struct Gone {
@@ -503,6 +522,7 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
     float ic = rb.hasInertia_ ? rb.inertia_ : (m0 > 0.0f ? centroidInertia * mass / m0 : 0.0f);
     md.I = ic + mass * b2Dot(md.center, md.center);
     body->SetMassData(&md);
+    Touched();
 }
 
 void PhysicsWorld2D::Sync() {
@@ -522,12 +542,14 @@ void PhysicsWorld2D::Sync() {
         seenStructure_ = structure;
         seenTransformChanges_ = Transform::changes();
         ownTransformChanges_ = 0;
-    } else {
+        SeeMaterials();
+    } else if (!materialsSeenValid_ || MaterialsChanged()) {
         for (size_t i = 0; i < materialColliders_.size(); ++i) {
             Collider2D* c = materialColliders_[i];
             if (c->friction() != c->builtFriction_ || c->bounciness() != c->builtBounciness_)
                 SyncCollider(*c, structure);
         }
+        SeeMaterials();
     }
     if (massDirty_) {
         massDirty_ = false;
@@ -537,6 +559,29 @@ void PhysicsWorld2D::Sync() {
     for (Joint2D* j : joints_) SyncJoint(*j);
 }
 
+void PhysicsWorld2D::SeeMaterials() {
+    constexpr size_t kMostMaterials = 8;
+    materialsSeen_.clear();
+    materialsSeenValid_ = true;
+    for (Collider2D* c : materialColliders_) {
+        const PhysicsMaterial2D* m = c->material();
+        bool known = false;
+        for (const MaterialSeen& seen : materialsSeen_) known = known || seen.material == m;
+        if (known) continue;
+        if (!m || materialsSeen_.size() == kMostMaterials) {
+            materialsSeenValid_ = false;
+            return;
+        }
+        materialsSeen_.push_back({m, m->friction, m->bounciness});
+    }
+}
+
+bool PhysicsWorld2D::MaterialsChanged() const {
+    for (const MaterialSeen& seen : materialsSeen_)
+        if (seen.material->friction != seen.friction || seen.material->bounciness != seen.bounciness) return true;
+    return false;
+}
+
 void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     b2Body* body = rb.body_;
     if (!body) return;
@@ -544,6 +589,7 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
     if (body->IsEnabled() != want) {
         if (!want) WakeContacts(body);
         body->SetEnabled(want);
+        Touched();
         BodyMoved(rb);
     }
     Transform& t = rb.transform();
@@ -554,6 +600,7 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& rb) {
         Pose2D pose = PoseOf(t);
         float angle = rb.syncedAngle_ + WrapAngle(pose.angle - rb.syncedAngle_);
         body->SetTransform(ToB2(pose.position), angle);
+        Touched();
         if (body->GetType() != b2_staticBody) body->SetAwake(true);
         WakeContacts(body);
         rb.syncedVersion_ = version;
@@ -595,9 +642,13 @@ void PhysicsWorld2D::Unsynced(Collider2D& c) {
     resync_ = true;
 }
 
-void PhysicsWorld2D::ColliderChanged(Collider2D& c) { Unsynced(c); }
+void PhysicsWorld2D::ColliderChanged(Collider2D& c) {
+    Unsynced(c);
+    materialsSeenValid_ = false;  // its material may have been replaced (and the old one freed)
+}
 
 void PhysicsWorld2D::BodyMaterialChanged(Rigidbody2D& rb) {
+    materialsSeenValid_ = false;  // also for colliders using it that are not attached now
     for (Collider2D* c : rb.attached_) {
         c->shapeChanged_ = true;
         Unsynced(*c);
@@ -611,6 +662,7 @@ void PhysicsWorld2D::BodyMoved(Rigidbody2D& rb) {
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
     if (c.body_ && !c.fixtures_.empty()) {
         WakeContacts(c.body_);
+        Touched();
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
         if (c.rigidbody_) c.rigidbody_->massDirty_ = massDirty_ = true;
     }
@@ -630,6 +682,7 @@ void PhysicsWorld2D::DestroyOwnBody(Collider2D& c) {
         MarkPairs(c);
     }
     WakeContacts(c.ownBody_);
+    Touched();
     world_->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
     c.synced_ = false;
@@ -669,6 +722,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c, b2Body* body) {
         def.density = 1.0f;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(body->CreateFixture(&def));
+        Touched();
     }
     c.shapes_.swap(shapes_);
     c.builtTrigger_ = c.isTrigger_;
@@ -709,10 +763,12 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
             def.position = ToB2(pose.position);
             def.angle = pose.angle;
             c.ownBody_ = world_->CreateBody(&def);
+            Touched();
             c.ownBodyVersion_ = version;
         } else if (version != c.ownBodyVersion_) {
             Pose2D pose = PoseOf(t);
             c.ownBody_->SetTransform(ToB2(pose.position), pose.angle);
+            Touched();
             WakeContacts(c.ownBody_);
             c.ownBodyVersion_ = version;
             MarkPairs(c);
@@ -733,11 +789,13 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
             c.builtLayer_ = layer;
             MarkPairs(c);
             for (b2Fixture* f : c.fixtures_) f->Refilter();
+            Touched();
         }
         float friction = c.friction(), bounciness = c.bounciness();
         if (friction != c.builtFriction_ || bounciness != c.builtBounciness_) {
             c.builtFriction_ = friction;
             c.builtBounciness_ = bounciness;
+            Touched();
             for (b2Fixture* f : c.fixtures_) {
                 f->SetFriction(friction);
                 f->SetRestitution(bounciness);
@@ -768,6 +826,7 @@ void PhysicsWorld2D::SyncJoint(Joint2D& j) {
     b2Body* a = connected ? connected->body_ : ground_;
     bool want = own && own->body_ && a && a != own->body_ && j.awoken() && j.isActiveAndEnabled();
     if (j.joint_ && (!want || j.dirty_ || j.builtA_ != a || j.builtB_ != own->body_)) {
+        Touched();
         world_->DestroyJoint(j.joint_);
         j.joint_ = nullptr;
     }
@@ -791,6 +850,7 @@ void PhysicsWorld2D::SyncJoint(Joint2D& j) {
     } else {
         frame.worldConnectedAnchor = j.connectedAnchor_;
     }
+    Touched();
     j.joint_ = j.Create(*this, frame);
     if (!j.joint_) return;
     j.joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(&j);
@@ -803,6 +863,7 @@ void PhysicsWorld2D::SyncJoint(Joint2D& j) {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld2D::PreStep(float dt) {
+    awake_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) {
@@ -824,6 +885,7 @@ void PhysicsWorld2D::PreStep(float dt) {
                 float angle = rb->hasMoveRotation_ ? rb->moveRotation_ : body->GetAngle();
                 body->SetTransform(p, angle);
                 body->SetAwake(true);
+                Touched();
                 rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
             }
         }
@@ -835,11 +897,13 @@ void PhysicsWorld2D::PreStep(float dt) {
             body->SetLinearVelocity(v);
             rb->frozenPosition_ = FromB2(body->GetPosition());
         }
+        if (body->GetType() != b2_staticBody && body->IsAwake()) awake_ = true;
     }
 }
 
 void PhysicsWorld2D::PostStep() {
     writeOrder_.clear();
+    bool anyMoved = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled()) continue;
@@ -861,6 +925,7 @@ void PhysicsWorld2D::PostStep() {
                 p.y = rb->frozenPosition_.y;
                 v.y = 0.0f;
             }
+            if (p != body->GetPosition()) Touched();  // the same pose moves no proxy
             body->SetTransform(p, body->GetAngle());
             body->SetLinearVelocity(v);
         }
@@ -877,16 +942,27 @@ void PhysicsWorld2D::PostStep() {
         const b2Vec2& p = body->GetPosition();
         bool moved =
             p.x != rb->syncedPosition_.x || p.y != rb->syncedPosition_.y || body->GetAngle() != rb->syncedAngle_;
-        if (moved) BodyMoved(*rb);
+        if (moved) {
+            BodyMoved(*rb);
+            anyMoved = true;
+        }
         if (!moved && rb->depth_ == 0) continue;
-        writeOrder_.emplace_back(rb->depth_, rb);
+        writeOrder_.push_back({rb->depth_, moved, rb});
     }
-    // Parents first, so a child's world pose is written under its parent's new one.
-    auto byDepth = [](auto& x, auto& y) { return x.first < y.first; };
+    if (!anyMoved) return;  // no write-back: every transform stands as the sync left it
+    // Parents first, so a child's world pose is written under its parent's new one. A child body
+    // that did not move is written only when a write-back above it moved its transforms (the
+    // sync before the step made the two agree).
+    auto byDepth = [](const WriteEntry& x, const WriteEntry& y) { return x.depth < y.depth; };
     if (!std::is_sorted(writeOrder_.begin(), writeOrder_.end(), byDepth))
         std::stable_sort(writeOrder_.begin(), writeOrder_.end(), byDepth);
-    for (auto& [depth, rb] : writeOrder_) WriteBack(*rb);
-    for (auto& [depth, rb] : writeOrder_) rb->syncedVersion_ = rb->transform().hierarchyVersion();
+    for (WriteEntry& w : writeOrder_) {
+        if (!w.moved && w.rb->transform().hierarchyVersion() == w.rb->syncedVersion_) continue;
+        WriteBack(*w.rb);
+        w.moved = true;  // written
+    }
+    for (const WriteEntry& w : writeOrder_)
+        if (w.moved) w.rb->syncedVersion_ = w.rb->transform().hierarchyVersion();
 }
 
 void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
@@ -899,8 +975,11 @@ void PhysicsWorld2D::WriteBack(Rigidbody2D& rb) {
     if (current.x != p.x || current.y != p.y) t.SetPosition(Vector3(p.x, p.y, current.z));
     float angle = body->GetAngle();
     if (angle != rb.syncedAngle_) {
-        Vector3 e = t.eulerAngles();
+        // A turn about z alone (the usual case, told without working out the Euler angles) or
+        // one whose x and y angles are about zero is set afresh.
+        Quaternion q = t.rotation();
         auto flat = [](float deg) { return std::fabs(std::remainder(deg, 360.0f)) < 1e-3f; };
+        Vector3 e = q.x == 0.0f && q.y == 0.0f ? Vector3() : t.eulerAngles();
         if (flat(e.x) && flat(e.y)) {
             t.SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * Mathf::Rad2Deg));
         } else {
@@ -944,9 +1023,16 @@ void PhysicsWorld2D::Step(float dt) {
     Sync();
     PreStep(dt);
     preSolve_.Clear();
-    stepping_ = true;
-    world_->Step(dt, 8, 3);
-    stepping_ = false;
+    // Every body asleep and the Box2D world untouched since its last step of the same length:
+    // that step would solve no island, update no contact and find no pair, so it is left out.
+    bool idle = !awake_ && box2dEdits_ == steppedEdits_ && dt == steppedDt_;
+    if (!idle) {
+        stepping_ = true;
+        world_->Step(dt, 8, 3);
+        stepping_ = false;
+        steppedEdits_ = box2dEdits_;
+        steppedDt_ = dt;
+    }
     PostStep();
     Report();
 }
@@ -1088,39 +1174,107 @@ void PhysicsWorld2D::FindTriggerPairs() {
     nextTriggers_.swap(mergedTriggers_);
 }
 
-// Solid pairs: Box2D's touching contacts, with their points as seen from the pair's a.
+// A solid contact began or stopped touching (Box2D's begin and end calls: inside the step, and
+// outside it when a fixture, body or contact goes). Noted for the next report.
+void PhysicsWorld2D::ContactChanged(b2Contact* contact, bool touching) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;  // trigger pairs are worked out apart
+    Collider2D* ca = ColliderOf(fa);
+    Collider2D* cb = ColliderOf(fb);
+    if (!ca || !cb || ca == cb) return;
+    // Only pairs with a body count; every end is noted (one without its begin changes nothing).
+    if (touching && !ca->rigidbody_ && !cb->rigidbody_) return;
+    if (cb->GetInstanceID() < ca->GetInstanceID()) std::swap(ca, cb);
+    touchChanges_.push_back({{KeyOf(*ca, *cb), contact, ca, cb}, touching});
+}
+
+// Solid pairs: Box2D's touching contacts (kept from its begin and end calls), with their points
+// as seen from the pair's a for the pairs one side may hear.
 void PhysicsWorld2D::FindCollisions() {
-    touching_.clear();
-    uint32_t order = 0;
-    for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-        if (!k->IsTouching() || !k->IsEnabled()) continue;
-        b2Fixture* fa = k->GetFixtureA();
-        b2Fixture* fb = k->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
-        Collider2D* ca = ColliderOf(fa);
-        Collider2D* cb = ColliderOf(fb);
-        if (!ca || !cb || ca == cb) continue;
-        if (!ca->rigidbody_ && !cb->rigidbody_) continue;
-        touching_.push_back({KeyOf(*ca, *cb), order++, cb->GetInstanceID() < ca->GetInstanceID(), k});
+    if (!touchChanges_.empty()) {
+        // The last change of each contact holds; merged into the sorted set.
+        std::stable_sort(touchChanges_.begin(), touchChanges_.end(),
+                         [](const TouchChange& x, const TouchChange& y) { return x.touch < y.touch; });
+        nextTouching_.clear();
+        size_t i = 0;
+        for (size_t j = 0; j < touchChanges_.size();) {
+            size_t group = j + 1;
+            while (group < touchChanges_.size() && touchChanges_[group].touch.Same(touchChanges_[j].touch)) ++group;
+            const TouchChange& last = touchChanges_[group - 1];
+            while (i < touching_.size() && touching_[i] < last.touch) nextTouching_.push_back(touching_[i++]);
+            if (i < touching_.size() && touching_[i].Same(last.touch)) ++i;
+            if (last.touching) nextTouching_.push_back(last.touch);
+            j = group;
+        }
+        for (; i < touching_.size(); ++i) nextTouching_.push_back(touching_[i]);
+        touching_.swap(nextTouching_);
+        touchChanges_.clear();
     }
-    std::sort(touching_.begin(), touching_.end(), [](const Touching& x, const Touching& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
-    });
     nextCollisions_.clear();
     collisionData_.clear();
     points_.clear();
     for (size_t i = 0; i < touching_.size(); ++i) {
         const Touching& t = touching_[i];
-        b2Contact* k = t.contact;
+        if (i == 0 || touching_[i - 1].key != t.key) {
+            nextCollisions_.push_back({t.key, t.a, t.b});
+            CollisionData cd;
+            cd.firstTouch = static_cast<uint32_t>(i);
+            cd.ready = false;
+            collisionData_.push_back(cd);
+        }
+        ++collisionData_.back().touches;
+    }
+    constexpr uint8_t stay = Component::kCollisionStay2D;
+    for (size_t k = 0; k < nextCollisions_.size(); ++k) {
+        Collider2D& a = *nextCollisions_[k].a;
+        Collider2D& b = *nextCollisions_[k].b;
+        CollisionData& cd = collisionData_[k];
+        bool hearsA = HearsCollisions(a), hearsB = HearsCollisions(b);
+        // As the report's own test for a stay.
+        cd.staysA = (a.hears_ & stay) || a.hearsStamp_ != HearsStamp() || !a.listeners_.empty();
+        cd.staysB = (b.hears_ & stay) || b.hearsStamp_ != HearsStamp() || !b.listeners_.empty();
+        if (hearsA || hearsB) ComputePoints(cd);
+    }
+    reportHearsStamp_ = HearsStamp();
+    reportListenerAdds_ = Collider2D::listenerAdds_;
+}
+
+// The points of one pair from its contacts, in Box2D's contact order. Outside the report (a
+// delivery asking for the points of a pair nobody was expected to hear) a contact that ended
+// since, with its fixture or body, is left out.
+void PhysicsWorld2D::ComputePoints(CollisionData& cd) {
+    cd.ready = true;
+    cd.first = static_cast<uint32_t>(points_.size());
+    cd.count = 0;
+    cd.relativeVelocity = Vector2();
+    auto ended = [&](const b2Contact* k) {
+        for (const TouchChange& c : touchChanges_)
+            if (c.touch.contact == k && !c.touching) return true;
+        return false;
+    };
+    orderScratch_.clear();
+    for (uint32_t i = 0; i < cd.touches; ++i) {
+        b2Contact* k = touching_[cd.firstTouch + i].contact;
+        if (touchChanges_.empty() || !ended(k)) orderScratch_.push_back(k);
+    }
+    if (orderScratch_.empty()) return;
+    const Collider2D* pairA = touching_[cd.firstTouch].a;
+    if (orderScratch_.size() > 1) {
+        // Box2D's contact list and each body's list both keep the newest contact first: the
+        // pair's contacts in the order of a body's list (a dynamic one: its list is the short one).
+        b2Body* body = orderScratch_[0]->GetFixtureA()->GetBody();
+        if (body->GetType() != b2_dynamicBody) body = orderScratch_[0]->GetFixtureB()->GetBody();
+        size_t placed = 0;
+        for (b2ContactEdge* ce = body->GetContactList(); ce && placed < orderScratch_.size(); ce = ce->next) {
+            auto at = std::find(orderScratch_.begin() + static_cast<std::ptrdiff_t>(placed), orderScratch_.end(), ce->contact);
+            if (at != orderScratch_.end()) std::iter_swap(orderScratch_.begin() + static_cast<std::ptrdiff_t>(placed++), at);
+        }
+    }
+    for (b2Contact* k : orderScratch_) {
         b2Fixture* fa = k->GetFixtureA();
         b2Fixture* fb = k->GetFixtureB();
-        if (i == 0 || touching_[i - 1].key != t.key) {
-            Collider2D* ca = ColliderOf(fa);
-            Collider2D* cb = ColliderOf(fb);
-            nextCollisions_.push_back({t.key, t.flipped ? cb : ca, t.flipped ? ca : cb});
-            collisionData_.push_back({Vector2(), static_cast<uint32_t>(points_.size()), 0});
-        }
-        CollisionData& cd = collisionData_.back();
+        bool flipped = ColliderOf(fa) != pairA;  // Box2D's A is our b
         b2WorldManifold wm;
         k->GetWorldManifold(&wm);
         const b2Manifold* manifold = k->GetManifold();
@@ -1133,8 +1287,8 @@ void PhysicsWorld2D::FindCollisions() {
             va = fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
             vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(p);
         }
-        b2Vec2 rel = t.flipped ? va - vb : vb - va;  // our b minus our a
-        b2Vec2 normal = t.flipped ? -wm.normal : wm.normal;
+        b2Vec2 rel = flipped ? va - vb : vb - va;  // our b minus our a
+        b2Vec2 normal = flipped ? -wm.normal : wm.normal;
         if (cd.count == 0) cd.relativeVelocity = FromB2(rel);
         for (int j = 0; j < manifold->pointCount; ++j) {
             ContactPoint2D cp;
@@ -1198,7 +1352,7 @@ void PhysicsWorld2D::Report() {
     };
     // Each pair to its first collider's side, then the other's (pointers read again: a collider
     // destroyed meanwhile reads null).
-    auto tell = [&](ContactEvent2D kind, Collider2D* const& a, Collider2D* const& b, const CollisionData* data) {
+    auto tell = [&](ContactEvent2D kind, Collider2D* const& a, Collider2D* const& b, CollisionData* data) {
         uint8_t bit = CallBit(kind);
         if (!a || !b) return;
         if (mayHear(*a, bit)) Deliver(kind, *a, *b, data, true, false);
@@ -1213,8 +1367,12 @@ void PhysicsWorld2D::Report() {
         if (data == kAllTriggerStays || data == kAllCollisionStays) {
             // The set did not change: its stays, from the previous set (equal to this one).
             std::vector<Pair>& told = data == kAllTriggerStays ? nextTriggers_ : nextCollisions_;
-            for (size_t k = 0; k < told.size(); ++k)
+            for (size_t k = 0; k < told.size(); ++k) {
+                if (solid && !collisionData_[k].staysA && !collisionData_[k].staysB &&
+                    HearsStamp() == reportHearsStamp_ && Collider2D::listenerAdds_ == reportListenerAdds_)
+                    continue;  // nobody heard these stays as the report began, and nothing changed since
                 tell(kind, told[k].a, told[k].b, solid ? &collisionData_[k] : nullptr);
+            }
             continue;
         }
         tell(kind, events_[i].a, events_[i].b,
@@ -1257,7 +1415,24 @@ Receivers* FreshReceivers(Receivers& cache, GameObject& object, uint64_t structu
 
 }  // namespace
 
-void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D& other, const CollisionData* data,
+// Whether a collision enter or stay may be told to the collider's side, with its receivers
+// looked at again first when the hears stamp moved (unless a delivery runs over them).
+bool PhysicsWorld2D::HearsCollisions(Collider2D& c) {
+    uint64_t hearsStamp = HearsStamp();
+    if (c.hearsStamp_ != hearsStamp && c.ownReceivers_.loops == 0 && c.bodyReceivers_.loops == 0) {
+        Rigidbody2D* body = BodyOf(c);
+        GameObject* own = &c.gameObject();
+        GameObject* bodyObject = body && &body->gameObject() != own ? &body->gameObject() : nullptr;
+        std::optional<Collider2D::ContactReceivers> unused;
+        uint8_t calls = FreshReceivers(c.ownReceivers_, *own, 0, unused)->calls;
+        if (bodyObject) calls |= FreshReceivers(c.bodyReceivers_, *bodyObject, StructureStamp(), unused)->calls;
+        c.hears_ = calls;
+        c.hearsStamp_ = hearsStamp;
+    }
+    return MayHearCollision(c);
+}
+
+void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D& other, CollisionData* data,
                              bool selfIsA, bool duringDestroy) {
     uint8_t bit = CallBit(event);
     bool solid = event == ContactEvent2D::CollisionEnter || event == ContactEvent2D::CollisionStay ||
@@ -1306,6 +1481,7 @@ void PhysicsWorld2D::Deliver(ContactEvent2D event, Collider2D& self, Collider2D&
         collision.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
         collision.transform = &collision.gameObject->transform();
         collision.relativeVelocity = Vector2();
+        if (data && !data->ready) ComputePoints(*data);
         collision.contacts.resize(data ? data->count : 0);
         collision.enabled = true;
         if (data) {

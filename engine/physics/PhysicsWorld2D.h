@@ -96,6 +96,9 @@ public:
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     bool IsTouchingLayers(const Collider2D& c, int mask) const;
 
+    // Something was done to the Box2D world outside its step (a body, fixture or joint made,
+    // moved, switched or filtered): its next step runs even when every body sleeps.
+    void Touched() { ++box2dEdits_; }
     void WakeContacts(b2Body* body);
     void ApplyMass(Rigidbody2D& rb);
     // Writes the body's simulated pose to its transform.
@@ -138,21 +141,32 @@ private:
         Collider2D* b;
     };
     // The contact points of one solid pair in this step: normals from a towards b, relative
-    // velocity of b minus a, before the solve.
+    // velocity of b minus a, before the solve. They are worked out after the step for the pairs
+    // that one side may hear, else only when a delivery asks for them (`ready` false until then).
     struct CollisionData {
         Vector2 relativeVelocity;
         uint32_t first = 0, count = 0;  // in points_
+        uint32_t firstTouch = 0, touches = 0;  // the pair's contacts in touching_
+        bool ready = true;
+        // Whether a stay may be told to a's side, to b's side, as the report began.
+        bool staysA = true, staysB = true;
     };
+    // What the stays of the report were worked out with: while both hold, a pair whose sides
+    // both did not hear stays then still does not.
+    uint64_t reportHearsStamp_ = 0, reportListenerAdds_ = 0;
     static Key KeyOf(const Collider2D& a, const Collider2D& b);
     static const Pair* FindPair(const std::vector<Pair>& set, Key key);
     void FindTriggerPairs();
     void FindCollisions();
+    void ComputePoints(CollisionData& cd);
+    bool HearsCollisions(Collider2D& c);
+    void ContactChanged(b2Contact* contact, bool touching);
     bool PairCounts(const Collider2D& x, const Collider2D& y) const;
     bool PairOverlaps(const Collider2D& x, const Collider2D& y) const;
     const b2AABB& FatAABB(const b2Fixture* f) const;
     void AddEvents(const std::vector<Pair>& before, const std::vector<Pair>& now, ContactEvent2D enter,
                    ContactEvent2D stay, ContactEvent2D exit, bool solid);
-    void Deliver(ContactEvent2D event, Collider2D& self, Collider2D& other, const CollisionData* data, bool selfIsA,
+    void Deliver(ContactEvent2D event, Collider2D& self, Collider2D& other, CollisionData* data, bool selfIsA,
                  bool duringDestroy);
 
     class Filter;
@@ -202,6 +216,24 @@ private:
     uint64_t seenEdits_ = ~0ull, seenStructure_ = ~0ull, seenTransformChanges_ = 0;
     uint64_t ownTransformChanges_ = 0;        // made by write-backs that need no sync
     std::vector<Collider2D*> materialColliders_;  // materials can change in place: looked at every sync
+    // The distinct materials of materialColliders_ with their values as of the last sync that
+    // looked at them all (every listed collider was built with those values then): a quiet sync
+    // compares these few instead of every collider. Not used when `materialsSeenValid_` is off
+    // (a collider left, or too many distinct materials).
+    struct MaterialSeen {
+        const PhysicsMaterial2D* material;
+        float friction, bounciness;
+    };
+    std::vector<MaterialSeen> materialsSeen_;
+    bool materialsSeenValid_ = false;
+    void SeeMaterials();
+    bool MaterialsChanged() const;
+
+    // Box2D's own work: a step in which no body is awake and nothing was done to the Box2D world
+    // since its last step (with the same step length) would change nothing, so it is not run.
+    uint64_t box2dEdits_ = 0, steppedEdits_ = ~0ull;
+    float steppedDt_ = 0.0f;
+    bool awake_ = true;  // some non-static body is awake (worked out by PreStep)
 
     std::vector<Pair> triggers_;
     std::vector<Pair> collisions_;
@@ -214,16 +246,32 @@ private:
 
     // Working storage of the step, kept so that a steady step allocates nothing.
     std::vector<ShapePrimitive2D> shapes_;
-    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
+    struct WriteEntry {
+        int depth;
+        bool moved;  // by the step; else written only if something above it moved
+        Rigidbody2D* rb;
+    };
+    std::vector<WriteEntry> writeOrder_;
     std::vector<Collider2D*> changed_;
     std::vector<Pair> candidates_, nextTriggers_, freshTriggers_, mergedTriggers_, nextCollisions_;
+    // The touching solid contacts, kept from Box2D's begin and end calls instead of a walk over
+    // every contact after each step: sorted by pair key, then contact. The changes since the
+    // last report are gathered in `touchChanges_` (in the order Box2D made them) and merged in.
     struct Touching {
         Key key;
-        uint32_t order;  // in Box2D's contact list
-        bool flipped;    // Box2D's A is our b
         b2Contact* contact;
+        Collider2D* a;  // the pair's colliders, a created first
+        Collider2D* b;
+        bool operator<(const Touching& o) const { return key != o.key ? key < o.key : contact < o.contact; }
+        bool Same(const Touching& o) const { return key == o.key && contact == o.contact; }
     };
-    std::vector<Touching> touching_;
+    struct TouchChange {
+        Touching touch;
+        bool touching;
+    };
+    std::vector<Touching> touching_, nextTouching_;
+    std::vector<TouchChange> touchChanges_;
+    std::vector<b2Contact*> orderScratch_;
     std::vector<CollisionData> collisionData_;
     std::vector<ContactPoint2D> points_;
     // The contacts of the step being told. A collider destroyed meanwhile (a handler may unload

@@ -31,6 +31,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     type_ = type;
     if (!body_ || body_->GetType() == ToB2(type)) return;
     body_->SetType(ToB2(type));
+    world_->Touched();
     body_->SetFixedRotation(freezeRotation());
     world_->ApplyMass(*this);
 }
@@ -42,6 +43,7 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     if (body_->IsEnabled() == want) return;
     if (!want) world_->WakeContacts(body_);
     body_->SetEnabled(want);
+    world_->Touched();
     world_->BodyMoved(*this);
 }
 
@@ -166,6 +168,7 @@ void Rigidbody2D::SetPosition(const Vector2& p) {
     }
     float angle = rotation() * Mathf::Deg2Rad;
     body_->SetTransform(engine::ToB2(p), angle);
+    world_->Touched();
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     world_->WakeContacts(body_);
     world_->BodyMoved(*this);
@@ -183,6 +186,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     float current = rotation() * Mathf::Deg2Rad;
     syncedAngle_ = current;
     body_->SetTransform(engine::ToB2(p), degrees * Mathf::Deg2Rad);
+    world_->Touched();
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     world_->WakeContacts(body_);
     world_->BodyMoved(*this);

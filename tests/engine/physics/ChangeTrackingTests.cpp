@@ -108,6 +108,39 @@ TEST_F(ChangeTest, MaterialChangedInPlaceReachesTheWorld) {
     EXPECT_LT(crate.transform().position().x, restingX - 0.3f) << "slides down once the friction is gone";
 }
 
+// A body's material replaced (the old one freed) while one of its colliders is switched off; the
+// collider switched on again takes the new one.
+TEST_F(ChangeTest, BodyMaterialReplacedWhileAColliderIsOffReachesItLater) {
+    GameObject& ground = Make("Ground", {0, 0});
+    Box(ground, {20, 1});
+    GameObject& ball = Make("Ball", {0, 3});
+    CircleCollider2D& circle = Circle(ball, 0.5f);
+    Rigidbody2D& rb = Body(ball);
+    auto bouncy = std::make_shared<PhysicsMaterial2D>();
+    bouncy->bounciness = 0.0f;
+    rb.SetSharedMaterial(bouncy);
+    bouncy.reset();  // the body holds the only one
+    Steps(5);
+    circle.SetEnabled(false);
+    Steps(5);
+    auto replacement = std::make_shared<PhysicsMaterial2D>();
+    replacement->bounciness = 1.0f;
+    rb.SetSharedMaterial(replacement);  // the first material goes
+    Steps(5);
+    circle.SetEnabled(true);
+    ball.transform().SetPosition(Vector3(0, 3, 0));
+    rb.SetVelocity({0, 0});
+    float highest = 0.0f;
+    bool landed = false;
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
+        float y = ball.transform().position().y;
+        if (y < 1.2f) landed = true;
+        if (landed) highest = std::max(highest, y);
+    }
+    EXPECT_GT(highest, 2.0f) << "bounces back up with the replacement's bounciness";
+}
+
 TEST_F(ChangeTest, LayerSetAfterTheSceneSettledReachesTheWorld) {
     Physics2D::IgnoreLayerCollision(8, 9);
     GameObject& zone = Make("Zone", {0, 0});
