@@ -64,3 +64,11 @@ void BM_L005IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L005");
 BENCHMARK(BM_L005IdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// L000: the tutorial (its timeline, the text fades and the key pictures polling their keys).
+void BM_L000IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000"); }
+BENCHMARK(BM_L000IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -53,7 +53,7 @@ TEST_P(LevelSoundBankTest, LeavingTheLevelUnloadsItsBankAndStopsItsLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSoundBankTest,
-                         ::testing::Values(BankCase{"L001", "Play_L001_Music_Bridge"}, BankCase{"L003", "Play_L003_Music_BusStop"},
+                         ::testing::Values(BankCase{"L000", "Play_L000_Music_Tutorial"}, BankCase{"L001", "Play_L001_Music_Bridge"}, BankCase{"L003", "Play_L003_Music_BusStop"},
                                            BankCase{"L005", "Play_L005_Rain_Ambience"},
                                            BankCase{"L006", "Play_L006_Music_PhoneGame"}),
                          [](const auto& info) { return std::string(info.param.level); });

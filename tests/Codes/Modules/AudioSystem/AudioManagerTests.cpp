@@ -39,8 +39,8 @@ const fs::path kSourceDir = MOMENTS_SOURCE_DIR;
 constexpr int kNotebookOpen = 100000001;   // UI_SBK
 constexpr int kNotebookClose = 100000002;  // UI_SBK
 constexpr int kStartMenuMusic = 100000010; // L000GameStart
-constexpr int kZeroEventRow = 1;           // a row whose event id is 0
-constexpr int kHugeEventRow = 2;           // a row whose event id is beyond 32 bits
+constexpr int kZeroEventRow = 9001;        // a row whose event id is 0
+constexpr int kHugeEventRow = 9002;        // a row whose event id is beyond 32 bits
 constexpr std::uint32_t kNotebookOpenEvent = 2731948227u;
 
 // The build's tables, with the sound table written from its source plus the two broken rows.
@@ -251,7 +251,7 @@ TEST_F(AudioManagerTest, RefusedPlaysLogAndReturnZero) {
         {77, LogType::Warning, " tbAmbientSound is null. id: 77"},
         {kZeroEventRow, LogType::Error, " soundID == 0, can't load sound"},
         // An event id beyond 32 bits is reported, not thrown at the caller.
-        {kHugeEventRow, LogType::Error, "the event id 5000000000 of sound-table id 2 is outside the unsigned 32-bit range"},
+        {kHugeEventRow, LogType::Error, "the event id 5000000000 of sound-table id 9002 is outside the unsigned 32-bit range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
