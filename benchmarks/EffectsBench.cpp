@@ -1,13 +1,15 @@
 // Material effects and post-processing on the software device at 1280x720: 20 effect sprites
 // (radial fills, clips, eyelids, dissolves, tints, cloth, radiance lines, liquid) drawn pixel by
-// pixel over a textured background, with a box-blur volume over the whole frame; and the board
-// scene "TestEffects" as it stands. Counter: ms_per_frame.
+// pixel over a textured background, with a box-blur volume over the whole frame (with the
+// workers, and on one thread); and the board scene "TestEffects" as it stands. Counter:
+// ms_per_frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -86,6 +88,15 @@ void BM_Effects20Blur1280x720(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_Effects20Blur1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn on the calling thread alone (no workers): the figure that other builds
+// running on the machine disturb least.
+void BM_Effects20Blur1280x720OneThread(benchmark::State& state) {
+    engine::parallel::SetWorkerLimit(0);
+    BM_Effects20Blur1280x720(state);
+    engine::parallel::SetWorkerLimit(7);  // back to the default (more than it is never taken)
+}
+BENCHMARK(BM_Effects20Blur1280x720OneThread)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The benchmark's background alone: a 256x256 picture stretched with bilinear filtering over the
 // whole 1280x720 frame, opaque (/1) or with one translucent pixel (/0).

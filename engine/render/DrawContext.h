@@ -16,7 +16,11 @@
 // Consecutive items with the same texture and blend go to the device as one call. A material
 // whose shader has a pixel program (Shader.h) is drawn on the CPU, pixel by pixel, into the
 // target's CPU copy: that is how custom shading runs on a device without shaders. So is a
-// material that sets any property of the material effects (effects/MaterialEffects.h).
+// material that sets any property of the material effects (effects/MaterialEffects.h), and so is
+// a large opaque picture over a target kept as words (a quad filling at least 256 x 256 whole
+// pixels, copied with the engine's own filtering as Texture::Sample filters, not the device's).
+// Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
+// in one pass over bands of rows on the worker threads.
 //
 // Modules that draw something new (text, skeletons, particles) derive from Renderer (override
 // Renderer::Draw) or Graphic (override Graphic::Draw) and emit their triangles here; sorting is
@@ -132,6 +136,14 @@ public:
 private:
     void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
                    const Material& material, const PixelProgram& program, const DrawState& state);
+    // Queues a large plain opaque picture for the CPU stage; false (nothing queued) when it
+    // covers too few pixels to be worth it.
+    bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                      const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint);
+    // Draws the effect items that wait (each band of rows on the workers draws them all in order).
+    void FlushCpu();
+    // Sends the device's batch (only one of the two ever holds items).
+    void FlushDevice();
     void BindDrawTarget();
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
     void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,

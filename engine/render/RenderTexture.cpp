@@ -37,7 +37,9 @@ void CheckSize(int width, int height) {
 inline float RoundByte(float v) { return (v + 8388608.0f) - 8388608.0f; }
 float Byte(float v) { return RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
-// Byte b as a channel, b / 255 (as Color(Color32) makes it), looked up instead of divided.
+}  // namespace
+
+namespace pixel_words {
 const float* ByteUnits() {
     static const auto table = [] {
         std::array<float, 256> t{};
@@ -46,7 +48,7 @@ const float* ByteUnits() {
     }();
     return table.data();
 }
-}  // namespace
+}  // namespace pixel_words
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format) : format_(format) {
     CheckSize(width, height);
@@ -86,6 +88,8 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     pixels_.clear();
     pixels_.shrink_to_fit();
+    words_.clear();
+    words_.shrink_to_fit();
     auto& handle = deviceHandle();
     if (handle.texture) RenderDevice::Get().Release(handle.texture, handle.epoch);
     handle = {};
@@ -102,37 +106,48 @@ void RenderTexture::EnsureCpu() const {
     EnsureCreated();
     if (cpuValid_) return;
     size_t count = static_cast<size_t>(width_) * height_;
+    const bool words = keepsWords();
+    if (deviceValid_ && deviceFilled_ && words) {
+        // One colour everywhere (whole bytes already): no need to read it back.
+        words_.resize(count);
+        const uint32_t word = pixel_words::Pack(fillColor_);
+        parallel::For(0, height_, kConvertRows, [&](int from, int to) {
+            std::fill(words_.begin() + static_cast<ptrdiff_t>(from) * width_,
+                      words_.begin() + static_cast<ptrdiff_t>(to) * width_, word);
+        });
+        cpuValid_ = true;
+        return;
+    }
     if (deviceValid_) {
         auto* self = const_cast<RenderTexture*>(this);
         auto& device = RenderDevice::Get();
         static std::vector<uint32_t> bytes;  // main thread only; kept between frames
         device.BindTarget(self);
-        // Read in the device texture's own layout (a plain copy, no conversion by the device).
-        bytes.resize(count);
+        // Read in the device texture's own layout (a plain copy, no conversion by the device);
+        // the formats kept as words take it as it is.
+        std::vector<uint32_t>& into = words ? words_ : bytes;
+        into.resize(count);
         ++device.stats().readbacks;
         const SDL_Rect whole{0, 0, width_, height_};
-        if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, bytes.data(), width_ * 4) == 0) {
-            pixels_.resize(count);
-            // Four-channel 8-bit formats store exactly what the device holds.
-            const bool exact = format_ == RenderTextureFormat::ARGB32 || format_ == RenderTextureFormat::Default;
-            const float* unit = ByteUnits();
-            Color* out = pixels_.data();
-            const uint32_t* in = bytes.data();
-            parallel::For(0, height_, kConvertRows, [&](int from, int to) {
-                const size_t end = static_cast<size_t>(to) * width_;
-                for (size_t i = static_cast<size_t>(from) * width_; i < end; ++i) {
-                    const uint32_t v = in[i];
-                    const Color read(unit[(v >> 16) & 0xFF], unit[(v >> 8) & 0xFF], unit[v & 0xFF], unit[v >> 24]);
-                    out[i] = exact ? read : Stored(read);
-                }
-            });
+        if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, into.data(), width_ * 4) == 0) {
+            if (!words) {
+                pixels_.resize(count);
+                Color* out = pixels_.data();
+                const uint32_t* in = bytes.data();
+                parallel::For(0, height_, kConvertRows, [&](int from, int to) {
+                    const size_t end = static_cast<size_t>(to) * width_;
+                    for (size_t i = static_cast<size_t>(from) * width_; i < end; ++i)
+                        out[i] = Stored(pixel_words::Unpack(in[i]));
+                });
+            }
             cpuValid_ = true;
             return;
         }
         Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " +
                    SDL_GetError());
     }
-    pixels_.assign(count, Stored(Color::clear()));
+    if (words) words_.assign(count, 0u);
+    else pixels_.assign(count, Stored(Color::clear()));
     cpuValid_ = true;
 }
 
@@ -160,16 +175,14 @@ SDL_Texture* RenderTexture::DeviceTexture() {
         if (cpuValid_) {
             size_t count = static_cast<size_t>(width_) * height_;
             static std::vector<uint32_t> bytes;  // main thread only; kept between frames
-            bytes.resize(count);
-            parallel::For(0, height_, kConvertRows, [&](int from, int to) {
-                const size_t end = static_cast<size_t>(to) * width_;
-                for (size_t i = static_cast<size_t>(from) * width_; i < end; ++i) {
-                    const Color& c = pixels_[i];
-                    bytes[i] = (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) |
-                               (uint32_t{ToByte(c.g)} << 8) | uint32_t{ToByte(c.b)};
-                }
-            });
-            SDL_UpdateTexture(tex, nullptr, bytes.data(), width_ * 4);
+            if (!keepsWords()) {
+                bytes.resize(count);
+                parallel::For(0, height_, kConvertRows, [&](int from, int to) {
+                    const size_t end = static_cast<size_t>(to) * width_;
+                    for (size_t i = static_cast<size_t>(from) * width_; i < end; ++i) bytes[i] = pixel_words::Pack(pixels_[i]);
+                });
+            }
+            SDL_UpdateTexture(tex, nullptr, keepsWords() ? words_.data() : bytes.data(), width_ * 4);
             ++device.stats().uploads;
         } else {
             device.BindRawTarget(tex);
@@ -186,10 +199,24 @@ SDL_Texture* RenderTexture::DeviceTexture() {
 void RenderTexture::MarkDeviceWritten() {
     deviceValid_ = true;
     cpuValid_ = false;
+    deviceFilled_ = false;
     ++updateCount_;
 }
 
+void RenderTexture::MarkDeviceFilled(const Color& stored) {
+    if (!deviceValid_ || cpuValid_) return;
+    deviceFilled_ = true;
+    fillColor_ = stored;
+}
+
+std::vector<uint32_t>& RenderTexture::CpuWords() {
+    if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours (CpuPixels), not words");
+    EnsureCpu();
+    return words_;
+}
+
 std::vector<Color>& RenderTexture::CpuPixels() {
+    if (keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps words (CpuWords), not colours");
     EnsureCpu();
     return pixels_;
 }
@@ -197,6 +224,7 @@ std::vector<Color>& RenderTexture::CpuPixels() {
 void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
     deviceValid_ = false;
+    deviceFilled_ = false;
     ++updateCount_;
 }
 
@@ -204,11 +232,13 @@ void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;
     deviceValid_ = false;
+    deviceFilled_ = false;
 }
 
 void RenderTexture::OnDeviceLost() {
     if (deviceValid_ && !cpuValid_) EnsureCpu();
     deviceValid_ = false;
+    deviceFilled_ = false;
     deviceHandle() = {};
 }
 
@@ -241,13 +271,16 @@ Color RenderTexture::Stored(const Color& c) const {
 
 Color RenderTexture::DevicePixel(int x, int y) const {
     EnsureCpu();
-    return pixels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_];
+    const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * width_;
+    return keepsWords() ? pixel_words::Unpack(words_[i]) : pixels_[i];
 }
 
 void RenderTexture::SetDevicePixel(int x, int y, const Color& color) {
     EnsureCpu();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_] = Stored(color);
+    const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * width_;
+    if (keepsWords()) words_[i] = pixel_words::Pack(color);
+    else pixels_[i] = Stored(color);
     MarkCpuWritten();
 }
 
@@ -261,7 +294,8 @@ void RenderTexture::Clear(const Color& color) {
     }
     auto& device = RenderDevice::Get();
     if (!DeviceTexture()) {
-        pixels_.assign(static_cast<size_t>(width_) * height_, stored);
+        if (keepsWords()) words_.assign(static_cast<size_t>(width_) * height_, pixel_words::Pack(stored));
+        else pixels_.assign(static_cast<size_t>(width_) * height_, stored);
         MarkCpuWritten();
         return;
     }

@@ -7,9 +7,12 @@
 // lands) and a CPU copy (made when pixels are read or written one by one, and where pixel
 // programs run). Whichever was written last is the content; the other is brought up to date
 // when it is next needed, so drawing and reading back in turn costs one transfer each way.
-// 8-bit formats keep every channel as a multiple of 1/255, as an 8-bit target would. Float
+// 8-bit formats keep every channel as a multiple of 1/255, as an 8-bit target would; the
+// four-channel ones (ARGB32, Default) keep their CPU copy as the device's own ARGB words, so
+// bringing either home up to date is a plain copy. Float
 // formats keep full precision for pixels written on the CPU (SetDevicePixel, Clear); what the
 // device draws into them has 8 bits a channel.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,25 @@
 struct SDL_Texture;
 
 namespace engine {
+
+// The ARGB words of a render texture's CPU copy (RenderTexture::CpuWords).
+namespace pixel_words {
+// b / 255 for every byte b (as Color(Color32) makes a channel).
+const float* ByteUnits();
+// What an 8-bit channel stores of v: clamped, the nearest byte, halves to even (NaN reads 0).
+inline uint8_t ToByte(float v) {
+    v = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    return static_cast<uint8_t>((v * 255.0f + 8388608.0f) - 8388608.0f);  // 2^23 leaves no fraction bits
+}
+inline uint32_t Pack(const Color& c) {
+    return (uint32_t{ToByte(c.a)} << 24) | (uint32_t{ToByte(c.r)} << 16) | (uint32_t{ToByte(c.g)} << 8) |
+           uint32_t{ToByte(c.b)};
+}
+inline Color Unpack(uint32_t w) {
+    const float* unit = ByteUnits();
+    return {unit[(w >> 16) & 0xFF], unit[(w >> 8) & 0xFF], unit[w & 0xFF], unit[w >> 24]};
+}
+}  // namespace pixel_words
 
 enum class RenderTextureFormat { ARGB32, Default, R8, RFloat, RHalf, ARGBHalf, ARGBFloat };
 
@@ -63,7 +85,17 @@ public:
     SDL_Texture* DeviceTexture();
     // The device texture was drawn into: the CPU copy is out of date.
     void MarkDeviceWritten();
+    // The device texture was just filled whole with one stored colour (after MarkDeviceWritten):
+    // until it is next drawn into, a CPU copy of a format kept as words is that colour everywhere,
+    // made without a readback.
+    void MarkDeviceFilled(const Color& stored);
+    // True for the formats whose CPU copy is ARGB words (CpuWords), false for those kept as
+    // colours (CpuPixels).
+    bool keepsWords() const { return format_ == RenderTextureFormat::ARGB32 || format_ == RenderTextureFormat::Default; }
     // The CPU copy, up to date, for pixel programs; call MarkCpuWritten after changing it.
+    // CpuWords for the formats that keep words (a << 24 | r << 16 | g << 8 | b), CpuPixels for
+    // the others.
+    std::vector<uint32_t>& CpuWords();
     std::vector<Color>& CpuPixels();
     void MarkCpuWritten();
     // The renderer goes away: keep the content on the CPU side.
@@ -80,7 +112,10 @@ private:
     mutable bool created_ = false;
     mutable bool cpuValid_ = false;     // pixels_ holds the content
     mutable bool deviceValid_ = false;  // the device texture holds the content
-    mutable std::vector<Color> pixels_;
+    bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
+    Color fillColor_;
+    mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours
+    mutable std::vector<uint32_t> words_;  // the CPU copy of the formats kept as words
 };
 
 }  // namespace engine

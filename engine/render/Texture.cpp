@@ -11,32 +11,13 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TexelSampler.h"
 
 namespace engine {
 
 namespace {
 
-int WrapCoord(int v, int size, TextureWrapMode mode) {
-    switch (mode) {
-        case TextureWrapMode::Repeat: {
-            int m = v % size;
-            return m < 0 ? m + size : m;
-        }
-        case TextureWrapMode::Mirror: {
-            int period = size * 2;
-            int m = v % period;
-            if (m < 0) m += period;
-            return m < size ? m : period - 1 - m;
-        }
-        case TextureWrapMode::MirrorOnce: {
-            int m = v < 0 ? -v - 1 : v;
-            return std::min(m, size - 1);
-        }
-        case TextureWrapMode::Clamp:
-        default:
-            return std::clamp(v, 0, size - 1);
-    }
-}
+int WrapCoord(int v, int size, TextureWrapMode mode) { return WrapTexelCoord(v, size, mode); }
 
 std::string TextureLabel(const Texture& t) { return t.name.empty() ? std::string("(unnamed)") : "'" + t.name + "'"; }
 
@@ -65,21 +46,15 @@ Texture::~Texture() {
 }
 
 Color Texture::Sample(const Vector2& uv) const {
+    // A Texture2D's device copy is read in place (no call per texel).
+    if (const Texture2D* own = asTexture2D()) return TexelSampler(*own).Sample(uv);
     if (width_ <= 0 || height_ <= 0) return Color::clear();
     float fx = uv.x * static_cast<float>(width_);
     float fy = uv.y * static_cast<float>(height_);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return Color::clear();
-    // A Texture2D's device copy is read in place (no call per texel).
-    const Texture2D* own = asTexture2D();
-    const Color32* texels = own ? own->devicePixels().data() : nullptr;
     auto wrapX = [&](int x) { return x >= 0 && x < width_ ? x : WrapCoord(x, width_, wrapMode); };
     auto wrapY = [&](int y) { return y >= 0 && y < height_ ? y : WrapCoord(y, height_, wrapMode); };
-    auto pixel = [&](int x, int y) -> Color {  // x and y wrapped already
-        if (!texels) return DevicePixel(x, y);
-        const Color32& c = texels[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)];
-        constexpr float k = 1.0f / 255.0f;
-        return {c.r * k, c.g * k, c.b * k, c.a * k};
-    };
+    auto pixel = [&](int x, int y) -> Color { return DevicePixel(x, y); };  // x and y wrapped already
     if (filterMode == FilterMode::Point) {
         return pixel(wrapX(static_cast<int>(std::floor(fx))), wrapY(static_cast<int>(std::floor(fy))));
     }

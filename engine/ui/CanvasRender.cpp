@@ -142,7 +142,8 @@ void Image::Draw(DrawContext& context) const {
     if (preserveAspect_ && (type_ == ImageType::Simple || type_ == ImageType::Filled))
         r = PreservedAspect(r, spriteSize, rt->pivot());
     if (!sp.texture()) {
-        context.DrawPlaceholder(sp.name, r, color, m);
+        // The stand-in is still a quad the material's effects shade (a fill, a clip, a tint).
+        context.DrawPlaceholder(sp.name, r, color, m, state.material);
         return;
     }
     state.texture = sp.texture().get();

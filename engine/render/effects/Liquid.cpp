@@ -12,8 +12,11 @@ namespace engine::effects {
 void SplatDrops(RenderTexture& target, const Rect& area, std::span<const Vector2> drops, float radius,
                 const Color& color) {
     const int w = target.width(), h = target.height();
-    std::vector<Color>& pixels = target.CpuPixels();
-    std::fill(pixels.begin(), pixels.end(), Color(color.r, color.g, color.b, 0.0f));
+    // The density adds up in full precision, then lands in the target as its format keeps it.
+    static std::vector<Color> splat;  // main thread only; kept between frames
+    const bool words = target.keepsWords();
+    std::vector<Color>& pixels = words ? splat : target.CpuPixels();
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color(color.r, color.g, color.b, 0.0f));
     if (area.width > 0.0f && area.height > 0.0f && radius > 0.0f) {
         const float sx = static_cast<float>(w) / area.width, sy = static_cast<float>(h) / area.height;
         const float rx = radius * sx, ry = radius * sy;
@@ -36,7 +39,13 @@ void SplatDrops(RenderTexture& target, const Rect& area, std::span<const Vector2
             }
         }
     }
-    for (Color& c : pixels) c = target.Stored(c);
+    if (words) {
+        target.DiscardContent();  // every pixel is written: nothing to read back first
+        std::vector<uint32_t>& out = target.CpuWords();
+        for (size_t i = 0; i < out.size(); ++i) out[i] = pixel_words::Pack(pixels[i]);
+    } else {
+        for (Color& c : pixels) c = target.Stored(c);
+    }
     target.MarkCpuWritten();
 }
 

@@ -151,6 +151,8 @@ struct EffectSet {
     const Texture* sourceTex = nullptr;
     int blendOp = -1;  // -1: the shader's blend mode
     BlendMode blendMode = BlendMode::Alpha;
+    bool usesWorld = false;  // a shape effect reads the pixel's world position
+    bool shapes = false;     // some shape effect may hide pixels
 };
 
 EffectSet Resolve(const Material& m) {
@@ -265,6 +267,10 @@ EffectSet Resolve(const Material& m) {
         int op = m.GetInt(id.blendOp);
         e.blendOp = op == 0 || op == 2 ? op : -1;
     }
+    e.usesWorld = (e.clipEnabled && (e.hasClipY || e.hasEllipse)) || e.hasMinY || e.hasMaxY || e.hasMinX ||
+                  e.hasMaxX || e.hasClipRangeX || e.hasClipRangeY;
+    e.shapes = e.usesWorld || e.hasFill || e.hasClipValue || e.hasCone || e.hasSinkClip || e.hasEyeOpen ||
+               e.hasSegment || e.hasSpeedLine || e.hasShowVal || e.hasDissolve;
     if (e.any) {
         e.mainTex = m.GetTexture(id.mainTex).get();
         if (m.HasProperty(id.color)) e.color = m.GetColor(id.color);
@@ -373,15 +379,19 @@ Color ScratchedShare(const EffectSet& e, const Texture* mask) {
     return Color(share, share, share, 1.0f);
 }
 
-Color ShadeWith(const EffectSet& e, const PixelInput& in) {
-    if (e.sourceTex) return ScratchedShare(e, in.texture ? in.texture : e.mainTex);
-    if (!Shows(e, in)) return in.destination;
+// Colours one pixel into `out`; false where nothing is drawn (the target keeps its pixel).
+bool ShadeWith(const EffectSet& e, const PixelInput& in, Color& out) {
+    if (e.sourceTex) {
+        out = ScratchedShare(e, in.texture ? in.texture : e.mainTex);
+        return true;
+    }
+    if (e.shapes && !Shows(e, in)) return false;
     Vector2 uv = in.uv;
     if (e.hasLineOffset) {
         Vector2 d(uv.x - 0.5f, uv.y - 0.5f);
         float r = d.magnitude();
         float inner = r - e.lineOffset;
-        if (inner < 0.0f) return in.destination;
+        if (inner < 0.0f) return false;
         uv = r > 0.0f ? Vector2(0.5f, 0.5f) + d * (inner / r) : uv;
     }
     Vector2 st = e.uvTransform ? Vector2(uv.x * e.tiling.x + e.offset.x, uv.y * e.tiling.y + e.offset.y) : uv;
@@ -395,11 +405,11 @@ Color ShadeWith(const EffectSet& e, const PixelInput& in) {
         c = Sample(in.texture ? in.texture : e.mainTex, st);
     }
     if (e.hasSampleValue) {
-        if (!(c.a > e.sampleValue)) return in.destination;
+        if (!(c.a > e.sampleValue)) return false;
         c.a = 1.0f;
     }
     if (e.hasOpacity) {
-        if (c.a < kLiquidThreshold) return in.destination;
+        if (c.a < kLiquidThreshold) return false;
         c.a = e.opacity;
     }
     c = c * e.color * in.vertexColor;
@@ -444,23 +454,35 @@ Color ShadeWith(const EffectSet& e, const PixelInput& in) {
     }
     const Color& d = in.destination;
     const float a = Mathf::Clamp01(c.a);
-    if (e.blendOp == 0) return {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, d.a + a};
-    if (e.blendOp == 2) return {d.r - c.r * a, d.g - c.g * a, d.b - c.b * a, d.a - a};
+    if (e.blendOp == 0) {
+        out = {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, d.a + a};
+        return true;
+    }
+    if (e.blendOp == 2) {
+        out = {d.r - c.r * a, d.g - c.g * a, d.b - c.b * a, d.a - a};
+        return true;
+    }
     switch (e.blendMode) {
-        case BlendMode::Opaque: return c;
-        case BlendMode::Additive: return {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, d.a};
+        case BlendMode::Opaque: out = c; break;
+        case BlendMode::Additive: out = {d.r + c.r * a, d.g + c.g * a, d.b + c.b * a, d.a}; break;
         case BlendMode::Multiply:
-            return {c.r * d.r + d.r * (1 - a), c.g * d.g + d.g * (1 - a), c.b * d.b + d.b * (1 - a), d.a};
+            out = {c.r * d.r + d.r * (1 - a), c.g * d.g + d.g * (1 - a), c.b * d.b + d.b * (1 - a), d.a};
+            break;
         case BlendMode::Alpha:
         default:
-            return {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
+            out = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
+            break;
     }
+    return true;
 }
 
-Color Shade(const PixelInput& in) { return ShadeWith(Effects(*in.material), in); }
+Color Shade(const PixelInput& in) {
+    Color out;
+    return ShadeWith(Effects(*in.material), in, out) ? out : in.destination;
+}
 
-Color ShadeResolved(const void* effects, const PixelInput& in) {
-    return ShadeWith(*static_cast<const EffectSet*>(effects), in);
+bool ShadeResolved(const void* effects, const PixelInput& in, Color& out) {
+    return ShadeWith(*static_cast<const EffectSet*>(effects), in, out);
 }
 
 const PixelProgram& Program() {
@@ -505,7 +527,8 @@ const PixelProgram* ProgramFor(const Material& material) {
 
 ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& material) {
     if (&program != &Program()) return {};
-    return {&Effects(material), &ShadeResolved};
+    const EffectSet& set = Effects(material);
+    return {material.derivedCache().data, &set, &ShadeResolved, set.usesWorld};
 }
 
 bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTexture) {
@@ -520,7 +543,13 @@ bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTextur
 
 float ValueNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
-    float fx = std::floor(x), fy = std::floor(y);
+    // floor without a library call where the cast cannot overflow (the same whole number)
+    auto floorOf = [](float v) {
+        if (!(std::fabs(v) < 1.0e9f)) return std::floor(v);
+        const float t = static_cast<float>(static_cast<int>(v));
+        return t > v ? t - 1.0f : t;
+    };
+    float fx = floorOf(x), fy = floorOf(y);
     int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     float tx = x - fx, ty = y - fy;
     tx = tx * tx * (3.0f - 2.0f * tx);

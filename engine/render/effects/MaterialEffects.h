@@ -67,6 +67,7 @@
 //                                     (a brush into a mask); otherwise the shader's blend mode
 //
 // _StencilRef is the stencil's (Stencil.h) and _MainTex the picture, not effects.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,10 +93,15 @@ bool HasEffects(const Material& material);
 const PixelProgram* ProgramFor(const Material& material);
 
 // The effect program with its material's effects looked up once for a whole item: `shade`
-// colours one pixel of it as the program does (the drawing code calls it per pixel).
+// colours one pixel of it as the program does (the drawing code calls it per pixel) into `out`,
+// or returns false where the target keeps what it holds. `keep` holds the looked-up effects, so
+// they stay as they were while an item waits to be drawn (a material changed meanwhile gets a
+// set of its own).
 struct ResolvedProgram {
+    std::shared_ptr<const void> keep;
     const void* effects = nullptr;
-    Color (*shade)(const void* effects, const PixelInput& in) = nullptr;
+    bool (*shade)(const void* effects, const PixelInput& in, Color& out) = nullptr;
+    bool usesWorld = true;  // false: `shade` never reads PixelInput::world
     explicit operator bool() const { return shade != nullptr; }
 };
 // Empty unless `program` is the effect program (ProgramFor).

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -152,6 +156,119 @@ void BoxBlurArea(std::vector<Color>& pixels, int stride, int x0, int y0, int w, 
                   [&](int from, int to) { BlurColumns(area, stride, h, from, to, radius, inv, quantize); });
 }
 
+// The box blur of a target kept as words, in whole numbers: each channel's sum over the
+// (2r + 1)^2 box (edges clamped) divided by the box's size and rounded to the nearest byte (the
+// size is odd, so a quotient never lies halfway). Strips of columns run side by side, each
+// reading the picture's rows as they enter its window (row sums kept in a ring of the window's
+// rows) and writing the blurred strip to `out`; nothing is read from `out`.
+constexpr int kMaxWordRadius = 2047;
+constexpr int kWordStripColumns = 32;  // the sums of a wider box would not fit 32 bits
+
+#if defined(__SSE2__)
+// A word's four bytes as four 32-bit lanes (b, g, r, a), and back (each lane at most 255).
+inline __m128i Lanes(uint32_t word) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero), zero);
+}
+inline uint32_t Word(__m128i lanes) {
+    const __m128i shorts = _mm_packs_epi32(lanes, lanes);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shorts, shorts)));
+}
+#endif
+
+void BlurWordStrip(const uint32_t* in, int stride, uint32_t* out, int outStride, int w, int h, int from, int to,
+                   int radius) {
+    const int n = to - from;
+    const int window = 2 * radius + 1;
+    const uint32_t box = static_cast<uint32_t>(window) * static_cast<uint32_t>(window);
+    thread_local std::vector<uint32_t> ring, sums;  // each thread's own, kept between frames
+    const size_t slot = static_cast<size_t>(n) * 4;
+    ring.assign(static_cast<size_t>(window) * slot, 0u);
+    sums.assign(slot, 0u);
+    // Puts the sums over [x - r, x + r] of row y (clamped) for the strip's columns, channel by
+    // channel (b, g, r, a), into `into`, and moves the column sums from what `into` held to them.
+    auto enter = [&](int y, uint32_t* into) {
+        const uint32_t* row = in + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride;
+        uint32_t* sum = sums.data();
+#if defined(__SSE2__)
+        __m128i s = _mm_setzero_si128();
+        for (int i = from - radius; i <= from + radius; ++i) s = _mm_add_epi32(s, Lanes(row[std::clamp(i, 0, w - 1)]));
+        for (int x = from; x < to; ++x, into += 4, sum += 4) {
+            const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(into));
+            const __m128i total = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sum), _mm_add_epi32(total, _mm_sub_epi32(s, held)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into), s);
+            s = _mm_add_epi32(s, _mm_sub_epi32(Lanes(row[std::min(x + radius + 1, w - 1)]), Lanes(row[std::max(x - radius, 0)])));
+        }
+#else
+        uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (int i = from - radius; i <= from + radius; ++i) {
+            const uint32_t v = row[std::clamp(i, 0, w - 1)];
+            s0 += v & 0xFF, s1 += (v >> 8) & 0xFF, s2 += (v >> 16) & 0xFF, s3 += v >> 24;
+        }
+        for (int x = from; x < to; ++x, into += 4, sum += 4) {
+            sum[0] += s0 - into[0], sum[1] += s1 - into[1], sum[2] += s2 - into[2], sum[3] += s3 - into[3];
+            into[0] = s0, into[1] = s1, into[2] = s2, into[3] = s3;
+            const uint32_t add = row[std::min(x + radius + 1, w - 1)], drop = row[std::max(x - radius, 0)];
+            s0 += (add & 0xFF) - (drop & 0xFF);
+            s1 += ((add >> 8) & 0xFF) - ((drop >> 8) & 0xFF);
+            s2 += ((add >> 16) & 0xFF) - ((drop >> 16) & 0xFF);
+            s3 += (add >> 24) - (drop >> 24);
+        }
+#endif
+    };
+    // Row y's sums live in slot (y + r) % window: the row leaving the window and the one
+    // entering it share a slot.
+    for (int y = -radius; y <= radius; ++y) enter(y, ring.data() + static_cast<size_t>((y + radius) % window) * slot);
+    const float invF = 1.0f / static_cast<float>(box);
+    const double invD = 1.0 / static_cast<double>(box);
+    for (int y = 0; y < h; ++y) {
+        uint32_t* o = out + static_cast<size_t>(y) * outStride + from;
+        const uint32_t* s = sums.data();
+        if (box <= 8192) {  // a float quotient is exact enough to round
+#if defined(__SSE2__)
+            const __m128 inv = _mm_set1_ps(invF), half = _mm_set1_ps(0.5f);
+            for (int x = 0; x < n; ++x, s += 4) {
+                const __m128 q = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))), inv), half);
+                o[x] = Word(_mm_cvttps_epi32(q));
+            }
+#else
+            for (int x = 0; x < n; ++x, s += 4)
+                o[x] = static_cast<uint32_t>(static_cast<float>(s[0]) * invF + 0.5f) |
+                       (static_cast<uint32_t>(static_cast<float>(s[1]) * invF + 0.5f) << 8) |
+                       (static_cast<uint32_t>(static_cast<float>(s[2]) * invF + 0.5f) << 16) |
+                       (static_cast<uint32_t>(static_cast<float>(s[3]) * invF + 0.5f) << 24);
+#endif
+        } else {
+            for (int x = 0; x < n; ++x, s += 4)
+                o[x] = static_cast<uint32_t>(static_cast<double>(s[0]) * invD + 0.5) |
+                       (static_cast<uint32_t>(static_cast<double>(s[1]) * invD + 0.5) << 8) |
+                       (static_cast<uint32_t>(static_cast<double>(s[2]) * invD + 0.5) << 16) |
+                       (static_cast<uint32_t>(static_cast<double>(s[3]) * invD + 0.5) << 24);
+        }
+        // Row y - r leaves the window and row y + r + 1 enters it, in the same slot.
+        if (y + 1 < h) enter(y + radius + 1, ring.data() + static_cast<size_t>(y % window) * slot);
+    }
+}
+
+void BoxBlurWords(std::vector<uint32_t>& words, int stride, int x0, int y0, int w, int h, int radius) {
+    radius = std::min(radius, kMaxWordRadius);
+    static std::vector<uint32_t> blurred;  // main thread only; kept between frames
+    blurred.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const uint32_t* in = words.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0) * stride;
+    parallel::For(0, w, kWordStripColumns,
+                  [&](int from, int to) { BlurWordStrip(in, stride, blurred.data(), w, w, h, from, to, radius); });
+    if (x0 == 0 && y0 == 0 && static_cast<size_t>(w) * static_cast<size_t>(h) == words.size()) {
+        words.swap(blurred);  // the whole picture: the blurred copy becomes it (the old one the next scratch)
+        return;
+    }
+    parallel::For(0, h, kBandRows, [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            std::copy_n(blurred.data() + static_cast<size_t>(y) * w, w,
+                        words.data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + y) * stride);
+    });
+}
+
 }  // namespace
 
 void Volume::OnEnable() {
@@ -220,13 +337,37 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
     w = std::min(w, target.width() - x0);
     h = std::min(h, target.height() - y0);
     if (w <= 0 || h <= 0 || v.changesNothing()) return;
-    std::vector<Color>& pixels = target.CpuPixels();
     const int stride = target.width();
+    const bool words = target.keepsWords();
+    const bool lookup = v.lookupIntensity > 0.0f && v.lookup;
+    const bool blurOnly = !lookup && !(v.radialAmount > 0.0f) && !(v.vignetteIntensity > 0.0f);
+    if (words && blurOnly) {
+        // Past the picture's own size a wider window changes nothing.
+        const float wanted = std::min(v.blurAmount * 10.0f * static_cast<float>(h) / 720.0f, static_cast<float>(std::max(w, h)));
+        const int radius = static_cast<int>(std::lround(wanted));
+        if (radius <= 0) return;
+        BoxBlurWords(target.CpuWords(), stride, x0, y0, w, h, radius);
+        target.MarkCpuWritten();
+        return;
+    }
+    // The other effects work on colours: a target kept as words is turned into colours first
+    // and back at the end.
+    static std::vector<Color> colours;  // main thread only; kept between frames
+    std::vector<uint32_t>* wordCopy = words ? &target.CpuWords() : nullptr;
+    if (wordCopy) {
+        colours.resize(wordCopy->size());
+        const uint32_t* in = wordCopy->data();
+        parallel::For(0, target.height(), kBandRows, [&](int from, int to) {
+            for (size_t i = static_cast<size_t>(from) * stride; i < static_cast<size_t>(to) * stride; ++i)
+                colours[i] = pixel_words::Unpack(in[i]);
+        });
+    }
+    std::vector<Color>& pixels = words ? colours : target.CpuPixels();
     auto at = [&](int x, int y) -> Color& {
         return pixels[static_cast<size_t>(x0 + x) + static_cast<size_t>(y0 + y) * stride];
     };
     static std::vector<Color> scratch;  // main thread only; kept between frames
-    const bool fourBytes = target.format() == RenderTextureFormat::ARGB32 || target.format() == RenderTextureFormat::Default;
+    const bool fourBytes = words;
     bool quantizedByBlur = false;  // the blur came last and stored bytes already
     if (v.lookupIntensity > 0.0f && v.lookup) {
         static LookupCube cube;
@@ -291,13 +432,12 @@ void Apply(const EffectValues& v, RenderTexture& target, int x0, int y0, int w, 
         }
         });
     }
-    if (quantizedByBlur) {
-        // Done in the blur's last pass.
-    } else if (fourBytes) {
+    if (wordCopy) {
+        // Back into words (what the blur's last pass stored already is kept exactly).
         parallel::For(0, h, kBandRows, [&](int from, int to) {
             for (int y = from; y < to; ++y) {
-                float* row = reinterpret_cast<float*>(&at(0, y));
-                for (size_t i = 0; i < static_cast<size_t>(w) * 4; ++i) row[i] = Quantize(row[i]);
+                uint32_t* row = wordCopy->data() + static_cast<size_t>(x0) + static_cast<size_t>(y0 + y) * stride;
+                for (int x = 0; x < w; ++x) row[x] = pixel_words::Pack(at(x, y));
             }
         });
     } else {
