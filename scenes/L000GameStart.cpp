@@ -81,14 +81,7 @@ ENGINE_SCENE("L000GameStart") {
     flow.inputController = &input;
     flowObject.AddComponent<GameStartMenuController>();
 
-    auto& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(5.4f);
-    camera.SetBackgroundColor(engine::Color(0.93f, 0.91f, 0.86f, 1.0f));
-    // The menu's buttons and the disclaimer are 2D colliders under the pointer.
-    cameraObject.AddComponent<engine::Physics2DRaycaster>();
+    auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
     // What the page transition needs of a scene it leaves: a root named like the scene with its
     // camera group (the menu has no virtual cameras) and a frame group under the main camera
     // (the menu draws no frame).

@@ -70,14 +70,7 @@ engine::GameObject& TitleButton(engine::Transform& parent, const std::string& na
 }  // namespace
 
 MOMENTS_LEVEL_SCENE("L000Title") {
-    auto& cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject.SetTag("MainCamera");
-    cameraObject.transform().SetPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetOrthographicSize(5.4f);
-    camera.SetBackgroundColor(engine::Color(0.93f, 0.91f, 0.86f, 1.0f));
-    // The buttons are 2D colliders under the pointer.
-    cameraObject.AddComponent<engine::Physics2DRaycaster>();
+    auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
     // The pointer needs an event system; the title brings its own when the game has none running.
     if (!engine::EventSystem::current()) engine::GameObject::Create("TitleEventSystem").AddComponent<engine::EventSystem>();
 

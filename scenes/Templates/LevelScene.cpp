@@ -11,9 +11,11 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/graph/Tasks.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 
 namespace Scenes::Templates {
@@ -112,6 +114,17 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
     auto& go = engine::GameObject::Create(name, parent);
     go.transform().SetLocalPosition(localPosition);
     return AddPicture(go, name, size, sortingOrder);
+}
+
+engine::Camera& AddMenuCamera() {
+    auto& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5.4f);
+    camera.SetBackgroundColor(engine::Color(0.93f, 0.91f, 0.86f, 1.0f));
+    cameraObject.AddComponent<engine::Physics2DRaycaster>();
+    return camera;
 }
 
 engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,

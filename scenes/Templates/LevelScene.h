@@ -70,6 +70,10 @@ engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& 
                                         float orthographicSize, engine::Transform* follow = nullptr,
                                         const engine::Vector3& followOffset = {0, 0, -10});
 
+// The main camera of a menu scene (the start menu, the title): orthographic size 5.4 on the
+// menus' cream background, with a 2D raycaster so the buttons' colliders take the pointer.
+engine::Camera& AddMenuCamera();
+
 // A sprite renderer on `go` showing a stand-in picture named `sprite` (its colour tells objects
 // apart), `size` in world units.
 engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,
