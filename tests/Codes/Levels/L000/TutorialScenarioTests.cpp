@@ -19,15 +19,20 @@
 #include "Codes/Levels/L000/TutorialMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
+#include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "engine/animator/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
 #include "scenes/L000/L000Scene.h"
 
@@ -544,6 +549,185 @@ TEST_F(TutorialTest, ALaterVisitFindsTheAchievementAndThePermissionsAsTheFirstLe
     EXPECT_EQ(LinesWith("Achievement: L000_A0 is unlocked!").size(), 1u);
     EXPECT_EQ(unlockNotices, 0);
     EXPECT_TRUE(Unlocked("L000_A0"));
+}
+
+// A fade-in called again while it runs: the running fades are killed where they stand (not
+// completed), the lines fade on from their alpha, and line i's delay counts from the new call,
+// its show sound with it.
+TEST_F(TutorialTest, AFadeInCalledAgainRestartsTheLinesAndTheirDelays) {
+    Load(true);
+    auto& lessons = *tutorial;
+    ASSERT_EQ(lessons.startTextList.size(), 1u);
+    engine::WorldText* first = lessons.startTextList.front().get();
+    auto& second = engine::GameObject::Create("SecondLine").AddComponent<engine::WorldText>();
+    engine::Color clear = second.color();
+    clear.a = 0.0f;
+    second.SetColor(clear);
+    lessons.startTextList.push_back(&second);
+    ASSERT_FLOAT_EQ(lessons.consecutiveTextDelay, 2.0f);
+    const auto showsBefore = SoundTimes(layout::kTextShowSound).size();
+
+    const double firstCall = Now();
+    lessons.ShowStartText();
+    StepSeconds(0.25);
+    const float midway = first->color().a;
+    ASSERT_GT(midway, 0.05f);
+    ASSERT_LT(midway, 0.95f);
+    const double secondCall = Now();
+    lessons.ShowStartText();
+    EXPECT_FLOAT_EQ(first->color().a, midway) << "the running fade was not completed";
+    e.step(1);
+    EXPECT_GE(first->color().a, midway - 1e-4) << "the new fade starts from the line's alpha";
+    EXPECT_LT(first->color().a, 1.0f);
+
+    // Past 2 s from the first call, short of 2 s from the second: line 1 has not started.
+    StepTo(firstCall + 2.0 + (secondCall - firstCall) / 2);
+    EXPECT_FLOAT_EQ(second.color().a, 0.0f) << "line 1's delay counts from the second call";
+    EXPECT_EQ(SoundTimes(layout::kTextShowSound).size(), showsBefore + 2) << "line 0 twice, line 1 not yet";
+    StepTo(secondCall + 2.0 + 0.1);
+    EXPECT_GT(second.color().a, 0.0f);
+    const auto shows = SoundTimes(layout::kTextShowSound);
+    ASSERT_EQ(shows.size(), showsBefore + 3);
+    EXPECT_NEAR(shows[showsBefore], firstCall, kTolerance);
+    EXPECT_NEAR(shows[showsBefore + 1], secondCall, kTolerance);
+    EXPECT_NEAR(shows[showsBefore + 2], secondCall + 2.0, kTolerance) << "line 1 sounds when its delay ends";
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(first->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(second.color().a, 1.0f);
+    EXPECT_EQ(SoundTimes(layout::kTextShowSound).size(), showsBefore + 3);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The lessons' lines fade out over fadeInDuration, the opening and closing lines over
+// fadeOutDuration.
+TEST_F(TutorialTest, TheLessonsFadeOutOverTheFadeInDuration) {
+    Load(true);
+    auto& lessons = *tutorial;
+    lessons.fadeInDuration = 0.4f;
+    lessons.fadeOutDuration = 1.2f;
+    const struct {
+        const char* name;
+        TutorialFlowController::TextList* lines;
+        void (TutorialFlowController::*hide)();
+        bool slow;
+    } cases[] = {{"start", &lessons.startTextList, &TutorialFlowController::HideStartText, true},
+                 {"fidget toy", &lessons.fidgetToyGuideTextList, &TutorialFlowController::HideFidgetToyGuide, false},
+                 {"notebook", &lessons.notebookGuideTextList, &TutorialFlowController::HideNotebookGuide, false},
+                 {"basic keys", &lessons.basicKeysGuideTextList, &TutorialFlowController::HideBasicKeysGuide, false},
+                 {"end", &lessons.endTextList, &TutorialFlowController::HideEndText, true}};
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.lines->empty()) << c.name;
+        for (const auto& line : *c.lines) {
+            engine::Color opaque = line->color();
+            opaque.a = 1.0f;
+            line->SetColor(opaque);
+        }
+        (lessons.*c.hide)();
+    }
+    StepSeconds(0.7);
+    for (const auto& c : cases) {
+        const float a = c.lines->front()->color().a;
+        if (c.slow) {
+            EXPECT_GT(a, 0.05f) << c.name << " fades over fadeOutDuration";
+            EXPECT_LT(a, 0.95f) << c.name;
+        } else {
+            EXPECT_FLOAT_EQ(a, 0.0f) << c.name << " fades over fadeInDuration";
+        }
+    }
+    StepSeconds(0.6);
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(c.lines->front()->color().a, 0.0f) << c.name;
+}
+
+// ShowGuide twice: the second slide goes on from where the cover stands, and the permission,
+// granted by both calls, stays granted.
+TEST_F(TutorialTest, AGuideShownTwiceSlidesOnFromWhereItsCoverStands) {
+    Load(true);
+    FidgetToyGuideUnit& guide = *tutorial->fidgetToyGuideUnit;
+    engine::Transform& mask = *guide.mask;
+    const float span = (guide.maskCoveredPos - guide.maskUncoveredPos).magnitude();
+    ASSERT_GT(span, 0.1f);
+    EXPECT_NEAR((mask.localPosition() - guide.maskCoveredPos).magnitude(), 0.0f, 1e-4) << "covered until shown";
+    guide.ShowGuide();
+    StepSeconds(0.25);
+    const float leftMidway = (mask.localPosition() - guide.maskUncoveredPos).magnitude();
+    ASSERT_GT(leftMidway, 0.05f * span);
+    ASSERT_LT(leftMidway, 0.95f * span);
+    guide.ShowGuide();
+    e.step(1);
+    EXPECT_LE((mask.localPosition() - guide.maskUncoveredPos).magnitude(), leftMidway + 1e-4)
+        << "the second slide did not start again from the covered position";
+    EXPECT_TRUE(ui->isTutorialToyPanelEnabled.Value());
+    StepSeconds(0.6);
+    EXPECT_NEAR((mask.localPosition() - guide.maskUncoveredPos).magnitude(), 0.0f, 1e-4);
+    EXPECT_TRUE(guide.gameObject().activeSelf());
+    EXPECT_TRUE(ui->isTutorialToyPanelEnabled.Value());
+    EXPECT_EQ(LinesWith("Enable Fidget Toy!").size(), 2u);
+}
+
+// A key released while its press still shakes the group: the shake stops where it stands; the
+// next press puts the group back at rest before it shakes again.
+TEST_F(TutorialTest, AKeyReleasedDuringItsShakeLeavesTheGroupWhereItStood) {
+    Load(true);
+    KeySpriteGroupController* tab = KeyPicture("KeyTab");
+    ASSERT_TRUE(tab);
+    tutorial->ShowFidgetToyGuide();  // its picture shows, and its lesson goes live 0.5 s later
+    StepSeconds(0.6);
+    ASSERT_TRUE(tab->gameObject().activeInHierarchy());
+    ASSERT_TRUE(tab->IsLive());
+    Key(engine::Key::Tab, true);
+    StepSeconds(0.05);
+    Key(engine::Key::Tab, false);
+    const engine::Vector3 stood = tab->transform().localPosition();
+    ASSERT_GT((stood - tab->restPosition).magnitude(), 1e-4f) << "pick a release time where the shake is off rest";
+    StepSeconds(0.3);
+    EXPECT_EQ(tab->transform().localPosition(), stood) << "the killed shake left the group off its rest";
+    EXPECT_NEAR(CapY(tab), tab->buttonUpY, 1e-5);
+
+    Key(engine::Key::Tab, true);
+    StepSeconds(0.3);
+    EXPECT_NEAR((tab->transform().localPosition() - tab->restPosition).magnitude(), 0.0f, 1e-5)
+        << "the next press started from the rest position and its shake ended there";
+    EXPECT_FLOAT_EQ(CapY(tab), tab->buttonDownY);
+    Key(engine::Key::Tab, false);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The interaction key before the basic-keys lesson is dropped by the hand; after the lesson's
+// notice it reaches the hand's touch.
+TEST_F(TutorialTest, TheInteractionKeyReachesTheHandOnlyAfterTheBasicKeysLesson) {
+    using namespace Codes::Modules::InteractableSystem;
+    Load(true);
+    ASSERT_TRUE(actor->interactableActor);
+    auto& go = engine::GameObject::Create("TutorialProbe");
+    go.SetActive(false);
+    go.transform().SetPosition({500, 500, 0});
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({1, 1});
+    box.SetIsTrigger(true);
+    go.AddComponent<Core::InteractableDisable>();
+    auto& probe = go.AddComponent<Interactables::InteractableItemStatic>();
+    go.SetActive(true);
+    e.step(1);
+    actor->interactableActor->OnItemEnter(&probe);
+    ASSERT_EQ(actor->interactableActor->InteractableItemsCount(), 1);
+
+    // From "Interaction" on the hand's input is live, but the lesson has not allowed it yet.
+    StepTo(layout::kIntroductionToInteraction + 1.0);
+    Key(engine::Key::Space, true);
+    StepSeconds(0.1);
+    Key(engine::Key::Space, false);
+    actor->PerformInteraction(true);  // straight to the actor too: dropped
+    actor->PerformInteraction(false);
+    StepSeconds(0.1);
+    EXPECT_FALSE(Logged("interacts with [TutorialProbe]")) << "the hand touched before its lesson";
+
+    SendToTutorial(Command::EnableBasicInputCommand());
+    ASSERT_TRUE(actor->isBasicInputEnabled);
+    Key(engine::Key::Space, true);
+    StepSeconds(0.1);
+    Key(engine::Key::Space, false);
+    StepSeconds(0.1);
+    EXPECT_EQ(LinesWith("interacts with [TutorialProbe]").size(), 1u) << "one press, one touch (the release touches nothing)";
 }
 
 }  // namespace
