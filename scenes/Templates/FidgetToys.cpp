@@ -1,9 +1,9 @@
 // The fidget-toy templates under "Assets/_BuildSource/Modules/FidgetToy/ToyPrefabs/" and the toy
 // panel of the persistent UI. No toy art exists: every part is a stand-in picture named after
 // what it shows. The toys stand in the middle of the panel, under the bulb:
-// - "FidgetToyButton.prefab": a round base with a cap; a press shakes the base and pushes the
-//   cap down and up again (the cap's parent is scaled to 100 canvas units a unit, so the cap's
-//   press travel of -0.2 .. 0.37 reads as 57 units);
+// - "FidgetToyButton.prefab": a base with a cap; a press shakes the base and pushes the cap
+//   down into it and up again (its travel in canvas units: from 37 above the base's middle
+//   down to 20 below it);
 // - "ButtonToy.prefab": a square clicker (it counts without moving);
 // - "BubbleToy.prefab": a bubble to hold (it counts without moving).
 #include "scenes/Templates/FidgetToys.h"
@@ -42,12 +42,12 @@ engine::GameObject& Picture(const std::string& name, engine::Transform& parent, 
     return go;
 }
 
-// The toy's place: the template's root sits at the panel's pivot (its bottom-right corner), so
-// the toy's parts hang from a rectangle in the panel's lower middle.
+// The toy's place: a rectangle in the panel's lower middle, under the bulb (the template's root
+// stands at the panel's middle).
 engine::Transform& ToyRoot(engine::GameObject& root) {
     auto& place = engine::GameObject::CreateWith<engine::RectTransform>("Toy", &root.transform());
     Rect(place).SetSizeDelta({200, 200});
-    place.transform().SetLocalPosition({-150, 130, 0});
+    place.transform().SetLocalPosition({0, -50, 0});
     return place.transform();
 }
 
@@ -55,12 +55,15 @@ void BuildFidgetToyButton(engine::GameObject& root) {
     engine::Transform& place = ToyRoot(root);
     auto& unit = root.AddComponent<Fidget::FidgetUnit::FidgetToyButton>();
     unit.toyKey = "FidgetButton";
-    auto& base = Picture("ButtonRoot", place, {170, 110}, {0, -30}, "FidgetButtonBase");
-    unit.buttonRoot = &Rect(base);
-    auto& scaled = engine::GameObject::CreateWith<engine::RectTransform>("ButtonTopScale", &base.transform());
-    scaled.transform().SetLocalScale({100, 100, 1});
-    auto& top = Picture("ButtonTop", scaled.transform(), {1.2f, 0.6f}, {0, 0}, "FidgetButtonTop");
-    top.transform().SetLocalPosition({0, unit.buttonUpY, 0});
+    // The root (shaken) holds the cap behind the base: pressed, the cap sinks into the base.
+    auto& buttonRoot = engine::GameObject::CreateWith<engine::RectTransform>("ButtonRoot", &place);
+    Rect(buttonRoot).SetSizeDelta({170, 170});
+    Rect(buttonRoot).SetAnchoredPosition({0, -20});
+    unit.buttonRoot = &Rect(buttonRoot);
+    unit.buttonUpY = 37.0f;
+    unit.buttonDownY = -20.0f;
+    auto& top = Picture("ButtonTop", buttonRoot.transform(), {120, 60}, {0, unit.buttonUpY}, "FidgetButtonTop");
+    Picture("ButtonBase", buttonRoot.transform(), {170, 90}, {0, -20}, "FidgetButtonBase");
     unit.buttonTop = &top.transform();
 }
 
@@ -86,14 +89,13 @@ const bool kRegistered = [] {
 }  // namespace
 
 Fidget::Core::FidgetSystem& AddFidgetSystem(engine::GameObject& uiSystem, engine::Transform& canvas) {
-    // The panel hangs from the screen's bottom-right corner: shown 24 units inside it, hidden
-    // below the bottom edge.
+    // The panel (300 x 360) hangs from the screen's bottom-right corner: shown 24 units inside
+    // it, hidden below the bottom edge. Its pivot is its middle, where the toys stand.
     auto& panel = Picture("FidgetToyPanel", canvas, {300, 360}, {0, 0}, "FidgetToyPanel");
     panel.transform().SetSiblingIndex(0);
     auto& panelRect = Rect(panel);
     panelRect.SetAnchorMin({1, 0});
     panelRect.SetAnchorMax({1, 0});
-    panelRect.SetPivot({1, 0});
 
     auto& bulb = Picture("LightingBulb", panel.transform(), {90, 110}, {0, 110}, "LightingBulb");
     auto& bulbController = bulb.AddComponent<Fidget::Core::LightingBulbController>();
@@ -115,8 +117,8 @@ Fidget::Core::FidgetSystem& AddFidgetSystem(engine::GameObject& uiSystem, engine
     system.toyPanelRoot = &panelRect;
     system.inputController = &input;
     system.lightingBulbController = &bulbController;
-    system.toyPanelShowPosition = engine::Vector3(-24, 24, 0);
-    system.toyPanelHidePosition = engine::Vector3(-24, -420, 0);
+    system.toyPanelShowPosition = engine::Vector3(-24 - 150, 24 + 180, 0);
+    system.toyPanelHidePosition = engine::Vector3(-24 - 150, -190, 0);
     panelRect.SetAnchoredPosition3D(system.toyPanelHidePosition);
     return system;
 }

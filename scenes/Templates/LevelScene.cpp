@@ -189,8 +189,8 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     // The goal title: "LevelTitle" hangs from the frame's top-left corner and carries the
     // title controller; its "TitleLocator" (slid in from the left, scaled and moved with the
     // frame) holds the check box, the title, the ending suffix (at the title's left edge, shown
-    // when the level is marked) and the slash line's pivot (at the title's left edge, halfway
-    // down its first line). The frame it widens and narrows is the level's frame: full size
+    // when the level is marked) and the slash line's pivot (at the title's left edge, through
+    // the middle of its letters). The frame it widens and narrows is the level's frame: full size
     // while the level is played, a little lower at its start and its end.
     const float titleLine = lineHeight(layout.titleFontSize);
     const float box = titleLine * 0.6f;
@@ -226,7 +226,7 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     suffix.SetEnabled(false);
 
     auto& slashPivot = engine::GameObject::Create("SlashLinePivot", &locator.transform());
-    slashPivot.transform().SetLocalPosition({titleX, -titleLine * 0.5f, 0});
+    slashPivot.transform().SetLocalPosition({titleX, -titleLine * 0.3f, 0});
     slashPivot.transform().SetLocalScale({0, 1, 1});
     auto& slashObject = engine::GameObject::Create("SlashLine", &slashPivot.transform());
     auto& slash = AddPicture(slashObject, "TitleSlashLine", {1, titleLine * 0.12f}, layout.sortingOrder + 1);
