@@ -91,13 +91,13 @@ protected:
         engine::SceneManager::LoadSceneNow("_Launch");
         ASSERT_TRUE(e.stepUntil([&] { return engine::SceneManager::GetSceneByName(scene).IsValid(); }, 60 * 20))
             << scene << " was not loaded";
-        if (Codes::StartupSequence::IsGameLevel(scene)) {
-            ASSERT_TRUE(e.stepUntil(
-                [&] {
-                    flow = engine::FindObjectOfType<LevelFlowBase>();
-                    return flow && !flow->IsInState("Entry");
-                },
-                60 * 10))
+        // A level (a scene with a level flow of its own) runs until its flow has left "Entry".
+        e.step(1);
+        flow = engine::FindObjectOfType<LevelFlowBase>();
+        if (flow && flow->gameObject().scene().name() != scene) flow = nullptr;
+        if (flow) {
+            engine::Ref<LevelFlowBase> ref(flow);
+            ASSERT_TRUE(e.stepUntil([&] { return ref && !ref->IsInState("Entry"); }, 60 * 10))
                 << scene << "'s flow did not leave Entry";
         }
         e.step(2);
@@ -173,10 +173,12 @@ void CheckPersistentUi(bool isLevel) {
 TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     const std::string scene = GetParam();
     Start(scene);
-    const bool isLevel = Codes::StartupSequence::IsGameLevel(scene);
+    // The story's levels ("L000" to "L006") get the level template's parts; the start menu and
+    // the title screen only the persistent UI.
+    const bool isLevel = scene.size() == 4 && scene.rfind("L00", 0) == 0;
+    if (isLevel) ASSERT_NE(flow, nullptr) << "a level has its flow";
     CheckPersistentUi(isLevel);
     if (!isLevel) return;
-    ASSERT_NE(flow, nullptr);
 
     // The goal title: the controller the flow drives, with the title the flow writes.
     auto* title = dynamic_cast<LevelTitleController*>(flow->levelTitleController.get());
@@ -226,7 +228,7 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
         SCOPED_TRACE(actor->gameObject().name() + " walks");
         auto* bubble = dynamic_cast<Codes::Levels::Common::Interactbles::HintThinkingBubble*>(actor->actorHint.get());
         ASSERT_NE(bubble, nullptr) << "the walking hero has its hint cloud";
-        EXPECT_TRUE(bubble->isActiveAndEnabled());
+        EXPECT_TRUE(bubble->enabled()) << "(its object is hidden while the hero walks to a target)";
         EXPECT_TRUE(bubble->mainBubble && bubble->inBubbleIconContainer);
     }
 }
