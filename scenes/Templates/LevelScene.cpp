@@ -8,7 +8,7 @@
 #include "Brinvale/Constants/TagName.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
-#include "Codes/Modules/LevelTitle/LevelTitleController.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -233,7 +233,7 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     slash.SetDrawMode(engine::SpriteDrawMode::Sliced);
     slash.SetSize({0, titleLine * 0.12f});
 
-    auto& controller = titleRoot.AddComponent<Codes::Modules::LevelTitle::LevelTitleController>();
+    auto& controller = titleRoot.AddComponent<Codes::Levels::Common::Title::LevelTitleController>();
     controller.title = &title;
     controller.titleEndingSuffix = &suffix;
     controller.slashLine = &slash;

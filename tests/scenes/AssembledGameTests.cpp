@@ -23,7 +23,7 @@
 #include "Codes/Modules/Fidget/FidgetUnit/AbstractFidgetToyUnitController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
-#include "Codes/Modules/LevelTitle/LevelTitleController.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/ProjectGlobalConfig.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
@@ -56,7 +56,7 @@ namespace {
 namespace fs = std::filesystem;
 using Codes::FlowMachine::LevelFlowBase;
 using Codes::Modules::Fidget::Core::FidgetSystem;
-using Codes::Modules::LevelTitle::LevelTitleController;
+using Codes::Levels::Common::Title::LevelTitleController;
 
 const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
 
