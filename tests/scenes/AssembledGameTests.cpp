@@ -19,6 +19,7 @@
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
+#include "Codes/Modules/Fidget/Core/FidgetToyState.h"
 #include "Codes/Modules/Fidget/Core/LightingBulbController.h"
 #include "Codes/Modules/Fidget/FidgetUnit/AbstractFidgetToyUnitController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -283,6 +284,56 @@ TEST_F(AssembledGame, TabOpensTheFidgetPanelInALevelAndItsButtonToyCounts) {
                      ->isFidgetPanelOpen.Value());
     EXPECT_LT(Distance(Pixel(kPanelX, kPanelY), before), 0.05f) << "the panel has slid out";
 }
+
+// Each toy of the game in its turn: with the toys before it spent, the panel shows it, drawn
+// over the panel's background, and it counts as its kind does: a press for the button toys
+// (after the unboxing press), a point per half second of held Tab for the bubble.
+struct ToyCase {
+    const char* key;
+    std::vector<const char*> spent;  // the toys before it, saved as played out
+    bool hold;                       // counted by holding Tab
+    float pointsAfter;               // after unboxing, one press or a 1.2 s hold
+    const char* bulb;
+};
+
+class EachToy : public AssembledGame, public ::testing::WithParamInterface<ToyCase> {};
+
+TEST_P(EachToy, ShowsOnThePanelAndCounts) {
+    const ToyCase& c = GetParam();
+    for (const char* key : c.spent) {
+        Codes::Modules::Fidget::Core::FidgetToyState state(key, 0);
+        state.playedCount = 1000;
+        state.broken = state.unBoxed = true;
+        engine::SettingsStore::Current().SetString(std::string("FidgetToyState_") + key, state.ToJson().dump());
+    }
+    Start("L002");
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    auto* fidget = FidgetSystem::Instance();
+    auto* toy = fidget->GetCurToyUnitController();
+    ASSERT_NE(toy, nullptr);
+    EXPECT_EQ(toy->toyKey, c.key);
+    PressKey("tab");  // opens the panel
+    PressKey("tab");  // unboxes
+    if (c.hold) {
+        PressKey("tab", 72);  // 1.2 s
+    } else {
+        PressKey("tab");
+    }
+    EXPECT_EQ(toy->toyState->playedCount, c.pointsAfter);
+    e.step(2);
+    EXPECT_EQ(fidget->lightingBulbController->fillText->text(), c.bulb);
+    engine::Graphics::RenderFrame();
+    // The toy's middle, 50 units below the panel's middle, against the panel's own background.
+    const int centreX = 1280 - 24 - 150, centreY = 24 + 180 - 50;
+    EXPECT_GT(Distance(Pixel(centreX, centreY), Pixel(kPanelX, kPanelY)), 0.1f) << "the toy is drawn on the panel";
+    Keep(std::string("fidget-toy-") + c.key + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(GameToys, EachToy,
+                         ::testing::Values(ToyCase{"FidgetButton", {}, false, 1.0f, "0.03"},
+                                           ToyCase{"ButtonToy", {"FidgetButton"}, false, 1.0f, "0.03"},
+                                           ToyCase{"BubbleToy", {"FidgetButton", "ButtonToy"}, true, 2.0f, "0.10"}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 // In the tutorial, Tab does nothing before the toy lesson and opens the panel during it.
 TEST_F(AssembledGame, TabOpensTheFidgetPanelInTheTutorialsToyLesson) {
