@@ -17,6 +17,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/Fidget/Core/FidgetToyState.h"
@@ -208,6 +209,22 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     EXPECT_FALSE(flow->pauseMenuConfig->achievementInfoItems.empty()) << "the level's stickers";
     for (const auto& item : flow->pauseMenuConfig->achievementInfoItems)
         EXPECT_EQ(item->key.rfind(scene + "_", 0), 0u) << item->key << " is one of " << scene << "'s stickers";
+    // The notebook loaded from it once the level is played, with a page sticker and a top-bar
+    // sticker per achievement.
+    namespace AS = Codes::Modules::AchievementSystem;
+    const size_t stickers = flow->pauseMenuConfig->achievementInfoItems.size();
+    engine::Ref<LevelFlowBase> played(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return played && !played->IsInState("Introduction"); }, 60 * 20));
+    const bool loaded = e.stepUntil(
+        [&] {
+            auto* page = engine::FindObjectOfType<AS::AbstractMenuStickerController>();
+            return page && page->gameObject().GetComponentsInChildren<AS::AbstractBaseStickerUnit>(true).size() == stickers;
+        },
+        60 * 3);
+    EXPECT_TRUE(loaded) << "the pause menu's page has its " << stickers << " stickers";
+    auto* top = engine::FindObjectOfType<AS::AbstractTopStickerController>();
+    ASSERT_NE(top, nullptr) << "the pause menu's top sticker bar";
+    EXPECT_EQ(top->gameObject().GetComponentsInChildren<AS::AbstractTopStickerUnit>(true).size(), stickers);
 
     // Hint bubbles: every icon an item asks for is a row of the bubble table with its template,
     // and every walking hero that touches things has its hint cloud.
