@@ -46,6 +46,8 @@ class Writer;
 class SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
+    // Held (flock) by the one instance that writes the data directory's store.
+    static constexpr std::string_view kLockFileName = "settings.lock";
     // How long a close waits for the writer to commit what is left.
     static constexpr std::chrono::milliseconds kDefaultCloseWait{3000};
 
@@ -112,6 +114,11 @@ private:
     bool ReadAll(std::string& problem, int& sqliteCode, bool& rebuild);
     void MoveAsideAndRecreate(const std::string& problem, bool rebuild);
     void StartWriter();
+    // Takes the data directory's lock; false when another instance holds it.
+    bool LockDataDir(const std::filesystem::path& dataDir);
+    void ReleaseLock();
+    // Reads the store without writing anything (the second instance on a data directory).
+    void ReadOnlyCopy();
     void CloseDb();
     void Close();
     void Put(std::string_view key, Value value);
@@ -125,6 +132,11 @@ private:
     // Keys changed since the last save; the value is in values_ unless it was deleted.
     std::set<std::string, std::less<>> dirty_;
     bool deleteAll_ = false;
+    // Keys set or deleted in this run, and whether it deleted everything: values of a store read
+    // late (locked at open) do not overwrite them.
+    std::set<std::string, std::less<>> touched_;
+    bool clearedThisRun_ = false;
+    int lockFd_ = -1;  // the data directory's lock, held while the store is open
     std::chrono::milliseconds closeWait_ = kDefaultCloseWait;
 };
 
