@@ -671,6 +671,15 @@ public:
         std::lock_guard lock(mutex_);
         return committed_ < submitted_;
     }
+    // Hand-overs so far, and how many of them are committed.
+    std::uint64_t Submitted() const {
+        std::lock_guard lock(mutex_);
+        return submitted_;
+    }
+    std::uint64_t Committed() const {
+        std::lock_guard lock(mutex_);
+        return committed_;
+    }
     bool Failing() const { return failing_.load(); }
 
     // What the store held when the thread could read it at last (a store locked at open); once.
@@ -1175,8 +1184,27 @@ void SettingsStore::Poll() {
                 if (!touched_.count(key)) values_.emplace(key, std::move(value));
         }
     }
-    if (!writer_->HasLines()) return;
-    for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
+    if (writer_->HasLines()) {
+        for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
+    }
+    if (!linesWhenSaved_.empty()) {
+        const std::uint64_t committed = writer_->Committed();
+        size_t n = 0;
+        while (n < linesWhenSaved_.size() && linesWhenSaved_[n].after <= committed) {
+            Log::Write(linesWhenSaved_[n].type, linesWhenSaved_[n].text);
+            ++n;
+        }
+        linesWhenSaved_.erase(linesWhenSaved_.begin(), linesWhenSaved_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+}
+
+void SettingsStore::LogWhenSaved(LogType type, std::string text) {
+    Save();
+    if (!writer_ || !writer_->HasUncommitted()) {
+        Log::Write(type, text);
+        return;
+    }
+    linesWhenSaved_.push_back({writer_->Submitted(), type, std::move(text)});
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -783,6 +786,78 @@ TEST_F(SettingsStoreTest, AFileSizeLimitIsAFullDiskAndTheCloseDoesNotWaitForIt) 
     SettingsStore store(dir_);
     EXPECT_EQ(store.GetInt("small"), 1);
     EXPECT_FALSE(store.HasKey("big"));
+}
+
+// "Achievement: X is unlocked!" once came before anything was saved, and a kill a few
+// milliseconds later lost the unlock it reported. A line logged when saved is never ahead of
+// the disk: a child unlocks one key after another, the parent kills it right after reading a
+// line at a random moment, and every key a line named is in the store. MOMENTS_KILL_CAMPAIGN=N
+// runs N kills instead of 12 and prints the figures.
+TEST_F(SettingsStoreTest, ALineLoggedWhenSavedIsNeverAheadOfTheDisk) {
+    const char* campaign = std::getenv("MOMENTS_KILL_CAMPAIGN");
+    const int trials = campaign ? std::max(1, std::atoi(campaign)) : 12;
+    std::mt19937 random(777);
+    int reported = 0, lost = 0, killedBetween = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        int lines[2];
+        ASSERT_EQ(pipe(lines), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(lines[0]);
+            engine::Log::AddSink([fd = lines[1]](const engine::LogLine& line) {
+                if (line.text.rfind("Achievement: ", 0) != 0) return;
+                std::string text = line.text + "\n";
+                if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(1);
+            });
+            SettingsStore store(dir_);
+            for (int k = 0;; ++k) {
+                const std::string key = "A" + std::to_string(k);
+                store.SetInt(key, 1);
+                store.LogWhenSaved(LogType::Info, "Achievement: " + key + " is unlocked!");
+                for (int wait = 0; wait < 1000 && store.hasUnsavedChanges(); ++wait) {
+                    store.Poll();
+                    std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
+                }
+                store.Poll();
+            }
+        }
+        close(lines[1]);
+        // Kill right after the line of a random unlock (the first to the sixth), or between two.
+        const int killAfter = 1 + static_cast<int>(random() % 6);
+        const bool between = random() % 3 == 0;
+        std::vector<std::string> named;
+        std::string pending;
+        char c;
+        while (static_cast<int>(named.size()) < killAfter && read(lines[0], &c, 1) == 1) {
+            if (c != '\n') {
+                pending.push_back(c);
+                continue;
+            }
+            named.push_back(pending.substr(13, pending.find(' ', 13) - 13));
+            pending.clear();
+        }
+        if (between) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+            ++killedBetween;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(lines[0]);
+        SettingsStore store(dir_);
+        for (const std::string& key : named) {
+            ++reported;
+            if (store.GetInt(key) != 1) ++lost;
+            EXPECT_EQ(store.GetInt(key), 1) << "trial " << trial << ": " << key << " was reported but is not saved";
+        }
+    }
+    if (campaign) {
+        std::printf("kill campaign: %d kills (%d between two lines), %d unlocks reported before a kill, %d lost\n",
+                    trials, killedBetween, reported, lost);
+    }
 }
 
 // A store whose table differs from the one this store makes (column types, keys, STRICT, a
