@@ -1,6 +1,7 @@
 // The game executable: parses the flags, starts the engine and plays the first scene.
 #include <cstdio>
 #include <iostream>
+#include <new>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
@@ -18,6 +19,12 @@
 #include "engine/storage/DataDir.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+
+int Play(const app::Options& o);
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
@@ -34,6 +41,21 @@ int main(int argc, char** argv) {
         std::cerr << "moments: " << error << "\n";
         return 2;
     }
+    try {
+        return Play(o);
+    } catch (const std::bad_alloc&) {
+        // A frame (or screenshot) of the asked size that this machine cannot hold ends the run
+        // with a message rather than an abort.
+        std::cerr << "moments: out of memory";
+        if (o.windowWidth > 0) std::cerr << ": a frame of " << o.windowWidth << "x" << o.windowHeight << " pixels cannot be allocated";
+        std::cerr << "\n";
+        return 1;
+    }
+}
+
+namespace {
+
+int Play(const app::Options& o) {
 
     // Every engine log line goes to standard output with its severity; a terminal shows the
     // colour tags as colours, a pipe or file gets the exact text.
@@ -103,3 +125,5 @@ int main(int argc, char** argv) {
     run.fullscreen = o.fullscreen;
     return engine::RunMainLoop(engine, run);
 }
+
+}  // namespace

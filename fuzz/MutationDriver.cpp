@@ -23,8 +23,11 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/platform/FileRead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
@@ -33,6 +36,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxSeedBytes = 64u << 20;
 
 std::string g_name = "fuzz";
 const Bytes* g_current = nullptr;
@@ -58,15 +63,19 @@ void Run(const Bytes& input) {
 }
 
 Bytes ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    Bytes bytes;
+    std::string why;
+    if (!engine::FileRead::Whole(file, kMaxSeedBytes, bytes, why)) std::fprintf(stderr, "skipped %s: %s\n", file.c_str(), why.c_str());
+    return bytes;
 }
 
 // A dictionary in libFuzzer's form: one word a line as a quoted string (an optional name= before
 // it), with \\, \" and \xNN escapes; lines starting with # are comments.
 std::vector<Bytes> ReadDictionary(const fs::path& file) {
     std::vector<Bytes> words;
-    std::ifstream in(file, std::ios::binary);
+    std::string text, why;
+    if (!engine::FileRead::Whole(file, kMaxSeedBytes, text, why)) std::fprintf(stderr, "skipped %s: %s\n", file.c_str(), why.c_str());
+    std::istringstream in(text);
     std::string line;
     auto hex = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10; };
     while (std::getline(in, line)) {

@@ -13,6 +13,7 @@
 
 #include "engine/audio/Clip.h"
 #include "engine/audio/ShortId.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine::audio {
 
@@ -23,17 +24,17 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw BankSourceError(where + ": " + what); }
 
+constexpr std::size_t kMaxSourceBytes = 64u << 20;
+
 json ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!FileRead::Whole(file, kMaxSourceBytes, text, why)) {
         std::error_code ec;
-        Fail(file.string(), fs::exists(file, ec) ? "cannot be read" : "file not found");
+        Fail(file.string(), fs::exists(file, ec) || fs::is_symlink(file, ec) ? "cannot be read: " + why : "file not found");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+        return json::parse(text);
+    } catch (const json::exception& e) {  // parse errors, numbers out of range
         Fail(file.string(), std::string("not valid JSON: ") + e.what());
     }
 }
@@ -512,8 +513,10 @@ void BankBuilder::Write(const BuiltSoundData& data, const fs::path& outDir) {
 
     // Read back what was written with the engine's own reader.
     auto readBack = [](const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        if (!FileRead::Whole(file, std::size_t{1} << 31, bytes, why)) Fail(file.string(), "cannot be read back: " + why);
+        return bytes;
     };
     try {
         BankFormat::ReadProject(readBack(projectFile), projectFile.string());

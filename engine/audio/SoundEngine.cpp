@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "engine/app/Engine.h"
@@ -10,6 +9,7 @@
 #include "engine/audio/BankBuilder.h"
 #include "engine/audio/ShortId.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 #include "engine/resources/RelativePath.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/scene/GameObject.h"
@@ -36,11 +36,11 @@ std::string Number(double v) {
     return s.str();
 }
 
-bool ReadFile(const fs::path& file, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// A bank or project file is outside input: only a regular file under the cap is read.
+constexpr std::size_t kMaxBankFileBytes = 512u << 20;
+
+bool ReadFile(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& why) {
+    return FileRead::Whole(file, kMaxBankFileBytes, bytes, why);
 }
 
 float CurveAt(const std::vector<CurvePoint>& points, float x) {
@@ -199,8 +199,9 @@ bool SoundEngine::LoadProject() {
         Log::Error("Sound project file " + file.string() + " not found; every bus plays at full volume");
         return false;
     }
-    if (!ReadFile(file, bytes)) {
-        Log::Error("Sound project file " + file.string() + " cannot be read; every bus plays at full volume");
+    if (std::string why; !ReadFile(file, bytes, why)) {
+        Log::Error("Sound project file " + file.string() + " cannot be read (" + why +
+                   "); every bus plays at full volume");
         return false;
     }
     try {
@@ -300,8 +301,8 @@ Result SoundEngine::LoadBankNow(const std::string& name, const char* call) {
         return done(Result::BankNotFound);
     }
     std::vector<std::uint8_t> bytes;
-    if (!ReadFile(file, bytes)) {
-        Log::Error("Sound bank \"" + name + "\": file " + file.string() + " cannot be read");
+    if (std::string why; !ReadFile(file, bytes, why)) {
+        Log::Error("Sound bank \"" + name + "\": file " + file.string() + " cannot be read: " + why);
         return done(Result::BankNotFound);
     }
     ++bankLoads_;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 
@@ -376,14 +375,12 @@ bool PortGraph::ReadText(PortGraph& graph, std::string_view text, const std::str
 }
 
 bool PortGraph::ReadFile(PortGraph& graph, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error(file.string() + ": cannot open the graph file");
+    constexpr std::size_t kMaxGraphBytes = 64u << 20;
+    std::string text, why;
+    if (!FileRead::Whole(file, kMaxGraphBytes, text, why)) {
+        Log::Error(file.string() + ": cannot open the graph file: " + why);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     if (graph.name.empty()) graph.name = file.stem().string();
     return ReadText(graph, text, file.string());

@@ -780,7 +780,7 @@ std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // parse errors, numbers out of range
         throw std::invalid_argument(src + ": not valid JSON: " + e.what());
     }
     if (!doc.is_object()) throw std::invalid_argument(src + ": the description must be a JSON object");

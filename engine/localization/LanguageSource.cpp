@@ -134,7 +134,7 @@ std::shared_ptr<LanguageSource> LanguageSource::Parse(std::string_view text, std
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, numbers out of range
         Fail(file, "", std::string("not JSON: ") + e.what());
     }
     return FromJson(json, std::move(file));

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 
@@ -97,8 +98,16 @@ Key SdlInputSource::KeyOf(int scancode) {
 }
 
 int SdlInputSource::LoadControllerMappings(const std::string& path) {
-    if (!std::filesystem::exists(path)) return 0;
-    int added = SDL_GameControllerAddMappingsFromFile(path.c_str());
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return 0;
+    // Read here rather than by SDL, which would block on a pipe and read a device for ever.
+    std::string text, why;
+    if (!FileRead::Whole(path, kMaxControllerMappingBytes, text, why)) {
+        Log::Warning("Controller mappings '" + path + "' could not be read: " + why);
+        return -1;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    int added = rw ? SDL_GameControllerAddMappingsFromRW(rw, 1) : -1;
     if (added < 0) Log::Warning("Controller mappings '" + path + "' could not be read: " + SDL_GetError());
     return added;
 }

@@ -37,7 +37,9 @@ public:
     // The key of an SDL scan code; Key::None for keys the keyboard does not have.
     static Key KeyOf(int scancode);
     // Loads extra controller mappings (SDL's "gamecontrollerdb.txt" format) when the file is
-    // there; the number of mappings added, or -1 for a file that could not be read.
+    // there; the number of mappings added, or -1 for a file that could not be read (only a
+    // regular file of at most kMaxControllerMappingBytes is read; a warning names the reason).
+    static constexpr std::size_t kMaxControllerMappingBytes = 16u << 20;
     static int LoadControllerMappings(const std::string& path);
 
 private:

@@ -1,10 +1,9 @@
 // A sprite's physics shapes (the outlines colliders take from it).
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/geometry/OutlineTracing.h"
+#include "engine/platform/FileRead.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -45,15 +44,14 @@ bool Sprite::LoadPhysicsShapes(const std::string& fileText, const std::string& n
 bool Sprite::LoadPhysicsShapesBeside(const std::string& imagePath) {
     std::string path = geometry::PhysicsShapePathFor(imagePath);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        Log::Error("Sprite '" + name + "': cannot read " + path);
+    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return false;  // none beside it
+    constexpr std::size_t kMaxShapeBytes = 16u << 20;
+    std::string text, why;
+    if (!FileRead::Whole(path, kMaxShapeBytes, text, why)) {
+        Log::Error("Sprite '" + name + "': cannot read " + path + ": " + why);
         return false;
     }
-    return LoadPhysicsShapes(text.str(), path);
+    return LoadPhysicsShapes(text, path);
 }
 
 }  // namespace engine

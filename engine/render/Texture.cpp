@@ -366,6 +366,15 @@ bool DecodePNG(std::span<const uint8_t> data, Image& out, std::string& error) {
         png_image_free(&image);
         return false;
     }
+    // A small file can claim a huge picture: refuse what would not fit the decode cap before
+    // anything is allocated for it.
+    const unsigned long long decoded = 4ull * image.width * image.height;
+    if (decoded > kMaxDecodedImageBytes) {
+        error = "PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) + " pixels decodes to " +
+                std::to_string(decoded) + " bytes, more than " + std::to_string(kMaxDecodedImageBytes);
+        png_image_free(&image);
+        return false;
+    }
     image.format = PNG_FORMAT_RGBA;
     size_t stride = PNG_IMAGE_ROW_STRIDE(image);
     std::vector<uint8_t> buffer(PNG_IMAGE_BUFFER_SIZE(image, stride));

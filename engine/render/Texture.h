@@ -25,6 +25,8 @@ enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
 
 // Largest width or height of any texture.
 inline constexpr int kMaxTextureSize = 16384;
+// The most a decoded image may take (RGBA, 4 bytes a pixel): 8192 x 8192 pixels.
+inline constexpr unsigned long long kMaxDecodedImageBytes = 256ull << 20;
 
 class Texture : public Asset {
 public:

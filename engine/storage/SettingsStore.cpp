@@ -1,12 +1,17 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -26,8 +31,12 @@ using Map = SettingsStore::Map;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)";
-// The busy wait of the reads at open.
-constexpr int kOpenBusyMs = 2000;
+// The busy wait of the read at open on the main thread; a store still locked after it is read
+// by the writer thread once it is free.
+constexpr int kOpenBusyMs = 200;
+
+// Where the writer thread or the open leaves the lines it has to say.
+using Reporter = std::function<void(LogType, std::string)>;
 
 // A prepared statement that finalizes itself.
 class Statement {
@@ -210,7 +219,7 @@ std::optional<Value> ReadValue(const Statement& rows, const std::string& kind, b
 
 // Reads every row of prefs into `values`; false on an SQL failure (code and problem set).
 bool ReadRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map& values, std::string& problem,
-              int& code) {
+              int& code, const Reporter& say) {
     Statement rows(db, "SELECT key, kind, value FROM prefs");
     if (!rows.ok()) {
         code = rows.prepareResult();
@@ -221,7 +230,7 @@ bool ReadRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map&
     while ((rc = rows.Step()) == SQLITE_ROW) {
         int keyType = sqlite3_column_type(rows.get(), 0);
         if (keyType != SQLITE_TEXT && !(lenient && keyType != SQLITE_NULL)) {
-            Log::Error("SettingsStore: " + path.string() + ": skipped an entry whose key is not text");
+            say(LogType::Error, "SettingsStore: " + path.string() + ": skipped an entry whose key is not text");
             continue;
         }
         std::string key = rows.ColumnText(0);
@@ -230,7 +239,7 @@ bool ReadRows(sqlite3* db, const std::filesystem::path& path, bool lenient, Map&
             values.insert_or_assign(key, std::move(*value));
         } else {
             // The row stays in the file untouched; only this run goes without it.
-            Log::Error("SettingsStore: " + path.string() + ": skipped the entry \"" + key + "\": " + bad);
+            say(LogType::Error, "SettingsStore: " + path.string() + ": skipped the entry \"" + key + "\": " + bad);
         }
     }
     if (rc != SQLITE_DONE) {
@@ -339,6 +348,102 @@ std::string SchemaDifference(sqlite3* db, int& code) {
     return {};
 }
 
+// Reads the whole store into `values`. False when the file cannot be used as it is: `code` is the
+// failing SQLite result, if any; `rebuild` tells that the file must be rebuilt and `values` holds
+// what could be read from it (another schema, or a damaged index over a readable table).
+bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, std::string& problem,
+               int& sqliteCode, bool& rebuild, const Reporter& say) {
+    sqliteCode = SQLITE_OK;
+    rebuild = false;
+    values_.clear();
+    {
+        // The full check: the quick one does not compare the key index with the table, and a
+        // damaged index makes deletes by key miss rows and lets duplicate keys breed.
+        Statement check(db_, "PRAGMA integrity_check(20)");
+        if (!check.ok()) {
+            sqliteCode = check.prepareResult();
+            problem = ErrorText(db_, sqliteCode);
+            return false;
+        }
+        int rc = check.Step();
+        if (rc != SQLITE_ROW) {
+            sqliteCode = rc;
+            problem = ErrorText(db_, sqliteCode);
+            return false;
+        }
+        std::string verdict = check.ColumnText(0);
+        if (verdict != "ok") {
+            problem = "integrity check failed: " + verdict;
+            // The table itself may still read (a scan does not use the index): keep what it
+            // holds, the later row of a duplicated key winning, and rebuild the store from it.
+            std::string ignored;
+            int ignoredCode = SQLITE_OK;
+            check.Reset();
+            if (ReadRows(db_, path_, true, values_, ignored, ignoredCode, say)) {
+                rebuild = true;
+            } else {
+                values_.clear();
+            }
+            return false;
+        }
+    }
+
+    bool hasPrefs = false;
+    std::string otherObject;
+    {
+        Statement objects(db_, "SELECT type, name FROM sqlite_master");
+        if (!objects.ok()) {
+            sqliteCode = objects.prepareResult();
+            problem = ErrorText(db_, sqliteCode);
+            return false;
+        }
+        int rc;
+        while ((rc = objects.Step()) == SQLITE_ROW) {
+            std::string type = objects.ColumnText(0);
+            std::string name = objects.ColumnText(1);
+            if (type == "table" && name == "prefs") {
+                hasPrefs = true;
+            } else if (otherObject.empty() && name.rfind("sqlite_autoindex_prefs", 0) != 0) {
+                otherObject = type + " " + name;
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            sqliteCode = rc;
+            problem = ErrorText(db_, sqliteCode);
+            return false;
+        }
+    }
+    if (!hasPrefs) {
+        if (!otherObject.empty()) {
+            problem = "wrong schema: no table prefs (found " + otherObject + ")";
+            return false;
+        }
+        return CreateSchema(db_, problem);  // a new, empty file
+    }
+
+    int code = SQLITE_OK;
+    std::string difference = SchemaDifference(db_, code);
+    if (code != SQLITE_OK) {
+        sqliteCode = code;
+        problem = difference;
+        return false;
+    }
+    if (!difference.empty()) {
+        // Keep what can be read; a table whose columns cannot be selected gives nothing.
+        std::string ignored;
+        int ignoredCode = SQLITE_OK;
+        if (!ReadRows(db_, path_, true, values_, ignored, ignoredCode, say)) values_.clear();
+        problem = "wrong schema: " + difference;
+        rebuild = true;
+        return false;
+    }
+    if (!ReadRows(db_, path_, false, values_, problem, sqliteCode, say)) {
+        values_.clear();
+        return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- committing
 
 // A set of changes for one commit: deleted keys have no value.
@@ -413,6 +518,81 @@ bool Commit(sqlite3* db, const Batch& batch, std::string& failure, int& code) {
     return false;
 }
 
+// Makes the directory entries of a rename last (a store renamed into place must not come back
+// as the old one after a power cut).
+void SyncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Rebuilds the store at `path` with `values` without ever leaving it empty: the new store is
+// written whole beside the old one (one transaction), the old file is kept as
+// settings.db.corrupt-<stamp> (a second name, so that it stays in place until the swap), and the
+// new one is renamed over it. A process killed at any moment leaves either the old file, which
+// is rebuilt again at the next open, or the complete new one. Returns a connection to the new
+// store, or null with `why`; `keptAs` is where the old file is kept.
+sqlite3* RebuildBeside(const std::filesystem::path& path, const Map& values, std::filesystem::path& keptAs,
+                       std::string& why) {
+    const std::filesystem::path fresh = WithSuffix(path, ".rebuild");
+    std::error_code ec;
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(fresh, side), ec);
+    sqlite3* db = nullptr;
+    if (!OpenConnection(fresh, db, why)) return nullptr;
+    Batch all;
+    for (const auto& [key, value] : values) all.changes.emplace(key, value);
+    int code = SQLITE_OK;
+    bool written = CreateSchema(db, why) && Commit(db, all, why, code);
+    sqlite3_close_v2(db);
+    db = nullptr;
+    if (!written) {
+        std::filesystem::remove(fresh, ec);
+        return nullptr;
+    }
+
+    keptAs = WithSuffix(path, ".corrupt-" + UtcStamp());
+    for (int n = 2; std::filesystem::exists(keptAs, ec) || std::filesystem::is_symlink(keptAs, ec); ++n) {
+        keptAs = WithSuffix(path, ".corrupt-" + UtcStamp() + "-" + std::to_string(n));
+    }
+    std::filesystem::create_hard_link(path, keptAs, ec);
+    if (ec) {
+        ec.clear();
+        std::filesystem::copy_file(path, keptAs, ec);
+    }
+    if (ec) {
+        why = "cannot keep the old file as " + keptAs.string() + ": " + ec.message();
+        std::filesystem::remove(fresh, ec);
+        return nullptr;
+    }
+    // A journal left beside the old file belongs to it: beside the new one SQLite would replay it.
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path from = WithSuffix(path, side);
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::rename(from, WithSuffix(keptAs, side), ec);
+        if (ec) std::filesystem::remove(from, ec);
+    }
+    std::filesystem::rename(fresh, path, ec);
+    if (ec) {
+        why = "cannot put the rebuilt store in place: " + ec.message();
+        std::filesystem::remove(fresh, ec);
+        return nullptr;
+    }
+    SyncDirectory(path.parent_path());
+    if (!OpenConnection(path, db, why)) return nullptr;
+    return db;
+}
+
+// A write past the file-size limit (ulimit -f) would kill the process with SIGXFSZ; ignored,
+// the write fails like one on a full disk, and the store reports it and keeps the changes.
+void IgnoreFileSizeSignal() {
+    static const bool once = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)once;
+}
+
 std::string KeyList(const std::vector<std::string>& keys) {
     constexpr size_t kShown = 20;
     std::string out;
@@ -459,9 +639,11 @@ public:
     // A store that keeps reporting damage is moved aside at most this often in one run.
     static constexpr int kMaxRecoveries = 3;
 
+    // With a null `db` the store was locked at open: the thread reads it first, once it is free.
     Writer(sqlite3* db, std::filesystem::path path, Map onDisk)
-        : db_(db), path_(std::move(path)), image_(std::move(onDisk)) {
-        sqlite3_busy_handler(db_, &Writer::Busy, this);
+        : db_(db), path_(std::move(path)), image_(std::move(onDisk)), readFirst_(db == nullptr) {
+        if (db_) sqlite3_busy_handler(db_, &Writer::Busy, this);
+        failing_.store(readFirst_);
         thread_ = std::thread([this] { Run(); });
     }
     ~Writer() {
@@ -489,7 +671,26 @@ public:
         std::lock_guard lock(mutex_);
         return committed_ < submitted_;
     }
+    // Hand-overs so far, and how many of them are committed.
+    std::uint64_t Submitted() const {
+        std::lock_guard lock(mutex_);
+        return submitted_;
+    }
+    std::uint64_t Committed() const {
+        std::lock_guard lock(mutex_);
+        return committed_;
+    }
     bool Failing() const { return failing_.load(); }
+
+    // What the store held when the thread could read it at last (a store locked at open); once.
+    bool TakeLoaded(Map& out) {
+        std::lock_guard lock(mutex_);
+        if (!hasLoaded_) return false;
+        hasLoaded_ = false;
+        out = std::move(loaded_);
+        loaded_.clear();
+        return true;
+    }
 
     std::vector<Line> TakeLines() {
         std::lock_guard lock(mutex_);
@@ -534,7 +735,84 @@ private:
 
     void Say(LogType type, std::string text) { lines_.push_back({type, std::move(text)}); }
 
+    // The store was locked by another program at open: read it here once it is free (the run's
+    // changes wait meanwhile), then hand what it holds to the main thread, which merges it. A
+    // file that turns out damaged or of another schema is dealt with as at open. False when the
+    // store closed before it could be read, or could not be recovered.
+    bool ReadWhenFree() {
+        auto wait = kFirstRetry;
+        for (;;) {
+            attemptStart_ = Clock::now();
+            std::vector<Line> said;
+            Reporter say = [&](LogType type, std::string text) { said.push_back({type, std::move(text)}); };
+            Map values;
+            std::string problem;
+            int code = SQLITE_OK;
+            bool rebuild = false;
+            bool read = false;
+            bool gaveUp = false;
+            if (OpenConnection(path_, db_, problem)) {
+                sqlite3_busy_handler(db_, &Writer::Busy, this);
+                read = ReadStore(db_, path_, values, problem, code, rebuild, say);
+                if (!read) {
+                    sqlite3_close_v2(db_);
+                    db_ = nullptr;
+                }
+                if (!read && (code == SQLITE_OK || IsFileFault(code))) {
+                    std::filesystem::path keptAs;
+                    std::string why;
+                    if (rebuild) {
+                        db_ = RebuildBeside(path_, values, keptAs, why);
+                    } else {
+                        values.clear();
+                        if (MoveStoreAside(path_, keptAs, why) && OpenConnection(path_, db_, why) && !CreateSchema(db_, why)) {
+                            sqlite3_close_v2(db_);
+                            db_ = nullptr;
+                        }
+                    }
+                    if (db_) {
+                        sqlite3_busy_handler(db_, &Writer::Busy, this);
+                        say(LogType::Error, "SettingsStore: the settings store " + path_.string() + " " +
+                                                (rebuild ? "cannot be used as it is (" : "is unreadable (") + problem +
+                                                "); moved it aside to " + keptAs.string() + " and started a fresh store" +
+                                                (rebuild ? " with the " + std::to_string(values.size()) + " values it could read" : ""));
+                        read = true;
+                    } else {
+                        say(LogType::Error, "SettingsStore: the settings store " + path_.string() + " cannot be used (" +
+                                                problem + ") and could not be replaced: " + why +
+                                                "; this run's changes are not saved");
+                        gaveUp = true;
+                    }
+                }
+            }
+            std::unique_lock lock(mutex_);
+            for (auto& line : said) lines_.push_back(std::move(line));
+            if (read) {
+                image_ = values;
+                Say(LogType::Info, "SettingsStore: read the settings store " + path_.string() + " (" +
+                                       std::to_string(values.size()) + " values) now that it is free");
+                loaded_ = std::move(values);
+                hasLoaded_ = true;
+                if (inbox_.empty()) failing_.store(false);
+                return true;
+            }
+            if (gaveUp || (closing_.load() && Clock::now() >= Deadline())) return false;
+            if (closing_.load()) {
+                wake_.wait_for(lock, std::chrono::milliseconds(20));
+            } else {
+                wake_.wait_for(lock, wait, [&] { return closing_.load(); });
+            }
+            wait = std::min(wait * 2, kLongestRetry);
+        }
+    }
+
     void Run() {
+        if (readFirst_ && !ReadWhenFree()) {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+            done_.notify_all();
+            return;
+        }
         auto retryAfter = kFirstRetry;
         Clock::time_point retryAt{};
         for (;;) {
@@ -606,6 +884,12 @@ private:
                 lastFailure_ = failure;
                 retryAt = Clock::now() + (closing_.load() ? std::chrono::milliseconds(20) : retryAfter);
                 retryAfter = std::min(retryAfter * 2, kLongestRetry);
+                // A read-only or full disk does not clear within the close's wait: only another
+                // program's lock is worth waiting for.
+                if (closing && !IsBusy(code)) {
+                    done_.notify_all();
+                    break;
+                }
             }
             done_.notify_all();
         }
@@ -684,6 +968,9 @@ private:
     std::atomic<bool> closing_{false};
     std::atomic<Clock::rep> deadlineNs_{0};
     std::atomic<bool> failing_{false};
+    const bool readFirst_;
+    Map loaded_;
+    bool hasLoaded_ = false;
     std::thread thread_;
 };
 
@@ -693,7 +980,10 @@ private:
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const std::filesystem::path& dataDir) { Open(dataDir); }
+SettingsStore::SettingsStore(const std::filesystem::path& dataDir) {
+    Open(dataDir);
+    if (!writer_) ReleaseLock();  // a store in memory only writes nothing
+}
 
 SettingsStore::~SettingsStore() { Close(); }
 
@@ -727,6 +1017,17 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
         return;
     }
     path_ = dataDir / std::string(kFileName);
+    IgnoreFileSizeSignal();
+
+    if (!LockDataDir(dataDir)) {
+        // Two runs writing one store would each write back what they hold, the last one winning:
+        // the second run shows the saved progress but writes nothing.
+        ReadOnlyCopy();
+        Log::Warning("SettingsStore: another instance of the game is using the data directory " + dataDir.string() +
+                     "; this run shows the saved progress but saves nothing");
+        path_.clear();
+        return;
+    }
 
     if (std::filesystem::exists(path_, ec) && !std::filesystem::is_regular_file(path_, ec)) {
         MoveAsideAndRecreate("not a regular file", false);
@@ -747,11 +1048,14 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
     bool rebuild = false;
     if (!ReadAll(problem, failure, rebuild)) {
         if (failure != SQLITE_OK && !IsFileFault(failure)) {
+            // Locked by another program (or out of memory): the file may come free, so the run is
+            // not dropped to memory. The writer thread reads it once it can and the values merge
+            // in (Poll); the run's changes wait for it.
             CloseDb();
             values_.clear();
-            Log::Error("SettingsStore: cannot read the settings store " + path_.string() + ": " + problem +
-                       "; settings are kept in memory only for this run");
-            path_.clear();
+            Log::Warning("SettingsStore: the settings store " + path_.string() + " is locked by another program (" +
+                         problem + "); it is read once it is free, and this run's changes wait for it");
+            writer_ = std::make_shared<storage_detail::Writer>(nullptr, path_, Map{});
             return;
         }
         MoveAsideAndRecreate(problem, rebuild);
@@ -761,102 +1065,65 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
 
 void SettingsStore::StartWriter() {
     if (db_ == nullptr) return;
-    // The rebuilt store starts empty on disk; values kept from the old one go in its first save.
-    Map onDisk = dirty_.empty() ? values_ : Map{};
-    writer_ = std::make_shared<storage_detail::Writer>(db_, path_, std::move(onDisk));
+    writer_ = std::make_shared<storage_detail::Writer>(db_, path_, values_);
     db_ = nullptr;
-    if (!dirty_.empty()) Save();
+}
+
+bool SettingsStore::LockDataDir(const std::filesystem::path& dataDir) {
+    const std::filesystem::path file = dataDir / std::string(kLockFileName);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return true;  // a folder that takes no lock file takes no store either: the open reports it
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return errno != EWOULDBLOCK;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void SettingsStore::ReadOnlyCopy() {
+    values_.clear();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kOpenBusyMs);
+        std::string problem;
+        int code = SQLITE_OK;
+        bool rebuild = false;
+        // Whatever the other instance will do about a damaged file, this one only reads.
+        if (!ReadStore(db, path_, values_, problem, code, rebuild, [](LogType, std::string) {})) values_.clear();
+    }
+    sqlite3_close_v2(db);
 }
 
 bool SettingsStore::ReadAll(std::string& problem, int& sqliteCode, bool& rebuild) {
-    sqliteCode = SQLITE_OK;
-    rebuild = false;
-    values_.clear();
-    {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.ok()) {
-            sqliteCode = check.prepareResult();
-            problem = ErrorText(db_, sqliteCode);
-            return false;
-        }
-        int rc = check.Step();
-        if (rc != SQLITE_ROW) {
-            sqliteCode = rc;
-            problem = ErrorText(db_, sqliteCode);
-            return false;
-        }
-        std::string verdict = check.ColumnText(0);
-        if (verdict != "ok") {
-            problem = "integrity check failed: " + verdict;
-            return false;
-        }
-    }
-
-    bool hasPrefs = false;
-    std::string otherObject;
-    {
-        Statement objects(db_, "SELECT type, name FROM sqlite_master");
-        if (!objects.ok()) {
-            sqliteCode = objects.prepareResult();
-            problem = ErrorText(db_, sqliteCode);
-            return false;
-        }
-        int rc;
-        while ((rc = objects.Step()) == SQLITE_ROW) {
-            std::string type = objects.ColumnText(0);
-            std::string name = objects.ColumnText(1);
-            if (type == "table" && name == "prefs") {
-                hasPrefs = true;
-            } else if (otherObject.empty() && name.rfind("sqlite_autoindex_prefs", 0) != 0) {
-                otherObject = type + " " + name;
-            }
-        }
-        if (rc != SQLITE_DONE) {
-            sqliteCode = rc;
-            problem = ErrorText(db_, sqliteCode);
-            return false;
-        }
-    }
-    if (!hasPrefs) {
-        if (!otherObject.empty()) {
-            problem = "wrong schema: no table prefs (found " + otherObject + ")";
-            return false;
-        }
-        return CreateSchema(db_, problem);  // a new, empty file
-    }
-
-    int code = SQLITE_OK;
-    std::string difference = SchemaDifference(db_, code);
-    if (code != SQLITE_OK) {
-        sqliteCode = code;
-        problem = difference;
-        return false;
-    }
-    if (!difference.empty()) {
-        // Keep what can be read; a table whose columns cannot be selected gives nothing.
-        std::string ignored;
-        int ignoredCode = SQLITE_OK;
-        if (!ReadRows(db_, path_, true, values_, ignored, ignoredCode)) values_.clear();
-        problem = "wrong schema: " + difference;
-        rebuild = true;
-        return false;
-    }
-    if (!ReadRows(db_, path_, false, values_, problem, sqliteCode)) {
-        values_.clear();
-        return false;
-    }
-    return true;
+    return ReadStore(db_, path_, values_, problem, sqliteCode, rebuild, [](LogType type, std::string text) {
+        Log::Write(type, text);
+    });
 }
 
 void SettingsStore::MoveAsideAndRecreate(const std::string& problem, bool rebuild) {
     CloseDb();
-    Map kept;
-    if (rebuild) kept.swap(values_);
-    values_.clear();
-
     const std::string what = rebuild ? "cannot be used as it is (" : "is unreadable (";
     std::filesystem::path target;
     std::string why;
+    if (rebuild) {
+        db_ = RebuildBeside(path_, values_, target, why);
+        if (db_ == nullptr) {
+            // The old file stays where it is; the values read from it live on in memory.
+            Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem +
+                       ") and could not be rebuilt: " + why + "; settings are kept in memory only for this run");
+            path_.clear();
+            return;
+        }
+        Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem + "); moved it aside to " +
+                   target.string() + " and started a fresh store with the " + std::to_string(values_.size()) +
+                   " values it could read");
+        return;
+    }
+    values_.clear();
     if (!MoveStoreAside(path_, target, why)) {
         Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem +
                    ") and could not be moved aside: " + why + "; settings are kept in memory only for this run");
@@ -871,13 +1138,8 @@ void SettingsStore::MoveAsideAndRecreate(const std::string& problem, bool rebuil
         path_.clear();
         return;
     }
-    std::string keptText = rebuild ? " with the " + std::to_string(kept.size()) + " values it could read" : "";
     Log::Error("SettingsStore: the settings store " + path_.string() + " " + what + problem + "); moved it aside to " +
-               target.string() + " and started a fresh store" + keptText);
-    if (!kept.empty()) {
-        values_ = std::move(kept);
-        for (const auto& [key, value] : values_) dirty_.insert(key);
-    }
+               target.string() + " and started a fresh store");
 }
 
 void SettingsStore::CloseDb() {
@@ -888,11 +1150,15 @@ void SettingsStore::CloseDb() {
 }
 
 void SettingsStore::Close() {
-    if (!writer_) return;
+    if (!writer_) {
+        ReleaseLock();
+        return;
+    }
     Save();
     auto report = writer_->Close(Clock::now() + closeWait_);
     Poll();
     writer_.reset();
+    ReleaseLock();
     if (!report.empty()) {
         std::string what = report.unsavedKeys.empty() ? std::string("the deletion of every key")
                                                       : std::to_string(report.unsavedKeys.size()) + " changes (" +
@@ -902,9 +1168,43 @@ void SettingsStore::Close() {
     }
 }
 
+void SettingsStore::ReleaseLock() {
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+}
+
 void SettingsStore::Poll() {
-    if (!writer_ || !writer_->HasLines()) return;
-    for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
+    if (!writer_) return;
+    if (Map loaded; writer_->TakeLoaded(loaded)) {
+        // What the file held joins what this run has not set or deleted itself.
+        if (!clearedThisRun_) {
+            for (auto& [key, value] : loaded)
+                if (!touched_.count(key)) values_.emplace(key, std::move(value));
+        }
+    }
+    if (writer_->HasLines()) {
+        for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
+    }
+    if (!linesWhenSaved_.empty()) {
+        const std::uint64_t committed = writer_->Committed();
+        size_t n = 0;
+        while (n < linesWhenSaved_.size() && linesWhenSaved_[n].after <= committed) {
+            Log::Write(linesWhenSaved_[n].type, linesWhenSaved_[n].text);
+            ++n;
+        }
+        linesWhenSaved_.erase(linesWhenSaved_.begin(), linesWhenSaved_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+}
+
+void SettingsStore::LogWhenSaved(LogType type, std::string text) {
+    Save();
+    if (!writer_ || !writer_->HasUncommitted()) {
+        Log::Write(type, text);
+        return;
+    }
+    linesWhenSaved_.push_back({writer_->Submitted(), type, std::move(text)});
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
@@ -915,6 +1215,7 @@ const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
 void SettingsStore::Put(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_.emplace(key);
+    touched_.emplace(key);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -952,12 +1253,14 @@ void SettingsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
     dirty_.emplace(key);  // also clears a row this run skipped as unreadable
+    touched_.emplace(key);
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
     dirty_.clear();
     deleteAll_ = true;
+    clearedThisRun_ = true;
 }
 
 bool SettingsStore::Save() {

@@ -27,6 +27,7 @@
 // The store's own calls are for the main thread only; the writer thread reports back through
 // Poll() (the engine calls it every frame), which writes its lines to the log.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 struct sqlite3;
 
@@ -46,6 +50,8 @@ class Writer;
 class SettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
+    // Held (flock) by the one instance that writes the data directory's store.
+    static constexpr std::string_view kLockFileName = "settings.lock";
     // How long a close waits for the writer to commit what is left.
     static constexpr std::chrono::milliseconds kDefaultCloseWait{3000};
 
@@ -88,8 +94,14 @@ public:
     // Save(), then waits up to `timeout` for the writer to commit everything handed to it.
     // True when every change is on disk.
     bool Flush(std::chrono::milliseconds timeout);
-    // Writes to the log what the writer reported since the last call.
+    // Writes to the log what the writer reported since the last call, and the lines of
+    // LogWhenSaved whose changes are on disk now.
     void Poll();
+    // Save(), then writes the line to the log once every change made so far is on disk (at once
+    // when there is nothing to write, or for a store in memory only): a line that tells the
+    // player something is saved is true when it appears. A line whose changes never reach the
+    // disk is not written (the close names the keys it could not save).
+    void LogWhenSaved(LogType type, std::string text);
 
     // The store file; empty for a store in memory only.
     const std::filesystem::path& path() const { return path_; }
@@ -112,6 +124,11 @@ private:
     bool ReadAll(std::string& problem, int& sqliteCode, bool& rebuild);
     void MoveAsideAndRecreate(const std::string& problem, bool rebuild);
     void StartWriter();
+    // Takes the data directory's lock; false when another instance holds it.
+    bool LockDataDir(const std::filesystem::path& dataDir);
+    void ReleaseLock();
+    // Reads the store without writing anything (the second instance on a data directory).
+    void ReadOnlyCopy();
     void CloseDb();
     void Close();
     void Put(std::string_view key, Value value);
@@ -125,6 +142,17 @@ private:
     // Keys changed since the last save; the value is in values_ unless it was deleted.
     std::set<std::string, std::less<>> dirty_;
     bool deleteAll_ = false;
+    // Keys set or deleted in this run, and whether it deleted everything: values of a store read
+    // late (locked at open) do not overwrite them.
+    std::set<std::string, std::less<>> touched_;
+    bool clearedThisRun_ = false;
+    struct LineWhenSaved {
+        std::uint64_t after;  // written once this many hand-overs are committed
+        LogType type;
+        std::string text;
+    };
+    std::vector<LineWhenSaved> linesWhenSaved_;
+    int lockFd_ = -1;  // the data directory's lock, held while the store is open
     std::chrono::milliseconds closeWait_ = kDefaultCloseWait;
 };
 

@@ -189,6 +189,24 @@ const GlyphBitmap& FontFace::Glyph(uint32_t glyph, int pixelSize) {
         }
         ok = FT_Load_Glyph(ft, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0;
     }
+    if (ok && ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // A damaged font can hold a glyph many times its em: its image would take gigabytes.
+        // Such a glyph is drawn empty.
+        FT_BBox box;
+        FT_Outline_Get_CBox(&ft->glyph->outline, &box);
+        const long long limit = static_cast<long long>(kMaxGlyphEms) * pixelSize + 64;
+        const long long width = (static_cast<long long>(box.xMax) - box.xMin) / 64;
+        const long long height = (static_cast<long long>(box.yMax) - box.yMin) / 64;
+        if (width > limit || height > limit) {
+            ok = false;
+            if (!warnedOversized_) {
+                warnedOversized_ = true;
+                Log::Warning("Font \"" + path_ + "\": glyph " + std::to_string(glyph) + " at " + std::to_string(pixelSize) +
+                             " px would be " + std::to_string(width) + "x" + std::to_string(height) +
+                             " pixels, far larger than its size; such glyphs are drawn empty");
+            }
+        }
+    }
     if (ok) {
         FT_GlyphSlot slot = ft->glyph;
         if (syntheticBold_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {

@@ -16,7 +16,8 @@
 //
 // Glyph cache. Each face keeps the glyph images it has rasterised, per pixel size (pixels per
 // em). An image, once made, stays at the same address for the rest of the run, so quads may
-// point at it. Sizes above kMaxPixelSize are rasterised at that size.
+// point at it. Sizes above kMaxPixelSize are rasterised at that size; a glyph of a damaged font
+// spanning more than kMaxGlyphEms ems gives an empty image (one warning per face).
 //
 // Main thread only. Faces and registered assets live for the whole process.
 #include <array>
@@ -51,6 +52,8 @@ enum class FontStyle : uint8_t { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 
 class FontFace {
 public:
     static constexpr int kMaxPixelSize = 512;
+    // A glyph whose outline spans more than this many ems (plus a margin) is not rasterised.
+    static constexpr int kMaxGlyphEms = 8;
 
     ~FontFace();
     FontFace(const FontFace&) = delete;
@@ -104,6 +107,7 @@ private:
     FT_FaceRec_* ftFace_ = nullptr;
     hb_font_t* hbFont_ = nullptr;
     int ftPixelSize_ = 0;  // the size FreeType is set to now
+    bool warnedOversized_ = false;
     std::unordered_map<uint64_t, std::unique_ptr<GlyphBitmap>> cache_;
 };
 

@@ -56,16 +56,22 @@ Decimal ShortestDecimal(double value, bool isFloat) {
     std::to_chars_result r = isFloat
         ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value), std::chars_format::scientific)
         : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    if (r.ec != std::errc()) return Decimal{std::signbit(value), {}, 0};  // cannot happen: 64 chars hold any
     Decimal dec = FromScientific(std::string_view(buf, r.ptr - buf));
     dec.negative = std::signbit(value);
     return dec;
 }
 
 // The value correctly rounded to `significant` digits.
+// A double has at most 767 significant decimal digits; digits asked for beyond them are zeros,
+// which the decimal drops anyway.
 Decimal SignificantDecimal(double value, int significant) {
-    char buf[64];
+    constexpr int kExactDigits = 767;
+    significant = std::clamp(significant, 1, kExactDigits + 1);
+    char buf[kExactDigits + 40];
     std::to_chars_result r =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+    if (r.ec != std::errc()) return ShortestDecimal(value, false);
     Decimal dec = FromScientific(std::string_view(buf, r.ptr - buf));
     dec.negative = std::signbit(value);
     return dec;

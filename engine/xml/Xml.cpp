@@ -1,8 +1,8 @@
 #include "engine/xml/Xml.h"
 
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
+
+#include "engine/platform/FileRead.h"
 
 namespace engine::xml {
 
@@ -93,14 +93,13 @@ XmlDocument XmlDocument::Parse(std::string_view text, const std::string& source)
 }
 
 XmlDocument XmlDocument::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!FileRead::Whole(file, kMaxFileBytes, text, why)) {
         std::error_code ec;
-        throw XmlParseError(file.string() + (std::filesystem::exists(file, ec) ? ": cannot be read" : ": file not found"));
+        const bool there = std::filesystem::exists(file, ec) || std::filesystem::is_symlink(file, ec);
+        throw XmlParseError(file.string() + (there ? ": cannot be read: " + why : std::string(": file not found")));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text, file.string());
 }
 
 XmlElement XmlDocument::Root() const {

@@ -52,6 +52,8 @@ class XmlDocument {
 public:
     static XmlDocument Parse(std::string_view text, const std::string& source = "XML text");
     // The error names the file, also when it cannot be read.
+    // Only a regular file of at most kMaxFileBytes is read.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
     static XmlDocument LoadFile(const std::filesystem::path& file);
 
     // The document element.

@@ -17,6 +17,7 @@
 
 #include "engine/audio/BankBuilder.h"
 #include "engine/audio/ShortId.h"
+#include "engine/platform/FileRead.h"
 
 namespace fs = std::filesystem;
 using engine::audio::BankBuilder;
@@ -25,18 +26,17 @@ using engine::audio::ShortId;
 
 namespace {
 
+constexpr std::size_t kMaxTableBytes = 64u << 20;
 constexpr const char* kUsage = "usage: moments-banks build SRC_DIR OUT_DIR [--table SOUND_TABLE_JSON]\n";
 
 // Empty when the table agrees with the banks, else what is wrong.
 std::string CheckTable(const fs::path& file, const BuiltSoundData& data) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file.string() + ": cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text, why;
+    if (!engine::FileRead::Whole(file, kMaxTableBytes, text, why)) return file.string() + ": cannot be read: " + why;
     nlohmann::json rows;
     try {
-        rows = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+        rows = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
         return file.string() + ": not valid JSON: " + e.what();
     }
     if (!rows.is_array()) return file.string() + ": must be an array of rows";

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/geometry/OutlineTracing.h"
+#include "engine/platform/FileRead.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -26,11 +26,9 @@ int Usage() {
 }
 
 bool ReadAll(const std::filesystem::path& path, std::vector<uint8_t>& out) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return static_cast<bool>(in) || in.eof();
+    constexpr std::size_t kMaxImageBytes = 256u << 20;
+    std::string why;
+    return engine::FileRead::Whole(path, kMaxImageBytes, out, why);
 }
 
 }  // namespace

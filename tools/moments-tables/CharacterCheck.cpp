@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/FileRead.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace fs = std::filesystem;
@@ -20,10 +21,9 @@ namespace tables {
 namespace {
 
 std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw CharacterError(file.string() + ": cannot open");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw CharacterError(file.string() + ": read error");
+    constexpr std::size_t kMaxBytes = 64u << 20;
+    std::string text, why;
+    if (!engine::FileRead::Whole(file, kMaxBytes, text, why)) throw CharacterError(file.string() + ": cannot read: " + why);
     return text;
 }
 

@@ -97,7 +97,7 @@ LocalizationCheckResult CheckLocalization(const fs::path& sourcesDir, const fs::
         nlohmann::json rows;
         try {
             rows = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             Fail(std::string(table.file) + ": not JSON: " + e.what());
         }
         if (!rows.is_array()) Fail(std::string(table.file) + ": a table is a list of rows");

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
@@ -21,6 +21,7 @@
 #include "engine/app/Screen.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 #include "engine/input/InputDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -104,7 +105,9 @@ std::string MemoryMbText() {
 }
 
 std::string CpuText() {
-    std::ifstream in("/proc/cpuinfo");
+    std::string text, why;
+    if (!engine::FileRead::Whole("/proc/cpuinfo", 4u << 20, text, why)) return "unknown";
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("model name", 0) == 0) {

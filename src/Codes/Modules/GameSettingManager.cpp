@@ -50,6 +50,18 @@ int ParseInteger(std::string_view part, std::string_view text) {
     return value;
 }
 
+// A stored volume is a fraction from 0 to 1: anything else (a hand-edited or damaged store: -inf,
+// 1e38, 100) is clamped, stored back and warned about once.
+float StoredVolume(const char* key) {
+    const float value = PlayerPrefsUtility::GetFloat(key, 1);
+    if (value >= 0.0f && value <= 1.0f) return value;
+    const float clamped = value > 1.0f ? 1.0f : 0.0f;
+    engine::Log::Warning(std::string("GameSettingManager: the stored \"") + key + "\" of " + engine::ToText(value) +
+                         " is outside 0..1; " + engine::ToText(clamped) + " is used");
+    PlayerPrefsUtility::SetFloat(key, clamped);
+    return clamped;
+}
+
 void DeleteStoredResolution() {
     engine::SettingsStore::Current().DeleteKey(GameConst::SettingResolutionKey);
     PlayerPrefsUtility::Flush();
@@ -77,8 +89,8 @@ const std::any* GameSettingManager::GetValue(Catalog catalog) {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-float GameSettingManager::GetVolume() { return PlayerPrefsUtility::GetFloat(GameConst::SettingVolumeKey, 1); }
-float GameSettingManager::GetSoundEffect() { return PlayerPrefsUtility::GetFloat(GameConst::SettingSoundEffectKey, 1); }
+float GameSettingManager::GetVolume() { return StoredVolume(GameConst::SettingVolumeKey); }
+float GameSettingManager::GetSoundEffect() { return StoredVolume(GameConst::SettingSoundEffectKey); }
 int GameSettingManager::GetFullscreen() { return PlayerPrefsUtility::GetInt(GameConst::SettingFullscreenKey, 1); }
 
 std::string GameSettingManager::GetResolution() {
@@ -122,7 +134,12 @@ std::string GameSettingManager::GetResolutionText(bool useLargest) {
 }
 
 std::pair<int, int> GameSettingManager::ParseResolution(std::string_view text) {
-    if (text.empty() || text.find('x') == std::string_view::npos) return {0, 0};
+    if (text.empty()) return {0, 0};
+    if (text.find('x') == std::string_view::npos) {
+        engine::Log::Warning(std::string(GameConst::SettingResolutionKey) + " \"" + std::string(text) +
+                             "\" is not a size WIDTHxHEIGHT; it is ignored");
+        return {0, 0};
+    }
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (true) {
@@ -130,6 +147,10 @@ std::pair<int, int> GameSettingManager::ParseResolution(std::string_view text) {
         parts.push_back(text.substr(start, x == std::string_view::npos ? std::string_view::npos : x - start));
         if (x == std::string_view::npos) break;
         start = x + 1;
+    }
+    if (parts.size() > 2) {
+        engine::Log::Warning(std::string(GameConst::SettingResolutionKey) + " \"" + std::string(text) +
+                             "\" has more than a width and a height; the rest is ignored");
     }
     try {
         const int width = ParseInteger(parts[0], text);

@@ -58,7 +58,8 @@ public:
     // The value held for the catalog, or null.
     static const std::any* GetValue(Catalog catalog);
 
-    // The stored values, with their defaults when missing (a missing key gets the default stored).
+    // The stored values, with their defaults when missing (a missing key gets the default stored);
+    // a volume outside 0..1 is clamped, stored back and warned about.
     static float GetVolume();
     static float GetSoundEffect();
     static int GetFullscreen();
@@ -70,9 +71,10 @@ public:
     // Windows player a size far from 16:9 is fitted to 16:9 inside it.
     static std::string GetResolutionText(bool useLargest);
 
-    // Width and height of a resolution text; (0, 0) for a text that is empty or has no "x". A text
-    // whose first two parts are not integers, or give a size outside 1..kMaxResolutionSide, is
-    // logged as an error and its key "setting_resolution" deleted; it also gives (0, 0).
+    // Width and height of a resolution text; (0, 0) for a text that is empty or has no "x" (the
+    // latter with a warning). A text whose first two parts are not integers, or give a size
+    // outside 1..kMaxResolutionSide, is logged as an error and its key "setting_resolution"
+    // deleted; it also gives (0, 0). Parts after the second are ignored with a warning.
     static std::pair<int, int> ParseResolution(std::string_view text);
 
     // The debug mode Init applies: Simplified unless the launch asked for another one. Set it

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include "Codes/Scriptables/InteractableHintData.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
 #include "Codes/Scriptables/SpineCharacterConfigData.h"
+#include "engine/core/Log.h"
 
 namespace Codes::Scriptables {
 
@@ -71,6 +73,18 @@ void MangaTransitionData::RegisterResourceLoader() {
     });
 }
 
+namespace {
+// A member this reader does not know (a typo, a field of another version) is ignored with a
+// warning naming it, as the other loaders do.
+void WarnUnknownMembers(const nlohmann::json& object, std::initializer_list<const char*> known, const std::string& where) {
+    for (const auto& [name, value] : object.items()) {
+        bool ok = false;
+        for (const char* k : known) ok = ok || name == k;
+        if (!ok) engine::Log::Warning("SpineCharacterConfigs: " + where + " has the unknown member \"" + name + "\"; it is ignored");
+    }
+}
+}  // namespace
+
 std::shared_ptr<SpineCharacterConfigData> SpineCharacterConfigData::FromJson(const nlohmann::json& value) {
     if (!value.is_object()) throw std::runtime_error("a character configuration must be a JSON object");
     auto key = value.find("configKey");
@@ -79,6 +93,7 @@ std::shared_ptr<SpineCharacterConfigData> SpineCharacterConfigData::FromJson(con
     auto data = std::make_shared<SpineCharacterConfigData>();
     data->configKey = key->get<std::string>();
     data->name = data->configKey;
+    WarnUnknownMembers(value, {"configKey", "characterClipData"}, "\"" + data->configKey + "\"");
     auto clips = value.find("characterClipData");
     if (clips != value.end() && !clips->is_null()) {
         if (!clips->is_array()) throw std::runtime_error("\"characterClipData\" of \"" + data->configKey + "\" must be an array");
@@ -86,6 +101,8 @@ std::shared_ptr<SpineCharacterConfigData> SpineCharacterConfigData::FromJson(con
             const nlohmann::json& clip = (*clips)[i];
             if (!clip.is_object()) throw std::runtime_error("a clip of \"" + data->configKey + "\" must be a JSON object");
             const std::string field = "\"characterClipData\"[" + std::to_string(i) + "].";
+            WarnUnknownMembers(clip, {"actionType", "clipName", "baseSpeed"},
+                               "\"" + data->configKey + "\" " + field.substr(0, field.size() - 1));
             CharacterClipData entry;
             if (auto it = clip.find("actionType"); it != clip.end()) {
                 if (!it->is_number_integer()) throw std::runtime_error(field + "actionType must be an integer");

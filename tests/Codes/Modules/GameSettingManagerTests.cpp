@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 #include "Codes/Debugger/GameplayDebugger.h"
@@ -60,13 +61,15 @@ TEST_F(GameSettingManagerTest, InitAppliesTheSavedResolutionText) {
         int width, height;  // the screen afterwards (800 x 600 when not applied)
         bool keyKept;
         bool errorLogged;
+        bool warned = false;  // a text that is no size, or has more than two parts
     };
     const Case cases[] = {
         {"1280x720", 1280, 720, true, false},
         {"1280 x 720", 1280, 720, true, false},  // blanks around the numbers are allowed
-        {"1600x900x60", 1600, 900, true, false}, // split at every x, the first two parts count
+        {"1600x900x60", 1600, 900, true, false, true}, // split at every x, the first two parts count
         {"+1024x768", 1024, 768, true, false},
-        {"1280X720", 800, 600, true, false},     // no lower-case x: ignored, kept
+        {"1280X720", 800, 600, true, false, true},     // no lower-case x: ignored, kept
+        {"Klingon", 800, 600, true, false, true},
         {"", 800, 600, true, false},
         {"abcx720", 800, 600, false, true},      // not an integer: logged, key deleted
         {"1280x", 800, 600, false, true},
@@ -89,6 +92,7 @@ TEST_F(GameSettingManagerTest, InitAppliesTheSavedResolutionText) {
         EXPECT_TRUE(engine::Screen::fullScreen()) << "the full-screen state is kept";
         EXPECT_EQ(Store().HasKey(GameConst::SettingResolutionKey), c.keyKept);
         EXPECT_EQ(log.Count(engine::LogType::Error), c.errorLogged ? 1u : 0u);
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, std::string("setting_resolution \"") + c.saved + "\""), c.warned);
         if (c.width != 800) {
             EXPECT_TRUE(log.Contains(engine::Format("<color=#7F7F7F>Resolution set to：({0}, {1})</color>", c.width, c.height)));
         }
@@ -314,6 +318,28 @@ TEST_F(GameSettingManagerTest, ResolutionTextFitsToSixteenByNineOnWindowsOnly) {
     engine::Application::SimulatePlatform(P::LinuxPlayer);
     engine::Screen::SetSupportedResolutions({{800, 600, 60}, {3840, 2160, 60}});
     EXPECT_EQ(GameSettingManager::GetResolutionText(true), "3840x2160");
+}
+
+// Volumes outside 0..1 in the store (hand-edited, damaged) are clamped and stored back, with one
+// warning naming the key; a volume inside the range is taken as it is.
+TEST_F(GameSettingManagerTest, StoredVolumesOutsideZeroToOneAreClampedWithOneWarning) {
+    struct Case {
+        float stored, read;
+    };
+    for (const Case& c : {Case{-std::numeric_limits<float>::infinity(), 0}, Case{1e38f, 1}, Case{100, 1}, Case{-0.5f, 0},
+                          Case{0.25f, 0.25f}, Case{1, 1}}) {
+        SCOPED_TRACE(c.stored);
+        Store().SetFloat(GameConst::SettingVolumeKey, c.stored);
+        Store().SetFloat(GameConst::SettingSoundEffectKey, c.stored);
+        engine::LogCapture log;
+        EXPECT_EQ(GameSettingManager::GetVolume(), c.read);
+        EXPECT_EQ(GameSettingManager::GetSoundEffect(), c.read);
+        EXPECT_EQ(GameSettingManager::GetVolume(), c.read);
+        const bool clamped = c.read != c.stored;
+        EXPECT_EQ(log.Count(engine::LogType::Warning), clamped ? 2u : 0u) << "once per key";
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "the stored \"setting_volume\""), clamped);
+        EXPECT_EQ(Store().GetFloat(GameConst::SettingSoundEffectKey), c.read);
+    }
 }
 
 }  // namespace

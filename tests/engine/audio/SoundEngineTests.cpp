@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -342,6 +344,13 @@ TEST_F(SoundEngineTest, MissingOrMalformedFilesAreErrorsNamingTheFileAndTheGameG
     audio_test::WriteText(out_ / "Named.bnk", "");
     fs::copy_file(out_ / "Sounds.bnk", out_ / "Renamed.bnk");
     fs::remove(out_ / "Init.bnk");
+    // Only regular files under the cap are read: a directory once threw, /dev/zero grew without
+    // end and a pipe blocked the load for ever.
+    fs::create_directory(out_ / "Folder.bnk");
+    fs::create_symlink("/dev/zero", out_ / "Zero.bnk");
+    ASSERT_EQ(::mkfifo((out_ / "Pipe.bnk").c_str(), 0600), 0);
+    audio_test::WriteText(out_ / "Huge.bnk", "");
+    fs::resize_file(out_ / "Huge.bnk", 1ull << 30);  // sparse
     StartEngine();
     SoundEngine& sound = SoundEngine::Current();
     LogCapture log;
@@ -359,6 +368,11 @@ TEST_F(SoundEngineTest, MissingOrMalformedFilesAreErrorsNamingTheFileAndTheGameG
         {"Named", Result::InvalidFile, "Sound bank \"Named\": " + (out_ / "Named.bnk").string() + ": truncated header"},
         {"Renamed", Result::InvalidFile, "holds the bank \"Sounds\""},
         {"../Sounds", Result::InvalidParameter, "Sound bank name \"../Sounds\" is not a plain bank name"},
+        {"Folder", Result::BankNotFound, (out_ / "Folder.bnk").string() + " cannot be read: not a regular file (a directory)"},
+        {"Zero", Result::BankNotFound,
+         (out_ / "Zero.bnk").string() + " cannot be read: not a regular file (a character device)"},
+        {"Pipe", Result::BankNotFound, (out_ / "Pipe.bnk").string() + " cannot be read: not a regular file (a pipe)"},
+        {"Huge", Result::BankNotFound, (out_ / "Huge.bnk").string() + " cannot be read: too large: 1073741824 bytes"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sound.LoadBank(c.bank), c.result) << c.bank;

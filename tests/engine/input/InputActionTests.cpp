@@ -331,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
     InputActionAsset, DescriptionErrors,
     ::testing::Values(
         BadDescription{"NotJson", "{\"maps\": [", "not valid JSON"},
+        BadDescription{"NumberOutOfRange", R"j({"maps":[], "version": 1e400})j", "not valid JSON"},
         BadDescription{"MapWithoutName", R"j({"maps":[{"actions":[]}]})j", "map 1: 'name' is missing"},
         BadDescription{"UnknownActionType", R"j({"maps":[{"name":"P","actions":[{"name":"A","type":"PassThrough"}]}]})j",
                        "action 'A': action type 'PassThrough' is not supported"},

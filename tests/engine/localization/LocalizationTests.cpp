@@ -253,6 +253,7 @@ TEST(LanguageSourceTest, ErrorsNameTheFileAndTheTerm) {
     const std::string ok = R"({"term": "Label/A", "texts": {"en": "A"}})";
     const std::pair<std::string, std::string> cases[] = {
         {"{", "src.json: not JSON"},
+        {source(en, ok).replace(source(en, ok).find("\"version\": 1"), 12, "\"version\": 1e400"), "src.json: not JSON"},
         {R"({"format": "other", "version": 1, "languages": [], "terms": []})", "src.json: \"format\" must be \"moments-localization\""},
         {source(en, ok).replace(source(en, ok).find("\"version\": 1"), 12, "\"version\": 2"), "src.json: \"version\" must be 1"},
         {source("", ok), "src.json: \"languages\" must be a list of at least one language"},

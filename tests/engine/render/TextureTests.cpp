@@ -161,6 +161,12 @@ TEST(Texture2DCodecs, BrokenOrUnsupportedImagesLeaveTheTextureAlone) {
     std::vector<uint8_t> huge = png;
     PutBE(&huge[16], kMaxTextureSize + 1);
     PutBE(&huge[29], Crc(&huge[12], 17));
+    // Within the side limit, but 16384 x 16384 would decode to 1 GB (twice, with the copy) from
+    // a file of a few bytes.
+    std::vector<uint8_t> vast = png;
+    PutBE(&vast[16], kMaxTextureSize);
+    PutBE(&vast[20], kMaxTextureSize);
+    PutBE(&vast[29], Crc(&vast[12], 17));
 
     struct Case {
         const char* what;
@@ -169,7 +175,8 @@ TEST(Texture2DCodecs, BrokenOrUnsupportedImagesLeaveTheTextureAlone) {
     };
     for (const Case& c : {Case{"jpg", jpg, "JPG images are not supported"}, Case{"truncated", truncated, "PNG"},
                           Case{"text", text, "not a PNG"}, Case{"empty", {}, "no image data"},
-                          Case{"huge", huge, "is outside 1..16384"}}) {
+                          Case{"huge", huge, "is outside 1..16384"},
+                          Case{"vast", vast, "PNG of 16384x16384 pixels decodes to 1073741824 bytes, more than 268435456"}}) {
         Texture2D target(2, 3);
         target.name = "Target";
         target.SetPixel(0, 0, Color::red());

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -482,9 +488,49 @@ TEST_F(SettingsStoreTest, AClosingStoreWaitsABoundedTimeAndNamesWhatItCouldNotSa
     EXPECT_EQ(store.GetInt("kept"), 1) << "the old value stays";
 }
 
-// Makes the file damaged in a way the open check (PRAGMA quick_check) does not see: the key of
-// the primary-key index's one entry claims more bytes than its record holds. Every write that
-// looks a key up in the index then fails with "database disk image is malformed".
+// Where the primary-key index's one leaf page starts in the file.
+size_t KeyIndexPage(const fs::path& file, std::string& bytes) {
+    int page = 0, pageSize = 0;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                           "WHERE name = 'sqlite_autoindex_prefs_1'", -1, &stmt, nullptr);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    page = sqlite3_column_int(stmt, 0);
+    pageSize = sqlite3_column_int(stmt, 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    bytes = SettingsStoreTest_ReadBytes(file);
+    const size_t base = static_cast<size_t>(page - 1) * static_cast<size_t>(pageSize);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[base]), 0x0A) << "an index leaf page";
+    return base;
+}
+
+// Writes the bytes back with the file's change counter moved on, as a writer would, so that a
+// connection kept open reads the pages again.
+void WriteChanged(const fs::path& file, std::string& bytes) {
+    bytes[27] = static_cast<char>(bytes[27] + 1);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Renames one key in the primary-key index only (same length, same order): the file's structure
+// is sound, so PRAGMA quick_check passes, but a lookup of that key misses its row: deletes leave
+// it and a new value of it is a second row.
+void MisnameIndexedKey(const fs::path& file, const std::string& key, const std::string& in) {
+    ASSERT_EQ(key.size(), in.size());
+    std::string bytes;
+    const size_t base = KeyIndexPage(file, bytes);
+    const size_t at = bytes.find(key, base);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, key.size(), in);
+    WriteChanged(file, bytes);
+}
+
+// Makes the file damaged: the key of the primary-key index's one entry claims more bytes than
+// its record holds. Every write that looks a key up in the index then fails with "database disk
+// image is malformed".
 void DamageKeyIndex(const fs::path& file) {
     int page = 0, pageSize = 0;
     {
@@ -507,21 +553,20 @@ void DamageKeyIndex(const fs::path& file) {
     // cell: payload size, record header size, serial type of the key (a text of one byte: 15)
     ASSERT_EQ(static_cast<unsigned char>(bytes[cell + 2]), 15);
     bytes[cell + 2] = 0x7F;  // a text of 57 bytes
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    WriteChanged(file, bytes);
 }
 
-TEST_F(SettingsStoreTest, ADamagedStoreThatPassesTheOpenCheckIsMovedAsideAtItsFirstFailedSave) {
+TEST_F(SettingsStoreTest, AStoreDamagedWhileOpenIsMovedAsideAtItsFirstFailedSave) {
     {
         SettingsStore store(dir_);
         store.SetInt("a", 1);
     }
-    DamageKeyIndex(dbPath());
-    const std::string damaged = ReadBytes(dbPath());
     {
         LogCapture log;
         SettingsStore store(dir_);
-        EXPECT_EQ(log.Count(LogType::Error), 0u) << "the open check passes";
+        DamageKeyIndex(dbPath());
+        const std::string damaged = ReadBytes(dbPath());
+        EXPECT_EQ(log.Count(LogType::Error), 0u) << "sound at open";
         EXPECT_EQ(store.GetInt("a"), 1);
         store.SetString("LevelStatusMap", R"({"10001":{"isStarted":true}})");
         ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
@@ -542,6 +587,277 @@ TEST_F(SettingsStoreTest, ADamagedStoreThatPassesTheOpenCheckIsMovedAsideAtItsFi
     EXPECT_EQ(store.GetInt("a"), 1) << "a value read at open is kept";
     EXPECT_EQ(store.GetString("LevelStatusMap"), R"({"10001":{"isStarted":true}})");
     EXPECT_EQ(store.GetInt("later"), 3);
+}
+
+std::string Pragma(const fs::path& file, const char* pragma) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, pragma, -1, &stmt, nullptr);
+    std::string verdict = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return verdict;
+}
+
+// A damaged key index that the quick check passes once went unnoticed: deletes by key missed
+// rows and duplicate keys bred over runs. The full check at open finds it, and the store is
+// rebuilt from its table.
+TEST_F(SettingsStoreTest, ADamagedKeyIndexIsFoundAtOpenAndTheStoreRebuiltFromItsTable) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("alpha", 1);
+        store.SetString("omega", "unlocked");
+    }
+    MisnameIndexedKey(dbPath(), "omega", "omegb");
+    ASSERT_EQ(Pragma(dbPath(), "PRAGMA quick_check"), "ok") << "the quick check does not see it";
+    ASSERT_NE(Pragma(dbPath(), "PRAGMA integrity_check"), "ok");
+    {
+        LogCapture log;
+        SettingsStore store(dir_);
+        auto errors = log.Texts(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("integrity check failed: "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("with the 2 values it could read"), std::string::npos) << errors[0];
+        EXPECT_EQ(MovedAside().size(), 1u);
+        EXPECT_EQ(store.GetString("omega"), "unlocked");
+        store.DeleteKey("omega");
+        store.SetInt("alpha", 2);
+        ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
+    }
+    EXPECT_EQ(Pragma(dbPath(), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(Pragma(dbPath(), "SELECT count(*) FROM prefs"), "1") << "no row left behind, no duplicate";
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_FALSE(store.HasKey("omega"));
+    EXPECT_EQ(store.GetInt("alpha"), 2);
+}
+
+// Rebuilding a store of another schema once moved it aside and made an empty one at open; the
+// kept values went in only with the writer's first commit, so a kill in between lost them all.
+// Kill a process at random moments of its open: every value is there afterwards.
+TEST_F(SettingsStoreTest, AKillAtAnyMomentOfARebuildLosesNoValue) {
+    constexpr int kValues = 60;
+    std::string sql = "BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL);";
+    for (int k = 0; k < kValues; ++k) sql += "INSERT INTO prefs VALUES ('key" + std::to_string(k) + "', 'int', " + std::to_string(k) + ");";
+    sql += "COMMIT;";
+    std::mt19937 random(12345);
+    int killedInside = 0;
+    for (int trial = 0; trial < 30; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Exec(dbPath(), sql);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            if (write(ready[1], "s", 1) != 1) _exit(1);
+            SettingsStore store(dir_);
+            if (write(ready[1], "o", 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(ready[1]);
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (read(ready[0], &byte, 1) != 1) ++killedInside;  // killed before the open returned
+        close(ready[0]);
+
+        SettingsStore store(dir_);
+        for (int k = 0; k < kValues; ++k) ASSERT_EQ(store.GetInt("key" + std::to_string(k), -1), k) << k;
+    }
+    EXPECT_GT(killedInside, 0) << "no kill landed inside an open: the test proves nothing";
+    EXPECT_LT(killedInside, 30) << "no kill landed after an open";
+}
+
+// Two instances on one data directory once each wrote back their whole map, the last one
+// winning. The second now says so and saves nothing; the first keeps saving.
+TEST_F(SettingsStoreTest, ASecondStoreOnTheSameDataDirectoryShowsTheValuesButSavesNothing) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("L001_A0", 1);
+    }
+    LogCapture log;
+    auto first = std::make_unique<SettingsStore>(dir_);
+    EXPECT_EQ(log.Count(LogType::Warning), 0u);
+    {
+        SettingsStore second(dir_);
+        EXPECT_TRUE(log.Contains(LogType::Warning, "another instance of the game is using the data directory " +
+                                                       dir_.string() + "; this run shows the saved progress but saves nothing"));
+        EXPECT_TRUE(second.inMemoryOnly());
+        EXPECT_EQ(second.GetInt("L001_A0"), 1) << "the saved progress is shown";
+        second.SetInt("L001_A0", 0);
+        second.SetInt("L002_A0", 1);
+        second.DeleteAll();
+        second.SetInt("second", 1);
+    }
+    first->SetInt("L003_A0", 1);
+    first.reset();
+    SettingsStore store(dir_);
+    EXPECT_FALSE(store.inMemoryOnly()) << "the lock went with the first store";
+    EXPECT_EQ(store.GetInt("L001_A0"), 1);
+    EXPECT_EQ(store.GetInt("L003_A0"), 1);
+    EXPECT_FALSE(store.HasKey("second"));
+
+    // The same across processes.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SettingsStore other(dir_);
+        _exit(other.inMemoryOnly() && other.GetInt("L003_A0") == 1 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Another program holding a lock over the open once made the run memory-only (after a 2 s
+// wait) although the lock was gone a moment later. The open now returns at once; the writer
+// reads the store once it is free, its values merge in and the run's changes are saved.
+TEST_F(SettingsStoreTest, AStoreLockedOverTheOpenIsReadWhenFreeAndMerged) {
+    {
+        SettingsStore store(dir_);
+        store.SetInt("kept", 1);
+        store.SetInt("shared", 1);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    auto start = std::chrono::steady_clock::now();
+    {
+        SettingsStore store(dir_);
+        EXPECT_LT(SecondsSince(start), 1.0) << "the open waited for the lock";
+        EXPECT_FALSE(store.inMemoryOnly());
+        EXPECT_TRUE(log.Contains(LogType::Warning, "the settings store " + dbPath().string() +
+                                                       " is locked by another program"));
+        store.SetInt("shared", 5);
+        store.SetString("new", "run");
+        store.Save();
+        EXPECT_FALSE(store.Flush(std::chrono::milliseconds(300)));
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
+        store.Poll();
+        EXPECT_EQ(store.GetInt("kept"), 1) << "the file's values merge in";
+        EXPECT_EQ(store.GetInt("shared"), 5) << "the run's own value wins";
+        EXPECT_TRUE(log.Contains(LogType::Info, "read the settings store " + dbPath().string() + " (2 values)"));
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_EQ(store.GetInt("shared"), 5);
+    EXPECT_EQ(store.GetString("new"), "run");
+}
+
+// A file-size limit (ulimit -f) once killed the game with SIGXFSZ. A write past it now fails
+// as on a full disk: reported, and the close does not wait out its time for an error that
+// cannot clear.
+TEST_F(SettingsStoreTest, AFileSizeLimitIsAFullDiskAndTheCloseDoesNotWaitForIt) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{64 * 1024, 64 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+        LogCapture log;
+        auto start = std::chrono::steady_clock::now();
+        {
+            SettingsStore store(dir_);
+            store.SetInt("small", 1);
+            if (!store.Flush(std::chrono::seconds(5))) _exit(5);
+            store.SetString("big", std::string(256 * 1024, 'x'));
+            store.SetCloseWait(std::chrono::seconds(3));
+        }
+        if (!log.Contains(LogType::Error, "could not save 1 changes (\"big\")")) _exit(6);
+        _exit(SecondsSince(start) < 1.5 ? 0 : 7);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetInt("small"), 1);
+    EXPECT_FALSE(store.HasKey("big"));
+}
+
+// "Achievement: X is unlocked!" once came before anything was saved, and a kill a few
+// milliseconds later lost the unlock it reported. A line logged when saved is never ahead of
+// the disk: a child unlocks one key after another, the parent kills it right after reading a
+// line at a random moment, and every key a line named is in the store. MOMENTS_KILL_CAMPAIGN=N
+// runs N kills instead of 12 and prints the figures.
+TEST_F(SettingsStoreTest, ALineLoggedWhenSavedIsNeverAheadOfTheDisk) {
+    const char* campaign = std::getenv("MOMENTS_KILL_CAMPAIGN");
+    const int trials = campaign ? std::max(1, std::atoi(campaign)) : 12;
+    std::mt19937 random(777);
+    int reported = 0, lost = 0, killedBetween = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        int lines[2];
+        ASSERT_EQ(pipe(lines), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(lines[0]);
+            engine::Log::AddSink([fd = lines[1]](const engine::LogLine& line) {
+                if (line.text.rfind("Achievement: ", 0) != 0) return;
+                std::string text = line.text + "\n";
+                if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(1);
+            });
+            SettingsStore store(dir_);
+            for (int k = 0;; ++k) {
+                const std::string key = "A" + std::to_string(k);
+                store.SetInt(key, 1);
+                store.LogWhenSaved(LogType::Info, "Achievement: " + key + " is unlocked!");
+                for (int wait = 0; wait < 1000 && store.hasUnsavedChanges(); ++wait) {
+                    store.Poll();
+                    std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
+                }
+                store.Poll();
+            }
+        }
+        close(lines[1]);
+        // Kill right after the line of a random unlock (the first to the sixth), or between two.
+        const int killAfter = 1 + static_cast<int>(random() % 6);
+        const bool between = random() % 3 == 0;
+        std::vector<std::string> named;
+        std::string pending;
+        char c;
+        while (static_cast<int>(named.size()) < killAfter && read(lines[0], &c, 1) == 1) {
+            if (c != '\n') {
+                pending.push_back(c);
+                continue;
+            }
+            named.push_back(pending.substr(13, pending.find(' ', 13) - 13));
+            pending.clear();
+        }
+        if (between) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+            ++killedBetween;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(lines[0]);
+        SettingsStore store(dir_);
+        for (const std::string& key : named) {
+            ++reported;
+            if (store.GetInt(key) != 1) ++lost;
+            EXPECT_EQ(store.GetInt(key), 1) << "trial " << trial << ": " << key << " was reported but is not saved";
+        }
+    }
+    if (campaign) {
+        std::printf("kill campaign: %d kills (%d between two lines), %d unlocks reported before a kill, %d lost\n",
+                    trials, killedBetween, reported, lost);
+    }
 }
 
 // A store whose table differs from the one this store makes (column types, keys, STRICT, a

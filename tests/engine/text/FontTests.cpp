@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -111,6 +115,41 @@ TEST(Fonts, GlyphImagesAreCachedPerFaceAndSize) {
     EXPECT_TRUE(face.Glyph(face.GlyphIndex(U' '), 64).empty());
     // Sizes past the limit are rasterised at the limit.
     EXPECT_EQ(&face.Glyph(glyph, 100000), &face.Glyph(glyph, FontFace::kMaxPixelSize));
+}
+
+// A damaged font once made one glyph image of 3.5 GB. A font whose em is claimed to be tiny
+// (units per em 16 instead of 2048) makes every outline 128 times too large: such glyphs are
+// drawn empty with one warning, and the sound ones of other faces are untouched.
+TEST(Fonts, AGlyphFarLargerThanItsSizeIsDrawnEmpty) {
+    const std::string original = FontAsset::Default()->face().path();
+    std::string bytes;
+    {
+        std::ifstream in(original, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 12u);
+    auto u16 = [&](size_t at) { return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]); };
+    auto u32 = [&](size_t at) { return (static_cast<size_t>(u16(at)) << 16) | u16(at + 2); };
+    size_t head = 0;
+    for (int t = 0, tables = u16(4); t < tables; ++t)
+        if (bytes.compare(12 + 16 * t, 4, "head") == 0) head = u32(12 + 16 * t + 8);
+    ASSERT_NE(head, 0u) << original << " has no head table";
+    bytes[head + 18] = 0;  // unitsPerEm = 16
+    bytes[head + 19] = 16;
+    const std::string damaged = (std::filesystem::temp_directory_path() / ("moments-tiny-em-" + std::to_string(::getpid()) + ".ttf")).string();
+    std::ofstream(damaged, std::ios::binary) << bytes;
+
+    LogCapture log;
+    auto font = FontAsset::FromFile("Damaged", damaged);
+    FontFace& face = font->face();
+    const uint32_t glyph = face.GlyphIndex(U'W');
+    ASSERT_NE(glyph, 0u);
+    EXPECT_TRUE(face.Glyph(glyph, 300).empty());
+    EXPECT_TRUE(face.Glyph(face.GlyphIndex(U'M'), 300).empty());
+    EXPECT_EQ(log.Count(LogType::Warning), 1u) << "one warning for the face";
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Font \"" + damaged + "\": glyph " + std::to_string(glyph) + " at 300 px"));
+    EXPECT_FALSE(FontAsset::Default()->face().Glyph(FontAsset::Default()->face().GlyphIndex(U'W'), 300).empty());
+    std::filesystem::remove(damaged);
 }
 
 TEST(Fonts, MaterialsByName) {

@@ -214,6 +214,13 @@ TEST(Format, LargePrecisionsAndValues) {
     EXPECT_EQ(Format("{0:F0}", 1e20), "100000000000000000000");
     EXPECT_EQ(Format("{0:F10}", 0.1f), "0.1000000015");  // the float's exact value
     EXPECT_EQ(Format("{0:N0}", 1e21), "1,000,000,000,000,000,000,000");
+    // Significant digits past what a short buffer holds: the exact binary value, then zeros.
+    EXPECT_EQ(Format("{0:G60}", 0.1), "0.1000000000000000055511151231257827021181583404541015625");
+    EXPECT_EQ(Format("{0:G60}", -2.5f), "-2.5");
+    const std::string tiny = Format("{0:G999}", std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(tiny.substr(0, 20), "4.940656458412465441");
+    EXPECT_EQ(tiny.substr(tiny.size() - 6), "5E-324");
+    EXPECT_EQ(tiny.size(), 751u + 1 + 5);  // every digit of the exact value, the point, "E-324"
 }
 
 }  // namespace

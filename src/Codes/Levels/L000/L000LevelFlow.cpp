@@ -9,6 +9,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/FStateMachine/IState.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace Codes::Levels::L000 {
 
@@ -22,8 +23,10 @@ void L000LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     if (state.name() == Defines::Introduction) {
         Send(PausePanelPageCommand(PageOption::ForceInitialize));
     } else if (state.name() == Defines::End) {
-        engine::Log::Info(std::string("Achievement: ") + Achievements::kFinishTutorial + " is unlocked!");
         Modules::AchievementSystem::AchievementManager::Instance()->Unlock(Achievements::kFinishTutorial);
+        // The line tells the player the unlock is kept: it is written once the store has it on disk.
+        engine::SettingsStore::Current().LogWhenSaved(
+            engine::LogType::Info, std::string("Achievement: ") + Achievements::kFinishTutorial + " is unlocked!");
     }
 }
 

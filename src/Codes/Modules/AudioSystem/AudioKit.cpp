@@ -1,6 +1,8 @@
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 
 #include "Codes/Modules/AudioSystem/AudioManager.h"
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
 
 namespace Codes::Modules::AudioSystem {
 
@@ -8,7 +10,19 @@ using engine::audio::PlayingId;
 using engine::audio::Result;
 
 AudioKitSettings& AudioKit::Settings() {
-    if (!settings_) settings_ = std::make_unique<AudioKitSettings>();
+    if (!settings_) {
+        settings_ = std::make_unique<AudioKitSettings>();
+        // A stored volume is a fraction from 0 to 1: anything else (a hand-edited or damaged
+        // store: -inf, 1e38, 100) is clamped and stored back, with one warning naming the key.
+        for (auto* volume : {&settings_->SoundVolume, &settings_->MusicVolume, &settings_->VoiceVolume}) {
+            const float value = volume->Value();
+            if (value >= 0.0f && value <= 1.0f) continue;
+            const float clamped = value > 1.0f ? 1.0f : 0.0f;
+            engine::Log::Warning("AudioKit: the stored \"" + volume->key() + "\" of " + engine::ToText(value) +
+                                 " is outside 0..1; " + engine::ToText(clamped) + " is used");
+            volume->SetValue(clamped);
+        }
+    }
     return *settings_;
 }
 

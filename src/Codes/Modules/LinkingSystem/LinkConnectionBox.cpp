@@ -1,8 +1,11 @@
 #include "Codes/Modules/LinkingSystem/LinkConnectionBox.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace Codes::Modules::LinkingSystem {
 
@@ -34,10 +37,23 @@ void LinkConnectionBox::BuildConnections() {
     connections = std::move(built);
 }
 
+namespace {
+// A member this reader does not know (a typo, a field of another version) is ignored with a
+// warning naming it, as the other loaders do.
+void WarnUnknownMembers(const nlohmann::json& object, std::initializer_list<const char*> known, const std::string& where) {
+    for (const auto& [name, value] : object.items()) {
+        bool ok = false;
+        for (const char* k : known) ok = ok || name == k;
+        if (!ok) engine::Log::Warning("LinkConnectionBox: " + where + " has the unknown member \"" + name + "\"; it is ignored");
+    }
+}
+}  // namespace
+
 void LinkConnectionBox::RegisterResourceLoader() {
     engine::Resources::AddJsonLoader<LinkConnectionBox>([](const nlohmann::json& j) {
         if (!j.is_object()) throw std::runtime_error("a LinkConnectionBox must be a JSON object");
         auto box = std::make_shared<LinkConnectionBox>();
+        WarnUnknownMembers(j, {"linkConnections"}, "the box");
         auto list = j.find("linkConnections");
         if (list == j.end() || list->is_null()) return box;
         if (!list->is_array()) throw std::runtime_error("\"linkConnections\" must be an array");
@@ -46,6 +62,7 @@ void LinkConnectionBox::RegisterResourceLoader() {
             const auto& entry = (*list)[i];
             const std::string where = "linkConnections[" + std::to_string(i) + "]";
             if (!entry.is_object()) throw std::runtime_error(where + " must be an object");
+            WarnUnknownMembers(entry, {"startIndex", "endIndex"}, where);
             LinkConnection connection;
             auto start = entry.find("startIndex");
             if (start == entry.end()) throw std::runtime_error(where + ": \"startIndex\" is missing");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "tests/Codes/Modules/AudioSystem/SoundTablesForTests.h"
@@ -238,6 +239,22 @@ TEST_F(AudioManagerTest, TheSettingsAreWrittenWithTheirDefaultsAndOnlyAStoredOne
     for (const char* key : {AudioKitSettings::kSoundVolumeKey, AudioKitSettings::kMusicVolumeKey, AudioKitSettings::kVoiceVolumeKey})
         EXPECT_EQ(store.GetFloat(key), 1.0f) << key;
     EXPECT_FALSE(store.hasPendingChanges()) << "saved at once";
+}
+
+TEST_F(AudioManagerTest, StoredVolumesOutsideZeroToOneAreClampedWithOneWarningEach) {
+    auto& store = engine::SettingsStore::Current();
+    store.SetFloat(AudioKitSettings::kSoundVolumeKey, -std::numeric_limits<float>::infinity());
+    store.SetFloat(AudioKitSettings::kMusicVolumeKey, 1e38f);
+    store.SetFloat(AudioKitSettings::kVoiceVolumeKey, 0.5f);
+    engine::LogCapture log;
+    AudioKitSettings& settings = AudioKit::Settings();
+    EXPECT_EQ(settings.SoundVolume.Value(), 0.0f);
+    EXPECT_EQ(settings.MusicVolume.Value(), 1.0f);
+    EXPECT_EQ(settings.VoiceVolume.Value(), 0.5f);
+    EXPECT_EQ(log.Count(LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "AudioKit: the stored \"KEY_AUDIO_MANAGER_SOUND_VOLUME\" of -Infinity is outside 0..1; 0 is used"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "AudioKit: the stored \"KEY_AUDIO_MANAGER_MUSIC_VOLUME\" of 1E+38 is outside 0..1; 1 is used"));
+    EXPECT_EQ(store.GetFloat(AudioKitSettings::kMusicVolumeKey), 1.0f) << "stored back";
 }
 
 TEST_F(AudioManagerTest, RefusedPlaysLogAndReturnZero) {

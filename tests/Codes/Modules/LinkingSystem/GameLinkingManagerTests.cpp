@@ -117,6 +117,7 @@ TEST_F(GameLinkingManagerTest, BoxesAreReadFromTheirJsonFile) {
     };
     write("LinkConnectBox", R"({"linkConnections":[{"startIndex":10001,"endIndex":[10003,10006]},{"startIndex":10002}]})");
     write("BrokenBox", R"({"linkConnections":[{"startIndex":10001},null]})");
+    write("TypoBox", R"({"linkConnections":[{"startIndex":10001,"endIndexes":[10003]}],"comment":"x"})");
     engine::Resources::AddFileRoot(dir);
 
     manager.Awake();
@@ -129,6 +130,16 @@ TEST_F(GameLinkingManagerTest, BoxesAreReadFromTheirJsonFile) {
 
     EXPECT_EQ(engine::Resources::Load<LinkConnectionBox>("BrokenBox"), nullptr);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "linkConnections[1] must be an object"));
+
+    // Unknown members (a typo of "endIndex") are ignored, each with a warning naming it.
+    auto typo = engine::Resources::Load<LinkConnectionBox>("TypoBox");
+    ASSERT_NE(typo, nullptr);
+    ASSERT_EQ(typo->linkConnections().size(), 1u);
+    EXPECT_EQ(typo->linkConnections()[0].startIndex, 10001);
+    EXPECT_TRUE(typo->linkConnections()[0].endIndex.empty());
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning,
+                               "LinkConnectionBox: linkConnections[0] has the unknown member \"endIndexes\"; it is ignored"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "LinkConnectionBox: the box has the unknown member \"comment\""));
     std::filesystem::remove_all(dir);
 }
 

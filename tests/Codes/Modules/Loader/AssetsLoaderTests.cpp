@@ -199,6 +199,26 @@ TEST_F(AssetsLoaderTest, CharacterConfigurationProblems) {
     }
 }
 
+// Members the reader does not know (typos, fields of another version) are ignored, each with a
+// warning naming the configuration and the member; the entry loads.
+TEST_F(AssetsLoaderTest, UnknownCharacterConfigurationMembersAreWarnedAbout) {
+    AssetsLoader::ResetForTests();
+    engine::Resources::Clear();
+    engine::Resources::AddFileRoot(dir() / "Resources");
+    WriteResource("SpineCharacterConfigs",
+                  R"([{"configKey": "Default", "speed": 2, "characterClipData": [{"actionType": 0, "clipName": "walk", "basespeed": 3}]}])");
+    engine::LogCapture log;
+    ASSERT_TRUE(Init().ok());
+    auto config = AssetsLoader::GetDefaultSpineCharacterConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->characterClipData.at(0).clipName, "walk");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "SpineCharacterConfigs: \"Default\" has the unknown member \"speed\"; it is ignored"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "SpineCharacterConfigs: \"Default\" \"characterClipData\"[0] has the unknown member \"basespeed\""));
+}
+
 // A number out of its field's range is not taken as some other value (4294967296 as 0, 1e300
 // as infinity): that entry is left out with an error naming the file and the field, the others
 // load.

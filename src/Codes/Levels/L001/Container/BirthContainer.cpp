@@ -4,6 +4,7 @@
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace Codes::Levels::L001 {
 
@@ -11,8 +12,9 @@ using MorvLib::MVCContainer::ModelViewControllerExtension;
 using Container::Model::BirthModel;
 
 void UnlockAchievement(const char* key) {
-    engine::Log::Info(std::string("Achievement: ") + key + " is unlocked!");
     Modules::AchievementSystem::AchievementManager::Instance()->Unlock(key);
+    // The line tells the player the unlock is kept: it is written once the store has it on disk.
+    engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievement: ") + key + " is unlocked!");
 }
 
 namespace Container::Command {

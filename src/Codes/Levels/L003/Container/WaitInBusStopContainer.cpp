@@ -2,14 +2,16 @@
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace Codes::Levels::L003 {
 
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void UnlockAchievement(const char* key) {
-    engine::Log::Info(std::string("Achievement: ") + key + " is unlocked!");
     if (auto* manager = Modules::AchievementSystem::AchievementManager::Instance()) manager->Unlock(key);
+    // The line tells the player the unlock is kept: it is written once the store has it on disk.
+    engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievement: ") + key + " is unlocked!");
 }
 
 namespace Container {

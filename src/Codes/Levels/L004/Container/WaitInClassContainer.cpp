@@ -5,6 +5,7 @@
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace Codes::Levels::L004 {
 
@@ -13,7 +14,8 @@ using Container::Model::WaitInClassModel;
 
 void UnlockAchievement(const char* key) {
     Modules::AchievementSystem::AchievementManager::Instance()->Unlock(key);
-    engine::Log::Info(std::string("Achievements: ") + key + " is unlocked!");
+    // The line tells the player the unlock is kept: it is written once the store has it on disk.
+    engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievements: ") + key + " is unlocked!");
 }
 
 namespace Container::Command {

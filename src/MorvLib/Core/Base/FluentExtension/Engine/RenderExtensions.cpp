@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/platform/FileRead.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Base64.h"
@@ -239,10 +239,12 @@ std::shared_ptr<Texture2D> TextureExtensions::Deserialise(std::string_view textu
 bool TextureExtensions::LoadFromLocal(const std::string& localPath, int width, int height,
                                       const std::function<void(TexturePtr)>& callback) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(localPath, ec)) return false;
-    std::ifstream in(localPath, std::ios::binary);
-    if (!in) throw std::runtime_error("LoadFromLocal: cannot read " + localPath);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!std::filesystem::exists(localPath, ec) && !std::filesystem::is_symlink(localPath, ec)) return false;
+    constexpr std::size_t kMaxImageBytes = 256u << 20;
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!engine::FileRead::Whole(localPath, kMaxImageBytes, bytes, why))
+        throw std::runtime_error("LoadFromLocal: cannot read " + localPath + ": " + why);
     auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGB24, false);
     texture->LoadImage(bytes);
     if (callback) callback(texture);

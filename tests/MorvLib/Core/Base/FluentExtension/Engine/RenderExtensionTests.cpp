@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -245,6 +245,22 @@ TEST(TextureExtensionTest, LoadFromLocalReportsAMissingFile) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->width(), 3);
     EXPECT_EQ(loaded->GetPixel(2, 4), Color::blue());
+
+    // What is there but not a regular file of a sane size is an error naming it and why.
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    std::ofstream{dir / "huge.png"};
+    fs::resize_file(dir / "huge.png", 1ull << 30);  // sparse
+    for (auto [name, why] : {std::pair{"pipe.png", "not a regular file (a pipe)"},
+                             std::pair{"huge.png", "too large: 1073741824 bytes"}}) {
+        const std::string path = (dir / name).string();
+        try {
+            TextureExtensions::LoadFromLocal(path, 1, 1, [&](auto) { ++calls; });
+            ADD_FAILURE() << "loaded " << name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot read " + path + ": " + why), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(calls, 0);
     fs::remove_all(dir);
 }
 
