@@ -9,6 +9,8 @@
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/graph/Tasks.h"
 #include "engine/render/Camera.h"
@@ -135,8 +137,17 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sp
     return r;
 }
 
+std::shared_ptr<const Codes::Scriptables::MangaTransitionData> DefaultMangaTransition() {
+    Codes::Scriptables::MangaTransitionData::RegisterResourceLoader();
+    auto data = engine::Resources::Load<Codes::Scriptables::MangaTransitionData>(kDefaultMangaTransition);
+    if (!data)
+        engine::Log::Error(std::string("the page transition \"") + kDefaultMangaTransition +
+                           "\" is missing or unreadable; scene changes will not play it");
+    return data;
+}
+
 void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements) {
-    flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    flow.mangaTransitionData = DefaultMangaTransition();
     flow.pauseMenuConfig = std::make_shared<Codes::Modules::UISystem::PauseMenuConfig>();
     // The levels' notebook; the configuration is named after its stickers, so a level with the
     // same stickers keeps the loaded menu and any other loads its own.

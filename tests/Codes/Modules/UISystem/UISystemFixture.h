@@ -4,6 +4,9 @@
 // template whose sticker controllers record what they are asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -108,6 +111,10 @@ class UISystemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        // The game's named resources (the page transition the level selection plays, say).
+        const std::filesystem::path resources = std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources";
+        const auto& roots = engine::Resources::FileRoots();
+        if (std::find(roots.begin(), roots.end(), resources) == roots.end()) engine::Resources::AddFileRoot(resources);
         engine::Prefab::Register(std::string(PauseMenuConfig::kMenuFolder) + kRecordingMenu,
                                  [](engine::GameObject& root) { BuildNotebook(root, true); });
         engine::Prefab::Register(std::string(PauseMenuConfig::kMenuFolder) + kOtherMenu,
