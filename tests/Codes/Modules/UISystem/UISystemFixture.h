@@ -4,8 +4,6 @@
 // template whose sticker controllers record what they are asked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -25,6 +23,7 @@
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/Scriptables/MangaTransitionData.h"
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
 #include "engine/core/Log.h"
@@ -111,10 +110,9 @@ class UISystemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        // The game's named resources (the page transition the level selection plays, say).
-        const std::filesystem::path resources = std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources";
-        const auto& roots = engine::Resources::FileRoots();
-        if (std::find(roots.begin(), roots.end(), resources) == roots.end()) engine::Resources::AddFileRoot(resources);
+        // The page transition the level selection's template takes (the panels' tests play none).
+        engine::Resources::Register("MangaTransitions/DefaultMangaTransition",
+                                    std::make_shared<Codes::Scriptables::MangaTransitionData>());
         engine::Prefab::Register(std::string(PauseMenuConfig::kMenuFolder) + kRecordingMenu,
                                  [](engine::GameObject& root) { BuildNotebook(root, true); });
         engine::Prefab::Register(std::string(PauseMenuConfig::kMenuFolder) + kOtherMenu,
