@@ -154,9 +154,19 @@ void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vect
     flow.pauseMenuConfig->menuPrefabAddress = "DefaultStickersPauseMenu.prefab";
     flow.pauseMenuConfig->name = "PauseMenu";
     for (const std::string& key : achievements) flow.pauseMenuConfig->name += " " + key;
+    // The stickers are the achievements' own items (their descriptions and pictures), the ones
+    // the achievement catalogue lists.
+    namespace Data = Codes::Modules::AchievementSystem::DataModel;
+    Data::RegisterResourceLoaders();
     for (const std::string& key : achievements) {
-        auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
-        item->key = key;
+        auto item = engine::Resources::Load<Data::AchievementInfoItem>("Modules/AchievementInfo/Items/" + key);
+        if (!item) {
+            engine::Log::Error("the pause menu's sticker " + key + " has no item \"Modules/AchievementInfo/Items/" + key +
+                               "\"; it shows without a picture");
+            auto stub = std::make_shared<Data::AchievementInfoItem>();
+            stub->key = key;
+            item = stub;
+        }
         flow.pauseMenuConfig->achievementInfoItems.push_back(item);
     }
 }
