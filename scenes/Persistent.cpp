@@ -1,7 +1,8 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
 // UI event system objects, held by GamePersistentManager, and the achievement system (manager,
-// sticker unlock queue, notification stack with its notification template). The
+// sticker unlock queue, notification stack with its notification template), and the
+// fidget-toy panel (its system under the UI system object, its panel on the canvas). The
 // canvas is 720 units tall whatever the screen. "UIEventSystem", which the manager switches on,
 // carries the game's one UI event system: pointer clicks reach the persistent panels (pause menu,
 // settings, level choice) in every scene, and a scene adds none of its own while it is live.
@@ -22,6 +23,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/Templates/FidgetToys.h"
 #include "engine/ui/UIText.h"
 
 namespace {
@@ -104,6 +106,7 @@ ENGINE_SCENE("_Persistent") {
     uiManager.pauseMenuRoot = &pauseMenuRoot.transform();
     uiManager.uiCanvas = &uiCanvas;
     uiManager.inputController = &uiInput;
+    Scenes::Templates::AddFidgetSystem(uiSystem, canvas.transform());
 
     auto& manager = root.AddComponent<Codes::Modules::GamePersistentManager>();
     manager.canvas = &canvas;
