@@ -77,7 +77,7 @@ ENGINE_SCENE("L000GameStart") {
     for (const char* state : {"Entry", "Introduction", "Interaction", "End", "Exit"}) fsm.AddNode<LevelState>(state);
     auto& input = flowObject.AddComponent<Codes::Modules::InputSystem::UIInput>();
     auto& flow = flowObject.AddComponent<L000GameStartLevelFlow>();
-    flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    flow.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();
     flow.inputController = &input;
     flowObject.AddComponent<GameStartMenuController>();
 

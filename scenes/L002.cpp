@@ -302,8 +302,9 @@ void BuildBowl(engine::Transform* table) {
 void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
     auto& cloth = Object("TableCloth", table, layout::kTableClothPosition);
     // The milk a stroke lays bare under the cloth's paint layer.
-    AddProp("l002_tablecloth_milk", &cloth.transform(), {0, 0, 0}, {layout::kTableClothSize.x, layout::kTableClothSize.y}, -60)
-        .SetColor({0.98f, 0.97f, 0.92f, 1});
+    // Drawn in the milk's own colour (a stand-in's would tint every stroke with its name's hue).
+    Plain("l002_tablecloth_milk", &cloth.transform(), {0, 0, 0}, {layout::kTableClothSize.x, layout::kTableClothSize.y},
+          {0.98f, 0.97f, 0.92f, 1}, false, -60);
     const int w = static_cast<int>(layout::kTableClothSize.x) * layout::kTableClothPixelsPerUnit;
     const int h = static_cast<int>(layout::kTableClothSize.y) * layout::kTableClothPixelsPerUnit;
     auto surface = engine::Sprite::Create(Picture("l002_tablecloth_gingham", w, h, Gingham), {0, 0, static_cast<float>(w), static_cast<float>(h)},

@@ -95,7 +95,16 @@ engine::ParticleSystem& Rain(const std::string& name, engine::Transform* parent,
     rain.emission.rateOverTime = rate;
     rain.shape.shapeType = engine::ParticleSystemShapeType::Box;
     rain.shape.scale = {width, 1, 0.1f};
-    go.AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(500);
+    // Each drop a falling streak, eight times as long as it is wide, fading towards its top.
+    static const std::shared_ptr<engine::Sprite> streak = engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l005_rain_streak", 4, 32,
+                                          [](int, int y, int, int h) {
+                                              return engine::Color(1, 1, 1, 1.0f - 0.7f * static_cast<float>(y) / h);
+                                          }),
+        {0, 0, 4, 32}, {0.5f, 0.5f}, 32.0f);
+    auto& renderer = go.AddComponent<engine::ParticleSystemRenderer>();
+    renderer.sprite = streak;
+    renderer.SetSortingOrder(500);
     return rain;
 }
 

@@ -70,6 +70,20 @@ std::vector<Level> KeyOfCanvas(const Canvas& canvas, const Camera& camera) {
     return key;
 }
 
+// A renderer inside a screen canvas (overlay or camera) is the canvas's to draw, at its place
+// among the canvas's graphics (ui_render::DrawCanvas), not a camera's on its own.
+bool InScreenCanvas(const Renderer& r) {
+    for (const Transform* t = r.transform().parent(); t; t = t->parent()) {
+        for (Component* c : t->gameObject().components()) {
+            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                const Canvas* root = canvas->rootCanvas();
+                return root->renderMode() != RenderMode::WorldSpace;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RenderOrder::DrawsBefore(const Renderer& a, const Renderer& b, const Camera* camera) {
@@ -109,6 +123,7 @@ std::vector<RenderEntry> RenderOrder::VisibleEntries(const Camera& camera) {
         int bit = 1 << (r->gameObject().layer() & 31);
         if (!(camera.cullingMask() & bit)) continue;
         if (!GeometryUtility::TestPlanesAABB(planes, r->bounds())) continue;
+        if (InScreenCanvas(*r)) continue;
         int parts = r->drawPartCount();
         if (parts == 0) {
             keyed.emplace_back(KeyOf(*r, &camera), RenderEntry{r, nullptr});

@@ -16,15 +16,57 @@ namespace engine {
 
 namespace ui_render {
 
+namespace {
+
+// A screen canvas's own renderers (a mesh under the canvas, say) are drawn by the canvas, at
+// their place in its hierarchy among its graphics: cameras leave them out (RenderOrder).
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    const Renderer* renderer = nullptr;
+};
+
+void CollectItems(const Transform& node, const Transform& top, std::vector<CanvasItem>& out) {
+    const GameObject& go = node.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (&node != &top) {
+        for (Component* c : go.components()) {
+            auto* canvas = dynamic_cast<Canvas*>(c);
+            if (canvas && canvas->enabled() && canvas->overrideSorting()) return;
+        }
+    }
+    for (Component* c : go.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (g->enabled()) out.push_back({g, nullptr});
+        } else if (auto* r = dynamic_cast<const Renderer*>(c)) {
+            if (r->enabled()) out.push_back({nullptr, r});
+        }
+    }
+    for (Transform* child : node.children()) CollectItems(*child, top, out);
+}
+
+}  // namespace
+
 void DrawCanvas(DrawContext& context, const Canvas& sortingCanvas) {
     // Rect masks clip in screen pixels, seen through the camera that draws (none for overlays).
     const Canvas* root = sortingCanvas.rootCanvas();
     const Camera* camera = root->renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : context.camera();
-    for (Graphic* g : Graphic::DrawOrder(sortingCanvas)) {
-        Rect clip;
-        bool clipped = RectMask2D::ScreenClipRect(*g, camera, clip);
-        context.SetClipRect(clipped ? &clip : nullptr);
-        g->Draw(context);
+    const bool ownRenderers = root->renderMode() != RenderMode::WorldSpace;
+    static thread_local std::vector<CanvasItem> items;
+    items.clear();
+    CollectItems(sortingCanvas.transform(), sortingCanvas.transform(), items);
+    for (const CanvasItem& item : items) {
+        if (item.graphic) {
+            Rect clip;
+            bool clipped = RectMask2D::ScreenClipRect(*item.graphic, camera, clip);
+            context.SetClipRect(clipped ? &clip : nullptr);
+            item.graphic->Draw(context);
+            continue;
+        }
+        if (!ownRenderers) continue;
+        context.SetClipRect(nullptr);
+        const int parts = item.renderer->drawPartCount();
+        if (parts == 0) item.renderer->Draw(context);
+        for (int p = 0; p < parts; ++p) item.renderer->DrawPart(context, p);
     }
     context.SetClipRect(nullptr);
 }

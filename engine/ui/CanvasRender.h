@@ -9,7 +9,9 @@ class RenderTexture;
 
 namespace engine::ui_render {
 
-// The graphics `sortingCanvas` orders, back to front.
+// The graphics `sortingCanvas` orders, back to front; a screen canvas (overlay or camera) also
+// draws the renderers in its hierarchy (meshes, sprites) each at its place among the graphics,
+// and no camera draws them apart.
 void DrawCanvas(DrawContext& context, const Canvas& sortingCanvas);
 // Every overlay canvas (and camera canvas without a camera), by sorting layer, then order, then
 // scene order, over the screen in screen pixels.

@@ -12,6 +12,8 @@
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/graph/Tasks.h"
 #include "engine/render/Camera.h"
@@ -162,17 +164,36 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sp
     return r;
 }
 
+std::shared_ptr<const Codes::Scriptables::MangaTransitionData> DefaultMangaTransition() {
+    Codes::Scriptables::MangaTransitionData::RegisterResourceLoader();
+    auto data = engine::Resources::Load<Codes::Scriptables::MangaTransitionData>(kDefaultMangaTransition);
+    if (!data)
+        engine::Log::Error(std::string("the page transition \"") + kDefaultMangaTransition +
+                           "\" is missing or unreadable; scene changes will not play it");
+    return data;
+}
+
 void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements) {
-    flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    flow.mangaTransitionData = DefaultMangaTransition();
     flow.pauseMenuConfig = std::make_shared<Codes::Modules::UISystem::PauseMenuConfig>();
     // The levels' notebook; the configuration is named after its stickers, so a level with the
     // same stickers keeps the loaded menu and any other loads its own.
     flow.pauseMenuConfig->menuPrefabAddress = "DefaultStickersPauseMenu.prefab";
     flow.pauseMenuConfig->name = "PauseMenu";
     for (const std::string& key : achievements) flow.pauseMenuConfig->name += " " + key;
+    // The stickers are the achievements' own items (their descriptions and pictures), the ones
+    // the achievement catalogue lists.
+    namespace Data = Codes::Modules::AchievementSystem::DataModel;
+    Data::RegisterResourceLoaders();
     for (const std::string& key : achievements) {
-        auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
-        item->key = key;
+        auto item = engine::Resources::Load<Data::AchievementInfoItem>("Modules/AchievementInfo/Items/" + key);
+        if (!item) {
+            engine::Log::Error("the pause menu's sticker " + key + " has no item \"Modules/AchievementInfo/Items/" + key +
+                               "\"; it shows without a picture");
+            auto stub = std::make_shared<Data::AchievementInfoItem>();
+            stub->key = key;
+            item = stub;
+        }
         flow.pauseMenuConfig->achievementInfoItems.push_back(item);
     }
 }

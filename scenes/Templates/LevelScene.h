@@ -107,6 +107,12 @@ struct LevelTextsLayout {
 };
 void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
 
+// The page transition every scene change of the game plays: the resource
+// "MangaTransitions/DefaultMangaTransition" (an error line naming it when it cannot be read, and
+// null, so the leaving flow reports the missing transition instead of cutting).
+inline constexpr const char* kDefaultMangaTransition = "MangaTransitions/DefaultMangaTransition";
+std::shared_ptr<const Codes::Scriptables::MangaTransitionData> DefaultMangaTransition();
+
 // The parts every level flow gets from its scene: the page transition's data and, when given,
 // the pause menu's achievements.
 void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements);

@@ -13,6 +13,7 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
+#include "scenes/Templates/LevelScene.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -141,7 +142,7 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     auto& enter = Picture("Enter", descriptionObject.transform(), {0, -280}, {220, 80}, "levelselect_enter").gameObject();
     description.enterButton = &enter.transform();
     description.selectedCircle = &Circle(enter.transform(), {0, 0}, {240, 100});
-    description.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
+    description.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();
     ClickBinding(enter, description, [&description] { description.DoEnterLevelClick(); });
 
     auto& panel = root.AddComponent<UI::LevelChoosePanelController>();

@@ -16,7 +16,10 @@
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/deform/Modifiers.h"
+#include "engine/render/deform/ModifyObject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RawImage.h"
@@ -31,6 +34,57 @@ namespace AS = Codes::Modules::AchievementSystem;
 
 std::string Address(const char* name) { return std::string(Codes::Modules::UISystem::PauseMenuConfig::kMenuFolder) + name; }
 
+// The stickers' mesh: a unit square about its centre, in a grid fine enough for the bend of the
+// top bar and the flight to curve it smoothly (uv 0..1 over it); its objects are scaled to
+// kStickerSize canvas units, so the bend regions are in sticker widths.
+constexpr float kStickerSize = 110.0f;
+constexpr int kStickerCells = 8;
+
+std::shared_ptr<engine::Mesh> StickerMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        auto m = std::make_shared<engine::Mesh>();
+        m->name = "StickerMesh";
+        std::vector<engine::Vector3> vertices;
+        std::vector<engine::Vector2> uvs;
+        std::vector<engine::Color> colors;
+        std::vector<int> triangles;
+        const int n = kStickerCells + 1;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const float u = static_cast<float>(x) / kStickerCells, v = static_cast<float>(y) / kStickerCells;
+                vertices.emplace_back(u - 0.5f, v - 0.5f, 0.0f);
+                uvs.emplace_back(u, v);
+                colors.push_back(engine::Color::white());
+            }
+        }
+        for (int y = 0; y < kStickerCells; ++y) {
+            for (int x = 0; x < kStickerCells; ++x) {
+                const int a = y * n + x, b = a + 1, c = a + n, d = c + 1;
+                for (int i : {a, c, d, d, b, a}) triangles.push_back(i);
+            }
+        }
+        m->SetVertices(std::move(vertices));
+        m->SetUVs(std::move(uvs));
+        m->SetColors(std::move(colors));
+        m->SetTriangles(std::move(triangles));
+        m->RecalculateBounds();
+        return m;
+    }();
+    return mesh;
+}
+
+// A sticker's mesh renderer on `go`, with its own material (the units set its texture).
+engine::MeshRenderer& AddStickerMesh(engine::GameObject& go, bool bends) {
+    go.transform().SetLocalScale({kStickerSize, kStickerSize, 1});
+    go.AddComponent<engine::MeshFilter>().SetSharedMesh(StickerMesh());
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->name = "Sticker";
+    renderer.SetMaterial(material);
+    if (bends) go.AddComponent<engine::deform::ModifyObject>();
+    return renderer;
+}
+
 const char* const kMenuStickerUnit = "Stickers/MenuStickerUnit.prefab";
 const char* const kTopStickerUnit = "Stickers/TopStickerUnit.prefab";
 const char* const kFlyingSticker = "Stickers/FlyingSticker.prefab";
@@ -44,16 +98,16 @@ void BuildMenuStickerUnit(engine::GameObject& root) {
     auto& bg = engine::GameObject::CreateWith<engine::RectTransform>("StickerBg", &root.transform());
     bg.transform().SetLocalPosition({600, -40, 0});
     unit.stickerBg = &bg.AddComponent<engine::RawImage>();
+    static_cast<engine::RectTransform&>(bg.transform()).SetSizeDelta({kStickerSize + 10, kStickerSize + 10});
     auto& mesh = engine::GameObject::Create("Sticker", &root.transform());
     mesh.transform().SetLocalPosition({600, -40, -1});
-    unit.sticker = &mesh.AddComponent<engine::MeshRenderer>();
-    unit.sticker->SetMaterial(std::make_shared<engine::Material>());
+    unit.sticker = &AddStickerMesh(mesh, false);
 }
 
 void BuildFlyingSticker(engine::GameObject& root) {
     auto& flying = root.AddComponent<AS::FlyingStickerController>();
     auto& mesh = engine::GameObject::Create("Mesh", &root.transform());
-    mesh.AddComponent<engine::MeshRenderer>().SetMaterial(std::make_shared<engine::Material>());
+    AddStickerMesh(mesh, true);
     flying.stickerMeshBend = &mesh.AddComponent<engine::deform::Bend>();
 }
 
@@ -61,8 +115,7 @@ void BuildTopStickerUnit(engine::GameObject& root) {
     auto& unit = root.AddComponent<AS::GeneralTopStickerUnit>();
     unit.flyingSticker = engine::Prefab::Find(Address(kFlyingSticker));
     auto& mesh = engine::GameObject::Create("Mesh", &root.transform());
-    unit.stickerMesh = &mesh.AddComponent<engine::MeshRenderer>();
-    unit.stickerMesh->SetMaterial(std::make_shared<engine::Material>());
+    unit.stickerMesh = &AddStickerMesh(mesh, true);
     auto& bend = mesh.AddComponent<engine::deform::Bend>();
     bend.SetAngle(-20.0f);
     bend.SetRegion(-0.5f, 0.5f);
@@ -119,14 +172,23 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     auto& locatorObject = engine::GameObject::CreateWith<engine::RectTransform>("MenuLocator", &root.transform());
     auto* locator = locatorObject.GetComponent<engine::RectTransform>();
     locator->SetSizeDelta({1400, 900});
+    // The notebook's body: its open pages behind everything on them, and the left cover.
+    auto& body = locatorObject.AddComponent<engine::Image>();
+    body.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_pages", {1400, 900}));
+    body.SetRaycastTarget(false);
     auto& cover = engine::GameObject::CreateWith<engine::RectTransform>("NoteBookLeft", &locatorObject.transform());
     cover.GetComponent<engine::RectTransform>()->SetSizeDelta({700, 900});
+    auto& coverImage = cover.AddComponent<engine::Image>();
+    coverImage.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_cover", {700, 900}));
+    coverImage.SetRaycastTarget(false);
 
     auto& stickers = engine::GameObject::CreateWith<engine::RectTransform>("Stickers", &locatorObject.transform());
     auto& menuStickers = root.AddComponent<AS::GeneralMenuStickerController>();
     menuStickers.stickersRoot = &stickers.transform();
     menuStickers.stickerUnitPrefab = engine::Prefab::Find(Address(kMenuStickerUnit));
     auto& topStickers = engine::GameObject::CreateWith<engine::RectTransform>("TopStickers", &root.transform());
+    // The bar runs along the top of the 720-unit screen, its stickers' centres 70 below the edge.
+    topStickers.transform().SetLocalPosition({0, 290, 0});
     auto& top = root.AddComponent<AS::GeneralTopStickersController>();
     top.topStickerRoot = &topStickers.transform();
     top.topStickerPrefab = engine::Prefab::Find(Address(kTopStickerUnit));

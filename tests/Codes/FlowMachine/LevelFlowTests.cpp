@@ -23,6 +23,7 @@
 #include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Scriptables/MangaTransitionData.h"
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
 #include "engine/core/Log.h"
@@ -116,6 +117,8 @@ protected:
         catalogue->AchievementInfoPaths = {kDoNothingItemPath};
         engine::Resources::Register(Codes::Modules::AchievementSystem::DataModel::AchievementAssetConfig::kResourcePath,
                                     catalogue);
+        // The page transition the start menu's scene takes when the level hands over to it.
+        engine::Resources::Register(kTransitionPath, std::make_shared<Codes::Scriptables::MangaTransitionData>());
         sink = engine::Log::AddSink([this](const engine::LogLine& line) {
             if (line.type == engine::LogType::Info) journal.push_back(line.text);
             if (line.type == engine::LogType::Error) errors.push_back(line.text);
@@ -125,9 +128,11 @@ protected:
         engine::Log::RemoveSink(sink);
         engine::Resources::Unregister(kDoNothingItemPath);
         engine::Resources::Unregister(Codes::Modules::AchievementSystem::DataModel::AchievementAssetConfig::kResourcePath);
+        engine::Resources::Unregister(kTransitionPath);
         Reset();
     }
     static constexpr const char* kDoNothingItemPath = "Tests/LevelFlow/DoNothingAchievement";
+    static constexpr const char* kTransitionPath = "MangaTransitions/DefaultMangaTransition";
     static void Reset() {
         auto& store = engine::SettingsStore::Current();
         store.DeleteAll();

@@ -5,6 +5,7 @@
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/app/Screen.h"
 #include "engine/async/Async.h"
 #include "engine/render/Camera.h"
@@ -52,7 +53,13 @@ engine::Task<> FlyingStickerController::PlayFlyingStickerAnimation(engine::Trans
 
     // The screen centre in front of the main camera, in the space of the copy's parent.
     Vector3 center = self.localPosition();
-    if (auto* camera = engine::Camera::main()) {
+    const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* rootCanvas = canvas ? canvas->rootCanvas() : nullptr;
+    if (rootCanvas && rootCanvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay) {
+        // On an overlay canvas the world is the screen's pixels: its centre is the point.
+        Vector3 world(static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f, 0);
+        center = self.parent() ? self.parent()->InverseTransformPoint(world) : world;
+    } else if (auto* camera = engine::Camera::main()) {
         Vector3 world = camera->ScreenToWorldPoint(
             {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f,
              centerToCameraDistance});
@@ -167,7 +174,9 @@ engine::Task<> GeneralTopStickerUnit::FlyToMenuSticker() {
         RefreshSticker();
         co_return;
     }
-    engine::GameObject& copy = engine::Instantiate(*flyingSticker, transform().parent());
+    // The template's own local pose under the parent (its scale stays that of the unit's
+    // space); ResetStickerToBeOverlapped then lays it over the unit.
+    engine::GameObject& copy = engine::Instantiate(*flyingSticker, transform().parent(), false);
     engine::Ref<engine::GameObject> copyRef(&copy);
     auto* flying = copy.GetComponent<FlyingStickerController>();
     if (!flying) {

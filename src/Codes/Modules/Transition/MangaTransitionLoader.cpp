@@ -34,6 +34,8 @@ struct MangaTransitionLoader::Changes {
     struct Parent {
         engine::Ref<FrameOutlineGroupControl> frame;
         engine::Ref<engine::Transform> parent;
+        engine::Vector3 localPosition;
+        engine::Quaternion localRotation;
     };
     struct Place {
         engine::Ref<engine::Transform> transform;
@@ -49,7 +51,17 @@ struct MangaTransitionLoader::Changes {
     std::vector<Mask> masks;
     engine::Ref<RenderTextureTransitionManager> swapped;
     engine::Ref<engine::Transform> parkedRoot;
+    // The arriving scene's other root objects, parked with its root.
+    std::vector<engine::Ref<engine::Transform>> parkedBeside;
     engine::Vector3 parkingOffset;
+
+    void Unpark() {
+        if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
+        for (auto& beside : parkedBeside)
+            if (engine::Transform* t = beside.get()) t->SetPosition(t->position() - parkingOffset);
+        parkedRoot = nullptr;
+        parkedBeside.clear();
+    }
     std::vector<Parent> detached;
     std::vector<Place> groups;
     engine::Ref<engine::GameObject> transitionCamera;
@@ -74,7 +86,13 @@ struct MangaTransitionLoader::Changes {
         for (Parent& p : detached) {
             FrameOutlineGroupControl* frame = p.frame.get();
             engine::Transform* parent = p.parent.get();
-            if (frame && parent) frame->transform().SetParent(parent, true);
+            if (!frame || !parent) continue;
+            // Back where it hung under its camera: the camera may have been placed by its
+            // virtual cameras only after the frame was detached (a freshly loaded level's
+            // first camera update), so its world position is not where the frame belongs.
+            frame->transform().SetParent(parent, true);
+            frame->transform().SetLocalPosition(p.localPosition);
+            frame->transform().SetLocalRotation(p.localRotation);
         }
         detached.clear();
     }
@@ -92,8 +110,7 @@ struct MangaTransitionLoader::Changes {
         }
         groups.clear();
         Reattach();
-        if (engine::Transform* root = parkedRoot.get()) root->SetPosition(root->position() - parkingOffset);
-        parkedRoot = nullptr;
+        Unpark();
         if (RenderTextureTransitionManager* rt = swapped.get()) rt->ResetChanges();
         swapped = nullptr;
         for (Mask& m : masks)
@@ -220,13 +237,22 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
     rt.Swap(thisSceneId);
 
     // 10: the two levels never see each other.
+    // A level's pictures need not all hang under its root: the scene's other root objects move
+    // with it, or the arriving camera would look at an empty place while the page slides in.
+    const engine::Vector3 parkedBy = thisRoot->position() + nextSceneParkingOffset - nextRoot->position();
     nextRoot->SetPosition(thisRoot->position() + nextSceneParkingOffset);
     changes->parkedRoot = nextRoot;
     changes->parkingOffset = nextSceneParkingOffset;
+    for (engine::GameObject* other : engine::SceneManager::GetSceneByName(nextSceneId).GetRootGameObjects()) {
+        if (&other->transform() == nextRoot) continue;
+        other->transform().SetPosition(other->transform().position() + parkedBy);
+        changes->parkedBeside.emplace_back(&other->transform());
+    }
 
     // 11: the frames stay where they are while the cameras move.
-    changes->detached.push_back({thisFrame, thisFrame->transform().parent()});
-    changes->detached.push_back({nextFrame, nextFrame->transform().parent()});
+    for (FrameOutlineGroupControl* frame : {thisFrame, nextFrame})
+        changes->detached.push_back(
+            {frame, frame->transform().parent(), frame->transform().localPosition(), frame->transform().localRotation()});
     thisFrame->transform().SetParent(nullptr, true);
     nextFrame->transform().SetParent(nullptr, true);
 
@@ -302,8 +328,7 @@ void MangaTransitionLoader::RestoreThisLevel(Changes& changes, int defaultLayer,
 
 engine::Task<> MangaTransitionLoader::UnloadThisLevelAsync(std::string sceneId, std::shared_ptr<Changes> changes) {
     co_await engine::UnloadSceneTask(sceneId);
-    if (engine::Transform* root = changes->parkedRoot.get()) root->SetPosition(root->position() - nextSceneParkingOffset);
-    changes->parkedRoot = nullptr;
+    changes->Unpark();
 }
 
 engine::Task<> MangaTransitionLoader::RestoreNextLevelAsync(std::shared_ptr<Changes> changes, int defaultLayer, int layerA) {

@@ -288,6 +288,10 @@ TEST_F(StartMenuTest, ANewGameLogsGameStartFiresOneExitAndLeavesForTheRowsExit) 
     EXPECT_EQ(transition->lastNextSceneId, exitId);
     EXPECT_FALSE(Logged(kToast));
     EXPECT_TRUE(joystickPanel.activeSelf()) << "shown again on \"Exit\"";
+    // The page slides over to the tutorial, which then stands alone.
+    ASSERT_TRUE(StepUntil([&] { return !transition->IsTransiting(); }, 10.0));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(exitId));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("L000GameStart"));
 }
 
 // Key navigation with the wish list and exit hidden: the visible menu is 0, 1, 2.

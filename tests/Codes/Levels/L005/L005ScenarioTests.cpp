@@ -2,6 +2,7 @@
 // module, the flow's clock, Adam's interaction priority and splashes, the pug, and the window game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/audio/ShortId.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "scenes/L005/L005Scene.h"
@@ -457,3 +462,59 @@ TEST_F(L005ScenarioTest, OneCoinWinsWithoutRainWalls) {
 
 }  // namespace
 
+
+// The street's rain, as the player sees it: each drop a falling streak, not a speck. What the rain
+// adds to the frame (the frame with it less the frame without it) runs several times longer than
+// it is wide around the drops.
+namespace {
+int DiffRun(const engine::RenderTexture& with, const std::vector<engine::Color>& without, int x, int y, int dx, int dy) {
+    const int w = with.width(), h = with.height();
+    int n = 0;
+    for (int i = 1; i < 200; ++i) {
+        const int px = x + dx * i, py = y + dy * i;
+        if (px < 0 || py < 0 || px >= w || py >= h) break;
+        const engine::Color a = with.DevicePixel(px, py), b = without[static_cast<size_t>(px + py * w)];
+        if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.03f) break;
+        ++n;
+    }
+    return n;
+}
+}  // namespace
+
+TEST_F(L005ScenarioTest, TheRainFallsInStreaks) {
+    LoadLevel("L005");
+    StepSeconds(2.0);
+    engine::ParticleSystem* rain = nullptr;
+    for (auto* ps : engine::FindObjectsOfType<engine::ParticleSystem>())
+        if (ps->gameObject().name() == "StreetRain") rain = ps;
+    ASSERT_TRUE(rain);
+    ASSERT_GT(rain->particleCount(), 20);
+    auto* renderer = rain->gameObject().GetComponent<engine::ParticleSystemRenderer>();
+    renderer->SetEnabled(false);
+    engine::Graphics::RenderFrame();
+    auto screen = engine::Graphics::ScreenBuffer();
+    std::vector<engine::Color> without(static_cast<size_t>(screen->width() * screen->height()));
+    for (int y = 0; y < screen->height(); ++y)
+        for (int x = 0; x < screen->width(); ++x) without[static_cast<size_t>(x + y * screen->width())] = screen->DevicePixel(x, y);
+    renderer->SetEnabled(true);
+    engine::Graphics::RenderFrame();
+
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const engine::Transform* space = rain->simulationTransform();
+    int seen = 0, streaks = 0;
+    for (const auto& p : rain->particles()) {
+        const engine::Vector3 world = space ? space->localToWorldMatrix().MultiplyPoint3x4(p.position) : p.position;
+        const engine::Vector3 at = camera->WorldToScreenPoint(world);
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        if (x < 20 || y < 60 || x >= screen->width() - 20 || y >= screen->height() - 60) continue;
+        const engine::Color a = screen->DevicePixel(x, y), b = without[static_cast<size_t>(x + y * screen->width())];
+        if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.03f) continue;  // behind something
+        ++seen;
+        const int tall = 1 + DiffRun(*screen, without, x, y, 0, 1) + DiffRun(*screen, without, x, y, 0, -1);
+        const int wide = 1 + DiffRun(*screen, without, x, y, 1, 0) + DiffRun(*screen, without, x, y, -1, 0);
+        if (tall >= 20 && tall >= 3 * wide) ++streaks;
+    }
+    ASSERT_GT(seen, 5) << "no drop is seen";
+    EXPECT_GT(streaks, seen / 2) << streaks << " of " << seen << " drops seen are streaks";
+}

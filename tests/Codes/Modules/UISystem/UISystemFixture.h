@@ -4,6 +4,7 @@
 // template whose sticker controllers record what they are asked.
 #include <gtest/gtest.h>
 
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -22,6 +23,7 @@
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/Scriptables/MangaTransitionData.h"
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
 #include "engine/core/Log.h"
@@ -108,6 +110,9 @@ class UISystemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
+        // The page transition the level selection's template takes (the panels' tests play none).
+        engine::Resources::Register("MangaTransitions/DefaultMangaTransition",
+                                    std::make_shared<Codes::Scriptables::MangaTransitionData>());
         engine::Prefab::Register(std::string(PauseMenuConfig::kMenuFolder) + kRecordingMenu,
                                  [](engine::GameObject& root) { BuildNotebook(root, true); });
         engine::Prefab::Register(std::string(PauseMenuConfig::kMenuFolder) + kOtherMenu,

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/render/StandInPicture.h"
+
 namespace Codes::Modules::AchievementSystem::DataModel {
 
 namespace {
@@ -72,6 +74,8 @@ void RegisterResourceLoaders() {
     static const bool registered = [] {
         engine::Resources::AddJsonLoader<AchievementInfoItem>(&ItemFromJson);
         engine::Resources::AddJsonLoader<AchievementAssetConfig>(&ConfigFromJson);
+        // The sticker pictures are named stand-ins until there is art.
+        engine::RegisterStandInPictureLoader();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,116 @@
+// The page transition between real levels, played with the transition asset the levels are built
+// with: the arriving level is drawn on its side of the clip edge mid-slide, and once the
+// transition is over the arriving level's frame outline hangs under its camera where it hangs in a
+// level that was loaded directly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/Transition/MangaTransitionLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+
+namespace {
+
+using Codes::Modules::Transition::LevelTransitionManager;
+using Codes::Modules::Transition::MangaTransitionLoader;
+
+class PageTransitionScenarioTest : public Tests::Levels::LevelScenarioFixture,
+                                   public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+engine::Camera* MainCameraOf(const std::string& scene) { return MangaTransitionLoader::FindSceneMainCamera(scene); }
+
+FrameOutlineGroupControl* FrameOf(const std::string& scene) {
+    engine::Camera* camera = MainCameraOf(scene);
+    return camera ? camera->gameObject().GetComponentInChildren<FrameOutlineGroupControl>(true) : nullptr;
+}
+
+// The frame group's place in its camera's space.
+engine::Vector3 FrameInCamera(const std::string& scene) {
+    FrameOutlineGroupControl* frame = FrameOf(scene);
+    engine::Camera* camera = MainCameraOf(scene);
+    return camera->transform().InverseTransformPoint(frame->transform().position());
+}
+
+bool Near(const engine::Color& a, const engine::Color& b) {
+    return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+}
+
+TEST_P(PageTransitionScenarioTest, TheArrivingLevelIsDrawnMidSlideAndItsFrameEndsInPlace) {
+    const std::string from = GetParam().first, to = GetParam().second;
+
+    // Where the arriving level's frame hangs when the level is loaded directly.
+    LoadLevel(to);
+    StepSeconds(1.0);
+    const engine::Vector3 directFrame = FrameInCamera(to);
+
+    LoadLevel(from);
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(flow->mangaTransitionData) << from << " has no page transition";
+    EXPECT_EQ(flow->mangaTransitionData, Scenes::Templates::DefaultMangaTransition());
+    const engine::Vector3 offset = flow->mangaTransitionData->offsetInRoots;
+    EXPECT_LT(offset.x, -18.0f) << "the levels' transition slides sideways";
+    StepSeconds(1.0);
+
+    LevelTransitionManager::Instance()->TransitLevel(from, to, flow->mangaTransitionData).Forget();
+    auto clip = [] {
+        MangaTransitionLoader* loader = LevelTransitionManager::Instance()->TransitionLoader();
+        TransitionCameraControl* control = loader ? loader->transitionCamera() : nullptr;
+        return control ? control->clipValue : -1.0f;
+    };
+    ASSERT_TRUE(StepUntil([&] { return clip() >= 0.5f; }, 10.0)) << "the slide did not reach its middle";
+
+    MangaTransitionLoader* loader = LevelTransitionManager::Instance()->TransitionLoader();
+    std::shared_ptr<engine::RenderTexture> arriving = loader->nextLevelRenderTexture();
+    ASSERT_TRUE(arriving);
+    engine::Graphics::RenderFrame();
+    // Kept for a person to look at.
+    const std::filesystem::path picture = std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "screenshots";
+    std::filesystem::create_directories(picture);
+    engine::Graphics::SaveScreenshot((picture / ("transition_" + from + "_" + to + "_mid_slide.png")).string());
+    auto screen = engine::Graphics::ScreenBuffer();
+    const int w = screen->width(), h = screen->height();
+    const engine::Color background = MainCameraOf(to)->backgroundColor();
+    // Direction 1 (an offset to the left): the arriving page comes in on the right. Count what
+    // of its half shows more than the arriving camera's clear colour (its level's pictures)
+    // and that it is the arriving level's picture that shows there.
+    int drawn = 0, samples = 0, fromArriving = 0;
+    const float edge = 1.0f - clip();
+    for (int y = h / 10; y < h; y += h / 10) {
+        for (int x = static_cast<int>(w * (edge + 0.05f)); x < w; x += w / 40) {
+            ++samples;
+            const engine::Color c = screen->DevicePixel(x, y);
+            if (!Near(c, background) && !Near(c, engine::Color::black())) ++drawn;
+            if (Near(c, arriving->DevicePixel(x, y))) ++fromArriving;
+        }
+    }
+    ASSERT_GT(samples, 20);
+    EXPECT_EQ(fromArriving, samples) << "the right-hand side is not the arriving level's picture";
+    EXPECT_GT(drawn, samples / 5) << "the arriving half shows only its clear colour (" << drawn << " of " << samples << ")";
+
+    ASSERT_TRUE(StepUntil([] { return !LevelTransitionManager::Instance()->IsTransiting(); }, 10.0));
+    StepSeconds(0.5);
+    ASSERT_FALSE(engine::SceneManager::IsLoaded(from));
+    const engine::Vector3 ended = FrameInCamera(to);
+    EXPECT_NEAR(ended.x, directFrame.x, 1e-3f);
+    EXPECT_NEAR(ended.y, directFrame.y, 1e-3f);
+    EXPECT_NEAR(ended.z, directFrame.z, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealLevels, PageTransitionScenarioTest,
+                         ::testing::Values(std::make_pair("L002", "L003"), std::make_pair("L003", "L004")),
+                         [](const auto& info) { return std::string(info.param.first) + "To" + info.param.second; });
+
+}  // namespace

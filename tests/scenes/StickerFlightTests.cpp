@@ -1,0 +1,117 @@
+// The persistent UI over a real level, as the game runs them: the notebook is drawn with its body
+// and its stickers over the level's pictures, and an unlock flies the sticker's picture (its named
+// stand-in) from the top bar to its slot, seen on the screen mid-flight and in the slot after.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/FlyingStickerController.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+namespace AS = Codes::Modules::AchievementSystem;
+using Codes::Modules::UISystem::UISystemManager;
+
+class StickerFlightTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void TearDown() override {
+        if (Codes::Modules::UISystem::UISystemContainer::HasInstance()) {
+            for (engine::Scene scene : engine::SceneManager::LoadedScenes()) engine::SceneManager::UnloadSceneNow(scene.name());
+        }
+        LevelScenarioFixture::TearDown();
+    }
+
+    // Where a renderer's centre lands on the screen (its canvas draws it in screen pixels, or
+    // through the camera it renders with).
+    static engine::Vector2 OnScreen(const engine::Renderer& r) {
+        const engine::Vector3 world = r.bounds().center;
+        const engine::Canvas* canvas = r.gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+        if (canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay) return {world.x, world.y};
+        const engine::Vector3 p = canvas->worldCamera()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    static bool Near(const engine::Color& a, const engine::Color& b, float tolerance = 0.04f) {
+        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+    }
+    static engine::Color ScreenAt(const engine::Vector2& p) {
+        // Target pixels count from the bottom-left corner, as screen points do.
+        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    static void Keep(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "screenshots";
+        std::filesystem::create_directories(dir);
+        engine::Graphics::SaveScreenshot((dir / name).string());
+    }
+};
+
+TEST_F(StickerFlightTest, AnUnlockedStickerFliesOverTheLevelIntoItsSlot) {
+    engine::SceneManager::LoadSceneNow("_Persistent");
+    e.step(2);
+    LoadLevel("L002");
+    auto* ui = UISystemManager::Instance();
+    ASSERT_TRUE(ui);
+    // The debut: the notebook comes up half open and goes down again.
+    ASSERT_TRUE(StepUntil([&] { return ui->GetTopStickerUnit("L002_A0") != nullptr; }, 5.0)) << "no notebook was loaded";
+    StepSeconds(6.0);
+
+    auto* top = dynamic_cast<AS::GeneralTopStickerUnit*>(ui->GetTopStickerUnit("L002_A0"));
+    auto* slot = dynamic_cast<AS::GeneralMenuStickerUnit*>(ui->GetPauseMenuStickerUnit("L002_A0"));
+    ASSERT_TRUE(top && slot);
+    ASSERT_TRUE(top->stickerMesh && slot->sticker);
+    ASSERT_TRUE(top->stickerMesh->material()->mainTexture()) << "the sticker has no picture";
+    EXPECT_EQ(top->stickerMesh->material()->mainTexture()->name, "sticker_L002_A0");
+
+    ASSERT_TRUE(AS::AchievementManager::Instance()->Unlock("L002_A0"));
+    AS::FlyingStickerController* flying = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            flying = engine::FindObjectOfType<AS::FlyingStickerController>();
+            return flying != nullptr;
+        },
+        2.0));
+    // Mid-flight (the first leg, towards the screen's centre, lasts 1.5 s of real time).
+    StepSeconds(1.0);
+    flying = engine::FindObjectOfType<AS::FlyingStickerController>();
+    ASSERT_TRUE(flying);
+    auto* mesh = flying->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    engine::Graphics::RenderFrame();
+    Keep("sticker_mid_flight.png");
+    const engine::Color sticker = engine::DrawContext::PlaceholderColor("sticker_L002_A0");
+    const engine::Vector2 at = OnScreen(*mesh);
+    auto screen = engine::Graphics::ScreenBuffer();
+    ASSERT_GT(at.x, 0);
+    ASSERT_LT(at.x, screen->width());
+    ASSERT_GT(at.y, 0);
+    ASSERT_LT(at.y, screen->height());
+    EXPECT_TRUE(Near(ScreenAt(at), sticker)) << "the flying sticker is not seen at (" << at.x << ", " << at.y << ")";
+
+    // Landed, and the notebook closed again: opened, its page shows the picture in the slot.
+    ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<AS::FlyingStickerController>() == nullptr; }, 5.0));
+    StepSeconds(3.0);
+    auto& model = *Codes::Modules::UISystem::UISystemContainer::Instance()->GetModel<Codes::Modules::UISystem::UISystemModel>();
+    ASSERT_FALSE(model.isPauseMenuOpen.Value());
+    Codes::Modules::UISystem::UISystemContainer::Instance()->GetModule<Codes::Modules::UISystem::UISystemModule>()->SwitchPauseMenu();
+    for (int i = 0; i < 120; ++i) e.step(1);  // the notebook rises and opens (unscaled time)
+    ASSERT_TRUE(model.isPauseMenuOpen.Value());
+    engine::Graphics::RenderFrame();
+    Keep("sticker_in_its_slot.png");
+    EXPECT_TRUE(slot->sticker->enabled() && slot->sticker->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Near(ScreenAt(OnScreen(*slot->sticker)), sticker)) << "the slot does not show the sticker";
+}
+
+}  // namespace
