@@ -1,8 +1,11 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
 // UI event system objects, held by GamePersistentManager, and the achievement system (manager,
-// sticker unlock queue, notification stack with its notification template), and the
-// fidget-toy panel (its system under the UI system object, its panel on the canvas). The
+// sticker unlock queue, notification stack with its notification template), the
+// fidget-toy panel (its system under the UI system object, its panel on the canvas), and the
+// QueryService on the UI system object with its two panels on the canvas: the query panel (a
+// question and five option buttons, each a white image with its label) and the timer panel
+// (title, time, question); both start folded (horizontal scale 0). The
 // canvas is 720 units tall whatever the screen. "UIEventSystem", which the manager switches on,
 // carries the game's one UI event system: pointer clicks reach the persistent panels (pause menu,
 // settings, level choice) in every scene, and a scene adds none of its own while it is live.
@@ -13,6 +16,8 @@
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
+#include "Codes/Modules/QuerySystem/QueryPanelController.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "engine/scene/GameObject.h"
@@ -61,6 +66,70 @@ const bool kRegistered = [] {
     engine::Prefab::Register(kNotificationTemplate, &BuildNotification);
     return true;
 }();
+using Codes::Modules::QuerySystem::QueryPanelController;
+using Codes::Modules::QuerySystem::QueryTimerPanelController;
+
+engine::GameObject& UiObject(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                             engine::Vector2 position, engine::Vector2 size) {
+    auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<engine::RectTransform&>(go.transform());
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return go;
+}
+
+engine::UIText& Text(const std::string& name, engine::Transform& parent, engine::Vector2 position, engine::Vector2 size,
+                     float fontSize, const engine::Color& color) {
+    auto& label = UiObject(name, parent, {0.5f, 0.5f}, position, size).AddComponent<engine::UIText>();
+    label.SetRaycastTarget(false);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    return label;
+}
+
+// The panels take no pointer: the keys and the confirmation timer drive them, and a folded
+// panel must not catch the clicks meant for the pause menu.
+void Backdrop(engine::GameObject& go, const engine::Color& color) {
+    auto& image = go.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+}
+
+const engine::Color kInk(0.15f, 0.12f, 0.1f, 1);
+const engine::Color kPaper(0.98f, 0.96f, 0.9f, 0.95f);
+
+QueryPanelController& QueryPanel(engine::Transform& canvas) {
+    auto& panelObject = UiObject("QueryPanel", canvas, {0.5f, 0.5f}, {0, 0}, {640, 520});
+    Backdrop(panelObject, kPaper);
+    panelObject.transform().SetLocalScale({0, 1, 1});
+    auto& panel = panelObject.AddComponent<QueryPanelController>();
+    panel.questionText = &Text("Question", panelObject.transform(), {0, 200}, {600, 80}, 30, kInk);
+    engine::Ref<engine::Transform>* slots[] = {&panel.option1Button, &panel.option2Button, &panel.option3Button,
+                                               &panel.option4Button, &panel.option5Button};
+    for (int i = 0; i < QueryPanelController::kMaxOptions; ++i) {
+        auto& button = UiObject("Option" + std::to_string(i + 1), panelObject.transform(), {0.5f, 0.5f},
+                                {0, 100.0f - 75.0f * i}, {520, 60});
+        Backdrop(button, engine::Color::white());
+        Text("Label", button.transform(), {0, 0}, {500, 56}, 26, kInk);
+        button.SetActive(false);
+        *slots[i] = &button.transform();
+    }
+    return panel;
+}
+
+QueryTimerPanelController& TimerPanel(engine::Transform& canvas) {
+    auto& panelObject = UiObject("QueryTimerPanel", canvas, {0.5f, 1}, {0, -120}, {520, 200});
+    Backdrop(panelObject, kPaper);
+    panelObject.transform().SetLocalScale({0, 1, 1});
+    auto& panel = panelObject.AddComponent<QueryTimerPanelController>();
+    panel.titleText = &Text("Title", panelObject.transform(), {0, 60}, {480, 50}, 28, kInk);
+    panel.timerText = &Text("Time", panelObject.transform(), {0, 0}, {480, 60}, 44, kInk);
+    panel.questionText = &Text("Question", panelObject.transform(), {0, -60}, {480, 50}, 24, kInk);
+    return panel;
+}
 
 }  // namespace
 
@@ -102,6 +171,10 @@ ENGINE_SCENE("_Persistent") {
     auto& uiSystem = engine::GameObject::Create("UISystem", &root.transform());
     auto& uiInput = uiSystem.AddComponent<Codes::Modules::InputSystem::UIInput>();
     uiSystem.AddComponent<Codes::Modules::UISystem::UISoundBank>();
+    auto& queryService = uiSystem.AddComponent<Codes::Modules::QuerySystem::Gameplay::QueryService>();
+    queryService.root = &uiSystem.transform();
+    queryService.queryController = &QueryPanel(canvas.transform());
+    queryService.timerPanelController = &TimerPanel(canvas.transform());
     auto& uiManager = uiSystem.AddComponent<Codes::Modules::UISystem::UISystemManager>();
     uiManager.pauseMenuRoot = &pauseMenuRoot.transform();
     uiManager.uiCanvas = &uiCanvas;

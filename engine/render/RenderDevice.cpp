@@ -46,6 +46,11 @@ void RenderDevice::DropRenderer() {
     surface_ = nullptr;
 }
 
+std::string RenderDevice::videoDriverName() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "none";
+}
+
 bool RenderDevice::AttachWindow(SDL_Window* window, bool wantVsync) {
     DropRenderer();
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;

@@ -34,6 +34,8 @@ public:
     bool accelerated() const { return accelerated_; }
     bool vsync() const { return vsync_; }
     const std::string& backendName() const { return backend_; }
+    // The SDL video driver in use ("x11", "wayland", "offscreen", ...), "none" before video starts.
+    static std::string videoDriverName();
     // Bumped whenever the renderer is replaced (device textures of an older one are gone).
     uint64_t epoch() const { return epoch_; }
 

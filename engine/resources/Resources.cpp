@@ -97,6 +97,20 @@ void Resources::Clear() {
     state.roots.clear();
 }
 
+int Resources::UnloadUnusedAssets() {
+    int dropped = 0;
+    auto& kept = S().fromDisk;
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (it->second.use_count() == 1) {
+            it = kept.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void Resources::AddFileRoot(const std::filesystem::path& dir) {
     auto& roots = S().roots;
     if (std::find(roots.begin(), roots.end(), dir) == roots.end()) roots.push_back(dir);

@@ -125,6 +125,9 @@ public:
     static void Unregister(std::string_view path);
     // Forgets every resource, every kept disk asset and every file root (type loaders stay).
     static void Clear();
+    // Drops the kept disk assets that nothing outside the cache holds any more (a later Load
+    // reads the file again); registered resources stay. Returns how many were dropped.
+    static int UnloadUnusedAssets();
 
     // Adds a folder to look in for names with nothing registered.
     static void AddFileRoot(const std::filesystem::path& dir);

@@ -12,6 +12,7 @@
 #   achieved: KEY        the saved "AchievementStatusMap" has KEY achieved
 #   not-achieved: KEY    ... and does not
 #   cleared: ID          the saved "LevelStatusMap" has level ID cleared
+#   started: ID          ... has level ID started (the next level of a route that ends its level)
 #   saved: KEY VALUE     the settings store holds VALUE under KEY
 #   allow-error: TEXT    an error line holding TEXT is expected (a next level not built yet)
 # The run must exit with 0 and print no other error or exception line.
@@ -121,6 +122,12 @@ foreach(check IN LISTS checks)
     string(JSON cleared ERROR_VARIABLE missing GET "${map}" "${CMAKE_MATCH_1}" isCleared)
     if(missing OR NOT cleared)
       message(FATAL_ERROR "level ${CMAKE_MATCH_1} is not cleared: ${map}")
+    endif()
+  elseif(check MATCHES "^started: (.*)$")
+    saved_value(LevelStatusMap map)
+    string(JSON started ERROR_VARIABLE missing GET "${map}" "${CMAKE_MATCH_1}" isStarted)
+    if(missing OR NOT started)
+      message(FATAL_ERROR "level ${CMAKE_MATCH_1} was not started: ${map}")
     endif()
   endif()
 endforeach()

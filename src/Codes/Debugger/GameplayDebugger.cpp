@@ -3,12 +3,15 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <thread>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Global/BuildInfo.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/GameInit.h"
@@ -23,6 +26,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileRead.h"
 #include "engine/input/InputDevice.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
@@ -104,6 +109,20 @@ std::string MemoryMbText() {
     return std::to_string(static_cast<long long>(pages) * size / (1024 * 1024)) + "MB";
 }
 
+// The game's resident memory (its pages in RAM), from /proc/self/statm; -1 when unreadable.
+long long ResidentMb() {
+    std::ifstream in("/proc/self/statm");
+    long long total = 0, resident = 0;
+    if (!(in >> total >> resident)) return -1;
+    const long page = sysconf(_SC_PAGE_SIZE);
+    return page > 0 ? resident * page / (1024 * 1024) : -1;
+}
+
+std::string ResidentMbText() {
+    const long long mb = ResidentMb();
+    return mb < 0 ? std::string("unknown") : std::to_string(mb) + "MB";
+}
+
 std::string CpuText() {
     std::string text, why;
     if (!engine::FileRead::Whole("/proc/cpuinfo", 4u << 20, text, why)) return "unknown";
@@ -124,16 +143,18 @@ std::string HostText() {
     return name;
 }
 
-// The System tab's labels. No graphics device here: the software renderer draws; no device
-// identifier is shown.
+// The System tab's labels. The graphics device is what SDL tells: its video driver and the
+// renderer drawing the game (software when there is no window); SDL tells no graphics memory,
+// device or vendor ids, which show as 0 and none. No device identifier is shown.
 std::vector<std::string> SystemInfoLines() {
     const unsigned cores = std::thread::hardware_concurrency();
+    const auto& device = engine::RenderDevice::Get();
     return {"操作系统：" + OsText(),
             "系统内存：" + MemoryMbText(),
             "处理器：" + CpuText(),
             "处理器数量：" + std::to_string(cores),
-            "显卡：software renderer",
-            "显卡类型：none",
+            "显卡：SDL video driver " + engine::RenderDevice::videoDriverName(),
+            "显卡类型：SDL renderer " + device.backendName() + (device.accelerated() ? " (accelerated)" : ""),
             "显存：0MB",
             "显卡标识：0",
             "显卡供应商：none",
@@ -287,11 +308,17 @@ void GameplayDebugger::DragBy(engine::Vector2 delta) {
 }
 
 void GameplayDebugger::UnloadUnusedResources() {
-    D::Warning("Unload unused resources: the asset cache keeps every loaded asset for the run; nothing is released");
+    const int dropped = engine::Resources::UnloadUnusedAssets();
+    D::Info(engine::Format("Unload unused resources: {0} cached assets released, {1} in use", dropped, ResidentMbText()));
 }
 
+// C++ has no collector: the closest the runtime offers is handing the heap's free memory back to
+// the system.
 void GameplayDebugger::CollectGarbage() {
-    D::Warning("Use GC garbage collection: the game has no garbage collector; nothing is reclaimed");
+    const std::string before = ResidentMbText();
+    malloc_trim(0);
+    D::Info("Use GC garbage collection: the heap's free memory went back to the system, " + before + " -> " +
+            ResidentMbText() + " in use");
 }
 
 void GameplayDebugger::ToggleFullScreen() {
@@ -565,6 +592,7 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
         case DebugType::Memory:
             line("Memory Information");
             add(K::Box, {left, y, width, 24}, "", kWhite);
+            add(K::Label, {left + 4, y + 2, width - 8, kRowHeight}, "Memory in use：" + ResidentMbText(), kWhite);
             y += 28;
             button("Unload unused resources", kUnload);
             button("Use GC garbage collection", kGc);
@@ -605,9 +633,10 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
         case DebugType::Environment:
             line("Environment Information");
             line("Project Name：moments");
-            // No release numbers are stamped into this build: both versions are its configuration.
-            line("Project version：" + std::string(engine::Application::buildConfigurationName()));
-            line("moments engine version：" + std::string(engine::Application::buildConfigurationName()));
+            // The engine is built with the game: both carry the build's version and commit.
+            line("Project version：" + std::string(Global::BuildInfo::Version()) + " (" + Global::BuildInfo::Commit() + ", " +
+                 engine::Application::buildConfigurationName() + ")");
+            line("moments engine version：" + std::string(Global::BuildInfo::Version()) + " (" + Global::BuildInfo::Commit() + ")");
             line("Company version：moments");
             button("Exit Application", kExit);
             break;

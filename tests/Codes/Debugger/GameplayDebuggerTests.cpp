@@ -3,12 +3,15 @@
 // time scale). A screenshot of the open window is kept beside the test binary.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Codes/Debugger/GameplayDebugger.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Global/BuildInfo.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
@@ -17,6 +20,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/DebugSurface.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/scene/GameObject.h"
@@ -284,11 +288,43 @@ TEST_F(DebugWindow, TheInformationTabsShowThisMachine) {
     debugger->ClickTab(DebugType::Screen);
     EXPECT_TRUE(Shows("Resolution：800 x 450 @ 60Hz"));
 
-    // The memory buttons say what they cannot do instead of pretending.
+    // The graphics device is SDL's: its video driver and the renderer that draws.
+    debugger->ClickTab(DebugType::System);
+    EXPECT_NE(debugger->Dump().find("显卡：SDL video driver "), std::string::npos);
+    EXPECT_NE(debugger->Dump().find("显卡类型：SDL renderer " + engine::RenderDevice::Get().backendName()), std::string::npos);
+
+    // The build's version and commit, the same for the game and its engine.
+    debugger->ClickTab(DebugType::Environment);
+    const std::string stamp = std::string(Codes::Global::BuildInfo::Version()) + " (" + Codes::Global::BuildInfo::Commit();
+    EXPECT_NE(debugger->Dump().find("Project version：" + stamp + ", "), std::string::npos) << debugger->Dump();
+    EXPECT_TRUE(Shows("moments engine version：" + stamp + ")"));
+    EXPECT_STRNE(Codes::Global::BuildInfo::Version(), "");
+
+    // Memory: the figure in use, and the buttons do their work. A cached asset nothing holds is
+    // released; one still held stays.
+    debugger->ClickTab(DebugType::Memory);
+    const std::string memory = debugger->Dump();
+    const auto at = memory.find("Memory in use：");
+    ASSERT_NE(at, std::string::npos) << memory;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(memory[at + std::string("Memory in use：").size()]))) << memory;
+    const auto dir = std::filesystem::temp_directory_path() / "debug-window-assets";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Dropped.txt") << "dropped";
+    std::ofstream(dir / "Held.txt") << "held";
+    engine::Resources::AddFileRoot(dir);
+    ASSERT_TRUE(engine::Resources::Load<engine::TextAsset>("Dropped"));
+    auto held = engine::Resources::Load<engine::TextAsset>("Held");
+    ASSERT_TRUE(held);
     engine::LogCapture log;
     debugger->UnloadUnusedResources();
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Unload unused resources: 1 cached assets released")) << log.Texts().back();
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 0) << "the held one stays";
+    held.reset();
+    EXPECT_EQ(engine::Resources::UnloadUnusedAssets(), 1);
     debugger->CollectGarbage();
-    EXPECT_EQ(log.Count(engine::LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Use GC garbage collection: the heap's free memory went back to the system"));
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+    std::filesystem::remove_all(dir);
 }
 
 // The switches are stored as 1 or 0 when they change; the time-scale bar sets the scale when it

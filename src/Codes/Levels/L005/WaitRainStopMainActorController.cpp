@@ -281,8 +281,9 @@ void WaitRainStopMainActorController::OnPourWater(engine::BoxCollider2D* splashA
     if (!splashArea->OverlapPoint({p.x, p.y})) return;
     ModelViewControllerExtension::SendCommand<Command::GetWetCommand>(*this);
     if (carSplashAchievementUnlocked_) return;
+    // Every splash before the first unlock starts its own timer: each logs and unlocks (the
+    // later unlocks change nothing).
     RxTimerExtension::AttachRxTimer(*this, 1.5f, [this] {
-        if (carSplashAchievementUnlocked_) return;
         UnlockAchievement("L005_A0");
         carSplashAchievementUnlocked_ = true;
     });

@@ -39,6 +39,13 @@ void AudioManager::Awake() {
     subscriptions_.Add(settings.MusicVolume.Subscribe([this](float v) { SetBusVolume(EAudioPlayerType::Music, v); }));
     subscriptions_.Add(settings.SoundVolume.Subscribe([this](float v) { SetBusVolume(EAudioPlayerType::Sound, v); }));
     subscriptions_.Add(settings.VoiceVolume.Subscribe([this](float v) { SetVoiceVolume(v); }));
+    subscriptions_.Add(settings.IsMusicOn.Subscribe([this](bool on) { OnMusicSwitched(on); }));
+}
+
+void AudioManager::OnMusicSwitched(bool isOn) {
+    // Delivered at once with the stored value too: nothing plays then.
+    if (isOn || musicPlayingId == engine::audio::kInvalidPlayingId) return;
+    StopPlayingId(musicPlayingId, kMusicSwitchFadeMs, FadeCurve::Linear);
 }
 
 engine::Task<> AudioManager::InitializeAsync() {
@@ -117,7 +124,21 @@ PlayingId AudioManager::PostEvent(std::uint32_t eventId, EAudioPlayerType type) 
         return engine::audio::kInvalidPlayingId;
     }
     if (!EnsureBankLoaded(eventId)) return engine::audio::kInvalidPlayingId;
-    return SoundEngine::Current().PostEvent(eventId, EmitterOf(type));
+    const PlayingId id = SoundEngine::Current().PostEvent(eventId, EmitterOf(type));
+    if (id != engine::audio::kInvalidPlayingId) {
+        if (type == EAudioPlayerType::Music) musicPlayingId = id;
+        else if (type == EAudioPlayerType::Voice) voicePlayingId = id;
+    }
+    return id;
+}
+
+Result AudioManager::StopPlayingId(PlayingId playingId, int fadeMs, FadeCurve curve) {
+    if (playingId == musicPlayingId) musicPlayingId = engine::audio::kInvalidPlayingId;
+    if (playingId == voicePlayingId) voicePlayingId = engine::audio::kInvalidPlayingId;
+    if (playingId == engine::audio::kInvalidPlayingId) return Result::InvalidParameter;
+    SoundEngine* sound = SoundEngine::CurrentOrNull();
+    if (!sound) return Result::Fail;
+    return sound->StopPlayingId(playingId, std::clamp(fadeMs, 0, kMaxStopFadeMs), curve);
 }
 
 bool AudioManager::EnsureBankLoaded(std::uint32_t eventId) {

@@ -21,6 +21,12 @@
 // next play. Stop fades are clamped to 0..10000 ms; pause and resume fades pass unchanged (sine).
 // Volumes: music and sound set their emitter's output-bus volume towards its own listener; the
 // voice volume sets the sound emitter's own volume, which voices share with sound effects.
+//
+// The music and voice switches: PostEvent remembers the playing id of the last music (type
+// Music) and of the last voice (type Voice) it started. StopPlayingId stops one playing id with
+// a fade and forgets it when it is the remembered music or voice. The manager follows the saved
+// IsMusicOn: switched off, the remembered music stops with a fade of kMusicSwitchFadeMs; music
+// posted afterwards plays as before (playback does not consult the switches).
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -47,6 +53,7 @@ public:
     static constexpr const char* kMusicEmitterName = "[BGM Listener]";
     static constexpr const char* kSoundEmitterName = "[SFX Listener]";
     static constexpr int kMaxStopFadeMs = 10000;
+    static constexpr int kMusicSwitchFadeMs = 500;
 
     AudioManager() = default;
     ~AudioManager() override;
@@ -63,6 +70,9 @@ public:
 
     engine::audio::Result StopEvent(std::uint32_t eventId, EAudioPlayerType type, int fadeMs,
                                     engine::audio::FadeCurve curve);
+    // Stops one playing instance over fadeMs (clamped as StopEvent's) and forgets the id when it is
+    // the remembered music or voice.
+    engine::audio::Result StopPlayingId(engine::audio::PlayingId playingId, int fadeMs, engine::audio::FadeCurve curve);
     engine::audio::Result PauseEvent(std::uint32_t eventId, EAudioPlayerType type, int fadeMs);
     engine::audio::Result ResumeEvent(std::uint32_t eventId, EAudioPlayerType type, int fadeMs);
     engine::audio::Result SetRtpcValue(std::uint32_t rtpcId, float value, EAudioPlayerType type);
@@ -85,8 +95,12 @@ public:
     int soundListenerId = 2;
     bool isInitializing = false;
     bool isInitialized = false;
+    // The last music and voice PostEvent started; 0 when none (or forgotten by StopPlayingId).
+    engine::audio::PlayingId musicPlayingId = engine::audio::kInvalidPlayingId;
+    engine::audio::PlayingId voicePlayingId = engine::audio::kInvalidPlayingId;
 
 private:
+    void OnMusicSwitched(bool isOn);
     engine::GameObject* EmitterOf(EAudioPlayerType type) const;
     void SetVoiceVolume(float volume);
     engine::GameObject& CreateEmitter(const char* name, int listenerId, engine::Transform* parent);

@@ -124,6 +124,19 @@ void QueryTimerCommand::OnExecute() {
     }
 }
 
+void QueryServiceCommand::OnExecute() {
+    auto* manager = UISystemManager::Instance();
+    switch (operation) {
+        case EQueryServiceOperation::CreateQueryQuestion:
+            if (manager) manager->LoadQuery();
+            return;
+        case EQueryServiceOperation::CreateOptions:
+            if (manager) manager->CloseQueryPanel();
+            return;
+    }
+    throw std::out_of_range("operation: no query service operation " + std::to_string(static_cast<int>(operation)));
+}
+
 void NotifyUnlockAchievementCommand::OnExecute() {
     MorvLib::MVCContainer::ModelViewControllerExtension::SendEvent(*this, this, NotifyUnlockAchievementArg(key));
 }

@@ -22,6 +22,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Format.h"
 
+namespace Codes::Modules::QuerySystem::Tree {
+class BranchQueryElement;
+}
+namespace Codes::Modules::QuerySystem::Gameplay::Data {
+class SequenceQueryContent;
+}
+
 namespace Codes::Modules::UISystem {
 
 class IPauseMenuController;
@@ -144,6 +151,22 @@ public:
     explicit QueryTimerCommand(ETimerOperation operation) : operation(operation) {}
     ETimerOperation operation;
     int value = 0;
+
+protected:
+    void OnExecute() override;
+};
+
+// The first form (a question's content) sets CreateQueryQuestion, the second (a branch)
+// CreateOptions; neither keeps its argument. CreateQueryQuestion asks the manager to load the
+// current level's query (LoadQuery), CreateOptions closes the query panel; another operation
+// throws std::out_of_range. Without a manager it does nothing.
+class QueryServiceCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit QueryServiceCommand(const QuerySystem::Gameplay::Data::SequenceQueryContent&)
+        : operation(EQueryServiceOperation::CreateQueryQuestion) {}
+    explicit QueryServiceCommand(const QuerySystem::Tree::BranchQueryElement&)
+        : operation(EQueryServiceOperation::CreateOptions) {}
+    EQueryServiceOperation operation;
 
 protected:
     void OnExecute() override;

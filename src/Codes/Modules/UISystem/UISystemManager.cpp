@@ -52,7 +52,10 @@ engine::Component* AsComponent(IUISystemPanel* panel) { return dynamic_cast<engi
 
 // ---- creation and start ------------------------------------------------------------------
 
-void UISystemManager::Awake() { instance_ = this; }
+void UISystemManager::Awake() {
+    instance_ = this;
+    QuerySystem::Gameplay::IQueryUISystem::SetCurrent(this);
+}
 
 MVC::IFrameworkContainer* UISystemManager::Container() { return UISystemContainer::Container(); }
 
@@ -68,6 +71,7 @@ UISystemModule& UISystemManager::module() {
 
 void UISystemManager::Start() {
     fidgetSystem_ = gameObject().GetComponentInChildren<Fidget::Core::FidgetSystem>(true);
+    queryService = GetComponent<QuerySystem::Gameplay::QueryService>();
     model_ = MVC::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
     module_ = MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*this);
 
@@ -270,11 +274,12 @@ const engine::ReactiveProperty<bool>& UISystemManager::GetConfigSettingOpenPrope
 
 // ---- query panels ------------------------------------------------------------------------
 
-IUISystemQueryPanels* UISystemManager::QueryPanels() {
-    if (auto* panels = GetComponent<IUISystemQueryPanels>()) return panels;
+QuerySystem::Gameplay::QueryService* UISystemManager::Queries() {
+    if (!queryService) queryService = GetComponent<QuerySystem::Gameplay::QueryService>();  // before Start
+    if (auto* service = queryService.get()) return service;
     if (!queryPanelsMissingTold_) {
         queryPanelsMissingTold_ = true;
-        D::Warning("UISystemManager: the UI system object has no query panels; queries and countdowns are not shown");
+        D::Warning("UISystemManager: the UI system object has no QueryService; queries and countdowns are not shown");
     }
     return nullptr;
 }
@@ -286,23 +291,31 @@ void UISystemManager::LoadQueryNow() {
     if (!provider) return;
     auto graph = provider->GetQueryDataGraph();
     if (!graph) return;
-    if (auto* panels = QueryPanels()) panels->Load(graph);
+    if (auto* service = Queries()) service->Load(graph);
+}
+
+void UISystemManager::CreateQuery(const QuerySystem::Gameplay::Data::SequenceQueryContent& content) {
+    if (auto* service = Queries()) service->CreateQuery(content);
+}
+
+void UISystemManager::CreateOptions(const QuerySystem::Tree::BranchQueryElement& branch) {
+    if (auto* service = Queries()) service->CreateOptions(branch);
 }
 
 void UISystemManager::OpenQueryPanel() {
-    if (auto* panels = QueryPanels()) panels->OpenQueryPanel();
+    if (auto* service = Queries()) service->OpenQueryPanel();
 }
 
 void UISystemManager::CloseQueryPanel() {
-    if (auto* panels = QueryPanels()) panels->CloseQueryPanel();
+    if (auto* service = Queries()) service->CloseQueryPanel();
 }
 
-void UISystemManager::OpenTimerPanel(int seconds) {
-    if (auto* panels = QueryPanels()) panels->OpenTimerPanel(seconds);
+void UISystemManager::OpenTimerPanel(int milliseconds) {
+    if (auto* service = Queries()) service->OpenTimerPanel(milliseconds);
 }
 
 void UISystemManager::CloseTimerPanel() {
-    if (auto* panels = QueryPanels()) panels->CloseTimerPanel();
+    if (auto* service = Queries()) service->CloseTimerPanel();
 }
 
 // ---- tutorial switches and the fidget panel ----------------------------------------------

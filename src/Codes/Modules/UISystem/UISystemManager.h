@@ -13,7 +13,11 @@
 // OnFidgetPanelOpenChanged follow the model (both get the current value at once, so the game is
 // resumed and a close is asked at start); NotifyUnlockAchievementArg events of the UI container
 // hand their key to the achievement manager's sticker unlock queue; it registers with its input
-// and switches it on.
+// and switches it on; queryService = the QueryService on its own object.
+//
+// Queries: the manager is the UI system's query face (IQueryUISystem): it registers itself when
+// it wakes, holds the confirmed option and forwards the question, the options, the two panels
+// and LoadQuery's graph to its QueryService (without one, a warning once and nothing is shown).
 //
 // Loads are fire-and-forget tasks guarded by one busy flag per kind: a request made while a load
 // of the same kind runs is dropped, not queued. One exception keeps the game from staying paused
@@ -30,7 +34,8 @@
 
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/InputSystem/Interface/IUISystemCanvasProvider.h"
-#include "Codes/Modules/QuerySystem/QueryDataGraph.h"
+#include "Codes/Modules/QuerySystem/Gameplay/IQueryUISystem.h"
+#include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/PauseMenu/StickerControllerInterfaces.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -63,17 +68,6 @@ public:
     virtual void Close() = 0;
 };
 
-// The query and countdown panels on the UI system object.
-class IUISystemQueryPanels {
-public:
-    virtual ~IUISystemQueryPanels() = default;
-    virtual void Load(const std::shared_ptr<QuerySystem::QueryDataGraph>& graph) = 0;
-    virtual void OpenQueryPanel() = 0;
-    virtual void CloseQueryPanel() = 0;
-    virtual void OpenTimerPanel(int seconds) = 0;
-    virtual void CloseTimerPanel() = 0;
-};
-
 class UISystemManager : public engine::Component,
                         public MorvLib::MVCContainer::IViewController,
                         public InputSystem::Actor::Base::IInputInteractionActor,
@@ -81,7 +75,8 @@ class UISystemManager : public engine::Component,
                         public InputSystem::Actor::Base::IInputToyTapActor,
                         public InputSystem::Actor::Base::IInputPressUpActor,
                         public InputSystem::Actor::Base::IInputPressDownActor,
-                        public InputSystem::Interface::IUISystemCanvasProvider {
+                        public InputSystem::Interface::IUISystemCanvasProvider,
+                        public QuerySystem::Gameplay::IQueryUISystem {
 public:
     ENGINE_TYPE_NAME(UISystemManager)
 
@@ -92,6 +87,8 @@ public:
     engine::Ref<engine::Transform> pauseMenuRoot;
     engine::Ref<engine::Canvas> uiCanvas;
     engine::Ref<InputSystem::UIInput> inputController;
+    // Taken from its own object when it starts.
+    engine::Ref<QuerySystem::Gameplay::QueryService> queryService;
 
     void Awake() override;
     void Start() override;
@@ -129,14 +126,16 @@ public:
     const engine::ReactiveProperty<bool>& GetLevelChooseProperty();
     const engine::ReactiveProperty<bool>& GetConfigSettingOpenProperty();
 
-    // ---- query panels (forwarded to the query panels of the UI object)
+    // ---- queries (forwarded to the QueryService of the UI object)
     void LoadQuery() { LoadQueryNow(); }
-    void OpenQueryPanel();
-    void CloseQueryPanel();
-    void OpenTimerPanel(int seconds);
-    void CloseTimerPanel();
-    void SetSelectedQueryOption(int index) { selectedOptionIndex_ = index; }
-    int SelectedOptionIndex() const { return selectedOptionIndex_; }
+    void CreateQuery(const QuerySystem::Gameplay::Data::SequenceQueryContent& content) override;
+    void CreateOptions(const QuerySystem::Tree::BranchQueryElement& branch) override;
+    void OpenQueryPanel() override;
+    void CloseQueryPanel() override;
+    void OpenTimerPanel(int milliseconds) override;
+    void CloseTimerPanel() override;
+    void SetSelectedQueryOption(int index) override { selectedOptionIndex_ = index; }
+    int SelectedOptionIndex() const override { return selectedOptionIndex_; }
 
     // ---- tutorial switches and the fidget panel
     void SetUiSystemInTutorialLevel(bool value);
@@ -166,7 +165,7 @@ private:
     // The panel's template loaded under uiCanvas; empty when it cannot be loaded.
     engine::Task<engine::Ref<IUISystemPanel>> LoadPanelAsync(PanelKind kind);
     void LoadQueryNow();
-    IUISystemQueryPanels* QueryPanels();
+    QuerySystem::Gameplay::QueryService* Queries();
 
     void OnPauseMenuOpenChanged(bool isOpen);
     void OnFidgetPanelOpenChanged(bool isOpen);

@@ -356,9 +356,9 @@ TEST_F(L005ScenarioTest, TheHeaterTargetFollowsAdamsPlace) {
     }
 }
 
-// Two splashes within 1.5 s soak Adam twice and unlock "L005_A0" once; a splash that misses him
-// does nothing.
-TEST_F(L005ScenarioTest, SplashesSoakAdamAndUnlockOnce) {
+// Two splashes within 1.5 s soak Adam twice and start two unlock timers: both log the unlock of
+// "L005_A0"; a splash after the unlock starts none; a splash that misses him does nothing.
+TEST_F(L005ScenarioTest, SplashesSoakAdamAndEachOneBeforeTheUnlockLogsIt) {
     Load();
     ToInteraction();
     ASSERT_TRUE(StepUntil([&] { return !adam->isWet.Value(); }, 5)) << "Adam dries at the heater";
@@ -371,10 +371,15 @@ TEST_F(L005ScenarioTest, SplashesSoakAdamAndUnlockOnce) {
     actor->OnPourWater(splash);
     EXPECT_TRUE(adam->isWet.Value()) << "holding the leaf does not keep a splash off";
     StepSeconds(0.5);
+    actor->transform().SetPosition(splash->transform().position());  // he drifts meanwhile
     actor->OnPourWater(splash);
     StepSeconds(2);
-    EXPECT_EQ(LinesWith("Achievement: L005_A0 is unlocked!").size(), 1u);
+    EXPECT_EQ(LinesWith("Achievement: L005_A0 is unlocked!").size(), 2u);
     EXPECT_TRUE(Unlocked("L005_A0"));
+    actor->transform().SetPosition(splash->transform().position());
+    actor->OnPourWater(splash);
+    StepSeconds(2);
+    EXPECT_EQ(LinesWith("Achievement: L005_A0 is unlocked!").size(), 2u) << "the flag is set";
 }
 
 // Drops left of the first waypoint shorten the pug's path for good; a forced chase while held

@@ -2,6 +2,7 @@
 // information file as the build wrote them and the game's sound table plus two broken rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -204,6 +205,47 @@ TEST_F(AudioManagerTest, StopFadesAreClampedPauseAndResumeFadesPassAsGiven) {
         EXPECT_EQ(Recorder().Calls("ResumeEvent").at(0).args.at(2), std::to_string(c.given));
         EXPECT_EQ(Recorder().Calls("ResumeEvent").at(0).args.at(3), "Sine");
     }
+}
+
+// The manager remembers the last music and voice it started; a stop by playing id forgets the
+// remembered one, and the music switch turned off fades the remembered music out.
+TEST_F(AudioManagerTest, TheMusicSwitchStopsTheRememberedMusicAndAStopByIdForgetsIt) {
+    AudioManager& manager = Started();
+    EXPECT_EQ(manager.musicPlayingId, 0u);
+    EXPECT_EQ(manager.voicePlayingId, 0u);
+    const auto music = AudioKit::PlaySound(kStartMenuMusic, EAudioPlayerType::Music);
+    const auto voice = AudioKit::PlaySound(kNotebookOpen, EAudioPlayerType::Voice);
+    const auto sound = AudioKit::PlaySound(kNotebookClose, EAudioPlayerType::Sound);
+    ASSERT_NE(music, 0u);
+    EXPECT_EQ(manager.musicPlayingId, music);
+    EXPECT_EQ(manager.voicePlayingId, voice);
+    EXPECT_NE(manager.voicePlayingId, sound) << "a sound effect is not remembered";
+
+    // A stop by id of the remembered voice: clamped like a stop by event, and forgotten.
+    Recorder().ClearCalls();
+    EXPECT_EQ(manager.StopPlayingId(voice, 20000, FadeCurve::Linear), Result::Success);
+    EXPECT_EQ(CallTexts("StopPlayingId"),
+              (std::vector<std::string>{"StopPlayingId(" + std::to_string(voice) + ", 10000, Linear) -> Success"}));
+    EXPECT_EQ(manager.voicePlayingId, 0u);
+    EXPECT_EQ(manager.musicPlayingId, music) << "the music is kept";
+    EXPECT_EQ(manager.StopPlayingId(0, 0, FadeCurve::Linear), Result::InvalidParameter);
+
+    Recorder().ClearCalls();
+    AudioKit::Settings().IsMusicOn.SetValue(false);
+    EXPECT_EQ(CallTexts("StopPlayingId"),
+              (std::vector<std::string>{"StopPlayingId(" + std::to_string(music) + ", 500, Linear) -> Success"}));
+    EXPECT_EQ(manager.musicPlayingId, 0u);
+    e.step(60);
+    const auto playing = SoundEngine::Current().PlayingIds();
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), music), 0) << "the music faded out";
+
+    // Switched on again, nothing is posted; the next music plays and is remembered again.
+    Recorder().ClearCalls();
+    AudioKit::Settings().IsMusicOn.SetValue(true);
+    EXPECT_TRUE(Recorder().Calls("PostEvent").empty());
+    EXPECT_TRUE(Recorder().Calls("StopPlayingId").empty());
+    const auto again = AudioKit::PlaySound(kStartMenuMusic, EAudioPlayerType::Music);
+    EXPECT_EQ(manager.musicPlayingId, again);
 }
 
 TEST_F(AudioManagerTest, VolumesReachTheEmittersAtStartupAndAtOnceWhenChanged) {

@@ -355,7 +355,7 @@ TEST_F(UISystemManagerTest, UpAndDownMoveTheQueryOptionAndTheConfirmationIsReadB
     EXPECT_EQ(manager->SelectedOptionIndex(), -1);
 }
 
-TEST_F(UISystemManagerTest, ThePanelsAreLoadedOnceAndKeptWhileMissingQueryPanelsSayItOnce) {
+TEST_F(UISystemManagerTest, ThePanelsAreLoadedOnceAndKeptWhileAMissingQueryServiceIsSaidOnce) {
     UseLevelTable({{11000, "L000", "L001"}, {10001, "L001", "L000GameStart"}});
     MakeUI();
     e.step(2);
@@ -373,7 +373,7 @@ TEST_F(UISystemManagerTest, ThePanelsAreLoadedOnceAndKeptWhileMissingQueryPanels
     EXPECT_TRUE(levelChoose->gameObject().activeSelf());
     EXPECT_TRUE(manager->GetLevelChooseProperty().Value());
     EXPECT_TRUE(manager->GetConfigSettingOpenProperty().Value());
-    EXPECT_EQ(Count(warnings, "has no query panels"), 1);
+    EXPECT_EQ(Count(warnings, "has no QueryService; queries and countdowns are not shown"), 1);
     manager->CloseLevelChoosePanel();
     manager->CloseConfigSettingsPanel();
     e.step(30);

@@ -9,7 +9,7 @@ namespace Codes::Levels::Common::GamePause {
 using MorvLib::Core::Logger::D;
 
 void GamePauseMesh::Start() {
-    // The renderer's own copy from now on.
+    // material() clones the shared material on its first call: the renderer's own copy from now on.
     if (auto* renderer = meshRenderer.get()) {
         if (auto material = renderer->material()) {
             material->SetFloat(kIsPausedProperty, isPaused_);
@@ -31,7 +31,9 @@ void GamePauseMesh::SetIsPaused(float value) {
 }
 
 void GamePauseMesh::Blend(float from, float to, bool hideAtEnd, std::function<void()> onComplete) {
-    blend_.Kill();  // a hide during the show (or the other way round) takes over from where it is
+    // A hide during the show (or the other way round) kills the running blend and starts the new
+    // one from its own start value, not from where the old one stood.
+    blend_.Kill();
     SetIsPaused(from);
     engine::Ref<GamePauseMesh> self(this);
     blend_ = engine::tween::To([self] { return self ? self->isPaused_ : 0.0f; },

@@ -1,7 +1,8 @@
 #pragma once
 // The commands that set one switch on a chosen set of the input components of the loaded
-// scenes at once. Each collects the active, enabled GameInput components once, in the engine's
-// order, and applies its effect to each in turn; inputs outside the set keep their switches.
+// scenes at once. Each collects the GameInput components on active objects once (a disabled
+// component is collected too), in the engine's order, and applies its effect to each in turn;
+// inputs outside the set keep their switches.
 // The default inputs are the UIInput ones (a DebugInput is one) and those whose
 // ActivatedInIntroductionState is true.
 #include "MorvLib/MVCContainer/MVCContainer.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The UI system's query face: what the query executor, its actions and the query commands call
-// to show a query and to hand over the chosen option. These are the UI system manager's
-// forwarding operations to QueryService. The persistent UI's manager registers itself here
-// (SetCurrent) when it exists; until one does, the QueryService of the UI object stands in
-// (it registers itself when it wakes and no other is registered), holding the chosen option
+// to show a query and to hand over the chosen option. The persistent UI's manager
+// (UISystemManager) registers itself here (SetCurrent) when it wakes, holds the chosen option and
+// forwards the rest to the QueryService on its object. Without a manager the QueryService stands
+// in (it registers itself when it wakes and no other is registered), holding the chosen option
 // itself.
 #include "engine/core/Ref.h"
 #include "engine/scene/Object.h"

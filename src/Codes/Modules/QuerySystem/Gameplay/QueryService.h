@@ -5,9 +5,9 @@
 // graph that cannot be built, a step that throws) is logged, its panels are closed and the level
 // goes on to its next scene as it would without a query, so a level end is never left stuck.
 //
-// While the UI has no manager of its own, the service is also the UI system's query face
-// (IQueryUISystem): it registers itself when it wakes unless another is registered, and holds the
-// confirmed option.
+// The UI system manager on the same object is the query face and forwards to the service; while
+// the UI has no manager the service is the UI system's query face itself (IQueryUISystem): it
+// registers itself when it wakes unless another is registered, and holds the confirmed option.
 #include <memory>
 #include <string>
 

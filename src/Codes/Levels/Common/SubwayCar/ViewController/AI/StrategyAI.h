@@ -6,10 +6,10 @@
 // Switching: an empty key or the current strategy's key changes nothing. Otherwise the factory
 // builds a fresh strategy for the key (strategies keep per-run flags and rely on starting
 // fresh, so none is ever reused), the old strategy's Exit runs, the new one's ElapsedTime is set
-// to 0 and its Enter runs. A switch asked from inside the old strategy's own call (its Tick or
-// an event handler) keeps the old strategy alive until the AI's next tick, so that call can
-// return safely; no strategy is parked beyond that, so switching never grows memory.
-// A key the factory cannot build is a warning naming the key; the current strategy stays.
+// to 0 and its Enter runs. A switched-away strategy is kept alive until the AI's next tick, so a
+// switch asked from inside its own call (its Tick or an event handler) can return safely; none
+// is kept beyond that, so switching never grows memory.
+// A key the factory cannot build answers false and changes nothing; the current strategy stays.
 #include <any>
 #include <memory>
 #include <string>
