@@ -28,6 +28,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/UIInputModule.h"
 #include "scenes/L000GameStart/StartMenuScene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -89,7 +90,11 @@ ENGINE_SCENE("L000GameStart") {
     engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform()).AddComponent<FrameOutlineGroupControl>();
     // The UI pointer (the info panel and its tips) needs an event system; the menu brings its own
     // when the game has none running.
-    if (!engine::EventSystem::current()) engine::GameObject::Create("StartMenuEventSystem").AddComponent<engine::EventSystem>();
+    if (!engine::EventSystem::current()) {
+        auto& events = engine::GameObject::Create("StartMenuEventSystem");
+        events.AddComponent<engine::EventSystem>();
+        events.AddComponent<engine::UIInputModule>();
+    }
 
     // The backdrop is the camera's paper colour.
 

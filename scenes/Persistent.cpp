@@ -1,6 +1,7 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
-// UI event system objects, held by GamePersistentManager, and the achievement system (manager,
+// UI event system objects, held by GamePersistentManager, the focus frame of the keyboard and
+// gamepad selection, the toast (ShowToast's message on screen), and the achievement system (manager,
 // sticker unlock queue, notification stack; no notification template is authored yet). The
 // canvas is 720 units tall whatever the screen. "UIEventSystem", which the manager switches on,
 // carries the game's one UI event system: pointer clicks reach the persistent panels (pause menu,
@@ -11,12 +12,15 @@
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/SDK/ToastView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIInputModule.h"
 
 ENGINE_SCENE("_Persistent") {
     auto& root = engine::GameObject::Create("GamePersistentManager");
@@ -33,7 +37,13 @@ ENGINE_SCENE("_Persistent") {
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());
     uiEventSystem.AddComponent<engine::EventSystem>();
+    // Keys and gamepads move the UI selection, submit and cancel (arrows, W A S D, d-pad, stick;
+    // Enter, Space, south; Escape, east); the focus frame shows where the selection is.
+    uiEventSystem.AddComponent<engine::UIInputModule>();
     uiEventSystem.SetActive(false);
+    engine::GameObject::CreateWith<engine::RectTransform>("UIFocusFrame", &root.transform())
+        .AddComponent<Codes::Modules::UISystem::UIFocusFrame>();
+    engine::GameObject::CreateWith<engine::RectTransform>("Toast", &root.transform()).AddComponent<Codes::SDK::ToastView>();
     auto& achievements = engine::GameObject::Create("AchievementSystem", &root.transform());
     auto& unlockStickers = achievements.AddComponent<Codes::Modules::AchievementSystem::UnlockStickerStack>();
     auto& notifications = achievements.AddComponent<Codes::Modules::AchievementSystem::NotificationStack>();

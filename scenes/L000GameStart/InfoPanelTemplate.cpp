@@ -139,6 +139,7 @@ void BuildInfoPanel(engine::GameObject& templateRoot) {
     age.contantTransform = age.transform().Find("Content");
     age.buttonConfirm = &TextButton("Confirm", *age.contantTransform, {0.5f, 0}, {0, 80}, {260, 76}, "确定",
                                     engine::Color(0.36f, 0.62f, 0.42f, 1));
+    age.buttonConfirm->gameObject().AddComponent<TipsPanelCancel>().panel = &age;
     info.ageAppropriateTipsTransition = &age.transform();
 
     auto& agreement = TipsPanel<UserAgreementTipsPanelController>(
@@ -151,6 +152,8 @@ void BuildInfoPanel(engine::GameObject& templateRoot) {
                                           engine::Color(0.36f, 0.62f, 0.42f, 1));
     agreement.buttonRejection = &TextButton("Reject", *agreement.contentTransform, {0.5f, 0}, {160, 80}, {260, 76}, "拒绝",
                                             engine::Color(0.7f, 0.35f, 0.32f, 1));
+    for (engine::Button* button : {agreement.buttonConfirm.get(), agreement.buttonRejection.get()})
+        button->gameObject().AddComponent<TipsPanelCancel>().panel = &agreement;
     info.userAgreementTipsTransition = &agreement.transform();
 }
 

@@ -87,6 +87,7 @@ void AddSlider(UI::ConfigSettingsSliderItem& row) {
     auto& fill = Child("Fill", go.transform(), {0, 0}, {400, 30});
     fill.AddComponent<engine::Image>().SetColor(engine::Color(0.35f, 0.35f, 0.35f, 1));
     auto& slider = go.AddComponent<engine::Slider>();
+    slider.navigation.mode = engine::Navigation::Mode::None;  // the panel's own input moves it
     slider.fillRect = &Rect(fill);
     row.slider = &slider;
     row.valueChangeInterval = 0.2f;
