@@ -3,7 +3,8 @@
 // order of EGameStartMenuButton, each a 2D collider the pointer reaches through the camera's
 // collider raycaster; the disclaimer window covers the menu on the first visit of a run (its
 // backdrop catches the pointer, so only its confirm button answers); the title's place swaps the
-// built-in title for the edition's; the info panel (its own template) comes from the manager.
+// built-in title for the edition's; the info panel (its own template) comes from the manager;
+// the menu's music plays from "Introduction" and fades out at "Exit".
 //
 // No art exists: every picture is a named stand-in, with the menu's texts written over it.
 #include <string>
@@ -14,6 +15,10 @@
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
+#include "cfg/SoundEventHub.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "MorvLib/FStateMachine/LevelState.h"
@@ -81,6 +86,18 @@ ENGINE_SCENE("L000GameStart") {
     flow.mangaTransitionData = std::make_shared<Codes::Scriptables::MangaTransitionData>();
     flow.inputController = &input;
     flowObject.AddComponent<GameStartMenuController>();
+    // The menu's music (its row of the sound table) plays while the menu is shown and fades out
+    // when a new game leaves it.
+    using Codes::Modules::AudioSystem::AudioKit;
+    using Codes::Modules::AudioSystem::EAudioPlayerType;
+    using Codes::Modules::AudioSystem::SoundEventTableDefine;
+    Scenes::Templates::BindStateEvent(flow, "Introduction",
+                                      [] { AudioKit::PlaySound(SoundEventTableDefine::Music_StartMenu, EAudioPlayerType::Music); });
+    Scenes::Templates::BindStateEvent(flow, "Exit", [] {
+        if (auto row = Codes::Modules::AudioSystem::AudioSystemUtility::GetSoundEventHub(SoundEventTableDefine::Music_StartMenu))
+            AudioKit::StopEvent(static_cast<std::uint32_t>(row->SoundEventId), EAudioPlayerType::Music, 1000,
+                                engine::audio::FadeCurve::Linear);
+    });
 
     auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
     // What the page transition needs of a scene it leaves: a root named like the scene with its

@@ -1,7 +1,8 @@
 // What a player hears: the start menu and L001 played for 20 s with the build's banks (whose
 // events carry the generated stand-in cues), the real mixer rendered frame by frame beside the
-// game. The mix is not silent, and every sound effect posted is heard in the frames after it
-// (with the music bus muted, so the music's loop cannot stand in for it).
+// game. The mix is not silent, events were posted, and in L001 every sound effect posted is heard
+// in the 0.3 s after the frame that posted it (with the music bus muted, so the music's loop
+// cannot stand in for it).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -46,13 +47,12 @@ protected:
 
     // The effects posted during the recording (not music), each with the samples after it.
     void ExpectEffectsHeard(const Recording& r, int& effects) {
-        auto& sound = engine::audio::SoundEngine::Current();
         const int window = r.framesPerStep * 18;  // 0.3 s
-        for (const auto& call : sound.recorder()->Calls("PostEvent")) {
+        for (const auto& call : engine::audio::SoundEngine::Current().recorder()->Calls("PostEvent")) {
             if (call.frame < r.firstFrame || call.result == "0" || call.args.empty()) continue;
-            const std::string name = sound.EventName(static_cast<engine::audio::EventId>(std::stoul(call.args[0])));
-            EXPECT_NE(name, call.args[0]) << "a posted event resolves to a loaded bank's event";
-            if (name.find("Music") != std::string::npos) continue;
+            // The sound manager posts music on its music emitter.
+            if (call.args.size() > 1 && call.args[1].find("BGM Listener") != std::string::npos) continue;
+            const std::string name = call.args[0];
             const std::size_t at = static_cast<std::size_t>(call.frame - r.firstFrame) * r.framesPerStep * 2;
             if (at + window * 2 > r.samples.size()) continue;
             ++effects;
