@@ -150,6 +150,7 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
         settings = SoundEngineSettings{};
     }
     bankFolder_ = (StreamingAssets::Path() / settings.bankFolder).string();
+    const bool chosenHere = !output;
     if (!output) {
         const std::string& o = settings.output;
         if (o == "auto") {
@@ -177,7 +178,7 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
                 if (!output_->Start(*mixer_, got, error)) output_.reset();
             }
         }
-        if (!output_ && settings.output == "auto" && name != "dummy") {
+        if (!output_ && chosenHere && settings.output == "auto" && name != "dummy") {
             // The system's device would not start: mix to the dummy one, so the game runs as it
             // does without a sound card.
             Log::Info("The sound device cannot start (" + error + "): the sound is mixed to SDL's silent dummy output");

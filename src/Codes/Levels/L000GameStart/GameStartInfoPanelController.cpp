@@ -44,6 +44,11 @@ void TipsPanelBase::OpenPanel() {
         if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(&confirm->gameObject());
 }
 
+void InfoRowFocusReturn::OnMove(engine::AxisEventData& eventData) {
+    if (eventData.moveDir != engine::MoveDirection::Up) return;
+    if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+}
+
 void TipsPanelCancel::OnCancel(engine::BaseEventData&) {
     if (auto* tips = panel.get()) tips->ClosePanel();
 }

@@ -64,6 +64,14 @@ public:
     void OnCancel(engine::BaseEventData& eventData) override;
 };
 
+// On the info panel's row (age tips button, agreement tick box): the UI navigation's Up gives the
+// focus back to the menu (nothing selected, so the menu's own keys act again).
+class InfoRowFocusReturn : public engine::Component, public engine::IMoveHandler {
+public:
+    ENGINE_TYPE_NAME(InfoRowFocusReturn)
+    void OnMove(engine::AxisEventData& eventData) override;
+};
+
 class UserAgreementTipsPanelController : public TipsPanelBase {
 public:
     ENGINE_TYPE_NAME(UserAgreementTipsPanelController)

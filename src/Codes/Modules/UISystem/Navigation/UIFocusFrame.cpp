@@ -15,15 +15,16 @@ namespace Codes::Modules::UISystem {
 
 namespace {
 
+// A bar along one edge of the frame, inside it.
 engine::RectTransform& Bar(const char* name, engine::Transform& parent, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                           engine::Vector2 size) {
+                           engine::Vector2 size, engine::Vector2 inward) {
     auto& go = engine::GameObject::CreateWith<engine::RectTransform>(name, &parent);
     auto& rect = static_cast<engine::RectTransform&>(go.transform());
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition({0, 0});
+    rect.SetAnchoredPosition(inward);
     auto& image = go.AddComponent<engine::Image>();
     image.SetColor(UIFocusFrame::kColor);
     image.SetRaycastTarget(false);
@@ -57,10 +58,11 @@ void UIFocusFrame::Awake() {
     frame.SetAnchorMin({0, 0});
     frame.SetAnchorMax({0, 0});
     frame.SetPivot({0, 0});
-    Bar("Top", frame, {0, 1}, {1, 1}, {kThickness * 2, kThickness});
-    Bar("Bottom", frame, {0, 0}, {1, 0}, {kThickness * 2, kThickness});
-    Bar("Left", frame, {0, 0}, {0, 1}, {kThickness, kThickness * 2});
-    Bar("Right", frame, {1, 0}, {1, 1}, {kThickness, kThickness * 2});
+    const float half = kThickness / 2;
+    Bar("Top", frame, {0, 1}, {1, 1}, {0, kThickness}, {0, -half});
+    Bar("Bottom", frame, {0, 0}, {1, 0}, {0, kThickness}, {0, half});
+    Bar("Left", frame, {0, 0}, {0, 1}, {kThickness, 0}, {half, 0});
+    Bar("Right", frame, {1, 0}, {1, 1}, {kThickness, 0}, {-half, 0});
     frameObject.SetActive(false);
     frame_ = &frame;
 }
