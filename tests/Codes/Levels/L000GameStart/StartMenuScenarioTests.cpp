@@ -15,6 +15,7 @@
 #include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
@@ -37,6 +38,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/UIText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
@@ -618,5 +621,40 @@ TEST_F(StartMenuTest, TheToastShowsOnScreenForItsTime) {
         EXPECT_GT(white, 5) << "the text is drawn";
         StepSeconds(2.5);
         EXPECT_FALSE(toast->isShowing()) << "gone after 2 s and its fade";
+    }
+}
+
+// The menu's, the disclaimer's and the info panel's texts are terms: shown in the saved language
+// and again at once when the settings change it (inactive tip panels included).
+TEST_F(StartMenuTest, EveryTextFollowsTheLanguageAtOnce) {
+    using Codes::Modules::Localization::Localized;
+    Localized::SetLanguage("English");
+    Open();
+    auto textOf = [](engine::Transform& parent) {
+        if (auto* ui = parent.gameObject().GetComponentInChildren<engine::UIText>(true)) return std::string(ui->text());
+        if (auto* world = parent.gameObject().GetComponentInChildren<engine::WorldText>(true)) return std::string(world->text());
+        return std::string("<no text>");
+    };
+    auto* tips = info->userAgreementTipsPanel();
+    auto* age = info->ageAppropriateTipsPanel();
+    ASSERT_TRUE(tips && age);
+    struct Case {
+        std::string language;
+        std::string start, disclaimer, toggle, confirm, ageTitle;
+    };
+    const std::vector<Case> cases = {
+        {"English", "New Game", "Disclaimer", "I agree to the User Agreement", "OK", "Age Rating"},
+        {"Chinese(Simplified)", "开始游戏", "免责声明", "我已阅读并同意《用户协议》", "确定", "适龄提示"},
+        {"Chinese(Traditional)", "開始遊戲", "免責聲明", "我已閱讀並同意《用戶協議》", "確定", "適齡提示"},
+        {"Japanese", "New Game", "Disclaimer", "I agree to the User Agreement", "OK", "Age Rating"},  // falls back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localized::SetLanguage(c.language);
+        EXPECT_EQ(textOf(Button(0)), c.start);
+        EXPECT_EQ(textOf(*window->transform().GetChild(1)), c.disclaimer) << "the disclaimer's title";
+        EXPECT_EQ(textOf(info->userAgreementToggle->transform()), c.toggle);
+        EXPECT_EQ(textOf(tips->buttonConfirm->transform()), c.confirm);
+        EXPECT_EQ(textOf(*age->transform().Find("Content")->Find("Title")), c.ageTitle) << "an inactive panel too";
     }
 }
