@@ -64,6 +64,7 @@ void GameSettingManager::ResetForTests() {
     subscribers_.clear();
     initialized_ = false;
     launchDebugMode_ = EDebugMode::Off;
+    launchScreenMode_ = -1;
 }
 
 GameSettingManager::EDebugMode GameSettingManager::CurrentDebugMode() {
@@ -79,7 +80,11 @@ const std::any* GameSettingManager::GetValue(Catalog catalog) {
 
 float GameSettingManager::GetVolume() { return PlayerPrefsUtility::GetFloat(GameConst::SettingVolumeKey, 1); }
 float GameSettingManager::GetSoundEffect() { return PlayerPrefsUtility::GetFloat(GameConst::SettingSoundEffectKey, 1); }
-int GameSettingManager::GetFullscreen() { return PlayerPrefsUtility::GetInt(GameConst::SettingFullscreenKey, 1); }
+int GameSettingManager::GetFullscreen() {
+    // Only the player's choice is ever stored: reading a store without one writes nothing.
+    if (!engine::SettingsStore::Current().HasKey(GameConst::SettingFullscreenKey)) return 1;
+    return PlayerPrefsUtility::GetInt(GameConst::SettingFullscreenKey, 1);
+}
 
 std::string GameSettingManager::GetResolution() {
     if (engine::SettingsStore::Current().HasKey(GameConst::SettingResolutionKey)) {
@@ -264,7 +269,8 @@ void GameSettingManager::Init() {
     std::map<Catalog, std::any> values;
     values.emplace(Catalog::Volume, GetVolume());
     values.emplace(Catalog::SoundEffect, GetSoundEffect());
-    values.emplace(Catalog::Fullscreen, GetFullscreen());
+    // A launch that asked for a screen mode plays in it; the stored choice waits for the next run.
+    values.emplace(Catalog::Fullscreen, launchScreenMode_ >= 0 ? launchScreenMode_ : GetFullscreen());
     values.emplace(Catalog::Resolution, GetResolution());
     // The developer tools only when the launch asked for them: a player's build hides them.
     values.emplace(Catalog::DebugMode, launchDebugMode_);
