@@ -63,7 +63,7 @@ void GameSettingManager::ResetForTests() {
     values_.clear();
     subscribers_.clear();
     initialized_ = false;
-    launchDebugMode_ = EDebugMode::Off;
+    launchDebugMode_ = EDebugMode::Simplified;
     launchScreenMode_ = -1;
 }
 
@@ -222,8 +222,8 @@ void GameSettingManager::OnDebugMode(const std::any& value) {
             }
         }
     }
-    // The game's log is on in every mode: the mode is Off in a normal run, and an Off that
-    // silenced the logger would hide every error line of that run too.
+    // The game's log is on in every mode: an Off that silenced the logger would hide every error
+    // line of that run too.
     D::isDebugOpen = true;
 }
 
@@ -272,7 +272,7 @@ void GameSettingManager::Init() {
     // A launch that asked for a screen mode plays in it; the stored choice waits for the next run.
     values.emplace(Catalog::Fullscreen, launchScreenMode_ >= 0 ? launchScreenMode_ : GetFullscreen());
     values.emplace(Catalog::Resolution, GetResolution());
-    // The developer tools only when the launch asked for them: a player's build hides them.
+    // Simplified at every start, unless the launch asked for another mode.
     values.emplace(Catalog::DebugMode, launchDebugMode_);
     values.emplace(Catalog::Physics, 0.02f);
     values_ = std::move(values);

@@ -13,8 +13,8 @@
 // the stored choice, and the run's Fullscreen value is the launch's mode, so the settings screen
 // shows the mode the run is in; a choice made in it is saved and applied as always.
 //
-// The debug mode is not a stored value: it is the launch option (`--debug`, `--debug-mode`), Off
-// unless the executable was asked for the developer tools.
+// The debug mode is not a stored value: it is Simplified at every start (the hidden debug button
+// bar), unless the launch asks for another mode (`--debug-mode off|full`).
 //
 // Values are boxed: float for Volume, SoundEffect and Physics, int for Fullscreen, a text
 // "<width>x<height>" for Resolution, EDebugMode for DebugMode.
@@ -85,7 +85,7 @@ public:
     // logged as an error and its key "setting_resolution" deleted; it also gives (0, 0).
     static std::pair<int, int> ParseResolution(std::string_view text);
 
-    // The debug mode Init applies: Off unless the launch asked for the developer tools. Set it
+    // The debug mode Init applies: Simplified unless the launch asked for another one. Set it
     // before Init (the executable does so from its flags).
     static void SetLaunchDebugMode(EDebugMode mode) { launchDebugMode_ = mode; }
     static EDebugMode LaunchDebugMode() { return launchDebugMode_; }
@@ -106,7 +106,7 @@ private:
     static inline std::map<Catalog, std::any> values_;
     static inline std::map<Catalog, std::vector<Listener>> subscribers_;
     static inline bool initialized_ = false;
-    static inline EDebugMode launchDebugMode_ = EDebugMode::Off;
+    static inline EDebugMode launchDebugMode_ = EDebugMode::Simplified;
     static inline int launchScreenMode_ = -1;
 };
 
