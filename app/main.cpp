@@ -88,6 +88,9 @@ int Play(const app::Options& o) {
     Settings::SetLaunchDebugMode(o.debugMode == "full"         ? Settings::EDebugMode::Full
                                  : o.debugMode == "simplified" ? Settings::EDebugMode::Simplified
                                                                : Settings::EDebugMode::Off);
+    // --window and --fullscreen choose this run's screen mode; they are not the player's saved
+    // choice.
+    Settings::SetLaunchScreenMode(o.fullscreen ? 1 : o.windowWidth > 0 ? 0 : -1);
 
     // The game's project settings the engine holds for the whole run.
     Brinvale::Constants::SortingLayerName::ConfigureEngine();

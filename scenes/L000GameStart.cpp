@@ -3,9 +3,12 @@
 // order of EGameStartMenuButton, each a 2D collider the pointer reaches through the camera's
 // collider raycaster; the disclaimer window covers the menu on the first visit of a run (its
 // backdrop catches the pointer, so only its confirm button answers); the title's place swaps the
-// built-in title for the edition's; the info panel (its own template) comes from the manager.
+// built-in title for the edition's; the info panel (its own template) comes from the manager;
+// the menu's music plays from "Introduction" and fades out at "Exit".
 //
-// No art exists: every picture is a named stand-in, with the menu's texts written over it.
+// No art exists: every picture is a named stand-in, with the menu's texts written over it; every
+// text a player reads is a localisation term ("Label/StartMenu_..."), shown in the current
+// language and again at each change of it (the title's names are the game's own).
 #include <string>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
@@ -14,7 +17,12 @@
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
+#include "cfg/SoundEventHub.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "MorvLib/FStateMachine/LevelState.h"
 #include "engine/physics/Collider2D.h"
@@ -28,6 +36,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/UIInputModule.h"
 #include "scenes/L000GameStart/StartMenuScene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -50,6 +59,14 @@ engine::WorldText& Words(engine::Transform& parent, const std::string& text, flo
     words.SetColor(color);
     words.SetText(text);
     words.SetSortingOrder(order);
+    return words;
+}
+
+// A label that shows a term's translation (again at every change of language).
+engine::WorldText& LocalisedWords(engine::Transform& parent, const std::string& term, float points, const engine::Vector2& size,
+                                  const engine::Color& color, int order, const engine::Vector3& at = {0, 0, 0}) {
+    engine::WorldText& words = Words(parent, "", points, size, color, order, at);
+    words.gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>().SetTerm(term);
     return words;
 }
 
@@ -80,6 +97,18 @@ ENGINE_SCENE("L000GameStart") {
     flow.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();
     flow.inputController = &input;
     flowObject.AddComponent<GameStartMenuController>();
+    // The menu's music (its row of the sound table) plays while the menu is shown and fades out
+    // when a new game leaves it.
+    using Codes::Modules::AudioSystem::AudioKit;
+    using Codes::Modules::AudioSystem::EAudioPlayerType;
+    using Codes::Modules::AudioSystem::SoundEventTableDefine;
+    Scenes::Templates::BindStateEvent(flow, "Introduction",
+                                      [] { AudioKit::PlaySound(SoundEventTableDefine::Music_StartMenu, EAudioPlayerType::Music); });
+    Scenes::Templates::BindStateEvent(flow, "Exit", [] {
+        if (auto row = Codes::Modules::AudioSystem::AudioSystemUtility::GetSoundEventHub(SoundEventTableDefine::Music_StartMenu))
+            AudioKit::StopEvent(static_cast<std::uint32_t>(row->SoundEventId), EAudioPlayerType::Music, 1000,
+                                engine::audio::FadeCurve::Linear);
+    });
 
     auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
     // What the page transition needs of a scene it leaves: a root named like the scene with its
@@ -89,7 +118,11 @@ ENGINE_SCENE("L000GameStart") {
     engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform()).AddComponent<FrameOutlineGroupControl>();
     // The UI pointer (the info panel and its tips) needs an event system; the menu brings its own
     // when the game has none running.
-    if (!engine::EventSystem::current()) engine::GameObject::Create("StartMenuEventSystem").AddComponent<engine::EventSystem>();
+    if (!engine::EventSystem::current()) {
+        auto& events = engine::GameObject::Create("StartMenuEventSystem");
+        events.AddComponent<engine::EventSystem>();
+        events.AddComponent<engine::UIInputModule>();
+    }
 
     // The backdrop is the camera's paper colour.
 
@@ -110,7 +143,6 @@ ENGINE_SCENE("L000GameStart") {
     circleMaterial->name = "SelectedCircleFill";
     circleMaterial->SetFloat(GameStartMenuClickableItem::kFillProperty, 1.0f);
     const char* names[] = {"GameStart", "LevelSelection", "Config", "AddWishList", "Exit"};
-    const char* labels[] = {"开始游戏", "选择关卡", "设置", "加入愿望单", "退出游戏"};
     for (int i = 0; i < 5; ++i) {
         auto& button = engine::GameObject::Create(names[i], &buttons.transform());
         button.transform().SetPosition({0, kButtonTop - kButtonSpacing * static_cast<float>(i), 0});
@@ -120,7 +152,7 @@ ENGINE_SCENE("L000GameStart") {
         circle.transform().SetLocalPosition({-2.55f, 0, 0});
         // The circle's fill ("_Fill", 0 empty to 1 full) lives on its material.
         Scenes::Templates::AddPicture(circle, "startmenu_selected_circle", {0.5f, 0.5f}, 11).SetMaterial(circleMaterial);
-        Words(button.transform(), labels[i], 4.2f, {3.6f, 0.7f}, ink, 12);
+        LocalisedWords(button.transform(), std::string("Label/StartMenu_") + names[i], 4.2f, {3.6f, 0.7f}, ink, 12);
         auto& item = button.AddComponent<GameStartMenuClickableItem>();
         item.selectedCircle = &circle.transform();
     }
@@ -135,15 +167,14 @@ ENGINE_SCENE("L000GameStart") {
     auto& card = engine::GameObject::Create("Backdrop", &window.transform());
     Scenes::Templates::AddPicture(card, "startmenu_disclaimer_card", {12, 7}, 100);
     card.AddComponent<engine::BoxCollider2D>().SetSize({19.2f, 10.8f});
-    Words(window.transform(), "免责声明", 6, {10, 0.9f}, ink, 101, {0, 2.5f, 0});
-    Words(window.transform(),
-          "本作品为演示版本，内容与画面均为制作中的样貌，\n与最终发行版本可能不同。故事纯属虚构，如有雷同纯属巧合。", 3.2f,
-          {11, 2.4f}, ink, 101, {0, 0.4f, 0});
+    LocalisedWords(window.transform(), "Label/StartMenu_DisclaimerTitle", 6, {10, 0.9f}, ink, 101, {0, 2.5f, 0});
+    LocalisedWords(window.transform(), "Label/StartMenu_DisclaimerText", 3.2f, {11, 2.4f}, ink, 101, {0, 0.4f, 0})
+        .SetEnableWordWrapping(true);
     auto& confirm = engine::GameObject::Create("ConfirmButton", &window.transform());
     confirm.transform().SetLocalPosition({0, -2.4f, 0});
     Scenes::Templates::AddPicture(confirm, "startmenu_disclaimer_confirm", {3, 0.9f}, 102);
     confirm.AddComponent<engine::BoxCollider2D>().SetSize({3, 0.9f});
-    Words(confirm.transform(), "我知道了", 4, {2.8f, 0.8f}, ink, 103);
+    LocalisedWords(confirm.transform(), "Label/StartMenu_DisclaimerConfirm", 4, {2.8f, 0.8f}, ink, 103);
     auto& confirmItem = confirm.AddComponent<DemoDisclaimerConfirmClickableItem>();
     confirmItem.buttonSprite = &confirm.transform();
 }

@@ -24,6 +24,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/UIInputModule.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -72,7 +73,11 @@ engine::GameObject& TitleButton(engine::Transform& parent, const std::string& na
 MOMENTS_LEVEL_SCENE("L000Title") {
     auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
     // The pointer needs an event system; the title brings its own when the game has none running.
-    if (!engine::EventSystem::current()) engine::GameObject::Create("TitleEventSystem").AddComponent<engine::EventSystem>();
+    if (!engine::EventSystem::current()) {
+        auto& events = engine::GameObject::Create("TitleEventSystem");
+        events.AddComponent<engine::EventSystem>();
+        events.AddComponent<engine::UIInputModule>();
+    }
 
     // ---- the game's name
     auto& title = engine::GameObject::Create("GameTitle");

@@ -1,6 +1,7 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
-// UI event system objects, held by GamePersistentManager, and the achievement system (manager,
+// UI event system objects, held by GamePersistentManager, the focus frame of the keyboard and
+// gamepad selection, the toast (ShowToast's message on screen), the achievement system (manager,
 // sticker unlock queue, notification stack with its notification template), the
 // fidget-toy panel (its system under the UI system object, its panel on the canvas), and the
 // QueryService on the UI system object with its two panels on the canvas: the query panel (a
@@ -19,7 +20,9 @@
 #include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "Codes/Modules/QuerySystem/QueryPanelController.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/SDK/ToastView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +31,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIInputModule.h"
 #include "scenes/Templates/FidgetToys.h"
 #include "engine/ui/UIText.h"
 
@@ -152,7 +156,13 @@ ENGINE_SCENE("_Persistent") {
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());
     uiEventSystem.AddComponent<engine::EventSystem>();
+    // Keys and gamepads move the UI selection, submit and cancel (arrows, W A S D, d-pad, stick;
+    // Enter, Space, south; Escape, east); the focus frame shows where the selection is.
+    uiEventSystem.AddComponent<engine::UIInputModule>();
     uiEventSystem.SetActive(false);
+    engine::GameObject::CreateWith<engine::RectTransform>("UIFocusFrame", &root.transform())
+        .AddComponent<Codes::Modules::UISystem::UIFocusFrame>();
+    engine::GameObject::CreateWith<engine::RectTransform>("Toast", &root.transform()).AddComponent<Codes::SDK::ToastView>();
     auto& achievements = engine::GameObject::Create("AchievementSystem", &root.transform());
     auto& unlockStickers = achievements.AddComponent<Codes::Modules::AchievementSystem::UnlockStickerStack>();
     auto& notifications = achievements.AddComponent<Codes::Modules::AchievementSystem::NotificationStack>();

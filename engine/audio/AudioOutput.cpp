@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace engine::audio {
 
@@ -19,6 +22,26 @@ std::string AudioCall::ToString() const {
 }
 
 // ---- SDL device
+
+bool SdlAudioOutput::SystemDeviceLikely() {
+    namespace fs = std::filesystem;
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("SDL_AUDIODRIVER") || set("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const fs::path dir(runtime);
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return true;
+    }
+    if (fs::is_directory("/dev/snd", ec))
+        for (const auto& entry : fs::directory_iterator("/dev/snd", ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("pcmC", 0) == 0 && !name.empty() && name.back() == 'p') return true;
+        }
+    return false;
+}
 
 SdlAudioOutput::SdlAudioOutput(std::string driver) : driver_(std::move(driver)) {}
 

@@ -60,6 +60,11 @@ public:
     ~SdlAudioOutput() override;
 
     std::string_view Name() const override { return driver_.empty() ? std::string_view("sdl") : std::string_view(driver_); }
+    // Whether the system's driver can be expected to find a device: a driver named by
+    // SDL_AUDIODRIVER, a sound server's socket (PULSE_SERVER, PulseAudio's or PipeWire's in
+    // XDG_RUNTIME_DIR) or a sound card's playback device under /dev/snd. When none is there the
+    // system driver would only fail (and print its own noise), so the engine takes the dummy one.
+    static bool SystemDeviceLikely();
     bool Start(Mixer& mixer, const OutputFormat& wanted, std::string& error) override;
     void Stop() override;
     OutputFormat format() const override { return format_; }

@@ -1,5 +1,7 @@
 #include "engine/audio/BankBuilder.h"
 
+#include "engine/audio/StandInCue.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -444,6 +446,43 @@ BuiltSoundData BankBuilder::Compile(const fs::path& sourceDir) {
     return out;
 }
 
+int BankBuilder::AddStandInCues(BuiltSoundData& data, const std::set<std::string>& musicalEvents) {
+    auto busName = [&data](BusId id) -> std::string {
+        for (const BusInfo& b : data.project.buses)
+            if (b.id == id) return b.name;
+        return {};
+    };
+    int made = 0;
+    for (BankData& bank : data.banks) {
+        for (EventInfo& e : bank.events) {
+            const std::string bus = busName(e.bus);
+            StandInCue::Kind kind = StandInCue::Kind::Cue;
+            if (musicalEvents.count(e.name) || bus == "Music" || e.loop) kind = StandInCue::Kind::MusicLoop;
+            else if (bus == "Voice") kind = StandInCue::Kind::VoiceCue;
+            else if (bus == "UI") kind = StandInCue::Kind::UiCue;
+            for (ActionInfo& a : e.actions) {
+                if (a.type != ActionType::Play) continue;
+                // An action with any recorded case keeps its silent cases silent (meant so).
+                bool recorded = false;
+                for (const PlayCase& c : a.cases) recorded = recorded || !c.clip.empty();
+                if (recorded) continue;
+                for (std::size_t i = 0; i < a.cases.size(); ++i) {
+                    PlayCase& c = a.cases[i];
+                    if (!c.clip.empty()) continue;
+                    const std::string cueName = a.cases.size() > 1 ? e.name + "_" + std::to_string(i + 1) : e.name;
+                    c.clip = std::string(kStandInFolder) + "/" + cueName + ".wav";
+                    BuiltSoundData::Media m;
+                    m.path = c.clip;
+                    m.bytes = StandInCue::Wav(cueName, kind, e.duration);
+                    data.media.push_back(std::move(m));
+                    ++made;
+                }
+            }
+        }
+    }
+    return made;
+}
+
 std::string BankBuilder::InfoXml(const std::vector<BankData>& banks) {
     pugi::xml_document doc;
     auto decl = doc.append_child(pugi::node_declaration);
@@ -506,6 +545,10 @@ void BankBuilder::Write(const BuiltSoundData& data, const fs::path& outDir) {
     for (const auto& m : data.media) {
         const fs::path target = outDir / m.path;
         fs::create_directories(target.parent_path(), ec);
+        if (m.source.empty()) {
+            writeFile(target, m.bytes.data(), m.bytes.size());
+            continue;
+        }
         fs::copy_file(m.source, target, fs::copy_options::overwrite_existing, ec);
         if (ec) Fail(target.string(), "cannot copy " + m.source.string() + ": " + ec.message());
     }

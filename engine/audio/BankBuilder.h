@@ -9,7 +9,9 @@
 //   Init.bnk, <Bank>.bnk, Media/... (the clips, copied), SoundbanksInfo.xml
 // The formats are described in assets/README.md. Every source is checked before any file is
 // written; a fault is a BankSourceError naming the file, the item and what is wrong.
+#include <cstdint>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,8 +29,9 @@ struct BuiltSoundData {
     ProjectData project;
     std::vector<BankData> banks;  // by bank name
     struct Media {
-        std::filesystem::path source;  // the clip in the sources
-        std::string path;              // its path in the output folder ("Media/...")
+        std::filesystem::path source;     // the clip in the sources (empty for a generated one)
+        std::string path;                 // its path in the output folder ("Media/...")
+        std::vector<std::uint8_t> bytes;  // a generated clip's file, written as it is
     };
     std::vector<Media> media;
     std::string infoXml;  // SoundbanksInfo.xml
@@ -40,6 +43,13 @@ public:
     static constexpr const char* kInfoFileName = "SoundbanksInfo.xml";
     static constexpr const char* kBankExtension = ".bnk";
     static constexpr const char* kMediaFolder = "Media";
+    static constexpr const char* kStandInFolder = "Media/StandIn";
+
+    // Gives every play action without any clip a generated stand-in per case (StandInCue.h), written as
+    // "Media/StandIn/<event>.wav" ("<event>_<case>.wav" for the cases of a switch or state):
+    // a quiet loop for the events named in `musicalEvents`, on the "Music" bus or looping, a cue
+    // for the others (the "Voice" and "UI" buses have their own). Returns how many it made.
+    static int AddStandInCues(BuiltSoundData& data, const std::set<std::string>& musicalEvents = {});
 
     // Reads and checks every source.
     static BuiltSoundData Compile(const std::filesystem::path& sourceDir);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -133,6 +134,29 @@ std::shared_ptr<const Clip> ClipDecoder::Decode(const std::filesystem::path& fil
     if (!Resample(clip->samples, sound.info.samplerate, sampleRate, why)) {
         error = "sound clip " + file.string() + ": " + why;
         return nullptr;
+    }
+    return clip;
+}
+
+std::shared_ptr<const Clip> ClipDecoder::FromMono(const std::vector<float>& mono, int sourceRate, int sampleRate,
+                                                  std::string path) {
+    auto clip = std::make_shared<Clip>();
+    clip->path = std::move(path);
+    clip->sampleRate = sampleRate;
+    clip->sourceRate = sourceRate;
+    clip->sourceChannels = 1;
+    if (mono.empty() || sourceRate <= 0 || sampleRate <= 0) return clip;
+    const std::size_t frames = static_cast<std::size_t>(static_cast<double>(mono.size()) * sampleRate / sourceRate);
+    clip->samples.resize(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double at = static_cast<double>(i) * sourceRate / sampleRate;
+        const std::size_t k = static_cast<std::size_t>(at);
+        const double f = at - static_cast<double>(k);
+        const float a = mono[std::min(k, mono.size() - 1)];
+        const float b = mono[std::min(k + 1, mono.size() - 1)];
+        const float v = static_cast<float>(a + (b - a) * f);
+        clip->samples[2 * i] = v;
+        clip->samples[2 * i + 1] = v;
     }
     return clip;
 }

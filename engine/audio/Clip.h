@@ -38,6 +38,10 @@ public:
     // The file's rate, channels and length without decoding it; false (with `error`) when it is
     // not a sound file libsndfile reads.
     static bool ReadInfo(const std::filesystem::path& file, ClipInfo& info, std::string& error);
+    // A clip made from mono samples at `sourceRate` (generated sounds), resampled linearly to
+    // stereo at `sampleRate`; `path` names it in records.
+    static std::shared_ptr<const Clip> FromMono(const std::vector<float>& mono, int sourceRate, int sampleRate,
+                                                std::string path);
 };
 
 }  // namespace engine::audio

@@ -150,9 +150,15 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
         settings = SoundEngineSettings{};
     }
     bankFolder_ = (StreamingAssets::Path() / settings.bankFolder).string();
+    const bool chosenHere = !output;
     if (!output) {
         const std::string& o = settings.output;
-        if (o == "auto") output = std::make_unique<SdlAudioOutput>(engine_.config().headless ? "dummy" : "");
+        if (o == "auto") {
+            const bool system = !engine_.config().headless && SdlAudioOutput::SystemDeviceLikely();
+            if (!engine_.config().headless && !system)
+                Log::Info("No sound device found: the sound is mixed to SDL's silent dummy output");
+            output = std::make_unique<SdlAudioOutput>(system ? "" : "dummy");
+        }
         else if (o == "sdl") output = std::make_unique<SdlAudioOutput>("");
         else if (o == "dummy") output = std::make_unique<SdlAudioOutput>("dummy");
         else if (o == "record") output = std::make_unique<RecordingAudioOutput>();
@@ -170,6 +176,22 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
                 mixer_ = std::make_unique<Mixer>(output_->format().sampleRate, settings.maxVoices);
                 OutputFormat got{output_->format().sampleRate, settings.blockFrames};
                 if (!output_->Start(*mixer_, got, error)) output_.reset();
+            }
+        }
+        if (!output_ && chosenHere && settings.output == "auto" && name != "dummy") {
+            // The system's device would not start: mix to the dummy one, so the game runs as it
+            // does without a sound card.
+            Log::Info("The sound device cannot start (" + error + "): the sound is mixed to SDL's silent dummy output");
+            auto dummy = std::make_unique<SdlAudioOutput>("dummy");
+            OutputFormat wanted{mixer_->sampleRate(), settings.blockFrames};
+            if (dummy->Start(*mixer_, wanted, error)) {
+                output_ = std::move(dummy);
+                if (output_->format().sampleRate != mixer_->sampleRate()) {
+                    output_->Stop();
+                    mixer_ = std::make_unique<Mixer>(output_->format().sampleRate, settings.maxVoices);
+                    OutputFormat got{output_->format().sampleRate, settings.blockFrames};
+                    if (!output_->Start(*mixer_, got, error)) output_.reset();
+                }
             }
         }
         if (!output_) {
@@ -225,6 +247,9 @@ void SoundEngine::Terminate() {
     if (!initialized_) return;
     Record("Terminate", {}, "");
     instances_.clear();
+    if (mixer_)
+        for (auto& [handle, c] : clipVoices_) mixer_->StopVoice(c.slot);
+    clipVoices_.clear();
     callbacks_.clear();
     auto loads = std::move(asyncLoads_);
     asyncLoads_.clear();
@@ -810,6 +835,18 @@ void SoundEngine::Update() {
         for (auto& [id, p] : emitter->parameters) advance(p);
     lastUpdateTime_ = now;
 
+    for (auto it = clipVoices_.begin(); it != clipVoices_.end();) {
+        ClipVoice& c = it->second;
+        const double step = take(c.clock);
+        if (!c.paused) c.played += step;
+        if (!c.loop && c.played + kTolerance >= c.clip->seconds()) {
+            if (mixer_) mixer_->StopVoice(c.slot);
+            it = clipVoices_.erase(it);
+            continue;
+        }
+        ++it;
+    }
+
     for (auto& [id, entry] : instances_) {
         Instance& instance = *entry;
         const double step = take(instance.clock);
@@ -1042,8 +1079,56 @@ float SoundEngine::InstanceGain(const Instance& instance) const {
     return gain * heard;
 }
 
+// ---- clips apart from events
+
+BusId SoundEngine::FindBus(std::string_view name) const {
+    for (const BusInfo& b : project_.buses)
+        if (b.name == name) return b.id;
+    return 0;
+}
+
+int SoundEngine::PlayClip(std::shared_ptr<const Clip> clip, BusId bus, float volume, bool loop) {
+    int handle = 0;
+    if (initialized_ && mixer_ && clip && clip->frames() > 0) {
+        const float v = std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
+        const int slot = mixer_->StartVoice(clip, v * BusGain(bus), loop);
+        if (slot >= 0) {
+            handle = nextClipHandle_++;
+            clipVoices_[handle] = ClipVoice{slot, clip, bus, v, loop, false, 0.0, engine_.time().unscaledTime};
+            mixer_->Commit();
+        }
+    }
+    Record("PlayClip", {clip ? clip->path : std::string("null"), std::to_string(bus), Number(volume), loop ? "loop" : "once"},
+           std::to_string(handle));
+    return handle;
+}
+
+void SoundEngine::SetClipState(int handle, float volume, bool paused) {
+    auto it = clipVoices_.find(handle);
+    if (it == clipVoices_.end() || !mixer_) return;
+    ClipVoice& c = it->second;
+    const float v = std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
+    if (c.volume == v && c.paused == paused) return;
+    c.volume = v;
+    c.paused = paused;
+    mixer_->SetVoice(c.slot, c.volume * BusGain(c.bus), c.paused);
+    mixer_->Commit();
+}
+
+void SoundEngine::StopClip(int handle) {
+    auto it = clipVoices_.find(handle);
+    if (it == clipVoices_.end()) return;
+    if (mixer_) {
+        mixer_->StopVoice(it->second.slot);
+        mixer_->Commit();
+    }
+    clipVoices_.erase(it);
+    Record("StopClip", {std::to_string(handle)}, "");
+}
+
 void SoundEngine::RefreshGains() {
     if (!mixer_) return;
+    for (auto& [handle, c] : clipVoices_) mixer_->SetVoice(c.slot, c.volume * BusGain(c.bus), c.paused);
     for (auto& [id, instance] : instances_) {
         if (instance->ended) continue;
         instance->gain = InstanceGain(*instance);

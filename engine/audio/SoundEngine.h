@@ -159,6 +159,19 @@ public:
     // Drops the callback of an instance (it keeps playing).
     void CancelCallback(PlayingId id);
 
+    // ---- clips played apart from events (AudioSource)
+    // Starts a decoded clip (at the mixer's rate) on a bus (0: the master bus) at `volume` times
+    // the bus chain's volume; a handle above 0, or 0 when nothing plays (not initialised, no
+    // clip, every voice in use). A clip that does not loop ends by itself after its length of
+    // unplayed-paused time; its handle then reads as not playing.
+    int PlayClip(std::shared_ptr<const Clip> clip, BusId bus, float volume, bool loop);
+    void SetClipState(int handle, float volume, bool paused);
+    void StopClip(int handle);
+    bool IsClipPlaying(int handle) const { return clipVoices_.count(handle) != 0; }
+    int playingClipCount() const { return static_cast<int>(clipVoices_.size()); }
+    // The bus of that name in the loaded project, 0 (the master bus) when there is none.
+    BusId FindBus(std::string_view name) const;
+
     // ---- game parameters, switches, states
     // On the emitter, or globally when it is null; reaches the value over interpolationMs.
     Result SetRtpcValue(ParameterId id, float value, GameObject* emitter = nullptr, int interpolationMs = 0,
@@ -279,6 +292,18 @@ private:
     std::vector<PendingCallback> callbacks_;
     double lastUpdateTime_ = 0;
     bool voiceLimitWarned_ = false;
+    struct ClipVoice {
+        int slot = -1;
+        std::shared_ptr<const Clip> clip;
+        BusId bus = 0;
+        float volume = 1;
+        bool loop = false;
+        bool paused = false;
+        double played = 0;  // seconds played (unscaled, not while paused or suspended)
+        double clock = 0;
+    };
+    std::map<int, ClipVoice> clipVoices_;
+    int nextClipHandle_ = 1;
     std::vector<int> hooks_;
 };
 

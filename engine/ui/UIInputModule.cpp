@@ -17,10 +17,16 @@ std::shared_ptr<InputActionAsset> UIInputModule::CreateDefaultActions() {
         .With("down", "<Keyboard>/downArrow")
         .With("left", "<Keyboard>/leftArrow")
         .With("right", "<Keyboard>/rightArrow");
+    navigate.AddCompositeBinding("2DVector")
+        .With("up", "<Keyboard>/w")
+        .With("down", "<Keyboard>/s")
+        .With("left", "<Keyboard>/a")
+        .With("right", "<Keyboard>/d");
     navigate.AddBinding("<Gamepad>/dpad");
     navigate.AddBinding("<Gamepad>/leftStick");
     auto& submit = map.AddAction("Submit", InputActionType::Button);
     submit.AddBinding("<Keyboard>/enter");
+    submit.AddBinding("<Keyboard>/space");
     submit.AddBinding("<Gamepad>/buttonSouth");
     auto& cancel = map.AddAction("Cancel", InputActionType::Button);
     cancel.AddBinding("<Keyboard>/escape");

@@ -1,11 +1,11 @@
 #pragma once
 // Navigation of the UI selection from input actions. On the event system's object, while that
 // event system is the current one and sends navigation events:
-//   - "Navigate" (a 2D value; by default the arrow keys, a gamepad's d-pad and left stick) sends
+//   - "Navigate" (a 2D value; by default the arrow keys, W A S D, a gamepad's d-pad and left stick) sends
 //     a move to the selected object in the stronger axis's direction, again after
 //     moveRepeatDelay seconds while held and then every moveRepeatRate seconds (unscaled time);
 //     with nothing selected, the first move selects the event system's firstSelectedGameObject;
-//   - "Submit" (Enter, gamepad south) and "Cancel" (Escape, gamepad east) send submit and
+//   - "Submit" (Enter, Space, gamepad south) and "Cancel" (Escape, gamepad east) send submit and
 //     cancel to the selected object when performed.
 // The module owns its actions (an independent "UI" map) unless SetActions gives others; it
 // enables them while enabled. Moves are sent in its Update, submit and cancel in the input

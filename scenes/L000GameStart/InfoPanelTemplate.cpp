@@ -2,9 +2,10 @@
 // publishing line, the age-appropriate tips button and the user-agreement toggle along the
 // bottom, and the two tip panels over the whole screen. The tip panels ignore the info panel's
 // fade, so the user-agreement tips show from their first frame while the info panel itself is
-// still hidden.
+// still hidden. Every text is a localisation term.
 #include "Codes/Levels/L000GameStart/GameStartInfoPanelController.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
+#include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,8 @@ engine::GameObject& Fill(const char* name, engine::Transform& parent) {
     return UiObject(name, parent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
 }
 
-engine::UIText& Label(engine::Transform& parent, const std::string& text, float size, const engine::Color& color,
+// A label showing a term's translation (again at every change of language).
+engine::UIText& Label(engine::Transform& parent, const std::string& term, float size, const engine::Color& color,
                       engine::HorizontalAlignment h = engine::HorizontalAlignment::Center) {
     auto& go = Fill("Text", parent);
     auto& label = go.AddComponent<engine::UIText>();
@@ -46,26 +48,26 @@ engine::UIText& Label(engine::Transform& parent, const std::string& text, float 
     label.SetFontSize(size);
     label.SetColor(color);
     label.SetAlignment(h, engine::VerticalAlignment::Middle);
-    label.SetText(text);
+    go.AddComponent<Codes::Modules::Localization::LocTextMeshElement>().SetTerm(term);
     return label;
 }
 
 engine::Button& TextButton(const char* name, engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position,
-                           engine::Vector2 size, const std::string& text, const engine::Color& color) {
+                           engine::Vector2 size, const std::string& term, const engine::Color& color) {
     auto& go = UiObject(name, parent, anchor, anchor, position, size);
     auto& image = go.AddComponent<engine::Image>();
     image.SetColor(color);
     auto& button = go.AddComponent<engine::Button>();
     button.targetGraphic = &image;
     go.AddComponent<CommonButtonClickAnimation>();
-    Label(go.transform(), text, 30, engine::Color::white());
+    Label(go.transform(), term, 30, engine::Color::white());
     return button;
 }
 
 // A tip panel over the whole screen: a dimmed backdrop that catches the pointer, and a card with
 // a title, the text in a scroll view and the buttons.
 template <class TPanel>
-TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string& title, const std::string& body) {
+TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string& titleTerm, const std::string& bodyTerm) {
     auto& root = Fill(name, parent);
     auto& group = root.AddComponent<engine::CanvasGroup>();
     group.ignoreParentGroups = true;
@@ -76,7 +78,7 @@ TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string
     auto& card = UiObject("Content", root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 680});
     card.AddComponent<engine::Image>().SetColor(engine::Color(0.98f, 0.96f, 0.9f, 1));
     auto& heading = UiObject("Title", card.transform(), {0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 70});
-    Label(heading.transform(), title, 42, engine::Color(0.2f, 0.16f, 0.12f, 1));
+    Label(heading.transform(), titleTerm, 42, engine::Color(0.2f, 0.16f, 0.12f, 1));
 
     auto& scrollObject = UiObject("ScrollView", card.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {980, 400});
     scrollObject.AddComponent<engine::Image>().SetColor(engine::Color(1, 1, 1, 1));
@@ -86,8 +88,9 @@ TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string
     viewport.AddComponent<engine::RectMask2D>();
     auto& content = UiObject("Content", viewport.transform(), {0, 1}, {1, 1}, {0, 0}, {0, 620});
     RectOf(content).SetPivot({0.5f, 1});
-    auto& text = Label(content.transform(), body, 28, engine::Color(0.25f, 0.22f, 0.2f, 1), engine::HorizontalAlignment::Left);
+    auto& text = Label(content.transform(), bodyTerm, 28, engine::Color(0.25f, 0.22f, 0.2f, 1), engine::HorizontalAlignment::Left);
     text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    text.SetEnableWordWrapping(true);
     scroll.content = &RectOf(content);
     scroll.viewport = &RectOf(viewport);
     panel.scrollView = &scroll;
@@ -109,9 +112,9 @@ void BuildInfoPanel(engine::GameObject& templateRoot) {
     auto& t = root.transform();
 
     auto& isbn = UiObject("IsbnText", t, {0.5f, 0}, {0.5f, 0}, {0, 40}, {1400, 40});
-    Label(isbn.transform(), "出版物号 ISBN 000-0-0000-0000-0    著作权人 片刻人生制作组", 22, engine::Color(0.35f, 0.32f, 0.3f, 1));
+    Label(isbn.transform(), "Label/StartMenu_Isbn", 22, engine::Color(0.35f, 0.32f, 0.3f, 1));
 
-    info.ageAppropriateButton = &TextButton("AgeAppropriateButton", t, {0, 0}, {150, 100}, {220, 70}, "适龄提示 8+",
+    info.ageAppropriateButton = &TextButton("AgeAppropriateButton", t, {0, 0}, {150, 100}, {220, 70}, "Label/StartMenu_AgeButton",
                                             engine::Color(0.36f, 0.62f, 0.42f, 1));
 
     auto& toggleObject = UiObject("UserAgreementToggle", t, {1, 0}, {1, 0}, {-330, 100}, {600, 60});
@@ -123,7 +126,7 @@ void BuildInfoPanel(engine::GameObject& templateRoot) {
     checkImage.SetColor(engine::Color(0.2f, 0.55f, 0.3f, 1));
     checkImage.SetRaycastTarget(false);
     auto& toggleLabel = UiObject("Label", toggleObject.transform(), {0, 0}, {1, 1}, {40, 0}, {-80, 0});
-    Label(toggleLabel.transform(), "我已阅读并同意《用户协议》", 26, engine::Color(0.25f, 0.22f, 0.2f, 1),
+    Label(toggleLabel.transform(), "Label/StartMenu_AgreementToggle", 26, engine::Color(0.25f, 0.22f, 0.2f, 1),
           engine::HorizontalAlignment::Left);
     auto& toggle = toggleObject.AddComponent<engine::Toggle>();
     toggle.targetGraphic = &boxImage;
@@ -131,26 +134,26 @@ void BuildInfoPanel(engine::GameObject& templateRoot) {
     toggle.toggleTransition = engine::Toggle::ToggleTransition::None;
     toggle.SetIsOnWithoutNotify(false);
     info.userAgreementToggle = &toggle;
+    for (engine::GameObject* rowItem : {&toggle.gameObject(), &info.ageAppropriateButton->gameObject()})
+        rowItem->AddComponent<InfoRowFocusReturn>();
 
     auto& age = TipsPanel<AgeAppropriateTipsPanelController>(
-        "AgeAppropriateTips", t, "适龄提示",
-        "本游戏适合 8 岁及以上的玩家。\n游戏讲述一个人一生中的片刻，没有暴力与恐怖内容。\n"
-        "请合理安排游戏时间，注意休息。");
+        "AgeAppropriateTips", t, "Label/StartMenu_AgeTipsTitle", "Label/StartMenu_AgeTipsText");
     age.contantTransform = age.transform().Find("Content");
-    age.buttonConfirm = &TextButton("Confirm", *age.contantTransform, {0.5f, 0}, {0, 80}, {260, 76}, "确定",
+    age.buttonConfirm = &TextButton("Confirm", *age.contantTransform, {0.5f, 0}, {0, 80}, {260, 76}, "Label/StartMenu_TipsConfirm",
                                     engine::Color(0.36f, 0.62f, 0.42f, 1));
+    age.buttonConfirm->gameObject().AddComponent<TipsPanelCancel>().panel = &age;
     info.ageAppropriateTipsTransition = &age.transform();
 
     auto& agreement = TipsPanel<UserAgreementTipsPanelController>(
-        "UserAgreementTips", t, "用户协议与隐私政策",
-        "欢迎来到《片刻人生》。\n开始之前，请阅读用户协议与隐私政策。\n"
-        "只有在您勾选“我已阅读并同意《用户协议》”之后，游戏才会记录您的同意，\n"
-        "并开始新的游戏或打开关卡选择。\n拒绝将退出游戏。");
+        "UserAgreementTips", t, "Label/StartMenu_AgreementTitle", "Label/StartMenu_AgreementText");
     agreement.contentTransform = agreement.transform().Find("Content");
-    agreement.buttonConfirm = &TextButton("Confirm", *agreement.contentTransform, {0.5f, 0}, {-160, 80}, {260, 76}, "确定",
+    agreement.buttonConfirm = &TextButton("Confirm", *agreement.contentTransform, {0.5f, 0}, {-160, 80}, {260, 76}, "Label/StartMenu_TipsConfirm",
                                           engine::Color(0.36f, 0.62f, 0.42f, 1));
-    agreement.buttonRejection = &TextButton("Reject", *agreement.contentTransform, {0.5f, 0}, {160, 80}, {260, 76}, "拒绝",
+    agreement.buttonRejection = &TextButton("Reject", *agreement.contentTransform, {0.5f, 0}, {160, 80}, {260, 76}, "Label/StartMenu_TipsReject",
                                             engine::Color(0.7f, 0.35f, 0.32f, 1));
+    for (engine::Button* button : {agreement.buttonConfirm.get(), agreement.buttonRejection.get()})
+        button->gameObject().AddComponent<TipsPanelCancel>().panel = &agreement;
     info.userAgreementTipsTransition = &agreement.transform();
 }
 

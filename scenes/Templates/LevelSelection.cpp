@@ -1,6 +1,6 @@
 // The level selection's template, "LevelChoosePanel.prefab" under
 // "Assets/_BuildSource/UIPrefabs/LevelSelection/Prefabs/": a full-screen panel with its UI input;
-// the return and reset buttons along the top; the grid (a recycling list of rows of three cells,
+// the return and reset buttons along the top left; the grid (a recycling list of rows of three cells,
 // each cell with its number, its selection circle and three achievement markers) on the left; the
 // selected level's description (title, four sticker places, enter button) on the right. Clicks:
 // a cell selects its level (OnItemClick), the enter button enters it (DoEnterLevelClick), the
@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIText.h"
@@ -96,50 +97,55 @@ void BuildRow(engine::GameObject& root) {
 void BuildLevelChoosePanel(engine::GameObject& root) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto& input = root.AddComponent<Codes::Modules::InputSystem::UIInput>();
-    Picture("Backdrop", root.transform(), {0, 0}, {1600, 900}, "levelselect_bg");
+    // Laid out on the 1280 x 720 canvas: an opaque dimmer for any window shape, the backdrop over
+    // the whole canvas, the buttons in its top-left corner, the grid on the left half and the
+    // description on the right half, all inside the screen.
+    Child("Dimmer", root.transform(), {0, 0}, {4000, 2000}).AddComponent<engine::Image>().SetColor(engine::Color(0.16f, 0.14f, 0.13f, 1));
+    Picture("Backdrop", root.transform(), {0, 0}, {1280, 720}, "levelselect_bg");
 
-    auto& back = Picture("Return", root.transform(), {-650, 380}, {160, 70}, "levelselect_return").gameObject();
+    auto& back = Picture("Return", root.transform(), {-540, 315}, {150, 60}, "levelselect_return").gameObject();
     auto& backItem = back.AddComponent<UI::LevelChooseClickableItem>();
-    backItem.selectedCircle = &Circle(back.transform(), {0, 0}, {180, 90});
+    backItem.selectedCircle = &Circle(back.transform(), {0, 0}, {170, 80});
     backItem.type = UI::ESelectedStates::Return;
     // Its click is bound below, once the panel exists.
 
-    auto& reset = Picture("Reset", root.transform(), {-450, 380}, {160, 70}, "levelselect_reset").gameObject();
-    auto& bar = Child("PressProcessBar", reset.transform(), {0, -45}, {160, 8});
+    auto& reset = Picture("Reset", root.transform(), {-370, 315}, {150, 60}, "levelselect_reset").gameObject();
+    auto& bar = Child("PressProcessBar", reset.transform(), {0, -38}, {150, 8});
     Rect(bar).SetAnchorMin({0, 0.5f});
     Rect(bar).SetAnchorMax({1, 0.5f});
     auto& barImage = bar.AddComponent<engine::Image>();
     barImage.SetColor(engine::Color(0.44f, 0.59f, 0.67f, 1));
     auto& resetItem = reset.AddComponent<UI::LevelChooseResetLevelItem>();
-    resetItem.selectedCircle = &Circle(reset.transform(), {0, 0}, {180, 90});
+    resetItem.selectedCircle = &Circle(reset.transform(), {0, 0}, {170, 80});
     resetItem.pressProcessBar = &barImage;
     resetItem.maxTimeToReset = 2.0f;
     resetItem.rightMax = 600.0f;
 
-    auto& context = Child("Context", root.transform(), {0, -40}, {1500, 760});
+    auto& context = Child("Context", root.transform(), {0, -35}, {1240, 600});
     auto& contextGroup = context.AddComponent<engine::CanvasGroup>();
 
-    auto& list = Child("LevelList", context.transform(), {-350, 0}, {640, 700});
+    auto& list = Child("LevelList", context.transform(), {-310, 0}, {600, 590});
+    list.AddComponent<engine::RectMask2D>();  // rows scrolled out of the list are not drawn over the screen's edge
     auto& scroll = list.AddComponent<engine::ScrollRect>();
-    auto& content = Child("Content", list.transform(), {0, 0}, {640, 0});
+    auto& content = Child("Content", list.transform(), {0, 0}, {600, 0});
     scroll.content = &Rect(content);
     scroll.horizontal = false;
     auto& recycling = list.AddComponent<engine::RecyclingScrollList>();
     recycling.spacing = 10.0f;
     list.AddComponent<UI::LevelChooseScrollerItem>();
 
-    auto& descriptionObject = Child("LevelDescription", context.transform(), {420, 0}, {600, 700});
+    auto& descriptionObject = Child("LevelDescription", context.transform(), {320, 0}, {560, 590});
     auto& descriptionGroup = descriptionObject.AddComponent<engine::CanvasGroup>();
     auto& description = descriptionObject.AddComponent<UI::LevelDescriptionItem>();
     description.canvasGroup = &descriptionGroup;
-    auto& titleObject = Child("Title", descriptionObject.transform(), {0, 280}, {560, 80});
+    auto& titleObject = Child("Title", descriptionObject.transform(), {0, 230}, {540, 80});
     description.title = &titleObject.AddComponent<engine::UIText>();
     titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& stickers = Child("Stickers", descriptionObject.transform(), {0, 40}, {560, 300});
+    auto& stickers = Child("Stickers", descriptionObject.transform(), {0, 30}, {540, 260});
     description.stickerRoot = &stickers.transform();
     for (int i = 0; i < 4; ++i)
-        Picture("Sticker", stickers.transform(), {-210.0f + 140.0f * static_cast<float>(i), 0}, {120, 120}, "levelselect_sticker");
-    auto& enter = Picture("Enter", descriptionObject.transform(), {0, -280}, {220, 80}, "levelselect_enter").gameObject();
+        Picture("Sticker", stickers.transform(), {-195.0f + 130.0f * static_cast<float>(i), 0}, {110, 110}, "levelselect_sticker");
+    auto& enter = Picture("Enter", descriptionObject.transform(), {0, -230}, {220, 80}, "levelselect_enter").gameObject();
     description.enterButton = &enter.transform();
     description.selectedCircle = &Circle(enter.transform(), {0, 0}, {240, 100});
     description.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();

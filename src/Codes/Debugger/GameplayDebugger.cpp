@@ -111,7 +111,9 @@ std::string MemoryMbText() {
 
 // The game's resident memory (its pages in RAM), from /proc/self/statm; -1 when unreadable.
 long long ResidentMb() {
-    std::ifstream in("/proc/self/statm");
+    std::string text, why;
+    if (!engine::FileRead::Whole("/proc/self/statm", 4096, text, why)) return -1;
+    std::istringstream in(text);
     long long total = 0, resident = 0;
     if (!(in >> total >> resident)) return -1;
     const long page = sysconf(_SC_PAGE_SIZE);

@@ -76,6 +76,7 @@ void GameSettingManager::ResetForTests() {
     subscribers_.clear();
     initialized_ = false;
     launchDebugMode_ = EDebugMode::Simplified;
+    launchScreenMode_ = -1;
 }
 
 GameSettingManager::EDebugMode GameSettingManager::CurrentDebugMode() {
@@ -91,7 +92,11 @@ const std::any* GameSettingManager::GetValue(Catalog catalog) {
 
 float GameSettingManager::GetVolume() { return StoredVolume(GameConst::SettingVolumeKey); }
 float GameSettingManager::GetSoundEffect() { return StoredVolume(GameConst::SettingSoundEffectKey); }
-int GameSettingManager::GetFullscreen() { return PlayerPrefsUtility::GetInt(GameConst::SettingFullscreenKey, 1); }
+int GameSettingManager::GetFullscreen() {
+    // Only the player's choice is ever stored: reading a store without one writes nothing.
+    if (!engine::SettingsStore::Current().HasKey(GameConst::SettingFullscreenKey)) return 1;
+    return PlayerPrefsUtility::GetInt(GameConst::SettingFullscreenKey, 1);
+}
 
 std::string GameSettingManager::GetResolution() {
     if (engine::SettingsStore::Current().HasKey(GameConst::SettingResolutionKey)) {
@@ -285,7 +290,8 @@ void GameSettingManager::Init() {
     std::map<Catalog, std::any> values;
     values.emplace(Catalog::Volume, GetVolume());
     values.emplace(Catalog::SoundEffect, GetSoundEffect());
-    values.emplace(Catalog::Fullscreen, GetFullscreen());
+    // A launch that asked for a screen mode plays in it; the stored choice waits for the next run.
+    values.emplace(Catalog::Fullscreen, launchScreenMode_ >= 0 ? launchScreenMode_ : GetFullscreen());
     values.emplace(Catalog::Resolution, GetResolution());
     // Simplified at every start, unless the launch asked for another mode.
     values.emplace(Catalog::DebugMode, launchDebugMode_);

@@ -7,6 +7,12 @@
 // screen changes settings with SetValue, which stores the value, saves it and tells the kind's
 // subscribers.
 //
+// The full-screen value is the player's choice: a store without one reads 1 without writing it,
+// and only SetValue (the settings screen) saves it. A launch that asks for a mode (`--window`,
+// `--fullscreen`; SetLaunchScreenMode) plays that run in it: Init then neither applies nor saves
+// the stored choice, and the run's Fullscreen value is the launch's mode, so the settings screen
+// shows the mode the run is in; a choice made in it is saved and applied as always.
+//
 // The debug mode is not a stored value: it is Simplified at every start (the hidden debug button
 // bar), unless the launch asks for another mode (`--debug-mode off|full`).
 //
@@ -47,6 +53,10 @@ public:
 
     // Loads and applies the settings; later calls do nothing.
     static void Init();
+    // The screen mode the launch's flags asked for (1 full screen, 0 windowed; -1 none, the
+    // default).
+    static void SetLaunchScreenMode(int fullscreen) { launchScreenMode_ = fullscreen; }
+    static int launchScreenMode() { return launchScreenMode_; }
     // Stores the value (and, for Volume, SoundEffect, Fullscreen and Resolution, writes and saves
     // it; a Fullscreen value also sets the screen mode, 1 full screen, else windowed), then calls
     // the catalog's subscribers with it. A value of the wrong type for a stored
@@ -99,6 +109,7 @@ private:
     static inline std::map<Catalog, std::vector<Listener>> subscribers_;
     static inline bool initialized_ = false;
     static inline EDebugMode launchDebugMode_ = EDebugMode::Simplified;
+    static inline int launchScreenMode_ = -1;
 };
 
 ENGINE_ENUM_NAMES(GameSettingManager::Catalog, "Volume", "SoundEffect", "Fullscreen", "Resolution", "Language",

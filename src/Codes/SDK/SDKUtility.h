@@ -1,6 +1,6 @@
 #pragma once
-// SDKUtility: a short on-screen message. This platform has no toasts: the text is logged at the
-// Information level and nothing is shown.
+// SDKUtility: a short on-screen message. The text is logged at the Information level and shown
+// by the live ToastView (the persistent scene's) for its time; without one it is only logged.
 #include <string_view>
 
 namespace Codes::SDK {

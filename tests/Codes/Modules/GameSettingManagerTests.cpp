@@ -132,13 +132,39 @@ TEST_F(GameSettingManagerTest, InitAppliesTheSavedFullScreenModeAndSetValueSwitc
         GameSettingManager::Init();
         EXPECT_EQ(engine::Screen::fullScreen(), c.full);
         EXPECT_EQ(engine::Screen::width(), 1280) << "the size is kept";
-        EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey, -1), c.saved >= 0 ? c.saved : 1)
-            << "the saved choice is not rewritten from the window";
+        EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey, -1), c.saved)
+            << "the saved choice is not rewritten from the window, and no choice is not saved as one";
     }
     GameSettingManager::SetValue(Catalog::Fullscreen, 1);
     EXPECT_TRUE(engine::Screen::fullScreen());
     GameSettingManager::SetValue(Catalog::Fullscreen, 0);
     EXPECT_FALSE(engine::Screen::fullScreen());
+}
+
+// A launch that asks for a mode (--window, --fullscreen) plays that run in it: the stored choice
+// is neither applied nor rewritten, the run's value is the launch's mode (what the settings
+// screen shows), and a choice made in the run is saved as the player's.
+TEST_F(GameSettingManagerTest, ALaunchModeHoldsForItsRunAndIsNotSavedAsTheChoice) {
+    struct Case {
+        int launch;  // 1 --fullscreen, 0 --window
+        int saved;   // -1: nothing saved
+    };
+    for (const Case& c : {Case{0, 1}, Case{0, -1}, Case{1, 0}, Case{1, -1}}) {
+        SCOPED_TRACE(std::to_string(c.launch) + " over " + std::to_string(c.saved));
+        GameSettingManager::ResetForTests();
+        Store().DeleteAll();
+        if (c.saved >= 0) Store().SetInt(GameConst::SettingFullscreenKey, c.saved);
+        engine::Screen::SetResolution(1280, 720, c.launch == 1);
+        GameSettingManager::SetLaunchScreenMode(c.launch);
+        GameSettingManager::Init();
+        EXPECT_EQ(engine::Screen::fullScreen(), c.launch == 1) << "the run plays in the launch's mode";
+        EXPECT_EQ(std::any_cast<int>(*GameSettingManager::GetValue(Catalog::Fullscreen)), c.launch);
+        EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey, -1), c.saved) << "the stored choice stays as it was";
+    }
+    GameSettingManager::SetValue(Catalog::Fullscreen, 1);
+    EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey, -1), 1) << "the player's choice is saved";
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    GameSettingManager::ResetForTests();
 }
 
 TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrder) {

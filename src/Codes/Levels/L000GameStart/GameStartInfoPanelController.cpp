@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
 namespace Codes::Levels::L000GameStart {
@@ -38,9 +39,25 @@ void TipsPanelBase::OpenPanel() {
         engine::tween::Scale(*content, 1.0f, 0.5f).SetEase(engine::Ease::OutCubic).SetUnscaled();
     }
     if (group) engine::tween::Fade(*group, 1.0f, 0.3f).SetEase(engine::Ease::OutCubic).SetUnscaled();
+    // Keys and gamepads start on the confirm button.
+    if (auto* confirm = buttonConfirm.get())
+        if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(&confirm->gameObject());
+}
+
+void InfoRowFocusReturn::OnMove(engine::AxisEventData& eventData) {
+    if (eventData.moveDir != engine::MoveDirection::Up) return;
+    if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+}
+
+void TipsPanelCancel::OnCancel(engine::BaseEventData&) {
+    if (auto* tips = panel.get()) tips->ClosePanel();
 }
 
 void TipsPanelBase::ClosePanel() {
+    // The focus leaves with the panel.
+    if (engine::EventSystem* events = engine::EventSystem::current())
+        if (engine::GameObject* selected = events->currentSelectedGameObject())
+            if (selected->transform().IsChildOf(transform())) events->SetSelectedGameObject(nullptr);
     if (switchAction_) switchAction_(false);
     engine::Transform* content = ContentTransform();
     engine::CanvasGroup* group = canvasGroup.get();

@@ -14,10 +14,14 @@
 // A tip panel opens (object on, switch action true, scroll view back to its start, scale 0.8 ->
 // 1 in 0.5 s and alpha 0 -> 1 in 0.3 s, OutCubic, unscaled) and closes (switch action false,
 // scale -> 0.6 and alpha -> 0 in 0.2 s, OutCubic, unscaled, then object off). Opening during a
-// close kills the close, so the panel stays.
+// close kills the close, so the panel stays. An opening selects the confirm button, so keys and
+// gamepads start there (the UI navigation reaches the other buttons); a close gives up the
+// selection when it lies inside the panel. TipsPanelCancel on a panel's buttons closes it on the
+// UI cancel (Escape, gamepad east).
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -50,6 +54,22 @@ public:
 protected:
     virtual engine::Transform* ContentTransform() const = 0;
     TipsSwitchAction switchAction_;
+};
+
+// The UI cancel on a tip panel's button closes the panel.
+class TipsPanelCancel : public engine::Component, public engine::ICancelHandler {
+public:
+    ENGINE_TYPE_NAME(TipsPanelCancel)
+    engine::Ref<TipsPanelBase> panel;
+    void OnCancel(engine::BaseEventData& eventData) override;
+};
+
+// On the info panel's row (age tips button, agreement tick box): the UI navigation's Up gives the
+// focus back to the menu (nothing selected, so the menu's own keys act again).
+class InfoRowFocusReturn : public engine::Component, public engine::IMoveHandler {
+public:
+    ENGINE_TYPE_NAME(InfoRowFocusReturn)
+    void OnMove(engine::AxisEventData& eventData) override;
 };
 
 class UserAgreementTipsPanelController : public TipsPanelBase {

@@ -14,7 +14,12 @@
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/app/Application.h"
+#include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Toggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tweens.h"
@@ -104,8 +109,30 @@ void GameStartMenuManager::SelectIndex(int index) {
     model()->selectedButton.SetValue(static_cast<EGameStartMenuButton>(currentIndex_));
 }
 
+int GameStartMenuManager::CurrentFrame() { return engine::Time::frameCount(); }
+
+bool GameStartMenuManager::IsInfoRowFocused() const {
+    engine::Selectable* focus = Modules::UISystem::UIFocusFrame::CurrentFocus();
+    return focus && infoPanel_ && focus->transform().IsChildOf(infoPanel_->transform());
+}
+
+void GameStartMenuManager::FocusInfoRow() {
+    GameStartInfoPanelController* panel = infoPanel_.get();
+    engine::Toggle* toggle = panel ? panel->userAgreementToggle.get() : nullptr;
+    engine::CanvasGroup* group = infoPanelCanvasGroup_.get();
+    // Only a shown info panel takes the focus.
+    if (!toggle || !toggle->isActiveAndEnabled() || (group && group->alpha < 0.5f)) return;
+    if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(&toggle->gameObject());
+}
+
 void GameStartMenuManager::OnStartPerformUp(bool isPressed) {
     if (!isPressed || !isMenuInputEnabled_) return;
+    if (IsInfoRowFocused()) {
+        // Back from the info panel's row to the menu's selected button.
+        if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+        return;
+    }
+    if (Modules::UISystem::UIFocusFrame::CurrentFocus()) return;
     int found = currentIndex_;
     for (int i = currentIndex_ - 1; i >= 0; --i)
         if (ActiveButtonAt(i)) {
@@ -117,17 +144,41 @@ void GameStartMenuManager::OnStartPerformUp(bool isPressed) {
 
 void GameStartMenuManager::OnStartPerformDown(bool isPressed) {
     if (!isPressed || !isMenuInputEnabled_) return;
-    int found = currentIndex_;
+    // While a UI selectable holds the focus, the UI navigation moves it.
+    if (Modules::UISystem::UIFocusFrame::CurrentFocus()) return;
+    int found = -1;
     for (int i = currentIndex_ + 1; i < buttonCount_; ++i)
         if (ActiveButtonAt(i)) {
             found = i;
             break;
         }
+    if (found < 0) {
+        // Below the last button: the info panel's row (the agreement tick box, the age tips).
+        if (isDisclaimerClosed()) FocusInfoRow();
+        return;
+    }
     SelectIndex(found);
+}
+
+bool GameStartMenuManager::isDisclaimerClosed() {
+    GameStartMenuModel* m = model();
+    return !m || m->isDisclaimerClosed.Value();
 }
 
 void GameStartMenuManager::OnStartPerformInteraction(bool isPressed) {
     if (!isPressed || !isMenuInputEnabled_) return;
+    // The press that closed a tip panel is that panel's; a focused UI selectable takes the
+    // submit itself.
+    if (engine::Time::frameCount() == tipsClosedFrame_) return;
+    if (Modules::UISystem::UIFocusFrame::CurrentFocus()) return;
+    if (!isDisclaimerClosed()) {
+        // The disclaimer covers the menu: the confirm key confirms it.
+        for (auto* confirm : engine::FindObjectsOfType<DemoDisclaimerConfirmClickableItem>(false)) {
+            confirm->ConfirmDisclaimer();
+            return;
+        }
+        return;
+    }
     engine::Transform* child = buttonList ? buttonList->GetChild(currentIndex_) : nullptr;
     if (!child) return;
     if (auto* item = child->gameObject().GetComponent<GameStartMenuClickableItem>()) item->PressItem();

@@ -1,7 +1,10 @@
 #pragma once
 // GameStartMenuManager: runs the start menu. It owns the button list (children in the order of
 // EGameStartMenuButton), hides the wish-list and exit buttons, moves the selection with Up and
-// Down (no wrap-around), presses the selected button with Interact, carries out each button's
+// Down (no wrap-around; Down from the last button hands the focus to the info panel's row, the
+// agreement tick box and the age tips, which the UI navigation moves and Up gives back), presses
+// the selected button with Interact (which confirms the disclaimer while it covers the menu, and
+// is ignored in the frame a tip panel closed, so one press does one thing), carries out each button's
 // action, creates the info panel and fades it, and locks the menu (keys ignored, button colliders
 // off) while a screen of the UI system (level selection, settings) or a tip panel covers it.
 //
@@ -92,7 +95,14 @@ private:
     void BindUiPanelFlags();
     void OnUiPanelOpenChanged(bool isOpen);
     void CreateInfoPanel();
-    void OnTipsPanelSwitched(bool opened) { SetMenuInputEnabled(!opened); }
+    void OnTipsPanelSwitched(bool opened) {
+        SetMenuInputEnabled(!opened);
+        if (!opened) tipsClosedFrame_ = CurrentFrame();
+    }
+    static int CurrentFrame();
+    bool IsInfoRowFocused() const;
+    void FocusInfoRow();
+    bool isDisclaimerClosed();
     void StartNewGame();
     void OpenLevelSelection();
     void OpenConfigSettings();
@@ -103,6 +113,7 @@ private:
 
     static inline engine::Ref<GameStartMenuManager> startMenuInstance_;
 
+    int tipsClosedFrame_ = -1;
     int currentIndex_ = 0;
     int buttonCount_ = 0;
     bool isMenuInputEnabled_ = true;

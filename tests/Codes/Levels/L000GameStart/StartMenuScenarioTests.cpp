@@ -3,6 +3,8 @@
 // the UI system's screens over the menu, and the title swap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,21 @@
 #include "Codes/Levels/L000GameStart/GameStartTitleChange.h"
 #include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/SDK/IAnalyticsSdk.h"
+#include "Codes/SDK/ToastView.h"
 #include "Codes/SDK/UmengSDKManager.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -29,6 +38,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/UIText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
@@ -472,3 +483,182 @@ TEST_F(TitleSwapTest, WithoutItsAssetOrSwitchedOffTheBuiltInTitleStays) {
 }
 
 }  // namespace
+
+// ---- keyboard and gamepad on the dialogs, the focus frame and the toast on screen
+
+namespace {
+
+using Codes::Modules::UISystem::UIFocusFrame;
+
+// The screen's pixel at a point in pixels from its bottom left (the device's rows count up too).
+engine::Color32 DevicePixelAt(float x, float yFromBottom) {
+    auto screen = engine::Graphics::ScreenBuffer();
+    const int px = std::clamp(static_cast<int>(x), 0, screen->width() - 1);
+    const int py = std::clamp(static_cast<int>(yFromBottom), 0, screen->height() - 1);
+    return engine::Color32(screen->DevicePixel(px, py));
+}
+
+bool Near(const engine::Color32& got, const engine::Color& want, int tolerance = 6) {
+    const engine::Color32 w(want);
+    return std::abs(got.r - w.r) <= tolerance && std::abs(got.g - w.g) <= tolerance && std::abs(got.b - w.b) <= tolerance;
+}
+
+// The middle of the frame's top bar, in screen pixels from the bottom left.
+engine::Vector2 FrameTopMiddle() {
+    auto* frame = engine::FindObjectOfType<UIFocusFrame>()->frame();
+    auto corners = frame->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    return {(corners[1].x + corners[2].x) / 2, corners[1].y - UIFocusFrame::kThickness / 2};
+}
+
+}  // namespace
+
+// A keyboard player on a fresh store: the tips open with the focus frame on their confirm button
+// (drawn around it at both window shapes), the arrows move it to Reject and back, Enter confirms
+// (that same press does not reach the disclaimer), Space confirms the disclaimer, S below the last
+// button reaches the tick box, Space ticks it, the up arrow gives the focus back to the menu and
+// Space starts the game.
+TEST_F(StartMenuTest, TheKeyboardReachesEveryDialogWithAVisibleFocus) {
+    Open();
+    auto* tips = info->userAgreementTipsPanel();
+    ASSERT_TRUE(tips && tips->buttonConfirm && tips->buttonRejection);
+    StepSeconds(0.6);  // the tips' opening
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), tips->buttonConfirm.get());
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1280, 720}, Size{800, 600}}) {
+        SCOPED_TRACE(size.width);
+        engine::Screen::SetResolution(size.width, size.height, false);
+        e.step(2);
+        engine::Graphics::RenderFrame();
+        const engine::Vector2 top = FrameTopMiddle();
+        {
+            auto sb = engine::Graphics::ScreenBuffer();
+            auto c = DevicePixelAt(top.x, top.y);
+
+            EXPECT_TRUE(Near(c, UIFocusFrame::kColor)) << "the frame is drawn " << top.x << "," << top.y << " buffer " << sb->width() << "x" << sb->height() << " got " << int(c.r) << " " << int(c.g) << " " << int(c.b);
+        }
+        // The frame stands just outside the button: its inside shows the button's own colour.
+        auto corners = static_cast<engine::RectTransform&>(tips->buttonConfirm->transform()).GetWorldCorners();
+        EXPECT_GT(top.y, corners[1].y) << "above the button's top edge";
+        EXPECT_LT(top.y, corners[1].y + UIFocusFrame::kMargin + UIFocusFrame::kThickness);
+    }
+    engine::Screen::SetResolution(1280, 720, false);
+    e.step(2);
+
+    Key(engine::Key::RightArrow);
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), tips->buttonRejection.get());
+    Key(engine::Key::LeftArrow);
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), tips->buttonConfirm.get());
+    Key(engine::Key::Enter);
+    StepSeconds(0.3);
+    EXPECT_FALSE(tips->gameObject().activeSelf()) << "Enter confirmed the tips";
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), nullptr) << "the focus left with the tips";
+    EXPECT_FALSE(Model().isDisclaimerClosed.Value()) << "the press that closed the tips is theirs alone";
+
+    Key(engine::Key::Space);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Model().isDisclaimerClosed.Value()) << "Space confirmed the disclaimer";
+    EXPECT_FALSE(Logged("Game Start"));
+
+    StepSeconds(3.0);  // the info panel has faded in
+    for (int i = 0; i < 3; ++i) Key(engine::Key::S);
+    EXPECT_EQ(Selected(), 2) << "the menu stays on its last button";
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), info->userAgreementToggle.get()) << "below the last button: the tick box";
+    Key(engine::Key::Space);
+    EXPECT_TRUE(info->userAgreementToggle->isOn());
+    EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), 1);
+    EXPECT_FALSE(Logged("Open Config Settings Panel")) << "the menu rested while the tick box had the focus";
+    Key(engine::Key::LeftArrow);
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), info->ageAppropriateButton.get());
+    Key(engine::Key::UpArrow);
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), nullptr);
+    Key(engine::Key::W);
+    Key(engine::Key::W);
+    EXPECT_EQ(Selected(), 0);
+    Key(engine::Key::Space);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Logged("Game Start"));
+}
+
+// Escape (the UI cancel) closes a tip panel like its confirm button.
+TEST_F(StartMenuTest, EscapeClosesTheTips) {
+    Open();
+    StepSeconds(0.6);
+    Key(engine::Key::Escape);
+    StepSeconds(0.3);
+    EXPECT_FALSE(info->userAgreementTipsPanel()->gameObject().activeSelf());
+    EXPECT_TRUE(manager->isMenuInputEnabled());
+}
+
+// A toast shows on screen at both window shapes: a dark bar near the bottom with its text, gone
+// after its time.
+TEST_F(StartMenuTest, TheToastShowsOnScreenForItsTime) {
+    Open();
+    ConfirmAgreementTips();
+    ConfirmDisclaimer();
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1280, 720}, Size{800, 600}}) {
+        SCOPED_TRACE(size.width);
+        engine::Screen::SetResolution(size.width, size.height, false);
+        e.step(2);
+        Key(engine::Key::Space);  // a new game without consent
+        StepSeconds(0.3);
+        auto* toast = Codes::SDK::ToastView::Current();
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->text(), kToast);
+        EXPECT_TRUE(toast->isShowing());
+        engine::Graphics::RenderFrame();
+        auto corners = static_cast<engine::RectTransform&>(toast->group()->transform()).GetWorldCorners();
+        // Its left edge is dark (the bar, slightly see-through, over the light menu), its middle
+        // row holds white text pixels.
+        const engine::Color32 edge = DevicePixelAt(corners[0].x + 4, (corners[0].y + corners[1].y) / 2);
+        EXPECT_LT(std::max({edge.r, edge.g, edge.b}), 80) << "the bar is dark";
+        EXPECT_LT(corners[0].y, size.height / 3.0f) << "near the bottom";
+        EXPECT_GT(corners[0].x, 0.0f);
+        EXPECT_LT(corners[2].x, static_cast<float>(size.width));
+        int white = 0;
+        for (float x = corners[0].x; x < corners[2].x; x += 1.0f)
+            white += Near(DevicePixelAt(x, (corners[0].y + corners[1].y) / 2), engine::Color::white(), 60);
+        EXPECT_GT(white, 5) << "the text is drawn";
+        StepSeconds(2.5);
+        EXPECT_FALSE(toast->isShowing()) << "gone after 2 s and its fade";
+    }
+}
+
+// The menu's, the disclaimer's and the info panel's texts are terms: shown in the saved language
+// and again at once when the settings change it (inactive tip panels included).
+TEST_F(StartMenuTest, EveryTextFollowsTheLanguageAtOnce) {
+    using Codes::Modules::Localization::Localized;
+    Localized::SetLanguage("English");
+    Open();
+    auto textOf = [](engine::Transform& parent) {
+        if (auto* ui = parent.gameObject().GetComponentInChildren<engine::UIText>(true)) return std::string(ui->text());
+        if (auto* world = parent.gameObject().GetComponentInChildren<engine::WorldText>(true)) return std::string(world->text());
+        return std::string("<no text>");
+    };
+    auto* tips = info->userAgreementTipsPanel();
+    auto* age = info->ageAppropriateTipsPanel();
+    ASSERT_TRUE(tips && age);
+    struct Case {
+        std::string language;
+        std::string start, disclaimer, toggle, confirm, ageTitle;
+    };
+    const std::vector<Case> cases = {
+        {"English", "New Game", "Disclaimer", "I agree to the User Agreement", "OK", "Age Rating"},
+        {"Chinese(Simplified)", "开始游戏", "免责声明", "我已阅读并同意《用户协议》", "确定", "适龄提示"},
+        {"Chinese(Traditional)", "開始遊戲", "免責聲明", "我已閱讀並同意《用戶協議》", "確定", "適齡提示"},
+        {"Japanese", "New Game", "Disclaimer", "I agree to the User Agreement", "OK", "Age Rating"},  // falls back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localized::SetLanguage(c.language);
+        EXPECT_EQ(textOf(Button(0)), c.start);
+        EXPECT_EQ(textOf(*window->transform().GetChild(1)), c.disclaimer) << "the disclaimer's title";
+        EXPECT_EQ(textOf(info->userAgreementToggle->transform()), c.toggle);
+        EXPECT_EQ(textOf(tips->buttonConfirm->transform()), c.confirm);
+        EXPECT_EQ(textOf(*age->transform().Find("Content")->Find("Title")), c.ageTitle) << "an inactive panel too";
+    }
+}

@@ -317,7 +317,7 @@ TEST_F(ConfigSettingsTest, TheFullScreenChoiceIsStoredAndApplied) {
     ASSERT_TRUE(label);
     EXPECT_EQ(fullscreen->currentOptionIndex, 0) << "the screen is in full-screen mode";
     EXPECT_EQ(label->GetMainTerm(), "Label/ConfigMenu_FullScreenOptionYes");
-    EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 1);
+    EXPECT_FALSE(Store().HasKey(Codes::Modules::GameConst::SettingFullscreenKey)) << "showing the default saves no choice";
 
     fullscreen->OnRightButtonClick();
     EXPECT_EQ(Store().GetInt(Codes::Modules::GameConst::SettingFullscreenKey), 0);

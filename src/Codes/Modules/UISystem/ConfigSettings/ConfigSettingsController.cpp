@@ -138,14 +138,16 @@ void ConfigSettingsController::RefreshItems() {
 void ConfigSettingsController::RefreshFullscreenOption() {
     auto* row = dynamic_cast<ConfigSettingsOptionClickItem*>(Item(static_cast<int>(EConfigSettingsItem::Fullscreen)));
     if (!row) return;
-    // The saved choice, not the window's mode of the moment: the settings manager applied it at
-    // start-up and at every choice, and a window that could not switch keeps the choice saved.
+    // The run's mode as the settings manager holds it (the saved choice, or the mode the launch
+    // asked for), not the window's mode of the moment: a window that could not switch keeps the
+    // choice, which is applied again. Showing it saves nothing; only the player's choice is saved.
     int saved = GameSettingManager::GetFullscreen();
     if (const std::any* value = GameSettingManager::GetValue(GameSettingManager::Catalog::Fullscreen))
         if (const int* number = std::any_cast<int>(value)) saved = *number;
     const int index = saved == 1 ? 0 : 1;
     row->SetCurrentOptionIndexAndCount(index, 2);
-    SetFullscreenOption(*row, static_cast<float>(index));
+    ShowFullscreenOption(*row, static_cast<float>(index));
+    if (engine::Screen::fullScreen() != (saved == 1)) engine::Screen::SetFullScreen(saved == 1);
 }
 
 void ConfigSettingsController::RefreshLanguageOption() {
@@ -267,16 +269,14 @@ std::string ConfigSettingsController::LanguageOptionTerm(engine::SystemLanguage 
     return std::string(kLanguageOptionTermPrefix) + engine::ToText(language);
 }
 
-void ConfigSettingsController::SetFullscreenOption(ConfigSettingsClickableItem& item, float value) {
+void ConfigSettingsController::ShowFullscreenOption(ConfigSettingsClickableItem& item, float value) {
     auto* label = item.gameObject().GetComponentInChildren<Localization::LocTextMeshElement>(true);
-    int stored = 1;
-    if (value > 0.0f) {
-        if (label) label->SetTerm(fullScreenOptionTerms[1]);
-        stored = 0;
-    } else {
-        if (label) label->SetTerm(fullScreenOptionTerms[0]);
-    }
-    GameSettingManager::SetValue(GameSettingManager::Catalog::Fullscreen, stored);
+    if (label) label->SetTerm(fullScreenOptionTerms[value > 0.0f ? 1 : 0]);
+}
+
+void ConfigSettingsController::SetFullscreenOption(ConfigSettingsClickableItem& item, float value) {
+    ShowFullscreenOption(item, value);
+    GameSettingManager::SetValue(GameSettingManager::Catalog::Fullscreen, value > 0.0f ? 0 : 1);
 }
 
 void ConfigSettingsController::SetResolutionOption(ConfigSettingsClickableItem& item, float value) {

@@ -20,9 +20,9 @@
 //   5 Return      button   logs "Return back" and closes
 // Any other index given to DoButtonAction throws std::out_of_range and changes nothing.
 //
-// Open: model flag on and the fidget system off; the rows are refreshed from the settings (which
-// shows and applies again the saved full-screen choice, never the window's mode of the moment,
-// the current language and the resolution);
+// Open: model flag on and the fidget system off; the rows are refreshed from the settings (the
+// run's full-screen mode as the settings manager holds it, shown and applied without saving, never the
+// window's mode of the moment; the current language and the resolution);
 // row 0 is selected; the panel scales from hideSize and fades in (out-cubic, real time). Close:
 // unless a close runs, the panel stops taking input at once and shrinks and fades out (in-cubic,
 // real time); at the end the model flag goes off, the fidget system on, and the object hides.
@@ -134,6 +134,7 @@ private:
     void SetSoundVolume(float value);
     void SetLanguageOption(float value);
     void SetFullscreenOption(ConfigSettingsClickableItem& item, float value);
+    void ShowFullscreenOption(ConfigSettingsClickableItem& item, float value);
     void SetResolutionOption(ConfigSettingsClickableItem& item, float value);
     void ReturnBack();
     void OnCloseFinished();
