@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <cstdlib>
+#include <map>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
@@ -75,5 +78,128 @@ void BM_RenderSplitFrame1280x720(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---------------------------------------------------------------- every level's busiest frame
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+
+namespace {
+
+constexpr int kScanFrames = 1800;  // 30 s of the idle run
+constexpr int kScanEvery = 30;
+
+// Loads the scene and gives a level its "Introduction", as a player's run does.
+void LoadLevel(engine::HeadlessEngine& e, const std::string& scene) {
+    engine::SceneManager::LoadSceneNow(scene);
+    e.step(1);
+    if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
+        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    e.step(1);
+}
+
+double DrawMs(engine::Window* window) {
+    auto start = std::chrono::steady_clock::now();
+    engine::Graphics::RenderFrame();
+    if (window) window->Present();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The slowest frame to draw of the first 30 s of the scene's idle run (one drawn every half
+// second), found once, then drawn again and again: `ms_per_frame`, the frame it is
+// (`busiest_frame`), its draw calls and the heap allocations of each drawn frame. Windowed: the
+// same, each frame shown in a window (needs a display, e.g. xvfb-run).
+void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed) {
+    engine::LogCapture quiet;
+    engine::EngineConfig config;
+    config.headless = !windowed;
+    config.seed = 1;
+    config.hasSeed = true;
+    engine::HeadlessEngine e(config);
+    engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    engine::Screen::SetResolution(1280, 720, false);
+    std::unique_ptr<engine::Window> window;
+    if (windowed) {
+        if (!std::getenv("DISPLAY")) {
+            state.SkipWithError("no display (run it under xvfb-run)");
+            return;
+        }
+        window = std::make_unique<engine::Window>();
+        engine::WindowOptions options;
+        options.width = 1280;
+        options.height = 720;
+        if (!window->Open(e.engine(), options)) {
+            state.SkipWithError("the window did not open");
+            return;
+        }
+    }
+    static std::map<std::string, int> busiest;  // found once per scene, windowed or not
+    if (!busiest.count(scene)) {
+        LoadLevel(e, scene);
+        double worst = -1.0;
+        int at = 0;
+        // Timed by the thread's CPU clock, which the machine's other work disturbs least.
+        auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+        };
+        auto drawCpuMs = [&] {
+            const double start = cpuMs();
+            engine::Graphics::RenderFrame();
+            return cpuMs() - start;
+        };
+        for (int f = 0; f <= kScanFrames; ++f) {
+            if (f % kScanEvery == 0) {
+                double ms = std::min(drawCpuMs(), drawCpuMs());
+                if (ms > worst) {
+                    worst = ms;
+                    at = f;
+                }
+            }
+            e.step(1);
+        }
+        busiest[scene] = at;
+    }
+    const int at = busiest[scene];
+    LoadLevel(e, scene);
+    e.step(at);
+    engine::Screen::SetResolution(1280, 720, false);
+    DrawMs(window.get());
+    DrawMs(window.get());
+    double total = 0.0;
+    const std::uint64_t allocsBefore = bench::AllocationCount();
+    for (auto _ : state) total += DrawMs(window.get());
+    const double allocs = static_cast<double>(bench::AllocationCount() - allocsBefore);
+    state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    state.counters["busiest_frame"] = at;
+    state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
+    state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
+    if (window) window->Close();
+}
+
+const bool registered = [] {
+    for (const char* scene :
+         {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "BenchCrowd1000"}) {
+        const std::string name = scene;
+        benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name).c_str(),
+                                     [name](benchmark::State& s) { LevelBusiestFrame(s, name, false); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RenderBusiestWindowed1280x720/" + name).c_str(),
+                                     [name](benchmark::State& s) { LevelBusiestFrame(s, name, true); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

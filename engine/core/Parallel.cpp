@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -12,9 +11,6 @@
 
 namespace engine::parallel {
 namespace {
-
-// How long a worker that ran out of chunks keeps looking for the next job before it sleeps.
-constexpr std::chrono::microseconds kSpin{2000};
 
 int DefaultWorkers() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -50,7 +46,6 @@ public:
             error_ = nullptr;
             number = ++number_;
             next_.store(uint64_t{number} << 32, std::memory_order_release);
-            published_.store(number, std::memory_order_release);
         }
         wake_.notify_all();
         Work(job, number);
@@ -99,11 +94,7 @@ private:
     void Loop(int index) {
         uint32_t seen = 0;
         for (;;) {
-            // A short, polite spin first (the renderer hands out jobs back to back within a
-            // frame), then sleep until the next job.
-            const auto until = std::chrono::steady_clock::now() + kSpin;
-            while (published_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
+            // Asleep until the next job: an idle worker costs no CPU.
             Job job;
             uint32_t number;
             {
@@ -124,7 +115,6 @@ private:
     bool stop_ = false;
     Job job_;
     uint32_t number_ = 0;
-    std::atomic<uint32_t> published_{0};
     std::atomic<uint64_t> next_{0};
     std::atomic<int> done_{0};
     std::exception_ptr error_;

@@ -2,8 +2,10 @@
 // A multicast callback: listeners are called in the order they were added. Adding returns an id
 // that removes the listener again. A call walks the listeners present when it began; a listener
 // removed during the call is not called after its removal. Main thread only.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,13 +19,13 @@ public:
 
     Id Add(Listener listener) {
         Id id = next_++;
-        listeners_.push_back({id, std::move(listener)});
+        listeners_.push_back(std::make_shared<Entry>(Entry{id, std::move(listener)}));
         return id;
     }
     // False when no listener has this id.
     bool Remove(Id id) {
         for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-            if (it->id == id) {
+            if ((*it)->id == id) {
                 listeners_.erase(it);
                 return true;
             }
@@ -34,17 +36,21 @@ public:
     size_t Count() const { return listeners_.size(); }
     bool Empty() const { return listeners_.empty(); }
 
+    // Allocates nothing: the list is kept in the order of the ids, so the call finds the next
+    // listener after the last one it called even when listeners were removed or added meanwhile
+    // (ids from this call's start on are added ones, not called).
     void Invoke(Args... args) const {
-        std::vector<Id> ids;
-        ids.reserve(listeners_.size());
-        for (const auto& l : listeners_) ids.push_back(l.id);
-        for (Id id : ids) {
-            for (const auto& l : listeners_) {
-                if (l.id != id) continue;
-                Listener fn = l.fn;  // the listener may remove itself while it runs
-                fn(args...);
-                break;
-            }
+        const Id end = next_;
+        Id last = 0;
+        size_t i = 0;
+        for (;;) {
+            i = std::min(i, listeners_.size());
+            while (i > 0 && listeners_[i - 1]->id > last) --i;
+            while (i < listeners_.size() && listeners_[i]->id <= last) ++i;
+            if (i >= listeners_.size() || listeners_[i]->id >= end) return;
+            std::shared_ptr<Entry> keep = listeners_[i];  // the listener may remove itself while it runs
+            last = keep->id;
+            keep->fn(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -54,7 +60,7 @@ private:
         Id id;
         Listener fn;
     };
-    std::vector<Entry> listeners_;
+    std::vector<std::shared_ptr<Entry>> listeners_;
     Id next_ = 1;
 };
 

@@ -237,7 +237,24 @@ void InputSystem::RunInitialChecks() {
 }
 
 void InputSystem::TickActions() {
-    for (auto& link : LiveActions())
+    // The actions as the tick began (callbacks may add or remove some), in a list kept between
+    // ticks (main thread only); a tick from inside a tick copies into one of its own.
+    static std::vector<std::shared_ptr<ActionLink>> kept;
+    static bool ticking = false;
+    std::vector<std::shared_ptr<ActionLink>> nested;
+    const bool outer = !ticking;
+    auto& live = outer ? kept : nested;
+    struct Done {
+        std::vector<std::shared_ptr<ActionLink>>& live;
+        bool outer;
+        ~Done() {
+            live.clear();  // the links go, the capacity stays
+            if (outer) ticking = false;
+        }
+    } done{live, outer};
+    ticking = true;
+    live.assign(actions_.begin(), actions_.end());
+    for (auto& link : live)
         if (InputAction* a = link->action) {
             auto keep = a->KeepAsset();
             a->OnTick();
@@ -294,7 +311,15 @@ void InputSystem::Update() {
     if (inUpdate_) return;
     inUpdate_ = true;
     ++updateCount_;
-    auto sources = sources_;
+    // The sources as the update began (a poll may add or remove some), in a list kept between
+    // updates (main thread only; updates do not nest).
+    static std::vector<Source> kept;
+    auto& sources = kept;
+    sources.assign(sources_.begin(), sources_.end());
+    struct Drop {
+        std::vector<Source>& list;
+        ~Drop() { list.clear(); }
+    } drop{sources};
     for (auto& s : sources) {
         try {
             s.source->Poll(*this);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,9 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
         return false;
     }
     SdlInputSource::LoadControllerMappings((StreamingAssets::ExecutableDir() / "gamecontrollerdb.txt").string());
+    // The frame is drawn in memory and copied into the window's own surface: SDL is told not to
+    // put a renderer (software OpenGL on a machine without a GPU) between the two.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = std::max(1, options.width), h = std::max(1, options.height);
@@ -56,7 +60,7 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
         SDL_QuitSubSystem(kSubsystems);
         return false;
     }
-    if (!RenderDevice::Get().AttachWindow(window_, options.vsync)) {
+    if (!RenderDevice::Get().AttachWindow(window_)) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         SDL_QuitSubSystem(kSubsystems);
@@ -66,6 +70,7 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
     Log::Info("Window " + std::to_string(w) + "x" + std::to_string(h) + " drawn by the " + device.backendName() +
               " renderer" + (device.accelerated() ? " (accelerated" : " (software") +
               (device.vsync() ? ", vsync)" : ", frame limiter)"));
+    presentFailed_ = false;
     fullscreen_ = options.fullscreen;
     engine.screen().width = w;
     engine.screen().height = h;
@@ -85,6 +90,9 @@ void Window::Close() {
     if (InputSystem* input = InputSystem::CurrentOrNull(); input && sourceId_) input->RemoveSource(sourceId_);
     sourceId_ = 0;
     input_.reset();
+    if (upright_) SDL_FreeSurface(upright_);
+    upright_ = nullptr;
+    frame_ = {};
     SystemLibraryAllocations systemAllocations;
     RenderDevice::Get().DetachWindow();
     SDL_DestroyWindow(window_);
@@ -200,38 +208,67 @@ void Window::ApplyScreenState() {
 void Window::Present() {
     if (!window_) return;
     auto& device = RenderDevice::Get();
-    SDL_Renderer* r = device.renderer();
     auto screen = Graphics::ScreenBuffer();
-    SDL_Texture* picture = screen->DeviceTexture();
-    device.BindTarget(nullptr);
-    device.ClearClip();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    int outW = 1, outH = 1, winW = 1, winH = 1;
-    SDL_GetRendererOutputSize(r, &outW, &outH);
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) {
+        if (!presentFailed_) Log::Error(std::string("The window shows nothing: it has no surface: ") + SDL_GetError());
+        presentFailed_ = true;
+        return;
+    }
+    const int sw = screen->width(), sh = screen->height();
+    int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
-    float sw = static_cast<float>(screen->width()), sh = static_cast<float>(screen->height());
-    float scale = std::min(static_cast<float>(outW) / sw, static_cast<float>(outH) / sh);
-    SDL_Rect dst{0, 0, static_cast<int>(sw * scale + 0.5f), static_cast<int>(sh * scale + 0.5f)};
-    dst.x = (outW - dst.w) / 2;
-    dst.y = (outH - dst.h) / 2;
-    float toPoints = winW > 0 ? static_cast<float>(winW) / static_cast<float>(outW) : 1.0f;
+    float scale = std::min(static_cast<float>(out->w) / static_cast<float>(sw), static_cast<float>(out->h) / static_cast<float>(sh));
+    SDL_Rect dst{0, 0, static_cast<int>(static_cast<float>(sw) * scale + 0.5f),
+                 static_cast<int>(static_cast<float>(sh) * scale + 0.5f)};
+    dst.w = std::min(dst.w, out->w);
+    dst.h = std::min(dst.h, out->h);
+    dst.x = (out->w - dst.w) / 2;
+    dst.y = (out->h - dst.h) / 2;
+    float toPoints = out->w > 0 ? static_cast<float>(winW) / static_cast<float>(out->w) : 1.0f;
     viewX_ = static_cast<float>(dst.x) * toPoints;
     viewY_ = static_cast<float>(dst.y) * toPoints;
     viewW_ = static_cast<float>(dst.w) * toPoints;
     viewH_ = static_cast<float>(dst.h) * toPoints;
-    if (picture) {
-        // Scaled smoothly to the window; the texture's own sampling is set again when it is drawn.
-        SDL_SetTextureScaleMode(picture, SDL_ScaleModeLinear);
-        screen->deviceHandle().scaleMode = -1;
-        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(picture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(picture, 255);
-        // The device keeps pictures bottom row first: the window shows them upright.
-        SDL_RenderCopyEx(r, picture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+
+    // The screen buffer's words, bottom row first as the device keeps them.
+    device.BindTarget(screen.get());
+    frame_.resize(static_cast<size_t>(sw) * static_cast<size_t>(sh));
+    SDL_Rect whole{0, 0, sw, sh};
+    if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, frame_.data(), sw * 4) != 0) return;
+
+    // ARGB words are what a 32-bit X window shows (its unused byte is where alpha is).
+    const Uint32 format = out->format->format;
+    const bool sameWords = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    const bool wholeWindow = dst.x == 0 && dst.y == 0 && dst.w == sw && dst.h == sh;
+    // Rows turned upright into `into` (a surface of the screen's size in the window's format).
+    auto upright = [&](SDL_Surface* into) {
+        if (SDL_MUSTLOCK(into)) SDL_LockSurface(into);
+        auto* rows = static_cast<unsigned char*>(into->pixels);
+        for (int y = 0; y < sh; ++y) {
+            const uint32_t* from = frame_.data() + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
+            unsigned char* to = rows + static_cast<size_t>(y) * static_cast<size_t>(into->pitch);
+            if (sameWords) std::memcpy(to, from, static_cast<size_t>(sw) * 4);
+            else SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_ARGB8888, from, sw * 4, format, to, into->pitch);
+        }
+        if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
+    };
+    if (wholeWindow) {
+        // The usual case: one plain copy of every row into the window.
+        upright(out);
+    } else {
+        // Scaled smoothly into the window's middle, with black bars.
+        if (!upright_ || upright_->w != sw || upright_->h != sh || upright_->format->format != format) {
+            if (upright_) SDL_FreeSurface(upright_);
+            upright_ = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, format);
+            if (!upright_) return;
+        }
+        upright(upright_);
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        if (SDL_SoftStretchLinear(upright_, nullptr, out, &dst) != 0) SDL_BlitScaled(upright_, nullptr, out, &dst);
     }
     SystemLibraryAllocations systemAllocations;
-    SDL_RenderPresent(r);
+    SDL_UpdateWindowSurface(window_);
 }
 
 double Window::Seconds() const {

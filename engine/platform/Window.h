@@ -7,11 +7,16 @@
 //   - a window the player resizes gives the engine its new size; Alt+Enter switches full
 //     screen; F3 switches the debug overlay (see DebugOverlay.h);
 //   - closing the window asks the application to quit, as Application::Quit(0) does.
-// Screen::resolutions() becomes the display's modes. Frames are paced by vsync when the renderer
-// has it, else by sleeping to the target frame rate.
+// Screen::resolutions() becomes the display's modes. The frame is drawn in memory exactly as
+// without a window; presenting copies it into the window's surface (one plain copy of its rows
+// when the sizes match, scaled smoothly otherwise). Frames are paced by sleeping to the target
+// frame rate.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -24,7 +29,6 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    bool vsync = true;
 };
 
 class Window {
@@ -47,7 +51,7 @@ public:
     // Shows the screen buffer.
     void Present();
     double Seconds() const;
-    // Sleeps for what is left of a frame of `frameSeconds` (nothing when vsync paces frames).
+    // Sleeps for what is left of a frame of `frameSeconds`.
     void WaitForFrame(double frameSeconds);
 
     bool fullscreen() const { return fullscreen_; }
@@ -69,6 +73,9 @@ private:
     float viewX_ = 0, viewY_ = 0, viewW_ = 1, viewH_ = 1;
     double frameStart_ = 0;
     bool quitAsked_ = false;
+    std::vector<uint32_t> frame_;        // the screen buffer as read for the present (kept)
+    SDL_Surface* upright_ = nullptr;     // the frame upright, when it is scaled into the window
+    bool presentFailed_ = false;
 };
 
 }  // namespace engine

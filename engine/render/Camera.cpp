@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/app/Screen.h"
 #include "engine/render/DrawContext.h"
@@ -152,7 +153,18 @@ void Camera::Render() {
         // Masked sprites draw in runs that share one mask set and interaction.
         SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
         std::vector<const SpriteMask*> runMasks;
-        for (const RenderEntry& entry : RenderOrder::VisibleEntries(*this)) {
+        // The lists are kept between frames; a camera drawn while another one draws (a renderer
+        // that renders a camera) takes the next one.
+        static std::deque<std::vector<RenderEntry>> lists;  // main thread only
+        static size_t depth = 0;
+        if (lists.size() <= depth) lists.resize(depth + 1);
+        std::vector<RenderEntry>& list = lists[depth];
+        struct Nest {
+            size_t& depth;
+            ~Nest() { --depth; }
+        } nest{++depth};
+        RenderOrder::VisibleEntries(*this, list);
+        for (const RenderEntry& entry : list) {
             // Each renderer draws with the stencil state of its material.
             context.SetStencil(entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{});
             SpriteMaskInteraction interaction = SpriteMaskInteraction::None;

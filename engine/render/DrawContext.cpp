@@ -760,6 +760,64 @@ const std::shared_ptr<Texture2D>& DrawContext::PlaceholderTexture() {
     return texture;
 }
 
+namespace {
+
+// The stand-in pictures made so far, by pixel size and colour (main thread only). Full, it
+// makes no more: stand-ins of other sizes and colours are drawn in parts.
+constexpr size_t kStandInPictures = 256;
+constexpr int kStandInMaxSide = 256;
+
+std::unordered_map<uint64_t, std::shared_ptr<Texture2D>>& StandInPictures() {
+    static std::unordered_map<uint64_t, std::shared_ptr<Texture2D>> pictures;
+    return pictures;
+}
+
+// The whole stand-in as one picture of its pixel size and colour, for one whose corners land at
+// p0, px (local x) and py (local y) on the target; null when it is turned, too large, or no more
+// pictures are kept.
+const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vector2& py, const Color& color) {
+    // Square on: the local x axis along the target's x, the local y axis along its y.
+    if (std::fabs(px.y - p0.y) > 1e-3f || std::fabs(py.x - p0.x) > 1e-3f) return nullptr;
+    const float wPx = std::fabs(px.x - p0.x), hPx = std::fabs(py.y - p0.y);
+    const int w = static_cast<int>(std::lround(wPx)), h = static_cast<int>(std::lround(hPx));
+    if (w < 1 || h < 1 || w > kStandInMaxSide || h > kStandInMaxSide) return nullptr;
+    const Color32 c(color);
+    const uint64_t key = static_cast<uint64_t>(w) << 48 | static_cast<uint64_t>(h) << 32 |
+                         static_cast<uint64_t>(c.r) << 24 | static_cast<uint64_t>(c.g) << 16 |
+                         static_cast<uint64_t>(c.b) << 8 | c.a;
+    auto& pictures = StandInPictures();
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second.get();
+    if (pictures.size() >= kStandInPictures) return nullptr;
+    // The rounded square of the parts' drawing: corner radius a quarter of the short side (1 to
+    // 16 pixels), outline in the shade, edges smoothed over a pixel.
+    const float radius = std::clamp(static_cast<float>(std::min(w, h)) * 0.25f, 1.0f, kPlaceholderRadius);
+    const float outline = radius * kPlaceholderOutline / kPlaceholderRadius;
+    const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
+    std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float qx = std::fabs(static_cast<float>(x) + 0.5f - halfW) - (halfW - radius);
+            float qy = std::fabs(static_cast<float>(y) + 0.5f - halfH) - (halfH - radius);
+            float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+            float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
+            float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+            float edge = std::clamp(d + outline + 0.5f, 0.0f, 1.0f);
+            float shade = 1.0f + (kPlaceholderShade - 1.0f) * edge;
+            pixels[static_cast<size_t>(x + y * w)] =
+                Color32(Color(color.r * shade, color.g * shade, color.b * shade, color.a * alpha));
+        }
+    }
+    auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
+    t->name = "StandIn";
+    t->filterMode = FilterMode::Point;
+    t->wrapMode = TextureWrapMode::Clamp;
+    t->SetPixels32(pixels);
+    t->Apply(false, false);
+    return pictures.emplace(key, std::move(t)).first->second.get();
+}
+
+}  // namespace
+
 void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint,
                                   const Matrix4x4& objectToWorld, const Material* material) {
     if (!(local.width > 0.0f) || !(local.height > 0.0f)) return;
@@ -780,14 +838,23 @@ void DrawContext::DrawPlaceholder(std::string_view name, const Rect& local, cons
     };
     Vector2 p0, px, py;
     float rx = std::min(local.width, local.height) * 0.25f, ry = rx;
-    if (toPixels(local.x, local.y, p0) && toPixels(local.x + local.width, local.y, px) &&
-        toPixels(local.x, local.y + local.height, py)) {
+    const bool seen = toPixels(local.x, local.y, p0) && toPixels(local.x + local.width, local.y, px) &&
+                      toPixels(local.x, local.y + local.height, py);
+    if (seen) {
         float wPx = Vector2::Distance(p0, px), hPx = Vector2::Distance(p0, py);
         if (wPx > 0.0f && hPx > 0.0f) {
             float radius = std::clamp(std::min(wPx, hPx) * 0.25f, 1.0f, kPlaceholderRadius);
             rx = std::min(radius * local.width / wPx, local.width * 0.5f);
             ry = std::min(radius * local.height / hPx, local.height * 0.5f);
         }
+    }
+    // A stand-in seen square on (not turned) of at most 256 x 256 pixels is one picture of its own
+    // size and colour, made once: the device copies it untinted, its fastest blended path.
+    if (const Texture2D* picture = seen ? StandInPicture(p0, px, py, color) : nullptr) {
+        const float x0 = local.xMin(), x1 = local.xMax(), y0 = local.yMin(), y1 = local.yMax();
+        DrawQuad({Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)}, {0, 0}, {1, 1},
+                 Color::white(), objectToWorld, DrawState{picture, nullptr, BlendMode::Alpha});
+        return;
     }
     // Flat parts are plain colour (the device fills them fast); only the four corners sample
     // the rounded picture.

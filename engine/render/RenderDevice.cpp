@@ -34,50 +34,23 @@ void RenderDevice::MakeSoftware() {
     ++epoch_;
 }
 
-void RenderDevice::DropRenderer() {
-    for (RenderTexture* t : renderTextures_) t->OnDeviceLost();
-    scratch_.clear();
-    streaming_ = {};
-    bound_ = nullptr;
-    boundSet_ = false;
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
-    surface_ = nullptr;
-}
-
 std::string RenderDevice::videoDriverName() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver ? driver : "none";
 }
 
-bool RenderDevice::AttachWindow(SDL_Window* window, bool wantVsync) {
-    DropRenderer();
-    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (wantVsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!r) {
-        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
-        MakeSoftware();
+bool RenderDevice::AttachWindow(SDL_Window* window) {
+    // The frame stays drawn by the in-memory software renderer (the window shows a copy of the
+    // screen buffer): every texture stays where it is.
+    if (!renderer_) {
+        Log::Error("No renderer for the window: the software renderer could not be made");
         return false;
     }
-    renderer_ = r;
     window_ = window;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
-    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    backend_ = info.name ? info.name : "unknown";
-    ++epoch_;
     return true;
 }
 
-void RenderDevice::DetachWindow() {
-    if (!window_) return;
-    DropRenderer();
-    MakeSoftware();
-}
+void RenderDevice::DetachWindow() { window_ = nullptr; }
 
 void RenderDevice::Register(RenderTexture* texture) { renderTextures_.push_back(texture); }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The drawing device: one SDL2 renderer for the whole process. Without a window it is SDL's
-// software renderer drawing into memory (no display or video driver needed); a window replaces
-// it with the window's renderer (accelerated where a GPU exists, software otherwise) and closing
-// the window brings the software one back. Every texture's content survives the switch.
+// The drawing device: one SDL2 renderer for the whole process, SDL's software renderer drawing
+// into memory (no display or video driver needed), with or without a window: a window shows a
+// copy of the screen buffer (Window::Present), so a windowed frame is drawn exactly as a
+// headless one.
 //
 // Every device texture is stored bottom row first, as the engine's textures are: device row r
-// is engine row r. Only presenting to a window flips the picture upright.
+// is engine row r. Only presenting to a window turns the picture upright.
 //
 // Engine render code only (engine/render, engine/ui, engine/platform); main thread only.
 #include <cstdint>
@@ -39,10 +39,10 @@ public:
     // Bumped whenever the renderer is replaced (device textures of an older one are gone).
     uint64_t epoch() const { return epoch_; }
 
-    // Draws into the window from now on (its renderer is made here). False, with an error
-    // logged and the software device kept, when no renderer can be made for it.
-    bool AttachWindow(SDL_Window* window, bool wantVsync);
-    // Back to the in-memory software renderer (before the window is destroyed).
+    // Notes the window the frames are shown in (the device itself does not change). False, with
+    // an error logged, when there is no renderer to draw them.
+    bool AttachWindow(SDL_Window* window);
+    // The window is gone (called before it is destroyed).
     void DetachWindow();
     bool hasWindow() const { return window_ != nullptr; }
 
@@ -89,7 +89,6 @@ public:
 private:
     RenderDevice();
     void MakeSoftware();
-    void DropRenderer();
 
     SDL_Renderer* renderer_ = nullptr;
     void* surface_ = nullptr;  // the software renderer's 1x1 surface

@@ -31,6 +31,9 @@ public:
     static std::vector<Renderer*> Visible(const Camera& camera);
     // The renderers of Visible and the canvases the camera draws, back to front.
     static std::vector<RenderEntry> VisibleEntries(const Camera& camera);
+    // The same into `out` (emptied first): a frame that keeps `out` and whose scene did not
+    // grow allocates nothing here.
+    static void VisibleEntries(const Camera& camera, std::vector<RenderEntry>& out);
 };
 
 }  // namespace engine

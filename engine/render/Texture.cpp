@@ -54,7 +54,17 @@ Color Texture::Sample(const Vector2& uv) const {
     if (!std::isfinite(fx) || !std::isfinite(fy)) return Color::clear();
     auto wrapX = [&](int x) { return x >= 0 && x < width_ ? x : WrapCoord(x, width_, wrapMode); };
     auto wrapY = [&](int y) { return y >= 0 && y < height_ ? y : WrapCoord(y, height_, wrapMode); };
-    auto pixel = [&](int x, int y) -> Color { return DevicePixel(x, y); };  // x and y wrapped already
+    // A render texture kept as words is read straight from its CPU copy (brought up to date once
+    // here, not at every texel).
+    const uint32_t* words = nullptr;
+    if (const auto* rt = dynamic_cast<const RenderTexture*>(this); rt && rt->keepsWords()) {
+        const auto& copy = const_cast<RenderTexture*>(rt)->CpuWords();
+        if (copy.size() >= static_cast<size_t>(width_) * static_cast<size_t>(height_)) words = copy.data();
+    }
+    auto pixel = [&](int x, int y) -> Color {  // x and y wrapped already
+        return words ? pixel_words::Unpack(words[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)])
+                     : DevicePixel(x, y);
+    };
     if (filterMode == FilterMode::Point) {
         return pixel(wrapX(static_cast<int>(std::floor(fx))), wrapY(static_cast<int>(std::floor(fy))));
     }

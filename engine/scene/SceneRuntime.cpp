@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "engine/app/EngineInternals.h"
 #include "engine/core/Log.h"
@@ -395,8 +397,22 @@ void ForEachLoadedRoot(const std::function<bool(GameObject&)>& visit) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return;
     auto& in = engine->internals();
+    // The roots as the walk began (a visit may add or remove some), in lists kept between walks;
+    // a walk from inside a visit takes the next list.
+    thread_local std::deque<std::vector<GameObject*>> lists;
+    thread_local size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    std::vector<GameObject*>& roots = lists[depth];
+    struct Nest {
+        size_t& depth;
+        std::vector<GameObject*>& roots;
+        ~Nest() {
+            roots.clear();
+            --depth;
+        }
+    } nest{++depth, roots};
     auto visitScene = [&](SceneData& s) {
-        auto roots = s.roots;
+        roots.assign(s.roots.begin(), s.roots.end());
         for (GameObject* root : roots)
             if (!visit(*root)) return false;
         return true;

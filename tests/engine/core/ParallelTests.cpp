@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -104,4 +106,27 @@ TEST(Parallel, WithNoWorkersEveryChunkRunsOnTheCaller) {
     });
     EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
     EXPECT_EQ(order, (std::vector<int>{0, 5, 10, 15, 20, 25, 30, 35, 40, 45}));  // in order, too
+}
+
+TEST(Parallel, IdleWorkersSleepUntilTheNextJob) {
+    // Between jobs the workers must cost nothing: the process's CPU time while its only
+    // running thread sleeps after each job stays near zero (a worker that kept looking for work
+    // would spend its time here, several of them several times over).
+    if (parallel::WorkerCount() == 0) GTEST_SKIP() << "no worker threads on this machine";
+    auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    std::vector<int> out(4096);
+    double idle = 0;
+    for (int round = 0; round < 5; ++round) {
+        parallel::For(0, 4096, 64, [&](int from, int to) {
+            for (int i = from; i < to; ++i) out[static_cast<size_t>(i)] = i * round;
+        });
+        const double before = cpuSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        idle += cpuSeconds() - before;
+    }
+    EXPECT_LT(idle, 0.004) << "CPU seconds spent by the process while idle over 5 pauses of 30 ms";
 }

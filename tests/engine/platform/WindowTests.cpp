@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +18,10 @@
 #include "engine/app/Screen.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -164,4 +168,72 @@ TEST(WindowUnderXvfb, AKeyThroughSdlFiresAnActionAndClosingQuitsCleanly) {
     EXPECT_TRUE(quitSeen) << "closing the window runs the normal quit";
     EXPECT_TRUE(fullscreenSeen) << "Alt+Enter switched to full screen (and the window took it)";
     EXPECT_LT(frames, 600) << "the window's close ended the run";
+}
+
+namespace {
+
+// Row y of the screen buffer (bottom row first) in a colour of its own, column x in another.
+uint32_t Marked(int x, int y) {
+    return 0xFF000000u | static_cast<uint32_t>((y * 5) & 0xFF) << 16 | static_cast<uint32_t>((x * 7) & 0xFF) << 8 | 0x40u;
+}
+
+uint32_t WindowWord(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+    uint32_t word;
+    std::memcpy(&word, row + static_cast<size_t>(x) * 4, 4);
+    return word | 0xFF000000u;  // the window's unused byte
+}
+
+}  // namespace
+
+// The window shows the screen buffer drawn in memory: upright (its top row is the buffer's last),
+// every pixel as drawn when the sizes match, and in the middle between black bars when the
+// screen is narrower than the window.
+TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
+    Xvfb server;
+    std::string why;
+    std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    setenv("DISPLAY", display.c_str(), 1);
+    {
+        EngineConfig config;
+        config.headless = false;
+        Engine engine(config);
+        Window window;
+        WindowOptions options;
+        options.width = 64;
+        options.height = 48;
+        ASSERT_TRUE(window.Open(engine, options));
+        struct Case {
+            int screenWidth;  // the window stays 64 wide
+            int barLeft;      // black columns on each side
+        };
+        for (const Case& c : {Case{64, 0}, Case{32, 16}}) {
+            engine.screen().width = c.screenWidth;
+            auto screen = Graphics::ScreenBuffer();
+            ASSERT_EQ(screen->width(), c.screenWidth);
+            auto& words = screen->CpuWords();
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < c.screenWidth; ++x)
+                    words[static_cast<size_t>(x + y * c.screenWidth)] = Marked(x, y);
+            screen->MarkCpuWritten();
+            window.Present();
+            SDL_Surface* shown = SDL_GetWindowSurface(window.sdlWindow());
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(shown->w, 64);
+            ASSERT_EQ(shown->h, 48);
+            int wrong = 0;
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const int sx = x - c.barLeft;
+                    const uint32_t want = sx >= 0 && sx < c.screenWidth ? Marked(sx, 47 - y) : 0xFF000000u;
+                    if (WindowWord(shown, x, y) != want && ++wrong <= 3)
+                        ADD_FAILURE() << "screen " << c.screenWidth << " wide: window pixel (" << x << ", " << y
+                                      << ") is " << std::hex << WindowWord(shown, x, y) << ", not " << want;
+                }
+            EXPECT_EQ(wrong, 0) << "screen " << c.screenWidth << " wide";
+        }
+        window.Close();
+    }
+    unsetenv("DISPLAY");
 }

@@ -1,0 +1,34 @@
+// Drawing a frame allocates nothing per renderer: the draw order, its sort keys and the scene
+// walk reuse their lists, and stand-ins reuse their pictures. This executable counts every
+// operator new of the test's thread (support/AllocationCounter).
+#include <gtest/gtest.h>
+
+#include "engine/app/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "support/AllocationCounter.h"
+
+using namespace engine;
+
+// "BenchCrowd1000": 1000 sprite renderers in five sorting orders, half of them stand-ins. A
+// sort key or picture made per renderer would be 1000 or more allocations a frame.
+TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite) {
+    HeadlessEngine e;
+    Screen::SetResolution(1280, 720, false);
+    SceneManager::LoadSceneNow("BenchCrowd1000");
+    e.step(2);
+    for (int i = 0; i < 3; ++i) Graphics::RenderFrame();  // pictures, batches and lists exist
+    testing_support::AllocationScope drawing;
+    for (int i = 0; i < 10; ++i) Graphics::RenderFrame();
+    const long long drawn = drawing.count();
+    testing_support::AllocationScope stepped;
+    for (int i = 0; i < 10; ++i) {
+        e.step(1);
+        Graphics::RenderFrame();
+    }
+    const long long withFrames = stepped.count();
+    EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
+    EXPECT_LE(drawn, 10 * 3) << "allocations over 10 drawn frames";
+    EXPECT_LE(withFrames, 10 * 3) << "allocations over 10 engine frames, each drawn";
+}
