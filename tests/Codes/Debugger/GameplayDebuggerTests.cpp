@@ -325,13 +325,15 @@ TEST_F(DebugWindow, TheGameplayToolJumpsThroughTheLevelsOwnWays) {
     engine::SceneManager::LoadSceneNow("TestWiringLevel");
     auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
     ASSERT_NE(flow, nullptr);
+    // The reloaded level's flow is told apart by its id: it may take the freed one's address.
+    const int flowId = flow->GetInstanceID();
     debugger->ClickFps();
     debugger->ClickTab(DebugType::GamePlay);
 
     debugger->ResetLevel();
     ASSERT_TRUE(e.stepUntil([&] {
         auto* now = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-        return now && now != flow && now->IsInState("Interaction");
+        return now && now->GetInstanceID() != flowId && now->IsInState("Interaction");
     }, 60));
     for (auto* prop : engine::FindObjectsOfType<Scenes::TestPages::WiredProp>()) EXPECT_EQ(prop->introductions, 1);
     EXPECT_TRUE(Shows("Current State:Interaction"));
