@@ -21,12 +21,20 @@ namespace {
 // The signal that asked the run to end (SIGINT from Ctrl+C, SIGTERM), or 0.
 volatile std::sig_atomic_t g_stopSignal = 0;
 
-extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+// The first signal asks for the quit; both signals take their default action from then on, so
+// another one ends the process at once.
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(SIGINT, &fallback, nullptr);
+    sigaction(SIGTERM, &fallback, nullptr);
+}
 
 // While a run lasts, SIGINT and SIGTERM quit it as the game's own quit does (the frame ends, the
 // quit sequence runs, the settings are saved). SDL keeps a handler that is already there, so
-// this also holds once the window or the sound output starts SDL. A second signal while the
-// first is handled ends the process at once (the handlers reset themselves).
+// this also holds once the window or the sound output starts SDL.
 class StopSignals {
 public:
     StopSignals() {
@@ -34,7 +42,6 @@ public:
         struct sigaction action {};
         action.sa_handler = OnStopSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
         sigaction(SIGINT, &action, &oldInt_);
         sigaction(SIGTERM, &action, &oldTerm_);
     }
