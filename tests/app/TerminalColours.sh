@@ -8,17 +8,19 @@ moments=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work"
+# The log's clock readings ("12/31/2026 04:58:36") differ between runs.
+Undated() { sed -E 's#[0-9]+/[0-9]+/[0-9]{4} [0-9]+:[0-9]+:[0-9]+#<date>#g'; }
 run() {  # run <name> <env...>: the run's output through a terminal, line ends as a pipe's
   local name=$1
   shift
   env "$@" script -qec "'$moments' --headless --frames 20 --seed 1 --data-dir '$work/data-$name'" /dev/null |
-    tr -d '\r' >"$work/$name.txt"
+    tr -d '\r' | Undated >"$work/$name.txt"
 }
 esc=$(printf '\033')
-"$moments" --headless --frames 20 --seed 1 --data-dir "$work/data-pipe" >"$work/pipe.txt" 2>&1
-run colour TERM=xterm-256color -u NO_COLOR
+"$moments" --headless --frames 20 --seed 1 --data-dir "$work/data-pipe" 2>&1 | Undated >"$work/pipe.txt"
+run colour -u NO_COLOR TERM=xterm-256color
 run nocolor TERM=xterm-256color NO_COLOR=1
-run dumb TERM=dumb -u NO_COLOR
+run dumb -u NO_COLOR TERM=dumb
 grep -q "$esc\[38;2;" "$work/colour.txt" || { echo "no colour on a terminal"; head "$work/colour.txt"; exit 1; }
 if grep -q "$esc\[38;2;255;255;255m" "$work/colour.txt"; then
   echo "white printed as white"

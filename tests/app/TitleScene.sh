@@ -5,7 +5,7 @@
 moments=$1
 data=$2
 rm -rf "$data"
-out=$("$moments" --headless --scene L000Title --frames 400 --data-dir "$data" 2>&1)
+out=$("$moments" --headless --scene L000Title --seconds 15 --data-dir "$data" 2>&1)
 code=$?
 errors=$(grep -E '^\[(Error|Exception)\]' <<<"$out")
 if [ $code -ne 0 ] || [ -n "$errors" ]; then
@@ -13,4 +13,4 @@ if [ $code -ne 0 ] || [ -n "$errors" ]; then
   echo "$errors"
   exit 1
 fi
-grep -q "TITLE_MARKER" <<<"$out" || { echo "the title screen never started"; tail -20 <<<"$out"; exit 1; }
+grep -q "True - add extra visual effect" <<<"$out" || { echo "the title screen never started"; tail -20 <<<"$out"; exit 1; }

@@ -35,11 +35,12 @@ inline std::string CaseName(std::string_view text) {
     return out.empty() ? "Empty" : out;
 }
 
-// Names each case from its printed form (its PrintTo, or the value itself).
+// Names each case by its place in the list and its printed form (its PrintTo, or the value
+// itself); the place keeps apart cases whose printed forms differ only in punctuation.
 struct PrintedName {
     template <class Info>
     std::string operator()(const Info& info) const {
-        return CaseName(::testing::PrintToString(info.param));
+        return std::to_string(info.index) + "_" + CaseName(::testing::PrintToString(info.param));
     }
 };
 

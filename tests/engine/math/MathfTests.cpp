@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/math/Mathf.h"
+#include "engine/text/Format.h"
 #include "support/CaseName.h"
 
 using namespace engine;
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MathfRound,
                                            RoundCase{-2.5f, -2}, RoundCase{0.49999997f, 0}, RoundCase{0.50000006f, 1},
                                            RoundCase{2.6f, 3}, RoundCase{-2.6f, -3}, RoundCase{7.0f, 7},
                                            RoundCase{8388609.0f, 8388609.0f}),
-                         [](const auto& info) { return testsupport::CaseName(::testing::PrintToString(info.param.in)); });
+                         [](const auto& info) { return testsupport::CaseName(engine::ToText(info.param.in)); });
 
 TEST(Mathf, RoundKeepsTheSignOfAZeroResult) {
     EXPECT_TRUE(std::signbit(Mathf::Round(-0.4f)));

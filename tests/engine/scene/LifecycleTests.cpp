@@ -6,6 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "engine/text/Format.h"
 #include "support/CaseName.h"
 
 using namespace engine;
@@ -277,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
                                            FixedCase{{0.05}, 3},                      // 0.0667 → 3 steps
                                            FixedCase{{0.005, 0.005, 0.005}, 1},       // 0.0317 → 1 step
                                            FixedCase{{1.0}, 17}),
-                         [](const auto& info) { return testsupport::CaseName(::testing::PrintToString(info.param.frames)); });                    // clamped to 1/3 s
+                         [](const auto& info) {
+                             std::string name;
+                             for (double d : info.param.frames) name += engine::ToText(d) + " ";
+                             return testsupport::CaseName(name);
+                         });                    // clamped to 1/3 s
 
 TEST(RefTest, EmptyAfterDestructionAndCheapCopies) {
     HeadlessEngine e;

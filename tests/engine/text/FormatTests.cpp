@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecCase{"{8:#,##0}", "1,234,567"}, SpecCase{"{1:0.0}", "5.0"}, SpecCase{"{9:#}", ""},
                       SpecCase{"{9:0}", "0"}, SpecCase{"{8:G3}", "1.23E+06"}, SpecCase{"{8:G}", "1234567"},
                       SpecCase{"{8:0,,}", "1"}, SpecCase{"{1:0'%'}", "5%"}, SpecCase{"{1:#0%}", "500%"}),
-                         [](const auto& info) { return testsupport::CaseName(info.param.format + " " + info.param.expected); });
+                         [](const auto& info) { return std::to_string(info.index) + "_" + testsupport::CaseName(info.param.format + " " + info.param.expected); });
 
 class FloatSpecs : public ::testing::TestWithParam<SpecCase> {};
 
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecCase{"{3:0.000}", "-0.001"}, SpecCase{"{0:G3}", "3.14"}, SpecCase{"{0:R}", "3.14159"},
                       SpecCase{"{9:0%}", "50%"}, SpecCase{"{0:.00}", "3.14"}, SpecCase{"{8:#,##0.0}", "-1,234,567.9"},
                       SpecCase{"{0:0.0 'kb'}", "3.1 kb"}, SpecCase{"{0:0\\#}", "3#"}),
-                         [](const auto& info) { return testsupport::CaseName(info.param.format + " " + info.param.expected); });
+                         [](const auto& info) { return std::to_string(info.index) + "_" + testsupport::CaseName(info.param.format + " " + info.param.expected); });
 
 TEST(Format, NonFiniteNumbersIgnoreTheSpec) {
     double nan = std::numeric_limits<double>::quiet_NaN();
