@@ -107,7 +107,10 @@ engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {
             if (stateTransit) FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*stateTransit);
         });
     }
-    if (!stateTransit && !ScenesWithoutFlow().contains(first)) D::Err("LoadFirstGameLevel: stateTransit is null");
+    if (!stateTransit) {
+        if (ScenesWithoutFlow().contains(first)) D::Log("LoadFirstGameLevel: " + first + " runs without a level flow");
+        else D::Err("LoadFirstGameLevel: stateTransit is null");
+    }
 }
 
 }  // namespace Codes

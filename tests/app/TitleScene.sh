@@ -13,4 +13,4 @@ if [ $code -ne 0 ] || [ -n "$errors" ]; then
   echo "$errors"
   exit 1
 fi
-grep -q "True - add extra visual effect" <<<"$out" || { echo "the title screen never started"; tail -20 <<<"$out"; exit 1; }
+grep -q "LoadFirstGameLevel: L000Title runs without a level flow" <<<"$out" && grep -q "True - add extra visual effect" <<<"$out" || { echo "the title screen never started"; tail -20 <<<"$out"; exit 1; }

@@ -25,6 +25,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "scenes/Test/TestPages.h"
+#include "tests/Codes/GameProcessForTests.h"
 
 using Codes::Debugger::DebugType;
 using Codes::Debugger::GameplayDebugger;
@@ -43,7 +44,10 @@ protected:
         e.step();
     }
     void TearDown() override { Reset(); }
+    // The tests load the game's tables and levels: every process-wide service goes back to its
+    // first state before and after each, as for the whole-game tests.
     static void Reset() {
+        GameProcessForTests::ResetProcessState();
         Codes::Modules::Transition::LevelTransitionManager::ResetForTests();
         Codes::Modules::Loader::AssetsLoader::ResetForTests();
         Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
