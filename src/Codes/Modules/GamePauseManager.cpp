@@ -1,7 +1,7 @@
 #include "Codes/Modules/GamePauseManager.h"
 
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
-#include "Codes/Modules/GamePauseMesh.h"
+#include "Codes/Levels/Common/GamePause/GamePauseMesh.h"
 #include "Codes/Modules/InputSystem/DebugInput.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InputSystem/UIInput.h"

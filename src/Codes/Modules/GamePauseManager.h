@@ -23,12 +23,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 
+namespace Codes::Levels::Common::GamePause {
+class GamePauseMesh;
+}
+
 namespace Codes::Modules {
 
 namespace InputSystem {
 class GameInput;
 }
-class GamePauseMesh;
+using Levels::Common::GamePause::GamePauseMesh;
 
 class GamePauseManager : public MorvLib::Core::Singleton::Singleton<GamePauseManager>,
                          public MorvLib::Core::Singleton::Interface::ISingletonAwake,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Codes/Modules/GameManager.h"
-#include "Codes/Modules/GamePauseMesh.h"
+#include "Codes/Levels/Common/GamePause/GamePauseMesh.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -15,7 +15,7 @@
 namespace {
 
 using Codes::Modules::GamePauseManager;
-using Codes::Modules::GamePauseMesh;
+using Codes::Levels::Common::GamePause::GamePauseMesh;
 
 TEST(GamePauseManagerTests, ResumeRestoresTheScaleInForceAtPause) {
     engine::HeadlessEngine e;

@@ -16,7 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 
-namespace Codes::Modules {
+namespace Codes::Levels::Common::GamePause {
 
 class GamePauseMesh : public engine::Component {
 public:
@@ -47,4 +47,4 @@ private:
     engine::Tween blend_;
 };
 
-}  // namespace Codes::Modules
+}  // namespace Codes::Levels::Common::GamePause

@@ -1,10 +1,10 @@
-#include "Codes/Modules/GamePauseMesh.h"
+#include "Codes/Levels/Common/GamePause/GamePauseMesh.h"
 
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
 
-namespace Codes::Modules {
+namespace Codes::Levels::Common::GamePause {
 
 using MorvLib::Core::Logger::D;
 
@@ -60,4 +60,4 @@ void GamePauseMesh::HidePauseEffect(std::function<void()> onComplete) {
     Blend(1.0f, 0.0f, true, std::move(onComplete));
 }
 
-}  // namespace Codes::Modules
+}  // namespace Codes::Levels::Common::GamePause

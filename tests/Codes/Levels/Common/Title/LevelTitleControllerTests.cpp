@@ -7,7 +7,7 @@
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/Modules/GameManager.h"
-#include "Codes/Modules/LevelTitle/LevelTitleController.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 
 using namespace Codes::Modules::LevelTitle;
+using Codes::Levels::Common::Title::LevelTitleController;
 using engine::Vector2;
 using engine::Vector3;
 

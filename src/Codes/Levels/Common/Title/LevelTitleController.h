@@ -23,7 +23,9 @@
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tween.h"
 
-namespace Codes::Modules::LevelTitle {
+namespace Codes::Levels::Common::Title {
+
+using Modules::LevelTitle::AbstractLevelTitleController;
 
 class LevelTitleController : public AbstractLevelTitleController {
 public:
@@ -86,4 +88,4 @@ private:
     engine::Tween locatorY_;
 };
 
-}  // namespace Codes::Modules::LevelTitle
+}  // namespace Codes::Levels::Common::Title

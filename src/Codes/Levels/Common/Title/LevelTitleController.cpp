@@ -1,4 +1,4 @@
-#include "Codes/Modules/LevelTitle/LevelTitleController.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 
-namespace Codes::Modules::LevelTitle {
+namespace Codes::Levels::Common::Title {
 
 namespace tween = engine::tween;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
@@ -25,7 +25,7 @@ void LevelTitleController::Awake() {
 }
 
 void LevelTitleController::PlaySound(int soundTableId) {
-    AudioSystem::AudioKit::PlaySound(soundTableId, AudioSystem::EAudioPlayerType::Sound);
+    Modules::AudioSystem::AudioKit::PlaySound(soundTableId, Modules::AudioSystem::EAudioPlayerType::Sound);
 }
 
 float LevelTitleController::TitleWidth() const {
@@ -126,4 +126,4 @@ void LevelTitleController::DrawSlashLine() {
     }
 }
 
-}  // namespace Codes::Modules::LevelTitle
+}  // namespace Codes::Levels::Common::Title

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Codes/Modules/GamePauseMesh.h"
+#include "Codes/Levels/Common/GamePause/GamePauseMesh.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,7 +12,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 
-using Codes::Modules::GamePauseMesh;
+using Codes::Levels::Common::GamePause::GamePauseMesh;
 
 namespace {
 
