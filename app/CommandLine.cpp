@@ -21,8 +21,8 @@ const char* UsageText() {
            "  --screenshot FILE write a PNG of the last frame to FILE (with --frames or --seconds)\n"
            "  --window WxH      the window's (and the headless screen's) size in pixels, e.g. 1280x720\n"
            "  --fullscreen      start in full screen\n"
-           "  --debug           switch the developer tools on (the hidden debug button bar)\n"
-           "  --debug-mode M    the developer tools: off (the default), simplified or full\n"
+           "  --debug           the developer tools' hidden debug button bar (as at every start)\n"
+           "  --debug-mode M    the developer tools: off, simplified (the default) or full\n"
            "  --help            print this text\n";
 }
 

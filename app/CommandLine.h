@@ -22,7 +22,7 @@ struct Options {
     int windowHeight = 0;
     bool fullscreen = false;
     // The developer tools: "off" (the default), "simplified" (--debug) or "full".
-    std::string debugMode = "off";
+    std::string debugMode = "simplified";
     bool help = false;
 };
 

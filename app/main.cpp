@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         config.hasSeed = true;
     }
 
-    // The developer tools: off unless the flags ask for them.
+    // The developer tools: the hidden debug button bar at every start, unless the flags ask for
+    // another mode.
     using Settings = Codes::Modules::GameSettingManager;
     Settings::SetLaunchDebugMode(o.debugMode == "full"         ? Settings::EDebugMode::Full
                                  : o.debugMode == "simplified" ? Settings::EDebugMode::Simplified

@@ -41,6 +41,7 @@
 #include "engine/skeleton/SkeletonRenderSeparator.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L003/L003Scene.h"
+#include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -253,6 +254,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     mover.rb2d = &adamBody;
     auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    Scenes::Templates::AddHintThinkingBubble(interactor, 2.4f);
     auto& figure = engine::GameObject::Create("AdamFigure", &adam.transform());
     figure.transform().SetLocalPosition({0, -1, 0});
     auto* adamSpine = AddFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
@@ -310,7 +312,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     manController.stopTrackingXThreshold = 0.6f;
     manController.initialHandPos = {-0.7f, 0.3f, 0};
     manController.handTarget = manController.initialHandPos;
-    flyerMan.AddComponent<InteractableFlyerMan>();
+    flyerMan.AddComponent<InteractableFlyerMan>().hintIconKeyName = "Talk";
 
     // ---- the bulletin board on the street
     auto& boardObject = engine::GameObject::Create("BulletinBoard");
@@ -321,6 +323,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     auto& boardSpot = AddWalkSpot("BulletinBoardSpot", {Scenes::L003::kBoardX, y + 1, 0}, Face::Right, Face::Remain);
     auto& boardTouch = boardObject.AddComponent<InteractableBulletinBoard>();
     boardTouch.isEnableTargetMove = true;
+    boardTouch.hintIconKeyName = "Look";
     boardTouch.interactableMoveTarget = &boardSpot;
     auto& streetFace = engine::GameObject::Create("StreetBoardFace", &boardObject.transform());
     auto& outBottomLeft = engine::GameObject::Create("ZoomedOutBottomLeft", &streetFace.transform());
@@ -337,6 +340,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     auto& pugSpot = AddWalkSpot("PugSpot", {Scenes::L003::kPugX - 1.4f, y + 1, 0}, Face::Right, Face::Right);
     auto& pugInteractable = pugTouch.AddComponent<InteractablePug>();
     pugInteractable.isEnableTargetMove = true;
+    pugInteractable.hintIconKeyName = "Touch";
     pugInteractable.interactableMoveTarget = &pugSpot;
 
     auto& copies = streetFace.AddComponent<BusStopController>();
@@ -358,6 +362,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     auto& bagLook = engine::GameObject::Create("MoneyBagLook", &bag.transform());
     auto& bagSprite = AddProp("l003_money_bag", &bagLook.transform(), {0, 0, 0}, {1.0f, 0.9f}, 0);
     auto& bagTouch = bag.AddComponent<InteractableMoneyBag>();
+    bagTouch.hintIconKeyName = "Grab";
     auto& bagController = bag.AddComponent<MoneyBagController>();
     bagController.moneyBag = &bagLook.transform();
     bagController.moneyBagRenderer = &bagSprite;

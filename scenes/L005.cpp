@@ -40,6 +40,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/tween/TweenPath.h"
 #include "scenes/L005/L005Scene.h"
+#include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -275,6 +276,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     kappaReach.SetIsTrigger(true);
     AddProp("l005_kappa_green", &kappa.transform(), {0, 0.6f, 0}, {1.4f, 2.2f}, 14);
     auto& kappaInteractable = kappa.AddComponent<KappaInteractable>();
+    kappaInteractable.hintIconKeyName = "Talk";
     flow.kappaEntity = &kappa.transform();
     auto& blownLeaves = engine::GameObject::Create("BlownLeaves");
     auto& leafObject = Place("KappaLeaf", &kappa.transform(), {0, 2.2f, 0});
@@ -308,6 +310,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     mover.rb2d = &body;
     auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    Scenes::Templates::AddHintThinkingBubble(interactor, 3.6f);
     auto& look = Place("AdamLook", &adam.transform(), {0, -0.5f, 0});
     look.transform().SetLocalScale({1.4f, 1.4f, 1});
     auto& slotTop = Place("AdamSlotTop", &adam.transform(), {0, 3.0f, 0});
@@ -384,6 +387,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto& pugInteractable = pugObject.AddComponent<PugInteractable>();
     pugInteractable.interactableMoveTarget = &Target("PugPetSpot", nullptr, {5.3f, -3.2f, 0}, 4.0f);
     pugInteractable.petDir = Container::Model::EPetDir::Right;
+    pugInteractable.hintIconKeyName = "Touch";
 
     // ---- the touchable things of the street
     auto& arcade = Place("ArcadeMachine", nullptr, {-5.5f, -0.4f, 0});
@@ -393,7 +397,9 @@ MOMENTS_LEVEL_SCENE("L005") {
     AddProp("l005_arcade_machine", &arcade.transform(), {0, 1.6f, 0}, {1.8f, 3.2f}, 8);
     auto& arcadeAnimator = arcade.AddComponent<engine::Animator>();
     arcadeAnimator.SetController(Controller("L005Arcade", {{"Wobble", engine::AnimatorControllerParameterType::Trigger}}));
-    arcade.AddComponent<ArcadeInteractable>().wobbleAnimator = &arcadeAnimator;
+    auto& arcadeInteractable = arcade.AddComponent<ArcadeInteractable>();
+    arcadeInteractable.wobbleAnimator = &arcadeAnimator;
+    arcadeInteractable.hintIconKeyName = "Push";
     auto& door = Place("ShopDoor", nullptr, {10.5f, -3.3f, 0});
     auto& doorReach = door.AddComponent<engine::BoxCollider2D>();
     doorReach.SetSize({2, 7});
@@ -404,11 +410,14 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto& doorInteractable = door.AddComponent<DoorInteractable>();
     doorInteractable.door = &doorLeaf.transform();
     doorInteractable.edge = &doorway;
+    doorInteractable.hintIconKeyName = "Push";
     auto& window = Place("ShopWindow", nullptr, {0, -1.0f, 0});
     auto& windowReach = window.AddComponent<engine::BoxCollider2D>();
     windowReach.SetSize({4, 1.6f});
     windowReach.SetIsTrigger(true);
-    window.AddComponent<WindowInteractable>().interactableMoveTarget = &Target("WindowSpot", nullptr, {0, -2.0f, 0}, 5.0f);
+    auto& windowInteractable = window.AddComponent<WindowInteractable>();
+    windowInteractable.interactableMoveTarget = &Target("WindowSpot", nullptr, {0, -2.0f, 0}, 5.0f);
+    windowInteractable.hintIconKeyName = "Look";
 
     // ---- the window view: the hand, the plane, the coins and the walls of rain
     auto& view = Place("WindowView", nullptr, Scenes::L005::kWindowView);

@@ -1,7 +1,8 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
 // UI event system objects, held by GamePersistentManager, and the achievement system (manager,
-// sticker unlock queue, notification stack; no notification template is authored yet). The
+// sticker unlock queue, notification stack; no notification template is authored yet), and the
+// fidget-toy panel (its system under the UI system object, its panel on the canvas). The
 // canvas is 720 units tall whatever the screen. "UIEventSystem", which the manager switches on,
 // carries the game's one UI event system: pointer clicks reach the persistent panels (pause menu,
 // settings, level choice) in every scene, and a scene adds none of its own while it is live.
@@ -17,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/Templates/FidgetToys.h"
 
 ENGINE_SCENE("_Persistent") {
     auto& root = engine::GameObject::Create("GamePersistentManager");
@@ -49,6 +51,7 @@ ENGINE_SCENE("_Persistent") {
     uiManager.pauseMenuRoot = &pauseMenuRoot.transform();
     uiManager.uiCanvas = &uiCanvas;
     uiManager.inputController = &uiInput;
+    Scenes::Templates::AddFidgetSystem(uiSystem, canvas.transform());
 
     auto& manager = root.AddComponent<Codes::Modules::GamePersistentManager>();
     manager.canvas = &canvas;

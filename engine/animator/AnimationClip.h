@@ -54,6 +54,14 @@ struct AnimationCurveBinding {
     }
 };
 
+class Transform;
+
+// What writing a curve's value to its target found.
+enum class CurveWriteResult { Written, NoObject, NoMaterial };
+// Writes one curve's value to its object at `binding.path` below `root` (its local position,
+// Euler angle or scale axis, its renderer material's float, or its active flag).
+CurveWriteResult WriteCurveValue(Transform& root, const AnimationCurveBinding& binding, float value);
+
 class AnimationClip : public Asset {
 public:
     AnimationClip() = default;

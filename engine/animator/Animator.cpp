@@ -656,6 +656,41 @@ bool IsStepped(const AnimationCurveBinding& b) {
 
 }  // namespace
 
+CurveWriteResult WriteCurveValue(Transform& root, const AnimationCurveBinding& b, float value) {
+    Transform* t = b.path.empty() ? &root : root.Find(b.path);
+    if (!t) return CurveWriteResult::NoObject;
+    auto axis = [&](Vector3 v, int i) {
+        (i == 0 ? v.x : i == 1 ? v.y : v.z) = value;
+        return v;
+    };
+    switch (b.property) {
+        case AnimatedProperty::LocalPositionX:
+        case AnimatedProperty::LocalPositionY:
+        case AnimatedProperty::LocalPositionZ:
+            t->SetLocalPosition(axis(t->localPosition(), static_cast<int>(b.property) - 0));
+            break;
+        case AnimatedProperty::LocalRotationX:
+        case AnimatedProperty::LocalRotationY:
+        case AnimatedProperty::LocalRotationZ:
+            t->SetLocalEulerAngles(axis(t->localEulerAngles(), static_cast<int>(b.property) - 3));
+            break;
+        case AnimatedProperty::LocalScaleX:
+        case AnimatedProperty::LocalScaleY:
+        case AnimatedProperty::LocalScaleZ:
+            t->SetLocalScale(axis(t->localScale(), static_cast<int>(b.property) - 6));
+            break;
+        case AnimatedProperty::MaterialFloat: {
+            auto* r = t->gameObject().GetComponent<Renderer>();
+            auto m = r ? r->material() : nullptr;
+            if (!m) return CurveWriteResult::NoMaterial;
+            m->SetFloat(b.materialProperty, value);
+            break;
+        }
+        case AnimatedProperty::Active: t->gameObject().SetActive(value > 0.5f); break;
+    }
+    return CurveWriteResult::Written;
+}
+
 void Animator::ApplyCurves() {
     Runtime& rt = *runtime_;
     for (auto& L : rt.layers) {
@@ -667,44 +702,17 @@ void Animator::ApplyCurves() {
         if (!fromCurves && !toCurves) continue;
         const float w = to ? (L.duration > 0 ? std::clamp(L.elapsed / L.duration, 0.0f, 1.0f) : 1.0f) : 0.0f;
         auto write = [&](const AnimationCurveBinding& b, float value) {
-            Transform* t = b.path.empty() ? &transform() : transform().Find(b.path);
-            if (!t) {
-                if (rt.missingPaths.insert(b.path).second)
-                    Warn("no object at '" + b.path + "' for a curve of clip '" +
-                         (from.motion ? from.motion->name : std::string()) + "'");
-                return;
-            }
-            auto axis = [&](Vector3 v, int i) {
-                (i == 0 ? v.x : i == 1 ? v.y : v.z) = value;
-                return v;
-            };
-            switch (b.property) {
-                case AnimatedProperty::LocalPositionX:
-                case AnimatedProperty::LocalPositionY:
-                case AnimatedProperty::LocalPositionZ:
-                    t->SetLocalPosition(axis(t->localPosition(), static_cast<int>(b.property) - 0));
+            switch (WriteCurveValue(transform(), b, value)) {
+                case CurveWriteResult::Written: break;
+                case CurveWriteResult::NoObject:
+                    if (rt.missingPaths.insert(b.path).second)
+                        Warn("no object at '" + b.path + "' for a curve of clip '" +
+                             (from.motion ? from.motion->name : std::string()) + "'");
                     break;
-                case AnimatedProperty::LocalRotationX:
-                case AnimatedProperty::LocalRotationY:
-                case AnimatedProperty::LocalRotationZ:
-                    t->SetLocalEulerAngles(axis(t->localEulerAngles(), static_cast<int>(b.property) - 3));
-                    break;
-                case AnimatedProperty::LocalScaleX:
-                case AnimatedProperty::LocalScaleY:
-                case AnimatedProperty::LocalScaleZ:
-                    t->SetLocalScale(axis(t->localScale(), static_cast<int>(b.property) - 6));
-                    break;
-                case AnimatedProperty::MaterialFloat: {
-                    auto* r = t->gameObject().GetComponent<Renderer>();
-                    auto m = r ? r->material() : nullptr;
-                    if (m) {
-                        m->SetFloat(b.materialProperty, value);
-                    } else if (rt.missingPaths.insert(b.path + "\n" + b.materialProperty).second) {
+                case CurveWriteResult::NoMaterial:
+                    if (rt.missingPaths.insert(b.path + "\n" + b.materialProperty).second)
                         Warn("no renderer material at '" + b.path + "' for the curve of '" + b.materialProperty + "'");
-                    }
                     break;
-                }
-                case AnimatedProperty::Active: t->gameObject().SetActive(value > 0.5f); break;
             }
         };
         if (fromCurves) {

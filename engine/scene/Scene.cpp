@@ -41,6 +41,16 @@ int SceneRegistry::BuildIndexOf(std::string_view name) {
     return it == Registry().end() ? -1 : it->second.buildIndex;
 }
 
+void SceneRegistry::SetBuildOrder(const std::vector<std::string>& names) {
+    for (auto& [name, scene] : Registry()) scene.buildIndex = -1;
+    int next = 0;
+    for (const std::string& name : names) {
+        auto it = Registry().find(name);
+        if (it == Registry().end() || it->second.buildIndex >= 0) continue;
+        it->second.buildIndex = next++;
+    }
+}
+
 std::vector<std::string> SceneRegistry::Names() {
     std::vector<std::string> names;
     for (auto& [name, _] : Registry()) names.push_back(name);
@@ -57,7 +67,7 @@ const std::string& Scene::name() const {
 }
 int Scene::buildIndex() const {
     SceneData* s = IsValid() ? SceneRuntime::FindScene(handle_) : nullptr;
-    return s ? s->buildIndex : -1;
+    return s ? SceneRegistry::BuildIndexOf(s->name) : -1;
 }
 int Scene::rootCount() const {
     SceneData* s = IsValid() ? SceneRuntime::FindScene(handle_) : nullptr;

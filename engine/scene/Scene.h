@@ -43,6 +43,10 @@ public:
     static bool Has(std::string_view name);
     static const SceneBuilder* Find(std::string_view name);
     static int BuildIndexOf(std::string_view name);
+    // Numbers the scenes of the build list from 0 in the given order (each name once; names the
+    // registry lacks are skipped without a number); every other scene gets -1. Loaded scenes
+    // report their new number at once.
+    static void SetBuildOrder(const std::vector<std::string>& names);
     static std::vector<std::string> Names();
 };
 

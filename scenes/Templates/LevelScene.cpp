@@ -8,6 +8,9 @@
 #include "Brinvale/Constants/TagName.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/graph/Tasks.h"
@@ -19,6 +22,30 @@
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 
 namespace Scenes::Templates {
+
+namespace {
+
+// The title's check box: unticked until the trigger "Check", then the tick shows.
+std::shared_ptr<engine::AnimatorController> TitleCheckBoxController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("TitleCheckBox");
+        c->AddParameter("Check", engine::AnimatorControllerParameterType::Trigger);
+        auto& layer = c->AddLayer("Base Layer");
+        auto unchecked = std::make_shared<engine::AnimationClip>("Unchecked", 1.0f, true);
+        unchecked->SetCurve("CheckMark", engine::AnimatedProperty::Active, {{0.0f, 0.0f}});
+        auto checked = std::make_shared<engine::AnimationClip>("Checked", 0.3f);
+        checked->SetCurve("CheckMark", engine::AnimatedProperty::Active, {{0.0f, 1.0f}});
+        checked->SetCurve("CheckMark", engine::AnimatedProperty::LocalScaleX, {{0.0f, 1.6f}, {0.3f, 1.0f}});
+        checked->SetCurve("CheckMark", engine::AnimatedProperty::LocalScaleY, {{0.0f, 1.6f}, {0.3f, 1.0f}});
+        layer.AddState("Unchecked", unchecked);
+        layer.AddState("Checked", checked);
+        layer.FindState("Unchecked")->AddTransition("Checked").If("Check");
+        return c;
+    }();
+    return controller;
+}
+
+}  // namespace
 
 using Brinvale::Constants::LayerId;
 using Brinvale::Constants::LayerMaskOf;
@@ -159,16 +186,72 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     const float innerWidth = std::max(0.0f, rig.frame->width - 2.0f * inset);
     auto lineHeight = [](float points) { return points * engine::WorldText::kUnitsPerPoint * 2.0f; };
 
-    auto& titleObject = engine::GameObject::Create("LevelTitleText", &rig.camera->transform());
-    titleObject.transform().SetLocalPosition(frameCentre + engine::Vector3(-halfWidth + inset, halfHeight - inset, 0));
-    auto& title = titleObject.AddComponent<engine::WorldText>();
-    title.SetPivot({0.0f, 1.0f});
-    title.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
-    title.SetRectSize({innerWidth * 0.75f, lineHeight(layout.titleFontSize)});
-    title.SetFontSize(layout.titleFontSize);
-    title.SetColor(layout.titleColor);
-    title.SetSortingOrder(layout.sortingOrder);
-    flow.titleText = &titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    // The goal title: "LevelTitle" hangs from the frame's top-left corner and carries the
+    // title controller; its "TitleLocator" (slid in from the left, scaled and moved with the
+    // frame) holds the check box, the title, the ending suffix (at the title's left edge, shown
+    // when the level is marked) and the slash line's pivot (at the title's left edge, through
+    // the middle of its letters). The frame it widens and narrows is the level's frame: full size
+    // while the level is played, a little lower at its start and its end.
+    const float titleLine = lineHeight(layout.titleFontSize);
+    const float box = titleLine * 0.6f;
+    auto& titleRoot = engine::GameObject::Create("LevelTitle", &rig.camera->transform());
+    titleRoot.transform().SetLocalPosition(frameCentre + engine::Vector3(-halfWidth + inset, halfHeight - inset, 0));
+    auto& locator = engine::GameObject::Create("TitleLocator", &titleRoot.transform());
+    auto& checkBox = engine::GameObject::Create("CheckBoxGroup", &locator.transform());
+    checkBox.transform().SetLocalPosition({box * 0.5f, -titleLine * 0.5f, 0});
+    AddPicture(checkBox, "TitleCheckBox", {box, box}, layout.sortingOrder);
+    auto& tick = engine::GameObject::Create("CheckMark", &checkBox.transform());
+    AddPicture(tick, "TitleCheckMark", {box * 0.7f, box * 0.7f}, layout.sortingOrder + 1);
+    tick.SetActive(false);
+    auto& checkAnimator = checkBox.AddComponent<engine::Animator>();
+    checkAnimator.SetController(TitleCheckBoxController());
+
+    const float titleX = box * 1.4f;
+    const float titleWidth = std::max(0.0f, innerWidth * 0.75f - titleX);
+    auto titleText = [&](const char* name) -> engine::WorldText& {
+        auto& go = engine::GameObject::Create(name, &locator.transform());
+        go.transform().SetLocalPosition({titleX, 0, 0});
+        auto& text = go.AddComponent<engine::WorldText>();
+        text.SetPivot({0.0f, 1.0f});
+        text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+        text.SetRectSize({titleWidth, titleLine});
+        text.SetFontSize(layout.titleFontSize);
+        text.SetColor(layout.titleColor);
+        text.SetSortingOrder(layout.sortingOrder);
+        return text;
+    };
+    engine::WorldText& title = titleText("LevelTitleText");
+    flow.titleText = &title.gameObject().AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
+    engine::WorldText& suffix = titleText("TitleEndingSuffix");
+    suffix.SetEnabled(false);
+
+    auto& slashPivot = engine::GameObject::Create("SlashLinePivot", &locator.transform());
+    slashPivot.transform().SetLocalPosition({titleX, -titleLine * 0.3f, 0});
+    slashPivot.transform().SetLocalScale({0, 1, 1});
+    auto& slashObject = engine::GameObject::Create("SlashLine", &slashPivot.transform());
+    auto& slash = AddPicture(slashObject, "TitleSlashLine", {1, titleLine * 0.12f}, layout.sortingOrder + 1);
+    slash.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    slash.SetSize({0, titleLine * 0.12f});
+
+    auto& controller = titleRoot.AddComponent<Codes::Levels::Common::Title::LevelTitleController>();
+    controller.title = &title;
+    controller.titleEndingSuffix = &suffix;
+    controller.slashLine = &slash;
+    controller.slashLinePivot = &slashPivot.transform();
+    controller.titleLocator = &locator.transform();
+    controller.checkBoxGroupAnimator = &checkAnimator;
+    controller.frameOutlineGroupControl = rig.frame;
+    controller.frameSizeWhenExpand = {rig.frame->width, rig.frame->height};
+    controller.frameSizeWhenShrink = {rig.frame->width, rig.frame->height * 0.94f};
+    controller.titleLocatorHideX = -rig.frame->width * 0.6f;
+    controller.titleLocatorShowX = 0.0f;
+    controller.titleLocatorWhenFrameExpandY = 0.0f;
+    controller.titleLocatorWhenFrameShrinkY = -rig.frame->height * 0.03f;
+    controller.titleLocatorSizeWhenFrameShrink = 1.2f;
+    controller.titleLocatorSizeWhenFrameExpand = 1.0f;
+    // The title waits outside the frame until the level shows its goal.
+    locator.transform().SetLocalPosition({controller.titleLocatorHideX, controller.titleLocatorWhenFrameShrinkY, 0});
+    flow.levelTitleController = &controller;
 
     auto& pageObject = engine::GameObject::Create("PageText", &rig.camera->transform());
     pageObject.transform().SetLocalPosition(frameCentre + engine::Vector3(halfWidth - inset, -halfHeight + inset, 0));

@@ -86,10 +86,14 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
 // A picture of w x h pixels painted by `paint(x, y, w, h)`, without mipmaps (the scenes' stand-in art).
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int));
 
-// The level's title ("LevelTitleText", localised through the flow's titleText) and page number
-// ("PageText", the flow's pageText) as world texts on the level camera, placed inside the rig's
-// frame as it is sized when this is called (set the frame's width and height first): the title's
-// box hangs from the frame's top-left corner (pivot and alignment top-left), the page's box
+// The level's goal title and page number as world texts on the level camera, placed inside the
+// rig's frame as it is sized when this is called (set the frame's width and height first). The
+// title ("LevelTitle/TitleLocator/LevelTitleText", localised through the flow's titleText) comes
+// with the flow's goal-title controller (`levelTitleController`): a check box before it, the
+// ending suffix and the slash line; it slides in from the left when the level shows its goal,
+// and the controller narrows the level's frame a little at the level's start and end. The
+// page number is "PageText" (the flow's pageText). The title's box hangs from the frame's
+// top-left corner (pivot and alignment top-left), the page's box
 // stands on the bottom-right corner (pivot and alignment bottom-right), both `inset` inside the
 // frame's edges (a negative inset: 3% of the frame's height), drawn above the level's pictures and
 // below its close-up panels and the frame (sorting order 800).

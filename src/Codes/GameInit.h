@@ -15,6 +15,11 @@ public:
     // True once the start-up sequence has run through its awaited steps.
     static bool HasInitialized() { return hasInitialized_; }
     static void MarkInitialized() { hasInitialized_ = true; }
+    // True from the start of the start-up sequence until its hand-over has loaded the first game
+    // level (or the sequence has failed). Level jumps (the developer tools' restarts and level
+    // loads) are refused meanwhile: they would unload the opening scene under the hand-over.
+    static bool IsStartingUp() { return startingUp_; }
+    static void SetStartingUp(bool value) { startingUp_ = value; }
 
     // The start-up sequence run once per process (set by the start-up module).
     static inline std::function<void(GameInit&)> startupSequence;
@@ -28,12 +33,14 @@ public:
     static void ResetForTests() {
         hasInitialized_ = false;
         started_ = false;
+        startingUp_ = false;
         instance_ = nullptr;
     }
 
 private:
     static inline bool hasInitialized_ = false;
     static inline bool started_ = false;
+    static inline bool startingUp_ = false;
 };
 
 }  // namespace Codes

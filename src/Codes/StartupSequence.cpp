@@ -65,6 +65,14 @@ void StartupSequence::RegisterGameSingletons() {
 }
 
 engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
+    GameInit::SetStartingUp(true);
+    // Until the hand-over takes over the flag, a failed step allows level jumps again.
+    struct Guard {
+        bool handedOver = false;
+        ~Guard() {
+            if (!handedOver) GameInit::SetStartingUp(false);
+        }
+    } guard;
     try {
         engine::SceneManager::LoadSceneAsync(kOpeningScene, engine::LoadSceneMode::Additive);
         Modules::GameSettingManager::Init();
@@ -81,16 +89,23 @@ engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
         engine::Application::Quit(1);
         co_return;
     }
+    guard.handedOver = true;
     SceneHandOver(init).Forget();
     GameInit::MarkInitialized();
 }
 
 engine::Task<> StartupSequence::SceneHandOver(engine::Ref<GameInit> init) {
+    // However the hand-over ends, level jumps are allowed again afterwards.
+    struct Finished {
+        ~Finished() { GameInit::SetStartingUp(false); }
+    } finished;
     if (!engine::SceneManager::IsLoaded(kPersistentScene))
         co_await engine::LoadSceneTask(kPersistentScene, engine::LoadSceneMode::Additive);
     co_await engine::Delay(kHandOverDelayMs);
-    co_await engine::UnloadSceneTask(kOpeningScene);
-    LoadFirstGameLevel(init).Forget();
+    // Nothing else unloads the opening scene while the start-up runs; should it be gone all the
+    // same, the start menu still comes.
+    if (engine::SceneManager::IsLoaded(kOpeningScene)) co_await engine::UnloadSceneTask(kOpeningScene);
+    co_await LoadFirstGameLevel(init);
 }
 
 engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {

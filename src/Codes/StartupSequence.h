@@ -7,6 +7,8 @@
 // seconds of game time before the start menu is loaded). A loader failure (a missing or broken
 // table file, a missing start-up resource) is logged as an error and quits with exit code 1;
 // any other failure of an awaited step ends the sequence and is logged as an exception.
+// GameInit::IsStartingUp holds from the sequence's first step until the hand-over has loaded the
+// first game level (or a step failed): the developer tools refuse level jumps meanwhile.
 #include <set>
 #include <string>
 

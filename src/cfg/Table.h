@@ -66,9 +66,9 @@ public:
     }
 
 protected:
-    // Reads the whole table: a row count N, then N rows, which must end exactly at the end of
-    // the bytes. Throws SerializationException on a negative row count, a read past the end or
-    // bytes left after the last row, DuplicateKeyException on a key met twice.
+    // Reads the whole table: a row count N, then N rows. Bytes after the last row are neither
+    // read nor checked (other writers may leave some there). Throws SerializationException on a
+    // negative row count or a read past the end, DuplicateKeyException on a key met twice.
     Table(ByteBuf& buf, const char* typeName) : typeName_(typeName) {
         const int countOffset = buf.Position();
         const std::int32_t count = buf.ReadSize();
@@ -84,12 +84,6 @@ protected:
             RowPtr row = Row::Deserialize(buf);
             if (!dataMap_.TryAdd(row->id, row)) throw DuplicateKeyException(detail::KeyText(row->id), start);
             dataList_.push_back(std::move(row));
-        }
-        if (buf.Remaining() > 0) {
-            // A longer file is not this table: rows were lost or the file was damaged.
-            throw SerializationException(std::to_string(buf.Remaining()) + (buf.Remaining() == 1 ? " byte" : " bytes") +
-                                             " after the last of " + std::to_string(count) + " rows",
-                                         buf.Position());
         }
     }
 

@@ -1,8 +1,11 @@
 # Runs the game headless and checks the start-up: its log lines in order and the exit code.
 #   cmake -DMOMENTS=path -DDATA_DIR=dir [-DASSETS_DIR=dir -DBREAK_TABLE=name [-DHUGE_TABLE=ON]] -DEXPECT_CODE=n
 #         -P StartupRun.cmake
+#   cmake -DMOMENTS=path -DTABLES_TOOL=path -DDATA_DIR=dir -DASSETS_DIR=dir -DJUNK_TABLES=ON -DEXPECT_CODE=0
+#         -P StartupRun.cmake
 # BREAK_TABLE cuts that table file to nothing; with HUGE_TABLE it becomes a (sparse) file of
-# 2 GiB, more than a table can be.
+# 2 GiB, more than a table can be. JUNK_TABLES appends bytes after the last row of every table
+# file, as other writers may leave them: the start-up reads the rows and goes on as usual.
 file(REMOVE_RECURSE ${DATA_DIR})
 set(args --headless --seconds 10 --data-dir ${DATA_DIR})
 if(BREAK_TABLE)
@@ -13,6 +16,23 @@ if(BREAK_TABLE)
   file(WRITE ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes "")
   if(HUGE_TABLE)
     execute_process(COMMAND truncate -s 2147483648 ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes)
+  endif()
+  list(APPEND args --assets ${ASSETS_DIR})
+elseif(JUNK_TABLES)
+  file(REMOVE_RECURSE ${ASSETS_DIR})
+  get_filename_component(exe_dir ${MOMENTS} DIRECTORY)
+  file(COPY ${exe_dir}/StreamingAssets/ DESTINATION ${ASSETS_DIR})
+  file(GLOB tables ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/*.bytes)
+  if(NOT tables)
+    message(FATAL_ERROR "no table files in ${ASSETS_DIR}")
+  endif()
+  foreach(table IN LISTS tables)
+    file(APPEND ${table} "written by another tool")
+  endforeach()
+  execute_process(COMMAND ${TABLES_TOOL} dump ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/level_tblevelconfig.bytes
+                  RESULT_VARIABLE tool_code OUTPUT_VARIABLE tool_out ERROR_VARIABLE tool_err)
+  if(NOT tool_code EQUAL 0 OR NOT tool_out MATCHES "\n[0-9]+ rows\nnote: 23 bytes after the last row \\(not read\\)\n$")
+    message(FATAL_ERROR "the table tool on a table with trailing bytes: exit ${tool_code}\n${tool_out}\n${tool_err}")
   endif()
   list(APPEND args --assets ${ASSETS_DIR})
 endif()
@@ -38,7 +58,7 @@ foreach(line IN LISTS expected)
   math(EXPR at "${at} + ${len}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
 endforeach()
-if(HUGE_TABLE)
+if(HUGE_TABLE OR JUNK_TABLES)
   file(REMOVE_RECURSE ${ASSETS_DIR})
 endif()
 if(NOT BREAK_TABLE AND NOT EXISTS ${DATA_DIR}/settings.db)

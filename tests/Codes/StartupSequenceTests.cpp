@@ -55,14 +55,13 @@ protected:
 }  // namespace
 
 TEST_F(StartupSequenceTest, TheStartupAddsTheDebuggerAndLoadsTheAchievementsBeforeTheStartMenu) {
-    Codes::Modules::GameSettingManager::SetLaunchDebugMode(Codes::Modules::GameSettingManager::EDebugMode::Simplified);
     engine::SceneManager::LoadSceneNow("_Launch");
     ASSERT_TRUE(e.stepUntil([] { return GameInit::HasInitialized(); }, 600));
     GameInit* init = engine::FindObjectOfType<GameInit>(true);
     ASSERT_NE(init, nullptr);
 
-    // The debug mode Simplified (asked for at launch): the simplified debugger on the start-up object, which, once
-    // started, owns a DebugInput of its own, switched on.
+    // The debug mode is Simplified at every start: the simplified debugger on the start-up
+    // object, which, once started, owns a DebugInput of its own, switched on.
     auto* debugger = init->gameObject().GetComponent<Codes::Debugger::SimplifiedGameplayDebugger>();
     ASSERT_NE(debugger, nullptr);
     e.step(1);

@@ -66,8 +66,9 @@ TEST(CommandLineTest, FlagsAndBadValues) {
     EXPECT_EQ(shot.options.windowHeight, 600);
     EXPECT_FALSE(shot.options.fullscreen);
 
-    // The developer tools are off unless asked for.
-    EXPECT_EQ(ok.options.debugMode, "off");
+    // The debug button bar at every start; the other modes on request.
+    EXPECT_EQ(ok.options.debugMode, "simplified");
+    EXPECT_EQ(app::ParseCommandLine({"--debug-mode", "off"}).options.debugMode, "off");
     EXPECT_EQ(app::ParseCommandLine({"--debug"}).options.debugMode, "simplified");
     EXPECT_EQ(app::ParseCommandLine({"--debug-mode", "full"}).options.debugMode, "full");
 }

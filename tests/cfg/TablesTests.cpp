@@ -54,12 +54,9 @@ TEST(TableTest, HugeRowCountFailsCleanlyAtTheEnd) {
     EXPECT_THROW(cfg::TbLevelConfig table(buf), cfg::SerializationException);
 }
 
-// A negative row count, and bytes left after the last row, mean the file is not this table:
-// both are errors naming the table and the byte offset.
-TEST(TableTest, NegativeRowCountsAndTrailingBytesAreErrors) {
-    Bytes oneRowAndJunk = Levels({10001});
-    const int end = static_cast<int>(oneRowAndJunk.size());
-    oneRowAndJunk.insert(oneRowAndJunk.end(), {0xDE, 0xAD, 0xBE});
+// A negative row count means the file is not this table: an error naming the table and the
+// byte offset.
+TEST(TableTest, NegativeRowCountsAreErrors) {
     struct Case {
         Bytes bytes;
         std::string reason;
@@ -68,8 +65,6 @@ TEST(TableTest, NegativeRowCountsAndTrailingBytesAreErrors) {
     const Case cases[] = {
         {{0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, "negative row count -1", 0},
         {{0xF0, 0x80, 0x00, 0x00, 0x00, 0x01}, "negative row count -2147483648", 0},
-        {oneRowAndJunk, "3 bytes after the last of 1 rows", end},
-        {{0x00, 0x00}, "1 byte after the last of 0 rows", 1},
     };
     for (const Case& c : cases) {
         cfg::ByteBuf buf(c.bytes);
@@ -82,6 +77,25 @@ TEST(TableTest, NegativeRowCountsAndTrailingBytesAreErrors) {
             EXPECT_EQ(e.offset(), c.offset) << c.reason;
         }
     }
+}
+
+// Bytes after the last row are neither read nor checked: the rows before them load as they are,
+// whatever the bytes look like (a row's start, a huge count, zeros).
+TEST(TableTest, BytesAfterTheLastRowAreNotRead) {
+    const Bytes rows = Levels({10001, 10002});
+    const Bytes tails[] = {{0xDE, 0xAD, 0xBE}, {0x00}, {0xF0, 0xFF, 0xFF, 0xFF, 0x7F}, Levels({10003})};
+    for (const Bytes& tail : tails) {
+        Bytes bytes = rows;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        cfg::ByteBuf buf(bytes);
+        auto table = cfg::Tables::Build<cfg::TbLevelConfig>("level_tblevelconfig", buf);
+        ASSERT_EQ(table->DataList().size(), 2u) << tail.size() << " bytes after";
+        EXPECT_EQ(table->DataList()[1]->id, 10002);
+        EXPECT_EQ(table->GetOrDefault(10003), nullptr);
+        EXPECT_EQ(buf.Remaining(), static_cast<int>(tail.size())) << "left where the rows end";
+    }
+    cfg::ByteBuf empty(Bytes{0x00, 0x00});
+    EXPECT_TRUE(cfg::Tables::Build<cfg::TbLevelConfig>("level_tblevelconfig", empty)->DataList().empty());
 }
 
 TEST(TableTest, DuplicateIdFailsNamingTheSecondRow) {

@@ -169,7 +169,8 @@ std::vector<std::uint8_t> EncodeTable(std::string_view tableName, std::string_vi
     return out.TakeBytes();
 }
 
-std::vector<std::string> DecodeTable(std::string_view tableName, const std::vector<std::uint8_t>& bytes) {
+std::vector<std::string> DecodeTable(std::string_view tableName, const std::vector<std::uint8_t>& bytes,
+                                     std::size_t* unreadBytes) {
     if (bytes.size() > cfg::ByteBuf::kMaxBytes) {
         throw cfg::TableLoadException(std::string(tableName),
                                       "too large: " + std::to_string(bytes.size()) + " bytes, at most " +
@@ -196,6 +197,7 @@ std::vector<std::string> DecodeTable(std::string_view tableName, const std::vect
     } else {
         throw std::invalid_argument("no table is named \"" + std::string(tableName) + "\"");
     }
+    if (unreadBytes) *unreadBytes = static_cast<std::size_t>(buf.Remaining());
     return out;
 }
 

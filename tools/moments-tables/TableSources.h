@@ -27,7 +27,9 @@ std::vector<std::uint8_t> EncodeTable(std::string_view tableName, std::string_vi
 bool IsKnownTable(std::string_view tableName);
 
 // Reads the bytes with the game's reader and returns each row's text form, in file order.
-// Throws cfg::TableLoadException for a malformed file.
-std::vector<std::string> DecodeTable(std::string_view tableName, const std::vector<std::uint8_t>& bytes);
+// Throws cfg::TableLoadException for a malformed file. The bytes after the last row, which the
+// reader leaves alone, are counted in `unreadBytes` when given.
+std::vector<std::string> DecodeTable(std::string_view tableName, const std::vector<std::uint8_t>& bytes,
+                                     std::size_t* unreadBytes = nullptr);
 
 }  // namespace tables

@@ -120,9 +120,12 @@ int Dump(const fs::path& file, std::string table) {
         return 1;
     }
     try {
-        auto rows = tables::DecodeTable(table, bytes);
+        std::size_t unread = 0;
+        auto rows = tables::DecodeTable(table, bytes, &unread);
         for (const auto& row : rows) std::cout << row << "\n";
         std::cout << rows.size() << " rows\n";
+        if (unread > 0)
+            std::cout << "note: " << unread << (unread == 1 ? " byte" : " bytes") << " after the last row (not read)\n";
         return 0;
     } catch (const cfg::TableLoadException& e) {
         std::cerr << "moments-tables: " << file.string() << ": table " << e.table() << ", byte offset " << e.offset()

@@ -11,6 +11,7 @@
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/GameInit.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -304,16 +305,7 @@ void GameplayDebugger::ExitApplication() { engine::Application::Quit(0); }
 
 // ---- the gameplay tool ------------------------------------------------------------------
 
-std::vector<std::string> GameplayDebugger::BuildList() {
-    std::vector<std::string> list{"_Launch", "_OpeningScene"};
-    if (const auto& tables = Modules::Loader::AssetsLoader::ConfigTables) {
-        for (const auto& row : tables->TbLevelConfig().DataList()) {
-            if (!engine::SceneRegistry::Has(row->SceneId)) continue;
-            if (std::find(list.begin(), list.end(), row->SceneId) == list.end()) list.push_back(row->SceneId);
-        }
-    }
-    return list;
-}
+std::vector<std::string> GameplayDebugger::BuildList() { return Modules::Loader::AssetsLoader::SceneBuildList(); }
 
 namespace {
 int ActiveBuildIndex(const std::vector<std::string>& list) {
@@ -357,6 +349,10 @@ void GameplayDebugger::LoadBuildIndex(int index, bool logDirectLoad) {
 }
 
 void GameplayDebugger::LoadScene(const std::string& name, int loggedIndex) {
+    if (GameInit::IsStartingUp()) {
+        D::Log("[Game Debugger] The start-up is still running; \"" + name + "\" is not loaded");
+        return;
+    }
     if (name.empty() || !engine::SceneRegistry::Has(name)) {
         D::Warning("[Game Debugger] The build holds no scene named \"" + name + "\"; nothing is loaded");
         return;

@@ -29,7 +29,9 @@ void GoldenFinger::CheckHotKeys() {
     hWasDown_ = hDown;
     if (GameSettingManager::CurrentDebugMode() == GameSettingManager::EDebugMode::Off) return;
 
-    if (pPressed && restarting_) {
+    if (pPressed && GameInit::IsStartingUp()) {
+        D::Log("[Game Debugger] The start-up is still running; this restart is ignored");
+    } else if (pPressed && restarting_) {
         D::Log("[Game Debugger] A restart is still loading; this one is ignored");
     } else if (pPressed) {
         Modules::AchievementSystem::DataModel::AchievementStatus::ResetAll();

@@ -5,6 +5,7 @@
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/GameInit.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
@@ -82,6 +83,10 @@ void SimplifiedGameplayDebuggerButtons::CloseMenu() { ComponentExtensions::Hide(
 
 engine::Task<> SimplifiedGameplayDebuggerButtons::LoadLevel(engine::Ref<SimplifiedGameplayDebuggerButtons> self,
                                                             std::string target) {
+    if (GameInit::IsStartingUp()) {
+        D::Log("Debug button bar: the start-up is still running; \"" + target + "\" is not loaded");
+        co_return;
+    }
     if (target.empty() || !engine::SceneRegistry::Has(target)) {
         D::Warning("Debug button bar: the build holds no scene named \"" + target + "\"; nothing is loaded");
         co_return;

@@ -87,7 +87,10 @@ void GamePauseManager::CollectPauseTargets() {
         mesh->gameObject().SetActive(false);
     }
     for (InputSystem::GameInput* input : engine::FindObjectsOfType<InputSystem::GameInput>()) {
-        const bool isUi = dynamic_cast<InputSystem::UIInput*>(input) && !dynamic_cast<InputSystem::DebugInput*>(input);
+        // The debugger's own input is left out of the pause: its opening sequence holds the menu
+        // key, which pauses the game, so a paused debug input could never open the bar in a level.
+        if (dynamic_cast<InputSystem::DebugInput*>(input)) continue;
+        const bool isUi = dynamic_cast<InputSystem::UIInput*>(input) != nullptr;
         (isUi ? uiInputs : gameInputs).emplace_back(input);
     }
 }

@@ -63,7 +63,7 @@ void GameSettingManager::ResetForTests() {
     values_.clear();
     subscribers_.clear();
     initialized_ = false;
-    launchDebugMode_ = EDebugMode::Off;
+    launchDebugMode_ = EDebugMode::Simplified;
 }
 
 GameSettingManager::EDebugMode GameSettingManager::CurrentDebugMode() {
@@ -217,8 +217,8 @@ void GameSettingManager::OnDebugMode(const std::any& value) {
             }
         }
     }
-    // The game's log is on in every mode: the mode is Off in a normal run, and an Off that
-    // silenced the logger would hide every error line of that run too.
+    // The game's log is on in every mode: an Off that silenced the logger would hide every error
+    // line of that run too.
     D::isDebugOpen = true;
 }
 
@@ -266,7 +266,7 @@ void GameSettingManager::Init() {
     values.emplace(Catalog::SoundEffect, GetSoundEffect());
     values.emplace(Catalog::Fullscreen, GetFullscreen());
     values.emplace(Catalog::Resolution, GetResolution());
-    // The developer tools only when the launch asked for them: a player's build hides them.
+    // Simplified at every start, unless the launch asked for another mode.
     values.emplace(Catalog::DebugMode, launchDebugMode_);
     values.emplace(Catalog::Physics, 0.02f);
     values_ = std::move(values);

@@ -7,8 +7,8 @@
 // screen changes settings with SetValue, which stores the value, saves it and tells the kind's
 // subscribers.
 //
-// The debug mode is not a stored value: it is the launch option (`--debug`, `--debug-mode`), Off
-// unless the executable was asked for the developer tools.
+// The debug mode is not a stored value: it is Simplified at every start (the hidden debug button
+// bar), unless the launch asks for another mode (`--debug-mode off|full`).
 //
 // Values are boxed: float for Volume, SoundEffect and Physics, int for Fullscreen, a text
 // "<width>x<height>" for Resolution, EDebugMode for DebugMode.
@@ -75,7 +75,7 @@ public:
     // logged as an error and its key "setting_resolution" deleted; it also gives (0, 0).
     static std::pair<int, int> ParseResolution(std::string_view text);
 
-    // The debug mode Init applies: Off unless the launch asked for the developer tools. Set it
+    // The debug mode Init applies: Simplified unless the launch asked for another one. Set it
     // before Init (the executable does so from its flags).
     static void SetLaunchDebugMode(EDebugMode mode) { launchDebugMode_ = mode; }
     static EDebugMode LaunchDebugMode() { return launchDebugMode_; }
@@ -96,7 +96,7 @@ private:
     static inline std::map<Catalog, std::any> values_;
     static inline std::map<Catalog, std::vector<Listener>> subscribers_;
     static inline bool initialized_ = false;
-    static inline EDebugMode launchDebugMode_ = EDebugMode::Off;
+    static inline EDebugMode launchDebugMode_ = EDebugMode::Simplified;
 };
 
 ENGINE_ENUM_NAMES(GameSettingManager::Catalog, "Volume", "SoundEffect", "Fullscreen", "Resolution", "Language",

@@ -138,6 +138,9 @@ public:
 
     // Whether a command or a dispatch runs in this container now.
     bool IsBusy() const { return busy_ > 0; }
+    // Expires when the container is freed: for those that must not reach it afterwards (nor
+    // build a new one by asking their getter).
+    std::weak_ptr<const int> LivenessToken() const { return alive_; }
 
 protected:
     virtual void OnAttached(IModel* model, IContainerModule* module) = 0;
@@ -165,6 +168,7 @@ private:
     };
     int busy_ = 0;
     bool released_ = false;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 // The base of a container class T (one instance at a time, made on first use).
@@ -288,23 +292,26 @@ struct ModelViewControllerExtension {
         self.Container()->UnRegisterEvent(listener);
     }
     // RegisterEvent, then, for a component, removes the handler again when the component is
-    // destroyed (alone or with its object).
+    // destroyed (alone or with its object), from the container it was registered in. A
+    // container cleared meanwhile took its handlers with it: nothing is removed then, and no new
+    // container is built (a level's teardown clears its container before its components go).
     template <class TArgs>
     static SimpleEvent<TArgs>& RegisterEventAndClearOnDestroy(IRegisterEvent& self, const SimpleEvent<TArgs>& listener) {
-        SimpleEvent<TArgs>& own = RegisterEvent(self, listener);
-        if (auto* component = dynamic_cast<engine::Component*>(&self)) ClearEventOnDestroy(&listener, component);
+        IFrameworkContainer* container = self.Container();
+        SimpleEvent<TArgs>& own = container->RegisterEvent(listener);
+        if (auto* component = dynamic_cast<engine::Component*>(&self)) ClearEventOnDestroy(&listener, component, container);
         return own;
     }
     template <class TArgs>
-    static void ClearEventOnDestroy(const SimpleEvent<TArgs>* listener, engine::Component* component) {
-        if (!listener || !component) return;
-        auto* registerEvent = dynamic_cast<IRegisterEvent*>(component);
-        if (!registerEvent) return;
+    static void ClearEventOnDestroy(const SimpleEvent<TArgs>* listener, engine::Component* component,
+                                    IFrameworkContainer* container) {
+        if (!listener || !component || !container) return;
         SimpleEvent<TArgs> copy = *listener;
         engine::Ref<engine::Component> ref(component);
+        std::weak_ptr<const int> alive = container->LivenessToken();
         // The component's own destruction: it comes with its object's and also alone.
-        component->AddDestroyListener([ref, registerEvent, copy] {
-            if (ref) UnRegisterEvent(*registerEvent, copy);
+        component->AddDestroyListener([ref, container, alive, copy] {
+            if (ref && !alive.expired()) container->UnRegisterEvent(copy);
         });
     }
 };

@@ -1,11 +1,13 @@
 // The developer hot keys in the real start-up: P wipes the achievements and restarts the game in
-// the running process, only with a debug mode; a normal run ignores them.
+// the running process, only with a debug mode (Simplified at every start); Off ignores them, and
+// so does a start-up still running.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Codes/Debugger/GoldenFinger.h"
 #include "Codes/Debugger/SimplifiedGameplayDebugger.h"
+#include "Codes/Debugger/SimplifiedGameplayDebuggerButtons.h"
 #include "engine/input/InputSystem.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/GameInit.h"
@@ -107,7 +109,7 @@ TEST_F(Keys, PWipesTheAchievementsOnceAndRestartsInProcess) {
     EXPECT_TRUE(log.Texts(engine::LogType::Error).empty());
 }
 
-// In a normal run (debug mode Off) the keys do nothing at all.
+// With the debug mode Off (asked for at launch) the keys do nothing at all.
 TEST_F(Keys, WithoutADebugModeTheKeysDoNothing) {
     StartGame(Codes::Modules::GameSettingManager::EDebugMode::Off);
     if (HasFatalFailure()) return;
@@ -151,3 +153,46 @@ TEST_F(Keys, ARestartLiftsThePauseAndIgnoresASecondPWhileLoading) {
     EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore + 2);
     ASSERT_TRUE(e.stepUntil([] { return !Codes::Debugger::GoldenFinger::Restarting(); }, 300));
 }
+
+namespace {
+
+// A restart key or a level jump of the debug bar at some frame of the start-up.
+class StartupJump : public Keys, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// While the start-up runs (the opening scene shows, the services load, the hand-over waits) the
+// restart key and the bar's level jumps are refused with a line: they once unloaded the opening
+// scene under the hand-over ("Scene to unload is invalid", a black screen for good) or built the
+// game manager before its registration ("singleton register twice! GameManager"). The start
+// menu then comes as usual, once, and the keys work there.
+TEST_P(StartupJump, IsRefusedUntilTheStartMenuIsHandedOver) {
+    const int restartsBefore = Codes::Debugger::GoldenFinger::restarts;
+    engine::LogCapture log;
+    engine::SceneManager::LoadSceneNow("_Launch");
+    e.step(GetParam());
+    ASSERT_TRUE(GameInit::IsStartingUp()) << "frame " << GetParam();
+    Key(engine::Key::P, true);
+    Key(engine::Key::P, false);
+    auto* bar = engine::FindObjectOfType<Codes::Debugger::SimplifiedGameplayDebuggerButtons>(true);
+    ASSERT_NE(bar, nullptr);
+    bar->LoadNextLevel();
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "[Game Debugger] The start-up is still running; this restart is ignored"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Debug button bar: the start-up is still running;"));
+    EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore);
+
+    ASSERT_TRUE(e.stepUntil([] { return engine::SceneManager::GetSceneByName("L000GameStart").IsValid(); }, 900));
+    e.step(5);
+    EXPECT_FALSE(GameInit::IsStartingUp());
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("_OpeningScene"));
+    EXPECT_TRUE(log.Texts(engine::LogType::Error).empty()) << log.Texts(engine::LogType::Error).front();
+    EXPECT_TRUE(log.Texts(engine::LogType::Exception).empty()) << log.Texts(engine::LogType::Exception).front();
+
+    Key(engine::Key::P, true);
+    Key(engine::Key::P, false);
+    EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore + 1) << "the start menu takes the key";
+    ASSERT_TRUE(e.stepUntil([] { return !Codes::Debugger::GoldenFinger::Restarting(); }, 300));
+}
+
+// The first frames, the services' load, and the hand-over's wait just before the start menu.
+INSTANTIATE_TEST_SUITE_P(Frames, StartupJump, ::testing::Values(2, 30, 185));

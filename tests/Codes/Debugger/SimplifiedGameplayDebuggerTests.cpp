@@ -105,9 +105,9 @@ protected:
 
 }  // namespace
 
-// The bar hides itself when it is created; the keys open it only when the launch asked for the
-// developer tools: in a normal run (debug mode Off) there is no debugger to open it. With one,
-// they open it also while a level holds its inputs off.
+// The bar hides itself when it is created; the keys open it only with the debugger: with the
+// debug mode Off (asked for at launch) there is none to open it. With one, they open it also
+// while a level holds its inputs off.
 TEST_F(DebugBar, TheKeysOpenTheBarOnlyWithTheDebugModeOn) {
     {
         auto& init = Launch(GameSettingManager::EDebugMode::Off);

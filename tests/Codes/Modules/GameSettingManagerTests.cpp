@@ -137,25 +137,13 @@ TEST_F(GameSettingManagerTest, InitAppliesTheSavedFullScreenModeAndSetValueSwitc
     EXPECT_FALSE(engine::Screen::fullScreen());
 }
 
-// The developer tools are hidden unless the launch asks for them: no debugger, no logging.
-TEST_F(GameSettingManagerTest, WithoutTheLaunchOptionTheDebugModeIsOffAndNoDebuggerJoins) {
-    auto& go = engine::GameObject::Create("GameInit");
-    go.AddComponent<GameInit>();
-    GameSettingManager::Init();
-    EXPECT_EQ(GameSettingManager::CurrentDebugMode(), EDebugMode::Off);
-    EXPECT_EQ(go.GetComponent<SimplifiedGameplayDebugger>(), nullptr);
-    EXPECT_EQ(go.GetComponent<GameplayDebugger>(), nullptr);
-    EXPECT_TRUE(D::isDebugOpen) << "the log stays on: a normal run still reports its errors";
-}
-
 TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrder) {
     auto& go = engine::GameObject::Create("GameInit");
     go.AddComponent<GameInit>();
-    GameSettingManager::SetLaunchDebugMode(EDebugMode::Simplified);
     engine::LogCapture log;
     GameSettingManager::Init();
 
-    // the Simplified debugger joins the start-up object, and only it
+    // at every start the Simplified debugger joins the start-up object, and only it
     EXPECT_EQ(go.GetComponents<SimplifiedGameplayDebugger>().size(), 1u);
     EXPECT_EQ(go.GetComponent<GameplayDebugger>(), nullptr);
     EXPECT_TRUE(D::isDebugOpen);

@@ -216,3 +216,31 @@ TEST(ContainerTest, AClearedContainerIsFreedOnceNothingRunsInIt) {
     CountedContainer::Container()->Clear();
     EXPECT_EQ(CountedContainer::live, 0);
 }
+
+// A level's teardown: the container is cleared first (the flow's OnDestroy), then a view that
+// registered in it is destroyed. Its destroy listener has nothing left to remove and must not
+// ask its getter, which would build a new container that outlives the level; a listener of a
+// container that still lives is removed from that very container.
+TEST(ContainerTest, AViewDestroyedAfterItsContainerWasClearedBuildsNoNewOne) {
+    engine::HeadlessEngine e;
+    g_log.clear();
+    auto& view = engine::GameObject::Create("View").AddComponent<View>();
+    ASSERT_TRUE(TestContainer::HasInstance());
+    TestContainer::Container()->Clear();
+    ASSERT_FALSE(TestContainer::HasInstance());
+    engine::Destroy(view.gameObject());
+    e.step();
+    EXPECT_FALSE(TestContainer::HasInstance()) << "the destroy listener built a new container";
+
+    auto& kept = engine::GameObject::Create("Kept").AddComponent<View>();
+    auto& gone = engine::GameObject::Create("Gone").AddComponent<View>();
+    engine::Ref<View> keptRef(kept);
+    engine::Destroy(gone.gameObject());
+    e.step();
+    NotifyDoneArgs args;
+    args.value = 3;
+    TestContainer::Container()->DispatchEvent(nullptr, args);
+    ASSERT_TRUE(keptRef);
+    EXPECT_EQ(keptRef->got, 3) << "only the destroyed view's handler left";
+    TestContainer::Container()->Clear();
+}

@@ -203,6 +203,27 @@ TEST_F(LifecycleTest, KeptObjectsSurviveSingleLoad) {
     EXPECT_EQ(kept->scene().name(), "DontDestroyOnLoad");
 }
 
+// The build order numbers the listed scenes from 0 (a name listed twice keeps its first place, an
+// unknown one takes no number), every other scene is -1, and a loaded scene reports a new order
+// at once.
+TEST_F(LifecycleTest, TheBuildOrderNumbersTheListedScenes) {
+    for (const char* name : {"OrderA", "OrderB", "OrderC"}) SceneRegistry::Register(name, [](Scene) {});
+    HeadlessEngine e;
+    Scene loaded = SceneManager::LoadSceneNow("OrderB");
+    EXPECT_EQ(loaded.buildIndex(), -1) << "no order yet";
+    SceneRegistry::SetBuildOrder({"OrderA", "NoSuchScene", "OrderB", "OrderA"});
+    EXPECT_EQ(SceneRegistry::BuildIndexOf("OrderA"), 0);
+    EXPECT_EQ(SceneRegistry::BuildIndexOf("OrderB"), 1);
+    EXPECT_EQ(SceneRegistry::BuildIndexOf("OrderC"), -1);
+    EXPECT_EQ(SceneRegistry::BuildIndexOf("NoSuchScene"), -1);
+    EXPECT_EQ(loaded.buildIndex(), 1);
+    SceneRegistry::SetBuildOrder({"OrderC"});
+    EXPECT_EQ(loaded.buildIndex(), -1) << "left out of the new order";
+    EXPECT_EQ(SceneRegistry::BuildIndexOf("OrderC"), 0);
+    EXPECT_EQ(Scene().buildIndex(), -1);
+    SceneRegistry::SetBuildOrder({});
+}
+
 // "Active" is the object's activity in the hierarchy: the disabled component c on the active
 // object C is found; FindEnabledObjectsOfType leaves it out.
 TEST_F(LifecycleTest, SearchesActiveOnlyAndInactiveIncluded) {

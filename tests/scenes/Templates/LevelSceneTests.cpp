@@ -3,6 +3,7 @@
 // frame's edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
@@ -20,21 +21,23 @@ struct Box {
     float left, bottom, right, top;
 };
 
-// A world text's visible characters in its camera's space (the texts are the camera's children).
-Box InCameraSpace(engine::WorldText& text) {
+// A world text's visible characters in its camera's space (the texts are below the camera).
+Box InCameraSpace(engine::WorldText& text, const engine::Transform& camera) {
     const engine::Bounds b = text.localBounds();
-    const engine::Vector3 at = text.transform().localPosition();
-    return {at.x + b.min().x, at.y + b.min().y, at.x + b.max().x, at.y + b.max().y};
+    const engine::Vector3 lo = camera.InverseTransformPoint(text.transform().TransformPoint(b.min()));
+    const engine::Vector3 hi = camera.InverseTransformPoint(text.transform().TransformPoint(b.max()));
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
 }
 
 TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
     const std::string level = GetParam();
     LoadLevel(level);
+    StepSeconds(2.0);  // the title has slid in and the frame is widened
     auto* camera = engine::Camera::FindEnabled("Level Main Camera");
     ASSERT_NE(camera, nullptr);
     auto* frame = camera->GetComponentInChildren<FrameOutlineGroupControl>();
     ASSERT_NE(frame, nullptr);
-    engine::Transform* titleObject = camera->transform().Find("LevelTitleText");
+    engine::Transform* titleObject = camera->transform().Find("LevelTitle/TitleLocator/LevelTitleText");
     engine::Transform* pageObject = camera->transform().Find("PageText");
     ASSERT_TRUE(titleObject && pageObject);
     auto* title = titleObject->gameObject().GetComponent<engine::WorldText>();
@@ -46,8 +49,8 @@ TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
     const engine::Vector3 c = frame->transform().localPosition();
     const Box f{c.x - frame->width / 2, c.y - frame->height / 2, c.x + frame->width / 2, c.y + frame->height / 2};
     const float edge = 0.15f;  // the outline's line width
-    const Box t = InCameraSpace(*title);
-    const Box p = InCameraSpace(*page);
+    const Box t = InCameraSpace(*title, camera->transform());
+    const Box p = InCameraSpace(*page, camera->transform());
     SCOPED_TRACE(level + " title \"" + title->text() + "\" [" + std::to_string(t.left) + ", " + std::to_string(t.bottom) +
                  ", " + std::to_string(t.right) + ", " + std::to_string(t.top) + "], page [" + std::to_string(p.left) + ", " +
                  std::to_string(p.bottom) + ", " + std::to_string(p.right) + ", " + std::to_string(p.top) + "], frame [" +

@@ -5,6 +5,7 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/L003/Container/ViewController/FlyerControllers.h"
 #include "Codes/Levels/L003/L003LevelFlow.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/GameManager.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -182,6 +183,16 @@ void BusStopMainActorController::EndPetting() {
     isPetting = false;
     if (auto* separator = skeletonSeparator.get()) separator->SetEnabled(false);
     if (auto* group = sortingGroup.get()) group->SetEnabled(true);
+    // The moves sent during the walk to the pug and the petting were dropped; a stick held since
+    // then sends none until it changes, so Adam takes it as it is now.
+    PerformMove(HeldMove());
+}
+
+engine::Vector2 BusStopMainActorController::HeldMove() {
+    auto* input = GetInputController();
+    auto* actions = input ? input->PlayerInputActions() : nullptr;
+    engine::InputAction* move = actions ? actions->m_Player_Move : nullptr;
+    return move && move->enabled() ? move->ReadValue<engine::Vector2>() : engine::Vector2::zero();
 }
 
 void BusStopMainActorController::WalkToIntro() {

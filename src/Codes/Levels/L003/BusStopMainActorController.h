@@ -95,7 +95,10 @@ private:
     void SpawnFlyingFlyer();
     void PickUpMoneyBag();
     void DropMoneyBag();
+    // Ends the petting; the direction held then is taken at once.
     void EndPetting();
+    // The move action's value now (zero while it is off).
+    engine::Vector2 HeldMove();
     void OnIntroWalkCompleted();
     // Idle when the mover's current move is zero, else walk; at once or blended.
     void PlayMoveClip(bool instantly);

@@ -75,10 +75,17 @@ engine::Task<> AchievementManager::LoadCatalogueAsync() {
                AchievementAssetConfig::kResourcePath + "\"); the catalogue stays as it was");
         co_return;
     }
+    bool rescaled = false;
     for (const auto& item : items) {
         achievementInfoDictionary[item->key] = item;
-        AchievementStatus::EnsureStatus(item->key);
+        auto status = AchievementStatus::EnsureStatus(item->key);
+        // An achieved sticker stands at its goal: one saved when the goals were 1 reads as reached.
+        if (status && status->achieved && status->progress != item->progressGoal) {
+            status->progress = item->progressGoal;
+            rescaled = true;
+        }
     }
+    if (rescaled) AchievementStatus::SaveAll();
     // The status table is there after a load, also with an empty catalogue.
     if (!AchievementStatus::AchievementStatusMap) AchievementStatus::LoadAll();
 }

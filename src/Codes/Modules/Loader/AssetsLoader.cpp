@@ -1,5 +1,6 @@
 #include "Codes/Modules/Loader/AssetsLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Codes/GameInit.h"
@@ -7,6 +8,7 @@
 #include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 
 namespace Codes::Modules::Loader {
@@ -48,6 +50,18 @@ void AssetsLoader::BuildTables() {
     } catch (const cfg::TableLoadException& e) {
         throw LoaderException(std::string("AssetsLoader: cannot build the configuration tables: ") + e.what());
     }
+    engine::SceneRegistry::SetBuildOrder(SceneBuildList());
+}
+
+std::vector<std::string> AssetsLoader::SceneBuildList() {
+    std::vector<std::string> list{"_Launch", "_OpeningScene"};
+    if (ConfigTables) {
+        for (const auto& row : ConfigTables->TbLevelConfig().DataList()) {
+            if (!engine::SceneRegistry::Has(row->SceneId)) continue;
+            if (std::find(list.begin(), list.end(), row->SceneId) == list.end()) list.push_back(row->SceneId);
+        }
+    }
+    return list;
 }
 
 void AssetsLoader::CreateStartupInstance(const engine::Prefab& prefab) {

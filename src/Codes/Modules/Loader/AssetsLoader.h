@@ -53,6 +53,11 @@ public:
     // The configuration tables; null until built.
     static inline std::shared_ptr<const cfg::Tables> ConfigTables;
 
+    // The build list: the two start-up scenes "_Launch" and "_OpeningScene", then the scenes of
+    // the level table's rows in row order that the build holds, each once. A scene's build index
+    // is its place here (given to the scene registry when the tables are built); the others -1.
+    static std::vector<std::string> SceneBuildList();
+
     // The start-up step. Fails when the tables cannot be built (the error names the table and
     // the byte offset), when a start-up object's resource is missing, or when
     // "SpineCharacterConfigs" is missing or malformed. A missing "ProjectConfig" is an error

@@ -9,6 +9,7 @@
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
+#include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -139,6 +140,9 @@ engine::Task<> UISystemManager::LoadPauseMenuAsync(bool isDebuted, bool initiali
 }
 
 void UISystemManager::ClosePauseMenu() {
+    // The half-open state of an unlock ends here whatever panel is open, so the UI inputs it
+    // switched off always come back; only the page stays while the settings panel covers it.
+    if (model().isPauseMenuHalfShown.Value()) module().SetPauseMenuHalfShown(false);
     if (model().isConfigSettingOpen.Value()) return;
     auto* menu = pauseMenuController_.get();
     if (!menu) return;
@@ -332,9 +336,17 @@ engine::Camera* UISystemManager::GetCanvasSpaceCamera() const {
 
 // ---- input -------------------------------------------------------------------------------
 
+bool UISystemManager::IsSceneSwitchRunning() const {
+    auto* menu = pauseMenuController_.get();
+    if (!menu) return false;
+    auto* options = menu->gameObject().GetComponentInChildren<MenuRightOptionsController>(true);
+    return options && options->isSwitchingScene;
+}
+
 void UISystemManager::OnPerformMenu(bool isPressed) {
     UISystemModel& m = model();
     if (m.isConfigSettingOpen.Value()) return;
+    if (IsSceneSwitchRunning()) return;  // a restart or exit closes the menu itself
     if (m.isTutorialLevel.Value() && !m.isTutorialPauseMenuEnabled.Value()) return;
     if (!isPressed) return;
     auto* flow = FirstLevelFlow();

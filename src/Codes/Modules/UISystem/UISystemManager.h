@@ -20,7 +20,8 @@
 // without a page: an OpenPauseMenu dropped while a pause-menu load runs opens the page when that
 // load completes, if the model still says the menu is open.
 //
-// Keys: the menu key toggles isPauseMenuOpen only when the settings panel is closed, the tutorial
+// Keys: the menu key toggles isPauseMenuOpen only when the settings panel is closed, no restart or
+// exit of the menu is switching the scene, the tutorial
 // gate allows it, on the press, and when the first level flow is in "Interaction"; the fidget
 // key opens the fidget panel under the tutorial toy gate, on the press, when it is closed; up and
 // down move the highlighted query option by one.
@@ -101,7 +102,11 @@ public:
     void OpenPauseMenu() { LoadPauseMenuAsync(false, false).Forget(); }
     void DebutedPauseMenu() { LoadPauseMenuAsync(true, false).Forget(); }
     void ForceInitializePauseMenu() { LoadPauseMenuAsync(false, true).Forget(); }
+    // Closes the page (unless the settings panel covers it) and always ends an unlock's
+    // half-open state, giving the UI inputs back.
     void ClosePauseMenu();
+    // Whether the pause menu's restart or exit is switching the scene now.
+    bool IsSceneSwitchRunning() const;
     void UnlockAchievementInPauseMenu();
     void CallMenuRightOption(int index);
     void SwitchPauseMenu();

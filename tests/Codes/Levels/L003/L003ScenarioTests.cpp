@@ -22,6 +22,7 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -598,6 +599,28 @@ TEST_F(L003ScenarioTest, ThePugHidesWhileAdamsHandsAreFullAndPettingFreezesHim) 
     ASSERT_TRUE(StepUntil([&] { return !actor->isPetting; }, 1));
     EXPECT_FALSE(actor->skeletonSeparator->enabled());
     EXPECT_TRUE(actor->sortingGroup->enabled());
+}
+
+// A direction held from the walk to the pug through the petting: the moves it sent meanwhile were
+// dropped and a held key sends no new one, so Adam takes the held direction when the petting
+// ends (he once stood still until the key was pressed again).
+TEST_F(L003ScenarioTest, ADirectionHeldThroughThePettingWalksAdamOnWhenItEnds) {
+    Load();
+    WaitForInteraction();
+    PutAdamAt(Scenes::L003::kPugX - 1.0f);
+    Press();
+    StepSeconds(kFrame);
+    engine::InputSystem::Current().QueueKey(engine::Key::D, true);
+    ASSERT_TRUE(StepUntil([&] { return actor->isPetting; }, 3)) << "Adam walks to the pug and pets it";
+    ASSERT_TRUE(StepUntil([&] { return !actor->isPetting; }, 2));
+    const float x = actor->transform().position().x;
+    StepSeconds(0.5);
+    EXPECT_GT(actor->transform().position().x, x + 0.3f) << "the held key walks him on to the right";
+    engine::InputSystem::Current().QueueKey(engine::Key::D, false);
+    StepSeconds(0.2);
+    const float stopped = actor->transform().position().x;
+    StepSeconds(0.3);
+    EXPECT_NEAR(actor->transform().position().x, stopped, 0.05f) << "the release stops him";
 }
 
 TEST_F(L003ScenarioTest, AVehiclePlaysItsSoundFromItsFirstDriveAndFollowsAdamsDistanceUpTo20) {

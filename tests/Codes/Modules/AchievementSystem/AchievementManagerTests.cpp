@@ -285,7 +285,8 @@ TEST_F(AchievementManagerTest, TheLinkGraphConditionReadsTheStatus) {
     EXPECT_FALSE(check.Check(nullptr, &bb)) << "not achieved";
 }
 
-// The authored catalogue of the game reads: every item loads and is a one-step sticker.
+// The authored catalogue of the game reads: every item loads and is a one-step sticker with the
+// goal 100.
 TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
     for (const auto& path : registered) engine::Resources::Unregister(path);
     registered.clear();
@@ -306,7 +307,34 @@ TEST_F(AchievementManagerTest, TheAuthoredCatalogueLoads) {
     auto item = manager.GetAchievementInformation("L001_A0");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->unlockType, EUnlockType::Bool);
-    EXPECT_FLOAT_EQ(item->progressGoal, 1.0f);
     EXPECT_EQ(item->locTermDescription, "Sticker/L001_A0_Description");
+    for (const auto& [key, each] : catalogue) EXPECT_FLOAT_EQ(each->progressGoal, 100.0f) << key;
+    engine::Resources::Clear();
+}
+
+// One progress scale: every sticker of the shipped catalogue, once unlocked, reads as reached by
+// the link graphs' condition at its default target (100); so does one saved achieved when the
+// goals were 1, which the load puts at its goal.
+TEST_F(AchievementManagerTest, EveryShippedStickerUnlockedReachesTheDefaultTarget) {
+    for (const auto& path : registered) engine::Resources::Unregister(path);
+    registered.clear();
+    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+    engine::SettingsStore::Current().SetString(
+        kKey, R"({"L001_A1":{"key":"L001_A1","progress":1.0,"lastProgressUpdate":0,"achieved":true}})");
+    AchievementManager& manager = Loaded();
+    Codes::GameInit::MarkInitialized();
+    EXPECT_NE(Stored().find(R"("L001_A1":{"key":"L001_A1","progress":100.0,)"), std::string::npos) << Stored();
+
+    engine::Blackboard bb;
+    for (const auto& [key, item] : manager.GetAchievementInfoDictionary()) {
+        if (key != "L001_A1") {
+            ASSERT_TRUE(manager.Unlock(key)) << key;
+        }
+        CheckAchievementStatus check;
+        check.AchievementKey = key;
+        check.CheckProgress = true;
+        check.Enable(nullptr, &bb);
+        EXPECT_TRUE(check.Check(nullptr, &bb)) << key << " is unlocked but reads as not reached";
+    }
     engine::Resources::Clear();
 }

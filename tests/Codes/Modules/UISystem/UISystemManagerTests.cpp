@@ -258,18 +258,27 @@ TEST_F(UISystemManagerTest, AnUnlockHalfOpensTheMenuAndSilencesTheUIKeysUntilThe
     EXPECT_TRUE(InputLive(other));
 }
 
-TEST_F(UISystemManagerTest, WhileTheSettingsPanelIsOpenThePageDoesNotClose) {
+// While the settings panel covers the page, a close leaves the page where it is but still ends the
+// unlock's half-open state: the UI inputs come back (they once stayed off for good).
+TEST_F(UISystemManagerTest, WhileTheSettingsPanelIsOpenThePageStaysButTheUIKeysComeBack) {
     MakeUI();
     LoadLevel(Config("L999PauseMenu", kRecordingMenu));
     PlayToInteraction();
     e.step(2);
     manager->UnlockAchievementInPauseMenu();
+    ASSERT_FALSE(InputLive(*uiInput));
+    e.step(60);  // the notebook half-opens
     Model().isConfigSettingOpen.SetValue(true);
+    const float y = Notebook()->menuLocator->anchoredPosition3D().y;
     manager->ClosePauseMenu();
-    EXPECT_TRUE(Model().isPauseMenuHalfShown.Value());
+    EXPECT_FALSE(Model().isPauseMenuHalfShown.Value());
+    EXPECT_TRUE(InputLive(*uiInput));
+    e.step(60);
+    EXPECT_NEAR(Notebook()->menuLocator->anchoredPosition3D().y, y, 1e-3f) << "the covered page does not move";
     Model().isConfigSettingOpen.SetValue(false);
     manager->ClosePauseMenu();
     EXPECT_FALSE(Model().isPauseMenuHalfShown.Value());
+    EXPECT_TRUE(InputLive(*uiInput));
 }
 
 TEST_F(UISystemManagerTest, TheCanvasRendersThroughTheLevelCameraOrAsAnOverlay) {
@@ -458,6 +467,50 @@ TEST_F(UISystemManagerTest, AnUnlockWhilePausedLandsItsStickerAndGivesTheKeysBac
     Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
     e.step(3);
     EXPECT_FALSE(Model().isPauseMenuOpen.Value());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The soft lock: the settings panel opened from the paused menu by its keys, then an achievement
+// unlocked. The unlock half-opens the notebook and silences the UI keys; when its sticker has
+// landed the queue's close cannot close the covered page, but the keys come back, so the
+// settings panel closes and the menu key resumes the game.
+TEST_F(UISystemManagerTest, AnUnlockUnderTheOpenSettingsPanelGivesTheKeysBack) {
+    engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+    engine::SceneManager::LoadSceneNow("_Persistent");
+    manager = UISystemManager::Instance();
+    ASSERT_TRUE(manager);
+    uiInput = manager->inputController.get();
+    auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+    engine::SceneManager::LoadSceneNow("LTestLevel");
+    flow = engine::FindObjectOfType<LTestLevelFlow>();
+    ASSERT_TRUE(flow);
+    flow->pauseMenuConfig = Config("L001PauseMenu", "DefaultStickersPauseMenu.prefab", {"L001_A0", "L001_A1", "L001_A2", "L001_A3"});
+    ASSERT_TRUE(e.stepUntil([&] { return !achievements->IsLoadingCatalogue(); }, 60));
+    PlayToInteraction();
+    e.step(60 * 6);  // the debut's page closes again
+
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
+    e.step(40);  // the UI keys are held for 0.5 s after the pause
+    ASSERT_TRUE(Model().isPauseMenuOpen.Value());
+    // Down twice to the settings option, then the interaction key.
+    Play(In(1) + " key s down\n" + In(2) + " key s up\n" + In(4) + " key s down\n" + In(5) + " key s up\n" + In(7) +
+         " key space down\n" + In(8) + " key space up\n");
+    ASSERT_TRUE(e.stepUntil([&] { return Model().isConfigSettingOpen.Value(); }, 120)) << "the settings panel opens";
+
+    EXPECT_TRUE(achievements->Unlock("L001_A0"));
+    ASSERT_TRUE(e.stepUntil([&] { return Model().isPauseMenuHalfShown.Value(); }, 60));
+    EXPECT_FALSE(InputLive(*uiInput));
+    ASSERT_GE(e.framesUntil([&] { return !Model().isPauseMenuHalfShown.Value(); }, 60 * 10), 0)
+        << "the half-open state outlives the sticker's flight";
+    EXPECT_TRUE(InputLive(*uiInput)) << "the UI keys come back under the settings panel";
+    EXPECT_TRUE(Model().isPauseMenuOpen.Value());
+
+    manager->CloseConfigSettingsPanel();
+    ASSERT_TRUE(e.stepUntil([&] { return !Model().isConfigSettingOpen.Value(); }, 120));
+    e.step(2);
+    Play(In(1) + " key escape down\n" + In(2) + " key escape up\n");
+    e.step(3);
+    EXPECT_FALSE(Model().isPauseMenuOpen.Value()) << "the menu key resumes the game";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 

@@ -2,7 +2,9 @@
 // AchievementInfoItem: the authored description of one achievement (a data asset, one per
 // achievement): its key ("L060_A3": the level before "_", then "A" and a digit), the
 // localisation terms of its title and description, its sticker pictures, how it unlocks and the
-// progress that every unlock writes (`progressGoal`).
+// progress that every unlock writes (`progressGoal`). Progress is on one scale, 0 to 100, which
+// the link graphs' "Check Achievement" condition also compares with (its target is 100): every
+// shipped item has the goal 100.
 //
 // AchievementAssetConfig: the catalogue's list of item addresses, read from the resource
 // "Modules/AchievementInfo/Achievement Asset Config".
@@ -36,7 +38,7 @@ public:
     std::shared_ptr<engine::Texture> stickerTexture;
     std::shared_ptr<engine::Texture> stickerOutlineTexture;
     EUnlockType unlockType = EUnlockType::Bool;
-    float progressGoal = 1.0f;
+    float progressGoal = 100.0f;
     std::vector<MilestoneStateInfo> milestoneStateInfos;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // AchievementStatus: the saved state of one achievement, and the static map of every status by
 // achievement key, stored whole as one JSON text under "AchievementStatusMap":
-// {"L001_A0":{"key":"L001_A0","progress":1.0,"lastProgressUpdate":0,"achieved":true}, ...}.
-// Progress runs from 0 to the achievement's goal (its description's progressGoal), which an
-// unlock writes. Every save writes the whole map; a key without a catalogue item stays.
+// {"L001_A0":{"key":"L001_A0","progress":100.0,"lastProgressUpdate":0,"achieved":true}, ...}.
+// Progress runs from 0 to the achievement's goal (its description's progressGoal, 100), which an
+// unlock writes; the catalogue load puts an achieved status saved on another scale at its goal. Every save writes the whole map; a key without a catalogue item stays.
 //
 // A stored text that cannot be read is kept aside under "AchievementStatusMap_unreadable", one
 // error names the key, and play goes on from an empty map (see SavedMapStore.h).

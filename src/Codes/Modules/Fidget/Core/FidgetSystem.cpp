@@ -156,7 +156,8 @@ engine::Task<void> FidgetSystem::SpawnToy(std::shared_ptr<FidgetToyDataItem> ite
         std::string(FidgetToyDataItem::PrefabPath) + item->toyPrefabName, false);
     if (!self || !prefab) co_return;
     engine::Transform* parent = toyPanelRoot ? &static_cast<engine::Transform&>(*toyPanelRoot) : &transform();
-    engine::GameObject& instance = engine::Instantiate(*prefab, parent);
+    // The toy keeps its template's place on the panel.
+    engine::GameObject& instance = engine::Instantiate(*prefab, parent, false);
     if (spawnId != spawnId_) {
         // Another reload started while this one loaded: only the latest toy is shown.
         engine::Destroy(instance);

@@ -168,6 +168,7 @@ void MenuRightOptionsController::PlaySelectCircleFill(engine::GameObject& button
 // ---- options -----------------------------------------------------------------------------
 
 void MenuRightOptionsController::CallOption(int buttonIndex) {
+    if (isSwitchingScene) return;  // a restart or exit is under way
     if (auto* circle = selectCircle.get()) {
         engine::Transform& t = circle->transform();
         engine::tween::Kill(t, false);
@@ -217,13 +218,12 @@ void MenuRightOptionsController::FadeAndSwitchScene(engine::Scene currScene, con
     auto startSwitch = [self, currScene, loadSceneName] {
         auto* me = self.get();
         if (!me) return;
-        if (auto* manager = UISystemManager::Instance()) manager->SwitchPauseMenu();
-        TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*me, me->fadeHoldTime, [self, currScene, loadSceneName] {
-            auto* options = self.get();
-            if (!options) return;
-            options->isSwitchingScene = false;
-            options->SwitchSceneAsync(currScene, loadSceneName).Forget();
-        });
+        // Closed, not toggled: an Esc during the fade must not leave the menu open (and the game
+        // paused) behind the switch.
+        auto* model = me->Model();
+        if (model && model->isPauseMenuOpen.Value())
+            if (auto* module = MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*me)) module->ClosePauseMenu();
+        me->HoldThenSwitchAsync(currScene, loadSceneName).Forget();
     };
     auto* filter = screenFilter.get();
     if (!filter) {
@@ -232,6 +232,21 @@ void MenuRightOptionsController::FadeAndSwitchScene(engine::Scene currScene, con
     }
     engine::tween::Kill(*filter, false);
     engine::tween::Fade(*filter, 1.0f, fadeTime).SetEase(engine::Ease::InQuad).SetUnscaled().OnComplete(startSwitch);
+}
+
+engine::Task<> MenuRightOptionsController::HoldThenSwitchAsync(engine::Scene currScene, std::string loadSceneName) {
+    engine::Ref<MenuRightOptionsController> self(this);
+    // However the switch ends (done, refused, failed), the next one may start.
+    struct SwitchEnds {
+        engine::Ref<MenuRightOptionsController> options;
+        ~SwitchEnds() {
+            if (auto* me = options.get()) me->isSwitchingScene = false;
+        }
+    } ends{self};
+    // Real time: the hold also ends while the game stands still.
+    co_await engine::DelayUnscaled(static_cast<int>(fadeHoldTime * 1000.0f + 0.5f), engine::GetCancellationTokenOnDestroy(*this));
+    if (!self) co_return;
+    co_await SwitchSceneAsync(currScene, std::move(loadSceneName));
 }
 
 void MenuRightOptionsController::FadeFilterBack(bool unscaled) {

@@ -19,8 +19,9 @@
 // A highlight moves the circle onto the option's place and fills it (SelectionCircle.h); a choice
 // shrinks the circle to 0.75 and springs it back in 0.2 s, both on real time.
 //
-// Restart and exit: one switch at a time. The screen filter fades to opaque (in-quad, real time
-// fadeTime); then the pause menu is switched closed, and fadeHoldTime later (game time) the
+// Restart and exit: one switch at a time, from the choice until the switch has ended (meanwhile
+// the options and the menu key do nothing). The screen filter fades to opaque (in-quad, real time
+// fadeTime); then the pause menu is closed (not toggled), and fadeHoldTime of real time later the
 // switch runs: the pause stickers are reset, the page holding the options is deactivated, 2
 // frames, the scene is loaded in place of the loaded ones, its root objects are activated, 2
 // frames, the page is activated again, 1 frame and 0.02 s of game time, "Introduction" goes to
@@ -118,6 +119,7 @@ private:
     void RestartLevel();
     void ExitToStartMenu();
     void FadeFilterBack(bool unscaled);
+    engine::Task<> HoldThenSwitchAsync(engine::Scene currScene, std::string loadSceneName);
     engine::Task<> FinishSceneSwitchAsync(engine::Ref<engine::GameObject> page);
     UISystemModel* Model();
 

@@ -1,0 +1,482 @@
+// The game as a player runs it, in process: the real start-up ("_Launch", the persistent scene,
+// the hand-over) into a chosen scene, the way `moments --scene NAME` plays it, on the build's own
+// data. The census checks that every built scene has what the level pattern asks for, live; the
+// other tests show the fidget panel, the goal title and the hero's hint cloud where a player meets
+// them, by the pixels of the drawn frame and the sound engine's calls. The pictures are kept as
+// artefacts under <build>/tests/artefacts/.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
+#include "Codes/Modules/Fidget/Core/FidgetSystem.h"
+#include "Codes/Modules/Fidget/Core/FidgetToyState.h"
+#include "Codes/Modules/Fidget/Core/LightingBulbController.h"
+#include "Codes/Modules/Fidget/FidgetUnit/AbstractFidgetToyUnitController.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Loader/ProjectGlobalConfig.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/StartupSequence.h"
+#include "engine/app/Screen.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/audio/SoundEngineSettings.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/text/WorldText.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIText.h"
+#include "scenes/L000/L000Scene.h"
+#include "tests/Codes/GameProcessForTests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Codes::FlowMachine::LevelFlowBase;
+using Codes::Modules::Fidget::Core::FidgetSystem;
+using Codes::Levels::Common::Title::LevelTitleController;
+
+const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+
+class AssembledGame : public ::testing::Test {
+protected:
+    static void ClearUi() {
+        if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+            Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
+    }
+    void SetUp() override {
+        ClearUi();
+        GameProcessForTests::StartOnBuildData();
+        auto settings = std::make_shared<engine::audio::SoundEngineSettings>();
+        settings->output = "record";
+        engine::Resources::Register(engine::audio::SoundEngineSettings::kResourceName, settings);
+        Brinvale::Constants::SortingLayerName::ConfigureEngine();
+        engine::Screen::SetResolution(1280, 720, false);
+        fs::create_directories(kArtefacts);
+    }
+    void TearDown() override {
+        e.engine().Shutdown();
+        engine::SettingsStore::Current().DeleteAll();
+        GameProcessForTests::ResetProcessState();
+        ClearUi();
+        Codes::StartupSequence::firstGameLevel = Codes::StartupSequence::kFirstGameLevel;
+    }
+
+    // Starts the game into `scene` (a level through the start-up, as `moments --scene`) and
+    // steps until the scene runs; a level also until its flow has left "Entry".
+    void Start(const std::string& scene) {
+        Codes::StartupSequence::firstGameLevel = scene;
+        engine::SceneManager::LoadSceneNow("_Launch");
+        ASSERT_TRUE(e.stepUntil([&] { return engine::SceneManager::GetSceneByName(scene).IsValid(); }, 60 * 20))
+            << scene << " was not loaded";
+        // A level (a scene with a level flow of its own) runs until its flow has left "Entry".
+        e.step(1);
+        flow = engine::FindObjectOfType<LevelFlowBase>();
+        if (flow && flow->gameObject().scene().name() != scene) flow = nullptr;
+        if (flow) {
+            engine::Ref<LevelFlowBase> ref(flow);
+            ASSERT_TRUE(e.stepUntil([&] { return ref && !ref->IsInState("Entry"); }, 60 * 10))
+                << scene << "'s flow did not leave Entry";
+        }
+        e.step(2);
+    }
+
+    void PressKey(const std::string& key, int downFrames = 3) {
+        const int at = engine::Time::frameCount();
+        engine::InputSystem::Current().PlayScript(
+            engine::InputScript::Parse(std::to_string(at + 1) + " key " + key + " down\n" + std::to_string(at + 1 + downFrames) +
+                                           " key " + key + " up\n",
+                                       "test keys"));
+        e.step(downFrames + 2);
+    }
+
+    // A pixel of the drawn frame, x and y from the bottom-left corner (as screen points are).
+    static engine::Color Pixel(int x, int y) { return engine::Graphics::ScreenBuffer()->DevicePixel(x, y); }
+    static engine::Color PixelAt(const engine::Camera& camera, const engine::Vector3& world) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    static float Distance(const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    }
+    static void Keep(const std::string& name) { EXPECT_TRUE(engine::Graphics::SaveScreenshot((kArtefacts / name).string())); }
+
+    // The times (unscaled) the sound of a sound-table id was posted to the sound engine.
+    static std::vector<double> Posted(int soundTableId) {
+        std::vector<double> out;
+        auto row = Codes::Modules::AudioSystem::AudioSystemUtility::GetSoundEventHub(soundTableId);
+        auto* recorder = engine::audio::SoundEngine::Current().recorder();
+        if (!row || !recorder) return out;
+        for (const auto& call : recorder->Calls("PostEvent"))
+            if (!call.args.empty() && call.args[0] == std::to_string(row->SoundEventId)) out.push_back(call.time);
+        return out;
+    }
+
+    engine::HeadlessEngine e;
+    LevelFlowBase* flow = nullptr;
+};
+
+// ---------------------------------------------------------------- the census
+
+class SceneCensus : public AssembledGame, public ::testing::WithParamInterface<const char*> {};
+
+// What the persistent UI gives every scene: the UI system with its fidget-toy panel, each toy's
+// data and template, the bulb, and a toy on show once a level has left "Entry".
+void CheckPersistentUi(bool isLevel) {
+    auto* manager = Codes::Modules::UISystem::UISystemManager::Instance();
+    ASSERT_NE(manager, nullptr) << "the persistent UI";
+    auto* fidget = manager->gameObject().GetComponentInChildren<FidgetSystem>(true);
+    ASSERT_NE(fidget, nullptr) << "the UI system object has its fidget-toy system";
+    EXPECT_TRUE(fidget->isActiveAndEnabled());
+    EXPECT_EQ(FidgetSystem::Instance(), fidget);
+    EXPECT_TRUE(fidget->toyPanelRoot && fidget->inputController && fidget->lightingBulbController);
+    ASSERT_EQ(fidget->toyInfos.size(), 3u);
+    std::set<std::string> units;
+    for (const auto& toy : fidget->toyInfos) {
+        SCOPED_TRACE(toy->key);
+        auto prefab = engine::Prefab::Find(std::string(Codes::Modules::Fidget::Core::FidgetToyDataItem::PrefabPath) +
+                                           toy->toyPrefabName);
+        ASSERT_TRUE(prefab) << "its template";
+        EXPECT_GT(toy->maxHitCount, 0);
+        EXPECT_TRUE(engine::SettingsStore::Current().HasKey("FidgetToyState_" + toy->key)) << "its saved record";
+    }
+    if (isLevel) {
+        auto* toy = fidget->GetCurToyUnitController();
+        ASSERT_NE(toy, nullptr) << "a toy is on show after the level left Entry";
+        EXPECT_TRUE(toy->HasToyData());
+        EXPECT_TRUE(toy->transform().IsChildOf(*fidget->toyPanelRoot));
+    }
+}
+
+TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
+    const std::string scene = GetParam();
+    Start(scene);
+    // The story's levels ("L000" to "L006") get the level template's parts; the start menu and
+    // the title screen only the persistent UI.
+    const bool isLevel = scene.size() == 4 && scene.rfind("L00", 0) == 0;
+    if (isLevel) ASSERT_NE(flow, nullptr) << "a level has its flow";
+    CheckPersistentUi(isLevel);
+    if (!isLevel) return;
+
+    // The goal title: the controller the flow drives, with the title the flow writes.
+    auto* title = dynamic_cast<LevelTitleController*>(flow->levelTitleController.get());
+    ASSERT_NE(title, nullptr) << "the flow has its goal-title controller";
+    EXPECT_TRUE(title->isActiveAndEnabled());
+    ASSERT_TRUE(title->title && title->titleEndingSuffix && title->slashLine && title->slashLinePivot &&
+                title->titleLocator && title->checkBoxGroupAnimator && title->frameOutlineGroupControl);
+    ASSERT_TRUE(flow->titleText);
+    EXPECT_EQ(&title->title->gameObject(), &flow->titleText->gameObject()) << "the title it marks is the one shown";
+    EXPECT_FALSE(title->title->text().empty());
+    EXPECT_TRUE(flow->pageText && !flow->pageText->text().empty());
+
+    // The frame outline on the level's main camera, with its lines.
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* frame = camera->GetComponentInChildren<FrameOutlineGroupControl>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame, title->frameOutlineGroupControl.get()) << "the title widens and narrows the level's frame";
+    ASSERT_TRUE(frame->frameOutlineL && frame->frameOutlineR);
+    EXPECT_FALSE(frame->frameOutlineL->_lineRenderers.empty());
+
+    // The page transition's data and the pause menu's configuration with the level's stickers.
+    EXPECT_TRUE(flow->mangaTransitionData) << "the transition asset";
+    ASSERT_TRUE(flow->pauseMenuConfig);
+    EXPECT_FALSE(flow->pauseMenuConfig->menuPrefabAddress.empty());
+    EXPECT_FALSE(flow->pauseMenuConfig->achievementInfoItems.empty()) << "the level's stickers";
+    for (const auto& item : flow->pauseMenuConfig->achievementInfoItems)
+        EXPECT_EQ(item->key.rfind(scene + "_", 0), 0u) << item->key << " is one of " << scene << "'s stickers";
+    // The notebook loaded from it once the level is played, with a page sticker and a top-bar
+    // sticker per achievement.
+    namespace AS = Codes::Modules::AchievementSystem;
+    const size_t stickers = flow->pauseMenuConfig->achievementInfoItems.size();
+    engine::Ref<LevelFlowBase> played(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return played && !played->IsInState("Introduction"); }, 60 * 20));
+    const bool loaded = e.stepUntil(
+        [&] {
+            auto* page = engine::FindObjectOfType<AS::AbstractMenuStickerController>();
+            return page && page->gameObject().GetComponentsInChildren<AS::AbstractBaseStickerUnit>(true).size() == stickers;
+        },
+        60 * 3);
+    EXPECT_TRUE(loaded) << "the pause menu's page has its " << stickers << " stickers";
+    auto* top = engine::FindObjectOfType<AS::AbstractTopStickerController>();
+    ASSERT_NE(top, nullptr) << "the pause menu's top sticker bar";
+    EXPECT_EQ(top->gameObject().GetComponentsInChildren<AS::AbstractTopStickerUnit>(true).size(), stickers);
+
+    // Hint bubbles: every icon an item asks for is a row of the bubble table with its template,
+    // and every walking hero that touches things has its hint cloud.
+    const auto& bubbleRows = Codes::Modules::Loader::AssetsLoader::ConfigTables->TbBubbleConfig().DataList();
+    for (auto* item : engine::FindObjectsOfType<Codes::Modules::InteractableSystem::Core::InteractableBase>()) {
+        if (item->hintIconKeyName.empty()) continue;
+        SCOPED_TRACE(item->gameObject().name() + " asks for " + item->hintIconKeyName);
+        std::string uri;
+        for (const auto& row : bubbleRows)
+            if (row->keyName == item->hintIconKeyName) uri = row->resUri;
+        ASSERT_FALSE(uri.empty()) << "a row of the bubble table";
+        EXPECT_TRUE(engine::Prefab::Find(std::string(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder) + uri +
+                                         ".prefab"))
+            << "its icon template";
+    }
+    for (auto* actor : engine::FindObjectsOfType<Codes::Modules::InteractableSystem::Actors::InteractableActor>()) {
+        if (!actor->gameObject().GetComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>())
+            continue;
+        SCOPED_TRACE(actor->gameObject().name() + " walks");
+        auto* bubble = dynamic_cast<Codes::Levels::Common::Interactbles::HintThinkingBubble*>(actor->actorHint.get());
+        ASSERT_NE(bubble, nullptr) << "the walking hero has its hint cloud";
+        EXPECT_TRUE(bubble->enabled()) << "(its object is hidden while the hero walks to a target)";
+        EXPECT_TRUE(bubble->mainBubble && bubble->inBubbleIconContainer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus,
+                         ::testing::Values("L000GameStart", "L000Title", "L000", "L001", "L002", "L003", "L004", "L005", "L006"));
+
+// ---------------------------------------------------------------- the fidget panel
+
+// The panel's lower-left part, inside its background (the panel hangs from the bottom-right
+// corner of the 1280x720 screen), clear of the toys and of the levels' frame lines.
+constexpr int kPanelX = 1280 - 24 - 280, kPanelY = 24 + 70;
+
+// In a level, Tab slides the panel in (with its sound) and the button toy on show takes the
+// next presses: the first unboxes it, the next count and press its cap down with the press
+// sound; the bulb shows the progress; left alone for a second the panel slides out again.
+TEST_F(AssembledGame, TabOpensTheFidgetPanelInALevelAndItsButtonToyCounts) {
+    Start("L002");
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    e.step(10);
+    engine::Graphics::RenderFrame();
+    const engine::Color before = Pixel(kPanelX, kPanelY);
+    auto* fidget = FidgetSystem::Instance();
+    ASSERT_NE(fidget, nullptr);
+    auto* button = dynamic_cast<Codes::Modules::Fidget::FidgetUnit::FidgetToyButton*>(fidget->GetCurToyUnitController());
+    ASSERT_NE(button, nullptr) << "the first toy in play order is the button";
+
+    PressKey("tab");
+    e.step(20);
+    engine::Graphics::RenderFrame();
+    EXPECT_GT(Distance(Pixel(kPanelX, kPanelY), before), 0.1f) << "the panel is drawn over the level";
+    EXPECT_EQ(Posted(FidgetSystem::kPanelSoundId).size(), 2u) << "the close at start-up and this open";
+    PressKey("tab");  // unboxes
+    const float capRest = button->buttonTop->localPosition().y;
+    PressKey("tab", 1);  // the first point
+    const float capPressed = button->buttonTop->localPosition().y;
+    EXPECT_LT(capPressed, capRest) << "the cap goes down";
+    e.step(20);
+    engine::Graphics::RenderFrame();
+    Keep("fidget-panel-open.png");
+    EXPECT_EQ(button->toyState->playedCount, 1.0f);
+    auto* bulbText = fidget->lightingBulbController->fillText.get();
+    ASSERT_NE(bulbText, nullptr);
+    EXPECT_EQ(bulbText->text(), "0.03");
+    EXPECT_EQ(Posted(Codes::Modules::Fidget::FidgetUnit::FidgetToyButton::kPressSoundId).size(), 1u);
+    EXPECT_NEAR(button->buttonTop->localPosition().y, button->buttonUpY, 1e-3f) << "and up again";
+
+    e.step(75);  // more than a second without a press
+    engine::Graphics::RenderFrame();
+    EXPECT_FALSE(Codes::Modules::UISystem::UISystemContainer::Instance()
+                     ->GetModel<Codes::Modules::UISystem::UISystemModel>()
+                     ->isFidgetPanelOpen.Value());
+    EXPECT_LT(Distance(Pixel(kPanelX, kPanelY), before), 0.05f) << "the panel has slid out";
+}
+
+// Each toy of the game in its turn: with the toys before it spent, the panel shows it, drawn
+// over the panel's background, and it counts as its kind does: a press for the button toys
+// (after the unboxing press), a point per half second of held Tab for the bubble.
+struct ToyCase {
+    const char* key;
+    std::vector<const char*> spent;  // the toys before it, saved as played out
+    bool hold;                       // counted by holding Tab
+    float pointsAfter;               // after unboxing, one press or a 1.2 s hold
+    const char* bulb;
+};
+
+class EachToy : public AssembledGame, public ::testing::WithParamInterface<ToyCase> {};
+
+TEST_P(EachToy, ShowsOnThePanelAndCounts) {
+    const ToyCase& c = GetParam();
+    for (const char* key : c.spent) {
+        Codes::Modules::Fidget::Core::FidgetToyState state(key, 0);
+        state.playedCount = 1000;
+        state.broken = state.unBoxed = true;
+        engine::SettingsStore::Current().SetString(std::string("FidgetToyState_") + key, state.ToJson().dump());
+    }
+    Start("L002");
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    auto* fidget = FidgetSystem::Instance();
+    auto* toy = fidget->GetCurToyUnitController();
+    ASSERT_NE(toy, nullptr);
+    EXPECT_EQ(toy->toyKey, c.key);
+    PressKey("tab");  // opens the panel
+    PressKey("tab");  // unboxes
+    if (c.hold) {
+        PressKey("tab", 72);  // 1.2 s
+    } else {
+        PressKey("tab");
+    }
+    EXPECT_EQ(toy->toyState->playedCount, c.pointsAfter);
+    e.step(2);
+    EXPECT_EQ(fidget->lightingBulbController->fillText->text(), c.bulb);
+    engine::Graphics::RenderFrame();
+    // The toy's middle, 50 units below the panel's middle, against the panel's own background.
+    const int centreX = 1280 - 24 - 150, centreY = 24 + 180 - 50;
+    EXPECT_GT(Distance(Pixel(centreX, centreY), Pixel(kPanelX, kPanelY)), 0.1f) << "the toy is drawn on the panel";
+    Keep(std::string("fidget-toy-") + c.key + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(GameToys, EachToy,
+                         ::testing::Values(ToyCase{"FidgetButton", {}, false, 1.0f, "0.03"},
+                                           ToyCase{"ButtonToy", {"FidgetButton"}, false, 1.0f, "0.03"},
+                                           ToyCase{"BubbleToy", {"FidgetButton", "ButtonToy"}, true, 2.0f, "0.10"}),
+                         [](const auto& info) { return std::string(info.param.key); });
+
+// In the tutorial, Tab does nothing before the toy lesson and opens the panel during it.
+TEST_F(AssembledGame, TabOpensTheFidgetPanelInTheTutorialsToyLesson) {
+    Start("L000");
+    auto& model = *Codes::Modules::UISystem::UISystemContainer::Instance()->GetModel<Codes::Modules::UISystem::UISystemModel>();
+    PressKey("tab");
+    EXPECT_FALSE(model.isFidgetPanelOpen.Value()) << "before its lesson";
+    float lesson = 0;
+    for (const auto& [name, time] : Scenes::L000::Timeline())
+        if (std::string(name) == "ShowFidgetToyGuide") lesson = time;
+    const double introduction = engine::Time::time();
+    while (engine::Time::time() - introduction < lesson + 1.0) e.step(1);
+    ASSERT_FALSE(model.isFidgetPanelOpen.Value()) << "not opened by the lesson itself";
+    engine::Graphics::RenderFrame();
+    const engine::Color before = Pixel(kPanelX, kPanelY);
+    PressKey("tab");
+    e.step(20);
+    EXPECT_TRUE(model.isFidgetPanelOpen.Value());
+    engine::Graphics::RenderFrame();
+    EXPECT_GT(Distance(Pixel(kPanelX, kPanelY), before), 0.1f) << "the panel is drawn over the lesson";
+    Keep("fidget-panel-tutorial.png");
+}
+
+// ---------------------------------------------------------------- the goal title
+
+// The title slides in from the left when a level shows its goal: mid-slide its check box is
+// drawn left of where it comes to rest, and at rest it stands in the frame's top-left corner.
+TEST_F(AssembledGame, TheGoalTitleSlidesInWhenALevelStarts) {
+    Codes::StartupSequence::firstGameLevel = "L001";
+    engine::SceneManager::LoadSceneNow("_Launch");
+    LevelTitleController* title = nullptr;
+    ASSERT_TRUE(e.stepUntil(
+        [&] {
+            auto* f = engine::FindObjectOfType<LevelFlowBase>();
+            title = f ? dynamic_cast<LevelTitleController*>(f->levelTitleController.get()) : nullptr;
+            return title && title->titleLocator->localPosition().x > title->titleLocatorHideX + 1.0f;
+        },
+        60 * 20));
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform& box = title->checkBoxGroupAnimator->transform();
+    // On the way: the check box has come onto the screen.
+    ASSERT_TRUE(e.stepUntil([&] { return camera->WorldToScreenPoint(box.position()).x > 20; }, 60));
+    const float midX = title->titleLocator->localPosition().x;
+    EXPECT_GT(midX, title->titleLocatorHideX);
+    EXPECT_LT(midX, title->titleLocatorShowX - 0.5f) << "still sliding";
+    engine::Graphics::RenderFrame();
+    Keep("goal-title-mid-slide.png");
+    const engine::Vector3 midBox = box.position();
+    const engine::Color boxColour = PixelAt(*camera, midBox);
+
+    e.step(60);
+    EXPECT_NEAR(title->titleLocator->localPosition().x, title->titleLocatorShowX, 1e-3f);
+    engine::Graphics::RenderFrame();
+    EXPECT_LT(Distance(PixelAt(*camera, box.position()), boxColour), 0.05f) << "the check box, now at rest";
+    EXPECT_GT(Distance(PixelAt(*camera, midBox), boxColour), 0.1f) << "the slide moved it on";
+}
+
+// At a level's end the title is ticked with its sound, struck through and the finish melody
+// plays: the check at 1.5 s after "End", the line from 2.1 s, the melody at 2.8 s.
+TEST_F(AssembledGame, ALevelsEndTicksAndStrikesTheTitleWithItsSounds) {
+    Start("L002");
+    auto* title = dynamic_cast<LevelTitleController*>(flow->levelTitleController.get());
+    ASSERT_NE(title, nullptr);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("End"); }, 60 * 60)) << "the idle route ends the level";
+    const double end = engine::Time::unscaledTime();
+    engine::Ref<engine::Transform> tick = title->checkBoxGroupAnimator->transform().Find("CheckMark");
+    engine::Ref<LevelTitleController> alive(title);
+    ASSERT_TRUE(tick);
+    EXPECT_FALSE(tick->gameObject().activeSelf());
+    engine::Graphics::RenderFrame();
+    // The slash line's left part, once drawn: a tenth along the title, through its first line.
+    const float width = title->TitleWidth();
+    ASSERT_GT(width, 0.5f);
+    auto lineStart = [&] { return title->slashLinePivot->TransformPoint({width * 0.1f, 0, 0}); };
+    const engine::Color unstruck = PixelAt(*camera, lineStart());
+
+    // 2.9 s after "End" (L002 leaves it at 3 s): ticked, the line growing, the melody played.
+    while (engine::Time::unscaledTime() - end < 2.9) e.step(1);
+    ASSERT_TRUE(alive && tick);
+    EXPECT_TRUE(tick->gameObject().activeSelf()) << "ticked";
+    EXPECT_GT(title->slashLinePivot->localScale().x, 0.0f) << "the line is being drawn";
+    engine::Graphics::RenderFrame();
+    EXPECT_GT(Distance(PixelAt(*camera, lineStart()), unstruck), 0.1f) << "the slash line crosses the title";
+    Keep("goal-title-struck.png");
+    auto check = Posted(LevelTitleController::kCheckSoundId);
+    auto melody = Posted(LevelTitleController::kFinishMelodyId);
+    ASSERT_EQ(check.size(), 1u);
+    ASSERT_EQ(melody.size(), 1u);
+    EXPECT_NEAR(check[0] - end, 1.5, 0.05);
+    EXPECT_NEAR(melody[0] - end, 2.8, 0.05);
+}
+
+// ---------------------------------------------------------------- the hint cloud
+
+// L003's Adam next to the flyer man: the cloud opens with the "Talk" icon the man asks for, drawn
+// above Adam.
+TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
+    Start("L003");
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    auto* adam = engine::GameObject::Find("Adam");
+    ASSERT_NE(adam, nullptr);
+    auto* actor = adam->GetComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    auto* bubble = dynamic_cast<Codes::Levels::Common::Interactbles::HintThinkingBubble*>(actor->actorHint.get());
+    ASSERT_NE(bubble, nullptr);
+    auto* man = engine::GameObject::Find("FlyerMan");
+    ASSERT_NE(man, nullptr);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    engine::Graphics::RenderFrame();
+    const engine::Color empty = PixelAt(*camera, bubble->inBubbleIconContainer->position());
+    // Walk Adam to the man (he stands to Adam's right).
+    const int at = engine::Time::frameCount();
+    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(std::to_string(at + 1) + " key d down\n", "walk"));
+    const bool reached = e.stepUntil([&] { return bubble->currentIcon.alive(); }, 60 * 30);
+    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(std::to_string(engine::Time::frameCount() + 1) + " key d up\n", "stop"));
+    ASSERT_TRUE(reached) << "an item came into reach";
+    e.step(30);
+    auto* icon = bubble->currentIcon->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(icon && icon->sprite());
+    EXPECT_EQ(icon->sprite()->name, "HintIconTalk") << "the icon the flyer man asks for";
+    EXPECT_NEAR(bubble->mainBubble->transform().localScale().x, bubble->mainBubbleScale.x, 1e-3f) << "open";
+    engine::Graphics::RenderFrame();
+    Keep("hint-cloud.png");
+    EXPECT_GT(Distance(PixelAt(*camera, bubble->inBubbleIconContainer->position()), empty), 0.1f) << "the icon is drawn";
+}
+
+}  // namespace
