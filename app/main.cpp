@@ -57,20 +57,10 @@ namespace {
 
 int Play(const app::Options& o) {
 
-    // Every engine log line goes to standard output with its severity; a terminal shows the
-    // colour tags as colours, a pipe or file gets the exact text.
-    bool terminal = engine::Console::StdoutIsTerminal();
-    engine::Log::AddSink([terminal](const engine::LogLine& line) {
-        std::fputs(engine::Log::Prefix(line.type), stdout);
-        if (terminal) {
-            std::string shown = engine::Console::ToTerminalColors(line.text);
-            std::fwrite(shown.data(), 1, shown.size(), stdout);
-        } else {
-            std::fwrite(line.text.data(), 1, line.text.size(), stdout);
-        }
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
+    // Every engine log line goes to standard output with its severity; a terminal that takes
+    // colours shows the colour tags as colours, a pipe, a file, NO_COLOR or TERM=dumb get the
+    // exact text.
+    engine::Console::AddStdoutLogSink();
 
     engine::EngineConfig config;
     config.headless = o.headlessGiven ? o.headless : !engine::DisplayAvailable();
@@ -126,6 +116,7 @@ int Play(const app::Options& o) {
     run.seconds = o.seconds;
     run.screenshot = o.screenshot;
     run.fullscreen = o.fullscreen;
+    run.fixedStep = !o.inputFile.empty();
     return engine::RunMainLoop(engine, run);
 }
 

@@ -70,8 +70,11 @@ engine::GameObject& TitleButton(engine::Transform& parent, const std::string& na
 
 }  // namespace
 
+// The title screen runs its own app manager, no level flow.
+static const bool kTitleHasNoFlow = (Codes::StartupSequence::MarkSceneWithoutFlow("L000Title"), true);
+
 MOMENTS_LEVEL_SCENE("L000Title") {
-    auto& cameraObject = Scenes::Templates::AddMenuCamera().gameObject();
+    Scenes::Templates::AddMenuCamera();
     // The pointer needs an event system; the title brings its own when the game has none running.
     if (!engine::EventSystem::current()) {
         auto& events = engine::GameObject::Create("TitleEventSystem");

@@ -1,6 +1,8 @@
 #include "engine/app/Runner.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
@@ -16,6 +18,58 @@ bool DisplayAvailable() {
 }
 
 namespace {
+// The signal that asked the run to end (SIGINT from Ctrl+C, SIGTERM), or 0.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+// The first signal asks for the quit; both signals take their default action from then on, so
+// another one ends the process at once.
+extern "C" void OnStopSignal(int signal) {
+    g_stopSignal = signal;
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(SIGINT, &fallback, nullptr);
+    sigaction(SIGTERM, &fallback, nullptr);
+}
+
+// While a run lasts, SIGINT and SIGTERM quit it as the game's own quit does (the frame ends, the
+// quit sequence runs, the settings are saved). SDL keeps a handler that is already there, so
+// this also holds once the window or the sound output starts SDL.
+class StopSignals {
+public:
+    StopSignals() {
+        g_stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // Asks the engine to quit once a signal came; true from then on.
+    bool Check(Engine& engine) {
+        int signal = g_stopSignal;
+        if (signal == 0) return false;
+        if (!reported_) {
+            reported_ = true;
+            Log::Info(std::string("Quitting on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+            engine.RequestQuit(0);
+        }
+        return true;
+    }
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+    bool reported_ = false;
+};
+
 bool LimitReached(Engine& engine, const RunOptions& options, int frames) {
     if (options.frames >= 0 && frames >= options.frames) return true;
     if (options.seconds >= 0 && engine.time().unscaledTime + Time::kTolerance >= options.seconds) return true;
@@ -32,11 +86,12 @@ bool WriteScreenshot(const RunOptions& options, int frames) {
 }  // namespace
 
 int RunMainLoop(Engine& engine, const RunOptions& options) {
+    StopSignals signals;
     int frames = 0;
     bool shotOk = true;
     if (engine.config().headless) {
         bool draw = !options.screenshot.empty();
-        while (!engine.quitRequested() && !LimitReached(engine, options, frames)) {
+        while (!signals.Check(engine) && !engine.quitRequested() && !LimitReached(engine, options, frames)) {
             engine.Frame();
             if (draw) Graphics::RenderFrame();
             ++frames;
@@ -53,7 +108,7 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
             return 1;
         }
         double last = window.Seconds();
-        while (!engine.quitRequested() && !LimitReached(engine, options, frames)) {
+        while (!signals.Check(engine) && !engine.quitRequested() && !LimitReached(engine, options, frames)) {
             if (!window.PumpEvents()) {
                 // Closing the window is a normal quit.
                 engine.RequestQuit(0);
@@ -62,7 +117,9 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
             double now = window.Seconds();
             double delta = now - last;
             last = now;
-            engine.Frame(delta);
+            // A scripted run steps fixed frames as headless does, so its script means the same
+            // whatever the machine's load; the window still paces the frames.
+            engine.Frame(options.fixedStep ? -1.0 : delta);
             window.ApplyScreenState();
             Graphics::RenderFrame();
             window.Present();

@@ -42,22 +42,34 @@ public:
     }
     ~Ref() { LifeToken::Release(token_); }
 
+    // Assignments and Reset touch the counts only when the token changes. A token held by a Ref
+    // has a count of at least one, so retaining and releasing the same token could never free
+    // it; but GCC 12 cannot see that count and warned (-Wuse-after-free) that the token read
+    // after the release might be freed. With the same token nothing is released, and with
+    // another the old one is not touched after its release.
     Ref& operator=(const Ref& other) {
-        if (this != &other) {
+        if (token_ != other.token_) {
             LifeToken::Retain(other.token_);
-            LifeToken::Release(token_);
-            ptr_ = other.ptr_;
+            LifeToken* old = token_;
             token_ = other.token_;
+            LifeToken::Release(old);
         }
+        ptr_ = other.ptr_;
         return *this;
     }
     Ref& operator=(Ref&& other) noexcept {
         if (this != &other) {
-            LifeToken::Release(token_);
+            LifeToken* old = token_;
             ptr_ = other.ptr_;
             token_ = other.token_;
             other.ptr_ = nullptr;
             other.token_ = nullptr;
+            // The same token: other's reference is dropped, this one's stays.
+            if (old == token_) {
+                if (old) --old->refs;
+            } else {
+                LifeToken::Release(old);
+            }
         }
         return *this;
     }
@@ -84,9 +96,12 @@ public:
                 token = TokenOf(dynamic_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)));
             }
         }
-        LifeToken::Retain(token);
-        LifeToken::Release(token_);
-        token_ = token;
+        if (token != token_) {
+            LifeToken::Retain(token);
+            LifeToken* old = token_;
+            token_ = token;
+            LifeToken::Release(old);
+        }
         ptr_ = token ? target : nullptr;
     }
 

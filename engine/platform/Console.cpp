@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace engine::Console {
@@ -25,6 +27,8 @@ std::string Escape(std::string_view value) {
         rgb[i] = hi * 16 + lo;
     }
     if (value.size() == 9 && (Hex(value[7]) < 0 || Hex(value[8]) < 0)) return {};
+    // White vanishes on a light terminal: near-white is the terminal's own text colour.
+    if (rgb[0] >= 0xE0 && rgb[1] >= 0xE0 && rgb[2] >= 0xE0) return "\x1b[39m";
     return "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" + std::to_string(rgb[2]) + "m";
 }
 }  // namespace
@@ -60,5 +64,49 @@ std::string ToTerminalColors(std::string_view text) {
 }
 
 bool StdoutIsTerminal() { return isatty(fileno(stdout)) == 1; }
+
+bool ColorsWanted(bool terminal, const char* noColor, const char* term) {
+    if (!terminal) return false;
+    if (noColor && *noColor) return false;
+    return !(term && std::strcmp(term, "dumb") == 0);
+}
+
+bool ColorsWanted() { return ColorsWanted(StdoutIsTerminal(), std::getenv("NO_COLOR"), std::getenv("TERM")); }
+
+std::string FormatLine(LogType type, std::string_view text, bool colors) {
+    std::string_view prefix = Log::Prefix(type);
+    if (!colors) {
+        std::string line;
+        line.reserve(prefix.size() + text.size());
+        line.append(prefix).append(text);
+        return line;
+    }
+    std::string shown = ToTerminalColors(text);
+    // Escapes in the shown text mean the text brought colour tags of its own.
+    bool ownColour = shown != text;
+    const char* colour = nullptr;
+    if (!ownColour && type == LogType::Error) colour = "\x1b[31m";
+    if (!ownColour && type == LogType::Warning) colour = "\x1b[33m";
+    std::string line;
+    if (colour) {
+        // The colour covers the bracketed severity; the blank after it stays plain.
+        std::string_view tag = prefix.substr(0, prefix.size() - 1);
+        line.append(colour).append(tag).append("\x1b[39m").append(prefix.substr(tag.size()));
+    } else {
+        line.append(prefix);
+    }
+    line += shown;
+    return line;
+}
+
+void AddStdoutLogSink() {
+    bool colors = ColorsWanted();
+    Log::AddSink([colors](const LogLine& line) {
+        std::string shown = FormatLine(line.type, line.text, colors);
+        shown += '\n';
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
+        std::fflush(stdout);
+    });
+}
 
 }  // namespace engine::Console

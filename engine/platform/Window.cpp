@@ -32,6 +32,8 @@ struct SystemLibraryAllocations {
 #ifdef MOMENTS_LSAN
     SystemLibraryAllocations() { __lsan_disable(); }
     ~SystemLibraryAllocations() { __lsan_enable(); }
+#else
+    ~SystemLibraryAllocations() {}  // a scope guard in every build, used or not
 #endif
 };
 }  // namespace

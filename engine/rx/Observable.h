@@ -39,7 +39,7 @@ struct Observer {
     std::function<void(const T&)> onNext;
     std::function<void()> onCompleted;
     // What the handlers act for: unbound, or an object after whose destruction nothing is called.
-    LiveTarget owner;
+    LiveTarget owner{};
 
     void OnNext(const T& value) const {
         if (onNext && owner.alive()) onNext(value);

@@ -27,7 +27,7 @@
 // scientific when e >= max(d, 15) for a double (max(d, 7) for a float: 1e7f is "1E+07",
 // 16777216f stays "16777216") or when e < -4 ("0.0001", then "1E-05"); the exponent has a sign
 // and at least two digits. Non-finite values are "NaN", "Infinity", "-Infinity".
-// Bools are "True" / "False"; a null const char* is "".
+// Bools are "True" / "False"; a null const char* (or a literal nullptr) is "".
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -133,6 +133,10 @@ FormatArg MakeFormatArg(const T& v) {
         a.name = EnumNames<U>::Name(v);
     } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
         a.s = v ? std::string_view(v) : std::string_view();
+    } else if constexpr (std::is_same_v<U, std::nullptr_t>) {
+        // A literal nullptr is a null text, "" as above. It would otherwise convert to a
+        // string_view through the const char* constructor, which measures it with strlen.
+        a.s = std::string_view();
     } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
         a.s = std::string_view(v);
     } else {

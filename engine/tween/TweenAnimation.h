@@ -52,9 +52,9 @@ public:
     struct Entry {
         std::string id;
         Kind kind = Kind::LocalMove;
-        Ref<Transform> target;              // unset: the component's transform
-        Ref<SpriteRenderer> spriteTarget;   // colour kinds; unset: the renderer on this object
-        Vector3 value;
+        Ref<Transform> target{};            // unset: the component's transform
+        Ref<SpriteRenderer> spriteTarget{}; // colour kinds; unset: the renderer on this object
+        Vector3 value{};
         engine::Color color = engine::Color::white();
         bool relative = false;              // the end value is an offset from the start
         float duration = 1.0f;

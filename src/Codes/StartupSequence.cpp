@@ -39,6 +39,11 @@ std::set<std::string>& StartupSequence::GameLevels() {
     return levels;
 }
 
+std::set<std::string>& StartupSequence::ScenesWithoutFlow() {
+    static std::set<std::string> scenes;
+    return scenes;
+}
+
 void StartupSequence::Install() {
     GameInit::startupSequence = [](GameInit& init) { Run(engine::Ref<GameInit>(init)).Forget(); };
 }
@@ -117,7 +122,10 @@ engine::Task<> StartupSequence::LoadFirstGameLevel(engine::Ref<GameInit> init) {
             if (stateTransit) FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*stateTransit);
         });
     }
-    if (!stateTransit) D::Err("LoadFirstGameLevel: stateTransit is null");
+    if (!stateTransit) {
+        if (ScenesWithoutFlow().contains(first)) D::Log("LoadFirstGameLevel: " + first + " runs without a level flow");
+        else D::Err("LoadFirstGameLevel: stateTransit is null");
+    }
 }
 
 }  // namespace Codes

@@ -31,6 +31,10 @@ struct StartupSequence {
     static std::set<std::string>& GameLevels();
     static void MarkGameLevel(const std::string& scene) { GameLevels().insert(scene); }
     static bool IsGameLevel(const std::string& scene) { return GameLevels().contains(scene); }
+    // Game levels that hold no level flow by design (the title screen): the first-scene load
+    // finds none there and says so as a plain line, not an error. Marked by their builders.
+    static std::set<std::string>& ScenesWithoutFlow();
+    static void MarkSceneWithoutFlow(const std::string& scene) { ScenesWithoutFlow().insert(scene); }
 
     // Makes the sequence the one GameInit runs.
     static void Install();

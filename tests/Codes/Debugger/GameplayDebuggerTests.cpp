@@ -29,6 +29,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "scenes/Test/TestPages.h"
+#include "tests/Codes/GameProcessForTests.h"
 
 using Codes::Debugger::DebugType;
 using Codes::Debugger::GameplayDebugger;
@@ -47,7 +48,10 @@ protected:
         e.step();
     }
     void TearDown() override { Reset(); }
+    // The tests load the game's tables and levels: every process-wide service goes back to its
+    // first state before and after each, as for the whole-game tests.
     static void Reset() {
+        GameProcessForTests::ResetProcessState();
         Codes::Modules::Transition::LevelTransitionManager::ResetForTests();
         Codes::Modules::Loader::AssetsLoader::ResetForTests();
         Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
@@ -361,13 +365,15 @@ TEST_F(DebugWindow, TheGameplayToolJumpsThroughTheLevelsOwnWays) {
     engine::SceneManager::LoadSceneNow("TestWiringLevel");
     auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
     ASSERT_NE(flow, nullptr);
+    // The reloaded level's flow is told apart by its id: it may take the freed one's address.
+    const int flowId = flow->GetInstanceID();
     debugger->ClickFps();
     debugger->ClickTab(DebugType::GamePlay);
 
     debugger->ResetLevel();
     ASSERT_TRUE(e.stepUntil([&] {
         auto* now = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-        return now && now != flow && now->IsInState("Interaction");
+        return now && now->GetInstanceID() != flowId && now->IsInState("Interaction");
     }, 60));
     for (auto* prop : engine::FindObjectsOfType<Scenes::TestPages::WiredProp>()) EXPECT_EQ(prop->introductions, 1);
     EXPECT_TRUE(Shows("Current State:Interaction"));

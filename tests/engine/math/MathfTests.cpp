@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "engine/math/Mathf.h"
+#include "engine/text/Format.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MathfRound,
                                            RoundCase{3.5f, 4}, RoundCase{-0.5f, 0}, RoundCase{-1.5f, -2},
                                            RoundCase{-2.5f, -2}, RoundCase{0.49999997f, 0}, RoundCase{0.50000006f, 1},
                                            RoundCase{2.6f, 3}, RoundCase{-2.6f, -3}, RoundCase{7.0f, 7},
-                                           RoundCase{8388609.0f, 8388609.0f}));
+                                           RoundCase{8388609.0f, 8388609.0f}),
+                         [](const auto& info) { return testsupport::CaseName(engine::ToText(info.param.in)); });
 
 TEST(Mathf, RoundKeepsTheSignOfAZeroResult) {
     EXPECT_TRUE(std::signbit(Mathf::Round(-0.4f)));

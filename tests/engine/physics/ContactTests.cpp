@@ -1,6 +1,7 @@
 // Contact reports: triggers and collisions, enter/stay/exit, the pairs Box2D leaves out, changes
 // of colliders while overlapping, destruction, and who hears the calls.
 #include "PhysicsTestUtil.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                  RigidbodyType2D::Kinematic, false, true},
         PairCase{"no body on either side", false, RigidbodyType2D::Static, true, false, RigidbodyType2D::Static, true,
                  false}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 TEST_F(ContactTest, EnablingShowingOrMakingATriggerInsideReportsEnter) {
     GameObject& zone = Make("Zone", {0, 0});

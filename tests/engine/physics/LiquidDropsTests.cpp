@@ -20,12 +20,6 @@ std::vector<std::string> ChildNames(Transform& parent) {
     return names;
 }
 
-int LiveChildren(Transform& parent) {
-    int n = 0;
-    for (int i = 0; i < parent.childCount(); ++i) n += parent.GetChild(i)->gameObject().IsDestroyRequested() ? 0 : 1;
-    return n;
-}
-
 TEST_F(LiquidDropsTest, SpawnerPoursExactlyItsCountInTicks) {
     Random::InitState(7);
     GameObject& spout = Make("Spout", {0, 5});

@@ -134,9 +134,57 @@ TEST(ConsoleColors, TagsBecomeTerminalColoursAndTheRestStays) {
          "\x1b[38;2;0;255;0ma\x1b[38;2;0;0;255mb\x1b[38;2;0;255;0mc\x1b[39m"},
         {"<color=red>named</color>", "<color=red>named</color>"},
         {"<color=#12345>short</color>", "<color=#12345>short</color>"},
-        {"<color=#FFFFFF>never closed", "\x1b[38;2;255;255;255mnever closed\x1b[39m"},
+        {"<color=#FF0000>never closed", "\x1b[38;2;255;0;0mnever closed\x1b[39m"},
+        // White and near-white read as the terminal's own colour (readable on light backgrounds);
+        // one channel under 0xE0 keeps the colour.
+        {"<color=#FFFFFF>white</color>", "\x1b[39mwhite\x1b[39m"},
+        {"<color=#e0e0e0ff>grey</color>", "\x1b[39mgrey\x1b[39m"},
+        {"<color=#FFDFFF>pink</color>", "\x1b[38;2;255;223;255mpink\x1b[39m"},
+        {"<color=#FF0000>a<color=#FFFFFF>b</color>c</color>", "\x1b[38;2;255;0;0ma\x1b[39mb\x1b[38;2;255;0;0mc\x1b[39m"},
         {"</color> alone", "</color> alone"},
         {"<b>bold</b>", "<b>bold</b>"},
     };
     for (const Case& c : cases) EXPECT_EQ(Console::ToTerminalColors(c.text), c.shown) << c.text;
+}
+
+TEST(ConsoleColors, OnlyATerminalWithoutNoColorOrDumbTermGetsColours) {
+    struct Case {
+        bool terminal;
+        const char* noColor;
+        const char* term;
+        bool colors;
+    };
+    const Case cases[] = {
+        {true, nullptr, "xterm-256color", true}, {true, nullptr, nullptr, true},
+        {true, "", "xterm", true},  // an empty NO_COLOR does not count
+        {true, "1", "xterm", false},             {true, "0", "xterm", false},
+        {true, nullptr, "dumb", false},          {true, nullptr, "dumber", true},
+        {false, nullptr, "xterm", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Console::ColorsWanted(c.terminal, c.noColor, c.term), c.colors)
+            << c.terminal << " NO_COLOR=" << (c.noColor ? c.noColor : "(unset)") << " TERM=" << (c.term ? c.term : "(unset)");
+}
+
+TEST(ConsoleColors, PrintedLinesAreExactWithoutColoursAndColourTheSeverityWhenTheTextHasNone) {
+    struct Case {
+        LogType type;
+        const char* text;
+        bool colors;
+        const char* line;
+    };
+    const Case cases[] = {
+        {LogType::Error, "<color=#ff0015> broken </color>", false, "[Error] <color=#ff0015> broken </color>"},
+        {LogType::Info, "plain", false, "[Info] plain"},
+        {LogType::Info, "plain", true, "[Info] plain"},
+        {LogType::Error, "no table", true, "\x1b[31m[Error]\x1b[39m no table"},
+        {LogType::Warning, "late", true, "\x1b[33m[Warning]\x1b[39m late"},
+        {LogType::Exception, "thrown", true, "[Exception] thrown"},
+        // The text's own colour wins; the prefix stays plain.
+        {LogType::Error, "<color=#ff0015>red</color>", true, "[Error] \x1b[38;2;255;0;21mred\x1b[39m"},
+        {LogType::Warning, "<color=#FFFFFF>white</color>", true, "[Warning] \x1b[39mwhite\x1b[39m"},
+        // A tag that is no colour of ours is text: the severity takes its colour.
+        {LogType::Warning, "<color=red>x</color>", true, "\x1b[33m[Warning]\x1b[39m <color=red>x</color>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Console::FormatLine(c.type, c.text, c.colors), c.line) << c.text;
 }

@@ -12,10 +12,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app/Engine.h"
 #include "engine/app/Runner.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Window.h"
@@ -236,4 +238,79 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
         window.Close();
     }
     unsetenv("DISPLAY");
+}
+
+namespace {
+// Records each frame's unscaled step, and raises a signal in the frame asked for.
+class StepRecorder : public Component {
+public:
+    ENGINE_TYPE_NAME(StepRecorder)
+    std::vector<double>* steps = nullptr;
+    bool* quitSeen = nullptr;
+    int raiseAt = -1;
+    int signal = 0;
+    void Update() override {
+        steps->push_back(Time::unscaledDeltaTime());
+        if (static_cast<int>(steps->size()) == raiseAt) ::raise(signal);
+    }
+    void OnApplicationQuit() override {
+        if (quitSeen) *quitSeen = true;
+    }
+};
+
+struct StopRun {
+    int code = -1;
+    std::vector<double> steps;
+    bool quitSeen = false;
+};
+
+StopRun RunWithRecorder(bool headless, bool fixedStep, int raiseAt, int signal) {
+    EngineConfig config;
+    config.headless = headless;
+    StopRun r;
+    Engine engine(config);
+    auto& recorder = GameObject::Create("Recorder").AddComponent<StepRecorder>();
+    recorder.steps = &r.steps;
+    recorder.quitSeen = &r.quitSeen;
+    recorder.raiseAt = raiseAt;
+    recorder.signal = signal;
+    RunOptions run;
+    run.frames = 40;
+    run.fixedStep = fixedStep;
+    r.code = RunMainLoop(engine, run);
+    return r;
+}
+}  // namespace
+
+// SIGINT and SIGTERM end a run as the game's own quit does: the frame ends, the quit sequence
+// runs, the exit code is 0, and the run says which signal ended it.
+TEST(StopSignals, EndAHeadlessRunAsTheQuitDoes) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        LogCapture log;
+        StopRun r = RunWithRecorder(true, false, 5, signal);
+        EXPECT_EQ(r.code, 0) << signal;
+        EXPECT_EQ(r.steps.size(), 5u) << "no frame after the one the signal came in";
+        EXPECT_TRUE(r.quitSeen);
+        EXPECT_TRUE(log.Contains(LogType::Info, signal == SIGINT ? "Quitting on SIGINT" : "Quitting on SIGTERM"));
+        // The handlers are the process's own again once the run is over.
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+// In a window: a scripted run steps fixed frames of 1/60 s whatever the real time, and SIGTERM
+// ends it as closing does.
+TEST(WindowUnderXvfb, AScriptedRunStepsFixedFramesAndASignalQuitsIt) {
+    Xvfb server;
+    std::string why;
+    std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    setenv("DISPLAY", display.c_str(), 1);
+    StopRun r = RunWithRecorder(false, true, 20, SIGTERM);
+    unsetenv("DISPLAY");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.quitSeen);
+    ASSERT_EQ(r.steps.size(), 20u);
+    for (size_t i = 0; i < r.steps.size(); ++i) EXPECT_EQ(r.steps[i], static_cast<double>(static_cast<float>(1.0 / 60.0))) << "frame " << i + 1;
 }

@@ -266,7 +266,7 @@ TEST(Drawing, CpuDrawCoveringNoPixelKeepsTheContent) {
     Material material(shader);
     RenderTexture target(4, 4);
     Graphics::ClearRenderTarget(target, Color::red());  // on the device
-    const RasterVertex quad[4] = {{{0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}, {{0.5f, 0.5f, 0}}};
+    const RasterVertex quad[4] = {{{0.5f, 0.5f, 0}, {}}, {{0.5f, 0.5f, 0}, {}}, {{0.5f, 0.5f, 0}, {}}, {{0.5f, 0.5f, 0}, {}}};
     const int indices[6] = {0, 1, 2, 2, 3, 0};
     Graphics::DrawTriangles(Graphics::FullTarget(target, Graphics::UnitSquareProjection()), quad, indices,
                             Matrix4x4::identity(), material);

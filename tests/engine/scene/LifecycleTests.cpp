@@ -6,6 +6,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "engine/text/Format.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -296,7 +298,12 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
                          ::testing::Values(FixedCase{{0.01, 0.01, 0.01, 0.01}, 2},    // 1/60+0.04 = 0.0567
                                            FixedCase{{0.05}, 3},                      // 0.0667 → 3 steps
                                            FixedCase{{0.005, 0.005, 0.005}, 1},       // 0.0317 → 1 step
-                                           FixedCase{{1.0}, 17}));                    // clamped to 1/3 s
+                                           FixedCase{{1.0}, 17}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (double d : info.param.frames) name += engine::ToText(d) + " ";
+                             return testsupport::CaseName(name);
+                         });                    // clamped to 1/3 s
 
 TEST(RefTest, EmptyAfterDestructionAndCheapCopies) {
     HeadlessEngine e;
@@ -311,6 +318,41 @@ TEST(RefTest, EmptyAfterDestructionAndCheapCopies) {
     EXPECT_FALSE(b);
     EXPECT_FALSE(t);
     EXPECT_EQ(a.get(), nullptr);
+}
+
+// Assignments between Refs to the same object (copy, self, move, Reset) leave the count at one
+// per Ref; the last Ref gone and the object destroyed, the token is freed (the leak checker).
+TEST(RefTest, AssignmentsBetweenRefsToOneObjectKeepItsCount) {
+    HeadlessEngine e;
+    auto& go = GameObject::Create("R");
+    LifeToken* token = TokenOf(&go);
+    const uint32_t own = token->refs;  // the object's own hold
+    {
+        Ref<GameObject> a(go), b(go);
+        EXPECT_EQ(token->refs, own + 2);
+        a = b;
+        Ref<GameObject>& same = a;
+        a = same;
+        a.Reset(&go);
+        EXPECT_EQ(token->refs, own + 2);
+        a = std::move(b);
+        EXPECT_EQ(token->refs, own + 1);
+        EXPECT_FALSE(b);
+        Ref<GameObject> c;
+        c = std::move(a);
+        EXPECT_EQ(token->refs, own + 1);
+        EXPECT_EQ(c.get(), &go);
+        Ref<GameObject> d(go);
+        c = std::move(d);  // the same object: d's count goes, c's stays
+        EXPECT_EQ(token->refs, own + 1);
+        Ref<GameObject> kept = c;
+        Destroy(go);
+        e.step();
+        EXPECT_FALSE(kept);
+        EXPECT_TRUE(kept.expired());
+        c = kept;
+        EXPECT_FALSE(c);
+    }
 }
 
 // ---------------------------------------------------------------- teardown

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/text/Format.h"
+#include "support/CaseName.h"
 
 enum class EGlobalMood { Calm, Angry };
 ENGINE_ENUM_NAMES(EGlobalMood, "Calm", "Angry")
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{std::numeric_limits<float>::max(), "3.4028235E+38"},
                       FloatCase{std::numeric_limits<float>::quiet_NaN(), "NaN"},
                       FloatCase{std::numeric_limits<float>::infinity(), "Infinity"},
-                      FloatCase{-std::numeric_limits<float>::infinity(), "-Infinity"}));
+                      FloatCase{-std::numeric_limits<float>::infinity(), "-Infinity"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.text); });
 
 struct DoubleCase {
     double value;
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{123456789012345680.0, "1.2345678901234568E+17"},
                       DoubleCase{9007199254740992.0, "9007199254740992"}, DoubleCase{1.0 / 3.0, "0.3333333333333333"},
                       DoubleCase{0.1f, "0.10000000149011612"}, DoubleCase{1e-5, "1E-05"},
-                      DoubleCase{5e-324, "5E-324"}, DoubleCase{1.7976931348623157e308, "1.7976931348623157E+308"}));
+                      DoubleCase{5e-324, "5E-324"}, DoubleCase{1.7976931348623157e308, "1.7976931348623157E+308"}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.text); });
 
 TEST(Format, DefaultTextOfOtherTypes) {
     EXPECT_EQ(ToText(true), "True");
@@ -85,6 +88,8 @@ TEST(Format, DefaultTextOfOtherTypes) {
     EXPECT_EQ(ToText("text"), "text");
     EXPECT_EQ(ToText(std::string("str")), "str");
     EXPECT_EQ(ToText(static_cast<const char*>(nullptr)), "");
+    EXPECT_EQ(ToText(nullptr), "");
+    EXPECT_EQ(Format("[{0}]", nullptr), "[]");
 }
 
 TEST(Format, EnumsPrintTheirNames) {
@@ -128,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecCase{"{1:F1}", "5.0"}, SpecCase{"{2:N1}", "-5.0"}, SpecCase{"{1:00}", "05"},
                       SpecCase{"{8:#,##0}", "1,234,567"}, SpecCase{"{1:0.0}", "5.0"}, SpecCase{"{9:#}", ""},
                       SpecCase{"{9:0}", "0"}, SpecCase{"{8:G3}", "1.23E+06"}, SpecCase{"{8:G}", "1234567"},
-                      SpecCase{"{8:0,,}", "1"}, SpecCase{"{1:0'%'}", "5%"}, SpecCase{"{1:#0%}", "500%"}));
+                      SpecCase{"{8:0,,}", "1"}, SpecCase{"{1:0'%'}", "5%"}, SpecCase{"{1:#0%}", "500%"}),
+                         [](const auto& info) { return std::to_string(info.index) + "_" + testsupport::CaseName(info.param.format + " " + info.param.expected); });
 
 class FloatSpecs : public ::testing::TestWithParam<SpecCase> {};
 
@@ -155,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecCase{"{9:00.000}", "00.500"}, SpecCase{"{3:0.00}", "0.00"},  // no sign on a rounded zero
                       SpecCase{"{3:0.000}", "-0.001"}, SpecCase{"{0:G3}", "3.14"}, SpecCase{"{0:R}", "3.14159"},
                       SpecCase{"{9:0%}", "50%"}, SpecCase{"{0:.00}", "3.14"}, SpecCase{"{8:#,##0.0}", "-1,234,567.9"},
-                      SpecCase{"{0:0.0 'kb'}", "3.1 kb"}, SpecCase{"{0:0\\#}", "3#"}));
+                      SpecCase{"{0:0.0 'kb'}", "3.1 kb"}, SpecCase{"{0:0\\#}", "3#"}),
+                         [](const auto& info) { return std::to_string(info.index) + "_" + testsupport::CaseName(info.param.format + " " + info.param.expected); });
 
 TEST(Format, NonFiniteNumbersIgnoreTheSpec) {
     double nan = std::numeric_limits<double>::quiet_NaN();
@@ -242,5 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelTextCase{Format("{0:F2}", 3), "3.00"}, LevelTextCase{Format("{0}", 2.5f), "2.5"},
                       LevelTextCase{Format("{0}", 3.0f), "3"}, LevelTextCase{Format("{0}", 45.0), "45"},
                       LevelTextCase{Format("{0}", 5.5), "5.5"}, LevelTextCase{Format("{0} {1}", true, false), "True False"},
-                      LevelTextCase{Format("<mspace={0:#.00}em>{1:0000}", 0.35f, 7), "<mspace=.35em>0007"}));
+                      LevelTextCase{Format("<mspace={0:#.00}em>{1:0000}", 0.35f, 7), "<mspace=.35em>0007"}),
+                         [](const auto& info) { return std::to_string(info.index) + "_" + testsupport::CaseName(info.param.expected); });
 }  // namespace

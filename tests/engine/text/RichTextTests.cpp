@@ -151,7 +151,9 @@ TEST_F(RichText, WordWrapBreaksAtSpacesAndBetweenCjkCharacters) {
         EXPECT_LE(line.width, 150.0f + 0.01f);
         // Every line starts at a word's start.
         EXPECT_NE(info.characterInfo[line.firstCharacterIndex].character, U' ');
-        if (line.firstCharacterIndex > 0) EXPECT_EQ(info.characterInfo[line.firstCharacterIndex - 1].character, U' ');
+        if (line.firstCharacterIndex > 0) {
+            EXPECT_EQ(info.characterInfo[line.firstCharacterIndex - 1].character, U' ');
+        }
     }
     EXPECT_GT(info.lineInfo[0].baseline, info.lineInfo[1].baseline);
     t.SetEnableWordWrapping(false);
@@ -181,9 +183,15 @@ TEST_F(RichText, AlignmentPlacesLinesInTheRectangle) {
                                                                : r.xMax() - line.width;
             EXPECT_NEAR(line.x, expectX, 0.01f);
             float top = line.ascender, bottom = line.descender;
-            if (v == VerticalAlignment::Top) EXPECT_NEAR(top, r.yMax(), 0.01f);
-            if (v == VerticalAlignment::Bottom) EXPECT_NEAR(bottom, r.yMin(), 0.01f);
-            if (v == VerticalAlignment::Middle) EXPECT_NEAR((top + bottom) / 2, r.center().y, 0.01f);
+            if (v == VerticalAlignment::Top) {
+                EXPECT_NEAR(top, r.yMax(), 0.01f);
+            }
+            if (v == VerticalAlignment::Bottom) {
+                EXPECT_NEAR(bottom, r.yMin(), 0.01f);
+            }
+            if (v == VerticalAlignment::Middle) {
+                EXPECT_NEAR((top + bottom) / 2, r.center().y, 0.01f);
+            }
         }
     }
     // The text's bounds follow the characters.

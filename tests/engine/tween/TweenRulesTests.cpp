@@ -18,6 +18,7 @@
 #include "engine/tween/CurvePath.h"
 #include "engine/tween/TweenTasks.h"
 #include "engine/tween/Tweens.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -108,7 +109,8 @@ TEST_P(StepClock, AdvancesByTheFixedStepOnlyInsideSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, StepClock,
                          ::testing::Values(ClockCase{1, -1.0f}, ClockCase{2, 0.2f}, ClockCase{3, 0.4f},
-                                           ClockCase{5, 0.8f}, ClockCase{6, 1.0f}, ClockCase{20, 1.0f}));
+                                           ClockCase{5, 0.8f}, ClockCase{6, 1.0f}, ClockCase{20, 1.0f}),
+                         [](const auto& info) { return "Frame" + std::to_string(info.param.frames); });
 
 TEST_F(TweenRules, StepClockTweenRunsBeforeThePhysicsAndStopsWithTheSteps) {
     struct Probe : Component {

@@ -8,6 +8,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/CaseName.h"
 
 using namespace engine;
 
@@ -71,7 +72,8 @@ TEST_P(TweenFrames, CompletesOnTheFrameItsTimeIsReached) {
 INSTANTIATE_TEST_SUITE_P(Durations, TweenFrames,
                          ::testing::Values(FramesCase{3.0f, 0, 1, 180}, FramesCase{1.0f, 0.5f, 1, 90},
                                            FramesCase{0.1f, 0, 3, 18}, FramesCase{0, 0, 1, 1},
-                                           FramesCase{0, 1.0f, 1, 60}, FramesCase{0.25f, 0.25f, 4, 75}));
+                                           FramesCase{0, 1.0f, 1, 60}, FramesCase{0.25f, 0.25f, 4, 75}),
+                         testsupport::PrintedName{});
 
 TEST_F(TweenTest, UnscaledTweenRunsAtTimeScaleZero) {
     Time::SetTimeScale(0);
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{LoopType::Yoyo, 2, 90, 5}, LoopCase{LoopType::Yoyo, 2, 120, 0},
                       LoopCase{LoopType::Yoyo, 3, 180, 10}, LoopCase{LoopType::Incremental, 3, 90, 15},
                       LoopCase{LoopType::Incremental, 3, 180, 30}, LoopCase{LoopType::Yoyo, -1, 600, 0},
-                      LoopCase{LoopType::Yoyo, -1, 630, 5}));
+                      LoopCase{LoopType::Yoyo, -1, 630, 5}),
+                         testsupport::PrintedName{});
 
 TEST_F(TweenTest, YoyoLoopsReturnAndMirrorTheEase) {
     int steps = 0;

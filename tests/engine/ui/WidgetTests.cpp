@@ -21,7 +21,6 @@ namespace {
 
 using UiWidgets = UiTest;
 
-RectTransform& Rt(Component& c) { return static_cast<RectTransform&>(c.transform()); }
 RectTransform& Rt(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
 
 }  // namespace

@@ -463,7 +463,9 @@ TEST_F(L003ScenarioTest, TheFlyerSwingsAndTheOtherHandOnlyDuringTheFirstSecond) 
         board->swingTimer = c.swingTimer;
         board->UpdateFlyerSwing(0.0f);
         board->UpdateOtherHandSwing();
-        if (c.swingTimer > 1.0f) EXPECT_NEAR(angle(flyer->transform()), c.flyerAngle, 1e-3);
+        if (c.swingTimer > 1.0f) {
+            EXPECT_NEAR(angle(flyer->transform()), c.flyerAngle, 1e-3);
+        }
         EXPECT_NEAR(angle(*board->otherHand), c.otherHandAngle, 1e-3);
     }
     // When the swing runs out the flyer keeps its last angle.

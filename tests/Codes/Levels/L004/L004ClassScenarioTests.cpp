@@ -257,7 +257,7 @@ TEST(L004AnswerText, DotsAndQuestionMarksAreShownAsAnOutburst) {
                                             {"...", "!"},
                                             {"??????", "!@#$%"},
                                             {"?????", "?????"},
-                                            {"??????!", "??????!"},
+                                            {"??????" "!", "??????" "!"},  // split: "??!" would read as a trigraph
                                             {"The dog ate it", "The dog ate it"},
                                             {"", ""}})
         EXPECT_EQ(ShownAnswerText(c.option), c.shown) << c.option;
@@ -376,7 +376,9 @@ TEST_F(L004ClassTest, TheLastRightAnswerFinishesTheQuestionsAndUnlocksTheAchieve
         AskQuestion();
         EXPECT_EQ(model->QuestionIndex, q);
         Choose(Scenes::L004::Questions()[static_cast<size_t>(q)].correct);
-        if (q < 2) ASSERT_TRUE(StepUntil([&] { return teacher->currentSkin() == "MsAnderson_Questioning" && model->QuestionIndex == q + 1; }, 4));
+        if (q < 2) {
+            ASSERT_TRUE(StepUntil([&] { return teacher->currentSkin() == "MsAnderson_Questioning" && model->QuestionIndex == q + 1; }, 4));
+        }
     }
     EXPECT_EQ(chooser->selectAnswerTextRenderer->text(), "The dog ate it");
     ASSERT_TRUE(StepUntil([&] { return model->AreQuestionsFinished; }, 1.5));

@@ -95,15 +95,29 @@ TEST(ShortIDGenerator, TheFnv1HashOfTheLowerCasedName) {
 }
 
 TEST(ShortIDGenerator, ASmallerHashSizeFoldsTheHash) {
-    const std::uint32_t full = ShortIDGenerator::Compute("Play_UI_Notebook_Open");
-    ShortIDGenerator::SetHashSize(30);
-    EXPECT_EQ(ShortIDGenerator::FoldMask(), (1u << 30) - 1);
-    const std::uint32_t folded = ShortIDGenerator::Compute("Play_UI_Notebook_Open");
-    EXPECT_EQ(folded, (full >> 30) ^ (full & ((1u << 30) - 1)));
-    EXPECT_LT(folded, 1u << 30);
-    EXPECT_EQ(ShortIDGenerator::Compute(""), (2166136261u >> 30) ^ (2166136261u & ((1u << 30) - 1)));
+    // The folded ids as the sound banks of those hash sizes carry them (the upper bits xor-ed
+    // onto the lower ones).
+    struct Case {
+        std::uint8_t size;
+        const char* name;
+        std::uint32_t id;
+    };
+    const Case cases[] = {
+        {30, "Play_UI_Notebook_Open", 584464577u}, {30, "", 18652615u},
+        {24, "Play_UI_Notebook_Open", 14039137u},  {24, "PLAY_UI_NOTEBOOK_OPEN", 14039137u},
+        {24, "", 1875268u},                        {16, "Play_UI_Notebook_Open", 39445u},
+        {16, "", 7385u},
+    };
+    struct Restore {
+        ~Restore() { ShortIDGenerator::SetHashSize(32); }
+    } restore;
+    for (const Case& c : cases) {
+        ShortIDGenerator::SetHashSize(c.size);
+        EXPECT_EQ(ShortIDGenerator::FoldMask(), (1u << c.size) - 1) << int(c.size);
+        EXPECT_EQ(ShortIDGenerator::Compute(c.name), c.id) << int(c.size) << " '" << c.name << "'";
+    }
     ShortIDGenerator::SetHashSize(32);
-    EXPECT_EQ(ShortIDGenerator::Compute("Play_UI_Notebook_Open"), full);
+    EXPECT_EQ(ShortIDGenerator::Compute("Play_UI_Notebook_Open"), 2731948227u);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ using MorvLib::Core::Game;
 class BuildVersionManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A singleton another test left registered would make the registration below throw.
+        Game::Close();
+        BuildVersionManager::ResetForTests();
         dir_ = fs::temp_directory_path() / ("moments-buildversion-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "BuildVersionConfigs");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Dunmore/Core/Collection/ObjectPool.h"
+#include "support/CaseName.h"
 
 using Dunmore::Core::Collection::ObjectPool;
 
@@ -80,7 +81,8 @@ TEST_P(ObjectPoolGrowth, GrowthStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, ObjectPoolGrowth,
                          ::testing::Values(GrowCase{40, false, 10, 50}, GrowCase{5, true, 0, 35},
                                            GrowCase{3, false, 0, 0}, GrowCase{3, false, -2, 0},
-                                           GrowCase{0, false, 1, 1}));
+                                           GrowCase{0, false, 1, 1}),
+                         testsupport::PrintedName{});
 
 TEST_F(ObjectPoolTest, ReleaseFillsTheSlotBelowTheNextIndex) {
     ObjectPool<Counted> pool(4, 1);

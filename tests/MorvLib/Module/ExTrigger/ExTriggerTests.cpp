@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/CaseName.h"
 
 using MorvLib::Module::ExTrigger::ExTrigger2D;
 using MorvLib::Module::ExTrigger::ExTriggerList;
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExTriggerTags,
                          ::testing::Values(TagCase{"", "Anything", true}, TagCase{"A,B", "A", true},
                                            TagCase{"A,B", "B", true}, TagCase{"A,B", "C", false},
                                            TagCase{"A, B", "A", true}, TagCase{"A, B", "B", false},
-                                           TagCase{"Player", "player", false}, TagCase{"A", "AB", false}));
+                                           TagCase{"Player", "player", false}, TagCase{"A", "AB", false}),
+                         testsupport::PrintedName{});
 
 TEST_F(ExTriggerTest, TagsAreSplitAtEveryCommaKeepingBlanksAndEmptyEntries) {
     ExTrigger2D& trigger = Area("A, B,,C ", Options::DoNothing);

@@ -8,6 +8,7 @@
 #include "Codes/Levels/Common/Bubbles/Base/ThinkingBubble.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/tween/Tweens.h"
 #include "engine/time/Time.h"
 
 using Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble;
@@ -145,11 +146,19 @@ class RecordingCloud : public ScalableThinkingBubble {
 public:
     ENGINE_TYPE_NAME(RecordingCloud)
     std::vector<std::string> calls;
+    // Also told of every hook when set: outlives the component.
+    std::vector<std::string>* outside = nullptr;
 
 protected:
-    void OnBubbleInitialize() override { calls.push_back("init"); }
-    void OnBubbleSequenceStart() override { calls.push_back("start"); }
-    void OnBubbleSequenceComplete() override { calls.push_back("complete"); }
+    void OnBubbleInitialize() override { Record("init"); }
+    void OnBubbleSequenceStart() override { Record("start"); }
+    void OnBubbleSequenceComplete() override { Record("complete"); }
+
+private:
+    void Record(const char* call) {
+        calls.push_back(call);
+        if (outside) outside->push_back(call);
+    }
 };
 
 const Vector3 kHome(0, 0, 0);
@@ -312,9 +321,14 @@ TEST_F(Scalable, OpeningDuringAMoveStopsThePartsButNotTheContainer) {
 
 // Destroyed while a sequence runs: none of its callbacks reach the component.
 TEST_F(Scalable, SequencesDieWithTheComponent) {
+    std::vector<std::string> heard;
+    cloud->outside = &heard;
     cloud->OpenBubbles();
     e.step(3);
+    ASSERT_EQ(heard, std::vector<std::string>{"start"});
+    ASSERT_GT(engine::tween::ActiveCount(), 0) << "the opening runs";
     engine::Destroy(cloud->gameObject());
     e.step(100);
-    SUCCEED();
+    EXPECT_EQ(heard, std::vector<std::string>{"start"}) << "no complete hook after the destruction";
+    EXPECT_EQ(engine::tween::ActiveCount(), 0) << "the sequence and its parts' tweens ended";
 }

@@ -221,14 +221,16 @@ TEST_F(FrameGroup, DelaysSetClipValueAndResizeRedraws) {
     // A delayed resize redraws in every frame of its delay: the masks are rebuilt each frame.
     group->ResizeFrame(12, 6, 0.5f, 0.3f);
     EXPECT_TRUE(group->needToUpdateSize) << "set at the call";
-    const engine::Mesh* before = group->maskMeshL->maskMesh.get();
+    // Watched through weak pointers: a new mesh may sit at a freed one's address.
+    const std::weak_ptr<engine::Mesh> before = group->maskMeshL->maskMesh;
     std::weak_ptr<engine::Mesh> last = group->maskMeshL->maskMesh;
     for (int i = 0; i < 4; ++i) {
         step(1);
         EXPECT_TRUE(last.expired()) << "frame " << i << " rebuilt the mask";
         last = group->maskMeshL->maskMesh;
     }
-    EXPECT_NE(group->maskMeshL->maskMesh.get(), before);
+    EXPECT_TRUE(before.expired());
+    EXPECT_NE(group->maskMeshL->maskMesh, nullptr);
     EXPECT_FLOAT_EQ(group->width, 16) << "still in the delay";
     ASSERT_TRUE(e.stepUntil([&] { return !group->NeedToUpdate(); }, 200));
     // Outside tweens nothing is rebuilt.

@@ -10,6 +10,7 @@
 
 #include "Codes/Levels/Common/RepeatScroll.h"
 #include "Codes/Levels/Common/SubwayCar/Command/SubwayCarCommands.h"
+#include "Codes/Levels/Common/SubwayCar/Container/SubwayCarContainer.h"
 #include "Codes/Levels/Common/SubwayCar/Event/SubwayCarEvents.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Car/SubwayCarController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Map/MapControllers.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/FreshContainer.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using namespace Codes::Levels::Common::SubwayCar::ViewController;
@@ -44,6 +46,7 @@ struct Happening {
 };
 
 struct Conductor : ::testing::Test {
+    bool fresh = testsupport::ForgetContainer<Container::SubwayCarContainer>();
     engine::HeadlessEngine e{FiftyHertz()};
     Car::SubwayCarController* car = nullptr;
     World::WorldController* world = nullptr;

@@ -82,7 +82,9 @@ TEST_F(Signals, EachPhaseHasItsLook) {
         engine::Color half = signal.spriteLight->color();
         Seconds(c.blinkPeriod);
         EXPECT_NEAR(signal.spriteLight->color().b, half.b, 0.05f) << "the next round is at the same point";
-        if (c.lineBlinks) EXPECT_TRUE(OnTheWayToYellow(signal.spriteLine->color()));
+        if (c.lineBlinks) {
+            EXPECT_TRUE(OnTheWayToYellow(signal.spriteLine->color()));
+        }
         engine::Destroy(&signal.gameObject());
         e.step(1);
     }

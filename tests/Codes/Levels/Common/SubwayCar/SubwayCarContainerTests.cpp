@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/FreshContainer.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using Container::ESubwayCarState;
@@ -29,6 +30,7 @@ public:
 };
 
 struct World : ::testing::Test {
+    bool fresh = testsupport::ForgetContainer<SubwayCarContainer>();
     engine::HeadlessEngine e;
     Listener& a = engine::GameObject::Create("A").AddComponent<Listener>();
     Listener& b = engine::GameObject::Create("B").AddComponent<Listener>();

@@ -87,7 +87,9 @@ TEST_F(SpineBaseFixture, ForcePlayAnimationRuleTable) {
         } else {
             EXPECT_FLOAT_EQ(after->trackTime(), timeBefore) << "not restarted";
         }
-        if (row.instantly) EXPECT_FLOAT_EQ(after->delay, 0.0f);
+        if (row.instantly) {
+            EXPECT_FLOAT_EQ(after->delay, 0.0f);
+        }
         // Every request raises the event with its clip; CachedState then still holds the previous one.
         ASSERT_EQ(switches.size(), switchesBefore + 1);
         EXPECT_EQ(switches.back().name, row.clip);
