@@ -259,7 +259,7 @@ double ClipSeconds(Context& ctx, const std::string& clip, const std::string& whe
     std::string error;
     if (!ClipDecoder::ReadInfo(file, info, error)) Fail(where, error);
     outPath = std::string(BankBuilder::kMediaFolder) + "/" + relative.generic_string();
-    (*ctx.media)[outPath] = BuiltSoundData::Media{file, outPath};
+    (*ctx.media)[outPath] = BuiltSoundData::Media{file, outPath, {}};
     return info.seconds();
 }
 

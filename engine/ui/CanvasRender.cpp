@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasHelpers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -28,12 +29,7 @@ struct CanvasItem {
 void CollectItems(const Transform& node, const Transform& top, std::vector<CanvasItem>& out) {
     const GameObject& go = node.gameObject();
     if (!go.activeInHierarchy()) return;
-    if (&node != &top) {
-        for (Component* c : go.components()) {
-            auto* canvas = dynamic_cast<Canvas*>(c);
-            if (canvas && canvas->enabled() && canvas->overrideSorting()) return;
-        }
-    }
+    if (&node != &top && HasOwnSortingCanvas(go)) return;
     for (Component* c : go.components()) {
         if (auto* g = dynamic_cast<Graphic*>(c)) {
             if (g->enabled()) out.push_back({g, nullptr});

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasHelpers.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -26,12 +27,7 @@ namespace {
 void CollectDrawOrder(const Transform& node, const Transform& top, std::vector<Graphic*>& out) {
     const GameObject& go = node.gameObject();
     if (!go.activeInHierarchy()) return;
-    if (&node != &top) {
-        for (Component* c : go.components()) {
-            auto* canvas = dynamic_cast<Canvas*>(c);
-            if (canvas && canvas->enabled() && canvas->overrideSorting()) return;
-        }
-    }
+    if (&node != &top && HasOwnSortingCanvas(go)) return;
     for (Component* c : go.components()) {
         auto* g = dynamic_cast<Graphic*>(c);
         if (g && g->enabled()) out.push_back(g);

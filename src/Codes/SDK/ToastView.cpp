@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasHelpers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -17,10 +18,7 @@ void ToastView::Awake() {
     current_ = this;
     auto* root = dynamic_cast<engine::RectTransform*>(&transform());
     if (!root) return;
-    auto& canvas = gameObject().GetComponent<engine::Canvas>() ? *gameObject().GetComponent<engine::Canvas>()
-                                                                 : gameObject().AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(kSortingOrder);
+    engine::MakeOverlayCanvas(gameObject(), kSortingOrder);
     auto& scaler = gameObject().AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1280, 720};

@@ -79,7 +79,9 @@ TEST_F(StandInBanks, SilentActionsGetCuesThatTheEnginePlays) {
     EXPECT_EQ(clipOf["Recorded"], "Media/real.wav");
     for (const auto& e : data.banks[0].events)
         if (e.name == "Surface_Step")
-            for (const auto& c : e.actions[0].cases) EXPECT_TRUE(c.clip.empty() || c.clip == "Media/real.wav");
+            for (const auto& c : e.actions[0].cases) {
+                EXPECT_TRUE(c.clip.empty() || c.clip == "Media/real.wav");
+            }
     // Musical ones are the quiet 4 s loop.
     for (const auto& m : data.media) {
         if (m.path.find("StandIn") == std::string::npos) continue;

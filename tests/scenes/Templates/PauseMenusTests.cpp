@@ -110,7 +110,9 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
             }
             EXPECT_GT(checked, 5) << pose.name;
             // The half-open notebook still shows its top edge.
-            if (std::string(pose.name) == "half-open") EXPECT_GT(Top(*menu->menuLocator.get()), 0.0f);
+            if (std::string(pose.name) == "half-open") {
+                EXPECT_GT(Top(*menu->menuLocator.get()), 0.0f);
+            }
         }
         Place(menu->showPosition, menu->showRotation);
         auto* rect = dynamic_cast<engine::RectTransform*>(&description->transform());

@@ -139,6 +139,7 @@ TEST(Interaction, OnePressFreezesThenSoundsThenLogsThenCallsTheLevel) {
         item.audioUnit = &unit;
     });
     auto* unit = cup.gameObject().GetComponent<RecordingAudioUnit>();
+    ASSERT_NE(unit, nullptr);
     e.step(3);
     ASSERT_TRUE(Listed(*hero.actor, cup));
     ASSERT_TRUE(hero.InputLive());

@@ -368,7 +368,9 @@ TEST_F(QueryRunTest, AFailedRunClosesThePanelAndFallsBackToTheTransition) {
         e.step(1);
         EXPECT_TRUE(log.Contains(engine::LogType::Error, c.failure)) << (log.Texts().empty() ? "" : log.Texts().back());
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "; closing it and going on to the next level"));
-        if (service->queryController) EXPECT_FALSE(panel->isOpen);  // the last case has none to close
+        if (service->queryController) {
+            EXPECT_FALSE(panel->isOpen);  // the last case has none to close
+        }
         EXPECT_FALSE(service->isRunning());
         EXPECT_EQ(flow->transits, 1);
         // Six labels touch no button.

@@ -111,7 +111,9 @@ TEST_F(TimerSystemTest, CancelInsideHandlers) {
     bool repeatCancel = false, selfOnceCancel = true;
     Record(1, [&](const std::string& tag) {
         if (tag == "repeat") repeatCancel = timers.CancelTimer(repeatId);
-        if (tag == "killer") EXPECT_TRUE(timers.CancelTimer(victimId));
+        if (tag == "killer") {
+            EXPECT_TRUE(timers.CancelTimer(victimId));
+        }
         if (tag == "self") selfOnceCancel = timers.CancelTimer(selfOnceId);
     });
     repeatId = timers.AddRepeatedTimer(100, 1, std::string("repeat"));

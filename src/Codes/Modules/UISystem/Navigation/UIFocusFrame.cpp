@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasHelpers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -49,10 +50,7 @@ engine::Selectable* UIFocusFrame::CurrentFocus() {
 void UIFocusFrame::Awake() {
     auto* root = dynamic_cast<engine::RectTransform*>(&transform());
     if (!root) return;
-    auto& canvas = gameObject().GetComponent<engine::Canvas>() ? *gameObject().GetComponent<engine::Canvas>()
-                                                                 : gameObject().AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(kSortingOrder);
+    engine::MakeOverlayCanvas(gameObject(), kSortingOrder);
     auto& frameObject = engine::GameObject::CreateWith<engine::RectTransform>("Focus", root);
     auto& frame = static_cast<engine::RectTransform&>(frameObject.transform());
     frame.SetAnchorMin({0, 0});
