@@ -178,7 +178,9 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     // The story's levels ("L000" to "L006") get the level template's parts; the start menu and
     // the title screen only the persistent UI.
     const bool isLevel = scene.size() == 4 && scene.rfind("L00", 0) == 0;
-    if (isLevel) ASSERT_NE(flow, nullptr) << "a level has its flow";
+    if (isLevel) {
+        ASSERT_NE(flow, nullptr) << "a level has its flow";
+    }
     CheckPersistentUi(isLevel);
     if (!isLevel) return;
 

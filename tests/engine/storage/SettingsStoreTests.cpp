@@ -935,7 +935,9 @@ TEST_F(SettingsStoreTest, AStoreOfAnotherSchemaIsRebuiltKeepingEveryReadableValu
             EXPECT_EQ(store.GetFloat("volume"), 0.5f);
             EXPECT_EQ(store.GetString("name"), "adam");
         }
-        if (std::string(c.label) == "strict") EXPECT_EQ(store.GetFloat("volume"), 1.0f);
+        if (std::string(c.label) == "strict") {
+            EXPECT_EQ(store.GetFloat("volume"), 1.0f);
+        }
     }
 }
 
