@@ -60,20 +60,19 @@ void UISystemManager::Awake() {
 MVC::IFrameworkContainer* UISystemManager::Container() { return UISystemContainer::Container(); }
 
 UISystemModel& UISystemManager::model() {
-    if (!model_) model_ = MVC::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
-    return *model_;
+    // Asked of the container each time, as the module is below.
+    return *MVC::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
 }
 
 UISystemModule& UISystemManager::module() {
-    if (!module_) module_ = MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*this);
-    return *module_;
+    // Asked of the container each time: the run's container can be cleared (and made again)
+    // while this manager lives, and a kept pointer would then outlive its module.
+    return *MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*this);
 }
 
 void UISystemManager::Start() {
     fidgetSystem_ = gameObject().GetComponentInChildren<Fidget::Core::FidgetSystem>(true);
     queryService = GetComponent<QuerySystem::Gameplay::QueryService>();
-    model_ = MVC::ModelViewControllerExtension::GetModel<UISystemModel>(*this);
-    module_ = MVC::ModelViewControllerExtension::GetModule<UISystemModule>(*this);
 
     PreloadLevelChoosePanelAsync().Forget();
 
