@@ -186,8 +186,6 @@ private:
     bool isLoadingLevelChoosePanel_ = false;
     // An OpenPauseMenu came while a pause-menu load ran.
     bool openRequestedDuringLoad_ = false;
-    UISystemModel* model_ = nullptr;
-    UISystemModule* module_ = nullptr;
     engine::Ref<Fidget::Core::FidgetSystem> fidgetSystem_;
     int selectedOptionIndex_ = -1;
     bool queryPanelsMissingTold_ = false;
