@@ -140,10 +140,11 @@ void BuildCell(UI::LevelChooseViewItem& cell) {
                           engine::HorizontalAlignment::Left);
     note.gameObject().GetComponent<engine::UIText>()->SetColor(engine::Color(0.42f, 0.36f, 0.32f, 1));
     cell.lockNote = &note;
-    auto& markers = Child("Stickers", content.transform(), {52, -38}, {110, 20});
+    auto& markers = Child("Stickers", content.transform(), {48, -38}, {120, 20});
     cell.stickerRoot = &markers.transform();
-    for (int i = 0; i < 3; ++i)
-        Picture("Marker", markers.transform(), {-26.0f + 26.0f * static_cast<float>(i), 0}, {18, 18}, "levelselect_marker");
+    // Four places, the most achievements a level has.
+    for (int i = 0; i < 4; ++i)
+        Picture("Marker", markers.transform(), {-39.0f + 26.0f * static_cast<float>(i), 0}, {18, 18}, "levelselect_marker");
     ClickBinding(cell.gameObject(), cell, [&cell] { cell.OnItemClick(); });
 }
 

@@ -389,7 +389,7 @@ TEST_F(LevelChoosePanelTest, TheChainStopsAtALevelAlreadyListedAndAtAGapInTheTab
 // markers and stickers show which achievements are unlocked.
 TEST_F(LevelChoosePanelTest, MarkersAndStickersFollowTheAchievements) {
     auto& achievements = engine::GameObject::Create("Achievements").AddComponent<Codes::Modules::AchievementSystem::AchievementManager>();
-    for (const char* key : {"L005_A0", "L005_A1", "L005_A2", "L005_A3"}) {
+    for (const char* key : {"L005_A0", "L005_A1", "L005_A2", "L005_A3", "L005_A4"}) {
         auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
         item->key = key;
         item->stickerTexture = std::make_shared<engine::Texture2D>(4, 4);
@@ -403,13 +403,14 @@ TEST_F(LevelChoosePanelTest, MarkersAndStickersFollowTheAchievements) {
     auto* cell = Cell(4);
     ASSERT_TRUE(cell);
     auto& markers = *cell->stickerRoot;
-    ASSERT_EQ(markers.childCount(), 4) << "a fourth marker, copied from the first";
+    ASSERT_EQ(markers.childCount(), 5) << "a fifth marker, copied from the first of the layout's four";
     auto colour = [&](int i) { return markers.GetChild(i)->gameObject().GetComponent<engine::Image>()->color(); };
     EXPECT_EQ(colour(0), LevelChooseViewItem::kAchievedColor);
     EXPECT_EQ(colour(1), LevelChooseViewItem::kNotAchievedColor);
     EXPECT_EQ(colour(2), LevelChooseViewItem::kAchievedColor);
     cell->RefreshCellView();
-    EXPECT_EQ(colour(3), LevelChooseViewItem::kNotAchievedColor) << "the copy gets its colour at the next refresh";
+    EXPECT_EQ(colour(3), LevelChooseViewItem::kNotAchievedColor);
+    EXPECT_EQ(colour(4), LevelChooseViewItem::kNotAchievedColor) << "the copy gets its colour at the next refresh";
 
     auto& stickers = *panel->levelDescriptionItem->stickerRoot;
     auto sticker = [&](int i) { return stickers.GetChild(i)->gameObject().GetComponent<engine::Image>(); };
@@ -420,7 +421,7 @@ TEST_F(LevelChoosePanelTest, MarkersAndStickersFollowTheAchievements) {
 
     // A cell that now shows a level with fewer achievements hides the markers past them.
     cell->SetData((*panel->levelItems)[0]);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(markers.GetChild(i)->gameObject().activeSelf()) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(markers.GetChild(i)->gameObject().activeSelf()) << i;
 }
 
 }  // namespace
