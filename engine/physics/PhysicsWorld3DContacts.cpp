@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kTriggerOverlap = 0.0f;  // trigger pairs overlap at or below this separation
+
 }  // namespace
 
 // ---------------------------------------------------------------- contacts

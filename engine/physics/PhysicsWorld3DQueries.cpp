@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFar = 1e6f;  // how far an unlimited ray reaches
 constexpr float kOverlapTolerance = 1e-4f;
+
 }  // namespace
 
 // ---------------------------------------------------------------- queries

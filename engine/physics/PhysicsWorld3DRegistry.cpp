@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kSleepLinear = 0.2f;   // metres per second, held for 2 s   // metres per second   // metres per second   // metres per second   // metres per second   // metres per second
 constexpr float kSleepAngular = 0.2f;  // radians per second  // radians per second  // radians per second  // radians per second  // radians per second  // radians per second
+
 }  // namespace
 
 // ---------------------------------------------------------------- registration
