@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
@@ -17,6 +16,7 @@
 #include "engine/navigation/NavMap2DInternal.h"
 #include "engine/navigation/NavObstacle2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

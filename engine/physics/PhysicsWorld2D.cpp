@@ -1,7 +1,7 @@
 // The 2D physics world itself: its lifetime, Box2D's callbacks, the layer matrix and the change stamps.
 #include "engine/physics/PhysicsWorld2D.h"
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "engine/app/EngineInternals.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld2DInternal.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

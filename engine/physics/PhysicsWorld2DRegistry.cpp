@@ -1,8 +1,8 @@
 // The 2D physics world's registration of bodies, colliders and joints, and their removal.
 #include "engine/physics/PhysicsWorld2D.h"
 
-#include "engine/app/EngineInternals.h"
 #include "engine/physics/PhysicsWorld2DInternal.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

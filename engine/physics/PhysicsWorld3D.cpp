@@ -1,8 +1,8 @@
 // The 3D physics world itself: its lifetime, the pair filters, the layer matrix, poses and wake-ups.
 #include "engine/physics/PhysicsWorld3D.h"
 
-#include "engine/app/EngineInternals.h"
 #include "engine/physics/PhysicsWorld3DInternal.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -1,9 +1,9 @@
 // The 3D physics world's listener dispatch: contact events told to the components and listeners of each side.
 #include "engine/physics/PhysicsWorld3D.h"
 
-#include "engine/app/EngineInternals.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"  // ContactsWhileDisabled
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 // The 3D physics world's registration of bodies, colliders and joints, and their removal.
 #include "engine/physics/PhysicsWorld3D.h"
 
-#include "engine/app/EngineInternals.h"
 #include "engine/physics/PhysicsWorld3DInternal.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include "Codes/Debugger/GameplayDebuggerInternal.h"
 #include "Codes/Global/BuildInfo.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
-#include "engine/app/Application.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Format.h"
 #include "engine/input/InputDevice.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Format.h"
+#include "engine/scene/Screen.h"
 
 namespace Codes::Debugger {
 
