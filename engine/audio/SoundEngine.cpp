@@ -98,9 +98,7 @@ struct SoundEngine::Instance {
     FadeCurve fadeCurve = FadeCurve::Linear;
     AfterFade after = AfterFade::None;
     CallbackFlags flags = CallbackFlags::None;
-    std::shared_ptr<EventCallback> callback;
-    Ref<Object> owner;
-    bool hasOwner = false;
+    std::shared_ptr<const EventCallback> callback;
     struct Voice {
         int slot = -1;
         float volume = 1;
@@ -503,19 +501,17 @@ void SoundEngine::OnEmitterDestroyed(int key) {
 
 // ---- events
 
-PlayingId SoundEngine::PostEvent(EventId eventId, GameObject* emitter, CallbackFlags flags, EventCallback callback,
-                                 Ref<Object> owner) {
-    return Post(eventId, {}, emitter, flags, std::move(callback), std::move(owner));
+PlayingId SoundEngine::PostEvent(EventId eventId, GameObject* emitter, CallbackFlags flags, EventCallback callback) {
+    return Post(eventId, {}, emitter, flags, std::move(callback));
 }
 
 PlayingId SoundEngine::PostEvent(std::string_view eventName, GameObject* emitter, CallbackFlags flags,
-                                 EventCallback callback, Ref<Object> owner) {
-    return Post(ShortId::Compute(eventName), std::string(eventName), emitter, flags, std::move(callback),
-                std::move(owner));
+                                 EventCallback callback) {
+    return Post(ShortId::Compute(eventName), std::string(eventName), emitter, flags, std::move(callback));
 }
 
 PlayingId SoundEngine::Post(EventId id, const std::string& givenName, GameObject* emitter, CallbackFlags flags,
-                            EventCallback callback, Ref<Object> owner) {
+                            EventCallback callback) {
     LoadedBank* bank = nullptr;
     const EventInfo* event = initialized_ ? FindEvent(id, &bank) : nullptr;
     const std::string name = !givenName.empty() ? givenName : event ? event->name : std::string();
@@ -544,9 +540,7 @@ PlayingId SoundEngine::Post(EventId id, const std::string& givenName, GameObject
     instance->emitterKey = em.key;
     instance->clock = engine_.time().unscaledTime;
     instance->flags = flags;
-    if (callback) instance->callback = std::make_shared<EventCallback>(std::move(callback));
-    instance->hasOwner = owner.get() != nullptr;
-    instance->owner = std::move(owner);
+    if (callback && !callback.dead()) instance->callback = std::make_shared<const EventCallback>(std::move(callback));
     Instance& ref = *instance;
     instances_.emplace(playingId, std::move(instance));
     Record("PostEvent", {std::to_string(id), ObjectText(emitter)}, std::to_string(playingId));
@@ -778,18 +772,17 @@ void SoundEngine::EraseEnded() {
     }
 }
 
-void SoundEngine::QueueCallback(const Instance& instance, CallbackType type, const std::string& label, double position) {
+void SoundEngine::QueueCallback(Instance& instance, CallbackType type, const std::string& label, double position) {
     if (recording()) {
         std::vector<std::string> args{std::to_string(instance.id), instance.event->name};
         if (type == CallbackType::Marker) args.push_back(label);
         args.push_back(Number(position));
         Record(type == CallbackType::Marker ? "Marker" : "EndOfEvent", std::move(args), "", AudioCall::Kind::Callback);
     }
+    if (instance.callback && instance.callback->dead()) instance.callback.reset();
     if (!instance.callback || !HasFlag(instance.flags, type)) return;
     PendingCallback pending;
     pending.callback = instance.callback;
-    pending.owner = instance.owner;
-    pending.hasOwner = instance.hasOwner;
     pending.info.type = type;
     pending.info.playingId = instance.id;
     pending.info.eventId = instance.eventId;
@@ -804,7 +797,8 @@ void SoundEngine::DeliverCallbacks() {
         auto batch = std::move(callbacks_);
         callbacks_.clear();
         for (auto& pending : batch) {
-            if (pending.hasOwner && !pending.owner) continue;  // its owner is gone
+            // Called only while its target lives (it may have gone since it was queued).
+            if (pending.callback->dead()) continue;
             InvokeSafely("sound event callback", [&] { (*pending.callback)(pending.info); });
         }
     }
