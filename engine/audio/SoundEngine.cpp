@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "engine/app/Engine.h"
 #include "engine/audio/SoundEnginePrivate.h"
 #include "engine/core/Log.h"
 #include "engine/resources/StreamingAssets.h"
+#include "engine/scene/Engine.h"
 
 namespace engine::audio {
 

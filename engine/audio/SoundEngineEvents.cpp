@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/app/Engine.h"
 #include "engine/audio/ShortId.h"
 #include "engine/audio/SoundEnginePrivate.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 namespace engine::audio {

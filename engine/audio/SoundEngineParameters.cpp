@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
 #include "engine/audio/SoundEnginePrivate.h"
+#include "engine/scene/Engine.h"
 
 namespace engine::audio {
 

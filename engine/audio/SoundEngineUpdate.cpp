@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
 #include "engine/audio/SoundEnginePrivate.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 namespace engine::audio {
