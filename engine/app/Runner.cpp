@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/app/Window.h"
 #include "engine/frame/FrameRender.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 

@@ -3,11 +3,11 @@
 //
 // Each windowed frame: the window's events (devices, resizes, close), the engine frame (real time,
 // or a fixed step when a script plays), the window following the engine's screen state, the whole
-// picture drawn (Graphics::RenderFrame), shown, and the pacing wait. Headless frames draw only
+// picture drawn (FrameRender::Render), shown, and the pacing wait. Headless frames draw only
 // when a screenshot is asked for.
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipeline.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/frame/DebugOverlay.h"
 #include "engine/render/DrawContext.h"

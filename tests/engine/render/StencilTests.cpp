@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Screen.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"

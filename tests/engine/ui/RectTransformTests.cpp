@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
 #include "engine/render/RectTransformUtility.h"
+#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/scene/RectTransform.h"
