@@ -30,7 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UIInputModule.h"
 #include "scenes/Templates/FidgetToys.h"
 #include "engine/ui/UIText.h"
