@@ -28,7 +28,7 @@
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "MorvLib/Module/Timer/TimerSystem.h"
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/SettingsStore.h"

@@ -1,0 +1,522 @@
+#include "engine/app/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/scene/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/detail/InputText.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/FileRead.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+using input_detail::EqualsIgnoreCase;
+
+InputScriptError::InputScriptError(std::string source, int line, const std::string& reason)
+    : std::runtime_error(line > 0 ? source + ":" + std::to_string(line) + ": " + reason : source + ": " + reason),
+      source_(std::move(source)),
+      line_(line) {}
+
+namespace {
+
+constexpr int kMaxFrame = 100000000;
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+bool ParseWhole(std::string_view t, long long& out) {
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return !t.empty() && ec == std::errc() && p == t.data() + t.size();
+}
+
+// A number is the whole token, as std::from_chars reads it (an optional '+' is allowed, as
+// scripts have always written "+0.5"): no hex, no "inf" or "nan", nothing after the digits.
+bool ParseNumber(std::string_view t, double low, double high, float& out) {
+    if (t.size() > 1 && t[0] == '+' && t[1] != '-' && t[1] != '+') t.remove_prefix(1);
+    double v = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v)) return false;
+    if (v < low || v > high) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// The text of a token as an error shows it: printable text as it is; control bytes, bytes that
+// are not UTF-8 and invisible marks (byte-order mark, zero-width and direction marks) escaped,
+// so the message shows what is really in the file. Long tokens are cut.
+std::string Shown(std::string_view t) {
+    constexpr size_t kMaxShown = 120;
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    size_t i = 0;
+    while (i < t.size()) {
+        if (out.size() >= kMaxShown) {
+            out += "...";
+            break;
+        }
+        auto b = static_cast<unsigned char>(t[i]);
+        if (b >= 0x20 && b < 0x7F) {
+            if (b == '\\') out += '\\';
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence, kept unless it is a control or an invisible mark.
+        size_t len = b >= 0xF0 && b < 0xF5 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
+        char32_t cp = len == 4 ? (b & 0x07) : len == 3 ? (b & 0x0F) : (b & 0x1F);
+        bool valid = len > 0 && i + len <= t.size();
+        for (size_t k = 1; valid && k < len; ++k) {
+            auto c = static_cast<unsigned char>(t[i + k]);
+            if ((c & 0xC0) != 0x80) valid = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (valid) {
+            valid = !(len == 3 && cp < 0x800) && !(len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) &&
+                    !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
+        if (valid) {
+            bool invisible = cp < 0xA0 || cp == 0xAD || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200F) ||
+                             (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x206F);
+            if (!invisible) {
+                out.append(t.substr(i, len));
+            } else {
+                char buffer[16];
+                std::snprintf(buffer, sizeof buffer, "\\u{%04X}", static_cast<unsigned>(cp));
+                out += buffer;
+            }
+            i += len;
+            continue;
+        }
+        out += "\\x";
+        out += hex[b >> 4];
+        out += hex[b & 0xF];
+        ++i;
+    }
+    return out;
+}
+
+// A step line: its word, a text or name (quoted when it has blanks), then "within <frames>" or
+// nothing, then a comment or nothing. Not a step line (it starts with a frame): nothing.
+template <class Fail>
+std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail) {
+    size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    };
+    skipBlanks();
+    size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"') ++i;
+    std::string_view word = line.substr(start, i - start);
+    InputScriptStep step;
+    if (EqualsIgnoreCase(word, "wait-log")) step.kind = InputScriptStep::Kind::WaitLog;
+    else if (EqualsIgnoreCase(word, "wait-state")) step.kind = InputScriptStep::Kind::WaitState;
+    else if (EqualsIgnoreCase(word, "walk-to")) step.kind = InputScriptStep::Kind::WalkTo;
+    else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
+    else return std::nullopt;
+    const std::string form = std::string(word) +
+                             (step.kind == InputScriptStep::Kind::WaitLog ? " \"<text>\""
+                              : step.kind == InputScriptStep::Kind::WaitState ? " <state>"
+                                                                              : " <object>") +
+                             " [within <frames>]";
+    skipBlanks();
+    if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
+    if (line[i] == '"') {
+        ++i;
+        bool closed = false;
+        while (i < line.size()) {
+            char c = line[i++];
+            if (c == '"') {
+                closed = true;
+                break;
+            }
+            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+            step.argument += c;
+        }
+        if (!closed) throw fail("the text after '" + Shown(word) + "' has no closing \"");
+    } else {
+        if (step.kind == InputScriptStep::Kind::WaitLog) throw fail("'wait-log' needs its text in double quotes: " + form);
+        start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '#') ++i;
+        step.argument = std::string(line.substr(start, i - start));
+    }
+    if (step.argument.empty()) throw fail("'" + Shown(word) + "' needs a text that is not empty: " + form);
+    std::string_view rest = line.substr(i);
+    size_t hash = rest.find('#');
+    if (hash != std::string_view::npos) rest = rest.substr(0, hash);
+    auto t = Tokens(rest);
+    if (t.empty()) return step;
+    long long limit = 0;
+    if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+    if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
+        throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
+                   (t.size() < 2 ? std::string() : ", not '" + Shown(t[1]) + "'"));
+    if (t.size() > 2) throw fail("unexpected '" + Shown(t[2]) + "' after the step (" + form + ")");
+    step.limit = static_cast<int>(limit);
+    return step;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
+    InputScript script;
+    script.source_ = std::string(sourceName);
+    const std::string& src = script.source_;
+    int lineNo = 0;
+    size_t pos = 0;
+    // A byte-order mark at the start is no part of the first line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+    while (pos <= text.size()) {
+        size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) eol = text.size();
+        std::string_view line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++lineNo;
+        auto fail = [&](const std::string& reason) { return InputScriptError(src, lineNo, reason); };
+        if (auto step = ParseStep(line, fail)) {
+            step->line = lineNo;
+            script.steps_.push_back(std::move(*step));
+            if (eol == text.size()) break;
+            continue;
+        }
+        size_t hash = line.find('#');
+        if (hash != std::string_view::npos) line = line.substr(0, hash);
+        auto t = Tokens(line);
+        if (t.empty()) {
+            if (eol == text.size()) break;
+            continue;
+        }
+        InputScriptEvent e;
+        e.line = lineNo;
+        e.block = static_cast<int>(script.steps_.size());
+        long long frame = 0;
+        if (!ParseWhole(t[0], frame) || frame < 0 || frame > kMaxFrame)
+            throw fail("the line must start with a frame number (0 to " + std::to_string(kMaxFrame) + "), not '" +
+                       Shown(t[0]) + "'");
+        e.frame = static_cast<int>(frame);
+        if (t.size() < 2) throw fail("an event is missing after the frame number");
+        std::string_view kind = t[1];
+        auto expect = [&](size_t count, const char* form) {
+            if (t.size() < count) throw fail("'" + Shown(kind) + "' needs: " + form);
+            if (t.size() > count)
+                throw fail("unexpected '" + Shown(t[count]) + "' after the event (" + form + ")");
+        };
+        auto downUp = [&](std::string_view word) {
+            if (EqualsIgnoreCase(word, "down")) return true;
+            if (EqualsIgnoreCase(word, "up")) return false;
+            throw fail("expected down or up, not '" + Shown(word) + "'");
+        };
+        auto number = [&](std::string_view word, const char* what, float low, float high) {
+            float v = 0;
+            if (!ParseNumber(word, -HUGE_VAL, HUGE_VAL, v))
+                throw fail(std::string(what) + " must be a number, not '" + Shown(word) + "'");
+            if (!ParseNumber(word, low, high, v))
+                throw fail(std::string(what) + " must be from " + std::to_string(static_cast<int>(low)) + " to " +
+                           std::to_string(static_cast<int>(high)) + ", not " + Shown(word));
+            return v;
+        };
+        if (EqualsIgnoreCase(kind, "key")) {
+            expect(4, "<frame> key <name> down|up");
+            auto key = KeyFromName(t[2]);
+            if (!key) throw fail("unknown key '" + Shown(t[2]) + "' (for example w, space, escape, upArrow, 1)");
+            e.kind = InputScriptEvent::Kind::Key;
+            e.key = *key;
+            e.down = downUp(t[3]);
+        } else if (EqualsIgnoreCase(kind, "stick")) {
+            expect(5, "<frame> stick left|right <x> <y>");
+            if (EqualsIgnoreCase(t[2], "left")) e.leftStick = true;
+            else if (EqualsIgnoreCase(t[2], "right")) e.leftStick = false;
+            else throw fail("expected left or right, not '" + Shown(t[2]) + "'");
+            e.kind = InputScriptEvent::Kind::Stick;
+            e.value = {number(t[3], "x", -1, 1), number(t[4], "y", -1, 1)};
+        } else if (EqualsIgnoreCase(kind, "button")) {
+            expect(4, "<frame> button <name> down|up");
+            auto button = GamepadButtonFromName(t[2]);
+            if (!button)
+                throw fail("unknown gamepad button '" + Shown(t[2]) +
+                           "' (buttonSouth, buttonEast, buttonWest, buttonNorth, select, start, leftStickPress, "
+                           "rightStickPress, leftShoulder, rightShoulder, leftTrigger, rightTrigger, dpad/up, "
+                           "dpad/down, dpad/left, dpad/right)");
+            e.kind = InputScriptEvent::Kind::Button;
+            e.button = *button;
+            e.down = downUp(t[3]);
+        } else if (EqualsIgnoreCase(kind, "pointer")) {
+            expect(6, "<frame> pointer <id>|mouse down|up|move <x> <y>");
+            e.kind = InputScriptEvent::Kind::Pointer;
+            long long id = 0;
+            if (EqualsIgnoreCase(t[2], "mouse")) e.mouse = true;
+            else if (ParseWhole(t[2], id) && id >= 0 && id <= 1000000) e.pointerId = static_cast<int>(id);
+            else throw fail("the pointer must be a touch id (0 or more) or mouse, not '" + Shown(t[2]) + "'");
+            if (EqualsIgnoreCase(t[3], "down")) e.action = InputEvent::PointerAction::Down;
+            else if (EqualsIgnoreCase(t[3], "up")) e.action = InputEvent::PointerAction::Up;
+            else if (EqualsIgnoreCase(t[3], "move")) e.action = InputEvent::PointerAction::Move;
+            else throw fail("expected down, up or move, not '" + Shown(t[3]) + "'");
+            e.position = {number(t[4], "x", -1e7f, 1e7f), number(t[5], "y", -1e7f, 1e7f)};
+        } else if (EqualsIgnoreCase(kind, "vstick")) {
+            expect(4, "<frame> vstick <x> <y>");
+            e.kind = InputScriptEvent::Kind::VirtualStick;
+            e.value = {number(t[2], "x", -1, 1), number(t[3], "y", -1, 1)};
+        } else {
+            throw fail("unknown event '" + Shown(kind) +
+                       "' (key, stick, button, pointer or vstick; a step starts the line without a frame)");
+        }
+        script.events_.push_back(e);
+        if (eol == text.size()) break;
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(), [](const InputScriptEvent& a, const InputScriptEvent& b) {
+        return a.block != b.block ? a.block < b.block : a.frame < b.frame;
+    });
+    return script;
+}
+
+InputScript InputScript::LoadFile(const std::filesystem::path& path) {
+    std::string text, why;
+    if (!FileRead::Whole(path, kMaxFileBytes, text, why)) {
+        throw InputScriptError(path.string(), 0, "cannot read the input script: " + why);
+    }
+    return Parse(text, path.string());
+}
+
+bool InputScript::Uses(InputScriptEvent::Kind kind) const {
+    return std::any_of(events_.begin(), events_.end(), [kind](const InputScriptEvent& e) { return e.kind == kind; });
+}
+
+bool InputScript::UsesSteering() const {
+    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) {
+        return s.kind == InputScriptStep::Kind::WalkTo || s.kind == InputScriptStep::Kind::AimAt;
+    });
+}
+
+bool InputScript::UsesTouch() const {
+    return std::any_of(events_.begin(), events_.end(),
+                       [](const InputScriptEvent& e) { return e.kind == InputScriptEvent::Kind::Pointer && !e.mouse; });
+}
+
+// ---------------------------------------------------------------- playing
+
+InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
+    : system_(system.weak_from_this()), script_(std::move(script)) {
+    using K = InputScriptEvent::Kind;
+    if (script_.Uses(K::Stick) || script_.Uses(K::Button) || script_.UsesSteering())
+        gamepadId_ = system.AddGamepad("ScriptedGamepad").deviceId();
+    if (script_.UsesTouch()) touchscreenId_ = system.AddTouchscreen("ScriptedTouchscreen").deviceId();
+    if (script_.Uses(K::VirtualStick)) stick_ = system.AcquireVirtualControl("<Gamepad>/leftStick");
+    bool waitsForLog = std::any_of(script_.steps().begin(), script_.steps().end(),
+                                   [](const InputScriptStep& s) { return s.kind == InputScriptStep::Kind::WaitLog; });
+    if (waitsForLog) {
+        // The sink lives exactly as long as the player (removed in the destructor).
+        sink_ = Log::AddSink([this](const LogLine& line) {
+            if (!watchText_.empty() && line.text.find(watchText_) != std::string::npos) logSeen_ = true;
+        });
+        WatchNextLog();
+    }
+}
+
+InputScriptPlayer::~InputScriptPlayer() {
+    if (sink_ != 0) Log::RemoveSink(sink_);
+}
+
+void InputScriptPlayer::WatchNextLog() {
+    logSeen_ = false;
+    watchText_.clear();
+    const auto& steps = script_.steps();
+    if (step_ < steps.size() && steps[step_].kind == InputScriptStep::Kind::WaitLog) watchText_ = steps[step_].argument;
+}
+
+namespace {
+
+const char* StepWord(InputScriptStep::Kind kind) {
+    switch (kind) {
+        case InputScriptStep::Kind::WaitLog: return "wait-log";
+        case InputScriptStep::Kind::WaitState: return "wait-state";
+        case InputScriptStep::Kind::WalkTo: return "walk-to";
+        case InputScriptStep::Kind::AimAt: return "aim-at";
+    }
+    return "step";
+}
+
+bool Within(const Component& c, const GameObject& root) {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        if (&t->gameObject() == &root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void InputScriptPlayer::Fail(const InputScriptStep& step, const std::string& why) {
+    failed_ = true;
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + step.argument +
+               "\" failed: " + why);
+    Application::Quit(1);
+}
+
+void InputScriptPlayer::Steer(InputSystem& system, const Vector2& direction) {
+    if (direction == steering_) return;
+    steering_ = direction;
+    if (Gamepad* g = gamepad()) system.QueueStick(*g, true, direction);
+}
+
+bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) {
+    using SK = InputScriptStep::Kind;
+    if (step.kind == SK::WaitLog) {
+        why = "no log line held the text";
+        return logSeen_;
+    }
+    if (!world_) {
+        why = "the game's side of the steps (state, main actor) is not set";
+        failed_ = true;  // told at once: waiting cannot help
+        return false;
+    }
+    if (step.kind == SK::WaitState) {
+        why = "the state machine was never in that state";
+        return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
+    }
+    Camera* camera = step.kind == SK::AimAt ? Camera::main() : nullptr;
+    if (step.kind == SK::AimAt && !camera) {
+        why = "there is no main camera";
+        return false;
+    }
+    GameObject* target = GameObject::Find(step.argument);
+    if (!target) {
+        why = "no active object has that name";
+        return false;
+    }
+    if (step.kind == SK::WalkTo) {
+        GameObject* actor = world_->MainActor();
+        if (!actor) {
+            why = "there is no main actor";
+            return false;
+        }
+        why = "the main actor's trigger never touched it";
+        auto mine = actor->GetComponentsInChildren<Collider2D>();
+        auto theirs = target->GetComponentsInChildren<Collider2D>();
+        for (Collider2D* a : mine) {
+            if (!a->isTrigger() || !a->enabled()) continue;
+            for (Collider2D* b : theirs) {
+                if (b != a && b->enabled() && a->IsTouching(*b)) return true;
+            }
+        }
+        return false;
+    }
+    why = "the view's centre never lay on it";
+    Vector3 c = camera->transform().position();
+    for (Collider2D* hit : Physics2D::OverlapPointAll(Vector2(c.x, c.y), -1)) {
+        if (Within(*hit, *target)) return true;
+    }
+    return false;
+}
+
+Gamepad* InputScriptPlayer::gamepad() const {
+    auto system = system_.lock();
+    auto* d = system ? dynamic_cast<Gamepad*>(system->FindDevice(gamepadId_)) : nullptr;
+    return d && d->added() ? d : nullptr;
+}
+
+Touchscreen* InputScriptPlayer::touchscreen() const {
+    auto system = system_.lock();
+    auto* d = system ? dynamic_cast<Touchscreen*>(system->FindDevice(touchscreenId_)) : nullptr;
+    return d && d->added() ? d : nullptr;
+}
+
+void InputScriptPlayer::Poll(InputSystem& system) {
+    const int frame = system.frameCount();
+    const auto& events = script_.events();
+    const auto& steps = script_.steps();
+    for (;;) {
+        if (failed_) return;
+        const int block = static_cast<int>(step_);
+        while (next_ < events.size() && events[next_].block == block && base_ + events[next_].frame <= frame)
+            Apply(system, events[next_++]);
+        if (next_ < events.size() && events[next_].block == block) return;  // later events of this block
+        if (step_ >= steps.size()) return;
+        const InputScriptStep& step = steps[step_];
+        if (stepStart_ < 0) {
+            stepStart_ = frame;
+            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(step.argument);
+        }
+        std::string why;
+        if (StepDone(step, why)) {
+            if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)
+                Steer(system, Vector2());
+            ++step_;
+            base_ = frame;
+            stepStart_ = -1;
+            WatchNextLog();
+            continue;
+        }
+        if (failed_) {
+            Fail(step, why);
+            return;
+        }
+        if (frame - stepStart_ >= step.limit) {
+            Fail(step, why + " within " + std::to_string(step.limit) + " frames");
+            Steer(system, Vector2());
+            return;
+        }
+        if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt) {
+            // Towards the object: from the main actor, or from the view's centre.
+            GameObject* target = GameObject::Find(step.argument);
+            Vector3 from;
+            bool known = false;
+            if (step.kind == InputScriptStep::Kind::WalkTo) {
+                if (GameObject* actor = world_->MainActor()) {
+                    from = actor->transform().position();
+                    known = true;
+                }
+            } else if (Camera* camera = Camera::main()) {
+                from = camera->transform().position();
+                known = true;
+            }
+            Vector2 direction;
+            if (target && known) {
+                Vector3 d = target->transform().position() - from;
+                Vector2 flat(d.x, d.y);
+                if (flat.magnitude() > 1e-3f) direction = flat.normalized();
+            }
+            Steer(system, direction);
+        }
+        return;
+    }
+}
+
+void InputScriptPlayer::Apply(InputSystem& system, const InputScriptEvent& e) {
+    using K = InputScriptEvent::Kind;
+    switch (e.kind) {
+        case K::Key: system.QueueKey(e.key, e.down); break;
+        case K::Stick:
+            if (Gamepad* g = gamepad()) system.QueueStick(*g, e.leftStick, e.value);
+            break;
+        case K::Button:
+            if (Gamepad* g = gamepad()) system.QueueButton(*g, e.button, e.down);
+            break;
+        case K::Pointer:
+            if (e.mouse) system.QueuePointer(system.mouse(), Mouse::kPointerId, e.action, e.position);
+            else if (Touchscreen* t = touchscreen()) system.QueuePointer(*t, e.pointerId, e.action, e.position);
+            break;
+        case K::VirtualStick: stick_.Write(e.value); break;
+    }
+}
+
+std::shared_ptr<InputScriptPlayer> InputSystem::PlayScript(InputScript script) {
+    auto player = std::make_shared<InputScriptPlayer>(*this, std::move(script));
+    AddSource(player);
+    return player;
+}
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+// The steps of input scripts: waits on the log and the game's state, and the walk and aim
+// helpers that steer through the script's gamepad until their condition holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+// ---------------------------------------------------------------- parsing
+
+TEST(InputScriptSteps, ParsesStepsAndCountsLaterFramesFromThem) {
+    auto script = InputScript::Parse(
+        "10 key w down\n"
+        "wait-log \"December 1 # not a comment\"   # a comment\n"
+        "0 key w up\n"
+        "wait-state Interaction within 300\n"
+        "walk-to \"Bell: C\" within 90\n"
+        "aim-at Jessi\n"
+        "2 key e down\n"
+        "1 key e up\n"
+        "wait-log \"say \\\"hi\\\" \\\\ bye\"\n");
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 5u);
+    using K = InputScriptStep::Kind;
+    EXPECT_EQ(steps[0].kind, K::WaitLog);
+    EXPECT_EQ(steps[0].argument, "December 1 # not a comment");
+    EXPECT_EQ(steps[0].limit, InputScriptStep::kDefaultLimit);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[1].kind, K::WaitState);
+    EXPECT_EQ(steps[1].argument, "Interaction");
+    EXPECT_EQ(steps[1].limit, 300);
+    EXPECT_EQ(steps[2].kind, K::WalkTo);
+    EXPECT_EQ(steps[2].argument, "Bell: C");
+    EXPECT_EQ(steps[2].limit, 90);
+    EXPECT_EQ(steps[3].kind, K::AimAt);
+    EXPECT_EQ(steps[4].argument, "say \"hi\" \\ bye");
+    // Events sort within their block only: the frames after a step count from its end.
+    const auto& ev = script.events();
+    ASSERT_EQ(ev.size(), 4u);
+    std::vector<std::pair<int, int>> blockAndFrame;
+    for (auto& e : ev) blockAndFrame.push_back({e.block, e.frame});
+    EXPECT_EQ(blockAndFrame, (std::vector<std::pair<int, int>>{{0, 10}, {1, 0}, {4, 1}, {4, 2}}));
+    EXPECT_TRUE(script.UsesSteering());
+}
+
+struct BadStep {
+    const char* name;
+    const char* text;
+    const char* reason;
+};
+void PrintTo(const BadStep& c, std::ostream* os) { *os << c.name; }
+class MalformedStep : public ::testing::TestWithParam<BadStep> {};
+
+TEST_P(MalformedStep, IsRefusedWithItsLine) {
+    try {
+        InputScript::Parse(std::string("1 key w down\n") + GetParam().text, "walk.txt");
+        FAIL() << "accepted";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("walk.txt:2: ") + GetParam().reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedStep,
+    ::testing::Values(
+        BadStep{"NothingToWaitFor", "wait-state", "'wait-state' needs: wait-state <state> [within <frames>]"},
+        BadStep{"UnquotedLogText", "wait-log Door", "'wait-log' needs its text in double quotes: wait-log \"<text>\" [within <frames>]"},
+        BadStep{"UnclosedText", "wait-log \"Door", "the text after 'wait-log' has no closing \""},
+        BadStep{"EmptyText", "wait-log \"\"", "'wait-log' needs a text that is not empty: wait-log \"<text>\" [within <frames>]"},
+        BadStep{"NoLimit", "walk-to Door within", "'within' needs a number of frames (1 to 100000000)"},
+        BadStep{"ZeroLimit", "walk-to Door within 0", "'within' needs a number of frames (1 to 100000000), not '0'"},
+        BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [within <frames>])"},
+        BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [within <frames>])"},
+        BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- playing
+
+struct FakeWorld : InputScriptWorld {
+    std::string state, watched;
+    int entries = 0;
+    GameObject* actor = nullptr;
+    bool IsInState(std::string_view s) override { return s == state; }
+    void WatchState(std::string_view s) override {
+        watched = std::string(s);
+        entries = 0;
+    }
+    int WatchedStateEntries() override { return entries; }
+    void Enter(const std::string& s) {  // a state entered and left within one frame counts
+        if (s == watched) ++entries;
+    }
+    GameObject* MainActor() override { return actor; }
+};
+
+struct StepRun : ::testing::Test {
+    HeadlessEngine e;
+    std::shared_ptr<FakeWorld> world = std::make_shared<FakeWorld>();
+    std::shared_ptr<InputScriptPlayer> Play(const std::string& text, bool withWorld = true) {
+        auto player = InputSystem::Current().PlayScript(InputScript::Parse(text, "walk.txt"));
+        if (withWorld) player->SetWorld(world);
+        return player;
+    }
+    static bool W() { return Keyboard::current()[Key::W].isPressed(); }
+};
+
+TEST_F(StepRun, WaitLogHoldsTheEventsAfterItUntilTheLine) {
+    auto player = Play("wait-log \"Door open\"\n0 key w down\n3 key w up");
+    e.step(5);
+    Log::Info("Door closed");
+    e.step(5);
+    EXPECT_FALSE(W());
+    Log::Info("[Door] Door open!");  // logged after frame 10: seen by the input update of frame 11
+    e.step(1);
+    EXPECT_TRUE(W());
+    EXPECT_EQ(player->stepsDone(), 1u);
+    e.step(2);
+    EXPECT_TRUE(W());
+    e.step(1);  // frame 14 = 11 + 3
+    EXPECT_FALSE(W());
+    EXPECT_TRUE(player->finished());
+    EXPECT_FALSE(player->failed());
+    EXPECT_FALSE(e.engine().quitRequested());
+}
+
+TEST_F(StepRun, ALineLoggedWhileTheEventsBeforeTheStepPlayCounts) {
+    auto player = Play("1 key w down\n4 key w up\nwait-log \"pressed\" within 2\n0 key e down");
+    e.step(2);
+    Log::Info("pressed");  // before the step starts (frame 4)
+    e.step(3);
+    EXPECT_TRUE(Keyboard::current()[Key::E].isPressed());
+    EXPECT_TRUE(player->finished());
+}
+
+struct FailCase {
+    const char* name;
+    const char* script;
+    bool withWorld;
+    int frames;  // frames stepped; the run is told to quit in the last one
+    const char* error;
+};
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+class StepFailure : public StepRun, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(StepFailure, EndsTheRunWithAClearError) {
+    const FailCase& c = GetParam();
+    LogCapture capture;
+    auto player = Play(c.script, c.withWorld);
+    e.step(c.frames - 1);
+    EXPECT_FALSE(player->failed());
+    EXPECT_FALSE(e.engine().quitRequested());
+    e.step(1);
+    EXPECT_TRUE(player->failed());
+    EXPECT_TRUE(e.engine().quitRequested());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_EQ(capture.Lines().back().type, LogType::Error);
+    EXPECT_EQ(capture.Lines().back().text, c.error);
+    EXPECT_FALSE(W());  // nothing after the failed step plays
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepFailure,
+    ::testing::Values(
+        FailCase{"LogNeverCame", "wait-log \"never\" within 5\n0 key w down", true, 6,
+                 "walk.txt:1: wait-log \"never\" failed: no log line held the text within 5 frames"},
+        FailCase{"StateNeverCame", "\n2 key a down\nwait-state End within 3\n0 key w down", true, 5,
+                 "walk.txt:3: wait-state \"End\" failed: the state machine was never in that state within 3 frames"},
+        FailCase{"NoWorld", "wait-state End\n0 key w down", false, 1,
+                 "walk.txt:1: wait-state \"End\" failed: the game's side of the steps (state, main actor) is not set"},
+        FailCase{"NoSuchObject", "walk-to Nowhere within 4\n0 key w down", true, 5,
+                 "walk.txt:1: walk-to \"Nowhere\" failed: no active object has that name within 4 frames"},
+        FailCase{"NoMainCamera", "aim-at Target within 2\n0 key w down", true, 3,
+                 "walk.txt:1: aim-at \"Target\" failed: there is no main camera within 2 frames"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {
+    auto player = Play("wait-state Interaction\n0 key w down");
+    e.step(3);
+    world->state = "Entry";
+    e.step(3);
+    EXPECT_FALSE(W());
+    world->state = "Interaction";
+    e.step(1);
+    EXPECT_TRUE(W());
+    EXPECT_TRUE(player->finished());
+
+    // A state passed through between two polls is seen too.
+    auto second = Play("wait-state Introduction\n0 key e down");
+    e.step(2);
+    EXPECT_FALSE(Keyboard::current()[Key::E].isPressed());
+    EXPECT_EQ(world->watched, "Introduction");
+    world->Enter("Introduction");
+    world->state = "Interaction";
+    e.step(1);
+    EXPECT_TRUE(Keyboard::current()[Key::E].isPressed());
+}
+
+// Something that moves by the script gamepad's left stick, as a level's mover would by the
+// Move action: 3 units a second.
+struct StickMover : Component {
+    std::shared_ptr<InputScriptPlayer> player;
+    Transform* moved = nullptr;
+    std::vector<Vector2> sticks;
+    void Update() override {
+        Gamepad* pad = player ? player->gamepad() : nullptr;
+        Vector2 v = pad ? pad->leftStick().ReadVector2() : Vector2();
+        sticks.push_back(v);
+        Vector3 p = moved->position();
+        moved->SetPosition(p + Vector3(v.x, v.y, 0) * (3.0f * Time::deltaTime()));
+    }
+};
+
+GameObject& Box(const char* name, Vector3 at, Vector2 size) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    go.AddComponent<BoxCollider2D>().SetSize(size);
+    return go;
+}
+
+TEST_F(StepRun, WalkToSteersTheMainActorUntilItsTriggerTouchesTheObject) {
+    GameObject& actor = GameObject::Create("Adam");
+    actor.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject& feet = GameObject::Create("Feet", &actor.transform());
+    auto& trigger = feet.AddComponent<CircleCollider2D>();
+    trigger.SetRadius(0.25f);
+    trigger.SetIsTrigger(true);
+    actor.AddComponent<BoxCollider2D>().SetSize({0.5f, 2});  // solid: does not count
+    Box("Door", {3, 1, 0}, {0.5f, 0.5f});
+    world->actor = &actor;
+    auto player = Play("walk-to Door within 200\n0 key w down");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &actor.transform();
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 200));
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(W());
+    EXPECT_TRUE(trigger.IsTouching(*GameObject::Find("Door")->GetComponent<BoxCollider2D>()));
+    // Towards the door, then let go.
+    ASSERT_GT(mover.sticks.size(), 3u);
+    Vector2 towards = mover.sticks[2];
+    EXPECT_NEAR(towards.x, 3 / std::sqrt(10.0f), 0.05f);
+    EXPECT_NEAR(towards.y, 1 / std::sqrt(10.0f), 0.05f);
+    e.step(2);
+    EXPECT_EQ(mover.sticks.back(), Vector2());
+    EXPECT_LT(Vector3::Distance(actor.transform().position(), Vector3(3, 1, 0)), 0.75f);
+}
+
+TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    GameObject& target = Box("Jessi", {-2, 2, 0}, {1, 1});
+    Box("Cloud", {-1, 1, 0}, {0.2f, 0.2f});  // on the way: not the one aimed at
+    auto player = Play("aim-at Jessi within 200\n0 key w down");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &cam.transform();
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 200));
+    EXPECT_FALSE(player->failed());
+    Vector3 c = cam.transform().position();
+    EXPECT_LE(std::fabs(c.x - target.transform().position().x), 0.5f + 1e-3f);
+    EXPECT_LE(std::fabs(c.y - target.transform().position().y), 0.5f + 1e-3f);
+    EXPECT_TRUE(W());
+}
+
+}  // namespace
