@@ -9,6 +9,7 @@
 #include "engine/core/LiveHandler.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::Modules::MobileInteraction::Joystick {
 
