@@ -8,7 +8,7 @@
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "engine/core/Ref.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <functional>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/app/Application.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/Localize.h"
 #include "engine/testing/HeadlessEngine.h"

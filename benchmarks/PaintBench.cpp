@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PaintCanvas.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -89,7 +89,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 
 #include "AllocationCounter.h"
 #include "Codes/FlowMachine/LevelFlow.h"
-#include "engine/platform/Window.h"
+#include "engine/app/Window.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"

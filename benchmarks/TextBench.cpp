@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/RichTextMarkup.h"
 #include "engine/ui/Canvas.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string format(reinterpret_cast<const char*>(data), size);

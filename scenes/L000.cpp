@@ -37,7 +37,7 @@
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "engine/animator/Animation.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/audio/ShortId.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/animator/MethodRegistry.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Window.h"
+#include "engine/app/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 

@@ -7,7 +7,7 @@
 // when a screenshot is asked for.
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

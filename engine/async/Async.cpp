@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/async/AsyncModule.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

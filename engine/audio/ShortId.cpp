@@ -1,6 +1,6 @@
 #include "engine/audio/ShortId.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <locale.h>
 #include <wctype.h>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/BankBuilder.h"
 #include "engine/audio/ShortId.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

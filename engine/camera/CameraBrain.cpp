@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

@@ -26,7 +26,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

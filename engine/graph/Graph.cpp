@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // The status of a graph node, a connection or an action: what its last execution reported.
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/graph/Tasks.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 namespace engine {

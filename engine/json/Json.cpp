@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

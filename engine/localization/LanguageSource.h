@@ -27,7 +27,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <system_error>
 
-#include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localize.h"
 #include "engine/resources/Resources.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"

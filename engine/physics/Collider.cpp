@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"

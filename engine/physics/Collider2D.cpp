@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/scene/GameObject.h"
 

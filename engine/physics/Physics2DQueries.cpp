@@ -2,7 +2,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/physics/PhysicsWorld3D.h"
 #include "engine/scene/GameObject.h"
 

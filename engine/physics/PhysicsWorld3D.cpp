@@ -4,7 +4,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"  // ContactsWhileDisabled
 #include "engine/scene/GameObject.h"

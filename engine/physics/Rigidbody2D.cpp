@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <deque>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderOrder.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderState.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // A headless engine for tests: frames are stepped by hand at a fixed rate.
 #include <functional>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {

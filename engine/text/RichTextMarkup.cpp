@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "engine/math/ColorUtility.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 

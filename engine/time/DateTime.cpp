@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/Clock.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"

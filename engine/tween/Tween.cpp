@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"

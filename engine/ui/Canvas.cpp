@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"

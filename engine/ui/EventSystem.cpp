@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"

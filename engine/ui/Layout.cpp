@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -4,7 +4,7 @@
 
 #include "MorvLib/Core/Game.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 
 namespace Codes {
 

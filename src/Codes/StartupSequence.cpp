@@ -23,7 +23,7 @@
 #include "MorvLib/Module/Timer/TimerSystem.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/scene/GameObject.h"

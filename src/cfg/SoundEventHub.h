@@ -6,7 +6,7 @@
 
 #include "cfg/RowBase.h"
 #include "cfg/Table.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace cfg {
 

@@ -2,7 +2,7 @@
 
 #include "Codes/GameInit.h"
 #include "MorvLib/Core/Game.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/testing/HeadlessEngine.h"
 
 using Codes::GameInit;

@@ -16,7 +16,7 @@
 #include "Codes/Modules/Localization/LocStylishFontConfig.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "MorvLib/Core/Game.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/SettingsStore.h"

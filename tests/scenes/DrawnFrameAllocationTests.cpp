@@ -3,7 +3,7 @@
 // operator new of the test's thread (support/AllocationCounter).
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -15,7 +15,7 @@
 #include "Codes/Modules/QuerySystem/Tree/QueryElements.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
 #include "Codes/Modules/UISystem/UISystemFixture.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/math/Mathf.h"

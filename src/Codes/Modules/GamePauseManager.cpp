@@ -5,7 +5,7 @@
 #include "Codes/Modules/InputSystem/DebugInput.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"

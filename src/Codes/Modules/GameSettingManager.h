@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules {
 

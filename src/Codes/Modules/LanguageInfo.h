@@ -1,6 +1,6 @@
 #pragma once
 // LanguageInfo: one entry of the game's language lists.
-#include "engine/app/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Codes::Modules {
 

@@ -1,6 +1,6 @@
 #include "Codes/SDK/UmengConst.h"
 
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace Codes::SDK {

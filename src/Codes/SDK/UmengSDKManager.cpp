@@ -2,7 +2,7 @@
 
 #include "Codes/SDK/UmengConst.h"
 #include "Codes/SDK/UserAgreementStatus.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 
 namespace Codes::SDK {

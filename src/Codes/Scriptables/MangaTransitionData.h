@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/tween/Ease.h"
 
 namespace Codes::Scriptables {

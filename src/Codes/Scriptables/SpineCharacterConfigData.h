@@ -8,7 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Scriptables {
 

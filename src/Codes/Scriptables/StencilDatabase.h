@@ -10,7 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Scriptables {
 

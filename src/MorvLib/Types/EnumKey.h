@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Types {
 

@@ -15,7 +15,7 @@
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DebugSurface.h"

@@ -25,7 +25,7 @@
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Localization/LocStylishFontConfig.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "MorvLib/Core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"

@@ -17,7 +17,7 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "cfg/ByteBuf.h"
 #include "cfg/ByteBufWriter.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Graphics.h"

@@ -27,7 +27,7 @@
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"

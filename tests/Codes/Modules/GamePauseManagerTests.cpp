@@ -4,7 +4,7 @@
 
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Levels/Common/GamePause/GamePauseMesh.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"

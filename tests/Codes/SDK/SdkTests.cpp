@@ -14,7 +14,7 @@
 #include "Codes/SDK/UmengConst.h"
 #include "Codes/SDK/UmengSDKManager.h"
 #include "Codes/SDK/UserAgreementStatus.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -7,7 +7,7 @@
 #include "Codes/TouchUI/TouchJoystickInput.h"
 #include "Codes/TouchUI/TouchUtil.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/GameObject.h"

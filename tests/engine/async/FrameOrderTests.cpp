@@ -8,7 +8,7 @@
 #include "engine/async/EngineTasks.h"
 #include "engine/routine/Routine.h"
 #include "engine/rx/ObservableTriggers.h"
-#include "engine/rx/Observables.h"
+#include "engine/timer/Observables.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/timer/Timer.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 

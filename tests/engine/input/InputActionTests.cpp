@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputAction.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"

@@ -7,7 +7,7 @@
 
 #include "engine/input/InputAction.h"
 #include "engine/input/InputProcessor.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/time/Time.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/localization/Localize.h"

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/math/Mathf.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "support/CaseName.h"
 
 using namespace engine;

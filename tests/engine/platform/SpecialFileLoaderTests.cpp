@@ -20,7 +20,7 @@
 #include "engine/geometry/OutlineTracing.h"
 #include "engine/graph/PortGraph.h"
 #include "engine/localization/LanguageSource.h"
-#include "engine/platform/SdlInput.h"
+#include "engine/app/SdlInput.h"
 #include "engine/render/Sprite.h"
 #include "engine/xml/Xml.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Visibility.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "support/CaseName.h"
 
 using namespace engine;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/RichTextMarkup.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"

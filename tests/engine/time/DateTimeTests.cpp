@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 

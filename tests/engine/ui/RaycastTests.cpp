@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"

@@ -10,7 +10,7 @@
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -7,7 +7,7 @@
 
 #include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"

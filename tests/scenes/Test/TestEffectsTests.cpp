@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/postfx/Volume.h"
 #include "engine/scene/GameObject.h"

@@ -12,7 +12,7 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"

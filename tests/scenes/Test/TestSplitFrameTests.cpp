@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"

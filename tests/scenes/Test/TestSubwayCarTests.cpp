@@ -28,7 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/Time.h"
 
 using namespace Codes::Levels::Common::SubwayCar;

@@ -3,7 +3,7 @@
 #include "Codes/SDK/UmengSDKManager.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"

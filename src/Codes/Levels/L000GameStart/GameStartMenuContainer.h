@@ -12,7 +12,7 @@
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::L000GameStart {
 

@@ -13,7 +13,7 @@
 #include "Codes/SDK/SDKUtility.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "engine/physics/Collider2D.h"

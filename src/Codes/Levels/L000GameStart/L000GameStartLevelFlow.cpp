@@ -3,7 +3,7 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 
 namespace Codes::Levels::L000GameStart {
 

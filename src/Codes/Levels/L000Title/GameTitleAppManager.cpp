@@ -8,7 +8,7 @@
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

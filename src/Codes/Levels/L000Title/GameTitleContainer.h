@@ -14,7 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::L000Title {
 

@@ -6,7 +6,7 @@
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/ui/Canvas.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/async/Async.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

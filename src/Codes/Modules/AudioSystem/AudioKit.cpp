@@ -2,7 +2,7 @@
 
 #include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "engine/core/Log.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::AudioSystem {
 

@@ -2,7 +2,7 @@
 // EAudioPlayerType: which emitter an audio operation uses. Music plays on the music emitter;
 // Sound, Voice and any other value on the sound emitter, so voices share the sound effects'
 // emitter and volume route.
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::AudioSystem {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 
 namespace Codes::Modules::BuildVersion {
 

@@ -5,7 +5,7 @@
 
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::LevelTitle {
 

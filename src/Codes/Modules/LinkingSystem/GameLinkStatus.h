@@ -13,7 +13,7 @@
 
 #include "Codes/Modules/LinkingSystem/SavedIdMap.h"
 #include "engine/json/Json.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/DateTime.h"
 
 namespace Codes::Modules::LinkingSystem {

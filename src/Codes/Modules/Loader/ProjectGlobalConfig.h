@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::Loader {
 

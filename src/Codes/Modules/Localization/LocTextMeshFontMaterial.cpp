@@ -1,7 +1,7 @@
 #include "Codes/Modules/Localization/LocTextMeshFontMaterial.h"
 
 #include "Codes/Modules/Localization/LocalizationService.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Modules::Localization {

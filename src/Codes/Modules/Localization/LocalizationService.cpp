@@ -6,8 +6,8 @@
 #include "Codes/Modules/Localization/AbstractLocalizeElement.h"
 #include "Codes/Modules/Localization/LocStylishFontConfig.h"
 #include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
-#include "engine/app/Application.h"
-#include "engine/app/Engine.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 

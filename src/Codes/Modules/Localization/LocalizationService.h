@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "MorvLib/Core/Singleton/Singleton.h"
-#include "engine/app/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 class FontAsset;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Font.h"
 

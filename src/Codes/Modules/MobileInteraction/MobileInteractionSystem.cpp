@@ -3,7 +3,7 @@
 #include "Codes/Modules/MobileInteraction/Configs/ScreenVirtualJoystickConfig.h"
 #include "Codes/Modules/MobileInteraction/Joystick/ScreenVirtualJoystick.h"
 #include "Codes/Modules/MobileInteraction/JoystickEventExecutor.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -13,7 +13,7 @@
 #include "engine/async/EngineTasks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::Transition {
 

@@ -7,7 +7,7 @@
 #include "Brinvale/Constants/TagName.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/async/Async.h"
 #include "engine/async/EngineTasks.h"
 #include "engine/camera/VirtualCamera.h"

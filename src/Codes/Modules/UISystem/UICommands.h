@@ -20,7 +20,7 @@
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::QuerySystem::Tree {
 class BranchQueryElement;

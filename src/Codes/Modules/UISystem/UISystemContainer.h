@@ -15,7 +15,7 @@
 #include "MorvLib/Types/MinMax.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::UISystem {
 

@@ -21,7 +21,7 @@
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "MorvLib/Core/TypeSystem/TypeSystems.h"
 #include "MorvLib/Core/Types/ComplexDataType/UnOrderMultiMapSet.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Core::EventSystem {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Core::Logger {
 

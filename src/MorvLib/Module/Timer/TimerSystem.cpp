@@ -6,7 +6,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/Core/Pool/SimpleObjectPool.h"
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Module::Timer {
 

@@ -22,7 +22,7 @@
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

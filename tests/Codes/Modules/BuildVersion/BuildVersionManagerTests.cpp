@@ -6,7 +6,7 @@
 
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "MorvLib/Core/Game.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/HeadlessEngine.h"

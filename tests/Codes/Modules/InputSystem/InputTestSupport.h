@@ -9,7 +9,7 @@
 
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"

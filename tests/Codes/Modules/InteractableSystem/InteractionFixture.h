@@ -18,7 +18,7 @@
 #include "Codes/Modules/InteractableSystem/Hints/InteractableActorHint.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -10,7 +10,7 @@
 #include "Codes/Modules/Localization/LocStylishFontConfig.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "MorvLib/Core/Game.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/resources/Resources.h"

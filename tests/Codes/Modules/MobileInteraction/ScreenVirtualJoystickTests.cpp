@@ -10,7 +10,7 @@
 #include "Codes/Modules/MobileInteraction/Joystick/ScreenVirtualJoystick.h"
 #include "Codes/Modules/MobileInteraction/JoystickEventExecutor.h"
 #include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -11,7 +11,7 @@
 #include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "MorvLib/Core/Base/Utils/MeshUtility.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Codes/Modules/UISystem/TMPLink.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"

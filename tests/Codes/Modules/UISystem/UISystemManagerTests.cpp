@@ -11,7 +11,7 @@
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "UISystemFixture.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 

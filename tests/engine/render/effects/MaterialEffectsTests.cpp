@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"

@@ -12,7 +12,7 @@
 #include "MorvLib/Types/EnumKey.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::AppModule {
 

@@ -5,7 +5,7 @@
 
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::Cable {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::FrameworkContainer {
 

@@ -6,7 +6,7 @@
 // The default inputs are the UIInput ones (a DebugInput is one) and those whose
 // ActivatedInIntroductionState is true.
 #include "MorvLib/MVCContainer/MVCContainer.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::InputActor {
 

@@ -17,7 +17,7 @@
 #include "Codes/Levels/Common/Panel/PanelManager.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::Panel {
 

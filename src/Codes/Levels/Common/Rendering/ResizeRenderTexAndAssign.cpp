@@ -1,6 +1,6 @@
 #include "Codes/Levels/Common/Rendering/ResizeRenderTexAndAssign.h"
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 

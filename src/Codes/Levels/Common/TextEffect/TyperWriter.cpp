@@ -2,7 +2,7 @@
 
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace Codes::Levels::Common::TextEffect {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenTasks.h"
 #include "engine/tween/Tweens.h"

@@ -11,7 +11,7 @@
 
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 

@@ -13,7 +13,7 @@
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::L004 {
 

@@ -3,7 +3,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L004::Gameplay {

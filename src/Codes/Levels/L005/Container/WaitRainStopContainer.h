@@ -15,7 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::L005 {
 

@@ -17,7 +17,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::AchievementSystem::DataModel {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What an interaction or a walk freezes of the main actor.
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::InteractableSystem::Core {
 

@@ -18,7 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::AudioSystem::Units {
 class InteractableAudioPlayerUnit;

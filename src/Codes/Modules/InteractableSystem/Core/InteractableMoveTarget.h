@@ -32,7 +32,7 @@
 #include "engine/core/Ref.h"
 #include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::InteractableSystem::Hints {
 

@@ -3,7 +3,7 @@
 #include "Codes/GameInit.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::LinkingSystem::TaskActions {
 

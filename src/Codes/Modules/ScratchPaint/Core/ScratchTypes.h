@@ -1,7 +1,7 @@
 #pragma once
 // The scratch-off module's two settings: which way the brush moves the mask, and how fine the
 // mask is.
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::ScratchPaint::Core {
 

@@ -14,7 +14,7 @@
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

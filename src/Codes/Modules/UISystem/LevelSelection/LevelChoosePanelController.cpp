@@ -17,7 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"

@@ -18,7 +18,7 @@
 #include "engine/async/EngineTasks.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"

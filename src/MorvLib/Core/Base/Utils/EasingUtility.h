@@ -9,7 +9,7 @@
 // of value). EaseInElasticD(s, e, v) is EaseOutElasticD(s, e, 1 - v).
 #include <functional>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Core::Base::Utils {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Core::Base::Utils {
 

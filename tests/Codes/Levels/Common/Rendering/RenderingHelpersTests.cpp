@@ -7,7 +7,7 @@
 #include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
 #include "Codes/Levels/Common/Rendering/ForceToSetSortingLayer.h"
 #include "Codes/Levels/Common/Rendering/ResizeRenderTexAndAssign.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"

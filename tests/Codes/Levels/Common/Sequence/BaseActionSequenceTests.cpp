@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 using namespace Codes::Levels::Common::Sequence::Base;
 using namespace Codes::Levels::Common::Sequence::Sequences;

@@ -8,7 +8,7 @@
 #include "Codes/Levels/Common/Snake/SnakeHeadControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::AppModule::TvApp {
 

@@ -20,7 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::Common::Characters::Base {

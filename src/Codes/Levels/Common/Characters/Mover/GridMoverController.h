@@ -26,7 +26,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "engine/tween/Ease.h"
 
 namespace Codes::Levels::Common::Characters::Mover {

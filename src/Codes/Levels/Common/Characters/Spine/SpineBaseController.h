@@ -36,7 +36,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::Characters::Spine {
 

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::Fight::Actor {
 class ActorIdentity;

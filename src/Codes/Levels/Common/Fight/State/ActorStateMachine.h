@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Codes/Levels/Common/Fight/State/IActorState.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::Fight::State {
 

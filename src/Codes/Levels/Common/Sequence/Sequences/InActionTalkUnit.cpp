@@ -1,6 +1,6 @@
 #include "Codes/Levels/Common/Sequence/Sequences/InActionTalkUnit.h"
 
-#include "engine/text/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace Codes::Levels::Common::Sequence::Sequences {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/Sequence/Base/BaseActionSequence.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::Sequence::Sequences {
 

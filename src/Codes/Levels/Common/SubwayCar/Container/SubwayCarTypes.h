@@ -1,6 +1,6 @@
 #pragma once
 // The two enumerations of the subway-car world.
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::SubwayCar::Container {
 

@@ -5,7 +5,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/async/Async.h"
 
 namespace Codes::Modules::QuerySystem::Tree {

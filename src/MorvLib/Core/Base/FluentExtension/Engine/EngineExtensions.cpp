@@ -4,7 +4,7 @@
 
 #include "engine/math/ColorUtility.h"
 #include "engine/physics/Physics3D.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Core::Base::FluentExtension::Engine {
 

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileRead.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/Base64.h"
-#include "engine/text/Format.h"
+#include "engine/core/Base64.h"
+#include "engine/core/Format.h"
 
 MaterialInfo::MaterialInfo(const engine::Material& material, int slotIndex)
     : Name(material.name),

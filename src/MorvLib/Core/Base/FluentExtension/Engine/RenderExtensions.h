@@ -26,7 +26,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 // One distinct material of a renderer, by name, with the slots that hold a material of that name.
 class MaterialInfo {

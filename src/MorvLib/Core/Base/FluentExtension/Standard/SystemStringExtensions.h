@@ -19,7 +19,7 @@
 
 #include "MorvLib/Core/Base/FluentExtension/Standard/ElementText.h"
 #include "engine/math/Color.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace MorvLib::Core::Base::FluentExtension::Standard {
 

@@ -10,7 +10,7 @@
 #include "MorvLib/Core/Base/FluentExtension/Engine/RenderExtensions.h"
 #include "MorvLib/Core/Base/Utils/MeshUtility.h"
 #include "MorvLib/Core/Base/Utils/RendererUtility.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"

@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::SubwayCar::ViewController::Map {
 

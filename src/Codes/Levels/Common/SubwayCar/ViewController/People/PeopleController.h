@@ -29,7 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Levels::Common::SubwayCar::ViewController::World {
 class WorldController;

@@ -1,4 +1,4 @@
-#include "engine/app/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 #include <algorithm>
 #include <cctype>

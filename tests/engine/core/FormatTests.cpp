@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 #include "support/CaseName.h"
 
 enum class EGlobalMood { Calm, Angry };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/AsyncOperation.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/resources/StreamingAssets.h"
 
 namespace engine {

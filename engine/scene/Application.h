@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/rx/Observables.h"
+#include "engine/timer/Observables.h"
 
 #include "engine/timer/Timer.h"
 

@@ -1,4 +1,4 @@
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 #include <algorithm>
 #include <cctype>

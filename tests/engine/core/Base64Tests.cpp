@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/Base64.h"
+#include "engine/core/Base64.h"
 
 TEST(Base64Test, RoundTripsAndRefusesBrokenText) {
     struct Case {

@@ -1,14 +1,14 @@
-#include "engine/platform/Window.h"
+#include "engine/app/Window.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/SdlInput.h"
+#include "engine/app/SdlInput.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"

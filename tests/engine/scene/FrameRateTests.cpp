@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 

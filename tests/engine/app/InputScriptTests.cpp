@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "PlayerActions.h"
+#include "engine/input/PlayerActions.h"
 
 using namespace engine;
 using namespace input_test;

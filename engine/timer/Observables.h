@@ -5,8 +5,9 @@
 //   Observables::Interval(0.5f).Take(3).Subscribe([](int64_t n) { ... });
 //
 // Both count scaled game time (they stand still while the time scale is 0) on the timer
-// queue of engine/timer: they deliver in the AfterUpdate phase, on a later frame than the
-// subscription, and values due in one frame come in the order the timers were started.
+// queue of Timer.h, which is why they live here and not in engine/rx: they deliver in the
+// AfterUpdate phase, on a later frame than the subscription, and values due in one frame
+// come in the order the timers were started.
 #include <cstdint>
 
 #include "engine/rx/Observable.h"

@@ -1,6 +1,6 @@
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

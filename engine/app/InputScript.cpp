@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/app/InputScript.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/app/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/detail/InputText.h"
 #include "engine/physics/Collider2D.h"

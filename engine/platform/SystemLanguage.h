@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/text/Format.h"
+#include "engine/core/Format.h"
 
 namespace engine {
 

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/app/Runner.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Window.h"
+#include "engine/app/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"

@@ -1,9 +1,9 @@
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/app/EngineInternals.h"
+#include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "engine/text/Base64.h"
+#include "engine/core/Base64.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlInput.h"
+#include "engine/app/SdlInput.h"
 
 #include <SDL2/SDL.h>
 

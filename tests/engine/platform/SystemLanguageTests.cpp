@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/app/Application.h"
-#include "engine/app/SystemLanguage.h"
+#include "engine/scene/Application.h"
+#include "engine/platform/SystemLanguage.h"
 
 using namespace engine;
 

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 helpers of the text module.
+// UTF-8 helpers: decoding, encoding and lengths of UTF-8 text.
 #include <cstddef>
 #include <string>
 #include <string_view>

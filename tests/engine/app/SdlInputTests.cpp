@@ -4,7 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Console.h"
-#include "engine/platform/SdlInput.h"
+#include "engine/app/SdlInput.h"
 #include "engine/testing/HeadlessEngine.h"
 
 using namespace engine;

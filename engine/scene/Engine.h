@@ -24,8 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
