@@ -14,7 +14,7 @@
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
-#include "engine/app/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"

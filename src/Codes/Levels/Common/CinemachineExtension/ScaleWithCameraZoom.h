@@ -10,7 +10,7 @@
 // enabled.
 #include <vector>
 
-#include "engine/app/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
