@@ -56,7 +56,10 @@
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIText.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/L000/L000Scene.h"
+#include "scenes/Templates/LevelScene.h"
 #include "tests/Codes/GameProcessForTests.h"
 
 namespace {
@@ -210,8 +213,12 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     ASSERT_TRUE(frame->frameOutlineL && frame->frameOutlineR);
     EXPECT_FALSE(frame->frameOutlineL->_lineRenderers.empty());
 
-    // The page transition's data and the pause menu's configuration with the level's stickers.
-    EXPECT_TRUE(flow->mangaTransitionData) << "the transition asset";
+    // The page transition's data, the game's own asset, and the pause menu's configuration with
+    // the level's stickers.
+    const auto realTransition = Scenes::Templates::DefaultMangaTransition();
+    ASSERT_TRUE(realTransition) << "the game's page transition loads";
+    EXPECT_EQ(flow->mangaTransitionData.get(), realTransition.get())
+        << "the transition asset is " << Scenes::Templates::kDefaultMangaTransition;
     ASSERT_TRUE(flow->pauseMenuConfig);
     EXPECT_FALSE(flow->pauseMenuConfig->menuPrefabAddress.empty());
     EXPECT_FALSE(flow->pauseMenuConfig->achievementInfoItems.empty()) << "the level's stickers";
@@ -233,6 +240,31 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     auto* top = engine::FindObjectOfType<AS::AbstractTopStickerController>();
     ASSERT_NE(top, nullptr) << "the pause menu's top sticker bar";
     EXPECT_EQ(top->gameObject().GetComponentsInChildren<AS::AbstractTopStickerUnit>(true).size(), stickers);
+    // Every sticker picture is a mesh renderer with its mesh: the page's, the top bar's and the
+    // flying copy the top bar sends to the page.
+    auto hasMesh = [](const engine::Component* renderer) {
+        const auto* filter = renderer ? renderer->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
+        return filter && filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0;
+    };
+    auto* page = engine::FindObjectOfType<AS::AbstractMenuStickerController>();
+    ASSERT_NE(page, nullptr);
+    const auto pageUnits = page->gameObject().GetComponentsInChildren<AS::GeneralMenuStickerUnit>(true);
+    EXPECT_EQ(pageUnits.size(), stickers);
+    for (auto* unit : pageUnits) {
+        SCOPED_TRACE(unit->gameObject().name() + " on the page");
+        EXPECT_TRUE(hasMesh(unit->sticker.get())) << "the page's sticker has its mesh";
+    }
+    const auto topUnits = top->gameObject().GetComponentsInChildren<AS::GeneralTopStickerUnit>(true);
+    EXPECT_EQ(topUnits.size(), stickers);
+    for (auto* unit : topUnits) {
+        SCOPED_TRACE(unit->gameObject().name() + " on the top bar");
+        EXPECT_TRUE(hasMesh(unit->stickerMesh.get())) << "the top bar's sticker has its mesh";
+        ASSERT_TRUE(unit->flyingSticker) << "the flying copy's template";
+        engine::GameObject& flying = engine::Instantiate(*unit->flyingSticker, nullptr);
+        const auto* renderer = flying.GetComponentInChildren<engine::MeshRenderer>(true);
+        EXPECT_TRUE(hasMesh(renderer)) << "the flying copy's sticker has its mesh";
+        engine::Destroy(flying);
+    }
 
     // Hint bubbles: every icon an item asks for is a row of the bubble table with its template,
     // and every walking hero that touches things has its hint cloud.
@@ -506,7 +538,7 @@ TEST_F(AssembledGame, ARunOnADataDirectoryAnotherInstanceHoldsSaysOnScreenThatIt
 
     // Across the top of the screen: the bar's colour at its left end, white letters in its middle.
     auto barDrawn = [] {
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         const engine::Color left = Pixel(8, 720 - 8);
         int white = 0;
         for (int x = 200; x < 1080; x += 2)
