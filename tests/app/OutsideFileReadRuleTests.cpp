@@ -50,7 +50,7 @@ constexpr ReadOpen kReadOpens[] = {
     {"png_init_io", nullptr},
     {"png_image_begin_read_from_file", nullptr},
     {"png_image_begin_read_from_stdio", nullptr},
-    {"sqlite3_open", "engine/storage/SettingsStore.cpp"},
+    {"sqlite3_open", "engine/storage/SettingsStoreFile.cpp"},
 };
 
 bool IsSource(const fs::path& file) {
