@@ -29,7 +29,6 @@ struct OwnerCase {
     const char* name;
     std::function<Tween(Transform& mover, Owner& owner, Hit hit, Hit control)> make;
 };
-void PrintTo(const OwnerCase& c, std::ostream* os) { *os << c.name; }
 
 Tween Move(Transform& t) { return tween::LocalMoveX(t, 10.0f, 0.5f).SetDelay(0.25f).SetLoops(2); }
 
@@ -91,7 +90,7 @@ std::vector<OwnerGoneCase> AllOwnerGoneCases() {
     return out;
 }
 
-class CallbackOwnerGone : public ::testing::TestWithParam<OwnerGoneCase> {
+class TweenCallbackOwnerGone : public ::testing::TestWithParam<OwnerGoneCase> {
 protected:
     HeadlessEngine e;
 };
@@ -100,7 +99,7 @@ protected:
 
 // A kept owner's callback runs; a destroyed owner's never does, while its tween (of another
 // object) plays on to its end and fires its other callbacks.
-TEST_P(CallbackOwnerGone, IsNeverCalledAndTheTweenGoesOn) {
+TEST_P(TweenCallbackOwnerGone, IsNeverCalledAndTheTweenGoesOn) {
     const OwnerGoneCase& c = GetParam();
     Owner* kept = &GameObject::Create("KeptOwner").AddComponent<Owner>();
     GameObject& doomedObject = GameObject::Create("DoomedOwner");
@@ -132,14 +131,14 @@ TEST_P(CallbackOwnerGone, IsNeverCalledAndTheTweenGoesOn) {
     EXPECT_FALSE(t.IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CallbackOwnerGone, ::testing::ValuesIn(AllOwnerGoneCases()),
+INSTANTIATE_TEST_SUITE_P(Kinds, TweenCallbackOwnerGone, ::testing::ValuesIn(AllOwnerGoneCases()),
                          [](const ::testing::TestParamInfo<OwnerGoneCase>& info) {
                              return testsupport::CaseName(std::string(info.param.kind.name) +
                                                           (info.param.wholeObject ? "WithObject" : "Alone"));
                          });
 
 namespace {
-struct CallbackOwner : ::testing::Test {
+struct TweenCallbackOwner : ::testing::Test {
     HeadlessEngine e;
     GameObject& holder = GameObject::Create("Holder");
     Owner* owner = &holder.AddComponent<Owner>();
@@ -147,7 +146,7 @@ struct CallbackOwner : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(CallbackOwner, DiesMidwayStopsTheCallsAndReleasesWhatTheCallbackHolds) {
+TEST_F(TweenCallbackOwner, DiesMidwayStopsTheCallsAndReleasesWhatTheCallbackHolds) {
     // An endless tween calling back for a component every frame: once the component is gone the
     // calls stop and the callback (with what it captured) is dropped, while the tween plays on.
     auto captured = std::make_shared<int>(0);
@@ -170,7 +169,7 @@ TEST_F(CallbackOwner, DiesMidwayStopsTheCallsAndReleasesWhatTheCallbackHolds) {
     EXPECT_TRUE(t.IsPlaying()) << "the tween is not the owner's: it goes on";
 }
 
-TEST_F(CallbackOwner, AWhenDoneListenerAddedAfterTheEndIsToldAtOnceOnlyWhileItsOwnerLives) {
+TEST_F(TweenCallbackOwner, AWhenDoneListenerAddedAfterTheEndIsToldAtOnceOnlyWhileItsOwnerLives) {
     Tween t = tween::LocalMoveX(mover, 1.0f, 0.1f);
     e.step(30);
     ASSERT_FALSE(t.IsActive());
