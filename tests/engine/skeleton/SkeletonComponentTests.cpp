@@ -15,7 +15,7 @@
 #include "engine/skeleton/SkeletonRenderSeparator.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "tests/engine/skeleton/PuppetFixture.h"
 
 using namespace engine;
