@@ -29,7 +29,7 @@ public:
         double time = 0;
         double length = 0;  // nested tween: delay + loops
         std::shared_ptr<TweenBase> tween;
-        std::function<void()> callback;
+        Callback callback;
         int order = 0;
     };
     std::vector<Item> items;
@@ -79,7 +79,7 @@ public:
         return child->Total();
     }
 
-    void AddItem(double time, double length, std::shared_ptr<TweenBase> tween, std::function<void()> callback) {
+    void AddItem(double time, double length, std::shared_ptr<TweenBase> tween, Callback callback) {
         Item item;
         item.time = std::max(0.0, time);
         item.length = length;
@@ -347,14 +347,20 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(Object& owner, std::function<void()> callback) {
+    return AppendCallback(LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+Sequence& Sequence::AppendCallback(LiveHandler<void()> callback) {
     if (auto* s = CoreOf(core_)) {
         if (s->CanBuild("AppendCallback")) s->AddItem(s->duration, 0, nullptr, std::move(callback));
     }
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+Sequence& Sequence::InsertCallback(Object& owner, float time, std::function<void()> callback) {
+    return InsertCallback(time, LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+Sequence& Sequence::InsertCallback(float time, LiveHandler<void()> callback) {
     if (auto* s = CoreOf(core_)) {
         if (s->CanBuild("InsertCallback")) {
             double at = std::max(0.0f, time);

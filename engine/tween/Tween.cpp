@@ -35,10 +35,11 @@ TweenBase& TweenBase::Root() {
     return *t;
 }
 
-bool TweenBase::Fire(std::function<void()>& callback) {
+bool TweenBase::Fire(Callback& callback) {
     if (killed) return false;
+    if (callback && callback.dead()) callback = nullptr;  // its owner is gone: never called again
     if (callback) {
-        std::function<void()> running = std::move(callback);
+        Callback running = std::move(callback);
         callback = nullptr;
         const unsigned edits = callbackEdits;
         Guarded("tween callback", running);
@@ -195,8 +196,8 @@ void TweenBase::DoKill(bool silent) {
     auto keep = shared_from_this();
     MarkKilled();
     if (silent) targetLost = true;
-    if (!silent && onKill) {
-        std::function<void()> cb = onKill;
+    if (!silent && onKill.alive()) {
+        Callback cb = onKill;
         ::engine::detail::Guarded("tween callback", cb);
     }
     ResolveDone(false);
@@ -211,7 +212,7 @@ void TweenBase::ResolveDone(bool completed) {
     auto listeners = std::move(whenDone);
     whenDone.clear();
     for (auto& l : listeners) {
-        if (l) ::engine::detail::Guarded("tween listener", [&] { l(completed); });
+        if (l.alive()) ::engine::detail::Guarded("tween listener", [&] { l(completed); });
     }
 }
 
@@ -480,7 +481,11 @@ Self& TweenHandle<Self>::SetTarget(Object& target) {
 }
 
 template <class Self>
-Self& TweenHandle<Self>::OnStart(std::function<void()> callback) {
+Self& TweenHandle<Self>::OnStart(Object& owner, std::function<void()> callback) {
+    return OnStart(LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+template <class Self>
+Self& TweenHandle<Self>::OnStart(LiveHandler<void()> callback) {
     if (core_ && !core_->killed) {
         core_->onStart = std::move(callback);
         ++core_->callbackEdits;
@@ -488,7 +493,11 @@ Self& TweenHandle<Self>::OnStart(std::function<void()> callback) {
     return self();
 }
 template <class Self>
-Self& TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
+Self& TweenHandle<Self>::OnUpdate(Object& owner, std::function<void()> callback) {
+    return OnUpdate(LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+template <class Self>
+Self& TweenHandle<Self>::OnUpdate(LiveHandler<void()> callback) {
     if (core_ && !core_->killed) {
         core_->onUpdate = std::move(callback);
         ++core_->callbackEdits;
@@ -496,7 +505,11 @@ Self& TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
     return self();
 }
 template <class Self>
-Self& TweenHandle<Self>::OnStepComplete(std::function<void()> callback) {
+Self& TweenHandle<Self>::OnStepComplete(Object& owner, std::function<void()> callback) {
+    return OnStepComplete(LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+template <class Self>
+Self& TweenHandle<Self>::OnStepComplete(LiveHandler<void()> callback) {
     if (core_ && !core_->killed) {
         core_->onStepComplete = std::move(callback);
         ++core_->callbackEdits;
@@ -504,7 +517,11 @@ Self& TweenHandle<Self>::OnStepComplete(std::function<void()> callback) {
     return self();
 }
 template <class Self>
-Self& TweenHandle<Self>::OnComplete(std::function<void()> callback) {
+Self& TweenHandle<Self>::OnComplete(Object& owner, std::function<void()> callback) {
+    return OnComplete(LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+template <class Self>
+Self& TweenHandle<Self>::OnComplete(LiveHandler<void()> callback) {
     if (core_ && !core_->killed) {
         core_->onComplete = std::move(callback);
         ++core_->callbackEdits;
@@ -512,7 +529,11 @@ Self& TweenHandle<Self>::OnComplete(std::function<void()> callback) {
     return self();
 }
 template <class Self>
-Self& TweenHandle<Self>::OnKill(std::function<void()> callback) {
+Self& TweenHandle<Self>::OnKill(Object& owner, std::function<void()> callback) {
+    return OnKill(LiveHandler<void()>(LiveTarget(&owner), std::move(callback)));
+}
+template <class Self>
+Self& TweenHandle<Self>::OnKill(LiveHandler<void()> callback) {
     if (core_ && !core_->killed) {
         core_->onKill = std::move(callback);
         ++core_->callbackEdits;
@@ -520,8 +541,12 @@ Self& TweenHandle<Self>::OnKill(std::function<void()> callback) {
     return self();
 }
 template <class Self>
-Self& TweenHandle<Self>::WhenDone(std::function<void(bool)> listener) {
-    if (!core_ || !listener) return self();
+Self& TweenHandle<Self>::WhenDone(Object& owner, std::function<void(bool)> listener) {
+    return WhenDone(LiveHandler<void(bool)>(LiveTarget(&owner), std::move(listener)));
+}
+template <class Self>
+Self& TweenHandle<Self>::WhenDone(LiveHandler<void(bool)> listener) {
+    if (!core_ || !listener || listener.dead()) return self();
     if (core_->done != TweenBase::Done::No) {
         bool completed = core_->done == TweenBase::Done::Completed;
         ::engine::detail::Guarded("tween listener", [&] { listener(completed); });
@@ -655,7 +680,10 @@ Tween& Tween::From(bool relative) {
     return *this;
 }
 
-Tween& Tween::OnWaypointChange(std::function<void(int)> listener) {
+Tween& Tween::OnWaypointChange(Object& owner, std::function<void(int)> listener) {
+    return OnWaypointChange(LiveHandler<void(int)>(LiveTarget(&owner), std::move(listener)));
+}
+Tween& Tween::OnWaypointChange(LiveHandler<void(int)> listener) {
     if (core_ && !core_->killed) core_->onWaypoint = std::move(listener);
     return *this;
 }

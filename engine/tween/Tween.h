@@ -22,7 +22,7 @@
 // callback is logged at the Exception level and the tween goes on.
 //
 // Targets: the transform shortcuts target their transform, and any tween can be given a target
-// with SetTarget. A tween whose target (or, for a sequence, the target of any tween in it) has
+// with SetTarget. Callbacks can have an owner of their own (see the callback setters). A tween whose target (or, for a sequence, the target of any tween in it) has
 // been destroyed is killed at its next update without touching the dead object and without
 // running its callbacks; only WhenDone(false) is told.
 //
@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
@@ -115,15 +116,26 @@ public:
     Self& SetTarget(Object& target);
 
     // ---- callbacks (each setter replaces the one set before) ----
-    Self& OnStart(std::function<void()> callback);
-    Self& OnUpdate(std::function<void()> callback);
-    Self& OnStepComplete(std::function<void()> callback);
-    Self& OnComplete(std::function<void()> callback);
-    Self& OnKill(std::function<void()> callback);
+    // A callback that acts for a component other than the tween's target names that component
+    // as its owner (`OnComplete(*this, [this] { ... })`, or a `LiveHandler` bound to it): it is
+    // called only while the owner lives, and dropped once the owner is destroyed (alone or with
+    // its object). The tween itself goes on. A plain callable has no owner: it is called
+    // whenever the tween fires it, so it captures nothing that can die before the tween.
+    Self& OnStart(LiveHandler<void()> callback);
+    Self& OnStart(Object& owner, std::function<void()> callback);
+    Self& OnUpdate(LiveHandler<void()> callback);
+    Self& OnUpdate(Object& owner, std::function<void()> callback);
+    Self& OnStepComplete(LiveHandler<void()> callback);
+    Self& OnStepComplete(Object& owner, std::function<void()> callback);
+    Self& OnComplete(LiveHandler<void()> callback);
+    Self& OnComplete(Object& owner, std::function<void()> callback);
+    Self& OnKill(LiveHandler<void()> callback);
+    Self& OnKill(Object& owner, std::function<void()> callback);
     // Adds a listener told once when the tween ends: true when it completed, false when it was
     // killed first (its target destroyed included). A listener added after the end is told at
-    // once. A restart makes the tween wait for its end again.
-    Self& WhenDone(std::function<void(bool completed)> listener);
+    // once. A restart makes the tween wait for its end again. An owner as for the callbacks.
+    Self& WhenDone(LiveHandler<void(bool completed)> listener);
+    Self& WhenDone(Object& owner, std::function<void(bool completed)> listener);
 
     // ---- control (nested tweens are controlled through their sequence) ----
     void Play();
@@ -192,7 +204,8 @@ public:
 
     // Path tweens: `listener(i)` is told the index of each waypoint the target reaches: 0 (the
     // start point) at the start, then 1, 2... in order (in reverse on backward loops).
-    Tween& OnWaypointChange(std::function<void(int index)> listener);
+    Tween& OnWaypointChange(LiveHandler<void(int index)> listener);
+    Tween& OnWaypointChange(Object& owner, std::function<void(int index)> listener);
     // Path tweens: the points of the path, the start point first; empty before the start.
     std::vector<Vector3> PathPoints() const;
 
@@ -215,8 +228,11 @@ public:
     Sequence& AppendInterval(float seconds);
     // Moves everything later by `seconds`.
     Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float time, std::function<void()> callback);
+    // Callbacks on the timeline; one given an owner is skipped once the owner is destroyed.
+    Sequence& AppendCallback(LiveHandler<void()> callback);
+    Sequence& AppendCallback(Object& owner, std::function<void()> callback);
+    Sequence& InsertCallback(float time, LiveHandler<void()> callback);
+    Sequence& InsertCallback(Object& owner, float time, std::function<void()> callback);
 
     friend bool operator==(const Sequence& a, const Sequence& b) { return a.core_ == b.core_; }
 };

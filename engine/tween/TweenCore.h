@@ -43,6 +43,7 @@ enum class CallbackMode { All, OwnOnly, None };
 
 class TweenBase : public std::enable_shared_from_this<TweenBase> {
 public:
+    using Callback = LiveHandler<void()>;
     explicit TweenBase(bool isSequence) : isSequence(isSequence) {}
     virtual ~TweenBase() = default;
     TweenBase(const TweenBase&) = delete;
@@ -67,10 +68,10 @@ public:
     LiveTarget target;  // the shared liveness rule of kept callbacks
     const bool isSequence;
 
-    // ---- callbacks ----
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-    std::function<void(int)> onWaypoint;
-    std::vector<std::function<void(bool)>> whenDone;
+    // ---- callbacks (each bound to the component it acts for, or unbound) ----
+    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    LiveHandler<void(int)> onWaypoint;
+    std::vector<LiveHandler<void(bool)>> whenDone;
 
     // ---- state ----
     std::weak_ptr<TweenManager> manager;
@@ -116,8 +117,9 @@ public:
     virtual bool TargetsAlive() const;
     // Runs a callback; false when the tween was killed by it (or before). The callback is moved
     // out while it runs (no copy: nothing is allocated) and put back unless it was replaced
-    // meanwhile (`callbackEdits`) or the tween was killed.
-    bool Fire(std::function<void()>& callback);
+    // meanwhile (`callbackEdits`) or the tween was killed. A callback whose owner has been
+    // destroyed is dropped without being called; the tween goes on.
+    bool Fire(Callback& callback);
     unsigned callbackEdits = 0;
 
     // Takes the start values; false when that cannot be done (the target is gone).

@@ -294,7 +294,8 @@ public:
     }
 
     bool FireWaypoint(int index) {
-        std::function<void(int)> cb = onWaypoint;
+        if (onWaypoint.dead()) onWaypoint = nullptr;  // its owner is gone
+        LiveHandler<void(int)> cb = onWaypoint;
         if (cb) ::engine::detail::Guarded("tween waypoint callback", [&] { cb(index); });
         return !killed;
     }
@@ -302,7 +303,7 @@ public:
 
 class CallTween final : public ValueTweenBase {
 public:
-    std::function<void()> action;
+    Callback action;
     bool TakeStart() override { return true; }
     bool Apply(float, int, bool, CallbackMode) override { return !killed; }
     bool ReachedEnd(CallbackMode mode) override {

@@ -1,6 +1,6 @@
 // A steady frame of running tweens allocates nothing, kind by kind: frame-clock and step-clock
-// tweens, authored-curve eases, sequences, shakes, paths, value tweens with callbacks, and curve
-// paths read every frame while their object moves.
+// tweens, authored-curve eases, sequences, shakes, paths, value tweens with callbacks (also given
+// an owner), and curve paths read every frame while their object moves.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"FloatWithCallbacks",
              [](Transform&) {
                  tween::Float(0, 1, 10.0f, [](float v) { g_value = v; }).OnUpdate([] { ++g_calls; }).SetLoops(-1);
+             }},
+        Kind{"CallbacksWithAnOwner",
+             [](Transform& t) {
+                 tween::LocalMoveX(t, 5, 0.1f).SetLoops(-1).OnUpdate(t, [] { ++g_calls; }).OnStepComplete(t, [] { ++g_calls; });
+                 Sequence s = tween::NewSequence();
+                 s.AppendInterval(0.05f).AppendCallback(t, [] { ++g_calls; }).SetLoops(-1);
              }},
         Kind{"StepClock",
              [](Transform& t) { tween::LocalMoveY(t, 2, 10.0f).SetUpdate(UpdateClock::FixedStep).SetLoops(-1); }},

@@ -21,7 +21,7 @@ void AchievementNotification::Set(const std::shared_ptr<const DataModel::Achieve
 }
 
 void AchievementNotification::Show() {
-    engine::tween::LocalMoveY(transform(), 10.0f, 3.0f).OnComplete([this] {
+    engine::tween::LocalMoveY(transform(), 10.0f, 3.0f).OnComplete(*this, [this] {
         AchievementManager::Instance()->CheckNotifications();
         engine::Destroy(gameObject());
     });

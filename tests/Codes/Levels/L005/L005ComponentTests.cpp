@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Codes/Levels/L005/Container/ViewController/LeafAndBubbles.h"
@@ -209,6 +210,38 @@ TEST_F(RainComponents, BubblesGrowAndShrinkFromWhereTheyAre) {
     e.step(20);
     EXPECT_TRUE(part.activeSelf());
     EXPECT_NEAR(part.transform().localScale().y, 3.0f, 1e-4f);
+}
+
+// A coin's collect jump tweens its own transform and hides its bubble when it lands. A coin
+// component destroyed alone mid-jump (its object staying) leaves the jump to finish without
+// calling back into the freed coin; a kept coin still hides its bubble.
+TEST_F(RainComponents, ACoinDestroyedMidJumpIsNotCalledBackWhenTheJumpLands) {
+    struct Rig {
+        CoinController* coin;
+        engine::GameObject* part;
+    };
+    auto make = [](const std::string& name) {
+        auto& bubbleObject = engine::GameObject::Create(name + "Bubble");
+        auto& part = engine::GameObject::Create("Part", &bubbleObject.transform());
+        auto& bubble = bubbleObject.AddComponent<BubbleController>();
+        bubble.bubbleParts = {&part.transform()};
+        auto& coin = engine::GameObject::Create(name).AddComponent<CoinController>();
+        coin.parentBubbleController = &bubble;
+        return Rig{&coin, &part};
+    };
+    Rig kept = make("Kept");
+    Rig doomed = make("Doomed");
+    e.step(1);
+    kept.coin->Collect();
+    doomed.coin->Collect();
+    e.step(5);
+    engine::GameObject& doomedObject = doomed.coin->gameObject();
+    engine::Destroy(*doomed.coin);
+    e.step(60);
+    ASSERT_EQ(doomedObject.GetComponent<CoinController>(), nullptr);
+    EXPECT_NEAR(doomedObject.transform().localPosition().y, -0.3f, 1e-4f) << "the jump went on to its end";
+    EXPECT_TRUE(doomed.part->activeSelf()) << "the destroyed coin's landing never ran";
+    EXPECT_FALSE(kept.part->activeSelf()) << "the kept coin hid its bubble on landing";
 }
 
 // The blinking sprite: hidden in the first frame, shown again 0.15 s (10 frames) later.

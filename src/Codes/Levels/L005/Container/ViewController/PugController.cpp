@@ -51,7 +51,7 @@ void PugController::RunAlongPath() {
     tween::Path(transform(), runPath->waypoints, runPath->duration, options)
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this] {
+        .OnComplete(*this, [this] {
             SetBool(kIsRunning, false);
             gameObject().SetActive(false);
         });

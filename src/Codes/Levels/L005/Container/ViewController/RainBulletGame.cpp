@@ -126,7 +126,7 @@ void BulletGameController::OpenBulletGame() {
     if (auto* box = hitBox.get()) box->SetEnabled(false);
     HideCoins();
     if (auto* start = startingPos.get())
-        tween::Move(transform(), start->position(), handSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete([this] {
+        tween::Move(transform(), start->position(), handSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
             OnStartMoveComplete();
         });
     else
@@ -198,7 +198,7 @@ void BulletGameController::ShakeHand() {
     options.snapping = false;
     options.fadeOut = true;
     options.mode = engine::ShakeRandomness::Harmonic;
-    tween::ShakePosition(transform(), shakeTime, shakeStrength, options).OnComplete([this] {
+    tween::ShakePosition(transform(), shakeTime, shakeStrength, options).OnComplete(*this, [this] {
         transform().SetLocalPosition(preShakePosition_);
         isShaking_ = false;
     });
@@ -258,7 +258,7 @@ void BulletGameController::CrashPlane() {
     const engine::Vector3 target = crashPos ? crashPos->position() : plane->transform().position();
     auto& t = plane->transform();
     tween::MoveX(t, target.x, crashTime).SetEase(engine::Ease::Linear);
-    tween::MoveY(t, target.y, crashTime).SetEase(engine::Ease::InCubic).OnComplete([this] { OnCrashComplete(); });
+    tween::MoveY(t, target.y, crashTime).SetEase(engine::Ease::InCubic).OnComplete(*this, [this] { OnCrashComplete(); });
     engine::Ref<engine::Transform> ref(&t);
     tween::LocalRotate(t, {0, 0, crashRot}, crashTime).OnComplete([ref] {
         if (!ref) return;
@@ -297,7 +297,7 @@ void BulletGameController::CloseBulletGame() {
     isShaking_ = false;
     engine::Vector3 p = transform().localPosition();
     p.y = homeLocalPosition_.y;
-    tween::LocalMove(transform(), p, handSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete([this] {
+    tween::LocalMove(transform(), p, handSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
         state = EBulletGameState::Disabled;
         ModelViewControllerExtension::SendCommand(*this, Command::SwitchViewStateCommand(EViewState::LookingAtStore));
     });
@@ -351,7 +351,7 @@ void CoinController::Collect() {
     if (auto* r = coinRenderer.get()) FadeAlpha(*r, 0.0f, collectTime).SetEase(engine::Ease::InQuart);
     engine::Vector3 p = transform().localPosition();
     p.y -= fallHeight;
-    tween::LocalJump(transform(), p, jumpHeight, 1, collectTime, false).OnComplete([this] {
+    tween::LocalJump(transform(), p, jumpHeight, 1, collectTime, false).OnComplete(*this, [this] {
         if (auto* bubble = parentBubbleController.get()) bubble->HideBubble();
     });
 }

@@ -231,7 +231,7 @@ void PeopleController::AgentMoveToTarget(const engine::Vector3& target, std::fun
 
 void PeopleController::TweenMoveToTarget(const engine::Vector3& target, float speed, std::function<void(bool)> callback) {
     SwitchState(EPeopleState::Move);
-    engine::tween::Move(transform(), target, speed).SetSpeedBased().OnComplete([this, callback] {
+    engine::tween::Move(transform(), target, speed).SetSpeedBased().OnComplete(*this, [this, callback] {
         SwitchState(EPeopleState::Idle);
         if (callback) callback(true);
         if (navAgent) navAgent->SetEnabled(true);
@@ -244,7 +244,7 @@ void PeopleController::TweenLocalMoveToTarget(const engine::Vector3& target, flo
     engine::tween::LocalMove(transform(), target, speed)
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this, callback] {
+        .OnComplete(*this, [this, callback] {
             SwitchState(EPeopleState::Idle);
             if (callback) callback(true);
             if (navAgent) navAgent->SetEnabled(true);
