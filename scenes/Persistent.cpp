@@ -146,12 +146,16 @@ ENGINE_SCENE("_Persistent") {
     // sorting layer, which no level uses, at its highest order.
     uiCanvas.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Foremost2);
     uiCanvas.SetSortingOrder(32767);
-    // The menus are laid out in 1280x720 units, scaled to the screen's height: the notebook's
-    // hidden and half-open places stay below the screen's bottom edge at any window size.
+    // The menus are laid out in 1280x720 units and the canvas is never smaller than that: on a
+    // 16:9 screen it is exactly the screen, on a narrower one (4:3) it is 1280 wide and taller,
+    // on a wider one 720 high and wider. Full-screen panels, centred, stay whole on any window
+    // shape; what is anchored to an edge keeps to the screen's edge. The notebook's hidden place
+    // stays below the bottom edge; half-open, more of its blank top margin shows on a narrow
+    // screen.
     auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 1.0f;
+    scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto& pauseMenuRoot = engine::GameObject::CreateWith<engine::RectTransform>("PauseMenuRoot", &canvas.transform());
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());

@@ -1,11 +1,13 @@
 // The level selection's template, "LevelChoosePanel.prefab" under
-// "Assets/_BuildSource/UIPrefabs/LevelSelection/Prefabs/": a full-screen panel with its UI input;
-// the return and reset buttons along the top left; the grid (a recycling list of rows of three cells,
-// each cell with its number, its selection circle and three achievement markers) on the left; the
-// selected level's description (title, four sticker places, enter button) on the right. Clicks:
-// a cell selects its level (OnItemClick), the enter button enters it (DoEnterLevelClick), the
-// return button closes the panel (Close). The pictures stand in place as named sprites without
-// images.
+// "Assets/_BuildSource/UIPrefabs/LevelSelection/Prefabs/": a full-screen panel with its UI input,
+// laid out on the 1280 x 720 canvas. Along the top: the return button on the left, the heading in
+// the middle, the reset button (its hold bar under it, a hint below) on the right. Below, the grid
+// on the left (a recycling list of rows of three cells; each cell with its number, its title, the
+// lock note of a level that cannot be entered and a marker per achievement) and the selected
+// level's description on the right (title, four sticker places, the lock note, the enter button).
+// The selection shows as an inset frame in the accent colour. Clicks: a cell selects its level
+// (OnItemClick), the enter button enters it (DoEnterLevelClick), the return button closes the
+// panel (Close). Every text is a localisation term.
 #include <functional>
 
 #include "Codes/Modules/InputSystem/UIInput.h"
@@ -14,7 +16,6 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
 #include "scenes/Templates/LevelScene.h"
-#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -29,6 +30,16 @@
 namespace {
 
 namespace UI = Codes::Modules::UISystem;
+using Codes::Modules::Localization::LocTextMeshElement;
+
+const engine::Color kInk(0.2f, 0.16f, 0.13f, 1);
+const engine::Color kPaper(0.97f, 0.94f, 0.87f, 1);
+const engine::Color kCard(0.93f, 0.88f, 0.78f, 1);
+const engine::Color kButtonFace(0.84f, 0.78f, 0.68f, 1);
+const engine::Color kOpenFace(0.99f, 0.86f, 0.62f, 1);
+const engine::Color kLockedFace(0.80f, 0.78f, 0.75f, 1);
+const engine::Color kAccent(0.86f, 0.45f, 0.2f, 1);
+constexpr float kFrameThickness = 5.0f;
 
 engine::RectTransform& Rect(engine::GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
 
@@ -39,6 +50,13 @@ engine::GameObject& Child(const char* name, engine::Transform& parent, const eng
     return go;
 }
 
+engine::Image& Plate(const char* name, engine::Transform& parent, const engine::Vector2& position, const engine::Vector2& size,
+                     const engine::Color& colour) {
+    auto& image = Child(name, parent, position, size).AddComponent<engine::Image>();
+    image.SetColor(colour);
+    return image;
+}
+
 engine::Image& Picture(const char* name, engine::Transform& parent, const engine::Vector2& position, const engine::Vector2& size,
                        const std::string& spriteName) {
     auto& image = Child(name, parent, position, size).AddComponent<engine::Image>();
@@ -46,16 +64,42 @@ engine::Image& Picture(const char* name, engine::Transform& parent, const engine
     return image;
 }
 
-// A hidden selection circle filling by "_Fill".
-engine::Transform& Circle(engine::Transform& parent, const engine::Vector2& position, const engine::Vector2& size) {
-    auto& circle = Child("SelectedCircle", parent, position, size);
-    auto& image = circle.AddComponent<engine::Image>();
-    auto material = std::make_shared<engine::Material>();
-    material->name = "SelectCircleFill";
-    material->SetFloat("_Fill", 1.0f);
-    image.SetMaterial(material);
-    circle.SetActive(false);
-    return circle.transform();
+engine::UIText& Text(const char* name, engine::Transform& parent, const engine::Vector2& position, const engine::Vector2& size, float points,
+                     engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) {
+    auto& text = Child(name, parent, position, size).AddComponent<engine::UIText>();
+    text.SetRaycastTarget(false);
+    text.SetFontSize(points);
+    text.SetColor(kInk);
+    text.SetAlignment(align, engine::VerticalAlignment::Middle);
+    return text;
+}
+
+// A text that shows a term; `fitted` shrinks it (down to half its size) to stay inside its box.
+LocTextMeshElement& TermText(const char* name, engine::Transform& parent, const engine::Vector2& position, const engine::Vector2& size,
+                             float points, const char* term, bool fitted = false,
+                             engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) {
+    auto& text = Text(name, parent, position, size, points, align);
+    if (fitted) {
+        text.SetEnableAutoSizing(true);
+        text.SetFontSizeMin(points / 2);
+        text.SetFontSizeMax(points);
+    }
+    auto& element = text.gameObject().AddComponent<LocTextMeshElement>();
+    if (term) element.SetTerm(term);
+    return element;
+}
+
+// The hidden selection mark of an entry `size` large: a frame of four accent bars just inside
+// its edges (so a list's mask never cuts it).
+engine::Transform& SelectionFrame(engine::Transform& parent, const engine::Vector2& size) {
+    auto& frame = Child("SelectedCircle", parent, {0, 0}, size);
+    const float w = size.x, h = size.y, t = kFrameThickness;
+    Plate("Top", frame.transform(), {0, (h - t) / 2}, {w, t}, kAccent).SetRaycastTarget(false);
+    Plate("Bottom", frame.transform(), {0, -(h - t) / 2}, {w, t}, kAccent).SetRaycastTarget(false);
+    Plate("Left", frame.transform(), {-(w - t) / 2, 0}, {t, h}, kAccent).SetRaycastTarget(false);
+    Plate("Right", frame.transform(), {(w - t) / 2, 0}, {t, h}, kAccent).SetRaycastTarget(false);
+    frame.SetActive(false);
+    return frame.transform();
 }
 
 // A plain button on `go`: its click runs `onClick` while `owner` lives. The panel's own input
@@ -67,27 +111,47 @@ void ClickBinding(engine::GameObject& go, engine::Object& owner, std::function<v
     button.onClick.AddPersistentListener(owner, std::move(onClick));
 }
 
+// A labelled button face on `parent`: the face, its selection frame and its label.
+engine::GameObject& LabelledButton(const char* name, engine::Transform& parent, const engine::Vector2& position, const engine::Vector2& size,
+                                   const char* term, const engine::Color& face, engine::Transform*& frame) {
+    auto& button = Plate(name, parent, position, size, face).gameObject();
+    frame = &SelectionFrame(button.transform(), size);
+    TermText("Label", button.transform(), {0, 0}, {size.x - 20, size.y - 10}, 28, term, true);
+    return button;
+}
+
+constexpr float kCellWidth = 230.0f;
+constexpr float kCellHeight = 120.0f;
+constexpr float kCellPitch = 245.0f;
+constexpr float kRowPitch = 130.0f;  // the list's view size; its spacing adds 10 between rows
+
 void BuildCell(UI::LevelChooseViewItem& cell) {
     auto& root = cell.transform();
-    auto& content = Child("Container", root, {0, 0}, {180, 90});
+    auto& content = Child("Container", root, {0, 0}, {kCellWidth, kCellHeight});
     cell.container = &content;
     cell.containerImage = &content.AddComponent<engine::Image>();
-    cell.containerImage->SetSprite(engine::Sprite::CreatePlaceholder("levelselect_cell", {180, 90}));
-    cell.lockedLevelSprite = engine::Sprite::CreatePlaceholder("levelselect_cell_locked", {180, 90});
-    cell.selectedCircle = &Circle(content.transform(), {0, 0}, {200, 100});
-    auto& number = Child("Title", content.transform(), {0, 10}, {160, 50}).AddComponent<engine::UIText>();
-    cell.title = &number;
-    auto& markers = Child("Stickers", content.transform(), {0, -30}, {150, 20});
+    cell.faceColor = kOpenFace;
+    cell.lockedFaceColor = kLockedFace;
+    cell.containerImage->SetColor(kLockedFace);
+    cell.selectedCircle = &SelectionFrame(content.transform(), {kCellWidth, kCellHeight});
+    cell.title = &Text("Title", content.transform(), {-kCellWidth / 2 + 40, 34}, {60, 40}, 30, engine::HorizontalAlignment::Left);
+    cell.levelTitle = &TermText("LevelTitle", content.transform(), {0, 0}, {kCellWidth - 24, 36}, 22, nullptr, true);
+    auto& note = TermText("LockNote", content.transform(), {-kCellWidth / 2 + 64, -38}, {110, 28}, 17, nullptr, true,
+                          engine::HorizontalAlignment::Left);
+    note.gameObject().GetComponent<engine::UIText>()->SetColor(engine::Color(0.42f, 0.36f, 0.32f, 1));
+    cell.lockNote = &note;
+    auto& markers = Child("Stickers", content.transform(), {48, -38}, {120, 20});
     cell.stickerRoot = &markers.transform();
-    for (int i = 0; i < 3; ++i)
-        Picture("Marker", markers.transform(), {-40.0f + 40.0f * static_cast<float>(i), 0}, {16, 16}, "levelselect_marker");
+    // Four places, the most achievements a level has.
+    for (int i = 0; i < 4; ++i)
+        Picture("Marker", markers.transform(), {-39.0f + 26.0f * static_cast<float>(i), 0}, {18, 18}, "levelselect_marker");
     ClickBinding(cell.gameObject(), cell, [&cell] { cell.OnItemClick(); });
 }
 
 void BuildRow(engine::GameObject& root) {
     auto& row = root.AddComponent<UI::LevelChooseHorizontalViewItem>();
     for (int i = 0; i < 3; ++i) {
-        auto& cellObject = Child("Cell", root.transform(), {-200.0f + 200.0f * static_cast<float>(i), 0}, {180, 90});
+        auto& cellObject = Child("Cell", root.transform(), {-kCellPitch + kCellPitch * static_cast<float>(i), 0}, {kCellWidth, kCellHeight});
         auto& cell = cellObject.AddComponent<UI::LevelChooseViewItem>();
         BuildCell(cell);
         row.rowCellViews.emplace_back(&cell);
@@ -97,57 +161,73 @@ void BuildRow(engine::GameObject& root) {
 void BuildLevelChoosePanel(engine::GameObject& root) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto& input = root.AddComponent<Codes::Modules::InputSystem::UIInput>();
-    // Laid out on the 1280 x 720 canvas: an opaque dimmer for any window shape, the backdrop over
-    // the whole canvas, the buttons in its top-left corner, the grid on the left half and the
-    // description on the right half, all inside the screen.
-    Child("Dimmer", root.transform(), {0, 0}, {4000, 2000}).AddComponent<engine::Image>().SetColor(engine::Color(0.16f, 0.14f, 0.13f, 1));
-    Picture("Backdrop", root.transform(), {0, 0}, {1280, 720}, "levelselect_bg");
+    // An opaque dimmer for any window shape, then the paper over the 1280 x 720 canvas.
+    Plate("Dimmer", root.transform(), {0, 0}, {4000, 2000}, engine::Color(0.16f, 0.14f, 0.13f, 1));
+    Plate("Backdrop", root.transform(), {0, 0}, {1250, 700}, kPaper);
 
-    auto& back = Picture("Return", root.transform(), {-540, 315}, {150, 60}, "levelselect_return").gameObject();
+    // The top bar.
+    engine::Transform* backFrame = nullptr;
+    auto& back = LabelledButton("Return", root.transform(), {-500, 300}, {200, 64}, "Label/ConfigMenu_Return", kButtonFace, backFrame);
     auto& backItem = back.AddComponent<UI::LevelChooseClickableItem>();
-    backItem.selectedCircle = &Circle(back.transform(), {0, 0}, {170, 80});
+    backItem.selectedCircle = backFrame;
     backItem.type = UI::ESelectedStates::Return;
     // Its click is bound below, once the panel exists.
+    TermText("Heading", root.transform(), {0, 300}, {560, 64}, 40, "Label/StartMenu_LevelSelection", true);
 
-    auto& reset = Picture("Reset", root.transform(), {-370, 315}, {150, 60}, "levelselect_reset").gameObject();
-    auto& bar = Child("PressProcessBar", reset.transform(), {0, -38}, {150, 8});
-    Rect(bar).SetAnchorMin({0, 0.5f});
-    Rect(bar).SetAnchorMax({1, 0.5f});
-    auto& barImage = bar.AddComponent<engine::Image>();
-    barImage.SetColor(engine::Color(0.44f, 0.59f, 0.67f, 1));
+    engine::Transform* resetFrame = nullptr;
+    auto& reset = LabelledButton("Reset", root.transform(), {500, 300}, {200, 64}, "Label/LevelChoose_Reset", kButtonFace, resetFrame);
+    // The hold bar along the button's bottom edge: it grows from nothing (right edge at -width)
+    // to the whole width while the button is held, over its grey track.
+    auto& track = Plate("PressTrack", reset.transform(), {0, 0}, {0, 0}, engine::Color(0.7f, 0.66f, 0.6f, 1));
+    track.rectTransform()->SetAnchorMin({0, 0});
+    track.rectTransform()->SetAnchorMax({1, 0});
+    track.rectTransform()->SetOffsetMin({0, -8});
+    track.rectTransform()->SetOffsetMax({0, 0});
+    track.SetRaycastTarget(false);
+    auto& barImage = Plate("PressProcessBar", reset.transform(), {0, 0}, {0, 0}, kAccent);
+    barImage.rectTransform()->SetAnchorMin({0, 0});
+    barImage.rectTransform()->SetAnchorMax({1, 0});
+    barImage.rectTransform()->SetOffsetMin({0, -8});
+    barImage.rectTransform()->SetOffsetMax({-200, 0});
+    barImage.SetRaycastTarget(false);
     auto& resetItem = reset.AddComponent<UI::LevelChooseResetLevelItem>();
-    resetItem.selectedCircle = &Circle(reset.transform(), {0, 0}, {170, 80});
+    resetItem.selectedCircle = resetFrame;
     resetItem.pressProcessBar = &barImage;
     resetItem.maxTimeToReset = 2.0f;
-    resetItem.rightMax = 600.0f;
+    resetItem.rightMax = -200.0f;
+    TermText("ResetHint", root.transform(), {500, 250}, {260, 26}, 16, "Label/LevelChoose_ResetHint", true);
 
-    auto& context = Child("Context", root.transform(), {0, -35}, {1240, 600});
+    auto& context = Child("Context", root.transform(), {0, -50}, {1240, 550});
     auto& contextGroup = context.AddComponent<engine::CanvasGroup>();
 
-    auto& list = Child("LevelList", context.transform(), {-310, 0}, {600, 590});
+    // The grid: four rows of three in view.
+    auto& list = Child("LevelList", context.transform(), {-250, 0}, {3 * kCellPitch - 15, 550});
     list.AddComponent<engine::RectMask2D>();  // rows scrolled out of the list are not drawn over the screen's edge
     auto& scroll = list.AddComponent<engine::ScrollRect>();
-    auto& content = Child("Content", list.transform(), {0, 0}, {600, 0});
+    auto& content = Child("Content", list.transform(), {0, 0}, {3 * kCellPitch - 15, 0});
     scroll.content = &Rect(content);
     scroll.horizontal = false;
     auto& recycling = list.AddComponent<engine::RecyclingScrollList>();
     recycling.spacing = 10.0f;
     list.AddComponent<UI::LevelChooseScrollerItem>();
 
-    auto& descriptionObject = Child("LevelDescription", context.transform(), {320, 0}, {560, 590});
+    // The description on its card.
+    Plate("DescriptionCard", context.transform(), {370, 0}, {470, 550}, kCard).SetRaycastTarget(false);
+    auto& descriptionObject = Child("LevelDescription", context.transform(), {370, 0}, {470, 550});
     auto& descriptionGroup = descriptionObject.AddComponent<engine::CanvasGroup>();
     auto& description = descriptionObject.AddComponent<UI::LevelDescriptionItem>();
     description.canvasGroup = &descriptionGroup;
-    auto& titleObject = Child("Title", descriptionObject.transform(), {0, 230}, {540, 80});
-    description.title = &titleObject.AddComponent<engine::UIText>();
-    titleObject.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
-    auto& stickers = Child("Stickers", descriptionObject.transform(), {0, 30}, {540, 260});
+    auto& title = TermText("Title", descriptionObject.transform(), {0, 210}, {440, 70}, 38, nullptr, true);
+    description.title = title.gameObject().GetComponent<engine::UIText>();
+    auto& stickers = Child("Stickers", descriptionObject.transform(), {0, 60}, {440, 110});
     description.stickerRoot = &stickers.transform();
     for (int i = 0; i < 4; ++i)
-        Picture("Sticker", stickers.transform(), {-195.0f + 130.0f * static_cast<float>(i), 0}, {110, 110}, "levelselect_sticker");
-    auto& enter = Picture("Enter", descriptionObject.transform(), {0, -230}, {220, 80}, "levelselect_enter").gameObject();
+        Picture("Sticker", stickers.transform(), {-165.0f + 110.0f * static_cast<float>(i), 0}, {96, 96}, "levelselect_sticker");
+    description.lockNote = &TermText("LockNote", descriptionObject.transform(), {0, -80}, {440, 90}, 26, nullptr, true);
+    engine::Transform* enterFrame = nullptr;
+    auto& enter = LabelledButton("Enter", descriptionObject.transform(), {0, -200}, {240, 80}, "Label/LevelChoose_Enter", kOpenFace, enterFrame);
     description.enterButton = &enter.transform();
-    description.selectedCircle = &Circle(enter.transform(), {0, 0}, {240, 100});
+    description.selectedCircle = enterFrame;
     description.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();
     ClickBinding(enter, description, [&description] { description.DoEnterLevelClick(); });
 
@@ -156,6 +236,7 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     panel.contextCanvasGroup = &contextGroup;
     panel.scroller = &recycling;
     panel.levelChooseHorizontalViewItemPrefab = std::make_shared<engine::Prefab>("LevelChooseRow", &BuildRow);
+    panel.levelItemViewSize = kRowPitch;
     panel.inputController = &input;
     panel.levelDescriptionItemMobile = &description;
     panel.clickableItem = &backItem;

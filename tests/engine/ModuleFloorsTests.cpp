@@ -22,11 +22,11 @@ using floors::SourceFile;
 // cut apart (frame assembly and particle systems leave render). Each entry goes when its last
 // include goes; the test fails on an entry no include uses any more.
 const std::vector<KnownEdge> kBeingCut = {
-    {"render", "physics", "being cut: particle collision and paint ray casts move to particles"},
-    {"render", "rx", "being cut: particle streams move to particles"},
-    {"render", "text", "being cut: text drawing and debug panels move to frame"},
-    {"render", "ui", "being cut: canvas passes and debug overlay move to frame"},
-    {"text", "ui", "being cut: TextElement and WorldText stop using RectTransform"},
+    {"render", "physics", "being cut: ParticleSystem's collision, PaintCanvas's ray-cast hits"},
+    {"render", "rx", "being cut: the particle streams of particles/ParticleObservables"},
+    {"render", "text", "being cut: DrawContext's text drawing, DebugOverlay, DebugSurface"},
+    {"render", "ui", "being cut: Camera's canvas pass, FrameRender, RenderOrder, DebugOverlay"},
+    {"text", "ui", "being cut: TextElement and WorldText place themselves by RectTransform"},
 };
 
 std::string Joined(const std::vector<std::string>& lines) {

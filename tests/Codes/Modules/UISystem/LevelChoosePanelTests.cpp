@@ -15,6 +15,7 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "UISystemFixture.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -107,7 +108,7 @@ TEST_F(LevelChoosePanelTest, TheListFollowsTheExitsAndSelectsTheLevelPlayedLast)
 
     auto* description = panel->levelDescriptionItem.get();
     ASSERT_TRUE(description && description->titleLocElement);
-    EXPECT_EQ(description->titleLocElement->GetMainTerm(), "Label/LevelTitle_L002");
+    EXPECT_EQ(description->titleLocElement->GetMainTerm(), "LevelTitle/L002") << "the level table's title";
     EXPECT_TRUE(description->enterButton->gameObject().activeSelf());
 
     EXPECT_EQ(panel->GetNumberOfCells(*panel->scroller), 2);
@@ -117,7 +118,14 @@ TEST_F(LevelChoosePanelTest, TheListFollowsTheExitsAndSelectsTheLevelPlayedLast)
     EXPECT_EQ(Cell(4)->title->text(), "5");
     EXPECT_TRUE(Cell(2)->isLocked) << "L003 was never started";
     EXPECT_EQ(Cell(2)->containerImage->sprite(), Cell(2)->lockedLevelSprite);
+    EXPECT_EQ(Cell(2)->containerImage->color(), Cell(2)->lockedFaceColor);
+    ASSERT_TRUE(Cell(2)->lockNote && Cell(2)->levelTitle);
+    EXPECT_TRUE(Cell(2)->lockNote->gameObject().activeSelf());
+    EXPECT_EQ(Cell(2)->lockNote->GetMainTerm(), LevelChooseViewItem::kLockedTerm);
+    EXPECT_EQ(Cell(2)->levelTitle->GetMainTerm(), "LevelTitle/L003");
     EXPECT_FALSE(Cell(1)->isLocked);
+    EXPECT_EQ(Cell(1)->containerImage->color(), Cell(1)->faceColor);
+    EXPECT_FALSE(Cell(1)->lockNote->gameObject().activeSelf());
     EXPECT_TRUE(Cell(1)->selectedCircle->gameObject().activeSelf());
     EXPECT_FALSE(Cell(0)->selectedCircle->gameObject().activeSelf());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -268,6 +276,49 @@ TEST_F(LevelChoosePanelTest, EnteringALevelEndsTheStartMenuFlowAndStartsTheTrans
     EXPECT_FALSE(Model().isLevelChooseOpen.Value());
 }
 
+// A level the table lists whose scene the game does not have (L077 here) shows locked with the
+// "not built" notes, even once the saved status says it was started, and is never entered: not by
+// the grid's interaction, not by the enter button's click.
+TEST_F(LevelChoosePanelTest, ALevelWhoseSceneIsNotBuiltShowsLockedAndIsRefused) {
+    ASSERT_FALSE(engine::SceneRegistry::Has("L077"));
+    UseLevelTable({{11000, "L000", "L001"}, {10001, "L001", "L077"}, {10077, "L077", "L000GameStart"}});
+    MakeUI();
+    LoadLevel(Config("L999PauseMenu", kRecordingMenu));
+    PlayToInteraction();
+    Start({10001, 10077});
+    OpenPanel();
+    ASSERT_EQ(Scenes(), (std::vector<std::string>{"L001", "L077"}));
+    EXPECT_TRUE((*panel->levelItems)[0]->isBuilt);
+    EXPECT_FALSE((*panel->levelItems)[1]->isBuilt);
+    ASSERT_EQ(panel->currentIndex, 1) << "played last, it is selected";
+    auto* cell = Cell(1);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->isLocked);
+    EXPECT_EQ(cell->lockNote->GetMainTerm(), LevelChooseViewItem::kNotBuiltTerm);
+    EXPECT_TRUE(cell->lockNote->gameObject().activeSelf());
+    auto* description = panel->levelDescriptionItem.get();
+    EXPECT_FALSE(description->enterButton->gameObject().activeSelf());
+    ASSERT_TRUE(description->lockNote);
+    EXPECT_TRUE(description->lockNote->gameObject().activeSelf());
+    EXPECT_EQ(description->lockNote->GetMainTerm(), LevelDescriptionItem::kNotBuiltNoteTerm);
+
+    Press(&LevelChoosePanelController::OnStartPerformInteraction);
+    EXPECT_EQ(State(), ESelectedStates::LevelItems) << "the grid does not open it";
+    cell->OnItemClick();
+    description->DoEnterLevelClick();
+    EXPECT_EQ(Count(warnings, "The level L077 is not built: it is not entered"), 1);
+    EXPECT_EQ(Count(infos, "Enter the level"), 0);
+    EXPECT_FALSE(flow->IsInState("End"));
+    EXPECT_NE(Codes::Modules::Transition::LevelTransitionManager::Instance()->lastNextSceneId, "L077");
+    EXPECT_TRUE(panel->isOpened);
+
+    // The built level before it is entered as ever.
+    Press(&LevelChoosePanelController::OnStartPerformLeft);
+    ASSERT_EQ(panel->currentIndex, 0);
+    EXPECT_FALSE(description->lockNote->gameObject().activeSelf());
+    EXPECT_TRUE(description->enterButton->gameObject().activeSelf());
+}
+
 // The layout's pointer bindings: a click on a cell selects its level (not a locked one), on the
 // enter button enters it, on the return button closes the panel.
 TEST_F(LevelChoosePanelTest, ClicksOnTheCellsTheEnterAndTheReturnButton) {
@@ -338,7 +389,7 @@ TEST_F(LevelChoosePanelTest, TheChainStopsAtALevelAlreadyListedAndAtAGapInTheTab
 // markers and stickers show which achievements are unlocked.
 TEST_F(LevelChoosePanelTest, MarkersAndStickersFollowTheAchievements) {
     auto& achievements = engine::GameObject::Create("Achievements").AddComponent<Codes::Modules::AchievementSystem::AchievementManager>();
-    for (const char* key : {"L005_A0", "L005_A1", "L005_A2", "L005_A3"}) {
+    for (const char* key : {"L005_A0", "L005_A1", "L005_A2", "L005_A3", "L005_A4"}) {
         auto item = std::make_shared<Codes::Modules::AchievementSystem::DataModel::AchievementInfoItem>();
         item->key = key;
         item->stickerTexture = std::make_shared<engine::Texture2D>(4, 4);
@@ -352,13 +403,14 @@ TEST_F(LevelChoosePanelTest, MarkersAndStickersFollowTheAchievements) {
     auto* cell = Cell(4);
     ASSERT_TRUE(cell);
     auto& markers = *cell->stickerRoot;
-    ASSERT_EQ(markers.childCount(), 4) << "a fourth marker, copied from the first";
+    ASSERT_EQ(markers.childCount(), 5) << "a fifth marker, copied from the first of the layout's four";
     auto colour = [&](int i) { return markers.GetChild(i)->gameObject().GetComponent<engine::Image>()->color(); };
     EXPECT_EQ(colour(0), LevelChooseViewItem::kAchievedColor);
     EXPECT_EQ(colour(1), LevelChooseViewItem::kNotAchievedColor);
     EXPECT_EQ(colour(2), LevelChooseViewItem::kAchievedColor);
     cell->RefreshCellView();
-    EXPECT_EQ(colour(3), LevelChooseViewItem::kNotAchievedColor) << "the copy gets its colour at the next refresh";
+    EXPECT_EQ(colour(3), LevelChooseViewItem::kNotAchievedColor);
+    EXPECT_EQ(colour(4), LevelChooseViewItem::kNotAchievedColor) << "the copy gets its colour at the next refresh";
 
     auto& stickers = *panel->levelDescriptionItem->stickerRoot;
     auto sticker = [&](int i) { return stickers.GetChild(i)->gameObject().GetComponent<engine::Image>(); };
@@ -369,7 +421,7 @@ TEST_F(LevelChoosePanelTest, MarkersAndStickersFollowTheAchievements) {
 
     // A cell that now shows a level with fewer achievements hides the markers past them.
     cell->SetData((*panel->levelItems)[0]);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(markers.GetChild(i)->gameObject().activeSelf()) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(markers.GetChild(i)->gameObject().activeSelf()) << i;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
@@ -112,6 +113,9 @@ void LevelChoosePanelController::BuildLevelItems() {
             item->index = static_cast<int>(i);
             item->levelId = chain[i].first;
             item->sceneId = chain[i].second;
+            const auto row = table.GetOrDefault(item->levelId);
+            item->titleTerm = row && !row->title.empty() ? row->title : LevelDescriptionItem::kTitleTermPrefix + item->sceneId;
+            item->isBuilt = engine::SceneRegistry::Has(item->sceneId);
             if (item->IsStarted()) maxSelectableIndex = item->index;
             levelItems->push_back(std::move(item));
         }
@@ -397,7 +401,7 @@ void LevelChoosePanelController::OnStartPerformInteraction(bool isPressed) {
         case ESelectedStates::Return: PlayCloseTween(); break;
         case ESelectedStates::LevelItems:
             if (levelItems && currentIndex >= 0 && currentIndex < static_cast<int>(levelItems->size()) &&
-                (*levelItems)[currentIndex]->IsStarted())
+                (*levelItems)[currentIndex]->IsPlayable())
                 selectedState.SetValue(ESelectedStates::LevelDescription);
             break;
         case ESelectedStates::LevelDescription:

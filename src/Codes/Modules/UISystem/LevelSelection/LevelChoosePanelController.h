@@ -5,7 +5,9 @@
 // The list: the level table's exits followed from the last row whose SceneId is "L000" (the
 // tutorial), at most 1000 steps, stopping at a level already listed, at an exit containing
 // "GameStart" or equal to "L000", or at an exit whose level has no row in the table (named in an
-// error line). Each listed level is a LevelChooseItemData; maxSelectableIndex is the position of
+// error line). Each listed level is a LevelChooseItemData (its title term, and whether its scene
+// is built: a level without a scene shows locked with its note and is never entered, even when
+// the saved status says it was started); maxSelectableIndex is the position of
 // the last started one (and is not lowered by a build: opening and a reset set it to -1 first).
 // The grid shows numberOfCellsPerRow levels a row in a recycling list.
 //
@@ -15,7 +17,7 @@
 // clamped to 0..maxSelectableIndex (so a locked level below it can be selected, and does nothing);
 // a held key moves once at once and then every pressInterval of real time. Up on the top row goes
 // to the return button, Right from it to the reset button, Down from either back into the grid
-// (only with a started level). Interaction: Return closes, a started level opens its description,
+// (only with a started level). Interaction: Return closes, a playable level opens its description,
 // the description enters the level, the reset button starts its hold. Menu: Return closes, the
 // grid and the reset button go to Return, the description back to the grid. Input is taken only
 // while open (its own UIInput, both switches on at creation).
@@ -65,9 +67,16 @@ struct LevelChooseItemData {
     int index = 0;
     int levelId = 0;
     std::string sceneId;
+    // The level's title term: the level table's title, or "Label/LevelTitle_" + the scene id
+    // when the row has none.
+    std::string titleTerm;
+    // The game has a scene of that name (the level table lists levels still to be made).
+    bool isBuilt = true;
     bool isSelected = false;
     // The level's saved status says it was started.
     bool IsStarted() const;
+    // Started and built: the one kind of level the selection enters.
+    bool IsPlayable() const { return isBuilt && IsStarted(); }
 };
 using LevelChooseItemList = std::vector<std::shared_ptr<LevelChooseItemData>>;
 

@@ -102,10 +102,19 @@ void LevelChooseViewItem::SetData(std::shared_ptr<LevelChooseItemData> item) {
 void LevelChooseViewItem::RefreshCellView() {
     if (!data) return;
     if (auto* text = title.get()) text->SetText(CellTitle(data->sceneId));
+    if (auto* name = levelTitle.get(); name && name->GetMainTerm() != data->titleTerm) name->SetTerm(data->titleTerm);
     SelectionCircle::Show(selectedCircle.get(), selectedCircleImage.get(), data->isSelected, selectedCircleScale);
     RefreshMarkers();
-    isLocked = !data->IsStarted();
-    if (auto* image = containerImage.get()) image->SetSprite(isLocked ? lockedLevelSprite : unlockedSprite);
+    isLocked = !data->IsPlayable();
+    if (auto* image = containerImage.get()) {
+        image->SetSprite(isLocked ? lockedLevelSprite : unlockedSprite);
+        image->SetColor(isLocked ? lockedFaceColor : faceColor);
+    }
+    if (auto* note = lockNote.get()) {
+        note->gameObject().SetActive(isLocked);
+        const char* term = data->isBuilt ? kLockedTerm : kNotBuiltTerm;
+        if (isLocked && note->GetMainTerm() != term) note->SetTerm(term);
+    }
 }
 
 void LevelChooseViewItem::RefreshMarkers() {
@@ -159,8 +168,13 @@ void LevelDescriptionItem::Awake() {
 void LevelDescriptionItem::ShowLevelDescription(std::shared_ptr<LevelChooseItemData> item) {
     if (!item) return;
     data = std::move(item);
-    if (auto* loc = titleLocElement.get()) loc->SetTerm(kTitleTermPrefix + data->sceneId);
-    if (auto* enter = enterButton.get()) enter->gameObject().SetActive(data->IsStarted());
+    if (auto* loc = titleLocElement.get()) loc->SetTerm(data->titleTerm.empty() ? kTitleTermPrefix + data->sceneId : data->titleTerm);
+    const bool playable = data->IsPlayable();
+    if (auto* enter = enterButton.get()) enter->gameObject().SetActive(playable);
+    if (auto* note = lockNote.get()) {
+        note->gameObject().SetActive(!playable);
+        if (!playable) note->SetTerm(data->isBuilt ? kLockedNoteTerm : kNotBuiltNoteTerm);
+    }
     RefreshStickers();
     FadeIn();
 }
@@ -230,7 +244,12 @@ void LevelDescriptionItem::OnSelected(bool selected) {
 }
 
 void LevelDescriptionItem::DoEnterLevelClick() {
-    if (!data || !data->IsStarted()) return;
+    if (!data) return;
+    if (!data->isBuilt) {
+        D::Warning("The level " + data->sceneId + " is not built: it is not entered");
+        return;
+    }
+    if (!data->IsStarted()) return;
     D::Info("Enter the level: " + data->sceneId);
     if (auto* panel = ownerPanel.get()) panel->ChangeSelectionStates(ESelectedStates::LevelDescription);
     EnterLevel();

@@ -4,17 +4,21 @@
 //
 //   LevelChooseHorizontalViewItem  one row of the recycling list: its cells from left to right
 //   LevelChooseViewItem            one cell: the level's number ("L001" shows "1", "L010" "10",
-//                                  "L100" "100"), the selection circle, a marker per achievement
-//                                  (coloured (113, 151, 171) when unlocked, translucent grey when
-//                                  not; markers beyond the layout's are copies of the first), and
-//                                  the locked background of a level never started, whose click
-//                                  does nothing
-//   LevelDescriptionItem           the selected level: its title term "Label/LevelTitle_" + scene
-//                                  id, its stickers (white when unlocked, darkened to 0.35 when
-//                                  not) and the enter button (only for a started level), which
-//                                  ends the start menu's flow ("End"), starts the transition from
+//                                  "L100" "100"), its title (the item's title term), the selection
+//                                  circle, a marker per achievement (coloured (113, 151, 171) when
+//                                  unlocked, translucent grey when not; markers beyond the layout's
+//                                  are copies of the first), and for a level that cannot be
+//                                  entered (never started, or not built) the locked background and
+//                                  face colour and the lock note (kNotBuiltTerm or kLockedTerm);
+//                                  its click does nothing
+//   LevelDescriptionItem           the selected level: its title term, its stickers (white when
+//                                  unlocked, darkened to 0.35 when not), the note of a level that
+//                                  cannot be entered (kNotBuiltNoteTerm or kLockedNoteTerm) and
+//                                  the enter button (only for a playable level), which ends the
+//                                  start menu's flow ("End"), starts the transition from
 //                                  "L000GameStart" to the level, closes the panel and fades the
-//                                  start menu's ISBN text out
+//                                  start menu's ISBN text out; a level that is not built is
+//                                  refused with a warning
 //   LevelChooseClickableItem       the return button: the pointer over it gives it the selection
 //   LevelChooseResetLevelItem      the reset button: held maxTimeToReset seconds of real time (by
 //                                  pointer or by the interaction key) it asks the panel to reset;
@@ -86,6 +90,12 @@ public:
     engine::Ref<engine::Transform> stickerRoot;
     engine::Ref<engine::Image> containerImage;
     std::shared_ptr<engine::Sprite> lockedLevelSprite;
+    // The title and the lock note (its object hidden for a playable level); either may be absent.
+    engine::Ref<Localization::LocTextMeshElement> levelTitle;
+    engine::Ref<Localization::LocTextMeshElement> lockNote;
+    // The container image's colour for a playable level and for one that cannot be entered.
+    engine::Color faceColor{1, 1, 1, 1};
+    engine::Color lockedFaceColor{1, 1, 1, 1};
     // Run time.
     std::shared_ptr<LevelChooseItemData> data;
     engine::Ref<engine::Image> selectedCircleImage;
@@ -96,6 +106,8 @@ public:
 
     static const engine::Color kAchievedColor;
     static const engine::Color kNotAchievedColor;
+    static constexpr const char* kLockedTerm = "Label/LevelChoose_Locked";
+    static constexpr const char* kNotBuiltTerm = "Label/LevelChoose_NotBuilt";
 
     // The number a cell shows for a scene id: every "L00", then every "L0", then every "L" removed.
     static std::string CellTitle(std::string sceneId);
@@ -118,6 +130,8 @@ public:
     static constexpr const char* kTitleTermPrefix = "Label/LevelTitle_";
     static constexpr const char* kStartMenuScene = "L000GameStart";
     static constexpr float kDarkened = 0.35f;
+    static constexpr const char* kLockedNoteTerm = "Label/LevelChoose_LockedNote";
+    static constexpr const char* kNotBuiltNoteTerm = "Label/LevelChoose_NotBuiltNote";
 
     // Scene data.
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -126,6 +140,8 @@ public:
     engine::Ref<engine::UIText> title;
     engine::Ref<engine::Transform> stickerRoot;
     engine::Ref<engine::Transform> enterButton;
+    // The note of a level that cannot be entered (its object hidden otherwise); may be absent.
+    engine::Ref<Localization::LocTextMeshElement> lockNote;
     float fadeInDuration = 0.2f;
     float fadeOutDuration = 0.2f;
     std::shared_ptr<const Scriptables::MangaTransitionData> mangaTransitionData;

@@ -1,0 +1,437 @@
+// The 2D physics world's contacts: trigger and solid pairs, their points and velocities, and the per-step report.
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/physics/PhysicsWorld2DInternal.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+bool ShapesOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, const b2Transform& xfB) {
+    b2DistanceInput in;
+    in.proxyA.Set(a, 0);
+    in.proxyB.Set(b, 0);
+    auto unskin = [](const b2Shape* s, b2DistanceProxy& p) {
+        bool skinned = s->GetType() == b2Shape::e_polygon || s->GetType() == b2Shape::e_edge;
+        if (skinned && s->m_radius == b2_polygonRadius) p.m_radius = 0.0f;
+    };
+    unskin(a, in.proxyA);
+    unskin(b, in.proxyB);
+    in.transformA = xfA;
+    in.transformB = xfB;
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    return out.distance < 10.0f * b2_epsilon;
+}
+
+// ---------------------------------------------------------------- contact velocities
+
+size_t PhysicsWorld2D::ContactVelocities::Home(const b2Contact* contact) const {
+    auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(contact));
+    return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 32) & (slots_.size() - 1);
+}
+
+void PhysicsWorld2D::ContactVelocities::Clear() {
+    if (used_ == 0) return;
+    used_ = 0;
+    if (++stamp_ == 0) {  // the stamps wrapped: start them again
+        for (Slot& s : slots_) s.stamp = 0;
+        stamp_ = 1;
+    }
+}
+
+void PhysicsWorld2D::ContactVelocities::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    uint32_t live = stamp_;
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    used_ = 0;
+    stamp_ = 1;
+    for (const Slot& s : old)
+        if (s.stamp == live) Put(s.contact, s.vA, s.vB);
+}
+
+void PhysicsWorld2D::ContactVelocities::Put(const b2Contact* contact, const b2Vec2& vA, const b2Vec2& vB) {
+    if ((used_ + 1) * 2 > slots_.size()) Grow();
+    size_t mask = slots_.size() - 1;
+    for (size_t i = Home(contact);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.stamp != stamp_) {
+            s = Slot{contact, stamp_, vA, vB};
+            ++used_;
+            return;
+        }
+        if (s.contact == contact) {
+            s.vA = vA;
+            s.vB = vB;
+            return;
+        }
+    }
+}
+
+const PhysicsWorld2D::ContactVelocities::Slot* PhysicsWorld2D::ContactVelocities::Find(const b2Contact* contact) const {
+    if (used_ == 0) return nullptr;
+    size_t mask = slots_.size() - 1;
+    for (size_t i = Home(contact);; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.stamp != stamp_) return nullptr;
+        if (s.contact == contact) return &s;
+    }
+}
+
+// ---------------------------------------------------------------- contacts
+
+PhysicsWorld2D::Key PhysicsWorld2D::KeyOf(const Collider2D& a, const Collider2D& b) {
+    auto x = static_cast<uint32_t>(a.GetInstanceID()), y = static_cast<uint32_t>(b.GetInstanceID());
+    if (y < x) std::swap(x, y);
+    return (static_cast<Key>(x) << 32) | y;
+}
+
+const PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(const std::vector<Pair>& set, Key key) {
+    auto it = std::lower_bound(set.begin(), set.end(), key, [](const Pair& p, Key k) { return p.key < k; });
+    return it != set.end() && it->key == key ? &*it : nullptr;
+}
+
+bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    Key k = KeyOf(a, b);
+    return FindPair(triggers_, k) || FindPair(collisions_, k);
+}
+
+bool PhysicsWorld2D::IsTouchingLayers(const Collider2D& c, int mask) const {
+    auto check = [&](const std::vector<Pair>& set) {
+        for (const Pair& p : set) {
+            const Collider2D* other = p.a == &c ? p.b : (p.b == &c ? p.a : nullptr);
+            if (other && ((static_cast<uint32_t>(mask) >> (other->gameObject().layer() & 31)) & 1u)) return true;
+        }
+        return false;
+    };
+    return check(triggers_) || check(collisions_);
+}
+
+const b2AABB& PhysicsWorld2D::FatAABB(const b2Fixture* f) const {
+    // A fixture's AABB is the first member of its broad-phase proxy, next to the proxy's id.
+    const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(0));
+    return world_->GetContactManager().m_broadPhase.GetFatAABB(proxy->proxyId);
+}
+
+// Whether two colliders in the world may form a trigger pair (their shapes aside).
+bool PhysicsWorld2D::PairCounts(const Collider2D& x, const Collider2D& y) const {
+    if (&x == &y || !x.reportedInWorld_ || !y.reportedInWorld_) return false;
+    if (!x.builtTrigger_ && !y.builtTrigger_) return false;
+    if (x.body_ == y.body_ || (!x.rigidbody_ && !y.rigidbody_)) return false;
+    return LayersCollide(x.gameObject().layer(), y.gameObject().layer());
+}
+
+// Whether the shapes of a trigger pair overlap: a trigger's fixture against a fixture of the other
+// whose broad-phase box it meets, the trigger created first tried first.
+bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) const {
+    auto test = [&](const Collider2D& t, const Collider2D& o) {
+        for (b2Fixture* f : t.fixtures_) {
+            const b2AABB& box = f->GetAABB(0);
+            for (b2Fixture* g : o.fixtures_) {
+                if (!b2TestOverlap(FatAABB(g), box)) continue;
+                if (ShapesOverlap(f->GetShape(), f->GetBody()->GetTransform(), g->GetShape(),
+                                  g->GetBody()->GetTransform()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    const Collider2D& lo = x.GetInstanceID() < y.GetInstanceID() ? x : y;
+    const Collider2D& hi = &lo == &x ? y : x;
+    return (lo.builtTrigger_ && test(lo, hi)) || (hi.builtTrigger_ && test(hi, lo));
+}
+
+// Trigger pairs, from the final poses, for every pair kind Box2D leaves out. The colliders that
+// moved or changed since the last report were marked; a pair of two unmarked colliders stands
+// as it was, the marked ones are looked up in the broad phase again.
+void PhysicsWorld2D::FindTriggerPairs() {
+    if (triggersStale_) {
+        triggersStale_ = false;
+        for (Collider2D* c : colliders_) MarkPairs(*c);
+    }
+    uint64_t serial = ++reportSerial_;
+    if (marked_.empty()) {  // nothing moved or changed: the pairs stand
+        nextTriggers_ = triggers_;
+        return;
+    }
+    changed_.clear();
+    for (Collider2D* c : marked_) {
+        bool in = !c->fixtures_.empty() && c->body_ && c->body_->IsEnabled();
+        triggersInWorld_ += (in && c->builtTrigger_) - (c->reportedInWorld_ && c->reportedTrigger_);
+        c->reportedInWorld_ = in;
+        c->reportedTrigger_ = c->builtTrigger_;
+        if (in) changed_.push_back(c);
+    }
+    marked_.clear();
+    auto changed = [serial](const Collider2D* c) { return c->changedInReport_ == serial; };
+    nextTriggers_.clear();
+    for (const Pair& p : triggers_)
+        if (!changed(p.a) && !changed(p.b)) nextTriggers_.push_back(p);
+    if (changed_.empty() || triggersInWorld_ == 0) return;
+
+    candidates_.clear();
+    auto query = [&](Collider2D* c, auto&& accept) {
+        for (b2Fixture* f : c->fixtures_) {
+            ForEachFixture(f->GetAABB(0), [&](b2Fixture* g) {
+                Collider2D* d = ColliderOf(g);
+                if (d && d != c && accept(*d)) candidates_.push_back({KeyOf(*c, *d), c, d});
+            });
+        }
+    };
+    int changedSolids = 0, quietTriggers = triggersInWorld_;
+    for (Collider2D* c : changed_) {
+        if (c->builtTrigger_) {
+            --quietTriggers;
+            query(c, [](const Collider2D&) { return true; });
+        } else {
+            ++changedSolids;
+        }
+    }
+    // Solid colliders that moved against the triggers that did not: from whichever side is fewer.
+    if (changedSolids > 0 && quietTriggers > 0) {
+        if (changedSolids <= quietTriggers) {
+            for (Collider2D* c : changed_)
+                if (!c->builtTrigger_) query(c, [&](const Collider2D& d) { return d.builtTrigger_ && !changed(&d); });
+        } else {
+            for (Collider2D* c : colliders_)
+                if (c->reportedInWorld_ && c->builtTrigger_ && !changed(c))
+                    query(c, [&](const Collider2D& d) { return !d.builtTrigger_ && changed(&d); });
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    freshTriggers_.clear();
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        if (i > 0 && candidates_[i].key == candidates_[i - 1].key) continue;
+        Collider2D* x = candidates_[i].a;
+        Collider2D* y = candidates_[i].b;
+        if (!PairCounts(*x, *y) || !PairOverlaps(*x, *y)) continue;
+        if (y->GetInstanceID() < x->GetInstanceID()) std::swap(x, y);
+        freshTriggers_.push_back({candidates_[i].key, x, y});
+    }
+    if (freshTriggers_.empty()) return;
+    mergedTriggers_.clear();
+    std::merge(nextTriggers_.begin(), nextTriggers_.end(), freshTriggers_.begin(), freshTriggers_.end(),
+               std::back_inserter(mergedTriggers_), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    nextTriggers_.swap(mergedTriggers_);
+}
+
+// A solid contact began or stopped touching (Box2D's begin and end calls: inside the step, and
+// outside it when a fixture, body or contact goes). Noted for the next report.
+void PhysicsWorld2D::ContactChanged(b2Contact* contact, bool touching) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;  // trigger pairs are worked out apart
+    Collider2D* ca = ColliderOf(fa);
+    Collider2D* cb = ColliderOf(fb);
+    if (!ca || !cb || ca == cb) return;
+    // Only pairs with a body count; every end is noted (one without its begin changes nothing).
+    if (touching && !ca->rigidbody_ && !cb->rigidbody_) return;
+    if (cb->GetInstanceID() < ca->GetInstanceID()) std::swap(ca, cb);
+    touchChanges_.push_back({{KeyOf(*ca, *cb), contact, ca, cb}, touching});
+}
+
+// Solid pairs: Box2D's touching contacts (kept from its begin and end calls), with their points
+// as seen from the pair's a for the pairs one side may hear.
+void PhysicsWorld2D::FindCollisions() {
+    if (!touchChanges_.empty()) {
+        // The last change of each contact holds; merged into the sorted set.
+        std::stable_sort(touchChanges_.begin(), touchChanges_.end(),
+                         [](const TouchChange& x, const TouchChange& y) { return x.touch < y.touch; });
+        nextTouching_.clear();
+        size_t i = 0;
+        for (size_t j = 0; j < touchChanges_.size();) {
+            size_t group = j + 1;
+            while (group < touchChanges_.size() && touchChanges_[group].touch.Same(touchChanges_[j].touch)) ++group;
+            const TouchChange& last = touchChanges_[group - 1];
+            while (i < touching_.size() && touching_[i] < last.touch) nextTouching_.push_back(touching_[i++]);
+            if (i < touching_.size() && touching_[i].Same(last.touch)) ++i;
+            if (last.touching) nextTouching_.push_back(last.touch);
+            j = group;
+        }
+        for (; i < touching_.size(); ++i) nextTouching_.push_back(touching_[i]);
+        touching_.swap(nextTouching_);
+        touchChanges_.clear();
+    }
+    nextCollisions_.clear();
+    collisionData_.clear();
+    points_.clear();
+    for (size_t i = 0; i < touching_.size(); ++i) {
+        const Touching& t = touching_[i];
+        if (i == 0 || touching_[i - 1].key != t.key) {
+            nextCollisions_.push_back({t.key, t.a, t.b});
+            CollisionData cd;
+            cd.firstTouch = static_cast<uint32_t>(i);
+            cd.ready = false;
+            collisionData_.push_back(cd);
+        }
+        ++collisionData_.back().touches;
+    }
+    constexpr uint8_t stay = Component::kCollisionStay2D;
+    for (size_t k = 0; k < nextCollisions_.size(); ++k) {
+        Collider2D& a = *nextCollisions_[k].a;
+        Collider2D& b = *nextCollisions_[k].b;
+        CollisionData& cd = collisionData_[k];
+        bool hearsA = HearsCollisions(a), hearsB = HearsCollisions(b);
+        // As the report's own test for a stay.
+        cd.staysA = (a.hears_ & stay) || a.hearsStamp_ != HearsStamp() || !a.listeners_.empty();
+        cd.staysB = (b.hears_ & stay) || b.hearsStamp_ != HearsStamp() || !b.listeners_.empty();
+        if (hearsA || hearsB) ComputePoints(cd);
+    }
+    reportHearsStamp_ = HearsStamp();
+    reportListenerAdds_ = Collider2D::listenerAdds_;
+}
+
+// The points of one pair from its contacts, in Box2D's contact order. Outside the report (a
+// delivery asking for the points of a pair nobody was expected to hear) a contact that ended
+// since, with its fixture or body, is left out.
+void PhysicsWorld2D::ComputePoints(CollisionData& cd) {
+    cd.ready = true;
+    cd.first = static_cast<uint32_t>(points_.size());
+    cd.count = 0;
+    cd.relativeVelocity = Vector2();
+    auto ended = [&](const b2Contact* k) {
+        for (const TouchChange& c : touchChanges_)
+            if (c.touch.contact == k && !c.touching) return true;
+        return false;
+    };
+    orderScratch_.clear();
+    for (uint32_t i = 0; i < cd.touches; ++i) {
+        b2Contact* k = touching_[cd.firstTouch + i].contact;
+        if (touchChanges_.empty() || !ended(k)) orderScratch_.push_back(k);
+    }
+    if (orderScratch_.empty()) return;
+    const Collider2D* pairA = touching_[cd.firstTouch].a;
+    if (orderScratch_.size() > 1) {
+        // Box2D's contact list and each body's list both keep the newest contact first: the
+        // pair's contacts in the order of a body's list (a dynamic one: its list is the short one).
+        b2Body* body = orderScratch_[0]->GetFixtureA()->GetBody();
+        if (body->GetType() != b2_dynamicBody) body = orderScratch_[0]->GetFixtureB()->GetBody();
+        size_t placed = 0;
+        for (b2ContactEdge* ce = body->GetContactList(); ce && placed < orderScratch_.size(); ce = ce->next) {
+            auto at = std::find(orderScratch_.begin() + static_cast<std::ptrdiff_t>(placed), orderScratch_.end(), ce->contact);
+            if (at != orderScratch_.end()) std::iter_swap(orderScratch_.begin() + static_cast<std::ptrdiff_t>(placed++), at);
+        }
+    }
+    for (b2Contact* k : orderScratch_) {
+        b2Fixture* fa = k->GetFixtureA();
+        b2Fixture* fb = k->GetFixtureB();
+        bool flipped = ColliderOf(fa) != pairA;  // Box2D's A is our b
+        b2WorldManifold wm;
+        k->GetWorldManifold(&wm);
+        const b2Manifold* manifold = k->GetManifold();
+        b2Vec2 va, vb;
+        if (const auto* pre = preSolve_.Find(k)) {
+            va = pre->vA;
+            vb = pre->vB;
+        } else {
+            b2Vec2 p = manifold->pointCount > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
+            va = fa->GetBody()->GetLinearVelocityFromWorldPoint(p);
+            vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(p);
+        }
+        b2Vec2 rel = flipped ? va - vb : vb - va;  // our b minus our a
+        b2Vec2 normal = flipped ? -wm.normal : wm.normal;
+        if (cd.count == 0) cd.relativeVelocity = FromB2(rel);
+        for (int j = 0; j < manifold->pointCount; ++j) {
+            ContactPoint2D cp;
+            cp.point = FromB2(wm.points[j]);
+            cp.normal = FromB2(normal);
+            cp.separation = wm.separations[j];
+            cp.normalImpulse = manifold->points[j].normalImpulse;
+            cp.tangentImpulse = manifold->points[j].tangentImpulse;
+            cp.relativeVelocity = FromB2(rel);
+            points_.push_back(cp);
+            ++cd.count;
+        }
+    }
+}
+
+// Exits (pairs of `before` gone from `now`), then enters (new in `now`), then stays, each in key order.
+void PhysicsWorld2D::AddEvents(const std::vector<Pair>& before, const std::vector<Pair>& now, ContactEvent2D enter,
+                               ContactEvent2D stay, ContactEvent2D exit, bool solid) {
+    auto add = [&](ContactEvent2D kind, const Pair& p, int data) { events_.push_back({kind, p.a, p.b, data}); };
+    if (before.size() == now.size() &&
+        std::equal(before.begin(), before.end(), now.begin(), [](const Pair& x, const Pair& y) { return x.key == y.key; })) {
+        // The same pairs as before (the usual step): stays only, told straight from `before`, which
+        // nothing changes during the deliveries (unlike the live set).
+        if (!now.empty()) events_.push_back({stay, nullptr, nullptr, solid ? kAllCollisionStays : kAllTriggerStays});
+        return;
+    }
+    size_t j = 0;
+    for (const Pair& p : before) {
+        while (j < now.size() && now[j].key < p.key) ++j;
+        if (j == now.size() || now[j].key != p.key) add(exit, p, -1);
+    }
+    j = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        while (j < before.size() && before[j].key < now[i].key) ++j;
+        if (j == before.size() || before[j].key != now[i].key) add(enter, now[i], solid ? static_cast<int>(i) : -1);
+    }
+    j = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        while (j < before.size() && before[j].key < now[i].key) ++j;
+        if (j < before.size() && before[j].key == now[i].key) add(stay, now[i], solid ? static_cast<int>(i) : -1);
+    }
+}
+
+void PhysicsWorld2D::Report() {
+    FindTriggerPairs();
+    FindCollisions();
+    events_.clear();
+    AddEvents(triggers_, nextTriggers_, ContactEvent2D::TriggerEnter, ContactEvent2D::TriggerStay,
+              ContactEvent2D::TriggerExit, false);
+    AddEvents(collisions_, nextCollisions_, ContactEvent2D::CollisionEnter, ContactEvent2D::CollisionStay,
+              ContactEvent2D::CollisionExit, true);
+    triggers_.swap(nextTriggers_);
+    collisions_.swap(nextCollisions_);
+
+    CollisionData none;
+    delivering_ = true;
+    // A side whose objects' components were seen not to hear this call, with nothing changed
+    // since and no listeners, is passed over.
+    auto mayHear = [](const Collider2D& c, uint8_t bit) {
+        return (c.hears_ & bit) || c.hearsStamp_ != HearsStamp() || !c.listeners_.empty();
+    };
+    // Each pair to its first collider's side, then the other's (pointers read again: a collider
+    // destroyed meanwhile reads null).
+    auto tell = [&](ContactEvent2D kind, Collider2D* const& a, Collider2D* const& b, CollisionData* data) {
+        uint8_t bit = CallBit(kind);
+        if (!a || !b) return;
+        if (mayHear(*a, bit)) Deliver(kind, *a, *b, data, true, false);
+        if (!a || !b) return;
+        if (mayHear(*b, bit)) Deliver(kind, *b, *a, data, false, false);
+    };
+    for (size_t i = 0; i < events_.size(); ++i) {
+        ContactEvent2D kind = events_[i].kind;
+        bool solid = kind == ContactEvent2D::CollisionEnter || kind == ContactEvent2D::CollisionStay ||
+                     kind == ContactEvent2D::CollisionExit;
+        int data = events_[i].data;
+        if (data == kAllTriggerStays || data == kAllCollisionStays) {
+            // The set did not change: its stays, from the previous set (equal to this one).
+            std::vector<Pair>& told = data == kAllTriggerStays ? nextTriggers_ : nextCollisions_;
+            for (size_t k = 0; k < told.size(); ++k) {
+                if (solid && !collisionData_[k].staysA && !collisionData_[k].staysB &&
+                    HearsStamp() == reportHearsStamp_ && Collider2D::listenerAdds_ == reportListenerAdds_)
+                    continue;  // nobody heard these stays as the report began, and nothing changed since
+                tell(kind, told[k].a, told[k].b, solid ? &collisionData_[k] : nullptr);
+            }
+            continue;
+        }
+        tell(kind, events_[i].a, events_[i].b,
+             !solid ? nullptr : (data >= 0 ? &collisionData_[static_cast<size_t>(data)] : &none));
+    }
+    delivering_ = false;
+    events_.clear();
+}
+
+bool PhysicsWorld2D::Registered(int colliderId) const {
+    auto at = std::lower_bound(colliders_.begin(), colliders_.end(), colliderId,
+                               [](const Collider2D* c, int id) { return c->GetInstanceID() < id; });
+    return at != colliders_.end() && (*at)->GetInstanceID() == colliderId;
+}
+
+}  // namespace engine

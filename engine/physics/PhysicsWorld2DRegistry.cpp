@@ -1,0 +1,153 @@
+// The 2D physics world's registration of bodies, colliders and joints, and their removal.
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include "engine/physics/PhysicsWorld2DInternal.h"
+#include "engine/scene/EngineInternals.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
+    rb.world_ = this;
+    InsertById(bodies_, &rb);
+    if (rb.body_) return;
+    ++Rigidbody2D::generation_;  // colliders waiting for this body can be built now
+    Pose2D pose = PoseOf(rb.transform());
+    b2BodyDef def;
+    def.type = rb.type_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+               : rb.type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                        : b2_staticBody;
+    def.position = ToB2(pose.position);
+    def.angle = pose.angle;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.angularVelocity = rb.angularVelocity_ * Mathf::Deg2Rad;
+    def.linearDamping = rb.drag_;
+    def.angularDamping = rb.angularDrag_;
+    def.gravityScale = rb.gravityScale_;
+    def.fixedRotation = rb.freezeRotation();
+    def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
+    def.enabled = rb.simulated_ && rb.gameObject().activeInHierarchy();
+    Touched();
+    rb.body_ = world_->CreateBody(&def);
+    rb.syncedVersion_ = rb.transform().hierarchyVersion();
+    rb.syncedAngle_ = pose.angle;
+    rb.syncedPosition_ = FromB2(rb.body_->GetPosition());
+    ApplyMass(rb);
+}
+
+void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
+    ++Rigidbody2D::generation_;
+    EraseById(bodies_, &rb);
+    for (Collider2D* c : rb.attached_) {
+        c->rigidbody_ = nullptr;
+        Unsynced(*c);
+        MarkPairs(*c);
+    }
+    rb.attached_.clear();
+    if (rb.body_) {
+        WakeContacts(rb.body_);
+        Touched();
+        world_->DestroyBody(rb.body_);  // its fixtures and joints say goodbye
+        rb.body_ = nullptr;
+    }
+    rb.world_ = nullptr;
+}
+
+void PhysicsWorld2D::AddCollider(Collider2D& c) {
+    c.world_ = this;
+    InsertById(colliders_, &c);
+    Unsynced(c);
+}
+
+void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
+    EraseById(colliders_, &c);
+    ++colliderRemovals_;
+    if (c.changedInReport_ == reportSerial_ + 1) std::erase(marked_, &c);
+    if (c.inMaterialList_) {
+        std::erase(materialColliders_, &c);
+        materialsSeenValid_ = false;  // its material may go with it
+    }
+    Touched();
+    if (c.reportedInWorld_ && c.reportedTrigger_) --triggersInWorld_;
+    c.reportedInWorld_ = false;
+    if (delivering_) {
+        for (Event& e : events_) {
+            if (e.a == &c) e.a = nullptr;
+            if (e.b == &c) e.b = nullptr;
+        }
+        for (std::vector<Pair>* told : {&nextTriggers_, &nextCollisions_}) {
+            for (Pair& p : *told) {
+                if (p.a == &c) p.a = nullptr;
+                if (p.b == &c) p.b = nullptr;
+            }
+        }
+    }
+    auto involves = [&](const Pair& p) { return p.a == &c || p.b == &c; };
+    std::erase_if(triggers_, involves);
+    std::erase_if(collisions_, involves);
+    DestroyFixtures(c);
+    DestroyOwnBody(c);
+    Attach(c, nullptr);
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld2D::AddJoint(Joint2D& j) {
+    j.world_ = this;
+    InsertById(joints_, &j);
+}
+
+void PhysicsWorld2D::RemoveJoint(Joint2D& j) {
+    EraseById(joints_, &j);
+    if (j.joint_) {
+        Touched();
+        world_->DestroyJoint(j.joint_);
+    }
+    j.joint_ = nullptr;
+    j.world_ = nullptr;
+}
+
+void PhysicsWorld2D::JointDestroyed(Joint2D& j) {
+    j.leaving_ = true;
+    if (j.joint_) {
+        Touched();
+        world_->DestroyJoint(j.joint_);
+    }
+    j.joint_ = nullptr;
+}
+
+void PhysicsWorld2D::ColliderDestroyed(Collider2D& c) {
+    c.leaving_ = true;
+    Touched();
+    Unsynced(c);
+    bool quiet = engine_->quitRequested() || engine_->isShutDown();
+    struct Gone {
+        bool trigger;
+        Ref<Collider2D> other;
+    };
+    std::vector<Gone> gone;
+    auto take = [&](std::vector<Pair>& set, bool trigger) {
+        std::erase_if(set, [&](const Pair& p) {
+            if (p.a != &c && p.b != &c) return false;
+            gone.push_back({trigger, Ref<Collider2D>(p.a == &c ? p.b : p.a)});
+            return true;
+        });
+    };
+    take(triggers_, true);
+    take(collisions_, false);
+    DestroyFixtures(c);
+    DestroyOwnBody(c);
+    if (quiet) return;
+    CollisionData empty;
+    Ref<Collider2D> self(&c);
+    for (auto& g : gone) {
+        Collider2D* other = g.other.get();
+        if (!other || !self) continue;
+        bool otherIsA = other->GetInstanceID() < c.GetInstanceID();
+        Deliver(g.trigger ? ContactEvent2D::TriggerExit : ContactEvent2D::CollisionExit, *other, c,
+                g.trigger ? nullptr : &empty, otherIsA, true);
+    }
+}
+
+}  // namespace engine

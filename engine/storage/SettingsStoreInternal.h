@@ -1,0 +1,69 @@
+#pragma once
+// The settings store's file over SQLite, shared by the store and its writer thread: open, read, commit, rebuild, move aside.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace engine::storage_detail {
+
+using Clock = std::chrono::steady_clock;
+using Value = SettingsStore::Value;
+using Map = SettingsStore::Map;
+
+// The busy wait of the read at open on the main thread; a store still locked after it is read
+// by the writer thread once it is free.
+constexpr int kOpenBusyMs = 200;
+
+// Where the writer thread or the open leaves the lines it has to say.
+using Reporter = std::function<void(LogType, std::string)>;
+
+bool IsFileFault(int rc);
+bool IsDamage(int rc);
+bool IsBusy(int rc);
+
+bool OpenConnection(const std::filesystem::path& path, sqlite3*& db, std::string& why);
+bool CreateSchema(sqlite3* db, std::string& problem);
+bool MoveStoreAside(const std::filesystem::path& path, std::filesystem::path& target, std::string& why);
+bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, std::string& problem,
+               int& sqliteCode, bool& rebuild, const Reporter& say);
+
+// A set of changes for one commit: deleted keys have no value.
+struct Batch {
+    bool deleteAll = false;
+    std::map<std::string, std::optional<Value>, std::less<>> changes;
+
+    bool empty() const { return !deleteAll && changes.empty(); }
+    // Applies `later` on top, as if both were committed one after the other.
+    void Merge(Batch&& later) {
+        if (later.deleteAll) {
+            deleteAll = true;
+            changes = std::move(later.changes);
+            return;
+        }
+        for (auto& [key, value] : later.changes) changes.insert_or_assign(key, std::move(value));
+    }
+    void ApplyTo(Map& values) const {
+        if (deleteAll) values.clear();
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                values.insert_or_assign(key, *value);
+            } else if (auto it = values.find(key); it != values.end()) {
+                values.erase(it);
+            }
+        }
+    }
+};
+
+bool Commit(sqlite3* db, const Batch& batch, std::string& failure, int& code);
+sqlite3* RebuildBeside(const std::filesystem::path& path, const Map& values, std::filesystem::path& keptAs,
+                       std::string& why);
+
+}  // namespace engine::storage_detail

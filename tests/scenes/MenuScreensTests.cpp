@@ -1,0 +1,411 @@
+// The menus a player meets first, as the game runs them in process (the real start-up into the
+// start menu, the build's own data) on screens of three shapes: 1280 x 720, 800 x 600 (4:3) and
+// 1920 x 1080. A player without consent opens the start menu, is refused the new game with the
+// toast, opens the settings, ticks the agreement and opens the level selection; in L001 the pause
+// menu opens. Each screen is checked by the pixels of the drawn frame at chosen points and by the
+// rectangles of its parts (nothing drawn past the screen's edges), and kept as a picture under
+// <build>/tests/artefacts/ ("<screen>-<width>x<height>.png"). The level selection is also played
+// by keyboard and by gamepad alone: a level that is not built is refused, a built one is entered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
+#include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
+#include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
+#include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
+#include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
+#include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
+#include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/SDK/ToastView.h"
+#include "Codes/SDK/UserAgreementStatus.h"
+#include "Codes/StartupSequence.h"
+#include "engine/scene/Screen.h"
+#include "engine/audio/SoundEngineSettings.h"
+#include "engine/core/Log.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIText.h"
+#include "tests/Codes/GameProcessForTests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace UI = Codes::Modules::UISystem;
+using Codes::FlowMachine::LevelFlowBase;
+using Codes::Levels::L000GameStart::GameStartMenuManager;
+
+const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+
+// The level selection's colours (scenes/Templates/LevelSelection.cpp) and the settings' card.
+const engine::Color kPaper(0.97f, 0.94f, 0.87f, 1);
+const engine::Color kButtonFace(0.84f, 0.78f, 0.68f, 1);
+const engine::Color kOpenFace(0.99f, 0.86f, 0.62f, 1);
+const engine::Color kLockedFace(0.80f, 0.78f, 0.75f, 1);
+const engine::Color kAccent(0.86f, 0.45f, 0.2f, 1);
+
+struct ScreenSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Progress for the level selection: the tutorial and L001 to L006 played, L007 (listed by the
+// level table, no scene yet) started and played last.
+void StoreProgress() {
+    using Codes::Modules::LinkingSystem::LevelStatus;
+    std::string map = "{";
+    auto add = [&](int id, bool cleared, int second) {
+        if (map.size() > 1) map += ",";
+        map += "\"" + std::to_string(id) + "\":{\"levelIndex\":" + std::to_string(id) + ",\"isCleared\":" + (cleared ? "true" : "false") +
+               ",\"isStarted\":true,\"lastPlayed\":\"2026-12-30T10:00:" + (second < 10 ? "0" : "") + std::to_string(second) +
+               ".0000000+00:00\"}";
+    };
+    add(11000, true, 1);
+    for (int i = 1; i <= 6; ++i) add(10000 + i, true, 1 + i);
+    add(10007, false, 30);
+    map += "}";
+    engine::SettingsStore::Current().SetString("LevelStatusMap", map);
+    engine::SettingsStore::Current().SetString(
+        "AchievementStatusMap", R"({"L001_A0":{"key":"L001_A0","progress":1.0,"lastProgressUpdate":0,"achieved":true}})");
+    engine::SettingsStore::Current().Save();
+    LevelStatus::ResetForTests();
+}
+
+class MenuScreens : public ::testing::Test {
+protected:
+    static void ResetRun() {
+        Codes::Levels::L000GameStart::GameStartMenuContainer::ResetForTests();
+        if (UI::UISystemContainer::HasInstance()) UI::UISystemContainer::Instance()->Clear();
+        Codes::Levels::L000GameStart::DisclaimerWindowController::ResetForTests();
+        Codes::SDK::UserAgreementStatus::ResetForTests();
+    }
+    void SetUp() override {
+        ResetRun();
+        GameProcessForTests::StartOnBuildData();
+        auto settings = std::make_shared<engine::audio::SoundEngineSettings>();
+        settings->output = "record";
+        engine::Resources::Register(engine::audio::SoundEngineSettings::kResourceName, settings);
+        Brinvale::Constants::SortingLayerName::ConfigureEngine();
+        fs::create_directories(kArtefacts);
+        sink_ = engine::Log::AddSink([this](const engine::LogLine& line) { lines.push_back(line.text); });
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        e.engine().Shutdown();
+        engine::SettingsStore::Current().DeleteAll();
+        GameProcessForTests::ResetProcessState();
+        ResetRun();
+        Codes::StartupSequence::firstGameLevel = Codes::StartupSequence::kFirstGameLevel;
+    }
+
+    // The real start-up into `scene` on a screen of this size; a level also until its flow has
+    // left "Entry".
+    void Start(const std::string& scene, const ScreenSize& size) {
+        engine::Screen::SetResolution(size.width, size.height, false);
+        engine::SettingsStore::Current().SetString("setting_resolution", std::to_string(size.width) + "x" + std::to_string(size.height));
+        Codes::StartupSequence::firstGameLevel = scene;
+        engine::SceneManager::LoadSceneNow("_Launch");
+        ASSERT_TRUE(e.stepUntil([&] { return engine::SceneManager::GetSceneByName(scene).IsValid(); }, 60 * 20)) << scene;
+        e.step(1);
+        auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+        if (flow && flow->gameObject().scene().name() == scene) {
+            engine::Ref<LevelFlowBase> ref(flow);
+            ASSERT_TRUE(e.stepUntil([&] { return ref && !ref->IsInState("Entry"); }, 60 * 10)) << scene << "'s flow did not leave Entry";
+        }
+        e.step(2);
+        ASSERT_EQ(engine::Screen::width(), size.width);
+        ASSERT_EQ(engine::Screen::height(), size.height);
+    }
+
+    // A key (or, with `gamepad`, a button of the script's gamepad) pressed for a few frames, then
+    // the frames until its action has run (menu presses act 0.1 s in).
+    void Press(const std::string& name, bool gamepad = false, int afterFrames = 20) {
+        const int at = engine::Time::frameCount();
+        const std::string kind = gamepad ? " button " : " key ";
+        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+            std::to_string(at + 1) + kind + name + " down\n" + std::to_string(at + 4) + kind + name + " up\n", "test input"));
+        e.step(4 + afterFrames);
+    }
+    void Seconds(float seconds) { e.step(static_cast<int>(seconds * 60.0f)); }
+
+    static engine::Color Pixel(float x, float y) {
+        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(x), static_cast<int>(y));
+    }
+    static float Distance(const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    }
+    // Draws the frame and keeps its picture; the pixel checks read this frame.
+    static void Keep(const std::string& screen, const ScreenSize& size) {
+        engine::Graphics::RenderFrame();
+        EXPECT_TRUE(engine::Graphics::SaveScreenshot(
+            (kArtefacts / (screen + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png")).string()));
+    }
+
+    // A point of the UI canvas's 1280 x 720 layout (from its centre, y up) in screen pixels:
+    // the layout is scaled to fit the screen whole and centred.
+    static engine::Vector2 LayoutPoint(float x, float y) {
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        const float scale = std::min(w / 1280.0f, h / 720.0f);
+        return {w / 2 + x * scale, h / 2 + y * scale};
+    }
+    static engine::Color LayoutPixel(float x, float y) {
+        const auto p = LayoutPoint(x, y);
+        return Pixel(p.x, p.y);
+    }
+
+    // The screen rectangle of a part of a screen canvas: on an overlay canvas its world corners
+    // are screen pixels, on a camera canvas the camera shows them.
+    static engine::Rect ScreenRect(const engine::Transform& transform) {
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform);
+        if (!rect) return {};
+        auto corners = rect->GetWorldCorners();
+        const auto* canvas = transform.gameObject().GetComponentInParent<engine::Canvas>();
+        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
+            for (auto& c : corners) {
+                const engine::Vector3 p = canvas->worldCamera()->WorldToScreenPoint(c);
+                c = engine::Vector3(p.x, p.y, 0);
+            }
+        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+        for (const auto& c : corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    // Every active graphic below `root` lies on the screen (a pixel of slack for rounding),
+    // except those below an object of one of the `skipped` names.
+    static void ExpectAllOnScreen(const engine::Transform& root, const std::vector<std::string>& skipped) {
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        int checked = 0;
+        for (auto* graphic : root.gameObject().GetComponentsInChildren<engine::Graphic>(false)) {
+            bool skip = false;
+            for (const engine::Transform* t = &graphic->transform(); t && !skip; t = t->parent())
+                skip = std::find(skipped.begin(), skipped.end(), t->gameObject().name()) != skipped.end();
+            if (skip || !graphic->isActiveAndEnabled()) continue;
+            const auto r = ScreenRect(graphic->transform());
+            ++checked;
+            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.x + r.width <= w + 1 && r.y + r.height <= h + 1)
+                << graphic->gameObject().name() << " at (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height
+                << " on a " << w << " x " << h << " screen";
+        }
+        EXPECT_GT(checked, 0);
+    }
+    int LinesHolding(const std::string& part) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    }
+
+    engine::HeadlessEngine e;
+    std::vector<std::string> lines;
+    int sink_ = 0;
+};
+
+class EachScreenSize : public MenuScreens, public ::testing::WithParamInterface<ScreenSize> {};
+
+// From the first start to the level selection, as a keyboard player goes: the agreement tips
+// confirmed with Enter, the disclaimer with Space; the start menu; Space on "New Game" without
+// consent shows the toast; S S Space opens the settings, Escape twice closes them; S reaches the
+// agreement tick box, Space ticks it, Up goes back, W selects "Chapters" and Space opens it.
+TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
+    const ScreenSize size = GetParam();
+    StoreProgress();
+    Start("L000GameStart", size);
+    auto* menu = GameStartMenuManager::StartMenuInstance();
+    ASSERT_NE(menu, nullptr);
+    Press("enter");
+    Press("space");
+    Seconds(3.6f);  // the info panel fades in after 3 s
+
+    // ---- the start menu: its buttons on screen, drawn over the paper; the tick box on screen.
+    Keep("start-menu", size);
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Color paper = Pixel(4, static_cast<float>(size.height) / 2);
+    int buttons = 0;
+    for (auto* item : engine::FindObjectsOfType<Codes::Levels::L000GameStart::GameStartMenuClickableItem>()) {
+        if (!item->gameObject().activeInHierarchy()) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(item->transform().position());
+        SCOPED_TRACE(item->gameObject().name());
+        EXPECT_TRUE(p.x > 0 && p.x < size.width && p.y > 0 && p.y < size.height) << p.x << ", " << p.y;
+        EXPECT_GT(Distance(Pixel(p.x - 60 * size.height / 720.0f, p.y), paper), 0.1f) << "the button is drawn";
+        ++buttons;
+    }
+    EXPECT_EQ(buttons, 3) << "new game, chapters, settings";
+    auto* toggle = engine::FindObjectOfType<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr) << "the agreement tick box";
+    const auto box = ScreenRect(toggle->transform());
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= size.width && box.y + box.height <= size.height);
+
+    // ---- the toast, whole, near the bottom.
+    Press("space", false, 30);
+    auto* toast = Codes::SDK::ToastView::Current();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->group(), nullptr);
+    EXPECT_GT(toast->group()->alpha, 0.9f);
+    Keep("toast", size);
+    EXPECT_EQ(LinesHolding("请勾选同意协议"), 1);
+    ExpectAllOnScreen(toast->transform(), {});
+    const auto bar = ScreenRect(toast->group()->transform());
+    EXPECT_LT(bar.y, size.height / 2.0f) << "in the lower half";
+    EXPECT_LT(Distance(Pixel(bar.x + 6, bar.y + bar.height / 2), engine::Color(0.12f, 0.12f, 0.14f, 1)), 0.3f) << "the dark bar";
+    Seconds(2.5f);
+
+    // ---- the settings: the card whole, every row on screen.
+    Press("s");
+    Press("s");
+    Press("space", false, 40);
+    auto* settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    ASSERT_TRUE(settings && settings->gameObject().activeInHierarchy()) << "the settings are open";
+    Keep("settings", size);
+    ExpectAllOnScreen(settings->transform(), {"Dimmer"});
+    for (auto [x, y] : {std::pair{-505.0f, 315.0f}, {505.0f, 315.0f}, {-505.0f, -315.0f}, {505.0f, -315.0f}})
+        EXPECT_LT(Distance(LayoutPixel(x, y), kPaper), 0.05f) << "the card's corner (" << x << ", " << y << ")";
+    Press("escape");
+    Press("escape", false, 40);
+    EXPECT_FALSE(settings->gameObject().activeInHierarchy()) << "closed";
+
+    // ---- consent, then the level selection.
+    Press("s");
+    Press("space");
+    Press("upArrow");
+    Press("w");
+    Press("space", false, 40);
+    auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
+    Keep("level-selection", size);
+    ExpectAllOnScreen(panel->transform(), {"Dimmer", "LevelList"});
+    ExpectAllOnScreen(*panel->scroller->transform().parent(), {"Content"});
+    // The paper's corners, the labelled buttons' faces beside their labels.
+    for (auto [x, y] : {std::pair{-615.0f, 340.0f}, {615.0f, 340.0f}, {-615.0f, -340.0f}, {615.0f, -340.0f}})
+        EXPECT_LT(Distance(LayoutPixel(x, y), kPaper), 0.05f) << "the paper's corner (" << x << ", " << y << ")";
+    EXPECT_LT(Distance(LayoutPixel(-500 - 88, 300 + 22), kButtonFace), 0.05f) << "Return";
+    EXPECT_LT(Distance(LayoutPixel(500 + 88, 300 + 22), kButtonFace), 0.05f) << "Reset";
+    // The cells: an open level, the selected one (L007, played last) framed, a locked one.
+    auto cellPixel = [&](int index, float fx, float fy) {
+        for (auto* cell : engine::FindObjectsOfType<UI::LevelChooseViewItem>())
+            if (cell->data && cell->data->index == index) {
+                const auto r = ScreenRect(cell->container->transform());
+                return Pixel(r.x + r.width * fx, r.y + r.height * fy);
+            }
+        ADD_FAILURE() << "no cell shows level " << index;
+        return engine::Color();
+    };
+    EXPECT_LT(Distance(cellPixel(0, 0.95f, 0.9f), kOpenFace), 0.05f) << "L001 is open";
+    EXPECT_LT(Distance(cellPixel(7, 0.95f, 0.9f), kLockedFace), 0.05f) << "L008 is locked";
+    EXPECT_LT(Distance(cellPixel(6, 0.5f, 0.01f), kAccent), 0.05f) << "L007's selection frame";
+    EXPECT_LT(Distance(cellPixel(6, 0.95f, 0.9f), kLockedFace), 0.05f) << "L007 is not built: locked";
+    EXPECT_EQ(LinesHolding("sprite is null"), 0);
+}
+
+// In L001 the menu key opens the notebook: its right-side options are whole on the screen and
+// drawn over the level.
+TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
+    const ScreenSize size = GetParam();
+    Start("L001", size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    // The level's picture before the menu, on a grid of 8 pixels.
+    constexpr int kStep = 8;
+    const int columns = size.width / kStep, rows = size.height / kStep;
+    std::vector<engine::Color> before(static_cast<size_t>(columns * rows));
+    engine::Graphics::RenderFrame();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) before[static_cast<size_t>(y * columns + x)] = Pixel(static_cast<float>(x * kStep), static_cast<float>(y * kStep));
+    Press("escape");
+    ASSERT_TRUE(e.stepUntil([&] { return LinesHolding("SwitchPauseMenu True") > 0; }, 60 * 5));
+    Seconds(1.5f);
+    auto* options = engine::FindObjectOfType<UI::MenuRightOptionsController>(true);
+    ASSERT_NE(options, nullptr);
+    Keep("pause-menu", size);
+    for (auto* button : {options->buttonResume.get(), options->buttonRestart.get(), options->buttonConfig.get(), options->buttonExit.get()}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(button->name());
+        const auto r = ScreenRect(button->transform());
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= size.width && r.y + r.height <= size.height)
+            << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+        const int gx = std::clamp(static_cast<int>((r.x + r.width * 0.2f) / kStep), 0, columns - 1);
+        const int gy = std::clamp(static_cast<int>((r.y + r.height / 2) / kStep), 0, rows - 1);
+        EXPECT_GT(Distance(Pixel(static_cast<float>(gx * kStep), static_cast<float>(gy * kStep)), before[static_cast<size_t>(gy * columns + gx)]), 0.1f)
+            << "the option is drawn over the level";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
+                         ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
+                                           ScreenSize{"wide1920x1080", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- keys alone
+
+struct InputDevice {
+    const char* name;
+    bool gamepad;
+    const char* confirm;
+    const char* up;
+    const char* down;
+};
+
+class EachInputDevice : public MenuScreens, public ::testing::WithParamInterface<InputDevice> {};
+
+// With consent stored, a player with keys alone confirms the disclaimer, goes down to "Chapters"
+// and opens it: L007, played last, is selected, and it is not built, so confirming it opens
+// nothing; up twice reaches L001, confirming opens its description and confirming again enters it.
+TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne) {
+    const InputDevice device = GetParam();
+    StoreProgress();
+    engine::SettingsStore::Current().SetInt(Codes::SDK::UserAgreementStatus::kKey, 1);
+    Start("L000GameStart", {"", 1280, 720});
+    Press(device.confirm, device.gamepad);  // the disclaimer
+    Seconds(0.5f);
+    Press(device.down, device.gamepad);
+    Press(device.confirm, device.gamepad, 40);
+    auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
+    ASSERT_EQ(panel->currentIndex, 6) << "L007, played last";
+    EXPECT_FALSE((*panel->levelItems)[6]->isBuilt);
+
+    Press(device.confirm, device.gamepad);
+    EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems) << "L007 is not opened";
+    EXPECT_EQ(LinesHolding("Enter the level"), 0);
+    Press(device.up, device.gamepad);
+    Press(device.up, device.gamepad);
+    ASSERT_EQ(panel->currentIndex, 0);
+    Press(device.confirm, device.gamepad);
+    ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelDescription);
+    Press(device.confirm, device.gamepad);
+    EXPECT_EQ(LinesHolding("Enter the level: L001"), 1);
+    EXPECT_TRUE(e.stepUntil([] { return engine::SceneManager::GetSceneByName("L001").IsValid(); }, 60 * 20)) << "L001 is loaded";
+    EXPECT_EQ(LinesHolding("sprite is null"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, EachInputDevice,
+                         ::testing::Values(InputDevice{"keyboard", false, "space", "w", "s"},
+                                           InputDevice{"gamepad", true, "buttonSouth", "dpad/up", "dpad/down"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
