@@ -404,14 +404,17 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
         // Its label is drawn on it, in the label's ink; nothing white (a picture without its art)
         // lies on it.
         auto* label = button->GetComponentInChildren<engine::UIText>();
-        ASSERT_NE(label, nullptr) << "the option has no label";
-        EXPECT_FALSE(label->text().empty());
-        EXPECT_EQ(label->text().find("Label/"), std::string::npos) << "the term is translated: " << label->text();
-        const float scale = std::min(size.width / 1280.0f, size.height / 720.0f);
-        EXPECT_GT(PixelsNear(r, label->color()), static_cast<int>(150 * scale * scale)) << "the label's words are drawn on the bar";
+        EXPECT_NE(label, nullptr) << "the option has no label";
+        if (label) {
+            EXPECT_FALSE(label->text().empty());
+            EXPECT_EQ(label->text().find("Label/"), std::string::npos) << "the term is translated: " << label->text();
+            const float scale = std::min(size.width / 1280.0f, size.height / 720.0f);
+            EXPECT_GT(PixelsNear(r, label->color()), static_cast<int>(150 * scale * scale)) << "the label's words are drawn on the bar";
+        }
         EXPECT_EQ(PixelsNear(r, engine::Color::white(), 0.03f), 0) << "a white shape covers the option";
     }
-    EXPECT_EQ(options->buttonResume->GetComponentInChildren<engine::UIText>()->text(), "Resume") << "the saved language is English";
+    if (auto* resume = options->buttonResume->GetComponentInChildren<engine::UIText>())
+        EXPECT_EQ(resume->text(), "Resume") << "the saved language is English";
 
     // The page's descriptions: drawn, and no sticker (the top bar's, the slots' pictures and
     // outlines) lies over their words.
