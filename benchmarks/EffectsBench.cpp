@@ -10,6 +10,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Parallel.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +24,7 @@ void DrawFrames(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
@@ -84,7 +85,7 @@ void BM_Effects20Blur1280x720(benchmark::State& state) {
     profile->Add<engine::postfx::BoxBlur>().amount = 0.5f;  // a 5-pixel radius
     if (state.range(0)) engine::GameObject::Create("Volume").AddComponent<engine::postfx::Volume>().SetProfile(profile);
     e.step(1);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     DrawFrames(state);
 }
 BENCHMARK(BM_Effects20Blur1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -114,7 +115,7 @@ void BM_RenderStretchedPicture1280x720(benchmark::State& state) {
     auto back = engine::Sprite::Create(picture, engine::Rect(0, 0, 256, 256), {0.5f, 0.5f}, 256.0f / 12.8f);
     engine::GameObject::Create("Background").AddComponent<engine::SpriteRenderer>().SetSprite(back);
     e.step(1);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderStretchedPicture1280x720)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -124,7 +125,7 @@ void BM_RenderTestEffects1280x720(benchmark::State& state) {
     engine::Screen::SetResolution(1280, 720, false);
     engine::SceneManager::LoadSceneNow("TestEffects");
     e.step(2);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderTestEffects1280x720)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 
 #include "AllocationCounter.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +24,7 @@ void DrawFrames(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
@@ -37,7 +38,7 @@ void BM_RenderStartMenu1280x720(benchmark::State& state) {
     engine::Screen::SetResolution(1280, 720, false);
     engine::SceneManager::LoadSceneNow("L000GameStart");
     e.step(2);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderStartMenu1280x720)->Unit(benchmark::kMillisecond);
@@ -63,7 +64,7 @@ void BM_RenderCrowd1280x720(benchmark::State& state) {
         r.SetSortingOrder(i % 5);
     }
     e.step(1);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderCrowd1280x720)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -74,7 +75,7 @@ void BM_RenderSplitFrame1280x720(benchmark::State& state) {
     engine::Screen::SetResolution(1280, 720, false);
     engine::SceneManager::LoadSceneNow("TestSplitFrame");
     e.step(180);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
@@ -110,7 +111,7 @@ void LoadLevel(engine::HeadlessEngine& e, const std::string& scene) {
 
 double DrawMs(engine::Window* window) {
     auto start = std::chrono::steady_clock::now();
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     if (window) window->Present();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -156,7 +157,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         };
         auto drawCpuMs = [&] {
             const double start = cpuMs();
-            engine::Graphics::RenderFrame();
+            engine::FrameRender::Render();
             return cpuMs() - start;
         };
         for (int f = 0; f <= kScanFrames; ++f) {

@@ -33,7 +33,7 @@
 #include "MorvLib/Core/Base/Utils/MeshUtility.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/WorldText.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/app/Window.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
 #include "engine/time/Time.h"
 
@@ -78,7 +79,7 @@ bool LimitReached(Engine& engine, const RunOptions& options, int frames) {
 
 bool WriteScreenshot(const RunOptions& options, int frames) {
     if (options.screenshot.empty()) return true;
-    if (frames == 0) Graphics::RenderFrame();  // no frame ran: the picture of the scene as loaded
+    if (frames == 0) FrameRender::Render();  // no frame ran: the picture of the scene as loaded
     if (!Graphics::SaveScreenshot(options.screenshot)) return false;
     Log::Info("Screenshot written to " + options.screenshot);
     return true;
@@ -93,7 +94,7 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
         bool draw = !options.screenshot.empty();
         while (!signals.Check(engine) && !engine.quitRequested() && !LimitReached(engine, options, frames)) {
             engine.Frame();
-            if (draw) Graphics::RenderFrame();
+            if (draw) FrameRender::Render();
             ++frames;
         }
         shotOk = WriteScreenshot(options, frames);
@@ -121,7 +122,7 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
             // whatever the machine's load; the window still paces the frames.
             engine.Frame(options.fixedStep ? -1.0 : delta);
             window.ApplyScreenState();
-            Graphics::RenderFrame();
+            FrameRender::Render();
             window.Present();
             ++frames;
             window.WaitForFrame(1.0 / engine.targetFrameRate());

@@ -3,7 +3,7 @@
 //
 // Each windowed frame: the window's events (devices, resizes, close), the engine frame (real time,
 // or a fixed step when a script plays), the window following the engine's screen state, the whole
-// picture drawn (Graphics::RenderFrame), shown, and the pacing wait. Headless frames draw only
+// picture drawn (FrameRender::Render), shown, and the pacing wait. Headless frames draw only
 // when a screenshot is asked for.
 #include <string>
 

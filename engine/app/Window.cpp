@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/app/SdlInput.h"
-#include "engine/render/DebugOverlay.h"
+#include "engine/frame/DebugOverlay.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -78,6 +79,8 @@ struct CallbackInfo {
     std::string markerLabel;  // markers only
     double position = 0;      // seconds into the instance (a marker's time, or where it ended)
 };
-using EventCallback = std::function<void(const CallbackInfo&)>;
+// An end or marker callback. One bound to a component or object (EventCallback::Bind(this, ...))
+// is called only while that target lives; the sound engine forgets it once the target is gone.
+using EventCallback = LiveHandler<void(const CallbackInfo&)>;
 
 }  // namespace engine::audio

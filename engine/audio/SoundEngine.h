@@ -4,8 +4,8 @@
 //   auto& sound = audio::SoundEngine::Current();
 //   sound.Initialize(settings);                         // output, rate, bank folder; loads Init.bnk
 //   sound.LoadBank("UI_SBK");                           // <bank folder>/UI_SBK.bnk and its clips
-//   PlayingId id = sound.PostEvent(ShortId::Compute("Play_UI_Notebook_Open"), &emitter,
-//                                  CallbackFlags::EndOfEvent, [](const CallbackInfo&) {...}, Ref(this));
+//   PlayingId id = sound.PostEvent(ShortId::Compute("Play_UI_Notebook_Open"), &emitter, CallbackFlags::EndOfEvent,
+//                                  EventCallback::Bind(this, [this](const CallbackInfo&) {...}));
 //   sound.StopPlayingId(id, 300, FadeCurve::Linear);
 //
 // Playback runs on the main thread's unscaled game time: an instance's position, fades, parameter
@@ -16,8 +16,9 @@
 //
 // Callbacks (end of event, markers) are called on the main thread in the frame they happen: in the
 // sound update, or, for instances that end after it (an emitter destroyed at the end of the frame),
-// in the AfterFrame phase (order 500). A callback given an owner is called only while the owner
-// lives (engine::Ref). An instance ends when its duration has run out (never, for a looping event),
+// in the AfterFrame phase (order 500). A callback is a LiveHandler: one bound to a component or an
+// object is called only while that target lives (a component destroyed alone counts), and the
+// instance drops it once the target is gone. An instance ends when its duration has run out (never, for a looping event),
 // when it is stopped (after its fade), when its emitter is destroyed or when its bank is unloaded.
 //
 // Emitters are scene objects; any object can be posted on. What an emitter's instances sound like:
@@ -143,9 +144,9 @@ public:
 
     // ---- events
     PlayingId PostEvent(EventId eventId, GameObject* emitter, CallbackFlags flags = CallbackFlags::None,
-                        EventCallback callback = {}, Ref<Object> owner = {});
+                        EventCallback callback = {});
     PlayingId PostEvent(std::string_view eventName, GameObject* emitter, CallbackFlags flags = CallbackFlags::None,
-                        EventCallback callback = {}, Ref<Object> owner = {});
+                        EventCallback callback = {});
     // The event's instances on the emitter (every emitter when null). IdNotFound when none plays.
     // Fades shorter than 0 are 0.
     Result StopEvent(EventId eventId, GameObject* emitter, int fadeMs = 0, FadeCurve curve = FadeCurve::Linear);
@@ -217,9 +218,7 @@ private:
         bool moving() const { return elapsed < duration; }
     };
     struct PendingCallback {
-        std::shared_ptr<EventCallback> callback;
-        Ref<Object> owner;
-        bool hasOwner = false;
+        std::shared_ptr<const EventCallback> callback;
         CallbackInfo info;
     };
     enum class AfterFade { None, Pause, Stop };
@@ -236,7 +235,7 @@ private:
     const Emitter* FindEmitter(const GameObject* object) const;
     void OnEmitterDestroyed(int key);
     PlayingId Post(EventId id, const std::string& givenName, GameObject* emitter, CallbackFlags flags,
-                   EventCallback callback, Ref<Object> owner);
+                   EventCallback callback);
     void RunActions(Instance& instance, Emitter& emitter);
     void StartFade(Instance& instance, float to, int fadeMs, FadeCurve curve, AfterFade after);
     void StopInstance(Instance& instance, int fadeMs, FadeCurve curve);
@@ -253,7 +252,9 @@ private:
     float InstanceGain(const Instance& instance) const;
     float BusGain(BusId bus) const;
     void RefreshGains();
-    void QueueCallback(const Instance& instance, CallbackType type, const std::string& label, double position);
+    // Queues the instance's callback when it wants this type; a callback whose target is gone is
+    // dropped from the instance instead.
+    void QueueCallback(Instance& instance, CallbackType type, const std::string& label, double position);
     void Warn(const std::string& eventText, const std::string& reason) const;
 
     // The record of calls, for outputs that keep one.

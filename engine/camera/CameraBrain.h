@@ -30,6 +30,7 @@
 #include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraState.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -39,13 +40,18 @@ class Camera;
 class CameraBrain;
 class Engine;
 
-// A brain's event. A listener added with an owner is called only while the owner lives.
+// A brain's event. A listener is a LiveHandler: one added with an owner (or bound with
+// LiveHandler::Bind) is called only while the owner lives (a component destroyed alone counts)
+// and forgotten once it is gone.
 template <class... Args>
 class CameraEvent {
 public:
     using Id = int;
-    Id AddListener(std::function<void(Args...)> fn) { return Add(nullptr, std::move(fn)); }
-    Id AddListener(Object& owner, std::function<void(Args...)> fn) { return Add(&owner, std::move(fn)); }
+    using Handler = LiveHandler<void(Args...)>;
+    Id AddListener(Handler fn) { return Add(std::move(fn)); }
+    Id AddListener(Object& owner, std::function<void(Args...)> fn) {
+        return Add(Handler(LiveTarget(&owner), std::move(fn)));
+    }
     void RemoveListener(Id id) {
         for (auto& e : entries_)
             if (e.id == id) e.fn = nullptr;
@@ -62,11 +68,9 @@ public:
 private:
     struct Entry {
         Id id;
-        bool owned;
-        Ref<Object> owner;
-        std::function<void(Args...)> fn;
+        Handler fn;
     };
-    Id Add(Object* owner, std::function<void(Args...)> fn);
+    Id Add(Handler fn);
     std::vector<Entry> entries_;
     Id next_ = 1;
     int depth_ = 0;
@@ -200,10 +204,10 @@ private:
 // ---- implementation ----
 
 template <class... Args>
-typename CameraEvent<Args...>::Id CameraEvent<Args...>::Add(Object* owner, std::function<void(Args...)> fn) {
+typename CameraEvent<Args...>::Id CameraEvent<Args...>::Add(Handler fn) {
     if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
     Id id = next_++;
-    entries_.push_back({id, owner != nullptr, Ref<Object>(owner), std::move(fn)});
+    entries_.push_back({id, std::move(fn)});
     return id;
 }
 
@@ -215,7 +219,7 @@ void CameraEvent<Args...>::Invoke(Args... args) {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         if (!entries_[i].fn) continue;
-        if (entries_[i].owned && !entries_[i].owner) {
+        if (entries_[i].fn.dead()) {
             entries_[i].fn = nullptr;  // its owner is gone
             continue;
         }

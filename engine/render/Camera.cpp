@@ -2,24 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderOrder.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteMask.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/postfx/Volume.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasRender.h"
 
 namespace engine {
 
+namespace {
+
+// Set by the frame module when the program starts (engine/frame/FrameSlots.cpp); constant
+// initialised, so it is null until then whatever the order of start-up.
+constinit Camera::ViewPass installedViewPass = nullptr;
+bool warnedNoViewPass = false;
+
+void WarnNoViewPass() {
+    if (warnedNoViewPass) return;
+    warnedNoViewPass = true;
+    Log::Warning("Camera::Render: no view pass is installed (the frame module installs it), so the camera draws "
+                 "no renderers or canvases");
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- Camera
+
+void Camera::SetViewPass(ViewPass pass) {
+    installedViewPass = pass;
+    warnedNoViewPass = false;
+}
+
+Camera::ViewPass Camera::viewPass() { return installedViewPass; }
 
 Rect Camera::pixelRect() const {
     float w, h;
@@ -150,42 +168,8 @@ void Camera::Render() {
         DrawContext context(target.get(), viewProjectionMatrix(), area, this);
         if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox)
             context.Clear(backgroundColor_);
-        // Masked sprites draw in runs that share one mask set and interaction.
-        SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
-        std::vector<const SpriteMask*> runMasks;
-        // The lists are kept between frames; a camera drawn while another one draws (a renderer
-        // that renders a camera) takes the next one.
-        static std::deque<std::vector<RenderEntry>> lists;  // main thread only
-        static size_t depth = 0;
-        if (lists.size() <= depth) lists.resize(depth + 1);
-        std::vector<RenderEntry>& list = lists[depth];
-        struct Nest {
-            size_t& depth;
-            ~Nest() { --depth; }
-        } nest{++depth};
-        RenderOrder::VisibleEntries(*this, list);
-        for (const RenderEntry& entry : list) {
-            // Each renderer draws with the stencil state of its material.
-            context.SetStencil(entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{});
-            SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
-            const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.renderer);
-            if (sprite) interaction = sprite->maskInteraction();
-            if (interaction == SpriteMaskInteraction::None) {
-                if (context.masked()) context.EndMasked();
-            } else {
-                auto masks = SpriteMask::MasksFor(*sprite, *this);
-                if (!context.masked() || interaction != runInteraction || masks != runMasks) {
-                    runInteraction = interaction;
-                    runMasks = masks;
-                    context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, std::move(masks));
-                }
-            }
-            if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
-            else if (entry.renderer) entry.renderer->Draw(context);
-            else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);
-        }
-        context.SetStencil(StencilTest{});
-        if (context.masked()) context.EndMasked();
+        if (installedViewPass) installedViewPass(*this, context);
+        else WarnNoViewPass();
     }
     renderer()->RenderCameraPasses(*this, *target);
     postfx::ApplyVolumes(*this, *target);  // the post-processing volumes on the composed frame

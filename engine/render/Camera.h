@@ -24,6 +24,7 @@
 
 namespace engine {
 
+class DrawContext;
 class RenderTexture;
 class ScriptableRenderer;
 
@@ -93,8 +94,18 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
-    // Draws once into the target texture, or the screen buffer when there is none.
+    // Draws once into the target texture, or the screen buffer when there is none: the clear,
+    // the view (the installed view pass), then the renderer's camera passes and the
+    // post-processing volumes.
     void Render();
+
+    // What draws a camera's view into its context: its renderers and canvases in drawing order.
+    // Drawing a view is frame assembly: the frame module (engine/frame) installs its pass when
+    // the program starts. Render without one draws no view and logs a warning (once, until a
+    // pass is set again).
+    using ViewPass = void (*)(const Camera& camera, DrawContext& context);
+    static void SetViewPass(ViewPass pass);
+    static ViewPass viewPass();
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();

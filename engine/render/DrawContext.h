@@ -22,7 +22,7 @@
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //
-// Modules that draw something new (text, skeletons, particles) derive from Renderer (override
+// Modules that draw something new (text: text/GlyphDrawing.h, skeletons, particles) derive from Renderer (override
 // Renderer::Draw) or Graphic (override Graphic::Draw) and emit their triangles here; sorting is
 // the renderer's (sorting layer, order, distance, sorting groups), and items of one renderer
 // draw in the order they are emitted.
@@ -57,7 +57,6 @@ class Sprite;
 class SpriteMask;
 class Texture;
 class Texture2D;
-struct GlyphQuad;
 
 struct DrawState {
     const Texture* texture = nullptr;    // null: the material's "_MainTex", else vertex colours only
@@ -102,10 +101,6 @@ public:
     void DrawPlaceholder(std::string_view name, const Rect& local, const Color& tint, const Matrix4x4& objectToWorld,
                          const Material* material = nullptr);
 
-    // A text's glyph quads (TextLayout.h) in the object's space, each tinted by `faceColor`:
-    // glyph images through a shared glyph atlas, sprites as DrawSprite draws them, bars in
-    // plain colour.
-    void DrawGlyphQuads(std::span<const GlyphQuad> quads, const Color& faceColor, const Matrix4x4& objectToWorld);
     // Target pixels one unit of the object's space covers (the larger of its two axes).
     float PixelsPerUnit(const Matrix4x4& objectToWorld) const;
 

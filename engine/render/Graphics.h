@@ -5,8 +5,8 @@
 // drawn before. Shared triangle edges are filled once, so a quad of two triangles blends each
 // pixel once.
 //
-// RenderFrame draws one whole frame into the screen buffer: every camera with a target texture,
-// then the screen's cameras by depth, then the overlay canvases, then the debug overlay.
+// A whole frame (the cameras, then the canvases and overlays) is drawn by the frame module
+// (engine/frame/FrameRender.h).
 #include <memory>
 #include <span>
 #include <string>
@@ -69,9 +69,7 @@ public:
     // into (remade when the screen size changes); the window shows it, screenshots read it.
     static std::shared_ptr<RenderTexture> ScreenBuffer();
 
-    // Draws the whole frame into the screen buffer (see above).
-    static void RenderFrame();
-    // Draw calls and triangles the last RenderFrame sent to the device.
+    // Draw calls and triangles the last whole frame (FrameRender::Render) sent to the device.
     static int lastFrameDrawCalls();
     static int lastFrameTriangles();
     // Writes the screen buffer as a PNG; false, with an error logged, when it cannot.

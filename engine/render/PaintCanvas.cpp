@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -155,11 +154,11 @@ bool PaintCanvas::EraseUVDirect(const PaintBrush& brush, const Vector2& uv, cons
     return Stamp(brush, uv, filter, true);
 }
 
-bool PaintCanvas::PaintByRaycastHit(const PaintBrush& brush, const RaycastHit& hit, const Material* filter) {
+bool PaintCanvas::PaintByRaycastHit(const PaintBrush& brush, const PaintHit& hit, const Material* filter) {
     if (hit.triangleIndex >= 0) return Stamp(brush, hit.textureCoord, filter, false);
     return PaintNearestTriangleSurface(brush, hit.point, filter);
 }
-bool PaintCanvas::EraseByRaycastHit(const PaintBrush& brush, const RaycastHit& hit, const Material* filter) {
+bool PaintCanvas::EraseByRaycastHit(const PaintBrush& brush, const PaintHit& hit, const Material* filter) {
     if (hit.triangleIndex >= 0) return Stamp(brush, hit.textureCoord, filter, true);
     return EraseNearestTriangleSurface(brush, hit.point, filter);
 }

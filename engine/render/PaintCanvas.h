@@ -7,7 +7,8 @@
 // returns whether it changed the texture, and uploads it when it did.
 //
 // Where a stroke lands: a texture coordinate directly; a ray-cast hit's texture coordinate when
-// the hit is on a mesh triangle, else its point; a world point lying on one of the mesh's
+// the hit is on a mesh triangle, else its point (the hit as plain data, PaintHit: the caller
+// copies it from the physics' RaycastHit); a world point lying on one of the mesh's
 // triangles (within 1e-3 of its plane); or the point of the mesh's surface nearest a world
 // point. The optional material filter limits strokes to canvases whose renderer draws with that
 // material; the render camera of world-point strokes is accepted and not needed (the mesh's
@@ -26,12 +27,18 @@ namespace engine {
 class Camera;
 class Material;
 class Texture2D;
-struct RaycastHit;
 
 struct PaintBrush {
     float scale = 0.05f;
     Color color = Color::black();
     float hardness = 0.8f;  // share of the radius painted at full strength
+};
+
+// Where a ray met the painted object: the fields of a physics ray-cast hit a stroke uses.
+struct PaintHit {
+    Vector3 point;
+    Vector2 textureCoord;    // used when the hit is on a mesh triangle
+    int triangleIndex = -1;  // the triangle hit, or -1 (a collider that is not a triangle mesh)
 };
 
 class PaintCanvas : public Component {
@@ -44,8 +51,8 @@ public:
 
     bool PaintUVDirect(const PaintBrush& brush, const Vector2& uv, const Material* filter = nullptr);
     bool EraseUVDirect(const PaintBrush& brush, const Vector2& uv, const Material* filter = nullptr);
-    bool PaintByRaycastHit(const PaintBrush& brush, const RaycastHit& hit, const Material* filter = nullptr);
-    bool EraseByRaycastHit(const PaintBrush& brush, const RaycastHit& hit, const Material* filter = nullptr);
+    bool PaintByRaycastHit(const PaintBrush& brush, const PaintHit& hit, const Material* filter = nullptr);
+    bool EraseByRaycastHit(const PaintBrush& brush, const PaintHit& hit, const Material* filter = nullptr);
     bool PaintAtWorldPoint(const PaintBrush& brush, const Vector3& point, const Material* filter = nullptr,
                            const Camera* renderCamera = nullptr);
     bool EraseAtWorldPoint(const PaintBrush& brush, const Vector3& point, const Material* filter = nullptr,

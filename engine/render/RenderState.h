@@ -1,5 +1,5 @@
 #pragma once
-// Per-engine state of the render module (internal to engine/render and engine/ui).
+// Per-engine state of the render module (internal to engine/render, engine/ui and engine/frame).
 #include <memory>
 
 #include "engine/math/Color.h"

@@ -8,7 +8,7 @@
 // (Instance)"), puts the copy in slot 0 and returns it; later calls return the same copy.
 // SetMaterial(m) puts m in slot 0 as this renderer's own material (no copy is made of it).
 //
-// Drawing order (back to front) is decided by RenderOrder (see RenderOrder.h): the sorting
+// Drawing order (back to front) is decided by RenderOrder (see frame/RenderOrder.h): the sorting
 // layer's place in the table, then the order in the layer, then distance; renderers inside a
 // sorting group are ordered as one unit by the group's layer and order.
 #include <memory>

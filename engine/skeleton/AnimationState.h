@@ -43,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/skeleton/Skeleton.h"
@@ -52,14 +53,17 @@ namespace engine {
 class Object;
 class TrackEntry;
 
-// A list of callbacks. Add(owner, fn) calls fn only while the owner lives (and forgets it once
-// the owner is gone). Calling never allocates; callbacks added during a call wait for the next.
+// A list of callbacks, each a LiveHandler: one bound to an object or a component (Add(owner, fn),
+// or a handler made with LiveHandler::Bind) is called only while it lives (a component destroyed
+// alone counts) and forgotten once it is gone. Calling never allocates; callbacks added during a
+// call wait for the next.
 template <class... Args>
 class SkeletonCallbacks {
 public:
     using Fn = std::function<void(Args...)>;
-    int Add(Fn fn) { return AddImpl(nullptr, std::move(fn)); }
-    int Add(Object& owner, Fn fn) { return AddImpl(&owner, std::move(fn)); }
+    using Handler = LiveHandler<void(Args...)>;
+    int Add(Handler fn) { return AddImpl(std::move(fn)); }
+    int Add(Object& owner, Fn fn) { return AddImpl(Handler(LiveTarget(&owner), std::move(fn))); }
     bool Remove(int id) {
         for (auto& e : entries_)
             if (e && e->id == id) {
@@ -88,7 +92,7 @@ public:
         for (size_t i = 0; i < count && i < entries_.size(); ++i) {
             std::shared_ptr<Entry> e = entries_[i];  // the callback may remove itself
             if (!e) continue;
-            if (e->owned && !e->owner) {
+            if (e->fn.dead()) {
                 entries_[i].reset();
                 dirty_ = true;
                 continue;
@@ -108,15 +112,11 @@ public:
 private:
     struct Entry {
         int id;
-        bool owned;
-        Ref<Object> owner;
-        Fn fn;
+        Handler fn;
     };
-    int AddImpl(Object* owner, Fn fn) {
+    int AddImpl(Handler fn) {
         auto e = std::make_shared<Entry>();
         e->id = next_++;
-        e->owned = owner != nullptr;
-        e->owner = Ref<Object>(owner);
         e->fn = std::move(fn);
         entries_.push_back(std::move(e));
         return entries_.back()->id;

@@ -5,9 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 

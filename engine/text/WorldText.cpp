@@ -2,9 +2,10 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/text/GlyphDrawing.h"
 
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ void WorldText::Draw(DrawContext& context) const {
     static const int kFaceColor = Shader::PropertyToID("_FaceColor");
     const auto& material = fontSharedMaterial();
     Color face = material && material->HasProperty(kFaceColor) ? material->GetColor(kFaceColor) : Color::white();
-    context.DrawGlyphQuads(quads, face, m);
+    DrawGlyphQuads(context, quads, face, m);
 }
 
 }  // namespace engine

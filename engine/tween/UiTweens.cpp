@@ -1,7 +1,7 @@
 #include "engine/tween/UiTweens.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine::tween {
 

@@ -17,7 +17,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 

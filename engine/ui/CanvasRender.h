@@ -1,6 +1,6 @@
 #pragma once
-// Drawing of UI canvases (engine render code only): a canvas's graphics in drawing order, and
-// the overlay canvases drawn over the whole screen after the cameras.
+// Drawing of UI canvases (for the frame module, engine/frame): a canvas's graphics in drawing
+// order, and the overlay canvases drawn over the whole screen after the cameras.
 namespace engine {
 class Canvas;
 class DrawContext;

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> fn) {
+EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType type, LiveHandler<void(BaseEventData&)> fn) {
     triggers.emplace_back();
     triggers.back().eventID = type;
     triggers.back().callback.AddListener(std::move(fn));
@@ -21,6 +21,8 @@ void EventTrigger::Run(EventTriggerType type, BaseEventData& data) {
     // Entries added or removed by a callback take effect from the next event.
     for (size_t i = 0, n = triggers.size(); i < n && i < triggers.size(); ++i) {
         if (triggers[i].eventID != type) continue;
+        // The entry itself forgets listeners whose owner is gone; the copy runs.
+        triggers[i].callback.DropDeadListeners();
         UIEvent<BaseEventData&> callback = triggers[i].callback;
         callback.Invoke(data);
     }

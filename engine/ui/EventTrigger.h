@@ -40,9 +40,9 @@ public:
     };
     std::vector<Entry> triggers;
 
-    // Appends an entry whose callback runs `fn` (run-time listener); with an owner, only while
-    // the owner lives.
-    Entry& AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> fn);
+    // Appends an entry whose callback runs `fn` (run-time listener); with an owner (or a handler
+    // bound to one), only while the owner lives.
+    Entry& AddEntry(EventTriggerType type, LiveHandler<void(BaseEventData&)> fn);
     Entry& AddEntry(EventTriggerType type, Object& owner, std::function<void(BaseEventData&)> fn);
 
     void OnPointerEnter(PointerEvent& e) override { Run(EventTriggerType::PointerEnter, e); }

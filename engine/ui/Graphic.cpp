@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasHelpers.h"
 #include "engine/time/Time.h"

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 

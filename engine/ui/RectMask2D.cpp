@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/RectTransformUtility.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/RectTransformUtility.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 

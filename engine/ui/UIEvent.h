@@ -8,16 +8,17 @@
 // scene-bound listeners, then the run-time ones, each in the order added, over a snapshot: a
 // listener added or removed during Invoke takes effect from the next one.
 //
-// A listener bound to an object (the overloads taking one) is called only while that object
-// lives; once it is gone it is dropped. An exception thrown by a listener is logged
-// (Exception) and the others still run.
+// A listener is a LiveHandler: one bound to an object (LiveHandler::Bind, or the overloads taking
+// an owner) is called only while that object lives (a component destroyed alone counts), and
+// the list drops it once it is gone. An exception thrown by a listener is logged (Exception) and
+// the others still run.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -26,17 +27,20 @@ template <class... Args>
 class UIEvent {
 public:
     using Fn = std::function<void(Args...)>;
+    using Handler = LiveHandler<void(Args...)>;
     using Id = int;
 
-    Id AddListener(Fn fn) { return Add(runtime_, nullptr, false, std::move(fn)); }
-    Id AddListener(Object& owner, Fn fn) { return Add(runtime_, &owner, true, std::move(fn)); }
+    Id AddListener(Handler handler) { return Add(runtime_, std::move(handler)); }
+    Id AddListener(Object& owner, Fn fn) { return Add(runtime_, Handler(LiveTarget(&owner), std::move(fn))); }
     void RemoveListener(Id id) {
         std::erase_if(runtime_, [id](const Entry& e) { return e.id == id; });
     }
     void RemoveAllListeners() { runtime_.clear(); }
 
-    Id AddPersistentListener(Fn fn) { return Add(persistent_, nullptr, false, std::move(fn)); }
-    Id AddPersistentListener(Object& target, Fn fn) { return Add(persistent_, &target, true, std::move(fn)); }
+    Id AddPersistentListener(Handler handler) { return Add(persistent_, std::move(handler)); }
+    Id AddPersistentListener(Object& target, Fn fn) {
+        return Add(persistent_, Handler(LiveTarget(&target), std::move(fn)));
+    }
     void RemovePersistentListener(Id id) {
         std::erase_if(persistent_, [id](const Entry& e) { return e.id == id; });
     }
@@ -44,17 +48,24 @@ public:
     int persistentListenerCount() const { return static_cast<int>(persistent_.size()); }
     int runtimeListenerCount() const { return static_cast<int>(runtime_.size()); }
 
+    // Forgets the listeners whose target is gone (Invoke does so first).
+    void DropDeadListeners() {
+        auto dead = [](const Entry& e) { return e.handler->dead(); };
+        std::erase_if(persistent_, dead);
+        std::erase_if(runtime_, dead);
+    }
+
     void Invoke(Args... args) {
-        Prune();
+        DropDeadListeners();
         if (persistent_.empty() && runtime_.empty()) return;
         std::vector<Entry> snapshot;
         snapshot.reserve(persistent_.size() + runtime_.size());
         snapshot.insert(snapshot.end(), persistent_.begin(), persistent_.end());
         snapshot.insert(snapshot.end(), runtime_.begin(), runtime_.end());
         for (auto& e : snapshot) {
-            if (e.bound && !e.owner) continue;
+            // A listener may destroy the target of a later one: the handler checks it at the call.
             try {
-                (*e.fn)(args...);
+                (*e.handler)(args...);
             } catch (const std::exception& ex) {
                 Log::Exception(ex.what());
             } catch (...) {
@@ -66,19 +77,12 @@ public:
 private:
     struct Entry {
         Id id;
-        Ref<Object> owner;
-        bool bound;
-        std::shared_ptr<Fn> fn;
+        std::shared_ptr<const Handler> handler;
     };
-    Id Add(std::vector<Entry>& list, Object* owner, bool bound, Fn fn) {
+    Id Add(std::vector<Entry>& list, Handler handler) {
         Id id = next_++;
-        list.push_back(Entry{id, Ref<Object>(owner), bound, std::make_shared<Fn>(std::move(fn))});
+        list.push_back(Entry{id, std::make_shared<const Handler>(std::move(handler))});
         return id;
-    }
-    void Prune() {
-        auto dead = [](const Entry& e) { return e.bound && !e.owner; };
-        std::erase_if(persistent_, dead);
-        std::erase_if(runtime_, dead);
     }
 
     std::vector<Entry> persistent_;

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/text/GlyphDrawing.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ void UIText::Draw(DrawContext& context) const {
     static const int kFaceColor = Shader::PropertyToID("_FaceColor");
     const auto& mat = fontSharedMaterial();
     Color face = mat && mat->HasProperty(kFaceColor) ? mat->GetColor(kFaceColor) : Color::white();
-    context.DrawGlyphQuads(quads, face, m);
+    DrawGlyphQuads(context, quads, face, m);
 }
 
 Color UIText::quadTint() const {

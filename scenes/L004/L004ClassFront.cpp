@@ -14,7 +14,7 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"

@@ -17,7 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 namespace Scenes::Templates {

@@ -29,7 +29,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace {
 

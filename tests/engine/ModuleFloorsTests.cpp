@@ -18,16 +18,10 @@ using floors::KnownEdge;
 using floors::ParseFloorTable;
 using floors::SourceFile;
 
-// Edges of the tree that the table does not allow yet: the render, text and ui modules are being
-// cut apart (frame assembly and particle systems leave render). Each entry goes when its last
-// include goes; the test fails on an entry no include uses any more.
-const std::vector<KnownEdge> kBeingCut = {
-    {"render", "physics", "being cut: ParticleSystem's collision, PaintCanvas's ray-cast hits"},
-    {"render", "rx", "being cut: the particle streams of particles/ParticleObservables"},
-    {"render", "text", "being cut: DrawContext's text drawing, DebugOverlay, DebugSurface"},
-    {"render", "ui", "being cut: Camera's canvas pass, FrameRender, RenderOrder, DebugOverlay"},
-    {"text", "ui", "being cut: TextElement and WorldText place themselves by RectTransform"},
-};
+// Edges of the tree that the table does not allow yet, each with its reason (none now: the
+// render, text and ui modules were cut apart). An entry goes when its last include goes; the
+// test fails on an entry no include uses any more.
+const std::vector<KnownEdge> kBeingCut = {};
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;

@@ -5,9 +5,11 @@
 // them, by the pixels of the drawn frame and the sound engine's calls. The pictures are kept as
 // artefacts under <build>/tests/artefacts/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/ProjectGlobalConfig.h"
+#include "Codes/Modules/SharedDataDirNotice.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/StartupSequence.h"
@@ -36,6 +39,8 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/audio/SoundEngineSettings.h"
 #include "engine/app/InputScript.h"
+#include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -46,6 +51,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
@@ -301,7 +307,7 @@ TEST_F(AssembledGame, TabOpensTheFidgetPanelInALevelAndItsButtonToyCounts) {
     Start("L002");
     ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
     e.step(10);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     const engine::Color before = Pixel(kPanelX, kPanelY);
     auto* fidget = FidgetSystem::Instance();
     ASSERT_NE(fidget, nullptr);
@@ -310,7 +316,7 @@ TEST_F(AssembledGame, TabOpensTheFidgetPanelInALevelAndItsButtonToyCounts) {
 
     PressKey("tab");
     e.step(20);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_GT(Distance(Pixel(kPanelX, kPanelY), before), 0.1f) << "the panel is drawn over the level";
     EXPECT_EQ(Posted(FidgetSystem::kPanelSoundId).size(), 2u) << "the close at start-up and this open";
     PressKey("tab");  // unboxes
@@ -319,7 +325,7 @@ TEST_F(AssembledGame, TabOpensTheFidgetPanelInALevelAndItsButtonToyCounts) {
     const float capPressed = button->buttonTop->localPosition().y;
     EXPECT_LT(capPressed, capRest) << "the cap goes down";
     e.step(20);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("fidget-panel-open.png");
     EXPECT_EQ(button->toyState->playedCount, 1.0f);
     auto* bulbText = fidget->lightingBulbController->fillText.get();
@@ -329,7 +335,7 @@ TEST_F(AssembledGame, TabOpensTheFidgetPanelInALevelAndItsButtonToyCounts) {
     EXPECT_NEAR(button->buttonTop->localPosition().y, button->buttonUpY, 1e-3f) << "and up again";
 
     e.step(75);  // more than a second without a press
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_FALSE(Codes::Modules::UISystem::UISystemContainer::Instance()
                      ->GetModel<Codes::Modules::UISystem::UISystemModel>()
                      ->isFidgetPanelOpen.Value());
@@ -373,7 +379,7 @@ TEST_P(EachToy, ShowsOnThePanelAndCounts) {
     EXPECT_EQ(toy->toyState->playedCount, c.pointsAfter);
     e.step(2);
     EXPECT_EQ(fidget->lightingBulbController->fillText->text(), c.bulb);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     // The toy's middle, 50 units below the panel's middle, against the panel's own background.
     const int centreX = 1280 - 24 - 150, centreY = 24 + 180 - 50;
     EXPECT_GT(Distance(Pixel(centreX, centreY), Pixel(kPanelX, kPanelY)), 0.1f) << "the toy is drawn on the panel";
@@ -398,12 +404,12 @@ TEST_F(AssembledGame, TabOpensTheFidgetPanelInTheTutorialsToyLesson) {
     const double introduction = engine::Time::time();
     while (engine::Time::time() - introduction < lesson + 1.0) e.step(1);
     ASSERT_FALSE(model.isFidgetPanelOpen.Value()) << "not opened by the lesson itself";
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     const engine::Color before = Pixel(kPanelX, kPanelY);
     PressKey("tab");
     e.step(20);
     EXPECT_TRUE(model.isFidgetPanelOpen.Value());
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_GT(Distance(Pixel(kPanelX, kPanelY), before), 0.1f) << "the panel is drawn over the lesson";
     Keep("fidget-panel-tutorial.png");
 }
@@ -431,14 +437,14 @@ TEST_F(AssembledGame, TheGoalTitleSlidesInWhenALevelStarts) {
     const float midX = title->titleLocator->localPosition().x;
     EXPECT_GT(midX, title->titleLocatorHideX);
     EXPECT_LT(midX, title->titleLocatorShowX - 0.5f) << "still sliding";
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("goal-title-mid-slide.png");
     const engine::Vector3 midBox = box.position();
     const engine::Color boxColour = PixelAt(*camera, midBox);
 
     e.step(60);
     EXPECT_NEAR(title->titleLocator->localPosition().x, title->titleLocatorShowX, 1e-3f);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_LT(Distance(PixelAt(*camera, box.position()), boxColour), 0.05f) << "the check box, now at rest";
     EXPECT_GT(Distance(PixelAt(*camera, midBox), boxColour), 0.1f) << "the slide moved it on";
 }
@@ -457,7 +463,7 @@ TEST_F(AssembledGame, ALevelsEndTicksAndStrikesTheTitleWithItsSounds) {
     engine::Ref<LevelTitleController> alive(title);
     ASSERT_TRUE(tick);
     EXPECT_FALSE(tick->gameObject().activeSelf());
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     // The slash line's left part, once drawn: a tenth along the title, through its first line.
     const float width = title->TitleWidth();
     ASSERT_GT(width, 0.5f);
@@ -469,7 +475,7 @@ TEST_F(AssembledGame, ALevelsEndTicksAndStrikesTheTitleWithItsSounds) {
     ASSERT_TRUE(alive && tick);
     EXPECT_TRUE(tick->gameObject().activeSelf()) << "ticked";
     EXPECT_GT(title->slashLinePivot->localScale().x, 0.0f) << "the line is being drawn";
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_GT(Distance(PixelAt(*camera, lineStart()), unstruck), 0.1f) << "the slash line crosses the title";
     Keep("goal-title-struck.png");
     auto check = Posted(LevelTitleController::kCheckSoundId);
@@ -495,7 +501,7 @@ TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
     auto* man = engine::GameObject::Find("FlyerMan");
     ASSERT_NE(man, nullptr);
     auto* camera = engine::Camera::FindEnabled("Level Main Camera");
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     const engine::Color empty = PixelAt(*camera, bubble->inBubbleIconContainer->position());
     // Walk Adam to the man (he stands to Adam's right).
     const int at = engine::Time::frameCount();
@@ -508,9 +514,67 @@ TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
     ASSERT_TRUE(icon && icon->sprite());
     EXPECT_EQ(icon->sprite()->name, "HintIconTalk") << "the icon the flyer man asks for";
     EXPECT_NEAR(bubble->mainBubble->transform().localScale().x, bubble->mainBubbleScale.x, 1e-3f) << "open";
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("hint-cloud.png");
     EXPECT_GT(Distance(PixelAt(*camera, bubble->inBubbleIconContainer->position()), empty), 0.1f) << "the icon is drawn";
+}
+
+// ---------------------------------------------------------------- a second instance
+
+// A run whose data directory another instance holds saves nothing: it says so on screen from
+// the start-up on, through the level, a bar of dark red at the top with the log's words in
+// white; a run whose store saves shows no such bar.
+TEST_F(AssembledGame, ARunOnADataDirectoryAnotherInstanceHoldsSaysOnScreenThatItSavesNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("moments-second-instance-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto first = std::make_unique<engine::SettingsStore>(dir);  // the other instance, holding the lock
+    {
+        engine::LogCapture log;
+        engine::SettingsStore::OpenCurrent(dir);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "another instance of the game is using the data directory"));
+    }
+    ASSERT_EQ(engine::SettingsStore::Current().dataDirHeldElsewhere(), dir);
+    const std::string line = Codes::Modules::SharedDataDirNotice::Text(dir.string());
+
+    // Across the top of the screen: the bar's colour at its left end, white letters in its middle.
+    auto barDrawn = [] {
+        engine::Graphics::RenderFrame();
+        const engine::Color left = Pixel(8, 720 - 8);
+        int white = 0;
+        for (int x = 200; x < 1080; x += 2)
+            for (int y = 720 - 60; y < 720 - 4; y += 2) {
+                const engine::Color c = Pixel(x, y);
+                white += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+            }
+        return left.r > 0.35f && left.g < 0.15f && left.b < 0.15f && white > 40;
+    };
+
+    Codes::StartupSequence::firstGameLevel = "L001";
+    engine::SceneManager::LoadSceneNow("_Launch");
+    Codes::Modules::SharedDataDirNotice* notice = nullptr;
+    ASSERT_TRUE(e.stepUntil([&] { return (notice = engine::FindObjectOfType<Codes::Modules::SharedDataDirNotice>()) != nullptr; }, 60));
+    e.step(1);
+    EXPECT_TRUE(notice->isShowing()) << "at start-up";
+    ASSERT_NE(notice->label(), nullptr);
+    EXPECT_EQ(notice->label()->text(), line);
+    EXPECT_TRUE(barDrawn()) << "at start-up";
+    Keep("second-instance-start-up.png");
+
+    ASSERT_TRUE(e.stepUntil([&] { return engine::SceneManager::GetSceneByName("L001").IsValid(); }, 60 * 20));
+    e.step(120);
+    EXPECT_TRUE(notice->isShowing()) << "in the level";
+    EXPECT_TRUE(barDrawn()) << "in the level, over its picture";
+    Keep("second-instance-level.png");
+
+    // The other instance gone and a store that saves: no bar.
+    first.reset();
+    engine::SettingsStore::OpenCurrent(dir);
+    ASSERT_TRUE(engine::SettingsStore::Current().dataDirHeldElsewhere().empty());
+    e.step(1);
+    EXPECT_FALSE(notice->isShowing());
+    EXPECT_FALSE(barDrawn());
+    engine::SettingsStore::CloseCurrent();
+    fs::remove_all(dir);
 }
 
 }  // namespace

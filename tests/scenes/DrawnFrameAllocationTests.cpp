@@ -3,6 +3,7 @@
 // operator new of the test's thread (support/AllocationCounter).
 #include <gtest/gtest.h>
 
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -18,14 +19,14 @@ TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite
     Screen::SetResolution(1280, 720, false);
     SceneManager::LoadSceneNow("BenchCrowd1000");
     e.step(2);
-    for (int i = 0; i < 3; ++i) Graphics::RenderFrame();  // pictures, batches and lists exist
+    for (int i = 0; i < 3; ++i) FrameRender::Render();  // pictures, batches and lists exist
     testing_support::AllocationScope drawing;
-    for (int i = 0; i < 10; ++i) Graphics::RenderFrame();
+    for (int i = 0; i < 10; ++i) FrameRender::Render();
     const long long drawn = drawing.count();
     testing_support::AllocationScope stepped;
     for (int i = 0; i < 10; ++i) {
         e.step(1);
-        Graphics::RenderFrame();
+        FrameRender::Render();
     }
     const long long withFrames = stepped.count();
     EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);

@@ -32,6 +32,7 @@
 #include "Codes/SDK/ToastView.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "Codes/StartupSequence.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/audio/SoundEngineSettings.h"
 #include "engine/core/Log.h"
@@ -50,8 +51,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+<<<<<<< HEAD
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+=======
+#include "engine/scene/RectTransform.h"
+>>>>>>> main
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "tests/Codes/GameProcessForTests.h"
@@ -168,7 +173,7 @@ protected:
     }
     // Draws the frame and keeps its picture; the pixel checks read this frame.
     static void Keep(const std::string& screen, const ScreenSize& size) {
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         EXPECT_TRUE(engine::Graphics::SaveScreenshot(
             (kArtefacts / (screen + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png")).string()));
     }
@@ -382,7 +387,7 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     constexpr int kStep = 8;
     const int columns = size.width / kStep, rows = size.height / kStep;
     std::vector<engine::Color> before(static_cast<size_t>(columns * rows));
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < columns; ++x) before[static_cast<size_t>(y * columns + x)] = Pixel(static_cast<float>(x * kStep), static_cast<float>(y * kStep));
     Press("escape");

@@ -14,6 +14,7 @@
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
@@ -91,7 +92,7 @@ TEST_F(StickerFlightTest, AnUnlockedStickerFliesOverTheLevelIntoItsSlot) {
     ASSERT_TRUE(flying);
     auto* mesh = flying->gameObject().GetComponentInChildren<engine::MeshRenderer>();
     ASSERT_TRUE(mesh);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("sticker_mid_flight.png");
     const engine::Color sticker = engine::DrawContext::PlaceholderColor("sticker_L002_A0");
     const engine::Vector2 at = OnScreen(*mesh);
@@ -110,7 +111,7 @@ TEST_F(StickerFlightTest, AnUnlockedStickerFliesOverTheLevelIntoItsSlot) {
     Codes::Modules::UISystem::UISystemContainer::Instance()->GetModule<Codes::Modules::UISystem::UISystemModule>()->SwitchPauseMenu();
     for (int i = 0; i < 120; ++i) e.step(1);  // the notebook rises and opens (unscaled time)
     ASSERT_TRUE(model.isPauseMenuOpen.Value());
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("sticker_in_its_slot.png");
     EXPECT_TRUE(slot->sticker->enabled() && slot->sticker->gameObject().activeInHierarchy());
     EXPECT_TRUE(Near(ScreenAt(OnScreen(*slot->sticker)), sticker)) << "the slot does not show the sticker";

@@ -37,7 +37,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/DebugSurface.h"
+#include "engine/frame/DebugSurface.h"
 #include "engine/scene/Component.h"
 
 namespace Codes::Debugger {

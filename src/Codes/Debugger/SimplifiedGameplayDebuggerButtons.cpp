@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 namespace Codes::Debugger {

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasHelpers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 namespace Codes::SDK {

@@ -2,8 +2,9 @@
 
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::TouchUI {
 

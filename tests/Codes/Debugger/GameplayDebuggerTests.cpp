@@ -17,8 +17,9 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/DebugSurface.h"
+#include "engine/frame/DebugSurface.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/resources/Resources.h"
@@ -47,7 +48,11 @@ protected:
         debugger = &go.AddComponent<GameplayDebugger>();
         e.step();
     }
-    void TearDown() override { Reset(); }
+    // The engine goes first, so that what its scenes do as they end is undone by the reset too.
+    void TearDown() override {
+        e.engine().Shutdown();
+        Reset();
+    }
     // The tests load the game's tables and levels: every process-wide service goes back to its
     // first state before and after each, as for the whole-game tests.
     static void Reset() {
@@ -237,7 +242,7 @@ TEST_F(DebugWindow, TheWindowIsClickedAndDraggedOnTheScreen) {
     engine::Log::Warning("a warning line");
     engine::Log::Error("an error line");
     debugger->ClickRow(1);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_TRUE(engine::Graphics::SaveScreenshot("debug_window.png"));
     auto screen = engine::Graphics::ScreenBuffer();
     engine::Color32 frame(screen->DevicePixel(300, 450 - 300));
@@ -486,7 +491,7 @@ TEST_F(DebugWindow, TheDetailBoxShowsEveryLineAndScrolls) {
     EXPECT_FALSE(Shows("third"));
 
     // Drawn on the screen as well: every shown line is an item of its own, uncut.
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_TRUE(engine::Graphics::SaveScreenshot("debug_window_detail.png"));
 }
 
@@ -534,12 +539,12 @@ TEST_F(DebugWindow, APlainRedrawWritesNoSettings) {
     for (int tab = 0; tab < 7; ++tab) {
         debugger->ClickTab(static_cast<DebugType>(tab));
         (void)debugger->Layout();
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         e.step(2);
     }
     debugger->ClickTab(DebugType::GamePlay);
     e.step(5);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_FALSE(store.HasKey(GameplayDebugger::kSkipLevelIntroKey));
     EXPECT_FALSE(store.HasKey(GameplayDebugger::kResetTimeScaleKey));
     debugger->SetSkipLevelIntro(false);  // unchanged (absent reads as false): still nothing written

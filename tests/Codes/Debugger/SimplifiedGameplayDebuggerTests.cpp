@@ -19,6 +19,7 @@
 #include "cfg/ByteBufWriter.h"
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/GameObject.h"
@@ -285,7 +286,7 @@ TEST_F(DebugBar, TheOpenBarIsDrawnAndClickedThroughTheScreen) {
     }
     EXPECT_EQ(engine::Time::timeScale(), 5.0f);
 
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     auto screen = engine::Graphics::ScreenBuffer();
     // The bar's panel is drawn at the top of the screen, its button in its blue.
     engine::Color32 button(screen->DevicePixel(static_cast<int>(x) - 40, static_cast<int>(y)));

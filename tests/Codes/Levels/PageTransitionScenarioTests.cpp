@@ -13,6 +13,7 @@
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -75,7 +76,7 @@ TEST_P(PageTransitionScenarioTest, TheArrivingLevelIsDrawnMidSlideAndItsFrameEnd
     MangaTransitionLoader* loader = LevelTransitionManager::Instance()->TransitionLoader();
     std::shared_ptr<engine::RenderTexture> arriving = loader->nextLevelRenderTexture();
     ASSERT_TRUE(arriving);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     // Kept for a person to look at.
     const std::filesystem::path picture = std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "screenshots";
     std::filesystem::create_directories(picture);

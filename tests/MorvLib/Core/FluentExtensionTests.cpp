@@ -2,7 +2,7 @@
 
 #include "MorvLib/Core/Base/FluentExtension/Engine/EngineExtensions.h"
 #include "engine/physics/Physics3D.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/testing/HeadlessEngine.h"
 
 using namespace MorvLib::Core::Base::FluentExtension::Engine;

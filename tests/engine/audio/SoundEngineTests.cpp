@@ -143,22 +143,79 @@ TEST_F(SoundEngineTest, MarkersComeInOrderBeforeTheEndAndRepeatWhileLooping) {
     EXPECT_TRUE(std::isinf(sound.GetPlayingInfo(loop)->duration));
 }
 
-TEST_F(SoundEngineTest, CallbacksOfADestroyedOwnerAreDropped) {
+// A component that end and marker callbacks act for. The callbacks write into it, so a call
+// after its destruction is a use after free that AddressSanitizer reports.
+struct Hearer : Component {
+    int heard = 0;
+};
+
+struct OwnerGoneCase {
+    const char* name;
+    const char* event;
+    CallbackFlags flags;
+    bool onEmitter;      // the owner is a component of the emitter itself
+    bool wholeObject;    // its object is destroyed (else the component alone)
+    bool heardBefore;    // the callback is called at least once before the destruction
+};
+
+class CallbackOwnerGone : public SoundEngineTest, public ::testing::WithParamInterface<OwnerGoneCase> {};
+
+TEST_P(CallbackOwnerGone, IsNeverCalledAgainAndNothingIsTouched) {
+    const OwnerGoneCase& c = GetParam();
     SoundEngine& sound = Start();
     GameObject& em = Emitter();
-    GameObject& ownerObject = GameObject::Create("Owner");
-    Component& owner = ownerObject.transform();
-    int calls = 0;
-    sound.PostEvent(Id("Play_Half"), &em, CallbackFlags::EndOfEvent, [&](const CallbackInfo&) { ++calls; }, Ref<Object>(&owner));
-    int kept = 0;
-    sound.PostEvent(Id("Play_Half"), &em, CallbackFlags::EndOfEvent, [&](const CallbackInfo&) { ++kept; }, Ref<Object>(&em));
-    Step(10);
-    Destroy(ownerObject);
-    Step(40);
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(kept, 1);
-    EXPECT_EQ(rec_->Calls("EndOfEvent").size(), 2u);  // both ended
+    GameObject& ownerObject = c.onEmitter ? em : GameObject::Create("Owner");
+    Hearer* hearer = &ownerObject.AddComponent<Hearer>();
+    int calls = 0, callsAfter = 0, control = 0;
+    bool gone = false;
+    const PlayingId id = sound.PostEvent(Id(c.event), &em, c.flags,
+                                         EventCallback::Bind(hearer, [hearer, &calls, &callsAfter, &gone](const CallbackInfo&) {
+                                             ++hearer->heard;
+                                             ++calls;
+                                             if (gone) ++callsAfter;
+                                         }));
+    ASSERT_NE(id, kInvalidPlayingId);
+    // Another instance of the same event, its callback bound to a component that stays: the
+    // deliveries go on for it.
+    GameObject& keeper = GameObject::Create("Keeper");
+    Hearer* kept = &keeper.AddComponent<Hearer>();
+    sound.PostEvent(Id(c.event), &keeper, c.flags, EventCallback::Bind(kept, [kept, &control](const CallbackInfo&) {
+                        ++kept->heard;
+                        ++control;
+                    }));
+    Step(20);
+    EXPECT_EQ(calls > 0, c.heardBefore);
+    const int controlBefore = control;
+
+    Ref<GameObject> object(&ownerObject);
+    if (c.wholeObject) Destroy(ownerObject);
+    else Destroy(*hearer);
+    gone = true;
+    Step(1);
+    EXPECT_EQ(static_cast<bool>(object), !c.wholeObject);
+    Step(60);
+    sound.StopAll();  // ends the looping ones: their end callbacks are delivered now
+    Step(2);
+
+    EXPECT_EQ(callsAfter, 0);
+    EXPECT_GT(control, controlBefore) << "the other instance's callbacks are still delivered";
+    EXPECT_EQ(rec_->Calls("EndOfEvent").size(), 2u) << "both instances ended";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CallbackOwnerGone,
+    ::testing::Values(
+        OwnerGoneCase{"EndComponentAlone", "Play_Long", CallbackFlags::EndOfEvent, false, false, false},
+        OwnerGoneCase{"EndObject", "Play_Long", CallbackFlags::EndOfEvent, false, true, false},
+        // The emitter's own destruction ends the instance: its end is queued while the component
+        // still exists and delivered after it is gone.
+        OwnerGoneCase{"EndOwnerIsTheDestroyedEmitter", "Play_Long", CallbackFlags::EndOfEvent, true, true, false},
+        OwnerGoneCase{"EndComponentAloneOnTheEmitter", "Play_Half", CallbackFlags::EndOfEvent, true, false, false},
+        OwnerGoneCase{"MarkerComponentAlone", "Play_LoopMarked", CallbackFlags::All, false, false, true},
+        OwnerGoneCase{"MarkerObject", "Play_LoopMarked", CallbackFlags::All, false, true, true},
+        OwnerGoneCase{"MarkerOwnerIsTheDestroyedEmitter", "Play_LoopMarked", CallbackFlags::All, true, true, true},
+        OwnerGoneCase{"MarkerComponentAloneOnTheEmitter", "Play_LoopMarked", CallbackFlags::Marker, true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundEngineTest, AStopFadesOutOverItsTimeThenEnds) {
     SoundEngine& sound = Start();

@@ -364,6 +364,55 @@ TEST_F(RigTest, ListenersBoundToAnObjectStopWithIt) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "listener broke"));
 }
 
+// A component a brain's listener acts for; the listener writes into it, so a call after its
+// destruction is a use after free that AddressSanitizer reports.
+struct CameraWatcher : Component {
+    int heard = 0;
+};
+
+struct WatcherGoneCase {
+    const char* name;
+    bool viaBind;      // LiveHandler::Bind (else the owner overload)
+    bool wholeObject;  // its object is destroyed (else the component alone)
+};
+
+class BrainListenerOwnerGone : public RigTest, public ::testing::WithParamInterface<WatcherGoneCase> {};
+
+TEST_P(BrainListenerOwnerGone, IsNeverCalledAgainAndIsDropped) {
+    const WatcherGoneCase& c = GetParam();
+    auto& holder = GameObject::Create("Holder");
+    CameraWatcher* watcher = &holder.AddComponent<CameraWatcher>();
+    int calls = 0;
+    auto hit = [watcher, &calls](VirtualCamera*, VirtualCamera*) {
+        ++watcher->heard;
+        ++calls;
+    };
+    if (c.viaBind) brain->cameraActivated.AddListener(CameraEvent<VirtualCamera*, VirtualCamera*>::Handler::Bind(watcher, hit));
+    else brain->cameraActivated.AddListener(*watcher, hit);
+    MakeCamera("A", {0, 0, -10});
+    e.step();
+    ASSERT_EQ(calls, 1);
+    ASSERT_EQ(brain->cameraActivated.listenerCount(), 1u);
+
+    Ref<GameObject> object(&holder);
+    if (c.wholeObject) Destroy(holder);
+    else Destroy(*watcher);
+    e.step();
+    EXPECT_EQ(static_cast<bool>(object), !c.wholeObject);
+    MakeCamera("B", {0, 0, -10}, 20);
+    e.step();
+    EXPECT_EQ(Live(), "B");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(brain->cameraActivated.listenerCount(), 0u) << "the event forgot it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrainListenerOwnerGone,
+                         ::testing::Values(WatcherGoneCase{"BoundComponentAlone", true, false},
+                                           WatcherGoneCase{"BoundObject", true, true},
+                                           WatcherGoneCase{"OwnerComponentAlone", false, false},
+                                           WatcherGoneCase{"OwnerObject", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RigTest, ABrainWithoutACameraSaysSoOnce) {
     auto& lone = GameObject::Create("Lone");
     lone.AddComponent<CameraBrain>();

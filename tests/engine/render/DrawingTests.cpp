@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DebugOverlay.h"
+#include "engine/frame/DebugOverlay.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
@@ -94,7 +95,7 @@ TEST(Drawing, TinySceneComposesInSortingOrder) {
     rt->SetAnchoredPosition({26, 20});
     imageGo.AddComponent<Image>().SetColor(Color(1, 1, 1, 0.5f));
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
 
     struct Point {
         int x, y;
@@ -117,7 +118,7 @@ TEST(Drawing, TinySceneComposesInSortingOrder) {
 
     // The other side of the mask: yellow shows only where the mask is not.
     yellow.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectNear(ScreenAt(56, 38), {0, 0, 255, 255}, 1, "outside interaction, inside the mask");
     ExpectNear(ScreenAt(46, 28), {255, 255, 0, 255}, 1, "outside interaction, outside the mask");
 }
@@ -128,7 +129,7 @@ TEST(Drawing, StandInsAreRoundedShapesColouredByName) {
     HeadlessEngine e;
     TinyScreen(Color::black());
     Place("Chair", Sprite::CreatePlaceholder("chair_wood", {40, 30}, {0.5f, 0.5f}, 10.0f), {0, 0, 0});
-    Graphics::RenderFrame();
+    FrameRender::Render();
     Color32 fill = Color32(DrawContext::PlaceholderColor("chair_wood"));
     // 4 x 3 units: pixels 12..52 x 9..39.
     ExpectNear(ScreenAt(32, 24), fill, 2, "fill");
@@ -143,7 +144,7 @@ TEST(Drawing, StandInsAreRoundedShapesColouredByName) {
     EXPECT_TRUE(DebugOverlay::NamesAt({4, 4}).empty());
     DebugOverlay::SetEnabled(true);
     DebugOverlay::SetPointer({32, 24});
-    Graphics::RenderFrame();  // the label box covers pixels right of and below the pointer
+    FrameRender::Render();  // the label box covers pixels right of and below the pointer
     Color32 box = ScreenAt(50, 4);
     EXPECT_LT(box.r + box.g + box.b, fill.r + fill.g + fill.b);
 }
@@ -233,7 +234,7 @@ TEST(Drawing, OpaquePicturesCoverAndTranslucentOnesBlend) {
     for (const Case& c : cases) {
         auto& r = Place("Picture", stretched(c.texel0), {0, 0, 0});
         r.SetColor(Color(1, 1, 1, c.rendererAlpha));
-        Graphics::RenderFrame();
+        FrameRender::Render();
         ExpectNear(ScreenAt(32, 24), c.centre, 1, c.name);
         // The translucent corner texel (pixels 12..21 across and up) shows the blue under it.
         if (c.texel0.a == 0) ExpectNear(ScreenAt(16, 8), {0, 0, 255, 255}, 1, c.name);
@@ -294,7 +295,7 @@ TEST(Drawing, CameraAndWorldCanvasesSortAmongRenderers) {
     rt->SetSizeDelta({0, 0});
     panel.AddComponent<Image>().SetColor(Color::blue());
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectNear(ScreenAt(20, 24), {0, 0, 255, 255}, 1, "the canvas covers the lower-order sprite");
     ExpectNear(ScreenAt(44, 24), {0, 255, 0, 255}, 1, "the higher-order sprite covers the canvas");
     ExpectNear(ScreenAt(2, 2), {0, 0, 255, 255}, 1, "the canvas fills the camera's view");
@@ -306,14 +307,14 @@ TEST(Drawing, CameraAndWorldCanvasesSortAmongRenderers) {
     rt = dynamic_cast<RectTransform*>(&canvasGo.transform());
     rt->SetSizeDelta({1, 1});  // one unit square at the origin
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectNear(ScreenAt(30, 24), {0, 0, 255, 255}, 1, "world canvas over the red sprite");
     ExpectNear(ScreenAt(20, 24), {255, 0, 0, 255}, 1, "red beside the world canvas");
 
     canvasGo.SetActive(false);
     cam.SetOrthographic(false);
     cam.SetFieldOfView(90);  // at distance 10 the view is 20 units high: 2.4 pixels a unit
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectNear(ScreenAt(32 - 3, 24), {255, 0, 0, 255}, 1, "red, small and near the centre");
     ExpectNear(ScreenAt(32 + 3, 24), {0, 255, 0, 255}, 1, "green, small and near the centre");
     ExpectNear(ScreenAt(32 - 8, 24), {0, 0, 0, 255}, 1, "beyond the small sprites");
@@ -354,7 +355,7 @@ TEST(Drawing, TextsRawImagesAndRectMasks) {
     label.SetText("HH");
     label.SetFontSize(20);
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
 
     ExpectNear(ScreenAt(8, 4), {0, 255, 0, 255}, 0, "the raw image's uv part");
     ExpectNear(ScreenAt(45, 5), {0, 0, 255, 255}, 0, "inside the rect mask");
@@ -373,7 +374,7 @@ TEST(Drawing, TextsRawImagesAndRectMasks) {
     sign.SetFontSize(10);  // one unit high letters: ten pixels
     sign.SetRectSize({4, 2});  // laid out from its top left corner at (-2, 1)
     sign.SetColor(Color::yellow());
-    Graphics::RenderFrame();
+    FrameRender::Render();
     int yellow = 0;
     for (int y = 14; y < 34; ++y)
         for (int x = 12; x < 52; ++x) {

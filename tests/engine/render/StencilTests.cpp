@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -101,7 +102,7 @@ TEST(Stencil, MasksDecideWhereTestedRenderersShow) {
     auto& plain = Solid("PlainWhite", kWhite, 0.4f, nullptr, 2);
     plain.transform().SetPosition({-2.8f, 2.0f, 0});
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
 
     ExpectColor(12, 24, kRed, "left mask shows the content tested against 1");
     ExpectColor(30, 30, kRed, "left mask, near the middle");
@@ -117,7 +118,7 @@ TEST(Stencil, MasksDecideWhereTestedRenderersShow) {
     auto leftMaterial = left->sharedMaterial();
     left->SetSharedMaterial(right->sharedMaterial());
     right->SetSharedMaterial(leftMaterial);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectColor(12, 24, kGreen, "after the swap, left");
     ExpectColor(52, 24, kRed, "after the swap, right");
 }
@@ -139,7 +140,7 @@ TEST(Stencil, OperationsAndComparisonsActPerPixel) {
     Solid("OnceOnly", kRed, 6, WithReference(equal, 1), 0);
     Solid("Twice", kGreen, 6, WithReference(equal, 2), 1);
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectColor(12, 24, kRed, "one mask");
     ExpectColor(32, 24, kGreen, "both masks");
     ExpectColor(48, 24, kRed, "the other mask alone");
@@ -148,7 +149,7 @@ TEST(Stencil, OperationsAndComparisonsActPerPixel) {
     // Reference 0 < stored: everywhere any mask lies.
     GameObject::Find("OnceOnly")->GetComponent<SpriteRenderer>()->SetSharedMaterial(WithReference(less, 0));
     GameObject::Find("Twice")->SetActive(false);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectColor(12, 24, kRed, "less, one mask");
     ExpectColor(32, 24, kRed, "less, both masks");
     ExpectColor(3, 24, kBlue, "less, no mask");
@@ -166,7 +167,7 @@ TEST(Stencil, TestsPassingOnZeroAndOnUnwrittenValues) {
     Solid("ExceptTheMask", kRed, 6, WithReference(StencilShader("Test/StencilNotEqual", notEqual), 2), 0);
     Solid("NeverShown", kGreen, 6, WithReference(StencilShader("Test/StencilEqualUnwritten", StencilState::TestEqual()), 5), 1);
     e.step(1);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     ExpectColor(3, 24, kRed, "outside the mask (0 != 2)");
     ExpectColor(20, 40, kRed, "above the masks' height, left");
     ExpectColor(40, 24, kBlue, "inside the mask (2 == 2)");
@@ -292,8 +293,8 @@ TEST(RenderPasses, FeaturesQueuePassesPerCameraInEventOrder) {
     });
     EXPECT_EQ(feature->created, 1);
     e.step(1);
-    Graphics::RenderFrame();
-    Graphics::RenderFrame();
+    FrameRender::Render();
+    FrameRender::Render();
     const std::vector<std::string> frame = {"asked for Side", "early ran for Side", "late ran for Side",
                                             "cpu pass for Side", "asked for Main", "early ran for Main",
                                             "late ran for Main", "cpu pass for Main"};
@@ -309,6 +310,6 @@ TEST(RenderPasses, FeaturesQueuePassesPerCameraInEventOrder) {
     // A feature switched off is not asked.
     log.lines.clear();
     feature->SetActive(false);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"cpu pass for Side", "cpu pass for Main"}));
 }

@@ -15,7 +15,7 @@
 #include "engine/skeleton/SkeletonRenderSeparator.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "tests/engine/skeleton/PuppetFixture.h"
 
 using namespace engine;
@@ -351,5 +351,51 @@ TEST_F(SkeletonComponent, ACameraDrawsTheQuads) {
     EXPECT_EQ(Color32(target->DevicePixel(20, 27)), Color32(DrawContext::PlaceholderColor("head") * Color::red()))
         << "the head over it";
 }
+
+// Completion callbacks (of the state and of an entry) bound to a component: once it is destroyed,
+// alone or with its object, they are never called again and the lists forget them. They write
+// into the component, so a call after its destruction is a use after free that AddressSanitizer
+// reports.
+struct CallbackOwnerCase {
+    const char* name;
+    bool onEntry;      // the entry's list (else the state's)
+    bool wholeObject;  // the component's object is destroyed (else the component alone)
+};
+
+class SkeletonCallbackOwnerGone : public SkeletonComponent, public ::testing::WithParamInterface<CallbackOwnerCase> {};
+
+TEST_P(SkeletonCallbackOwnerGone, IsNeverCalledAgainAndIsForgotten) {
+    const CallbackOwnerCase& c = GetParam();
+    auto& sk = Make();
+    auto& holder = GameObject::Create("Holder");
+    Listener* listener = &holder.AddComponent<Listener>();
+    int calls = 0, unbound = 0;
+    auto entry = sk.state().SetAnimation(0, "Walk", true);  // 0.5 s loops
+    auto& list = c.onEntry ? entry->onComplete : sk.state().onComplete;
+    list.Add(LiveHandler<void(TrackEntry&)>::Bind(listener, [listener, &calls](TrackEntry&) {
+        ++listener->completes;
+        ++calls;
+    }));
+    const int control = list.Add([&unbound](TrackEntry&) { ++unbound; });
+    engine.step(31);
+    ASSERT_EQ(calls, 1);
+
+    Ref<GameObject> object(&holder);
+    if (c.wholeObject) Destroy(holder);
+    else Destroy(*listener);
+    engine.step(60);
+    EXPECT_EQ(static_cast<bool>(object), !c.wholeObject);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(unbound, 3) << "the other callback still runs";
+    EXPECT_TRUE(list.Remove(control));
+    EXPECT_TRUE(list.empty()) << "the dead callback was forgotten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkeletonCallbackOwnerGone,
+                         ::testing::Values(CallbackOwnerCase{"StateComponentAlone", false, false},
+                                           CallbackOwnerCase{"StateObject", false, true},
+                                           CallbackOwnerCase{"EntryComponentAlone", true, false},
+                                           CallbackOwnerCase{"EntryObject", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

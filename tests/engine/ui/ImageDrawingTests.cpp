@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/DrawContext.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -48,7 +49,7 @@ TEST_F(UiImageDrawing, AnImageWithoutATextureDrawsItsMaterialsFill) {
         auto material = std::make_shared<Material>();
         if (c.fill) material->SetFloat("_Fill", 0.5f);
         image.SetMaterial(material);
-        Graphics::RenderFrame();
+        FrameRender::Render();
         const float background = Brightness(50, 50);
         const Color expected = c.standIn ? DrawContext::PlaceholderColor("Ring") : Color::white();
         // The right half (clockwise from up over half a turn) shows the image's colour.
@@ -64,7 +65,7 @@ TEST_F(UiImageDrawing, AnImageWithoutATextureDrawsItsMaterialsFill) {
     }
     // A change of the value shows at the next frame: a quarter keeps only the upper right.
     image.material()->SetFloat("_Fill", 0.25f);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     const float background = Brightness(50, 50);
     EXPECT_GT(Brightness(450, 350), background + 0.5f);
     EXPECT_FLOAT_EQ(Brightness(450, 250), background);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/RectTransformUtility.h"
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 using namespace engine;
 

@@ -9,6 +9,7 @@
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Graphics.h"
@@ -108,7 +109,7 @@ TEST(ScratchSample, ScriptedScratchWritesTheMask) {
     ASSERT_FALSE(png.empty());
     std::ofstream(maskPath, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                     static_cast<std::streamsize>(png.size()));
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_TRUE(engine::Graphics::SaveScreenshot((dir / "ScratchSample-screen.png").string()));
     std::cout << "mask: " << maskPath << "\n";
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Parallel.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/postfx/Volume.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -35,7 +36,7 @@ TEST(TestEffects, EachTileShowsItsEffect) {
     engine::Screen::SetResolution(640, 360, false);
     engine::SceneManager::LoadSceneNow("TestEffects");
     e.step(70);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     // The fill (disc at (-5, 1.7)) has grown to three quarters, clockwise from up: its upper
     // left quarter is still empty.
     EXPECT_GT(At(-4.6f, 1.3f).g, 0.5f);
@@ -66,7 +67,7 @@ TEST(TestEffects, WorkerThreadsDrawTheSamePixelsAsOneThread) {
     engine::GameObject::Create("Blur").AddComponent<engine::postfx::Volume>().SetProfile(profile);
     e.step(70);
     auto frame = [] {
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         const auto& screen = *engine::Graphics::ScreenBuffer();
         std::vector<Color> pixels;
         for (int y = 0; y < screen.height(); ++y)

@@ -15,6 +15,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
@@ -163,7 +164,7 @@ TEST_F(PageTransition, SlidesFromOnePageToTheNextAndBack) {
     ExpectNear(Group("L901")->localPosition(), {-15, 0, 0}, "leaving half way", 0.6f);
     ExpectNear(Group("L902")->localPosition(), {15, 0, 0}, "arriving half way", 0.6f);
     EXPECT_NEAR(control->clipValue, 0.5f, 0.05f);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     // The pages slide right: the arriving one shows at the left edge, the leaving one at the right.
     ExpectColor(ScreenAt(0.03f, 0.5f), engine::DrawContext::PlaceholderColor("Park lawn"), "the arriving page");
     ExpectColor(ScreenAt(0.97f, 0.5f), engine::DrawContext::PlaceholderColor("Classroom wall"), "the leaving page");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
@@ -49,7 +50,7 @@ TEST(TestSplitFrame, EachPanelShowsItsOwnContent) {
     FrameOutlineGroupControl::Geometry g = frame->geometry();
     EXPECT_NEAR(g.leftOffset, 2.15976f, 1e-3f);
     EXPECT_NEAR(g.rightOffset, 2.58355f, 1e-3f);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
 
     const Color background(0.96f, 0.95f, 0.9f, 1);
     const Color wall = engine::DrawContext::PlaceholderColor("Bedroom wall");
@@ -63,7 +64,7 @@ TEST(TestSplitFrame, EachPanelShowsItsOwnContent) {
     EXPECT_LT(edge.r, 60) << "the frame's top edge is outlined";
 
     frame->FlipMaskMeshStencil(true);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     ExpectColor(At(-3, 0), sky, "flipped: the street on the left");
     ExpectColor(At(5, 1), wall, "flipped: the room on the right");
     ExpectColor(At(2.37f, 0), background, "flipped: the gutter");

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"

@@ -25,7 +25,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 
 namespace Codes::Levels::L005 {
 

@@ -3,12 +3,13 @@
 #include "Codes/Modules/MobileInteraction/Configs/ScreenVirtualJoystickConfig.h"
 #include "Codes/Modules/MobileInteraction/Joystick/ScreenVirtualJoystick.h"
 #include "Codes/Modules/MobileInteraction/JoystickEventExecutor.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::Modules::MobileInteraction {
 

@@ -33,7 +33,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::Modules::ScratchPaint {
 

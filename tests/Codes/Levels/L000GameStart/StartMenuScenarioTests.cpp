@@ -25,11 +25,12 @@
 #include "Codes/SDK/ToastView.h"
 #include "Codes/SDK/UmengSDKManager.h"
 #include "Codes/SDK/UserAgreementStatus.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -530,7 +531,7 @@ TEST_F(StartMenuTest, TheKeyboardReachesEveryDialogWithAVisibleFocus) {
         SCOPED_TRACE(size.width);
         engine::Screen::SetResolution(size.width, size.height, false);
         e.step(2);
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         const engine::Vector2 top = FrameTopMiddle();
         {
             auto sb = engine::Graphics::ScreenBuffer();
@@ -610,7 +611,7 @@ TEST_F(StartMenuTest, TheToastShowsOnScreenForItsTime) {
         ASSERT_NE(toast, nullptr);
         EXPECT_EQ(toast->text(), kToast);
         EXPECT_TRUE(toast->isShowing());
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         auto corners = static_cast<engine::RectTransform&>(toast->group()->transform()).GetWorldCorners();
         // Its left edge is dark (the bar, slightly see-through, over the light menu), its middle
         // row holds white text pixels.

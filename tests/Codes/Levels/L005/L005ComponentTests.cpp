@@ -10,7 +10,7 @@
 #include "Codes/Levels/L005/Gameplay/Markers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"

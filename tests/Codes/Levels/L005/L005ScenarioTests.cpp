@@ -16,9 +16,10 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/audio/ShortId.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -496,13 +497,13 @@ TEST_F(L005ScenarioTest, TheRainFallsInStreaks) {
     ASSERT_GT(rain->particleCount(), 20);
     auto* renderer = rain->gameObject().GetComponent<engine::ParticleSystemRenderer>();
     renderer->SetEnabled(false);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     auto screen = engine::Graphics::ScreenBuffer();
     std::vector<engine::Color> without(static_cast<size_t>(screen->width() * screen->height()));
     for (int y = 0; y < screen->height(); ++y)
         for (int x = 0; x < screen->width(); ++x) without[static_cast<size_t>(x + y * screen->width())] = screen->DevicePixel(x, y);
     renderer->SetEnabled(true);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
 
     engine::Camera* camera = engine::Camera::main();
     ASSERT_TRUE(camera);

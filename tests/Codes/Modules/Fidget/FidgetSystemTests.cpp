@@ -20,7 +20,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
 
 using Codes::Modules::Fidget::Core::FidgetSystem;

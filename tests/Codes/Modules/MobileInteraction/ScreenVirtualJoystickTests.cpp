@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 using Codes::Modules::MobileInteraction::JoystickEventExecutor;
 using Codes::Modules::MobileInteraction::MobileInteractionSystem;

@@ -13,7 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 using namespace scratch_test;
 using Codes::Modules::ScratchPaint::Core::ScratchCanvasPainter;

@@ -27,6 +27,7 @@
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
 #include "engine/core/Log.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -37,7 +38,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "tests/Codes/FlowMachine/LevelTableForTests.h"
 
 namespace ui_test {

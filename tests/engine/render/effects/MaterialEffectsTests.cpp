@@ -6,6 +6,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
@@ -395,7 +396,7 @@ TEST(MaterialEffects, AnInstanceChangeLeavesTheSharedMaterialAndItsOtherRenderer
     renderers[1]->material()->SetFloat("_Fill", 0.5f);
     EXPECT_FALSE(shared->HasProperty("_Fill"));
     EXPECT_FLOAT_EQ(renderers[1]->material()->GetFloat("_Fill"), 0.5f);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     auto screen = Graphics::ScreenBuffer();
     // The right sprite (centre at pixel 48, 16) shows its right half only; the left one all.
     EXPECT_GT(screen->DevicePixel(52, 16).r, 0.5f);
@@ -422,7 +423,7 @@ TEST(MaterialEffects, ALineRendererFillsAlongItsPoints) {
     line.SetSharedMaterial(std::make_shared<Material>());
     line.material()->SetFloat("_Fill", 0.25f);  // a quarter left, at the far end
     line.material()->SetVector("_Tiling", Vector4(3, 1, 0, 0));
-    Graphics::RenderFrame();
+    FrameRender::Render();
     auto screen = Graphics::ScreenBuffer();
     EXPECT_GT(screen->DevicePixel(58, 16).r, 0.5f);
     EXPECT_LT(screen->DevicePixel(40, 16).r, 0.5f);
@@ -501,14 +502,14 @@ TEST(MaterialEffects, AStandInIsDrawnThroughItsMaterialsEffects) {
     r.SetSprite(Sprite::CreatePlaceholder("Figure", {200, 200}));  // 2 x 2 units at 100 a unit
     r.SetSharedMaterial(std::make_shared<Material>());
     r.material()->SetFloat("_ClipY", 0.0f);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     auto screen = Graphics::ScreenBuffer();
     const Color below = screen->DevicePixel(32, 10), above = screen->DevicePixel(32, 22);
     EXPECT_GT(below.r + below.g + below.b, 0.5f);
     EXPECT_FLOAT_EQ(above.r + above.g + above.b, 0.0f);
     // Its colour is the stand-in's, tinted once by the material's colour.
     r.material()->SetColor("_Color", Color(0.5f, 0.5f, 0.5f, 1.0f));
-    Graphics::RenderFrame();
+    FrameRender::Render();
     const Color PlaceholderColor = DrawContext::PlaceholderColor("Figure");
     EXPECT_NEAR(screen->DevicePixel(32, 10).g, PlaceholderColor.g * 0.5f, 0.02f);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -43,14 +44,14 @@ TEST(PostProcessing, AVignetteDarkensTheCornersNotTheCentre) {
     auto profile = std::make_shared<Profile>();
     profile->Add<Vignette>().intensity = 0.8f;
     MakeVolume("Volume", profile);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_FLOAT_EQ(Pixel(32, 16).r, 1.0f);
     EXPECT_LT(Pixel(0, 0).r, 0.3f);
     EXPECT_LT(Pixel(63, 31).r, 0.3f);
     EXPECT_GT(Pixel(48, 16).r, Pixel(62, 16).r);  // darker toward the edge
     // Tweened back to 0 it leaves the frame alone.
     profile->Get<Vignette>()->intensity = 0.0f;
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_FLOAT_EQ(Pixel(0, 0).r, 1.0f);
 }
 
@@ -104,14 +105,14 @@ TEST(PostProcessing, BlursSpreadAnEdgeAndLeaveFlatAreasAlone) {
     auto& blur = profile->Add<BoxBlur>();
     blur.amount = 0.0f;
     MakeVolume("Volume", profile);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_FLOAT_EQ(Pixel(31, 16).r, 0.0f);
     EXPECT_FLOAT_EQ(Pixel(32, 16).r, 1.0f);
     blur.amount = 0.9f;  // radius 0.9 * 10 * 32 / 720 = 0.4 pixels: rounds to nothing
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_FLOAT_EQ(Pixel(31, 16).r, 0.0f);
     blur.amount = 4.5f;  // radius 2 pixels
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_NEAR(Pixel(31, 16).r, 0.4f, 0.01f);
     EXPECT_NEAR(Pixel(32, 16).r, 0.6f, 0.01f);
     EXPECT_FLOAT_EQ(Pixel(10, 16).r, 0.0f);
@@ -122,7 +123,7 @@ TEST(PostProcessing, BlursSpreadAnEdgeAndLeaveFlatAreasAlone) {
     auto& radial = profile->Add<RadialBlur>();
     radial.amount = 0.4f;
     radial.center = {1.0f, 0.5f};  // the right edge
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_GT(Pixel(24, 16).r, 0.2f);  // half its way to the centre is white
     EXPECT_FLOAT_EQ(Pixel(2, 16).r, 0.0f);
     EXPECT_FLOAT_EQ(Pixel(50, 16).r, 1.0f);
@@ -142,18 +143,18 @@ TEST(PostProcessing, AColourLookupGradesByItsIntensity) {
     grade.texture = lut;
     grade.intensity = 1.0f;
     MakeVolume("Volume", profile);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_NEAR(Pixel(10, 10).r, 0.0f, 0.01f);
     EXPECT_NEAR(Pixel(10, 10).b, 1.0f, 0.01f);
     grade.intensity = 0.3f;
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_NEAR(Pixel(10, 10).r, 0.7f, 0.01f);
     EXPECT_NEAR(Pixel(10, 10).b, 0.3f, 0.01f);
     // Without a table the intensity changes nothing, and says so once.
     LogCapture log;
     grade.texture = nullptr;
-    Graphics::RenderFrame();
-    Graphics::RenderFrame();
+    FrameRender::Render();
+    FrameRender::Render();
     EXPECT_NEAR(Pixel(10, 10).r, 1.0f, 0.01f);
     int warnings = 0;
     for (const auto& line : log.Lines())
@@ -189,7 +190,7 @@ TEST(PostProcessing, EffectsStayInsideTheirCamerasRectangle) {
     auto profile = std::make_shared<Profile>();
     profile->Add<Vignette>().intensity = 1.0f;
     MakeVolume("Volume", profile, 5);
-    Graphics::RenderFrame();
+    FrameRender::Render();
     EXPECT_LT(Pixel(0, 0).r, 0.2f);    // the left camera's corners
     EXPECT_LT(Pixel(31, 31).r, 0.2f);
     EXPECT_FLOAT_EQ(Pixel(16, 16).r, 1.0f);  // its centre

@@ -59,9 +59,11 @@ bool HandDrawPainter::DrawOnCanvas(const engine::Vector3& actorPosition, engine:
     const bool pencil = currentDrawMode_ == DrawMode::Pencil;
     bool done = false;
     switch (drawMethod) {
-        case DrawMethod::RaycastHitInfo:
-            done = pencil ? canvas->PaintByRaycastHit(*brush, hit) : canvas->EraseByRaycastHit(*brush, hit);
+        case DrawMethod::RaycastHitInfo: {
+            const engine::PaintHit onMesh{hit.point, hit.textureCoord, hit.triangleIndex};
+            done = pencil ? canvas->PaintByRaycastHit(*brush, onMesh) : canvas->EraseByRaycastHit(*brush, onMesh);
             break;
+        }
         case DrawMethod::WorldPoint:
             done = pencil ? canvas->PaintAtWorldPoint(*brush, hit.point) : canvas->EraseAtWorldPoint(*brush, hit.point);
             break;

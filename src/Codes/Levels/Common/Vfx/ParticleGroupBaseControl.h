@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::Common::Vfx {

@@ -5,7 +5,7 @@
 
 #include "Codes/Levels/L004/Desk/TetrisHandController.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/timer/Timer.h"
 #include "engine/tween/Tweens.h"

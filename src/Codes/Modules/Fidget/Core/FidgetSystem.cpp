@@ -18,7 +18,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::Modules::Fidget::Core {
 

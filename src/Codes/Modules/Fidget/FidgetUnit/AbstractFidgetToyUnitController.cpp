@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::Modules::Fidget::FidgetUnit {
 

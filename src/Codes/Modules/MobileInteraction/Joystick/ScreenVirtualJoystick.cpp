@@ -8,11 +8,12 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/RectTransformUtility.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Codes::Modules::MobileInteraction::Joystick {
 

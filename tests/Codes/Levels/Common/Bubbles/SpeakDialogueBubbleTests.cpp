@@ -104,3 +104,37 @@ TEST(SpeakDialogueBubble, StoppingRunsTheListenersAtOnce) {
     EXPECT_EQ(bubble.pivot->localScale(), Vector3::zero());
     EXPECT_GT(Visible(bubble), shown) << "the typing goes on";
 }
+
+namespace {
+// Acts on the bubble's stop; the action writes into it, so a call after its destruction is a use
+// after free that AddressSanitizer reports.
+struct StopListener : engine::Component {
+    int heard = 0;
+};
+}  // namespace
+
+// An action bound to a component destroyed alone (its object staying) is not called and is
+// dropped; one whose component is gone already when it is registered is not kept at all.
+TEST(SpeakDialogueBubble, StopActionsOfAComponentGoneAloneAreNotCalled) {
+    engine::HeadlessEngine e;
+    auto& bubble = MakeSpeaker(false);
+    auto& holder = GameObject::Create("Holder");
+    auto* listener = &holder.AddComponent<StopListener>();
+    int calls = 0;
+    bubble.RegisterNotTalkingAction(engine::LiveHandler<void()>::Bind(listener, [listener, &calls] {
+        ++listener->heard;
+        ++calls;
+    }));
+    bubble.StopTalk();
+    ASSERT_EQ(calls, 1);
+    const engine::LiveHandler<void()> late = engine::LiveHandler<void()>::Bind(listener, [&calls] { ++calls; });
+    engine::Ref<GameObject> object(&holder);
+    engine::Destroy(*listener);
+    e.step(1);
+    ASSERT_TRUE(object) << "the object stays";
+    bubble.RegisterNotTalkingAction(late);
+    EXPECT_EQ(bubble.onNotTalking.runtimeListenerCount(), 1) << "the late action is not kept";
+    bubble.StopTalk();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(bubble.onNotTalking.runtimeListenerCount(), 0) << "the stop dropped the action of the gone component";
+}

@@ -7,6 +7,7 @@
 #include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
 #include "Codes/Levels/Common/Rendering/ForceToSetSortingLayer.h"
 #include "Codes/Levels/Common/Rendering/ResizeRenderTexAndAssign.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -164,7 +165,7 @@ TEST(BrinvelOutLineRendererFeature, PassesTheCameraImageThroughTheMaterialForEve
     e.step(1);
 
     // Without data nothing is queued: the pictures stay as drawn.
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_EQ(Color32(engine::Graphics::ScreenBuffer()->DevicePixel(5, 5)), Color32(255, 0, 0, 255));
     EXPECT_EQ(Color32(sideTarget->DevicePixel(2, 2)), Color32(0, 255, 0, 255));
 
@@ -172,7 +173,7 @@ TEST(BrinvelOutLineRendererFeature, PassesTheCameraImageThroughTheMaterialForEve
     data->mat = InvertingMaterial();
     feature->PostData = data;
     feature->RenderEvent = engine::RenderPassEvent::AfterRenderingPostProcessing;
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     EXPECT_EQ(Color32(engine::Graphics::ScreenBuffer()->DevicePixel(5, 5)), Color32(0, 255, 255, 255));
     EXPECT_EQ(Color32(sideTarget->DevicePixel(2, 2)), Color32(255, 0, 255, 255));
     EXPECT_EQ(feature->_postPass->renderPassEvent(), engine::RenderPassEvent::AfterRenderingPostProcessing);

@@ -7,7 +7,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Codes/Levels/Common/Vfx/ParticleGroupBaseControl.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 

@@ -1,5 +1,7 @@
 #include "Codes/Levels/Common/Bubbles/Default/SpeakDialogueBubble.h"
 
+#include <utility>
+
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 
@@ -37,12 +39,9 @@ void SpeakDialogueBubble::StopTalk() {
 }
 
 void SpeakDialogueBubble::RegisterNotTalkingAction(engine::LiveHandler<void()> action) {
-    if (!action) return;
-    if (engine::Object* owner = action.target().get()) {
-        onNotTalking.AddListener(*owner, action.function());
-    } else if (!action.dead()) {
-        onNotTalking.AddListener(action.function());
-    }
+    // One whose target is gone already is never called: it is not kept either.
+    if (!action || action.dead()) return;
+    onNotTalking.AddListener(std::move(action));
 }
 
 }  // namespace Codes::Levels::Common::Bubbles::Default

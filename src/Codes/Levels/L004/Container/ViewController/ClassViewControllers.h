@@ -25,7 +25,7 @@
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Ref.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"

@@ -17,7 +17,7 @@
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 

@@ -34,7 +34,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/core/Format.h"

@@ -9,7 +9,7 @@
 // object, the collision reports of a system on it or of one whose particles hit it) and passes
 // them on. The GameObject pointer is valid during the call only. Every stream ends when the
 // object is destroyed; asked for on a component, also when that component is.
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rx/Observable.h"
 
 namespace engine {

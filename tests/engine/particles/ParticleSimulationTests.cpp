@@ -14,9 +14,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/particles/ParticleObservables.h"
+#include "engine/particles/ParticleObservables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/DebugSurface.h"
+#include "engine/frame/DebugSurface.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphDrawing.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -96,7 +97,7 @@ void DebugSurface::Draw(RenderTexture& screen) {
         LayoutText(shaped, settings, info);
         quads.clear();
         BuildGlyphQuads(info, 1.0f, item.color, quads);
-        context.DrawGlyphQuads(quads, Color::white(), Matrix4x4::identity());
+        DrawGlyphQuads(context, quads, Color::white(), Matrix4x4::identity());
     }
 }
 

@@ -1,9 +1,10 @@
-// One whole frame into the screen buffer.
+#include "engine/frame/FrameRender.h"
+
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/DebugOverlay.h"
-#include "engine/render/DebugSurface.h"
+#include "engine/frame/DebugOverlay.h"
+#include "engine/frame/DebugSurface.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderState.h"
@@ -12,10 +13,10 @@
 
 namespace engine {
 
-void Graphics::RenderFrame() {
+void FrameRender::Render() {
     auto& device = RenderDevice::Get();
     device.BeginFrameStats();
-    auto screen = ScreenBuffer();
+    auto screen = Graphics::ScreenBuffer();
     auto cameras = Camera::allCameras();
     // What no camera covers stays black (no need when a screen camera clears all of it).
     bool covered = false;

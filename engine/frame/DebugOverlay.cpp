@@ -1,4 +1,4 @@
-#include "engine/render/DebugOverlay.h"
+#include "engine/frame/DebugOverlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
-#include "engine/render/RenderOrder.h"
+#include "engine/frame/RenderOrder.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphDrawing.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -109,7 +110,7 @@ void DebugOverlay::Draw(RenderTexture& screen, const Vector2& point) {
     LayoutText(shaped, settings, info);
     std::vector<GlyphQuad> quads;
     BuildGlyphQuads(info, 1.0f, Color::white(), quads);
-    context.DrawGlyphQuads(quads, Color::white(), Matrix4x4::identity());
+    DrawGlyphQuads(context, quads, Color::white(), Matrix4x4::identity());
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/render/RenderOrder.h"
+#include "engine/frame/RenderOrder.h"
 
 #include <algorithm>
 #include <cstdint>

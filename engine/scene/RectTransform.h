@@ -8,7 +8,8 @@
 //   - anchoredPosition: where the pivot is, relative to the anchor reference point (the point
 //     between the anchors at the pivot's fractions).
 // Create UI objects with GameObject::CreateWith<RectTransform>(name, parent). A rect transform
-// whose parent has none takes the parent's rectangle as zero-sized at its origin.
+// whose parent has none takes the parent's rectangle as zero-sized at its origin. Screen points
+// and rect transforms through a camera: RectTransformUtility (render/RectTransformUtility.h).
 //
 // The local position stays the stored truth: anchoredPosition is derived from it. When a
 // rectangle changes (its anchors, pivot or size), the anchored positions of it and of every
@@ -18,7 +19,6 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -74,24 +74,6 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
-};
-
-// Conversions between screen points and rect transforms. A null camera means a screen-space
-// overlay canvas, where world units are screen pixels.
-class RectTransformUtility {
-public:
-    // The ray from the screen point into the scene: the camera's, or straight along +z.
-    static Ray ScreenPointToRay(const Camera* camera, const Vector2& screenPoint);
-    // Where the screen point's ray meets the plane of the rectangle; false when it misses.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
-                                                   const Camera* camera, Vector3& worldPoint);
-    // The same point in the rect transform's local space (its pivot at the origin).
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
-                                                   const Camera* camera, Vector2& localPoint);
-    // The point lies inside rect() (minimum edges in, maximum edges out).
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, const Vector2& screenPoint,
-                                             const Camera* camera = nullptr);
-    static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
 };
 
 }  // namespace engine

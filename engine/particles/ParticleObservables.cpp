@@ -1,4 +1,4 @@
-#include "engine/render/particles/ParticleObservables.h"
+#include "engine/particles/ParticleObservables.h"
 
 #include "engine/scene/GameObject.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"

@@ -1,0 +1,57 @@
+#include "engine/frame/CameraView.h"
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "engine/frame/RenderOrder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasRender.h"
+
+namespace engine::frame {
+
+void DrawCameraView(const Camera& camera, DrawContext& context) {
+    // Masked sprites draw in runs that share one mask set and interaction.
+    SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
+    std::vector<const SpriteMask*> runMasks;
+    // The lists are kept between frames; a camera drawn while another one draws (a renderer
+    // that renders a camera) takes the next one.
+    static std::deque<std::vector<RenderEntry>> lists;  // main thread only
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    std::vector<RenderEntry>& list = lists[depth];
+    struct Nest {
+        size_t& depth;
+        ~Nest() { --depth; }
+    } nest{++depth};
+    RenderOrder::VisibleEntries(camera, list);
+    for (const RenderEntry& entry : list) {
+        // Each renderer draws with the stencil state of its material.
+        context.SetStencil(entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{});
+        SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(entry.renderer);
+        if (sprite) interaction = sprite->maskInteraction();
+        if (interaction == SpriteMaskInteraction::None) {
+            if (context.masked()) context.EndMasked();
+        } else {
+            auto masks = SpriteMask::MasksFor(*sprite, camera);
+            if (!context.masked() || interaction != runInteraction || masks != runMasks) {
+                runInteraction = interaction;
+                runMasks = masks;
+                context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, std::move(masks));
+            }
+        }
+        if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);
+        else if (entry.renderer) entry.renderer->Draw(context);
+        else if (entry.canvas) ui_render::DrawCanvas(context, *entry.canvas);
+    }
+    context.SetStencil(StencilTest{});
+    if (context.masked()) context.EndMasked();
+}
+
+}  // namespace engine::frame

@@ -1,0 +1,170 @@
+#pragma once
+// What the draw context's files share (engine/render internal): the CPU stage's items, the
+// context's batch, and small conversions. DrawContext.cpp: the context, its device batch and the
+// plain items; DrawCpuStage.cpp: pixel programs, material effects and large pictures drawn on
+// the CPU; DrawStandIns.cpp: the stand-ins of missing pictures; DrawMasking.cpp: masked runs and
+// the stencil.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Stencil.h"
+#include "engine/render/effects/MaterialEffects.h"
+
+namespace engine {
+
+class RenderTexture;
+class Texture;
+class Texture2D;
+
+namespace draw_detail {
+
+struct ScreenVertex {
+    double x, y;  // pixels
+    double invW;  // 1 / clip w
+    Vector2 uv;
+    Color color;
+    Vector3 world;
+};
+
+// A plain picture over a rectangle of whole target pixels [x0, x1) x [y0, y1): its texture
+// coordinate at pixel centre (px, py) is (au px + bu py + cu, av px + bv py + cv).
+struct PictureRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double au = 0, bu = 0, cu = 0, av = 0, bv = 0, cv = 0;
+    Color color = Color::white();
+};
+
+// What one item draws on the CPU: the same for every triangle and every band of rows.
+struct CpuItem {
+    RenderTexture* tex = nullptr;
+    Color* pixels = nullptr;     // the CPU copy of a target kept as colours, else
+    uint32_t* words = nullptr;   // the CPU copy of a target kept as words
+    Rect viewport;
+    const Material* material = nullptr;  // for a shader's own program only (effects are resolved)
+    const PixelProgram* program = nullptr;
+    effects::ResolvedProgram resolved;  // looked up once for the item, not per pixel
+    bool tested = false;  // each pixel is tested against the stencil first
+    StencilTest test;
+    const std::vector<uint8_t>* stencil = nullptr;  // null reads zero
+    const Texture* texture = nullptr;               // the item's own picture
+    bool alongLine = false;
+    bool threaded = true;  // false: drawn on the drawing thread, alone
+    const Texture2D* picture = nullptr;  // a plain opaque picture (no program), copied over the target
+    PictureRect pictureRect;
+    size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
+    int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
+};
+
+}  // namespace draw_detail
+
+struct DrawContext::Batch {
+    // Effect items wait here until something else draws or reads (DrawContext::FlushCpu), so
+    // consecutive ones are drawn side by side in one pass over bands of rows.
+    std::vector<draw_detail::CpuItem> cpuItems;
+    std::vector<draw_detail::ScreenVertex> cpuVertices;  // three per triangle
+    int cpuRowBegin = 0, cpuRowEnd = 0;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<uint8_t> usable;
+    SDL_Texture* texture = nullptr;
+    BlendMode blend = BlendMode::Alpha;
+    // The stencil of the context (target width x height, bottom row first) and the triangles
+    // (in target pixels, three points each) whose writes wait for the end of their run.
+    std::vector<uint8_t> stencil;
+    std::vector<SDL_FPoint> stencilTriangles;
+    // Boxes (x0, y0, x1, y1, in pixels, x1 and y1 past the end) around the pixels written, and
+    // around those given each value; the latter are exact only while every write stored a
+    // known value (the reference, or zero).
+    std::array<int, 4> writtenBox{};
+    std::array<std::array<int, 4>, 256> valueBoxes{};
+    bool valueBoxesExact = true;
+};
+
+namespace draw_detail {
+
+// Batches are reused from one context to the next, so a steady frame allocates nothing here.
+std::vector<std::unique_ptr<DrawContext::Batch>>& FreeBatches();
+
+inline uint8_t ToByte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+inline SDL_Color ToSdl(const Color& c) { return SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// The shader's own pixel program, else the material effects' when the material sets any.
+inline const PixelProgram* ProgramOf(const Material* material) {
+    if (!material) return nullptr;
+    if (material->shader() && material->shader()->pixelProgram()) return &material->shader()->pixelProgram();
+    return effects::ProgramFor(*material);
+}
+
+inline SDL_Rect ViewportRect(const Rect& vp) {
+    int x0 = static_cast<int>(std::lround(vp.xMin())), y0 = static_cast<int>(std::lround(vp.yMin()));
+    int x1 = static_cast<int>(std::lround(vp.xMax())), y1 = static_cast<int>(std::lround(vp.yMax()));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Pictures smaller than this (in target pixels) are left to the device, which copies them as
+// fast; larger plain opaque pictures are copied by the CPU stage, on the workers.
+inline constexpr double kCpuPictureArea = 256.0 * 256.0;
+
+// Where a vertex lands on the target, on whole pixels (so pieces that share an edge meet
+// without a seam); false behind the camera or far outside.
+inline bool ToPixel(const Matrix4x4& toClip, const Rect& vp, const Vector3& position, SDL_FPoint& out) {
+    Vector4 clip = toClip * Vector4(position, 1.0f);
+    if (!(clip.w > 1e-6f)) return false;
+    float x = vp.x + (clip.x / clip.w + 1.0f) * 0.5f * vp.width;
+    float y = vp.y + (clip.y / clip.w + 1.0f) * 0.5f * vp.height;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) >= 1e7f || std::fabs(y) >= 1e7f) return false;
+    out = {std::floor(x + 0.5f), std::floor(y + 0.5f)};
+    return true;
+}
+
+inline constexpr std::array<int, 4> kNoBox{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                                    std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+
+inline void Grow(std::array<int, 4>& box, int x0, int y, int x1) {
+    box[0] = std::min(box[0], x0);
+    box[1] = std::min(box[1], y);
+    box[2] = std::max(box[2], x1);
+    box[3] = std::max(box[3], y + 1);
+}
+
+inline void Unite(std::array<int, 4>& box, const std::array<int, 4>& other) {
+    box[0] = std::min(box[0], other[0]);
+    box[1] = std::min(box[1], other[1]);
+    box[2] = std::max(box[2], other[2]);
+    box[3] = std::max(box[3], other[3]);
+}
+
+// Twice the signed area of (a, b, p): which side of the edge a -> b the point lies on.
+inline double Edge(const ScreenVertex& a, const ScreenVertex& b, double px, double py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// One of the two directions of every edge owns the pixels lying exactly on it.
+inline bool OwnsEdge(const ScreenVertex& a, const ScreenVertex& b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    return dy < 0.0 || (dy == 0.0 && dx < 0.0);
+}
+
+}  // namespace draw_detail
+}  // namespace engine

@@ -1,0 +1,316 @@
+// Masked runs (items shown only inside or outside sprite masks) and the context's stencil.
+#include "engine/render/DrawContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawContextInternal.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+using namespace draw_detail;
+
+// ---------------------------------------------------------------- masked runs
+
+void DrawContext::BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks) {
+    SettleStencil();
+    if (masked_) EndMasked();
+    Flush();
+    masked_ = true;
+    maskInside_ = visibleInside;
+    masks_ = std::move(masks);
+    boxMinX_ = boxMinY_ = std::numeric_limits<float>::max();
+    boxMaxX_ = boxMaxY_ = std::numeric_limits<float>::lowest();
+    // The run draws into a cleared layer first.
+    Clear(Color::clear());
+}
+
+void DrawContext::EndMasked() {
+    if (!masked_) return;
+    SettleStencil();
+    Flush();
+    auto& device = RenderDevice::Get();
+    SDL_Rect vp = ViewportRect(viewport_);
+    int x0 = std::max(vp.x, static_cast<int>(std::floor(boxMinX_)));
+    int y0 = std::max(vp.y, static_cast<int>(std::floor(boxMinY_)));
+    int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(boxMaxX_)));
+    int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(boxMaxY_)));
+    std::vector<const SpriteMask*> masks = std::move(masks_);
+    masks_.clear();
+    if (x1 <= x0 || y1 <= y0) {
+        masked_ = false;
+        return;
+    }
+    int w = x1 - x0, h = y1 - y0;
+    // The masks' shapes, drawn white into a second layer.
+    routeToMask_ = true;
+    Clear(Color::clear());
+    float cutoff = 1.0f;
+    for (const SpriteMask* mask : masks) {
+        mask->DrawShape(*this);
+        cutoff = std::min(cutoff, mask->alphaCutoff());
+    }
+    if (masks.empty()) cutoff = 0.0f;
+    Flush();
+    routeToMask_ = false;
+    masked_ = false;
+
+    std::vector<uint32_t> layer, shape;
+    Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h));
+    device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
+    bool ok = device.ReadPixels(box, shape);
+    device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    ok = ok && device.ReadPixels(box, layer);
+    if (!ok || layer.size() != static_cast<size_t>(w) * h || shape.size() != layer.size()) {
+        Log::Error(std::string("Masked drawing: the layers could not be read back: ") + SDL_GetError());
+        return;
+    }
+    // The layer holds premultiplied colour; the result goes back as straight colour whose alpha
+    // is the layer's coverage times the mask's.
+    for (size_t i = 0; i < layer.size(); ++i) {
+        auto* l = reinterpret_cast<uint8_t*>(&layer[i]);
+        const auto* m = reinterpret_cast<const uint8_t*>(&shape[i]);
+        bool in = static_cast<float>(m[3]) / 255.0f > cutoff;
+        bool show = maskInside_ ? in : !in;
+        uint8_t a = l[3];
+        if (!show || a == 0) {
+            layer[i] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
+    }
+    SDL_Texture* stream = device.Streaming(w, h);
+    if (!stream) return;
+    SDL_Rect src{0, 0, w, h};
+    SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
+    device.BindTarget(target_);
+    device.SetClip(vp.x, vp.y, vp.w, vp.h);
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stream, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stream, 255);
+    SDL_Rect dst{x0, y0, w, h};
+    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
+    ++device.stats().drawCalls;
+    target_->MarkDeviceWritten();
+}
+
+// ---------------------------------------------------------------- the stencil
+
+void DrawContext::SetStencil(const StencilTest& test) {
+    if (test == stencil_) return;
+    SettleStencil();
+    stencil_ = test;
+}
+
+void DrawContext::SettleStencil() {
+    Flush();
+    if (stencilRun_) EndStencilRun();
+    ApplyStencilWrites();
+}
+
+void DrawContext::QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                                     const Matrix4x4& objectToWorld) {
+    Matrix4x4 toClip = viewProjection_ * objectToWorld;
+    auto& out = batch_->stencilTriangles;
+    int count = static_cast<int>(vertices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        SDL_FPoint p[3];
+        bool ok = true;
+        for (int k = 0; k < 3 && ok; ++k) {
+            int i = indices[t + static_cast<size_t>(k)];
+            ok = i >= 0 && i < count && ToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p[k]);
+        }
+        if (!ok) continue;
+        out.insert(out.end(), p, p + 3);
+    }
+}
+
+void DrawContext::ApplyStencilWrites() {
+    auto& tris = batch_->stencilTriangles;
+    if (tris.empty()) return;
+    Batch& b = *batch_;
+    const int width = target_->width(), height = target_->height();
+    auto& buffer = b.stencil;
+    if (!stencilUsed_) {
+        buffer.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        b.writtenBox = kNoBox;
+        b.valueBoxes.fill(kNoBox);
+        b.valueBoxesExact = true;
+        stencilUsed_ = true;
+    }
+    long minX = std::max(0L, std::lround(viewport_.xMin())), minY = std::max(0L, std::lround(viewport_.yMin()));
+    long maxX = std::min(static_cast<long>(width), std::lround(viewport_.xMax()));
+    long maxY = std::min(static_cast<long>(height), std::lround(viewport_.yMax()));
+    if (clipped_) {
+        minX = std::max(minX, std::lround(clip_.xMin()));
+        minY = std::max(minY, std::lround(clip_.yMin()));
+        maxX = std::min(maxX, std::lround(clip_.xMax()));
+        maxY = std::min(maxY, std::lround(clip_.yMax()));
+    }
+    const StencilTest test = stencil_;
+    const bool known = test.pass == StencilOp::Replace || test.pass == StencilOp::Zero;
+    const uint8_t storedValue = test.pass == StencilOp::Zero ? 0 : test.reference;
+    const bool fill = test.compare == CompareFunction::Always && known && test.writeMask == 255;
+    if (!known) b.valueBoxesExact = false;
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+        ScreenVertex v0{tris[t].x, tris[t].y, 1.0, {}, {}, {}};
+        ScreenVertex v1{tris[t + 1].x, tris[t + 1].y, 1.0, {}, {}, {}};
+        ScreenVertex v2{tris[t + 2].x, tris[t + 2].y, 1.0, {}, {}, {}};
+        double area2 = Edge(v0, v1, v2.x, v2.y);
+        if (area2 == 0.0 || !std::isfinite(area2)) continue;
+        if (area2 < 0.0) std::swap(v1, v2);
+        const int x0 = static_cast<int>(std::max<double>(minX, std::floor(std::min({v0.x, v1.x, v2.x}))));
+        const int y0 = static_cast<int>(std::max<double>(minY, std::floor(std::min({v0.y, v1.y, v2.y}))));
+        const int x1 = static_cast<int>(std::min<double>(maxX, std::ceil(std::max({v0.x, v1.x, v2.x}))));
+        const int y1 = static_cast<int>(std::min<double>(maxY, std::ceil(std::max({v0.y, v1.y, v2.y}))));
+        const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
+        const bool owns[3] = {OwnsEdge(v1, v2), OwnsEdge(v2, v0), OwnsEdge(v0, v1)};
+        for (int y = y0; y < y1; ++y) {
+            const double py = y + 0.5;
+            auto inside = [&](int x) {
+                const double px = x + 0.5;
+                for (int k = 0; k < 3; ++k) {
+                    double w = Edge(*edges[k][0], *edges[k][1], px, py);
+                    if (w < 0.0 || (w == 0.0 && !owns[k])) return false;
+                }
+                return true;
+            };
+            // The row's span from the three edges (each linear in x), made exact at its ends:
+            // the pixels inside a triangle's row are one run.
+            double lo = x0, hi = x1;
+            bool empty = false;
+            for (int k = 0; k < 3 && !empty; ++k) {
+                const ScreenVertex& a = *edges[k][0];
+                const ScreenVertex& c = *edges[k][1];
+                const double slope = a.y - c.y;
+                const double base = (c.x - a.x) * (py - a.y) + (c.y - a.y) * a.x;
+                if (slope > 0.0) lo = std::max(lo, std::ceil(-base / slope - 0.5));
+                else if (slope < 0.0) hi = std::min(hi, std::floor(-base / slope - 0.5) + 1.0);
+                else if (base < 0.0) empty = true;
+            }
+            if (empty || !(lo < hi + 2.0)) continue;
+            int first = static_cast<int>(std::clamp(lo, static_cast<double>(x0), static_cast<double>(x1)));
+            int end = static_cast<int>(std::clamp(hi, static_cast<double>(x0), static_cast<double>(x1)));
+            if (end < first) end = first;
+            while (first > x0 && inside(first - 1)) --first;
+            while (first < end && !inside(first)) ++first;
+            while (end < x1 && inside(end)) ++end;
+            while (end > first && !inside(end - 1)) --end;
+            if (first >= end) continue;
+            uint8_t* row = buffer.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            if (fill) {
+                std::fill(row + first, row + end, storedValue);
+            } else {
+                for (int x = first; x < end; ++x)
+                    if (test.Passes(row[x])) row[x] = test.Apply(row[x]);
+            }
+            Grow(b.writtenBox, first, y, end);
+            if (known) Grow(b.valueBoxes[storedValue], first, y, end);
+        }
+    }
+    tris.clear();
+}
+
+void DrawContext::BeginStencilRun() {
+    Flush();
+    stencilRun_ = true;
+    runMinX_ = runMinY_ = std::numeric_limits<float>::max();
+    runMaxX_ = runMaxY_ = std::numeric_limits<float>::lowest();
+    // Where the test can pass: everywhere when 0 passes (pixels never written hold 0), else
+    // only inside the boxes of the written values that pass.
+    SDL_Rect vp = ViewportRect(viewport_);
+    std::array<int, 4> box{vp.x, vp.y, vp.x + vp.w, vp.y + vp.h};
+    if (!stencil_.Passes(0)) {
+        std::array<int, 4> passing = kNoBox;
+        if (stencilUsed_) {
+            passing = batch_->writtenBox;
+            if (batch_->valueBoxesExact) {
+                passing = kNoBox;
+                for (int v = 1; v < 256; ++v)
+                    if (stencil_.Passes(static_cast<uint8_t>(v))) Unite(passing, batch_->valueBoxes[static_cast<size_t>(v)]);
+            }
+        }
+        box = {std::max(box[0], passing[0]), std::max(box[1], passing[1]), std::min(box[2], passing[2]),
+               std::min(box[3], passing[3])};
+    }
+    if (box[2] <= box[0] || box[3] <= box[1]) box = {vp.x, vp.y, vp.x, vp.y};
+    runBox_ = box;
+    // The run draws into a cleared layer of its own.
+    if (runBox_[2] > runBox_[0]) Clear(Color::clear());
+}
+
+void DrawContext::EndStencilRun() {
+    if (!stencilRun_) return;
+    Flush();
+    stencilRun_ = false;
+    auto& device = RenderDevice::Get();
+    SDL_Rect vp = ViewportRect(viewport_);
+    int x0 = std::max(vp.x, static_cast<int>(std::floor(runMinX_)));
+    int y0 = std::max(vp.y, static_cast<int>(std::floor(runMinY_)));
+    int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(runMaxX_)));
+    int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(runMaxY_)));
+    x0 = std::max(x0, runBox_[0]);
+    y0 = std::max(y0, runBox_[1]);
+    x1 = std::min(x1, runBox_[2]);
+    y1 = std::min(y1, runBox_[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+    int w = x1 - x0, h = y1 - y0;
+    std::vector<uint32_t> layer;
+    Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h));
+    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    if (!device.ReadPixels(box, layer) || layer.size() != static_cast<size_t>(w) * h) {
+        Log::Error(std::string("Stencilled drawing: the layer could not be read back: ") + SDL_GetError());
+        return;
+    }
+    // The layer holds premultiplied colour; what passes the test goes back as straight colour.
+    const std::vector<uint8_t>* stencil = stencilUsed_ ? &batch_->stencil : nullptr;
+    const size_t stride = static_cast<size_t>(target_->width());
+    std::array<uint8_t, 256> passes{};
+    for (int v = 0; v < 256; ++v) passes[static_cast<size_t>(v)] = stencil_.Passes(static_cast<uint8_t>(v)) ? 1 : 0;
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* stored = stencil ? stencil->data() + static_cast<size_t>(y0 + row) * stride + x0 : nullptr;
+        uint32_t* out = layer.data() + static_cast<size_t>(row) * static_cast<size_t>(w);
+        for (int col = 0; col < w; ++col) {
+            auto* l = reinterpret_cast<uint8_t*>(&out[col]);
+            const uint8_t a = l[3];
+            if (a == 0 || !passes[stored ? stored[col] : 0]) {
+                out[col] = 0;
+                continue;
+            }
+            if (a == 255) continue;
+            for (int c = 0; c < 3; ++c) l[c] = static_cast<uint8_t>(std::min(255, (l[c] * 255 + a / 2) / a));
+        }
+    }
+    SDL_Texture* stream = device.Streaming(w, h);
+    if (!stream) return;
+    SDL_Rect src{0, 0, w, h};
+    SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
+    // Into the sprite-masked layer when a masked run is open, else into the target.
+    if (masked_) device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
+    else device.BindTarget(target_);
+    device.SetClip(vp.x, vp.y, vp.w, vp.h);
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stream, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stream, 255);
+    SDL_Rect dst{x0, y0, w, h};
+    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
+    ++device.stats().drawCalls;
+    if (masked_) {
+        boxMinX_ = std::min(boxMinX_, static_cast<float>(x0));
+        boxMinY_ = std::min(boxMinY_, static_cast<float>(y0));
+        boxMaxX_ = std::max(boxMaxX_, static_cast<float>(x1));
+        boxMaxY_ = std::max(boxMaxY_, static_cast<float>(y1));
+    } else {
+        target_->MarkDeviceWritten();
+    }
+}
+
+}  // namespace engine
