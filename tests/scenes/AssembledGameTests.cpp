@@ -538,7 +538,7 @@ TEST_F(AssembledGame, ARunOnADataDirectoryAnotherInstanceHoldsSaysOnScreenThatIt
 
     // Across the top of the screen: the bar's colour at its left end, white letters in its middle.
     auto barDrawn = [] {
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         const engine::Color left = Pixel(8, 720 - 8);
         int white = 0;
         for (int x = 200; x < 1080; x += 2)

@@ -51,12 +51,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-<<<<<<< HEAD
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-=======
 #include "engine/scene/RectTransform.h"
->>>>>>> main
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "tests/Codes/GameProcessForTests.h"
@@ -471,7 +467,7 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
         SCOPED_TRACE(button->name());
         ASSERT_NE(focus->focused(), nullptr) << "no focus is shown";
         EXPECT_EQ(&focus->focused()->gameObject(), button);
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         const auto bar = ScreenRect(button->transform());
         const auto frame = ScreenRect(*focus->frame());
         EXPECT_TRUE(frame.x < bar.x && frame.y < bar.y && frame.x + frame.width > bar.x + bar.width && frame.y + frame.height > bar.y + bar.height)

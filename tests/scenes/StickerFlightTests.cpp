@@ -141,7 +141,7 @@ TEST_P(PausePageLayout, StickerDescriptionsLieInsideTheScreen) {
     Codes::Modules::UISystem::UISystemContainer::Instance()->GetModule<Codes::Modules::UISystem::UISystemModule>()->SwitchPauseMenu();
     for (int i = 0; i < 120; ++i) e.step(1);  // the notebook rises and opens (unscaled time)
     ASSERT_TRUE(model.isPauseMenuOpen.Value());
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep(std::string("pause_page_") + GetParam().name + ".png");
     const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
     int checked = 0;

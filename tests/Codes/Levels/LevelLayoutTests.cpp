@@ -14,6 +14,7 @@
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -97,7 +98,7 @@ TEST_P(LevelLayout, L004sClockIsInsideTheFrame) {
     MainCamera();
     auto check = [&](const char* moment) {
         SCOPED_TRACE(moment);
-        engine::Graphics::RenderFrame();
+        engine::FrameRender::Render();
         Keep(std::string("l004-clock-") + moment);
         const auto* frame = flow->frameOutlineControl.get();
         ASSERT_NE(frame, nullptr);
@@ -154,7 +155,7 @@ TEST_P(LevelLayout, L006sPopupTextsStayInsideTheirPanels) {
     app->OpenGamePage(Codes::Levels::L006::Container::EGamePageType::PopRefill);
     StepSeconds(1.0);
     MainCamera();
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("l006-refill-popup");
     auto* page = engine::GameObject::Find("PopRefill");
     ASSERT_NE(page, nullptr);

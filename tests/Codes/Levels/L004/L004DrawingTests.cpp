@@ -17,6 +17,7 @@
 #include "Codes/Modules/ConnectivityCheck/DrawingConnectivityChecker.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -145,7 +146,7 @@ TEST_P(L004Drawing, TheStrokeShowsGreyThenGreenUnderThePencil) {
     MoveHand(Tip(), from);
     ASSERT_TRUE(StepUntil([&] { return hand->IsInDrawingView(); }, 1));
     StepSeconds(2.0);  // the close-up's blend
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("drawing-view");
     ExpectScreenPartsShown();
     const engine::Vector3 early = from + (to - from) * 0.15f, half = from + (to - from) * 0.5f;
@@ -155,7 +156,7 @@ TEST_P(L004Drawing, TheStrokeShowsGreyThenGreenUnderThePencil) {
     StepSeconds(0.4);
     ASSERT_TRUE(hand->IsDrawing());
     for (float t = 0.0f; t <= 0.3f; t += 0.02f) MoveHand(Tip(), from + (to - from) * t);
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("stroke-grey");
     EXPECT_GT(Distance(Pixel(early), page), 0.5f) << "the stroke shows on the page";
     EXPECT_TRUE(Grey(Pixel(early))) << "in the pencil's grey";
@@ -163,7 +164,7 @@ TEST_P(L004Drawing, TheStrokeShowsGreyThenGreenUnderThePencil) {
     for (float t = 0.3f; t <= 1.0f; t += 0.02f) MoveHand(Tip(), from + (to - from) * t);
     e.step(2);
     EXPECT_TRUE(Logged("Achievements: L004_A0 is unlocked!"));
-    engine::Graphics::RenderFrame();
+    engine::FrameRender::Render();
     Keep("stroke-green");
     EXPECT_TRUE(Green(Pixel(early))) << "green once the dots are joined";
     EXPECT_TRUE(Green(Pixel(half)));
