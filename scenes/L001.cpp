@@ -23,7 +23,7 @@
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/animator/Animator.h"
-#include "engine/audio/ShortId.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -31,6 +31,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L001/L001Scene.h"
+#include "Codes/Levels/Common/FrameOutline/FramePageMargin.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -93,11 +94,11 @@ MOMENTS_LEVEL_SCENE("L001") {
     auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
     // The level's sounds and music follow the project's two volume parameters.
     volumeObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId =
-        engine::audio::ShortId::Compute("Global_Sound_Volume");
+        Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Sound_Volume;
     auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
     auto& bgmObject = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform());
     volume.bgmVolumeUnit = &bgmObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
-    volume.bgmVolumeUnit->rptcSelector.RtpcId = engine::audio::ShortId::Compute("Global_Music_Volume");
+    volume.bgmVolumeUnit->rptcSelector.RtpcId = Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume;
     flow.globalVolumeControl = &volume;
 
     // ---- cameras
@@ -106,6 +107,8 @@ MOMENTS_LEVEL_SCENE("L001") {
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
+    // The bridge runs far past the frame: the page around the frame hides what lies outside it.
+    rig.frame->gameObject().AddComponent<FramePageMargin>().pageColor = rig.camera->backgroundColor();
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");

@@ -1,6 +1,6 @@
 // What the levels lay out fits where a player looks for it, at 1280 x 720 and at 1920 x 1080:
 // L004's wall clock inside the frame and the screen (as the lesson starts and in the top view),
-// and L006's popup texts inside their panels. Each is checked by the bounds of what is drawn and
+// L006's popup texts inside their panels, and L001's bridge cut at the frame. Each is checked by the bounds of what is drawn and
 // by the drawn frame's pixels; the pictures are kept under <build>/tests/artefacts/.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
@@ -169,6 +170,42 @@ TEST_P(LevelLayout, L006sPopupTextsStayInsideTheirPanels) {
     // Nothing of them past the panel's sides, along the text's lines.
     EXPECT_EQ(Count({panel.x1 + 1, text.y0, panel.x1 + 80, text.y1}, dark), 0) << "right of the panel";
     EXPECT_EQ(Count({panel.x0 - 80, text.y0, panel.x0 - 1, text.y1}, dark), 0) << "left of the panel";
+}
+
+// L001's bridge runs far past the frame: inside the frame its deck is drawn, in the page around
+// the frame only the page's colour shows, on both sides, and the frame lies inside the screen.
+TEST_P(LevelLayout, L001sBridgeStopsAtTheFrame) {
+    LoadLevel("L001");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(3.0);  // the camera has come to the play view
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_NE(flow, nullptr);
+    MainCamera();
+    engine::FrameRender::Render();
+    Keep("l001-bridge");
+    auto* frameObject = camera->transform().Find("FrameOutlineGroup");
+    ASSERT_NE(frameObject, nullptr);
+    const auto* frame = frameObject->gameObject().GetComponent<FrameOutlineGroupControl>();
+    ASSERT_NE(frame, nullptr);
+    const engine::Transform& f = frame->transform();
+    engine::Bounds frameBox;
+    frameBox.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                       f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+    const ScreenRect frameRect = OnScreen(frameBox);
+    ExpectInside(frameRect, Screen(), "the frame in the screen");
+    const engine::Color page = camera->backgroundColor();
+    // The deck's row (its planks lie around y -0.4).
+    const float deckY = camera->WorldToScreenPoint({0, -0.4f, 0}).y;
+    ASSERT_GT(deckY, frameRect.y0);
+    ASSERT_LT(deckY, frameRect.y1);
+    for (float x : {frameRect.x0 * 0.5f, (frameRect.x1 + Screen().x1) * 0.5f}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(Distance(Pixel(x, deckY), page), 0.03f) << "only the page shows outside the frame";
+    }
+    for (float x : {frameRect.x0 + 20.0f, frameRect.x1 - 20.0f}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(Distance(Pixel(x, deckY), page), 0.1f) << "the deck is drawn inside the frame";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelLayout,
