@@ -6,12 +6,18 @@
 // unit templates and the flying copy's template of the folder "Stickers/". The right-hand page
 // holds the right-side options (resume, restart, settings, exit and the hidden wish list, then
 // their selection circle); the screen filter that covers a scene switch lies over everything.
+// Each option is a bar with its localised label ("Label/PauseMenu_<name>") in dark ink and a
+// selectable that takes no part in the UI navigation (the options' own input moves the
+// selection), so the focus frame shows the option under the keys; the selection circle is a
+// marked dot before the selected option's label.
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/localization/Localize.h"
 #include "Codes/Modules/AchievementSystem/FlyingStickerController.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "engine/render/Material.h"
@@ -39,14 +45,25 @@ std::string Address(const char* name) { return std::string(Codes::Modules::UISys
 // kStickerSize canvas units, so the bend regions are in sticker widths.
 constexpr float kStickerSize = 110.0f;
 // A page sticker's line on the 1280 x 720 canvas: the description's box (centred on the unit)
-// and, to its right, the sticker's slot; the first unit's centre. The whole line lies on the
-// screen's left half: the box from 40 to 480 units from the left edge, the slot 590 from it, the first line below
-// the top sticker bar.
+// and, to its right, the sticker's slot, level with the description's first line (its words
+// start at the box's top, 80 above the unit, in lines 50 high); the first unit's centre. The whole line lies on the
+// screen's left half: the box from 40 to 480 units from the left edge, the slot 590 from it, the
+// first line below the top sticker bar; the slots are spread from the first unit's to the last
+// one's, so the fourth of a four-sticker page still lies above the bottom edge.
 constexpr float kDescriptionWidth = 440.0f;
 constexpr float kStickerOffsetX = 330.0f;
+constexpr float kStickerOffsetY = 55.0f;
 constexpr float kFirstLineX = -380.0f;
 constexpr float kFirstLineY = 100.0f;
 constexpr int kStickerCells = 8;
+// The right-side options: a bar each, its label's ink, and the selection dot's place before the
+// label (from the bar's centre).
+constexpr float kOptionWidth = 360.0f;
+constexpr float kOptionHeight = 90.0f;
+constexpr float kOptionDotSize = 26.0f;
+constexpr float kOptionDotX = -150.0f;
+const engine::Color kOptionInk(0.16f, 0.12f, 0.10f, 1);
+const engine::Color kOptionAccent(0.86f, 0.45f, 0.2f, 1);
 
 std::shared_ptr<engine::Mesh> StickerMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
@@ -104,11 +121,11 @@ void BuildMenuStickerUnit(engine::GameObject& root) {
     unit.descriptionTextMesh = &text.AddComponent<engine::UIText>();
     unit.localizedDescription = &text.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     auto& bg = engine::GameObject::CreateWith<engine::RectTransform>("StickerBg", &root.transform());
-    bg.transform().SetLocalPosition({kStickerOffsetX, -40, 0});
+    bg.transform().SetLocalPosition({kStickerOffsetX, kStickerOffsetY, 0});
     unit.stickerBg = &bg.AddComponent<engine::RawImage>();
     static_cast<engine::RectTransform&>(bg.transform()).SetSizeDelta({kStickerSize + 10, kStickerSize + 10});
     auto& mesh = engine::GameObject::Create("Sticker", &root.transform());
-    mesh.transform().SetLocalPosition({kStickerOffsetX, -40, -1});
+    mesh.transform().SetLocalPosition({kStickerOffsetX, kStickerOffsetY, -1});
     unit.sticker = &AddStickerMesh(mesh, false);
 }
 
@@ -140,12 +157,24 @@ Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::
     const char* names[5] = {"Resume", "Restart", "Config", "Exit", "AddToWishlist"};
     for (int i = 0; i < 5; ++i) {
         auto& button = engine::GameObject::CreateWith<engine::RectTransform>(names[i], &list.transform());
-        static_cast<engine::RectTransform&>(button.transform()).SetSizeDelta({360, 90});
+        static_cast<engine::RectTransform&>(button.transform()).SetSizeDelta({kOptionWidth, kOptionHeight});
         button.transform().SetLocalPosition({0, 240.0f - 120.0f * static_cast<float>(i), 0});
-        button.AddComponent<engine::BoxCollider2D>().SetSize({360, 90});
+        button.AddComponent<engine::BoxCollider2D>().SetSize({kOptionWidth, kOptionHeight});
         button.AddComponent<engine::Image>().SetSprite(
-            engine::Sprite::CreatePlaceholder((std::string("pausemenu_option_") + names[i]).c_str(), {360, 90}));
+            engine::Sprite::CreatePlaceholder((std::string("pausemenu_option_") + names[i]).c_str(), {kOptionWidth, kOptionHeight}));
         button.AddComponent<UI::MenuRightOptionClickableItem>();
+        // Focusable, never moved by the UI navigation: explicit, without neighbours.
+        auto& selectable = button.AddComponent<engine::Selectable>();
+        selectable.transition = engine::Selectable::Transition::None;
+        selectable.navigation.mode = engine::Navigation::Mode::Explicit;
+        auto& label = engine::GameObject::CreateWith<engine::RectTransform>("Label", &button.transform());
+        static_cast<engine::RectTransform&>(label.transform()).SetSizeDelta({kOptionWidth - 2 * (kOptionDotSize + 24), kOptionHeight});
+        auto& text = label.AddComponent<engine::UIText>();
+        text.SetRaycastTarget(false);
+        text.SetFontSize(38);
+        text.SetColor(kOptionInk);
+        text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+        label.AddComponent<engine::Localize>().SetTerm(std::string("Label/PauseMenu_") + names[i]);
         buttons[i] = &button;
     }
     options.buttonResume = buttons[0];
@@ -155,13 +184,18 @@ Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::
     options.buttonGroupAddToWishlist = buttons[4];
     // After the buttons, so that their positions among the siblings are their indices.
     auto& circle = engine::GameObject::CreateWith<engine::RectTransform>("SelectCircle", &list.transform());
-    static_cast<engine::RectTransform&>(circle.transform()).SetSizeDelta({110, 110});
+    auto& circleRect = static_cast<engine::RectTransform&>(circle.transform());
+    circleRect.SetSizeDelta({kOptionDotSize, kOptionDotSize});
+    // The options place the circle on the selected option's centre: its pivot puts the dot
+    // before the label, inside the bar's left end.
+    circleRect.SetPivot({0.5f - kOptionDotX / kOptionDotSize, 0.5f});
     auto& circleImage = circle.AddComponent<engine::Image>();
+    circleImage.SetColor(kOptionAccent);
     auto fill = std::make_shared<engine::Material>();
     fill->name = "SelectCircleFill";
     fill->SetFloat("_Fill", 1.0f);
     circleImage.SetMaterial(fill);
-    // The circle lies over the selected option: it shows the selection and lets clicks through.
+    // The dot lies over the selected option: it shows the selection and lets clicks through.
     circleImage.SetRaycastTarget(false);
     options.selectCircle = &circleImage;
     auto& filterObject = engine::GameObject::CreateWith<engine::RectTransform>("ScreenFilter", &root.transform());
@@ -196,9 +230,11 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menuStickers.stickerUnitPrefab = engine::Prefab::Find(Address(kMenuStickerUnit));
     menuStickers.firstLinePoint = engine::Vector3(kFirstLineX, kFirstLineY, menuStickers.firstLinePoint.z);
     auto& topStickers = engine::GameObject::CreateWith<engine::RectTransform>("TopStickers", &root.transform());
-    // The bar runs along the top of the 720-unit screen, its stickers' centres 70 below the edge.
+    // The bar runs along the top of the 720-unit screen, its stickers' centres 70 below the edge,
+    // above the page's first description line.
     topStickers.transform().SetLocalPosition({0, 290, 0});
     auto& top = root.AddComponent<AS::GeneralTopStickersController>();
+    top.lastStickerToCornerY = 0.0f;
     top.topStickerRoot = &topStickers.transform();
     top.topStickerPrefab = engine::Prefab::Find(Address(kTopStickerUnit));
 

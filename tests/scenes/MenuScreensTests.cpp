@@ -24,6 +24,8 @@
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
@@ -37,7 +39,9 @@
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +52,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "tests/Codes/GameProcessForTests.h"
@@ -153,8 +158,11 @@ protected:
     }
     void Seconds(float seconds) { e.step(static_cast<int>(seconds * 60.0f)); }
 
+    // A pixel of the drawn frame; a point past an edge reads the nearest pixel on the screen.
     static engine::Color Pixel(float x, float y) {
-        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(x), static_cast<int>(y));
+        const auto& screen = engine::Graphics::ScreenBuffer();
+        return screen->DevicePixel(std::clamp(static_cast<int>(x), 0, screen->width() - 1),
+                                   std::clamp(static_cast<int>(y), 0, screen->height() - 1));
     }
     static float Distance(const engine::Color& a, const engine::Color& b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
@@ -198,6 +206,45 @@ protected:
         }
         return engine::Rect(x0, y0, x1 - x0, y1 - y0);
     }
+    // Screen points of world points drawn by the canvas above `on` (overlay: world units are
+    // pixels; camera: through its camera); the rectangle around them.
+    static engine::Rect ScreenRectOfPoints(const engine::GameObject& on, std::vector<engine::Vector3> corners) {
+        const auto* canvas = on.GetComponentInParent<engine::Canvas>();
+        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
+            for (auto& c : corners) c = canvas->worldCamera()->WorldToScreenPoint(c);
+        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+        for (const auto& c : corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    // The screen rectangle of a renderer's bounds, and of a text's drawn glyphs.
+    static engine::Rect ScreenRectOf(const engine::Renderer& r) {
+        const engine::Bounds b = r.bounds();
+        return ScreenRectOfPoints(r.gameObject(), {b.min(), b.max(), {b.min().x, b.max().y, 0}, {b.max().x, b.min().y, 0}});
+    }
+    static engine::Rect ScreenRectOf(engine::UIText& text) {
+        text.ForceMeshUpdate();
+        const engine::Bounds b = text.textBounds();
+        const engine::Transform& t = text.transform();
+        return ScreenRectOfPoints(text.gameObject(), {t.TransformPoint(b.min()), t.TransformPoint(b.max()),
+                                                      t.TransformPoint({b.min().x, b.max().y, 0}), t.TransformPoint({b.max().x, b.min().y, 0})});
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    // Pixels inside `r` (on the screen) within `tolerance` of `color`.
+    static int PixelsNear(const engine::Rect& r, const engine::Color& color, float tolerance = 0.12f) {
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(w, static_cast<int>(r.x + r.width)); ++x)
+                count += Distance(Pixel(static_cast<float>(x), static_cast<float>(y)), color) < tolerance ? 1 : 0;
+        return count;
+    }
+
     // Every active graphic below `root` lies on the screen (a pixel of slack for rounding),
     // except those below an object of one of the `skipped` names.
     static void ExpectAllOnScreen(const engine::Transform& root, const std::vector<std::string>& skipped) {
@@ -322,8 +369,10 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     EXPECT_EQ(LinesHolding("sprite is null"), 0);
 }
 
-// In L001 the menu key opens the notebook: its right-side options are whole on the screen and
-// drawn over the level.
+// In L001 the menu key opens the notebook: its right-side options are whole on the screen, drawn
+// over the level, each with its label and nothing white over it; the page's descriptions are drawn
+// and no sticker covers them; each slot shows its sticker's outline; the focus frame is on the
+// selected option, follows the keys and leaves with the menu.
 TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     const ScreenSize size = GetParam();
     Start("L001", size);
@@ -353,7 +402,83 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
         const int gy = std::clamp(static_cast<int>((r.y + r.height / 2) / kStep), 0, rows - 1);
         EXPECT_GT(Distance(Pixel(static_cast<float>(gx * kStep), static_cast<float>(gy * kStep)), before[static_cast<size_t>(gy * columns + gx)]), 0.1f)
             << "the option is drawn over the level";
+        // Its label is drawn on it, in the label's ink; nothing white (a picture without its art)
+        // lies on it.
+        auto* label = button->GetComponentInChildren<engine::UIText>();
+        EXPECT_NE(label, nullptr) << "the option has no label";
+        if (label) {
+            EXPECT_FALSE(label->text().empty());
+            EXPECT_EQ(label->text().find("Label/"), std::string::npos) << "the term is translated: " << label->text();
+            const float scale = std::min(size.width / 1280.0f, size.height / 720.0f);
+            EXPECT_GT(PixelsNear(r, label->color()), static_cast<int>(150 * scale * scale)) << "the label's words are drawn on the bar";
+        }
+        EXPECT_EQ(PixelsNear(r, engine::Color::white(), 0.03f), 0) << "a white shape covers the option";
     }
+    if (auto* resume = options->buttonResume->GetComponentInChildren<engine::UIText>())
+        EXPECT_EQ(resume->text(), "Resume") << "the saved language is English";
+
+    // The page's descriptions: drawn, and no sticker (the top bar's, the slots' pictures and
+    // outlines) lies over their words.
+    std::vector<engine::Rect> stickers;
+    for (auto* top : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy())
+            stickers.push_back(ScreenRectOf(*top->stickerMesh));
+    int descriptions = 0;
+    for (auto* unit : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralMenuStickerUnit>()) {
+        if (!unit->gameObject().activeInHierarchy()) continue;
+        if (unit->sticker && unit->sticker->enabled()) stickers.push_back(ScreenRectOf(*unit->sticker));
+        if (unit->stickerBg) stickers.push_back(ScreenRect(unit->stickerBg->transform()));
+    }
+    EXPECT_GE(stickers.size(), 8u) << "L001's four stickers in the top bar and their four slots";
+    for (auto* unit : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralMenuStickerUnit>()) {
+        if (!unit->gameObject().activeInHierarchy() || !unit->descriptionTextMesh) continue;
+        SCOPED_TRACE(unit->bindAchievementKey);
+        engine::UIText& text = *unit->descriptionTextMesh;
+        const engine::Rect words = ScreenRectOf(text);
+        EXPECT_TRUE(words.x >= 0 && words.y >= 0 && words.x + words.width <= size.width && words.y + words.height <= size.height)
+            << "the description (" << words.x << ", " << words.y << ") " << words.width << " x " << words.height << " is on the screen";
+        for (const auto& s : stickers)
+            EXPECT_FALSE(Overlap(words, s)) << "a sticker at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height
+                                            << " covers the description at (" << words.x << ", " << words.y << ") " << words.width << " x "
+                                            << words.height;
+        EXPECT_GT(PixelsNear(words, text.color()), 30) << "the description's words are drawn";
+        ++descriptions;
+    }
+    EXPECT_EQ(descriptions, 4);
+
+    // The slots show the outline of the sticker each is for, in that sticker's colour.
+    for (auto* unit : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralMenuStickerUnit>()) {
+        if (!unit->gameObject().activeInHierarchy() || !unit->stickerBg || (unit->sticker && unit->sticker->enabled())) continue;
+        SCOPED_TRACE(unit->bindAchievementKey);
+        ASSERT_TRUE(unit->stickerBg->texture());
+        EXPECT_EQ(unit->stickerBg->texture()->name, "sticker_" + unit->bindAchievementKey);
+        const auto slot = ScreenRect(unit->stickerBg->transform());
+        EXPECT_TRUE(slot.x >= 0 && slot.y >= 0 && slot.x + slot.width <= size.width && slot.y + slot.height <= size.height)
+            << "the slot (" << slot.x << ", " << slot.y << ") " << slot.width << " x " << slot.height << " is whole on the screen";
+        const engine::Color colour = engine::DrawContext::PlaceholderColor("sticker_" + unit->bindAchievementKey);
+        EXPECT_GT(PixelsNear(slot, colour, 0.1f), static_cast<int>(slot.width * 0.5f)) << "the rim in the sticker's colour";
+        EXPECT_GT(Distance(Pixel(slot.x + slot.width / 2, slot.y + slot.height / 2), colour), 0.2f) << "clear inside";
+    }
+
+    // The focus frame is on the option under the keys, and moves with the selection.
+    auto* focus = engine::FindObjectOfType<UI::UIFocusFrame>();
+    ASSERT_NE(focus, nullptr);
+    auto expectFocusOn = [&](engine::GameObject* button) {
+        SCOPED_TRACE(button->name());
+        ASSERT_NE(focus->focused(), nullptr) << "no focus is shown";
+        EXPECT_EQ(&focus->focused()->gameObject(), button);
+        engine::FrameRender::Render();
+        const auto bar = ScreenRect(button->transform());
+        const auto frame = ScreenRect(*focus->frame());
+        EXPECT_TRUE(frame.x < bar.x && frame.y < bar.y && frame.x + frame.width > bar.x + bar.width && frame.y + frame.height > bar.y + bar.height)
+            << "the frame surrounds the option";
+        EXPECT_LT(Distance(Pixel(frame.x + frame.width / 2, frame.y + frame.height - 2), UI::UIFocusFrame::kColor), 0.1f) << "the frame is drawn";
+    };
+    expectFocusOn(options->buttonResume.get());
+    Press("s");
+    expectFocusOn(options->buttonRestart.get());
+    Press("escape", false, 90);
+    EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the closed menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,

@@ -21,6 +21,7 @@
 #include "engine/core/Format.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace Codes::Modules::UISystem {
@@ -103,11 +104,21 @@ void MenuRightOptionsController::EnableOptions() {
     SetCollidersEnabled(true);
     if (ShouldHideWishList())
         if (auto* wish = buttonGroupAddToWishlist.get()) wish->SetActive(false);
+    if (currentIndex >= 0 && currentIndex <= 4) FocusOption(GetOptionButton(currentIndex));
 }
 
 void MenuRightOptionsController::DisableOptions() {
     isOptionsEnabled = false;
     SetCollidersEnabled(false);
+    // The focus leaves the options with their input (only when it is one of them).
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    if (selected && selected->transform().IsChildOf(transform())) events->SetSelectedGameObject(nullptr);
+}
+
+void MenuRightOptionsController::FocusOption(engine::GameObject* button) {
+    if (!isOptionsEnabled || !button) return;
+    if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(button);
 }
 
 // ---- selection ---------------------------------------------------------------------------
@@ -155,7 +166,10 @@ void MenuRightOptionsController::OnOptionIndexChanged(int index) {
 void MenuRightOptionsController::HighlightOption(int index, engine::GameObject* button, bool remember) {
     if (!button) return;
     PlaySelectCircleFill(*button);
-    if (remember) currentIndex = index;
+    if (remember) {
+        currentIndex = index;
+        FocusOption(button);
+    }
 }
 
 void MenuRightOptionsController::PlaySelectCircleFill(engine::GameObject& button) {

@@ -17,7 +17,9 @@
 // settings panel opened and closed elsewhere (the start menu) does not bring them back to life.
 //
 // A highlight moves the circle onto the option's place and fills it (SelectionCircle.h); a choice
-// shrinks the circle to 0.75 and springs it back in 0.2 s, both on real time.
+// shrinks the circle to 0.75 and springs it back in 0.2 s, both on real time. While the options
+// are enabled the highlighted option is also the selected object of the current UI event system
+// (the focus frame shows it); disabling them gives that selection up when it is one of theirs.
 //
 // Restart and exit: one switch at a time, from the choice until the switch has ended (meanwhile
 // the options and the menu key do nothing). The screen filter fades to opaque (in-quad, real time
@@ -115,6 +117,7 @@ private:
     void PlaySelectCircleFill(engine::GameObject& button);
     void EnableOptions();
     void DisableOptions();
+    void FocusOption(engine::GameObject* button);
     void SetCollidersEnabled(bool enabled);
     void RestartLevel();
     void ExitToStartMenu();
