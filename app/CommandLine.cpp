@@ -1,9 +1,15 @@
 #include "CommandLine.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+
+#include "engine/platform/FileRead.h"
 
 namespace app {
 
@@ -145,6 +151,68 @@ std::string CheckPaths(const Options& options) {
         }
     }
     return {};
+}
+
+unsigned long long FrameMemoryBytes(const Options& options, bool headless) {
+    if (options.windowWidth <= 0 || options.windowHeight <= 0) return 0;
+    const unsigned long long pixels =
+        static_cast<unsigned long long>(options.windowWidth) * static_cast<unsigned long long>(options.windowHeight);
+    unsigned long long perPixel = 4;                // the drawn frame
+    if (!headless) perPixel += 4;                   // the window's copy
+    if (!options.screenshot.empty()) perPixel += 14;  // read back (7), its colours (4), the rows encoded (3)
+    return pixels * perPixel;
+}
+
+namespace {
+
+// A "Name:   123 kB" line of a /proc file, in bytes; -1 when absent.
+long long ProcKilobytes(const char* file, std::string_view name) {
+    std::string text, why;
+    if (!engine::FileRead::Whole(file, 1u << 20, text, why)) return -1;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + at, end - at);
+        if (line.size() > name.size() && line.compare(0, name.size(), name) == 0 && line[name.size()] == ':') {
+            long long kb = 0;
+            std::string_view rest = line.substr(name.size() + 1);
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            std::from_chars(rest.data(), rest.data() + rest.size(), kb);
+            return kb * 1024;
+        }
+        at = end + 1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+unsigned long long AvailableMemoryBytes() {
+    unsigned long long available = ~0ull;
+    const long long memory = ProcKilobytes("/proc/meminfo", "MemAvailable");
+    const long long swap = ProcKilobytes("/proc/meminfo", "SwapFree");
+    if (memory >= 0) available = static_cast<unsigned long long>(memory) + static_cast<unsigned long long>(swap > 0 ? swap : 0);
+    auto within = [&](int resource, const char* usedName) {
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+        const long long used = ProcKilobytes("/proc/self/status", usedName);
+        const unsigned long long cap = static_cast<unsigned long long>(limit.rlim_cur);
+        unsigned long long left = cap;
+        if (used >= 0) left = static_cast<unsigned long long>(used) < cap ? cap - static_cast<unsigned long long>(used) : 0;
+        available = std::min(available, left);
+    };
+    within(RLIMIT_AS, "VmSize");
+    within(RLIMIT_DATA, "VmData");
+    return available;
+}
+
+std::string CheckFrameMemory(const Options& options, bool headless, unsigned long long availableBytes) {
+    const unsigned long long need = FrameMemoryBytes(options, headless);
+    if (need == 0 || need <= availableBytes) return {};
+    auto mib = [](unsigned long long bytes) { return std::to_string((bytes + (1ull << 20) - 1) >> 20) + " MiB"; };
+    return "a frame of " + std::to_string(options.windowWidth) + "x" + std::to_string(options.windowHeight) +
+           " pixels" + (options.screenshot.empty() ? "" : " with its screenshot") + " needs " + mib(need) +
+           ", more than the " + mib(availableBytes) + " of memory this run can have; choose a smaller --window";
 }
 
 }  // namespace app

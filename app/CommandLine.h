@@ -37,4 +37,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string CheckPaths(const Options& options);
 const char* UsageText();
 
+// What a frame of the --window size takes, in bytes: the drawn frame (four bytes a pixel), the
+// window's copy of it when there is a window, and with --screenshot the picture's copies while it
+// is read back and encoded (fourteen bytes a pixel). Zero without --window (the default size).
+unsigned long long FrameMemoryBytes(const Options& options, bool headless);
+// The memory this run can still have, in bytes: the system's available memory and free swap,
+// within the process's address-space and data limits (what they leave above what it uses now).
+unsigned long long AvailableMemoryBytes();
+// The error text when the --window size needs more than `availableBytes` (naming the size and
+// both amounts), or empty. The run then stops at once with exit code 1, before it allocates.
+std::string CheckFrameMemory(const Options& options, bool headless, unsigned long long availableBytes);
+
 }  // namespace app

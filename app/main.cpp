@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
         std::cerr << "moments: " << error << "\n";
         return 2;
     }
+    // A --window size whose frame this machine cannot hold stops here, before anything is
+    // allocated (a failed allocation deep in a frame could not be reported as plainly).
+    const bool headless = o.headlessGiven ? o.headless : !engine::DisplayAvailable();
+    if (std::string error = app::CheckFrameMemory(o, headless, app::AvailableMemoryBytes()); !error.empty()) {
+        std::cerr << "moments: " << error << "\n";
+        return 1;
+    }
     try {
         return Play(o);
     } catch (const std::bad_alloc&) {

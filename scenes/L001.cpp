@@ -31,6 +31,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L001/L001Scene.h"
+#include "Codes/Levels/Common/FrameOutline/FramePageMargin.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -106,6 +107,8 @@ MOMENTS_LEVEL_SCENE("L001") {
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
+    // The bridge runs far past the frame: the page around the frame hides what lies outside it.
+    rig.frame->gameObject().AddComponent<FramePageMargin>().pageColor = rig.camera->backgroundColor();
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");

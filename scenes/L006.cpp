@@ -379,7 +379,14 @@ MOMENTS_LEVEL_SCENE("L006") {
         auto& page = AddPage(name, type, st, effect);
         auto& pt = page.transform();
         AddProp("l006_" + name + "_panel", &pt, {0, -0.5f, 0}, {7.0f, 3.6f}, kPopupOrder);
-        AddLabel(name + "Text", pt, {0, 0.4f, 0}, text, 6, kPopupOrder + 1);
+        // The message wraps inside the panel above the buttons (6.4 x 1.9), smaller when it
+        // needs more than two lines.
+        auto& message = AddLabel(name + "Text", pt, {0, 0.25f, 0}, text, 6, kPopupOrder + 1);
+        message.SetRectSize({6.4f, 1.9f});
+        message.SetEnableWordWrapping(true);
+        message.SetFontSizeMin(3.5f);
+        message.SetFontSizeMax(6.0f);
+        message.SetEnableAutoSizing(true);
         if (buttons) {
             AddButton("l006_" + name + "_confirm_button", pt, {-1.5f, -1.5f, 0}, {2.0f, 0.9f}, 0, kPopupOrder + 1, "OK");
             AddButton("l006_" + name + "_cancel_button", pt, {1.5f, -1.5f, 0}, {2.0f, 0.9f}, 1, kPopupOrder + 1, "NO");

@@ -1,7 +1,8 @@
 // "_Persistent": the objects that stay loaded for the whole run: the persistent UI (its canvas
 // with the pause menu's place, the UI system object with its manager and its UI input), the two
 // UI event system objects, held by GamePersistentManager, the focus frame of the keyboard and
-// gamepad selection, the toast (ShowToast's message on screen), the achievement system (manager,
+// gamepad selection, the toast (ShowToast's message on screen), the notice of a data directory
+// another instance holds (this run then saves nothing), the achievement system (manager,
 // sticker unlock queue, notification stack with its notification template), the
 // fidget-toy panel (its system under the UI system object, its panel on the canvas), and the
 // QueryService on the UI system object with its two panels on the canvas: the query panel (a
@@ -19,6 +20,7 @@
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
 #include "Codes/Modules/QuerySystem/QueryPanelController.h"
+#include "Codes/Modules/SharedDataDirNotice.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
@@ -167,6 +169,8 @@ ENGINE_SCENE("_Persistent") {
     engine::GameObject::CreateWith<engine::RectTransform>("UIFocusFrame", &root.transform())
         .AddComponent<Codes::Modules::UISystem::UIFocusFrame>();
     engine::GameObject::CreateWith<engine::RectTransform>("Toast", &root.transform()).AddComponent<Codes::SDK::ToastView>();
+    engine::GameObject::CreateWith<engine::RectTransform>("SharedDataDirNotice", &root.transform())
+        .AddComponent<Codes::Modules::SharedDataDirNotice>();
     auto& achievements = engine::GameObject::Create("AchievementSystem", &root.transform());
     auto& unlockStickers = achievements.AddComponent<Codes::Modules::AchievementSystem::UnlockStickerStack>();
     auto& notifications = achievements.AddComponent<Codes::Modules::AchievementSystem::NotificationStack>();

@@ -6,28 +6,77 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/platform/FileRead.h"
 
 namespace engine::audio {
 
 namespace {
 
+// A clip file is outside input: it is read whole through FileRead (a regular file under the cap;
+// a pipe, a device or a directory is refused at once) and libsndfile decodes the bytes in memory.
+// Half an hour of uncompressed stereo at 48 kHz is about 350 MB.
+constexpr std::size_t kMaxClipFileBytes = 512u << 20;
+
+// The bytes of a clip file and libsndfile's handle over them. It stays where it was made: the
+// handle points at it.
 struct SoundFile {
+    std::vector<std::uint8_t> bytes;
+    sf_count_t at = 0;
     SNDFILE* handle = nullptr;
     SF_INFO info{};
+    SoundFile() = default;
+    SoundFile(const SoundFile&) = delete;
+    SoundFile& operator=(const SoundFile&) = delete;
     ~SoundFile() {
         if (handle) sf_close(handle);
     }
+
+    static SoundFile& Of(void* self) { return *static_cast<SoundFile*>(self); }
+    sf_count_t size() const { return static_cast<sf_count_t>(bytes.size()); }
 };
 
+// libsndfile's virtual I/O over SoundFile::bytes: read-only, seeks kept within the bytes.
+SF_VIRTUAL_IO MemoryIo() {
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* self) { return SoundFile::Of(self).size(); };
+    io.seek = [](sf_count_t offset, int whence, void* self) {
+        SoundFile& f = SoundFile::Of(self);
+        sf_count_t from = whence == SEEK_CUR ? f.at : whence == SEEK_END ? f.size() : 0;
+        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return sf_count_t{-1};
+        if (offset < -from || offset > f.size() - from) return sf_count_t{-1};
+        f.at = from + offset;
+        return f.at;
+    };
+    io.read = [](void* into, sf_count_t count, void* self) {
+        SoundFile& f = SoundFile::Of(self);
+        const sf_count_t n = std::clamp<sf_count_t>(count, 0, f.size() - f.at);
+        if (n > 0) std::memcpy(into, f.bytes.data() + f.at, static_cast<std::size_t>(n));
+        f.at += n;
+        return n;
+    };
+    io.write = [](const void*, sf_count_t, void*) { return sf_count_t{0}; };
+    io.tell = [](void* self) { return SoundFile::Of(self).at; };
+    return io;
+}
+
 bool Open(const std::filesystem::path& file, SoundFile& sound, std::string& error) {
-    sound.handle = sf_open(file.c_str(), SFM_READ, &sound.info);
-    if (!sound.handle) {
+    std::string why;
+    if (!FileRead::Whole(file, kMaxClipFileBytes, sound.bytes, why)) {
         std::error_code ec;
         if (!std::filesystem::exists(file, ec)) {
             error = "sound clip " + file.string() + ": file not found";
         } else {
-            error = "sound clip " + file.string() + ": cannot decode: " + sf_strerror(nullptr);
+            error = "sound clip " + file.string() + ": cannot be read: " + why;
         }
+        return false;
+    }
+    static SF_VIRTUAL_IO io = MemoryIo();
+    sound.handle = sf_open_virtual(&io, SFM_READ, &sound.info, &sound);
+    if (!sound.handle) {
+        error = "sound clip " + file.string() + ": cannot decode: " + sf_strerror(nullptr);
         return false;
     }
     if (sound.info.samplerate <= 0 || sound.info.channels <= 0) {

@@ -33,7 +33,8 @@ struct ClipInfo {
 class ClipDecoder {
 public:
     // Decodes the file and converts it to stereo at `sampleRate`. Null, with `error` telling what
-    // is wrong and naming the file, when the file cannot be read or decoded.
+    // is wrong and naming the file, when the file cannot be read or decoded. The file is read
+    // whole through FileRead: a pipe, a device, a directory or a file over 512 MiB is refused.
     static std::shared_ptr<const Clip> Decode(const std::filesystem::path& file, int sampleRate, std::string& error);
     // The file's rate, channels and length without decoding it; false (with `error`) when it is
     // not a sound file libsndfile reads.

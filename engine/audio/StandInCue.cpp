@@ -83,16 +83,20 @@ std::vector<float> StandInCue::Samples(const std::string& name, Kind kind, doubl
 }
 
 std::vector<std::uint8_t> StandInCue::EncodeWav(const std::vector<float>& samples, int sampleRate) {
-    std::vector<std::uint8_t> b;
-    auto u32 = [&b](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&b](std::uint16_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    // The file's size is known: a 44-byte header and two bytes a sample, written in place.
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> b(44 + static_cast<size_t>(dataBytes));
+    size_t at = 0;
+    auto u32 = [&b, &at](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    auto u16 = [&b, &at](std::uint16_t v) {
+        b[at++] = static_cast<std::uint8_t>(v);
+        b[at++] = static_cast<std::uint8_t>(v >> 8);
+    };
+    auto tag = [&b, &at](const char* t) {
+        for (int i = 0; i < 4; ++i) b[at++] = static_cast<std::uint8_t>(t[i]);
+    };
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");

@@ -17,9 +17,21 @@ struct LifeToken {
     static void Retain(LifeToken* t) {
         if (t) ++t->refs;
     }
+    // Every holder of a token holds one count of it, so a release frees the token only when no
+    // other holder is left to read it. GCC 12, optimising a function that drops two holders of
+    // one token (a Ref and its copy in a lambda, say), cannot see the count and warns that the
+    // second release reads the token the first one freed (-Wuse-after-free); it cannot happen,
+    // the first release left the second holder's count. The warning is turned off here only.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     static void Release(LifeToken* t) {
         if (t && --t->refs == 0) delete t;
     }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 };
 
 LifeToken* TokenOf(Object* object);

@@ -110,6 +110,7 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
         Log::Warning("SettingsStore: another instance of the game is using the data directory " + dataDir.string() +
                      "; this run shows the saved progress but saves nothing");
         path_.clear();
+        dataDirHeldElsewhere_ = dataDir;
         return;
     }
 

@@ -105,6 +105,9 @@ public:
 
     // The store file; empty for a store in memory only.
     const std::filesystem::path& path() const { return path_; }
+    // The data directory another instance of the game holds, when that made this store read its
+    // values and save nothing for the whole run; empty otherwise.
+    const std::filesystem::path& dataDirHeldElsewhere() const { return dataDirHeldElsewhere_; }
     bool inMemoryOnly() const { return writer_ == nullptr; }
     // Changes made since the last Save().
     bool hasPendingChanges() const { return deleteAll_ || !dirty_.empty(); }
@@ -135,6 +138,7 @@ private:
     const Value* Find(std::string_view key) const;
 
     std::filesystem::path path_;
+    std::filesystem::path dataDirHeldElsewhere_;
     // The connection while the store opens; the writer owns it afterwards.
     sqlite3* db_ = nullptr;
     std::shared_ptr<storage_detail::Writer> writer_;

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 
@@ -55,7 +58,15 @@ public:
         face->index_ = index;
         face->syntheticBold_ = bold;
         face->syntheticItalic_ = italic;
-        if (FT_New_Face(ft_, path.c_str(), index, &face->ftFace_) != 0 || !face->ftFace_)
+        // FreeType and HarfBuzz both read the face from the file's bytes, which stay in memory
+        // as long as the faces, for the rest of the run. A file no face opens from is not kept.
+        auto known = files_.find(path);
+        FontFile fresh;
+        if (known == files_.end()) fresh = ReadFile(path);
+        const FontFile& file = known != files_.end() ? known->second : fresh;
+        if (FT_New_Memory_Face(ft_, file.bytes.data(), static_cast<FT_Long>(file.bytes.size()), index,
+                               &face->ftFace_) != 0 ||
+            !face->ftFace_)
             throw std::runtime_error("font file \"" + path + "\" (face " + std::to_string(index) +
                                      ") cannot be read");
         FT_Face ft = face->ftFace_;
@@ -76,8 +87,8 @@ public:
         if (face->lineHeight_ < face->ascender_ - face->descender_)
             face->lineHeight_ = face->ascender_ - face->descender_;
 
-        hb_blob_t* blob = Blob(path);
-        hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
+        hb_face_t* hbFace = hb_face_create(file.blob, static_cast<unsigned>(index));
+        if (known == files_.end()) files_.emplace(path, std::move(fresh));
         face->hbFont_ = hb_font_create(hbFace);
         hb_face_destroy(hbFace);
         hb_font_set_scale(face->hbFont_, upem, upem);
@@ -134,23 +145,47 @@ private:
             if (face->ftFace_) FT_Done_Face(face->ftFace_);
         }
         faces_.clear();
-        for (auto& [path, blob] : blobs_) hb_blob_destroy(blob);
+        files_.clear();
         FT_Done_FreeType(ft_);
         FcFini();
     }
 
-    hb_blob_t* Blob(const std::string& path) {
-        auto it = blobs_.find(path);
-        if (it != blobs_.end()) return it->second;
-        hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
-        if (!blob) throw std::runtime_error("font file \"" + path + "\" cannot be read");
-        blobs_.emplace(path, blob);
-        return blob;
+    // A font file is outside input: read whole through FileRead, so that a pipe, a device or a
+    // directory is refused at once and a huge file is not taken. The largest installed
+    // collections (Noto CJK) are about 20 MB.
+    static constexpr std::size_t kMaxFontFileBytes = 128u << 20;
+    struct FontFile {
+        std::vector<std::uint8_t> bytes;
+        hb_blob_t* blob = nullptr;  // over `bytes`, whose buffer a move leaves in place
+
+        FontFile() = default;
+        FontFile(FontFile&& other) noexcept : bytes(std::move(other.bytes)), blob(std::exchange(other.blob, nullptr)) {}
+        FontFile& operator=(FontFile&& other) noexcept {
+            std::swap(bytes, other.bytes);
+            std::swap(blob, other.blob);
+            return *this;
+        }
+        ~FontFile() {
+            if (blob) hb_blob_destroy(blob);
+        }
+    };
+
+    static FontFile ReadFile(const std::string& path) {
+        FontFile file;
+        std::string why;
+        if (!FileRead::Whole(path, kMaxFontFileBytes, file.bytes, why))
+            throw std::runtime_error("font file \"" + path + "\" cannot be read: " + why);
+        if (file.bytes.empty()) throw std::runtime_error("font file \"" + path + "\" cannot be read: it is empty");
+        file.blob = hb_blob_create_or_fail(reinterpret_cast<const char*>(file.bytes.data()),
+                                           static_cast<unsigned>(file.bytes.size()), HB_MEMORY_MODE_READONLY,
+                                           nullptr, nullptr);
+        if (!file.blob) throw std::runtime_error("font file \"" + path + "\" cannot be read");
+        return file;
     }
 
     FT_Library ft_ = nullptr;
     std::map<std::string, std::unique_ptr<FontFace>> faces_;
-    std::map<std::string, hb_blob_t*> blobs_;
+    std::map<std::string, FontFile> files_;
 };
 
 // ---------------------------------------------------------------- FontFace

@@ -129,7 +129,8 @@ public:
     // DejaVu Sans is not installed (scripts/install-deps installs it).
     static std::shared_ptr<FontAsset> Default();
     // A font from a file (a face of a collection by index); its bold and italic are synthetic.
-    // Throws std::runtime_error naming the file when FreeType cannot read it.
+    // Throws std::runtime_error naming the file when FreeType cannot read it, or when it is not
+    // a regular file or is over 128 MiB (it is read whole through FileRead).
     static std::shared_ptr<FontAsset> FromFile(std::string name, const std::string& path, int faceIndex = 0);
 
     const std::string& familyName() const { return family_; }

@@ -92,12 +92,13 @@ engine::Rigidbody2D& FloatingBody(engine::GameObject& go) {
     return body;
 }
 
-std::shared_ptr<engine::Texture2D> Page(const char* name, int w, int h) {
+// A ruled page of w x h pixels, a line every `ruleEvery` rows.
+std::shared_ptr<engine::Texture2D> Page(const char* name, int w, int h, int ruleEvery) {
     auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
     tex->name = name;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const bool ruled = (y % 16) == 0;
+            const bool ruled = (y % ruleEvery) == 0;
             tex->SetPixel(x, y, ruled ? engine::Color(0.72f, 0.8f, 0.93f, 1) : engine::Color(0.97f, 0.96f, 0.9f, 1));
         }
     tex->Apply(false);
@@ -118,12 +119,15 @@ std::shared_ptr<engine::Texture2D> SoftBrush() {
 }
 
 // A page the pencil draws on: the page is a scratch surface, a stroke scratches it away and shows
-// the drawing's background beneath (the pencil's grey, green once the anchors are joined).
+// the drawing's background beneath (the pencil's grey, green once the anchors are joined). The
+// page has 30 pixels to a unit of the hand's space and its mask half as many, so in the drawing
+// view's close-up a mask pixel is about two screen pixels at 1280 x 720; the brush (16 pixels,
+// scaled by 0.75) draws a line 12 page pixels wide, 0.15 world units.
 Codes::Modules::ScratchPaint::ScratchManager& Canvas(const std::string& name, engine::Transform& parent,
                                                      const engine::Vector3& centre, const engine::Vector2& units,
                                                      engine::Camera* camera) {
     using namespace Codes::Modules::ScratchPaint;
-    constexpr float ppu = 10.0f;
+    constexpr float ppu = 30.0f;
     const int w = static_cast<int>(units.x * ppu), h = static_cast<int>(units.y * ppu);
     auto& surface = Object(name + "Page", parent, centre);
     surface.AddComponent<engine::SpriteRenderer>().SetSortingOrder(-5);
@@ -139,10 +143,10 @@ Codes::Modules::ScratchPaint::ScratchManager& Canvas(const std::string& name, en
     manager.mainCamera = camera;
     manager.spriteCanvas = &surface;
     manager.renderType = ScratchManager::ScratchRenderType::SpriteRenderer;
-    manager.scratchSurfaceSprite = engine::Sprite::Create(Page((name + "_page").c_str(), w, h), {0, 0, static_cast<float>(w), static_cast<float>(h)},
+    manager.scratchSurfaceSprite = engine::Sprite::Create(Page((name + "_page").c_str(), w, h, static_cast<int>(ppu * 1.6f)), {0, 0, static_cast<float>(w), static_cast<float>(h)},
                                                          {0.5f, 0.5f}, ppu);
     manager.eraseTexture = SoftBrush();
-    manager.eraseTextureScale = {0.04f, 0.04f};
+    manager.eraseTextureScale = {0.75f, 0.75f};
     manager.maskShader = Core::ScratchShaders::Mask();
     manager.brushShader = Core::ScratchShaders::Brush();
     manager.maskProgressShader = Core::ScratchShaders::MaskProgress();
@@ -367,8 +371,10 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     hand.emptyHand = Placeholder("l004_hand_empty", {3, 4});
     hand.openHand = Placeholder("l004_hand_open", {3, 4});
     hand.raisedHand = Placeholder("l004_hand_raised", {3, 5});
-    hand.pencilHandIdle = Placeholder("l004_hand_pencil", {3, 6});
-    hand.pencilHandPoking = Placeholder("l004_hand_pencil_poking", {3, 6});
+    // The hand with the pencil reaches up to the pencil's tip: its picture's top edge is the tip.
+    const engine::Vector2 pencilPivot{0.5f, 1.0f - DeskLayout::kPencilTipOffset.y / 6.0f};
+    hand.pencilHandIdle = Placeholder("l004_hand_pencil", {3, 6}, pencilPivot);
+    hand.pencilHandPoking = Placeholder("l004_hand_pencil_poking", {3, 6}, pencilPivot);
     hand.eraserHandIdle = Placeholder("l004_hand_eraser", {3, 4});
     hand.eraserHandErasing = Placeholder("l004_hand_eraser_rubbing", {3, 4});
     hand.answerQuestionHand = Placeholder("l004_hand_answering", {3, 5});

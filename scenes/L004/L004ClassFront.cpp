@@ -172,10 +172,12 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     wordController.strongSpeed = 9.0f;
     wordController.strongEmissionRate = 8.0f;
 
-    // ---- the wall clock, in the top view's upper right corner, inside the frame
+    // ---- the wall clock, in the top view's upper right corner, inside the frame (34.5 x 19,
+    // 6% lower while the title is shrunk at the start) with half a unit to spare on the right
+    // and more above, beside the blackboard's right edge
     auto& clockObject = engine::GameObject::Create("WallClock", &root.transform());
-    clockObject.transform().SetLocalPosition({15, 6.5f, 0});
-    auto& face = AddProp("l004_clock_face", &clockObject.transform(), {0, 0, 0}, {4, 4}, -15);
+    clockObject.transform().SetLocalPosition({15, 5.0f, 0});
+    auto& face = AddProp("l004_clock_face", &clockObject.transform(), {0, 0, 0}, {3.5f, 3.5f}, -15);
     auto hand = [&](const std::string& name, float length, float width, int order) {
         auto& pivot = engine::GameObject::Create(name + "Pivot", &clockObject.transform());
         auto& picture = AddProp(name, &pivot.transform(), {0, length * 0.5f, 0}, {width, length}, order);
@@ -183,14 +185,14 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
         return &pivot.transform();
     };
     auto& clock = clockObject.AddComponent<Codes::Levels::Common::MiscItem::Clock>();
-    clock.hoursPivot = hand("l004_clock_hour_hand", 1.1f, 0.25f, -13);
-    clock.minutesPivot = hand("l004_clock_minute_hand", 1.7f, 0.15f, -12);
-    clock.secondsPivot = hand("l004_clock_second_hand", 1.8f, 0.05f, -11);
+    clock.hoursPivot = hand("l004_clock_hour_hand", 1.0f, 0.25f, -13);
+    clock.minutesPivot = hand("l004_clock_minute_hand", 1.45f, 0.15f, -12);
+    clock.secondsPivot = hand("l004_clock_second_hand", 1.55f, 0.05f, -11);
     clock.timeSpeed = kClockSpeed;
     clock.hours = kClockStartHour;
     clock.minutes = kClockStartMinute;
     auto& clockController = clockObject.AddComponent<ClockController>();
-    clockController.clockSpritePairs.push_back({&face, engine::Sprite::CreatePlaceholder("l004_clock_face_lesson", {400, 400})});
+    clockController.clockSpritePairs.push_back({&face, engine::Sprite::CreatePlaceholder("l004_clock_face_lesson", {350, 350})});
 
     // ---- the answer chooser beside Adam's raised hand
     auto& chooserObject = engine::GameObject::Create("AnswerQuestion", &root.transform());

@@ -38,6 +38,14 @@ std::string Address(const char* name) { return std::string(Codes::Modules::UISys
 // top bar and the flight to curve it smoothly (uv 0..1 over it); its objects are scaled to
 // kStickerSize canvas units, so the bend regions are in sticker widths.
 constexpr float kStickerSize = 110.0f;
+// A page sticker's line on the 1280 x 720 canvas: the description's box (centred on the unit)
+// and, to its right, the sticker's slot; the first unit's centre. The whole line lies on the
+// screen's left half: the box from 40 to 480 units from the left edge, the slot 590 from it, the first line below
+// the top sticker bar.
+constexpr float kDescriptionWidth = 440.0f;
+constexpr float kStickerOffsetX = 330.0f;
+constexpr float kFirstLineX = -380.0f;
+constexpr float kFirstLineY = 100.0f;
 constexpr int kStickerCells = 8;
 
 std::shared_ptr<engine::Mesh> StickerMesh() {
@@ -92,15 +100,15 @@ const char* const kFlyingSticker = "Stickers/FlyingSticker.prefab";
 void BuildMenuStickerUnit(engine::GameObject& root) {
     auto& unit = root.AddComponent<AS::GeneralMenuStickerUnit>();
     auto& text = engine::GameObject::CreateWith<engine::RectTransform>("Description", &root.transform());
-    static_cast<engine::RectTransform&>(text.transform()).SetSizeDelta({520, 160});
+    static_cast<engine::RectTransform&>(text.transform()).SetSizeDelta({kDescriptionWidth, 160});
     unit.descriptionTextMesh = &text.AddComponent<engine::UIText>();
     unit.localizedDescription = &text.AddComponent<Codes::Modules::Localization::LocTextMeshElement>();
     auto& bg = engine::GameObject::CreateWith<engine::RectTransform>("StickerBg", &root.transform());
-    bg.transform().SetLocalPosition({600, -40, 0});
+    bg.transform().SetLocalPosition({kStickerOffsetX, -40, 0});
     unit.stickerBg = &bg.AddComponent<engine::RawImage>();
     static_cast<engine::RectTransform&>(bg.transform()).SetSizeDelta({kStickerSize + 10, kStickerSize + 10});
     auto& mesh = engine::GameObject::Create("Sticker", &root.transform());
-    mesh.transform().SetLocalPosition({600, -40, -1});
+    mesh.transform().SetLocalPosition({kStickerOffsetX, -40, -1});
     unit.sticker = &AddStickerMesh(mesh, false);
 }
 
@@ -186,6 +194,7 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     auto& menuStickers = root.AddComponent<AS::GeneralMenuStickerController>();
     menuStickers.stickersRoot = &stickers.transform();
     menuStickers.stickerUnitPrefab = engine::Prefab::Find(Address(kMenuStickerUnit));
+    menuStickers.firstLinePoint = engine::Vector3(kFirstLineX, kFirstLineY, menuStickers.firstLinePoint.z);
     auto& topStickers = engine::GameObject::CreateWith<engine::RectTransform>("TopStickers", &root.transform());
     // The bar runs along the top of the 720-unit screen, its stickers' centres 70 below the edge.
     topStickers.transform().SetLocalPosition({0, 290, 0});

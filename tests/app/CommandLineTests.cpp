@@ -101,3 +101,43 @@ TEST(CommandLineTest, AssetsMustBeAFolder) {
     }
     std::filesystem::remove(file);
 }
+
+// A --window size is refused before anything is allocated when its frame (with the window's
+// copy, and the screenshot's copies when one is asked for) needs more than the run can have;
+// the message names the size and both amounts.
+TEST(CommandLineTest, AWindowSizeWhoseFrameDoesNotFitIsRefusedNamingIt) {
+    constexpr unsigned long long kMiB = 1ull << 20;
+    struct Case {
+        int width, height;
+        bool screenshot, headless;
+        unsigned long long available;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        // 16384 x 16384 x (4 + 14) bytes = 4608 MiB
+        {16384, 16384, true, true, 4096 * kMiB,
+         "a frame of 16384x16384 pixels with its screenshot needs 4608 MiB, more than the 4096 MiB of memory this run "
+         "can have; choose a smaller --window"},
+        {16384, 16384, true, true, 4608 * kMiB, ""},
+        {16384, 16384, false, true, 1024 * kMiB, ""},  // 1024 MiB: the frame alone fits exactly
+        {16384, 16384, false, false, 1024 * kMiB, "a frame of 16384x16384 pixels needs 2048 MiB, more than the 1024 MiB"},
+        {1280, 720, false, false, 1 * kMiB, "a frame of 1280x720 pixels needs 8 MiB, more than the 1 MiB"},
+        {0, 0, true, false, 0, ""},  // the default size: not checked here
+    };
+    for (const Case& c : cases) {
+        app::Options options;
+        options.windowWidth = c.width;
+        options.windowHeight = c.height;
+        if (c.screenshot) options.screenshot = "shot.png";
+        const std::string error = app::CheckFrameMemory(options, c.headless, c.available);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.screenshot ? " screenshot" : "") +
+                     (c.headless ? " headless" : " window"));
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
+    // This machine's figure is one it can have: more than a small frame, not nothing.
+    EXPECT_GT(app::AvailableMemoryBytes(), 64 * kMiB);
+}

@@ -5,9 +5,11 @@
 // them, by the pixels of the drawn frame and the sound engine's calls. The pictures are kept as
 // artefacts under <build>/tests/artefacts/.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/ProjectGlobalConfig.h"
+#include "Codes/Modules/SharedDataDirNotice.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/StartupSequence.h"
@@ -36,6 +39,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/audio/SoundEngineSettings.h"
 #include "engine/app/InputScript.h"
+#include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -47,11 +51,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIText.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/L000/L000Scene.h"
+#include "scenes/Templates/LevelScene.h"
 #include "tests/Codes/GameProcessForTests.h"
 
 namespace {
@@ -205,8 +213,12 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     ASSERT_TRUE(frame->frameOutlineL && frame->frameOutlineR);
     EXPECT_FALSE(frame->frameOutlineL->_lineRenderers.empty());
 
-    // The page transition's data and the pause menu's configuration with the level's stickers.
-    EXPECT_TRUE(flow->mangaTransitionData) << "the transition asset";
+    // The page transition's data, the game's own asset, and the pause menu's configuration with
+    // the level's stickers.
+    const auto realTransition = Scenes::Templates::DefaultMangaTransition();
+    ASSERT_TRUE(realTransition) << "the game's page transition loads";
+    EXPECT_EQ(flow->mangaTransitionData.get(), realTransition.get())
+        << "the transition asset is " << Scenes::Templates::kDefaultMangaTransition;
     ASSERT_TRUE(flow->pauseMenuConfig);
     EXPECT_FALSE(flow->pauseMenuConfig->menuPrefabAddress.empty());
     EXPECT_FALSE(flow->pauseMenuConfig->achievementInfoItems.empty()) << "the level's stickers";
@@ -228,6 +240,31 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     auto* top = engine::FindObjectOfType<AS::AbstractTopStickerController>();
     ASSERT_NE(top, nullptr) << "the pause menu's top sticker bar";
     EXPECT_EQ(top->gameObject().GetComponentsInChildren<AS::AbstractTopStickerUnit>(true).size(), stickers);
+    // Every sticker picture is a mesh renderer with its mesh: the page's, the top bar's and the
+    // flying copy the top bar sends to the page.
+    auto hasMesh = [](const engine::Component* renderer) {
+        const auto* filter = renderer ? renderer->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
+        return filter && filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0;
+    };
+    auto* page = engine::FindObjectOfType<AS::AbstractMenuStickerController>();
+    ASSERT_NE(page, nullptr);
+    const auto pageUnits = page->gameObject().GetComponentsInChildren<AS::GeneralMenuStickerUnit>(true);
+    EXPECT_EQ(pageUnits.size(), stickers);
+    for (auto* unit : pageUnits) {
+        SCOPED_TRACE(unit->gameObject().name() + " on the page");
+        EXPECT_TRUE(hasMesh(unit->sticker.get())) << "the page's sticker has its mesh";
+    }
+    const auto topUnits = top->gameObject().GetComponentsInChildren<AS::GeneralTopStickerUnit>(true);
+    EXPECT_EQ(topUnits.size(), stickers);
+    for (auto* unit : topUnits) {
+        SCOPED_TRACE(unit->gameObject().name() + " on the top bar");
+        EXPECT_TRUE(hasMesh(unit->stickerMesh.get())) << "the top bar's sticker has its mesh";
+        ASSERT_TRUE(unit->flyingSticker) << "the flying copy's template";
+        engine::GameObject& flying = engine::Instantiate(*unit->flyingSticker, nullptr);
+        const auto* renderer = flying.GetComponentInChildren<engine::MeshRenderer>(true);
+        EXPECT_TRUE(hasMesh(renderer)) << "the flying copy's sticker has its mesh";
+        engine::Destroy(flying);
+    }
 
     // Hint bubbles: every icon an item asks for is a row of the bubble table with its template,
     // and every walking hero that touches things has its hint cloud.
@@ -480,6 +517,64 @@ TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
     engine::FrameRender::Render();
     Keep("hint-cloud.png");
     EXPECT_GT(Distance(PixelAt(*camera, bubble->inBubbleIconContainer->position()), empty), 0.1f) << "the icon is drawn";
+}
+
+// ---------------------------------------------------------------- a second instance
+
+// A run whose data directory another instance holds saves nothing: it says so on screen from
+// the start-up on, through the level, a bar of dark red at the top with the log's words in
+// white; a run whose store saves shows no such bar.
+TEST_F(AssembledGame, ARunOnADataDirectoryAnotherInstanceHoldsSaysOnScreenThatItSavesNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("moments-second-instance-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto first = std::make_unique<engine::SettingsStore>(dir);  // the other instance, holding the lock
+    {
+        engine::LogCapture log;
+        engine::SettingsStore::OpenCurrent(dir);
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "another instance of the game is using the data directory"));
+    }
+    ASSERT_EQ(engine::SettingsStore::Current().dataDirHeldElsewhere(), dir);
+    const std::string line = Codes::Modules::SharedDataDirNotice::Text(dir.string());
+
+    // Across the top of the screen: the bar's colour at its left end, white letters in its middle.
+    auto barDrawn = [] {
+        engine::FrameRender::Render();
+        const engine::Color left = Pixel(8, 720 - 8);
+        int white = 0;
+        for (int x = 200; x < 1080; x += 2)
+            for (int y = 720 - 60; y < 720 - 4; y += 2) {
+                const engine::Color c = Pixel(x, y);
+                white += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+            }
+        return left.r > 0.35f && left.g < 0.15f && left.b < 0.15f && white > 40;
+    };
+
+    Codes::StartupSequence::firstGameLevel = "L001";
+    engine::SceneManager::LoadSceneNow("_Launch");
+    Codes::Modules::SharedDataDirNotice* notice = nullptr;
+    ASSERT_TRUE(e.stepUntil([&] { return (notice = engine::FindObjectOfType<Codes::Modules::SharedDataDirNotice>()) != nullptr; }, 60));
+    e.step(1);
+    EXPECT_TRUE(notice->isShowing()) << "at start-up";
+    ASSERT_NE(notice->label(), nullptr);
+    EXPECT_EQ(notice->label()->text(), line);
+    EXPECT_TRUE(barDrawn()) << "at start-up";
+    Keep("second-instance-start-up.png");
+
+    ASSERT_TRUE(e.stepUntil([&] { return engine::SceneManager::GetSceneByName("L001").IsValid(); }, 60 * 20));
+    e.step(120);
+    EXPECT_TRUE(notice->isShowing()) << "in the level";
+    EXPECT_TRUE(barDrawn()) << "in the level, over its picture";
+    Keep("second-instance-level.png");
+
+    // The other instance gone and a store that saves: no bar.
+    first.reset();
+    engine::SettingsStore::OpenCurrent(dir);
+    ASSERT_TRUE(engine::SettingsStore::Current().dataDirHeldElsewhere().empty());
+    e.step(1);
+    EXPECT_FALSE(notice->isShowing());
+    EXPECT_FALSE(barDrawn());
+    engine::SettingsStore::CloseCurrent();
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -15,12 +15,14 @@
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIText.h"
 
 namespace {
 
@@ -114,5 +116,73 @@ TEST_F(StickerFlightTest, AnUnlockedStickerFliesOverTheLevelIntoItsSlot) {
     EXPECT_TRUE(slot->sticker->enabled() && slot->sticker->gameObject().activeInHierarchy());
     EXPECT_TRUE(Near(ScreenAt(OnScreen(*slot->sticker)), sticker)) << "the slot does not show the sticker";
 }
+
+// The open notebook's page at two screen sizes: every sticker's description starts and ends
+// inside the screen (on the left page), its words are drawn there, and its slot is on the screen.
+struct PauseScreen {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const PauseScreen& s, std::ostream* os) { *os << s.name; }
+
+class PausePageLayout : public StickerFlightTest, public ::testing::WithParamInterface<PauseScreen> {};
+
+TEST_P(PausePageLayout, StickerDescriptionsLieInsideTheScreen) {
+    if (Codes::Modules::UISystem::UISystemContainer::HasInstance()) Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
+    engine::Screen::SetResolution(GetParam().width, GetParam().height, false);
+    engine::SceneManager::LoadSceneNow("_Persistent");
+    e.step(2);
+    LoadLevel("L002");
+    auto* ui = UISystemManager::Instance();
+    ASSERT_TRUE(ui);
+    ASSERT_TRUE(StepUntil([&] { return ui->GetPauseMenuStickerUnit("L002_A0") != nullptr; }, 5.0)) << "no notebook was loaded";
+    StepSeconds(6.0);  // the debut, half open and down again
+    auto& model = *Codes::Modules::UISystem::UISystemContainer::Instance()->GetModel<Codes::Modules::UISystem::UISystemModel>();
+    Codes::Modules::UISystem::UISystemContainer::Instance()->GetModule<Codes::Modules::UISystem::UISystemModule>()->SwitchPauseMenu();
+    for (int i = 0; i < 120; ++i) e.step(1);  // the notebook rises and opens (unscaled time)
+    ASSERT_TRUE(model.isPauseMenuOpen.Value());
+    engine::FrameRender::Render();
+    Keep(std::string("pause_page_") + GetParam().name + ".png");
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    int checked = 0;
+    for (const char* key : {"L002_A0", "L002_A1", "L002_A2"}) {
+        SCOPED_TRACE(key);
+        auto* unit = dynamic_cast<AS::GeneralMenuStickerUnit*>(ui->GetPauseMenuStickerUnit(key));
+        ASSERT_TRUE(unit && unit->descriptionTextMesh && unit->sticker);
+        engine::UIText& text = *unit->descriptionTextMesh;
+        text.ForceMeshUpdate();
+        ASSERT_FALSE(text.text().empty());
+        const engine::Bounds b = text.textBounds();
+        // The box on the screen: through the root canvas's rectangle, which covers the screen.
+        const engine::Canvas* canvas = text.gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+        const auto* rootRect = dynamic_cast<const engine::RectTransform*>(&canvas->transform());
+        ASSERT_NE(rootRect, nullptr);
+        auto toScreen = [&](const engine::Vector3& local) {
+            const engine::Vector3 p = canvas->transform().InverseTransformPoint(text.transform().TransformPoint(local));
+            const engine::Rect r = rootRect->rect();
+            return engine::Vector3((p.x - r.x) / r.width * w, (p.y - r.y) / r.height * h, 0);
+        };
+        const engine::Vector3 lo = toScreen(b.min()), hi = toScreen(b.max());
+        EXPECT_GE(std::min(lo.x, hi.x), 0.0f) << "the description starts inside the screen";
+        EXPECT_LE(std::max(lo.x, hi.x), w) << "and ends inside it";
+        EXPECT_GE(std::min(lo.y, hi.y), 0.0f);
+        EXPECT_LE(std::max(lo.y, hi.y), h);
+        // Its words are drawn: pixels of the text's colour within its box.
+        const engine::Color ink = text.color();
+        int inked = 0;
+        for (int y = static_cast<int>(std::max(0.0f, std::min(lo.y, hi.y))); y < static_cast<int>(std::min(h, std::max(lo.y, hi.y))); ++y)
+            for (int x = static_cast<int>(std::max(0.0f, std::min(lo.x, hi.x))); x < static_cast<int>(std::min(w, std::max(lo.x, hi.x))); ++x)
+                inked += Near(ScreenAt({static_cast<float>(x), static_cast<float>(y)}), ink, 0.1f) ? 1 : 0;
+        EXPECT_GT(inked, 30) << "the description's words are drawn in " << ink.r << " " << ink.g << " " << ink.b;
+        const engine::Vector2 slot = OnScreen(*unit->sticker);
+        EXPECT_TRUE(slot.x > 0 && slot.x < w && slot.y > 0 && slot.y < h) << "the slot at (" << slot.x << ", " << slot.y << ")";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PausePageLayout,
+                         ::testing::Values(PauseScreen{"1280x720", 1280, 720}, PauseScreen{"1920x1080", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

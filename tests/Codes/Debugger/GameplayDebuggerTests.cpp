@@ -48,7 +48,11 @@ protected:
         debugger = &go.AddComponent<GameplayDebugger>();
         e.step();
     }
-    void TearDown() override { Reset(); }
+    // The engine goes first, so that what its scenes do as they end is undone by the reset too.
+    void TearDown() override {
+        e.engine().Shutdown();
+        Reset();
+    }
     // The tests load the game's tables and levels: every process-wide service goes back to its
     // first state before and after each, as for the whole-game tests.
     static void Reset() {

@@ -56,6 +56,20 @@ TEST(StandInCue, EventsOfTheGameSoundDifferent) {
     EXPECT_EQ(seen.size(), 6u);
 }
 
+// The whole file of two samples, byte for byte: the RIFF and data sizes, 16-bit mono PCM, and the
+// samples clamped to full scale, little-endian.
+TEST(StandInCue, EncodesSixteenBitMonoWav) {
+    const std::vector<std::uint8_t> expected = {
+        'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E',  // 36 + the data's bytes
+        'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,          // PCM, one channel
+        0x44, 0xAC, 0, 0, 0x88, 0x58, 0x01, 0,                 // 44100 Hz, 88200 bytes a second
+        2, 0, 16, 0,                                           // 2 bytes a frame, 16 bits
+        'd', 'a', 't', 'a', 4, 0, 0, 0,                        // the data's bytes
+        0x00, 0x40, 0x01, 0x80};                               // 16384 (0.5), -32767 (-2 clamped)
+    EXPECT_EQ(StandInCue::EncodeWav({0.5f, -2.0f}, 44100), expected);
+    EXPECT_EQ(StandInCue::EncodeWav({}, 44100).size(), 44u);
+}
+
 class StandInBanks : public audio_test::SoundTest {};
 
 // Silent play actions get a cue (a loop when musical, by table, bus or looping); recorded clips

@@ -16,12 +16,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/Clip.h"
 #include "engine/core/Log.h"
 #include "engine/geometry/OutlineTracing.h"
 #include "engine/graph/PortGraph.h"
 #include "engine/localization/LanguageSource.h"
 #include "engine/app/SdlInput.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Font.h"
 #include "engine/xml/Xml.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +92,25 @@ const Loader kLoaders[] = {
     {"controller mappings", "gamecontrollerdb.txt",
      [](const fs::path& p) {
          return LoggedErrors([&] { EXPECT_EQ(engine::SdlInputSource::LoadControllerMappings(p.string()), -1); });
+     }},
+    {"sound clip", "Step.wav",
+     [](const fs::path& p) {
+         std::string error;
+         EXPECT_EQ(engine::audio::ClipDecoder::Decode(p, 48000, error), nullptr);
+         engine::audio::ClipInfo info;
+         std::string infoError;
+         EXPECT_FALSE(engine::audio::ClipDecoder::ReadInfo(p, info, infoError));
+         EXPECT_EQ(infoError, error);
+         return error;
+     }},
+    {"font", "Hand.ttf",
+     [](const fs::path& p) -> std::string {
+         try {
+             engine::FontAsset::FromFile("Special", p.string());
+             return {};
+         } catch (const std::runtime_error& e) {
+             return e.what();
+         }
      }},
     {"localisation source", "Terms.json",
      [](const fs::path& p) -> std::string {

@@ -1,8 +1,11 @@
 #include "Codes/Modules/Localization/LocStylishFontConfig.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Log.h"
+#include "engine/core/Format.h"
 
 namespace Codes::Modules::Localization {
 
@@ -15,8 +18,27 @@ std::shared_ptr<engine::Material> MaterialOf(engine::FontAsset& font, const nloh
     auto material = font.AddMaterial(j["name"].get<std::string>());
     if (j.contains("faceColor")) {
         const auto& c = j["faceColor"];
-        if (!c.is_array() || c.size() != 4) throw std::runtime_error(where + ": \"faceColor\" is [r, g, b, a]");
-        material->SetColor("_FaceColor", engine::Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()));
+        const std::string key = where + " \"" + material->name + "\" \"faceColor\"";
+        if (!c.is_array() || c.size() != 4) throw std::runtime_error(key + " is [r, g, b, a]");
+        // Channels are fractions from 0 to 1. A channel outside (99999999, -3) is clamped into
+        // it with one warning for the colour, naming the key and the file.
+        float channel[4];
+        bool clamped = false;
+        std::string given, used;
+        for (int i = 0; i < 4; ++i) {
+            if (!c[i].is_number()) throw std::runtime_error(key + " is [r, g, b, a] of numbers");
+            const double value = c[i].get<double>();
+            const double kept = std::clamp(value, 0.0, 1.0);
+            channel[i] = static_cast<float>(kept);
+            clamped = clamped || kept != value;
+            given += (i ? ", " : "") + c[i].dump();
+            used += (i ? ", " : "") + engine::ToText(kept);
+        }
+        if (clamped) {
+            engine::Log::Warning(std::string(LocStylishFontConfig::kResourceName) + ": " + key + " [" + given +
+                                 "] has channels outside 0..1; [" + used + "] is used");
+        }
+        material->SetColor("_FaceColor", engine::Color(channel[0], channel[1], channel[2], channel[3]));
     }
     return material;
 }

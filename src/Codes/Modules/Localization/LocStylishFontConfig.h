@@ -35,7 +35,8 @@ public:
 
     // {"locStylishFontList": [{"fontAsset": family, "materials": [name or {"name", "faceColor": [r, g, b, a]}]}]}:
     // each material is the font's material of that name (a copy of its default one when it has
-    // none yet), tinted by faceColor when given. Throws std::runtime_error naming what is wrong.
+    // none yet), tinted by faceColor when given (channels outside 0..1 are clamped with one warning
+    // naming the material). Throws std::runtime_error naming what is wrong.
     static std::shared_ptr<LocStylishFontConfig> FromJson(const nlohmann::json& j);
     static void RegisterResourceLoader();
 };

@@ -70,6 +70,26 @@ void ClearContainers() {
     if (UISystemContainer::HasInstance()) UISystemContainer::Instance()->Clear();
 }
 
+// Counts the UI container's unlock notices (of one key, or all) while it is in scope. The
+// container outlives the test, so the handler leaves it with the counter: a later test's unlock
+// in the same process never reaches a counter that is gone.
+class UnlockNotices {
+public:
+    explicit UnlockNotices(std::string key = {}) : key_(std::move(key)) { UISystemContainer::Container()->RegisterEvent(listener_); }
+    ~UnlockNotices() {
+        if (UISystemContainer::HasInstance()) UISystemContainer::Instance()->UnRegisterEvent(listener_);
+    }
+    UnlockNotices(const UnlockNotices&) = delete;
+    UnlockNotices& operator=(const UnlockNotices&) = delete;
+    int count() const { return count_; }
+
+private:
+    std::string key_;
+    int count_ = 0;
+    SimpleEvent<NotifyUnlockAchievementArg> listener_ = SimpleEvent<NotifyUnlockAchievementArg>::Create(
+        [this](Sender, const NotifyUnlockAchievementArg& a) { count_ += key_.empty() || a.achievementKey == key_; });
+};
+
 // ---------------------------------------------------------------- the model and its commands
 
 class TutorialModelTest : public ::testing::Test {
@@ -190,9 +210,7 @@ protected:
 };
 
 TEST_F(TutorialTest, TheTimelineTeachesTheLessonsInOrderAndEndsTheLevel) {
-    int unlockNotices = 0;
-    UISystemContainer::Container()->RegisterEvent(SimpleEvent<NotifyUnlockAchievementArg>::Create(
-        [&](Sender, const NotifyUnlockAchievementArg& a) { unlockNotices += a.achievementKey == "L000_A0"; }));
+    UnlockNotices unlockNotices("L000_A0");
     Load();
     std::optional<bool> modeAtEnd, modeAtExit;
     std::optional<double> endAt, exitAt;
@@ -288,7 +306,7 @@ TEST_F(TutorialTest, TheTimelineTeachesTheLessonsInOrderAndEndsTheLevel) {
     ASSERT_EQ(unlockLines.size(), 1u);
     EXPECT_NEAR(unlockLines[0].time, *endAt, kTolerance);
     EXPECT_TRUE(Unlocked("L000_A0"));
-    EXPECT_EQ(unlockNotices, 1);
+    EXPECT_EQ(unlockNotices.count(), 1);
     const std::string saved = engine::SettingsStore::Current().GetString("AchievementStatusMap", "");
     EXPECT_NE(saved.find("L000_A0"), std::string::npos) << saved;
     // No key was touched: the do-nothing detection gives the same achievement first.
@@ -529,9 +547,7 @@ TEST_F(TutorialTest, ALaterVisitFindsTheAchievementAndThePermissionsAsTheFirstLe
     ASSERT_TRUE(ui->isTutorialToyPanelEnabled.Value() && ui->isTutorialPauseMenuEnabled.Value());
     Codes::Modules::AchievementSystem::AchievementManager::Instance()->Unlock("L000_A0");
     ASSERT_TRUE(Unlocked("L000_A0"));
-    int unlockNotices = 0;
-    UISystemContainer::Container()->RegisterEvent(SimpleEvent<NotifyUnlockAchievementArg>::Create(
-        [&](Sender, const NotifyUnlockAchievementArg&) { ++unlockNotices; }));
+    UnlockNotices unlockNotices;
 
     // The same run loads the tutorial again: the level's container was cleared with its flow, so
     // the lessons start over; the UI system kept its permissions.
@@ -547,7 +563,7 @@ TEST_F(TutorialTest, ALaterVisitFindsTheAchievementAndThePermissionsAsTheFirstLe
     // Its "End" logs the line again; the unlock is refused and nothing is announced.
     tutorial->ToEnd();
     EXPECT_EQ(LinesWith("Achievement: L000_A0 is unlocked!").size(), 1u);
-    EXPECT_EQ(unlockNotices, 0);
+    EXPECT_EQ(unlockNotices.count(), 0);
     EXPECT_TRUE(Unlocked("L000_A0"));
 }
 

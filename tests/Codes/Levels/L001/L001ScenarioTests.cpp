@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L001/L001Scene.h"
+#include "support/FreshContainer.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class L001ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
+        // Every test plays the level as a fresh run of the game would.
+        testsupport::ForgetContainer<BirthContainer>();
         LoadLevel("L001");
         queue = engine::FindObjectOfType<BubbleQueueController>();
         actor = engine::FindObjectOfType<BirthMainActorController>();

@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
 #include "scenes/L004/L004Scene.h"
+#include "support/FreshContainer.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ using HandState = WaitInClassModel::EHandState;
 class L004ClassTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
+        // Every test plays the level as a fresh run of the game would (the desk tests, which
+        // build no level flow to clear it, leave the container as they ended).
+        testsupport::ForgetContainer<WaitInClassContainer>();
         LoadLevel("L004");
         flow = engine::FindObjectOfType<L004LevelFlow>();
         teacher = engine::FindObjectOfType<TeacherAndersonViewController>();

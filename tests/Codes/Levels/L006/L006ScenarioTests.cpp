@@ -22,6 +22,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L006/L006Scene.h"
+#include "support/FreshContainer.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ using MorvLib::Types::MinMaxFloat;
 class L006ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
+        // Every test plays the level as a fresh run of the game would.
+        testsupport::ForgetContainer<MobileGameAdContainer>();
         LoadLevel("L006");
         manager = engine::FindObjectOfType<MobileGameAppManager>();
         actor = engine::FindObjectOfType<MobileGameMainActorController>();

@@ -138,6 +138,44 @@ TEST_F(LocalizedElementsTest, TheGameConfigurationLoadsFromItsResource) {
     engine::Resources::Clear();
 }
 
+// A face colour channel is a fraction from 0 to 1: one far outside it (99999999, -2) is clamped
+// with one warning naming the material's key and the file; a colour inside gives no word, and a
+// channel that is no number refuses the config naming the key.
+TEST_F(LocalizedElementsTest, FaceColourChannelsOutsideZeroToOneAreClampedWithOneWarning) {
+    auto load = [](const char* faceColor) {
+        return LocStylishFontConfig::FromJson(nlohmann::json::parse(
+            std::string(R"({"locStylishFontList": [{"fontAsset": "DejaVu Sans", "materials": ["Base", {"name": "Tinted Test", "faceColor": )") +
+            faceColor + "}]}]}"));
+    };
+    auto tint = [](const std::shared_ptr<LocStylishFontConfig>& config) {
+        return config->locStylishFontList.at(0)->materials.at(1)->GetColor("_FaceColor");
+    };
+    {
+        engine::LogCapture log;
+        auto config = load("[99999999, 0.16, -2, 1]");
+        EXPECT_EQ(tint(config), engine::Color(1, 0.16f, 0, 1));
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << ::testing::PrintToString(log.Texts());
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                                 "Localization/LocStylishFontConfig: locStylishFontList[0] \"Tinted Test\" \"faceColor\" "
+                                 "[99999999, 0.16, -2, 1] has channels outside 0..1; [1, 0.16, 0, 1] is used"))
+            << ::testing::PrintToString(log.Texts());
+    }
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(tint(load("[0, 0.16, 0.2, 1]")), engine::Color(0, 0.16f, 0.2f, 1));
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << ::testing::PrintToString(log.Texts());
+    }
+    for (const char* refused : {R"(["1", 0, 0, 1])", "[0, 0, 1]", "[0, null, 0, 1]"}) {
+        try {
+            load(refused);
+            ADD_FAILURE() << refused << " was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("\"Tinted Test\" \"faceColor\" is [r, g, b, a]"), std::string::npos)
+                << refused << ": " << e.what();
+        }
+    }
+}
+
 // A text with English and Japanese presets follows the language through the localise event,
 // together with the text linked after it; a language without a preset leaves the last style.
 TEST_F(LocalizedElementsTest, TheFontPresetFollowsTheLanguageOnTheLocaliseEvent) {

@@ -1,0 +1,61 @@
+#include "Codes/Levels/Common/FrameOutline/FramePageMargin.h"
+
+#include <memory>
+
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+// A white square one unit wide, tinted and scaled to each strip.
+std::shared_ptr<engine::Sprite> UnitSquare() {
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        auto tex = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32, false);
+        tex->name = "frame_page_margin";
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, engine::Color(1, 1, 1, 1));
+        tex->Apply(false);
+        return engine::Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    }();
+    return sprite;
+}
+
+}  // namespace
+
+void FramePageMargin::Awake() {
+    frame_ = gameObject().GetComponent<FrameOutlineGroupControl>();
+    const char* names[4] = {"PageMarginTop", "PageMarginBottom", "PageMarginLeft", "PageMarginRight"};
+    for (int i = 0; i < 4; ++i) {
+        auto& go = engine::GameObject::Create(names[i], &transform());
+        auto& r = go.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(UnitSquare());
+        r.SetColor(pageColor);
+        r.SetSortingOrder(sortingOrder);
+        strips_[static_cast<size_t>(i)] = &r;
+    }
+    Apply();
+}
+
+void FramePageMargin::LateUpdate() { Apply(); }
+
+void FramePageMargin::Apply() {
+    const FrameOutlineGroupControl* frame = frame_.get();
+    if (!frame) return;
+    const float w = frame->width, h = frame->height, m = reach;
+    struct Place {
+        float x, y, sx, sy;
+    };
+    const Place places[4] = {{0, (h + m) * 0.5f, w + 2 * m, m},
+                             {0, -(h + m) * 0.5f, w + 2 * m, m},
+                             {-(w + m) * 0.5f, 0, m, h},
+                             {(w + m) * 0.5f, 0, m, h}};
+    for (size_t i = 0; i < 4; ++i) {
+        engine::SpriteRenderer* r = strips_[i].get();
+        if (!r) continue;
+        r->transform().SetLocalPosition({places[i].x, places[i].y, 0});
+        r->transform().SetLocalScale({places[i].sx, places[i].sy, 1});
+    }
+}

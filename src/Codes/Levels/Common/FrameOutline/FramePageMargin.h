@@ -1,0 +1,37 @@
+#pragma once
+// FramePageMargin: the page around a level's frame. On the frame's object, four strips in the
+// page's colour cover everything outside the frame's outer rectangle (width x height of the
+// FrameOutlineGroupControl beside it, in the frame object's local units), `reach` units out, so
+// what a level draws past its frame outline (a long bridge, say) is hidden as a comic page hides
+// it. The strips follow the frame's size every LateUpdate (its resize tweens run in Update) and
+// draw at `sortingOrder`: above the level's pictures, below the frame's lines and the title.
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+class FrameOutlineGroupControl;
+namespace engine {
+class SpriteRenderer;
+}
+
+class FramePageMargin : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(FramePageMargin)
+
+    engine::Color pageColor = engine::Color(1, 1, 1, 1);
+    // How far past the frame the page reaches (local units).
+    float reach = 200.0f;
+    int sortingOrder = 790;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // Places the strips for the frame's size now.
+    void Apply();
+
+private:
+    engine::Ref<FrameOutlineGroupControl> frame_;
+    std::array<engine::Ref<engine::SpriteRenderer>, 4> strips_;  // top, bottom, left, right
+};

@@ -1,0 +1,215 @@
+// What the levels lay out fits where a player looks for it, at 1280 x 720 and at 1920 x 1080:
+// L004's wall clock inside the frame and the screen (as the lesson starts and in the top view),
+// L006's popup texts inside their panels, and L001's bridge cut at the frame. Each is checked by the bounds of what is drawn and
+// by the drawn frame's pixels; the pictures are kept under <build>/tests/artefacts/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/L004/Container/WaitInClassContainer.h"
+#include "Codes/Levels/L004/L004LevelFlow.h"
+#include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/scene/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/WorldText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.name; }
+
+class LevelLayout : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        LevelScenarioFixture::SetUp();
+        engine::Screen::SetResolution(GetParam().width, GetParam().height, false);
+        fs::create_directories(kArtefacts);
+    }
+    engine::Camera& MainCamera() {
+        camera = engine::Camera::FindEnabled("Level Main Camera");
+        EXPECT_NE(camera, nullptr);
+        return *camera;
+    }
+    // A world box's screen rectangle (x0, y0, x1, y1).
+    struct ScreenRect {
+        float x0, y0, x1, y1;
+    };
+    ScreenRect OnScreen(const engine::Bounds& b) const {
+        const engine::Vector3 a = camera->WorldToScreenPoint(b.min()), c = camera->WorldToScreenPoint(b.max());
+        return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    }
+    static void ExpectInside(const ScreenRect& inner, const ScreenRect& outer, const char* what) {
+        EXPECT_GE(inner.x0, outer.x0) << what << ": left";
+        EXPECT_GE(inner.y0, outer.y0) << what << ": bottom";
+        EXPECT_LE(inner.x1, outer.x1) << what << ": right";
+        EXPECT_LE(inner.y1, outer.y1) << what << ": top";
+    }
+    ScreenRect Screen() const { return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}; }
+    static engine::Color Pixel(float x, float y) {
+        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(x), static_cast<int>(y));
+    }
+    static float Distance(const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    }
+    // Pixels within a screen rectangle that pass the test.
+    static int Count(const ScreenRect& r, const std::function<bool(const engine::Color&)>& test) {
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(r.y0)); y < std::min(screen.height(), static_cast<int>(r.y1)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x0)); x < std::min(screen.width(), static_cast<int>(r.x1)); ++x)
+                n += test(screen.DevicePixel(x, y)) ? 1 : 0;
+        return n;
+    }
+    void Keep(const std::string& what) const {
+        EXPECT_TRUE(engine::Graphics::SaveScreenshot((kArtefacts / (what + "-" + GetParam().name + ".png")).string()));
+    }
+
+    engine::Camera* camera = nullptr;
+};
+
+// L004's wall clock: its face lies inside the level's frame (which lies inside the screen), clear
+// of the frame's lines, as the lesson starts and in the top view, and it is drawn there.
+TEST_P(LevelLayout, L004sClockIsInsideTheFrame) {
+    LoadLevel("L004");
+    auto* flow = engine::FindObjectOfType<Codes::Levels::L004::L004LevelFlow>();
+    ASSERT_NE(flow, nullptr);
+    engine::GameObject* clock = engine::GameObject::Find("WallClock");
+    ASSERT_NE(clock, nullptr);
+    auto* face = clock->transform().Find("l004_clock_face");
+    ASSERT_NE(face, nullptr);
+    auto* faceRenderer = face->gameObject().GetComponent<engine::SpriteRenderer>();
+    MainCamera();
+    auto check = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        engine::FrameRender::Render();
+        Keep(std::string("l004-clock-") + moment);
+        const auto* frame = flow->frameOutlineControl.get();
+        ASSERT_NE(frame, nullptr);
+        const engine::Transform& f = frame->transform();
+        engine::Bounds frameBox;
+        frameBox.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                           f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+        const ScreenRect frameRect = OnScreen(frameBox), faceRect = OnScreen(faceRenderer->bounds());
+        ExpectInside(frameRect, Screen(), "the frame in the screen");
+        // Clear of the frame's lines: a margin of 0.3 world units (a line is thinner).
+        const float margin = 0.3f * static_cast<float>(GetParam().height) / (2.0f * camera->orthographicSize());
+        ExpectInside(faceRect, {frameRect.x0 + margin, frameRect.y0 + margin, frameRect.x1 - margin, frameRect.y1 - margin},
+                     "the clock in the frame, clear of its lines");
+        // Drawn: the face's top differs from the wall just above it.
+        const float midX = (faceRect.x0 + faceRect.x1) * 0.5f, h = faceRect.y1 - faceRect.y0;
+        EXPECT_GT(Distance(Pixel(midX, faceRect.y1 - h * 0.1f), Pixel(midX, faceRect.y1 + h * 0.1f)), 0.1f) << "the clock is drawn";
+    };
+    e.step(1);
+    check("lesson-start");
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    StepSeconds(1.2);
+    Codes::Levels::L004::Container::Command::ChangeHandAreaCommand top(Codes::Levels::L004::Container::Model::EGameView::Top);
+    Codes::Levels::L004::Container::WaitInClassContainer::Container()->SendCommand(top);
+    StepSeconds(3.0);  // the camera's blend up to the classroom's front
+    check("top-view");
+}
+
+// L006's popups: each message lies inside its panel, and the refill offer's words are drawn
+// there.
+TEST_P(LevelLayout, L006sPopupTextsStayInsideTheirPanels) {
+    LoadLevel("L006");
+    StepSeconds(3.0);  // the introduction's taps, into the phone game
+    for (const char* name : {"PopNoAp", "PopNoMoney", "PopShowAds", "PopAdsFails", "PopRefill", "PopPayWithCardSuccess",
+                             "PopPayWithCardFail", "PopCrashedGame"}) {
+        SCOPED_TRACE(name);
+        auto* page = engine::GameObject::Find(name);
+        ASSERT_NE(page, nullptr);
+        auto* text = page->transform().Find(std::string(name) + "Text");
+        auto* panel = page->transform().Find(std::string("l006_") + name + "_panel");
+        ASSERT_TRUE(text && panel);
+        auto* words = text->gameObject().GetComponent<engine::WorldText>();
+        auto* box = panel->gameObject().GetComponent<engine::SpriteRenderer>();
+        words->ForceMeshUpdate();
+        // Measured in the page's own space, so a closed page (scale 0) counts as an open one.
+        const engine::Bounds t = words->textBounds(), p = box->sprite()->bounds();
+        const engine::Vector3 tp = text->localPosition(), pp = panel->localPosition();
+        EXPECT_GE(tp.x + t.min().x, pp.x + p.min().x) << "left";
+        EXPECT_LE(tp.x + t.max().x, pp.x + p.max().x) << "right";
+        EXPECT_GE(tp.y + t.min().y, pp.y + p.min().y) << "bottom";
+        EXPECT_LE(tp.y + t.max().y, pp.y + p.max().y) << "top";
+    }
+    auto* app = engine::FindObjectOfType<Codes::Levels::L006::Container::MobileGameApp::MobileGameAppManager>();
+    ASSERT_NE(app, nullptr);
+    app->OpenGamePage(Codes::Levels::L006::Container::EGamePageType::PopRefill);
+    StepSeconds(1.0);
+    MainCamera();
+    engine::FrameRender::Render();
+    Keep("l006-refill-popup");
+    auto* page = engine::GameObject::Find("PopRefill");
+    ASSERT_NE(page, nullptr);
+    auto* words = page->transform().Find("PopRefillText")->gameObject().GetComponent<engine::WorldText>();
+    auto* box = page->transform().Find("l006_PopRefill_panel")->gameObject().GetComponent<engine::SpriteRenderer>();
+    const ScreenRect panel = OnScreen(box->bounds()), text = OnScreen(words->bounds());
+    ExpectInside(panel, Screen(), "the panel in the screen");
+    ExpectInside(text, panel, "the words in the panel");
+    auto dark = [](const engine::Color& c) { return c.r + c.g + c.b < 0.6f; };
+    EXPECT_GT(Count(text, dark), 50) << "the words are drawn";
+    // Nothing of them past the panel's sides, along the text's lines.
+    EXPECT_EQ(Count({panel.x1 + 1, text.y0, panel.x1 + 80, text.y1}, dark), 0) << "right of the panel";
+    EXPECT_EQ(Count({panel.x0 - 80, text.y0, panel.x0 - 1, text.y1}, dark), 0) << "left of the panel";
+}
+
+// L001's bridge runs far past the frame: inside the frame its deck is drawn, in the page around
+// the frame only the page's colour shows, on both sides, and the frame lies inside the screen.
+TEST_P(LevelLayout, L001sBridgeStopsAtTheFrame) {
+    LoadLevel("L001");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(3.0);  // the camera has come to the play view
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_NE(flow, nullptr);
+    MainCamera();
+    engine::FrameRender::Render();
+    Keep("l001-bridge");
+    auto* frameObject = camera->transform().Find("FrameOutlineGroup");
+    ASSERT_NE(frameObject, nullptr);
+    const auto* frame = frameObject->gameObject().GetComponent<FrameOutlineGroupControl>();
+    ASSERT_NE(frame, nullptr);
+    const engine::Transform& f = frame->transform();
+    engine::Bounds frameBox;
+    frameBox.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                       f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+    const ScreenRect frameRect = OnScreen(frameBox);
+    ExpectInside(frameRect, Screen(), "the frame in the screen");
+    const engine::Color page = camera->backgroundColor();
+    // The deck's row (its planks lie around y -0.4).
+    const float deckY = camera->WorldToScreenPoint({0, -0.4f, 0}).y;
+    ASSERT_GT(deckY, frameRect.y0);
+    ASSERT_LT(deckY, frameRect.y1);
+    for (float x : {frameRect.x0 * 0.5f, (frameRect.x1 + Screen().x1) * 0.5f}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(Distance(Pixel(x, deckY), page), 0.03f) << "only the page shows outside the frame";
+    }
+    for (float x : {frameRect.x0 + 20.0f, frameRect.x1 - 20.0f}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(Distance(Pixel(x, deckY), page), 0.1f) << "the deck is drawn inside the frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelLayout,
+                         ::testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"1920x1080", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
