@@ -23,7 +23,7 @@
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/animator/Animator.h"
-#include "engine/audio/ShortId.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -94,11 +94,11 @@ MOMENTS_LEVEL_SCENE("L001") {
     auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
     // The level's sounds and music follow the project's two volume parameters.
     volumeObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId =
-        engine::audio::ShortId::Compute("Global_Sound_Volume");
+        Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Sound_Volume;
     auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
     auto& bgmObject = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform());
     volume.bgmVolumeUnit = &bgmObject.AddComponent<Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>();
-    volume.bgmVolumeUnit->rptcSelector.RtpcId = engine::audio::ShortId::Compute("Global_Music_Volume");
+    volume.bgmVolumeUnit->rptcSelector.RtpcId = Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume;
     flow.globalVolumeControl = &volume;
 
     // ---- cameras

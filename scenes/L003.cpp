@@ -32,7 +32,7 @@
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
-#include "engine/audio/ShortId.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -100,7 +100,7 @@ MovingCarItem& AddVehicle(const std::string& name, const std::string& picture, e
     }
     go.AddComponent<Codes::Modules::AudioSystem::Units::AudioSoundHubSetter>().soundTableId = soundTableId;
     go.AddComponent<Codes::Modules::AudioSystem::Units::AudioRTPCSetter>().RtpcId =
-        engine::audio::ShortId::Compute("L003_Vehicle_Distance");
+        Codes::Modules::AudioSystem::SoundEventParameterDefine::L003_Vehicle_Distance;
     go.AddComponent<BusStopMovingUnitAudioController>();
     return car;
 }

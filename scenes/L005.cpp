@@ -28,7 +28,7 @@
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
-#include "engine/audio/ShortId.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -131,9 +131,9 @@ std::shared_ptr<engine::AnimatorController> Controller(const std::string& name, 
     return controller;
 }
 
-AudioPlayableWithSelectorUnit& RtpcUnit(const std::string& name, engine::Transform& parent, const char* parameter) {
+AudioPlayableWithSelectorUnit& RtpcUnit(const std::string& name, engine::Transform& parent, std::uint32_t parameter) {
     auto& unit = Place(name, &parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
-    unit.rptcSelector.RtpcId = engine::audio::ShortId::Compute(parameter);
+    unit.rptcSelector.RtpcId = parameter;
     return unit;
 }
 
@@ -157,11 +157,11 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto& flow = flowObject.AddComponent<L005LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L005_A0", "L005_A1", "L005_A2", "L005_A3"});
     auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
-    volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId = engine::audio::ShortId::Compute("Global_Sound_Volume");
+    volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId = Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Sound_Volume;
     auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
-    volume.bgmVolumeUnit = &RtpcUnit("BgmVolumeUnit", flowObject.transform(), "Global_Music_Volume");
+    volume.bgmVolumeUnit = &RtpcUnit("BgmVolumeUnit", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::Global_Music_Volume);
     flow.globalVolumeControl = &volume;
-    flow.rainValueRtpcControl = &RtpcUnit("RainValueRtpc", flowObject.transform(), "L005_Rain_Volume");
+    flow.rainValueRtpcControl = &RtpcUnit("RainValueRtpc", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::L005_Rain_Volume);
 
     // ---- cameras: the street, and the view through the window
     auto rig = Scenes::Templates::AddLevelCameraRig("L005", 9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
@@ -351,7 +351,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     actor.heldPugSprite = &heldPug;
     actor.heldPugTransform = &heldPug.transform();
     actor.leafContainer = &Place("AdamLeafContainer", &adam.transform(), {0, 3.4f, 0}).transform();
-    actor.inDoorRtpcControl = &RtpcUnit("InDoorRtpc", adam.transform(), "L005_Adam_InDoor");
+    actor.inDoorRtpcControl = &RtpcUnit("InDoorRtpc", adam.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::L005_Adam_InDoor);
     actor.introPath = &Target("IntroPath", nullptr, Scenes::L005::kHeater);
     actor.leftHeaterPath = &Target("LeftHeaterPath", nullptr, Scenes::L005::kHeater + engine::Vector3{-1, 0, 0});
     actor.centerHeaterPath = &Target("CenterHeaterPath", nullptr, Scenes::L005::kHeater);

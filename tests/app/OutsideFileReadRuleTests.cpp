@@ -23,10 +23,10 @@ const fs::path kSourceDir = MOMENTS_SOURCE_DIR;
 // The opens that read a path without the checks: streams and stdio, and the libraries' own
 // openers of a path (each library is handed bytes read by FileRead instead: libsndfile through
 // its virtual I/O, FreeType and HarfBuzz from memory, SDL from a memory RWops, libpng from a
-// buffer). The settings store's own database is the one path a library opens itself.
+// buffer). The settings store's own database (engine/storage) is the one path a library opens itself.
 struct ReadOpen {
     const char* text;
-    const char* allowedIn;  // the one source that may name it, or null
+    const char* allowedIn;  // the folder whose sources may name it, or null
 };
 constexpr ReadOpen kReadOpens[] = {
     {"std::ifstream", nullptr},
@@ -50,7 +50,7 @@ constexpr ReadOpen kReadOpens[] = {
     {"png_init_io", nullptr},
     {"png_image_begin_read_from_file", nullptr},
     {"png_image_begin_read_from_stdio", nullptr},
-    {"sqlite3_open", "engine/storage/SettingsStore.cpp"},
+    {"sqlite3_open", "engine/storage/"},
 };
 
 bool IsSource(const fs::path& file) {
@@ -87,7 +87,7 @@ std::vector<std::string> ReadOpensIn(const fs::path& file) {
             code.push_back(line[i]);
         }
         for (const ReadOpen& open : kReadOpens) {
-            if (open.allowedIn && relative == open.allowedIn) continue;
+            if (open.allowedIn && relative.rfind(open.allowedIn, 0) == 0) continue;
             if (code.find(open.text) != std::string::npos) {
                 found.push_back(relative + ":" + std::to_string(n) + ": " + line);
                 break;

@@ -165,11 +165,6 @@ void GameplayDebugger::ToggleFullScreen() {
     engine::Screen::SetResolution(r.width, r.height, !engine::Screen::fullScreen());
 }
 
-void GameplayDebugger::QualityDown() { qualityLevel = std::max(0, qualityLevel - 1); }
-void GameplayDebugger::QualityUp() {
-    qualityLevel = std::min(static_cast<int>(qualityNames.size()) - 1, qualityLevel + 1);
-}
-
 void GameplayDebugger::ExitApplication() { engine::Application::Quit(0); }
 
 // ---- the gameplay tool ------------------------------------------------------------------

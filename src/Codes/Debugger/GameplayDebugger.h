@@ -93,9 +93,6 @@ public:
     int frameCount = 0;
     float lastFpsTime = 0.0f;
     float timeScaleValue = 1.0f;
-    // The quality levels (this renderer has no quality pipeline: the names are what is shown).
-    std::vector<std::string> qualityNames{"Low", "High"};
-    int qualityLevel = 1;
 
     void Start() override;
     void Update() override;
@@ -116,9 +113,6 @@ public:
     void CollectGarbage();
     // Screen
     void ToggleFullScreen();
-    // Quality
-    void QualityDown();
-    void QualityUp();
     // Environment
     void ExitApplication();
     // GM Tool

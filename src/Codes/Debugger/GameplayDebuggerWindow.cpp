@@ -9,6 +9,7 @@
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "engine/core/Format.h"
 #include "engine/input/InputDevice.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
@@ -19,7 +20,7 @@ namespace {
 
 // What a click does.
 enum Action {
-    kFps, kTab, kClear, kFilter, kRow, kUnload, kGc, kFullScreen, kQualityDown, kQualityUp, kExit,
+    kFps, kTab, kClear, kFilter, kRow, kUnload, kGc, kFullScreen, kExit,
     kLastLevel, kNextLevel, kResetLevel, kSkipIntro, kResetScale, kTimeScaleBar, kScrollBar
 };
 
@@ -292,18 +293,13 @@ std::vector<GameplayDebugger::Widget> GameplayDebugger::Layout() const {
             button("Full Screen", kFullScreen);
             break;
         }
-        case DebugType::Quality: {
+        case DebugType::Quality:
+            // The game draws at one quality: the renderer has no levels to choose from, so the tab
+            // says so and offers no level buttons.
             line("Quality Information");
-            std::string suffix;
-            if (qualityLevel == 0) suffix = " [Lowest]";
-            else if (qualityLevel == static_cast<int>(qualityNames.size()) - 1) suffix = " [Highest]";
-            const std::string name =
-                qualityLevel >= 0 && qualityLevel < static_cast<int>(qualityNames.size()) ? qualityNames[static_cast<size_t>(qualityLevel)] : "";
-            line("Graphics Quality：" + name + suffix);
-            button("Down One Level", kQualityDown);
-            button("Up One Level", kQualityUp);
+            line("Graphics Quality：one level (this renderer has no quality settings)");
+            line("Renderer：SDL " + engine::RenderDevice::Get().backendName());
             break;
-        }
         case DebugType::Environment:
             line("Environment Information");
             line("Project Name：moments");
@@ -374,8 +370,6 @@ void GameplayDebugger::RunAction(int action, int argument) {
         case kUnload: UnloadUnusedResources(); break;
         case kGc: CollectGarbage(); break;
         case kFullScreen: ToggleFullScreen(); break;
-        case kQualityDown: QualityDown(); break;
-        case kQualityUp: QualityUp(); break;
         case kExit: ExitApplication(); break;
         case kLastLevel: LastLevel(); break;
         case kNextLevel: NextLevel(); break;

@@ -276,7 +276,7 @@ TEST_F(DebugWindow, TheFrameRateIsReadOncePerSecond) {
     EXPECT_LT(debugger->frameCount, 61);
 }
 
-// The information tabs: honest values and no device identifier; the quality suffixes.
+// The information tabs: honest values and no device identifier; the one quality level.
 TEST_F(DebugWindow, TheInformationTabsShowThisMachine) {
     debugger->ClickFps();
     debugger->ClickTab(DebugType::System);
@@ -285,14 +285,13 @@ TEST_F(DebugWindow, TheInformationTabsShowThisMachine) {
     EXPECT_NE(dump.find("处理器数量："), std::string::npos);
     EXPECT_EQ(dump.find("设备标识："), std::string::npos) << "no device identifier on screen";
 
+    // The game has one quality level: the tab says so and offers no buttons that would change a
+    // level nothing reads.
     debugger->ClickTab(DebugType::Quality);
-    EXPECT_TRUE(Shows("Graphics Quality：High [Highest]"));
-    debugger->QualityDown();
-    EXPECT_TRUE(Shows("Graphics Quality：Low [Lowest]"));
-    debugger->QualityDown();
-    EXPECT_EQ(debugger->qualityLevel, 0);
-    debugger->qualityNames = {"Only"};
-    EXPECT_TRUE(Shows("Graphics Quality：Only [Lowest]")) << "a single level is the lowest";
+    EXPECT_TRUE(Shows("Graphics Quality：one level (this renderer has no quality settings)")) << debugger->Dump();
+    EXPECT_TRUE(Shows("Renderer：SDL " + engine::RenderDevice::Get().backendName()));
+    EXPECT_FALSE(Shows("Down One Level"));
+    EXPECT_FALSE(Shows("Up One Level"));
 
     debugger->ClickTab(DebugType::Screen);
     EXPECT_TRUE(Shows("Resolution：800 x 450 @ 60Hz"));

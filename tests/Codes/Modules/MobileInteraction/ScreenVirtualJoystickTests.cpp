@@ -2,9 +2,12 @@
 // forwarding to it and its panel on desktop and mobile platforms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Codes/Modules/MobileInteraction/Configs/ScreenVirtualJoystickConfig.h"
 #include "Codes/Modules/MobileInteraction/Joystick/ScreenVirtualJoystick.h"
@@ -14,6 +17,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/scene/RectTransform.h"
 
@@ -314,4 +324,140 @@ TEST(MobileInteractionSystem, DesktopKeepsThePanelHidden) {
     auto down = At(10, 10);
     r.system->OnJoystickAreaPointerDown(down);
     EXPECT_FALSE(r.executor->isTouching);
+}
+
+// ---------------------------------------------------------------- isolated mode
+
+namespace {
+
+// An 800 x 600 overlay canvas with an event system, a 100 x 100 knob at its centre (screen 350..450
+// x 250..350) and, when `covered`, a raycast-target image over the knob that takes the UI events.
+struct IsolatedRig {
+    engine::Canvas* canvas = nullptr;
+    GameObject* knob = nullptr;
+    ScreenVirtualJoystick* stick = nullptr;
+};
+
+IsolatedRig MakeIsolatedStick(engine::HeadlessEngine& e, bool covered) {
+    engine::Screen::SetResolution(800, 600, false);
+    GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    IsolatedRig r;
+    auto& canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    r.canvas = &canvasObject.AddComponent<engine::Canvas>();
+    r.knob = &GameObject::CreateWith<RectTransform>("Knob", &canvasObject.transform());
+    dynamic_cast<RectTransform&>(r.knob->transform()).SetSizeDelta({100, 100});
+    r.knob->AddComponent<engine::Image>();
+    r.knob->SetActive(false);
+    r.stick = &r.knob->AddComponent<ScreenVirtualJoystick>();
+    r.stick->m_UseIsolatedInputActions = true;
+    r.knob->SetActive(true);
+    if (covered) {
+        auto& cover = GameObject::CreateWith<RectTransform>("Cover", &canvasObject.transform());
+        dynamic_cast<RectTransform&>(cover.transform()).SetSizeDelta({300, 300});
+        cover.AddComponent<engine::Image>().SetColor(engine::Color(1, 1, 1, 0));
+    }
+    e.step();
+    return r;
+}
+
+// One script of pointer lines ("<frame offset> pointer ..."), offsets counted from the frame it
+// starts in: every line of a run must be in one script, since each script plays on devices of
+// its own. Step(n) runs the frames up to offset n.
+struct PointerScript {
+    engine::HeadlessEngine& e;
+    int base = engine::Time::frameCount();
+    void Play(const std::vector<std::pair<int, std::string>>& lines) {
+        std::string script;
+        for (const auto& [offset, line] : lines) script += std::to_string(base + offset) + " pointer " + line + "\n";
+        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "isolated stick"));
+    }
+    void Step(int offset) {
+        while (engine::Time::frameCount() < base + offset) e.step();
+    }
+};
+
+}  // namespace
+
+// Scripted touches and mouse presses drive the isolated stick through its own pointer actions,
+// also when a graphic on top takes the UI events; a press off the stick is not taken, and the
+// moves and release after it change nothing. No warning: the mode is there.
+TEST(ScreenVirtualJoystick, IsolatedModeReadsScriptedPointers) {
+    struct Case {
+        const char* what;
+        const char* pointer;
+        bool covered;
+        Vector2 press;
+        Vector2 moveTo;
+        Vector2 whileHeld;
+    };
+    const Case cases[] = {
+        {"a finger on the stick", "0", false, {400, 300}, {440, 300}, {1, 0}},
+        {"the mouse on the stick", "mouse", false, {400, 300}, {400, 260}, {0, -1}},
+        {"a finger on a covered stick", "3", true, {410, 290}, {410, 340}, {0, 1}},
+        {"a finger off the stick", "0", false, {100, 100}, {140, 100}, {0, 0}},
+        {"a move within the dead zone", "0", false, {400, 300}, {410, 300}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::HeadlessEngine e;
+        engine::LogCapture log;
+        IsolatedRig r = MakeIsolatedStick(e, c.covered);
+        ASSERT_NE(r.stick->pointerDownAction(), nullptr);
+        EXPECT_EQ(r.stick->pointerDownAction()->bindings().at(0).path, "<Pointer>/press");
+        EXPECT_EQ(r.stick->pointerMoveAction()->bindings().at(0).path, "<Pointer>/position");
+        auto at = [&](Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+        PointerScript script{e};
+        script.Play({{1, std::string(c.pointer) + " down " + at(c.press)},
+                     {2, std::string(c.pointer) + " move " + at(c.moveTo)},
+                     {3, std::string(c.pointer) + " up " + at(c.moveTo)}});
+        script.Step(2);
+        const bool onStick = c.press.x > 350 && c.press.x < 450 && c.press.y > 250 && c.press.y < 350;
+        EXPECT_EQ(r.stick->isolatedPressActive(), onStick);
+        EXPECT_NEAR(r.stick->lastSentValue().x, c.whileHeld.x, 1e-5f);
+        EXPECT_NEAR(r.stick->lastSentValue().y, c.whileHeld.y, 1e-5f);
+        script.Step(3);
+        EXPECT_FALSE(r.stick->isolatedPressActive());
+        EXPECT_EQ(r.stick->lastSentValue(), Vector2(0, 0));
+        EXPECT_EQ(Knob(*r.knob), Vector2(0, 0));
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+    }
+}
+
+// Disabling the stick under a held finger releases it (value exactly zero), and a finger still
+// held when it comes back does not move it until it is pressed anew.
+TEST(ScreenVirtualJoystick, IsolatedStickDisabledUnderAFingerLetsGo) {
+    engine::HeadlessEngine e;
+    IsolatedRig r = MakeIsolatedStick(e, false);
+    PointerScript script{e};
+    script.Play({{1, "0 down 400 300"}, {2, "0 move 400 350"}, {4, "0 move 450 300"},
+                 {5, "0 up 450 300"}, {6, "0 down 400 300"}, {7, "0 move 350 300"}});
+    script.Step(2);
+    ASSERT_EQ(r.stick->lastSentValue(), Vector2(0, 1));
+    r.stick->SetEnabled(false);
+    EXPECT_EQ(r.stick->lastSentValue(), Vector2(0, 0));
+    EXPECT_FALSE(r.stick->isolatedPressActive());
+    script.Step(3);
+    r.stick->SetEnabled(true);
+    script.Step(4);
+    EXPECT_EQ(r.stick->lastSentValue(), Vector2(0, 0));
+    script.Step(7);
+    EXPECT_EQ(r.stick->lastSentValue(), Vector2(-1, 0));
+}
+
+// The canvas camera: none for an overlay canvas or no canvas, the canvas's camera for a camera
+// canvas, the main camera when a camera canvas names none.
+TEST(ScreenVirtualJoystick, CanvasCameraFollowsTheCanvasMode) {
+    engine::HeadlessEngine e;
+    IsolatedRig r = MakeIsolatedStick(e, false);
+    EXPECT_EQ(r.stick->GetCanvasCamera(), nullptr);
+    auto& mainCamera = GameObject::Create("Main Camera").AddComponent<engine::Camera>();
+    mainCamera.gameObject().SetTag("MainCamera");
+    auto& uiCamera = GameObject::Create("UI Camera").AddComponent<engine::Camera>();
+    r.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(r.stick->GetCanvasCamera(), &mainCamera);
+    r.canvas->SetWorldCamera(&uiCamera);
+    EXPECT_EQ(r.stick->GetCanvasCamera(), &uiCamera);
+    auto& loose = GameObject::CreateWith<RectTransform>("Loose");
+    auto& looseKnob = GameObject::CreateWith<RectTransform>("LooseKnob", &loose.transform());
+    EXPECT_EQ(looseKnob.AddComponent<ScreenVirtualJoystick>().GetCanvasCamera(), nullptr);
 }

@@ -6,12 +6,16 @@
 
 #include "Codes/Modules/MobileInteraction/Configs/ScreenVirtualJoystickConfig.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/LiveHandler.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RectTransformUtility.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/scene/RectTransform.h"
 
@@ -58,11 +62,6 @@ engine::RectTransform* ScreenVirtualJoystick::ReferenceRect() const {
 
 void ScreenVirtualJoystick::Start() {
     BuildDirectionTable();
-    if (m_UseIsolatedInputActions) {
-        engine::Log::Warning("ScreenVirtualJoystick " + gameObject().name() +
-                             ": isolated pointer actions are not available; the stick takes UI pointer events only");
-        m_UseIsolatedInputActions = false;
-    }
     if (auto* knob = KnobRect()) {
         Vector2 p = knob->anchoredPosition();
         m_RestPosition = Vector3(p.x, p.y, 0.0f);
@@ -80,6 +79,98 @@ void ScreenVirtualJoystick::Start() {
         image.SetSprite(CreateCircleSprite(16, engine::Color(1, 1, 1, 1)));
         image.SetAlphaHitTestMinimumThreshold(0.5f);
     }
+}
+
+void ScreenVirtualJoystick::OnEnable() {
+    OnScreenControl::OnEnable();
+    if (m_UseIsolatedInputActions) EnableIsolatedActions();
+}
+
+void ScreenVirtualJoystick::OnDisable() {
+    DisableIsolatedActions();
+    OnScreenControl::OnDisable();
+}
+
+void ScreenVirtualJoystick::EnableIsolatedActions() {
+    if (!isolatedActions_) {
+        // Built once per stick and enabled only while the stick is; the asset dies with it.
+        isolatedActions_ = engine::InputActionAsset::Create(gameObject().name() + " pointer");
+        auto& map = isolatedActions_->AddActionMap("Pointer");
+        pointerDown_ = &map.AddAction("PointerDown", engine::InputActionType::Button, "Button", "Press");
+        pointerDown_->AddBinding(m_PointerDownBinding);
+        pointerMove_ = &map.AddAction("PointerMove", engine::InputActionType::Value, "Vector2");
+        pointerMove_->AddBinding(m_PointerMoveBinding);
+        using Handler = engine::LiveHandler<void(engine::InputAction::CallbackContext&)>;
+        auto bind = [this](void (ScreenVirtualJoystick::*method)(engine::InputAction::CallbackContext&)) {
+            return [h = Handler::Bind(this, method)](engine::InputAction::CallbackContext& c) { h(c); };
+        };
+        pointerDown_->started += bind(&ScreenVirtualJoystick::OnIsolatedPointerDown);
+        pointerDown_->canceled += bind(&ScreenVirtualJoystick::OnIsolatedPointerUp);
+        pointerMove_->performed += bind(&ScreenVirtualJoystick::OnIsolatedPointerMove);
+        raycastResults_.reserve(16);
+    }
+    isolatedActions_->Enable();
+}
+
+void ScreenVirtualJoystick::DisableIsolatedActions() {
+    if (!isolatedActions_) return;
+    const bool pressed = isolatedPressed_;
+    isolatedPressed_ = false;
+    isolatedActions_->Disable();
+    if (pressed) ReleaseStick();
+}
+
+bool ScreenVirtualJoystick::PressHitsStick() const {
+    const engine::GameObject* self = &const_cast<ScreenVirtualJoystick*>(this)->gameObject();
+    for (const engine::PointerHit& hit : raycastResults_) {
+        const engine::GameObject* go = hit.gameObject.get();
+        if (!go) continue;
+        if (go == self) return true;
+        if (m_Behaviour == Behaviour::ExactPositionWithDynamicOrigin && go->name() == DynamicOriginClickableName &&
+            go->transform().parent() == &const_cast<ScreenVirtualJoystick*>(this)->transform())
+            return true;
+    }
+    return false;
+}
+
+void ScreenVirtualJoystick::OnIsolatedPointerDown(engine::InputAction::CallbackContext& context) {
+    if (!m_UseIsolatedInputActions || isolatedPressed_) return;
+    // Where the pointer that pressed is: its device's position control.
+    Vector2 position;
+    if (auto* control = context.control()) {
+        if (auto* pointer = dynamic_cast<engine::Pointer*>(&control->device())) position = pointer->position().ReadVector2();
+    } else if (pointerMove_) {
+        position = pointerMove_->ReadValue<Vector2>();
+    }
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return;
+    pointerProbe_.position = position;
+    events->RaycastAll(pointerProbe_, raycastResults_);
+    const bool hit = PressHitsStick();
+    raycastResults_.clear();
+    if (!hit) return;
+    isolatedPressed_ = true;
+    PressStick(position, GetCanvasCamera());
+}
+
+void ScreenVirtualJoystick::OnIsolatedPointerMove(engine::InputAction::CallbackContext& context) {
+    if (!isolatedPressed_) return;
+    DragStick(context.ReadValue<Vector2>(), GetCanvasCamera());
+}
+
+void ScreenVirtualJoystick::OnIsolatedPointerUp(engine::InputAction::CallbackContext&) {
+    if (!isolatedPressed_) return;
+    isolatedPressed_ = false;
+    ReleaseStick();
+}
+
+engine::Camera* ScreenVirtualJoystick::GetCanvasCamera() const {
+    auto* canvas = const_cast<ScreenVirtualJoystick*>(this)->gameObject().GetComponentInParent<engine::Canvas>();
+    if (!canvas) return nullptr;
+    if (canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (engine::Camera* camera = canvas->rootCanvas() ? canvas->rootCanvas()->worldCamera() : canvas->worldCamera())
+        return camera;
+    return engine::Camera::main();
 }
 
 void ScreenVirtualJoystick::OnPointerDown(engine::PointerEvent& eventData) { OnPointerDown(&eventData); }

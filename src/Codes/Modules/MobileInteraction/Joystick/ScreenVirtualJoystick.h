@@ -6,6 +6,14 @@
 // normalisation to unit length and optional snapping of the direction to angleThreshold-degree
 // steps, with the snapped directions cached per angle.
 //
+// Isolated mode (m_UseIsolatedInputActions): the stick takes no UI pointer events; it reads the
+// pointer through input actions of its own, built when it is enabled from m_PointerDownBinding
+// (a button, "<Pointer>/press") and m_PointerMoveBinding (a position, "<Pointer>/position"). A
+// press raycasts the press point through every raycaster of the current event system (one result
+// list and one probe event, kept and reused) and takes the press only when the stick's own object
+// (or its dynamic-origin circle) is among the hits; moves then drag the stick and the release lets
+// it go, all through GetCanvasCamera. Disabling the stick ends a press in progress.
+//
 // The snapping step and the direction table belong together: whoever changes the angle threshold
 // after the stick has started calls BuildDirectionTable (ApplyConfig does), so snapping never
 // runs with a step of another threshold, nor with no step at all.
@@ -13,7 +21,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/input/InputAction.h"
 #include "engine/input/OnScreenControl.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/math/Color.h"
@@ -52,6 +62,8 @@ public:
     std::string m_ControlPath;
     Behaviour m_Behaviour = Behaviour::RelativePositionWithStaticOrigin;
     bool m_UseIsolatedInputActions = false;
+    std::string m_PointerDownBinding = "<Pointer>/press";
+    std::string m_PointerMoveBinding = "<Pointer>/position";
     engine::Vector3 m_RestPosition;
     engine::Vector2 m_PressOrigin;
     float m_MoveThreshold = 0.3f;
@@ -82,6 +94,21 @@ public:
     void ApplyConfig(const Configs::ScreenVirtualJoystickConfig& config);
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Isolated mode's handlers of the pointer actions (press started, position changed, press
+    // released). A press off the stick is ignored, and so are moves and releases of no press.
+    void OnIsolatedPointerDown(engine::InputAction::CallbackContext& context);
+    void OnIsolatedPointerMove(engine::InputAction::CallbackContext& context);
+    void OnIsolatedPointerUp(engine::InputAction::CallbackContext& context);
+    // The camera screen points convert through: the stick's canvas's camera (the main camera when
+    // it has none), or null for an overlay canvas or no canvas.
+    engine::Camera* GetCanvasCamera() const;
+    // The isolated mode's actions while enabled in that mode, else null.
+    engine::InputAction* pointerDownAction() const { return pointerDown_; }
+    engine::InputAction* pointerMoveAction() const { return pointerMove_; }
+    bool isolatedPressActive() const { return isolatedPressed_; }
 
     // Nothing in isolated mode; otherwise press, drag or release the stick.
     // std::invalid_argument naming "eventData" for a missing event.
@@ -119,7 +146,17 @@ private:
     // The nearest rectangle transform at or above the knob's parent, or null (logged).
     engine::RectTransform* ReferenceRect() const;
     void Send(engine::Vector2 value);
+    void EnableIsolatedActions();
+    void DisableIsolatedActions();
+    // Whether the stick's object or its dynamic-origin circle is among raycastResults_.
+    bool PressHitsStick() const;
     engine::Vector2 lastSent_;
+    std::shared_ptr<engine::InputActionAsset> isolatedActions_;
+    engine::InputAction* pointerDown_ = nullptr;
+    engine::InputAction* pointerMove_ = nullptr;
+    std::vector<engine::PointerHit> raycastResults_;
+    engine::PointerEvent pointerProbe_;
+    bool isolatedPressed_ = false;
 };
 
 }  // namespace Codes::Modules::MobileInteraction::Joystick
