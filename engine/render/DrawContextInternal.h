@@ -22,6 +22,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Stencil.h"
 #include "engine/render/effects/MaterialEffects.h"
@@ -59,6 +60,8 @@ struct CpuItem {
     const Material* material = nullptr;  // for a shader's own program only (effects are resolved)
     const PixelProgram* program = nullptr;
     effects::ResolvedProgram resolved;  // looked up once for the item, not per pixel
+    const PreparedPixelProgram* prepared = nullptr;  // a shader's prepared program, shading from:
+    PixelItem preparedItem;                          // what it looked up for this item
     bool tested = false;  // each pixel is tested against the stencil first
     StencilTest test;
     const std::vector<uint8_t>* stencil = nullptr;  // null reads zero

@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 #include <limits>
+#include <utility>
 
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContextInternal.h"
@@ -122,6 +123,8 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             Color out;
             if (resolved) {
                 if (!resolved.shade(resolved.effects, in, out)) continue;  // the target stays as it is
+            } else if (item.prepared) {
+                out = item.prepared->shade(item.preparedItem, in);
             } else {
                 out = (*item.program)(in);
             }
@@ -225,9 +228,17 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     Batch& b = *batch_;
     CpuItem item;
     item.resolved = effects::ResolveProgram(program, material);
-    // The effect program is pure and waits with the items after it; a shader's own program may
-    // keep state (and its material may be a copy made for this call), so it runs here alone.
-    const bool waits = effects::PrepareForThreads(item.resolved, state.texture);
+    // The effect program is pure and waits with the items after it, and so does a prepared
+    // program (it looks the material up here, once); any other shader's own program may keep
+    // state (and its material may be a copy made for this call), so it runs here alone.
+    bool waits = false;
+    if (item.resolved) {
+        waits = effects::PrepareForThreads(item.resolved, state.texture);
+    } else if ((item.prepared = PreparedProgramOf(program))) {
+        item.prepared->prepare(material, state.texture, item.preparedItem);
+        if (state.texture) state.texture->PrepareSampling();
+        waits = true;
+    }
     if (!waits) FlushCpu();
     const size_t firstVertex = b.cpuVertices.size();
     const int count = static_cast<int>(vertices.size());
@@ -272,7 +283,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
-    b.cpuItems.push_back(item);
+    b.cpuItems.push_back(std::move(item));
     if (!waits) FlushCpu();
 }
 

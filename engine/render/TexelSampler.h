@@ -1,13 +1,15 @@
 #pragma once
-// Sampling a Texture2D's device copy with what it needs looked up once: loops over many pixels
-// (the CPU drawing stage) sample through it, and Texture::Sample is it for a Texture2D, so both
-// give the same colour for the same texture coordinate.
+// Sampling a texture with what it needs looked up once: loops over many pixels (the CPU drawing
+// stage, prepared pixel programs) sample through it, and Texture::Sample is it for a Texture2D,
+// so both give the same colour for the same texture coordinate. A render texture kept as words
+// is read from its CPU copy with the same arithmetic as Texture::Sample uses for it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -37,6 +39,8 @@ inline int WrapTexelCoord(int v, int size, TextureWrapMode mode) {
 
 class TexelSampler {
 public:
+    // Samples nothing (empty()): every sample is transparent black.
+    TexelSampler() = default;
     explicit TexelSampler(const Texture2D& texture)
         : texels_(texture.devicePixels().data()),
           width_(texture.width()),
@@ -44,8 +48,31 @@ public:
           point_(texture.filterMode == FilterMode::Point),
           wrap_(texture.wrapMode) {}
 
+    // Any texture, made on the drawing thread: a render texture's CPU copy is brought up to date
+    // here, and the sampler reads it until the texture next changes (safe from several threads).
+    // Render textures kept as colours are sampled through Texture::Sample.
+    static TexelSampler Of(const Texture& texture) {
+        if (const Texture2D* own = texture.asTexture2D()) return TexelSampler(*own);
+        TexelSampler s;
+        texture.PrepareSampling();
+        s.width_ = texture.width();
+        s.height_ = texture.height();
+        s.point_ = texture.filterMode == FilterMode::Point;
+        s.wrap_ = texture.wrapMode;
+        const auto* rt = dynamic_cast<const RenderTexture*>(&texture);
+        if (rt && rt->keepsWords()) {
+            const auto& copy = const_cast<RenderTexture*>(rt)->CpuWords();
+            if (copy.size() >= static_cast<size_t>(s.width_) * static_cast<size_t>(s.height_)) s.words_ = copy.data();
+        }
+        if (!s.words_) s.other_ = &texture;
+        return s;
+    }
+
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+
     // By the filter and wrap modes the texture had when the sampler was made.
     Color Sample(const Vector2& uv) const {
+        if (other_) return other_->Sample(uv);
         if (width_ <= 0 || height_ <= 0) return Color::clear();
         const float fx = uv.x * static_cast<float>(width_);
         const float fy = uv.y * static_cast<float>(height_);
@@ -73,6 +100,7 @@ private:
     int WrapX(int x) const { return x >= 0 && x < width_ ? x : WrapTexelCoord(x, width_, wrap_); }
     int WrapY(int y) const { return y >= 0 && y < height_ ? y : WrapTexelCoord(y, height_, wrap_); }
     Color Texel(int x, int y) const {  // x and y wrapped already
+        if (words_) return pixel_words::Unpack(words_[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)]);
         const Color32& c = texels_[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)];
         constexpr float k = 1.0f / 255.0f;
         return {c.r * k, c.g * k, c.b * k, c.a * k};
@@ -81,10 +109,12 @@ private:
         return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
     }
 
-    const Color32* texels_;
-    int width_, height_;
-    bool point_;
-    TextureWrapMode wrap_;
+    const Color32* texels_ = nullptr;   // a Texture2D's device copy, else
+    const uint32_t* words_ = nullptr;   // a render texture's CPU copy kept as words, else
+    const Texture* other_ = nullptr;    // a texture sampled through Texture::Sample
+    int width_ = 0, height_ = 0;
+    bool point_ = false;
+    TextureWrapMode wrap_ = TextureWrapMode::Repeat;
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 // The CPU stage of the drawing code: effect items and large opaque pictures wait and are drawn
 // together on the worker threads, each in its place among the device's items, and a target's
-// CPU copy made right after a clear holds the clear colour.
+// CPU copy made right after a clear holds the clear colour. Prepared pixel programs sample as
+// the textures do and draw there too, keeping their textures while they wait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -10,7 +14,9 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/PreparedPixelProgram.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
 
@@ -108,4 +114,161 @@ TEST(CpuStage, ACpuCopyMadeAfterAClearHoldsTheClearColour) {
     }
     EXPECT_EQ(At(*target, 1, 1), Color32(255, 255, 255, 255));
     EXPECT_EQ(At(*target, 6, 1), Color32(0, 0, 0, 255));
+}
+
+namespace {
+
+// A picture whose every texel differs, in the given filter and wrap modes.
+std::shared_ptr<Texture2D> Varied(int w, int h, FilterMode filter, TextureWrapMode wrap) {
+    auto tex = std::make_shared<Texture2D>(w, h);
+    tex->filterMode = filter;
+    tex->wrapMode = wrap;
+    std::vector<Color32> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(Color32(static_cast<uint8_t>(17 + 37 * x), static_cast<uint8_t>(250 - 29 * y),
+                                     static_cast<uint8_t>(11 * (x + y)), static_cast<uint8_t>(90 + 13 * x + 7 * y)));
+    tex->SetPixels32(pixels);
+    tex->Apply();
+    return tex;
+}
+
+// A render texture of the format, its pixels written one by one.
+std::shared_ptr<RenderTexture> VariedTarget(int w, int h, RenderTextureFormat format, FilterMode filter,
+                                            TextureWrapMode wrap) {
+    auto tex = std::make_shared<RenderTexture>(w, h, 0, format);
+    tex->filterMode = filter;
+    tex->wrapMode = wrap;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            tex->SetDevicePixel(x, y, Color((x * 41 % 256) / 255.0f, (y * 67 % 256) / 255.0f, 0.3f, (x + y) % 2 ? 1.0f : 0.4f));
+    return tex;
+}
+
+int OtherTexId() {
+    static const int id = Shader::PropertyToID("_Other");
+    return id;
+}
+
+// Samples "_MainTex" tinted by "_Color" and the vertex colour, hidden by the red of "_Other"
+// (sampled at a stretched coordinate), blended over the target.
+PreparedPixelProgram TestProgram() {
+    PreparedPixelProgram program;
+    program.prepare = [](const Material& material, const Texture*, PixelItem& item) {
+        item.SetTexture(0, material.mainTexture());
+        item.SetTexture(1, material.GetTexture(OtherTexId()));
+        item.colors[0] = material.color();
+    };
+    program.shade = [](const PixelItem& item, const PixelInput& in) {
+        Color s = item.textures[0].empty() ? Color::white() : item.textures[0].Sample(in.uv);
+        s = s * item.colors[0] * in.vertexColor;
+        const float hidden = item.textures[1].empty() ? 0.0f : item.textures[1].Sample(in.uv * 1.7f + Vector2(0.1f, -0.2f)).r;
+        const float a = std::clamp(s.a * (1.0f - hidden), 0.0f, 1.0f);
+        const Color& d = in.destination;
+        return Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a), a + d.a * (1 - a));
+    };
+    return program;
+}
+
+}  // namespace
+
+// A sampler made once gives exactly what Texture::Sample gives at every coordinate: pictures,
+// render textures kept as words and as colours, each filter, wrap modes, coordinates outside
+// 0..1 and not finite ones.
+TEST(CpuStage, APreparedSamplerSamplesAsTheTextureDoes) {
+    HeadlessEngine e;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector2> uvs = {{0.0f, 0.0f}, {0.5f, 0.5f},   {0.999f, 0.001f}, {0.13f, 0.87f},
+                                      {1.3f, -0.4f}, {-2.7f, 3.1f}, {0.5f, nan},      {1e9f, 0.2f}};
+    for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+        for (TextureWrapMode wrap : {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror}) {
+            std::vector<std::shared_ptr<Texture>> textures = {
+                Varied(5, 3, filter, wrap), VariedTarget(6, 4, RenderTextureFormat::ARGB32, filter, wrap),
+                VariedTarget(3, 5, RenderTextureFormat::ARGBFloat, filter, wrap)};
+            for (const auto& texture : textures) {
+                const TexelSampler sampler = TexelSampler::Of(*texture);
+                ASSERT_FALSE(sampler.empty());
+                for (const Vector2& uv : uvs) {
+                    const Color want = texture->Sample(uv), got = sampler.Sample(uv);
+                    const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+                    EXPECT_TRUE(same(got.r, want.r) && same(got.g, want.g) && same(got.b, want.b) && same(got.a, want.a))
+                        << texture->width() << "x" << texture->height() << " filter " << static_cast<int>(filter) << " wrap "
+                        << static_cast<int>(wrap) << " at (" << uv.x << ", " << uv.y << ")";
+                }
+            }
+        }
+    EXPECT_TRUE(TexelSampler().empty());
+    EXPECT_EQ(TexelSampler().Sample({0.5f, 0.5f}), Color::clear());
+}
+
+// A prepared program draws on the workers the same pixels, in the same order among the items
+// around it, as the same program run pixel by pixel on the drawing thread.
+TEST(CpuStage, APreparedProgramDrawsAsThePlainOneInItsPlaceAmongTheItems) {
+    HeadlessEngine e;
+    auto prepared = std::make_shared<Shader>("Test/Prepared");
+    prepared->SetPixelProgram(TestProgram());
+    ASSERT_NE(PreparedProgramOf(prepared->pixelProgram()), nullptr);
+    auto plain = std::make_shared<Shader>("Test/Plain");
+    plain->SetPixelProgram([program = TestProgram()](const PixelInput& in) { return program(in); });
+    ASSERT_EQ(PreparedProgramOf(plain->pixelProgram()), nullptr);
+
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    auto mask = VariedTarget(9, 5, RenderTextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Mirror);
+    Material tinted;
+    tinted.SetColor("_Tint", Color(0.5f, 1, 0.25f, 1));
+    auto draw = [&](const std::shared_ptr<Shader>& shader) {
+        auto target = std::make_shared<RenderTexture>(96, 96);
+        Material material(shader);
+        material.SetMainTexture(picture);
+        material.SetTexture(OtherTexId(), mask);
+        material.SetColor(Color(1, 0.8f, 0.9f, 0.85f));
+        DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+        Quad(context, 0.2f, 0.0f, 0.7f, 0.6f, DrawState{}, Color::green());                       // device
+        Quad(context, 0.0f, 0.1f, 0.5f, 0.9f, DrawState{picture.get(), &tinted, BlendMode::Alpha});  // effect
+        Quad(context, 0.1f, 0.05f, 0.95f, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha},
+             Color(1, 1, 0.7f, 0.9f));                                                             // the program
+        Quad(context, 0.3f, 0.3f, 1.0f, 1.0f, DrawState{picture.get(), &tinted, BlendMode::Alpha});  // effect after
+        Quad(context, 0.6f, 0.6f, 0.7f, 0.7f, DrawState{}, Color::red());                          // device after
+        return target;
+    };
+    auto withPrepared = draw(prepared), withPlain = draw(plain);
+    const auto& a = withPrepared->CpuWords();
+    const auto& b = withPlain->CpuWords();
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    EXPECT_EQ(differing, 0);
+    // The program drew at all: its pixels differ from the clear colour next to them.
+    EXPECT_NE(Color32(withPrepared->DevicePixel(80, 20)), Color32(withPrepared->DevicePixel(94, 2)));
+    EXPECT_EQ(Color32(withPrepared->DevicePixel(62, 62)), Color32(255, 0, 0, 255));
+}
+
+// A prepared item keeps its textures while it waits: the material (a copy made for the call)
+// and the texture it alone held may go before the item is drawn.
+TEST(CpuStage, APreparedItemKeepsItsTexturesWhileItWaits) {
+    HeadlessEngine e;
+    auto shader = std::make_shared<Shader>("Test/PreparedKeeps");
+    shader->SetPixelProgram(TestProgram());
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    Material tinted;
+    tinted.SetColor("_Tint", Color(1, 1, 1, 1));
+    auto white = Picture(1, FilterMode::Point);
+    {
+        DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 64, 64));
+        context.Clear(Color::black());
+        {
+            auto only = std::make_shared<Texture2D>(1, 1);
+            only->SetPixel(0, 0, Color(1, 0, 1, 1));
+            only->Apply();
+            auto copy = std::make_shared<Material>(shader);
+            copy->SetMainTexture(std::move(only));
+            copy->SetColor(Color::white());
+            Quad(context, 0.0f, 0.0f, 0.5f, 1.0f, DrawState{nullptr, copy.get(), BlendMode::Alpha});
+        }
+        // An effect item waits with it, so neither is drawn until the context ends.
+        Quad(context, 0.5f, 0.0f, 1.0f, 1.0f, DrawState{white.get(), &tinted, BlendMode::Alpha});
+    }
+    EXPECT_EQ(At(*target, 10, 30), Color32(255, 0, 255, 255));
+    EXPECT_EQ(At(*target, 50, 30), Color32(40, 30, 200, 255));
 }

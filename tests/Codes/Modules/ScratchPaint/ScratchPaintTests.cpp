@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "Codes/Modules/ScratchPaint/Core/ScratchCanvasRenderer.h"
 #include "ScratchFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
@@ -548,4 +551,64 @@ TEST(ScratchCanvas, ZeroBrushStillFlagsTheStroke) {
     e.step(1);
     EXPECT_TRUE(card.canvas->IsScratched());
     EXPECT_EQ(card.MaskRed(10, 10), 0);
+}
+
+// The surface shader looks its textures up once per drawn item and shades on the workers; the
+// picture is the one of looking everything up from the material at each pixel, pixel for pixel:
+// a bilinear surface image tinted by the material and vertex colours, a mask with every level
+// of red (a bilinear render texture), and a surface without a mask.
+TEST(ScratchShaders, TheSurfaceDrawsAsLookingTheMaterialUpAtEveryPixel) {
+    engine::HeadlessEngine e;
+    auto surface = std::make_shared<engine::Texture2D>(6, 5);
+    surface->filterMode = engine::FilterMode::Bilinear;
+    std::vector<engine::Color32> px;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            px.push_back(engine::Color32(static_cast<uint8_t>(30 * x + 20), static_cast<uint8_t>(200 - 35 * y), 120,
+                                         static_cast<uint8_t>(x == 2 ? 100 : 255)));
+    surface->SetPixels32(px);
+    surface->Apply();
+    auto mask = std::make_shared<engine::RenderTexture>(8, 4, 0, engine::RenderTextureFormat::ARGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) mask->SetDevicePixel(x, y, engine::Color((x * 4 + y) / 31.0f, 0, 0, 1));
+    static const int maskTex = engine::Shader::PropertyToID("_MaskTex");
+    // The surface shader's pixels as written with every lookup made per pixel.
+    auto perPixel = std::make_shared<engine::Shader>("Test/ScratchMaskPerPixel");
+    perPixel->SetPixelProgram([](const engine::PixelInput& in) {
+        const auto tex = in.material->mainTexture();
+        const auto m = in.material->GetTexture(maskTex);
+        engine::Color s = tex ? tex->Sample(in.uv) : engine::Color::white();
+        const engine::Color tint = in.material->color();
+        s = engine::Color(s.r * tint.r * in.vertexColor.r, s.g * tint.g * in.vertexColor.g,
+                          s.b * tint.b * in.vertexColor.b, s.a * tint.a * in.vertexColor.a);
+        const float hidden = m ? std::clamp(m->Sample(in.uv).r, 0.0f, 1.0f) : 0.0f;
+        const float a = s.a * (1.0f - hidden);
+        const engine::Color& d = in.destination;
+        return engine::Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a),
+                             a + d.a * (1 - a));
+    });
+    auto draw = [&](const std::shared_ptr<engine::Shader>& shader, bool masked) {
+        engine::Material material(shader);
+        material.SetMainTexture(surface);
+        if (masked) material.SetTexture(maskTex, mask);
+        material.SetColor(engine::Color(0.9f, 1.0f, 0.8f, 0.95f));
+        auto target = std::make_shared<engine::RenderTexture>(120, 90);
+        engine::DrawContext context(target.get(), engine::Graphics::UnitSquareProjection(), engine::Rect(0, 0, 120, 90));
+        context.Clear(engine::Color(0.2f, 0.5f, 0.1f, 1.0f));
+        context.DrawQuad({engine::Vector3(0.05f, 0.02f, 0), engine::Vector3(0.05f, 0.97f, 0), engine::Vector3(0.93f, 0.97f, 0),
+                          engine::Vector3(0.93f, 0.02f, 0)},
+                         {0, 0}, {1, 1}, engine::Color(1.0f, 0.7f, 0.9f, 0.8f), engine::Matrix4x4::identity(),
+                         engine::DrawState{nullptr, &material, engine::BlendMode::Alpha});
+        return target;
+    };
+    for (bool masked : {true, false}) {
+        auto got = draw(Core::ScratchShaders::Mask(), masked), want = draw(perPixel, masked);
+        const auto& a = got->CpuWords();
+        const auto& b = want->CpuWords();
+        ASSERT_EQ(a.size(), b.size());
+        int differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+        EXPECT_EQ(differing, 0) << (masked ? "masked" : "no mask");
+        EXPECT_NE(a[30 + 40 * 120], a[119]) << "the surface was drawn";  // inside it, and the clear colour
+    }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/PreparedPixelProgram.h"
+#include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
 
 namespace Codes::Modules::ScratchPaint::Core {
@@ -62,25 +64,35 @@ std::shared_ptr<engine::Shader> ScratchShaders::Brush() {
 }
 
 std::shared_ptr<engine::Shader> ScratchShaders::Mask() {
-    static const int maskTex = engine::Shader::PropertyToID("_MaskTex");
     engine::ShaderProperty color = Prop("_Color", engine::ShaderPropertyType::Color);
     color.colorValue = engine::Color::white();
+    // The surface image, the mask and the tint are looked up once per drawn item; the pixels
+    // read only those, so they are shaded on the worker threads.
+    constexpr int kSurface = 0, kMask = 1, kTint = 0;
+    engine::PreparedPixelProgram program;
+    program.prepare = [](const engine::Material& material, const engine::Texture*, engine::PixelItem& item) {
+        static const int maskTex = engine::Shader::PropertyToID("_MaskTex");
+        item.SetTexture(kSurface, material.mainTexture());
+        item.SetTexture(kMask, material.GetTexture(maskTex));
+        item.colors[kTint] = material.color();
+    };
+    program.shade = [](const engine::PixelItem& item, const engine::PixelInput& in) {
+        const engine::TexelSampler& surface = item.textures[kSurface];
+        const engine::TexelSampler& mask = item.textures[kMask];
+        engine::Color s = surface.empty() ? engine::Color::white() : surface.Sample(in.uv);
+        const engine::Color& tint = item.colors[kTint];
+        s = engine::Color(s.r * tint.r * in.vertexColor.r, s.g * tint.g * in.vertexColor.g,
+                          s.b * tint.b * in.vertexColor.b, s.a * tint.a * in.vertexColor.a);
+        const float hidden = mask.empty() ? 0.0f : Clamp01(mask.Sample(in.uv).r);
+        const float a = s.a * (1.0f - hidden);
+        const engine::Color& d = in.destination;
+        return engine::Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a),
+                             a + d.a * (1 - a));
+    };
     return Make("Scratch/Mask",
                 {Prop("_MainTex", engine::ShaderPropertyType::Texture), Prop("_MaskTex", engine::ShaderPropertyType::Texture),
                  color, Prop("_StencilRef", engine::ShaderPropertyType::Int)},
-                [](const engine::PixelInput& in) {
-                    const auto surface = in.material->mainTexture();
-                    const auto mask = in.material->GetTexture(maskTex);
-                    engine::Color s = surface ? surface->Sample(in.uv) : engine::Color::white();
-                    const engine::Color tint = in.material->color();
-                    s = engine::Color(s.r * tint.r * in.vertexColor.r, s.g * tint.g * in.vertexColor.g,
-                                      s.b * tint.b * in.vertexColor.b, s.a * tint.a * in.vertexColor.a);
-                    const float hidden = mask ? Clamp01(mask->Sample(in.uv).r) : 0.0f;
-                    const float a = s.a * (1.0f - hidden);
-                    const engine::Color& d = in.destination;
-                    return engine::Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a),
-                                         a + d.a * (1 - a));
-                });
+                program);
 }
 
 std::shared_ptr<engine::Shader> ScratchShaders::MaskProgress() {

@@ -1,0 +1,60 @@
+#pragma once
+// A pixel program that looks its material up once per drawn item instead of at every pixel.
+//
+// `prepare` runs on the drawing thread when an item is drawn: it reads what the program needs
+// from the material (and the item's own picture) into a PixelItem — samplers over the textures,
+// colours, numbers. `shade` then colours each covered pixel from that PixelItem and the
+// PixelInput alone; it must not read PixelInput::material (null when the item is drawn) nor
+// anything else that can change, so the CPU stage draws such items on the worker threads, side
+// by side with the items around them.
+//
+// Handed to Shader::SetPixelProgram as it is (it is a PixelProgram too: called on one pixel it
+// prepares and shades that pixel); the drawing code finds it there and prepares once per item.
+#include <array>
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/Shader.h"
+#include "engine/render/TexelSampler.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+// What a prepared program looked up for one item. `keep` holds the sampled textures so they
+// stay alive while the item waits to be drawn (the material may be a copy made for the call).
+struct PixelItem {
+    static constexpr int kTextures = 4;
+    static constexpr int kValues = 4;
+    std::array<TexelSampler, kTextures> textures{};
+    std::array<std::shared_ptr<const Texture>, kTextures> keep{};
+    std::array<Color, kValues> colors{};
+    std::array<float, kValues> floats{};
+    std::array<int, kValues> ints{};
+
+    // Samples `texture` as texture slot `slot` (an empty sampler for none).
+    void SetTexture(int slot, std::shared_ptr<const Texture> texture) {
+        textures[static_cast<size_t>(slot)] = texture ? TexelSampler::Of(*texture) : TexelSampler();
+        keep[static_cast<size_t>(slot)] = std::move(texture);
+    }
+};
+
+struct PreparedPixelProgram {
+    void (*prepare)(const Material& material, const Texture* itemTexture, PixelItem& item) = nullptr;
+    Color (*shade)(const PixelItem& item, const PixelInput& in) = nullptr;
+
+    // One pixel on its own: prepared from the input's material, then shaded.
+    Color operator()(const PixelInput& in) const {
+        PixelItem item;
+        if (in.material) prepare(*in.material, in.texture, item);
+        return shade(item, in);
+    }
+};
+
+// The prepared program a shader's pixel program is, else null.
+inline const PreparedPixelProgram* PreparedProgramOf(const PixelProgram& program) {
+    return program.target<PreparedPixelProgram>();
+}
+
+}  // namespace engine
