@@ -414,8 +414,9 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
         }
         EXPECT_EQ(PixelsNear(r, engine::Color::white(), 0.03f), 0) << "a white shape covers the option";
     }
-    if (auto* resume = options->buttonResume->GetComponentInChildren<engine::UIText>())
+    if (auto* resume = options->buttonResume->GetComponentInChildren<engine::UIText>()) {
         EXPECT_EQ(resume->text(), "Resume") << "the saved language is English";
+    }
 
     // The page's descriptions: drawn, and no sticker (the top bar's, the slots' pictures and
     // outlines) lies over their words.
