@@ -6,6 +6,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld2DInternal.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

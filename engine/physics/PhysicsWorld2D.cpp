@@ -1,5 +1,6 @@
 // The 2D physics world itself: its lifetime, Box2D's callbacks, the layer matrix and the change stamps.
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld2DInternal.h"
 
 #include "engine/scene/EngineInternals.h"
 #include "engine/scene/GameObject.h"
@@ -150,10 +151,6 @@ void PhysicsWorld2D::RefilterAll() {
         for (b2Fixture* f : c->fixtures_) f->Refilter();
     triggersStale_ = true;
 }
-
-uint64_t PhysicsWorld2D::StructureStamp() { return Rigidbody2D::generation_ + Transform::parentChanges(); }
-
-uint64_t PhysicsWorld2D::HearsStamp() { return StructureStamp() + GameObject::edits(); }
 
 bool PhysicsWorld2D::MayHearCollision(const Collider2D& c) {
     constexpr uint8_t bits = Component::kCollisionEnter2D | Component::kCollisionStay2D;

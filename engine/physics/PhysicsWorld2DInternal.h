@@ -1,10 +1,16 @@
 #pragma once
-// Private helpers shared by the 2D physics world's sources: the id-ordered lists and event bits.
+// Private helpers shared by the 2D physics world's sources: the id-ordered lists, event bits, and
+// the stamps and body lookup the step and the contact passes call for every pair (inline here, so
+// the passes in their own files call them as cheaply as one file did).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -33,6 +39,21 @@ inline uint8_t CallBit(ContactEvent2D event) {
         case ContactEvent2D::CollisionExit: return Component::kCollisionExit2D;
     }
     return 0;
+}
+
+inline uint64_t PhysicsWorld2D::StructureStamp() { return Rigidbody2D::generation_ + Transform::parentChanges(); }
+
+inline uint64_t PhysicsWorld2D::HearsStamp() { return StructureStamp() + GameObject::edits(); }
+
+inline Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& c) {
+    uint64_t stamp = StructureStamp();
+    if (c.bodyOfStamp_ == stamp) return c.bodyOf_;
+    Rigidbody2D* found = nullptr;
+    for (const Transform* t = &c.transform(); t && !found; t = t->parent())
+        found = t->gameObject().GetComponent<Rigidbody2D>();
+    c.bodyOf_ = found;
+    c.bodyOfStamp_ = stamp;
+    return found;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The 2D physics world's step: before it, Box2D's step, and the poses written back after it.
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/PhysicsWorld2DInternal.h"
 
 #include <cmath>
 
@@ -153,17 +154,6 @@ std::vector<Collider2D*> PhysicsWorld2D::CollidersOf(const Rigidbody2D& rb) cons
     for (Collider2D* c : rb.attached_)
         if (!c->fixtures_.empty()) out.push_back(c);
     return out;
-}
-
-Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& c) {
-    uint64_t stamp = StructureStamp();
-    if (c.bodyOfStamp_ == stamp) return c.bodyOf_;
-    Rigidbody2D* found = nullptr;
-    for (const Transform* t = &c.transform(); t && !found; t = t->parent())
-        found = t->gameObject().GetComponent<Rigidbody2D>();
-    c.bodyOf_ = found;
-    c.bodyOfStamp_ = stamp;
-    return found;
 }
 
 void PhysicsWorld2D::Step(float dt) {
