@@ -12,13 +12,16 @@
 //
 // On disk it is <data dir>/settings.db with one table
 //   prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)
-// where kind is 'int', 'float' or 'string'. At open the file is checked (PRAGMA quick_check)
-// and its schema compared in full: the columns with their types, constraints and collation,
-// no other indexes, triggers or views, not STRICT, not WITHOUT ROWID.
+// where kind is 'int', 'float' or 'string'. At open the file is checked in full (PRAGMA
+// integrity_check, which also compares the key index with the table) and its schema compared in
+// full: the columns with their types, constraints and collation, no other indexes, triggers or
+// views, not STRICT, not WITHOUT ROWID.
 //   - A file that cannot be read as a store is reported and moved aside
 //     (settings.db.corrupt-<UTC yyyyMMddTHHmmss>), then a fresh store is made.
-//   - A store whose schema differs is moved aside the same way and rebuilt with every value
-//     that could be read from it.
+//   - A store whose schema differs, or whose key index is damaged over a readable table, is
+//     rebuilt with every value that could be read from it beside the old file
+//     (settings.db.rebuild), which is renamed into place once the old file is kept under the
+//     corrupt name.
 //   - A store that passes the check but whose commits report it damaged ("database disk image
 //     is malformed") is moved aside at the first such failure; a fresh store is started with
 //     every value of the run, and the commit is made there.
