@@ -61,6 +61,7 @@
 #include "scenes/L000/L000Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "tests/Codes/GameProcessForTests.h"
+#include "support/Artefacts.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ using Codes::FlowMachine::LevelFlowBase;
 using Codes::Modules::Fidget::Core::FidgetSystem;
 using Codes::Levels::Common::Title::LevelTitleController;
 
-const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+const fs::path kArtefacts = testsupport::ArtefactsDir();
 
 class AssembledGame : public ::testing::Test {
 protected:

@@ -56,6 +56,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "tests/Codes/GameProcessForTests.h"
+#include "support/Artefacts.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ namespace UI = Codes::Modules::UISystem;
 using Codes::FlowMachine::LevelFlowBase;
 using Codes::Levels::L000GameStart::GameStartMenuManager;
 
-const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+const fs::path kArtefacts = testsupport::ArtefactsDir();
 
 // The level selection's colours (scenes/Templates/LevelSelection.cpp) and the settings' card.
 const engine::Color kPaper(0.97f, 0.94f, 0.87f, 1);
@@ -73,11 +74,7 @@ const engine::Color kOpenFace(0.99f, 0.86f, 0.62f, 1);
 const engine::Color kLockedFace(0.80f, 0.78f, 0.75f, 1);
 const engine::Color kAccent(0.86f, 0.45f, 0.2f, 1);
 
-struct ScreenSize {
-    const char* name;
-    int width;
-    int height;
-};
+using testsupport::ScreenSize;
 
 // Progress for the level selection: the tutorial and L001 to L006 played, L007 (listed by the
 // level table, no scene yet) started and played last.

@@ -27,19 +27,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
+#include "support/Artefacts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Codes::Levels::L004::Hands::InClassHandMainActorController;
 
-const fs::path kArtefacts = fs::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+const fs::path kArtefacts = testsupport::ArtefactsDir();
 
-struct ScreenSize {
-    const char* name;
-    int width, height;
-};
-void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.name; }
+using testsupport::ScreenSize;
 
 class L004Drawing : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
