@@ -266,6 +266,11 @@ const MeshData* MeshCollider::meshData() const {
     return data_.get();
 }
 
+std::shared_ptr<const void> MeshCollider::shapeSource() const {
+    meshData();
+    return data_;
+}
+
 Bounds MeshCollider::bounds() const {
     if (!mesh_ || mesh_->vertices.empty()) return Bounds(transform().position(), Vector3());
     Bounds b(transform().TransformPoint(mesh_->vertices[0]), Vector3());

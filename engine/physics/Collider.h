@@ -106,6 +106,10 @@ public:
     // scale), centred on shapeCenter(); null when it has no extent.
     virtual btCollisionShape* CreateShape(const Vector3& scale) const = 0;
     virtual Vector3 shapeCenter() const { return Vector3(); }
+    // What the shapes made by CreateShape point into (null when they hold everything they use):
+    // the world keeps it while it keeps such a shape, so a replaced or destroyed source outlives
+    // the shape's removal from Bullet.
+    virtual std::shared_ptr<const void> shapeSource() const { return {}; }
     // Whether the shape encloses a volume: a ray that starts inside it does not hit it.
     virtual bool solid() const { return true; }
 
@@ -238,6 +242,7 @@ public:
     void SetConvex(bool convex) { convex_ = convex; MarkShapeChanged(); }
     Bounds bounds() const override;
     btCollisionShape* CreateShape(const Vector3& scale) const override;
+    std::shared_ptr<const void> shapeSource() const override;
     // A triangle mesh, or a hull that lies in a plane, has no inside.
     bool solid() const override;
 
@@ -250,7 +255,7 @@ protected:
 private:
     std::shared_ptr<const PhysicsMesh> mesh_;
     bool convex_ = false;
-    mutable std::unique_ptr<MeshData> data_;
+    mutable std::shared_ptr<MeshData> data_;  // shared with the world while its shape uses it
 };
 
 }  // namespace engine

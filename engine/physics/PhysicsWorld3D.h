@@ -65,6 +65,7 @@ struct ColliderState {
     enum class Place { None, Static, Trigger, Child };
     Place place = Place::None;
     Rigidbody* body = nullptr;  // Trigger, Child
+    std::shared_ptr<const void> shapeSource;  // what `shape` points into (before it: freed after it)
     std::unique_ptr<btCollisionShape> shape;
     uint64_t builtShapeVersion = ~0ull;
     Vector3 builtScale{1, 1, 1};
