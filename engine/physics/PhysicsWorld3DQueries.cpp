@@ -88,15 +88,15 @@ bool PhysicsWorld3D::RayTest(const Collider& c, const btCollisionShape& shape, c
     bool convex = shape.isConvex();
     if (convex && c.solid() && Contains(static_cast<const btConvexShape&>(shape), pose, from)) return false;
     // Bullet's casts do not see a surface nearer to their start than their tolerance, so a convex
-    // shape is cast at from a little behind the origin. The origin lies outside the shape, so a
-    // hit behind it belongs to a shape the ray has already left.
+    // shape is cast from a little behind the origin. The origin lies outside the shape, so a
+    // hit behind it means the ray has already left the shape: no hit.
     float lead = convex ? kLead : 0.0f;
     btVector3 start = ToBt(ray.GetPoint(-lead)), to = ToBt(ray.GetPoint(length));
     NearestHit nearest;
     int type = shape.getShapeType();
-    // Round shapes: Bullet's GJK cast, which closes in on a curved surface. Flat faces and
-    // corners: its subsimplex cast, which meets them exactly (GJK would round a box's corners by
-    // the box's margin).
+    // Round shapes: Bullet's GJK cast, which closes in on a curved surface (its subsimplex cast
+    // stops a centimetre off at a slant). Boxes and hulls: the subsimplex cast, which takes their
+    // corners as they are (GJK would round a box's corners by the box's margin).
     bool round = type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
     nearest.m_flags = round ? btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest
                             : btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
