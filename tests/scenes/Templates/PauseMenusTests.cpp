@@ -126,4 +126,30 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
     }
 }
 
+// The left cover is hinged at the spine, the book's vertical middle: shut it lies over the
+// right-hand page, open (half a turn) over the left one, and at every angle between, the edge at
+// the spine stays put while the free edge swings (seen from the front it comes in by the cosine).
+TEST_F(NotebookTemplateTest, TheCoverTurnsAboutTheSpine) {
+    Build(1280, 720);
+    ASSERT_TRUE(menu && menu->noteBookLeft);
+    Place(menu->showPosition, menu->showRotation);
+    auto* cover = dynamic_cast<engine::RectTransform*>(menu->noteBookLeft.get());
+    ASSERT_TRUE(cover);
+    const float spine = menu->menuLocator->position().x;
+    const float width = cover->rect().width * cover->lossyScale().x;
+    ASSERT_GT(width, 100.0f);
+    struct Turn {
+        float degrees;
+        float from, to;  // the cover's span across the screen, in cover widths from the spine
+    };
+    for (const Turn t : {Turn{0, 0, 1}, Turn{45, 0, 0.7071f}, Turn{120, -0.5f, 0}, Turn{180, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(t.degrees) + " degrees");
+        cover->SetLocalEulerAngles({0, t.degrees, 0});
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const auto& c : cover->GetWorldCorners()) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        EXPECT_NEAR(x0, spine + t.from * width, 1.0f);
+        EXPECT_NEAR(x1, spine + t.to * width, 1.0f);
+    }
+}
+
 }  // namespace
