@@ -27,6 +27,7 @@
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/ToastView.h"
@@ -521,6 +522,38 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     expectFocusOn(options->buttonRestart.get());
     Press("escape", false, 90);
     EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the closed menu";
+}
+
+// In L001 the notebook opens and its left cover turns about the spine, the book's middle: mid-turn
+// its edge at the spine stays put and its free edge comes in by the cosine of the turn; along a
+// row clear of the pages' contents the cover's colour lies only between the two edges.
+TEST_F(MenuScreens, TheNotebooksCoverTurnsAboutItsSpine) {
+    Start("L001", {"", 1280, 720});
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    Press("escape", false, 0);
+    auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
+    ASSERT_TRUE(menu && menu->noteBookLeft && menu->menuLocator);
+    auto turn = [&] { return menu->noteBookLeft->localEulerAngles().y; };
+    ASSERT_TRUE(e.stepUntil([&] { return turn() > 25.0f && turn() < 65.0f; }, 60 * 3)) << "the cover turns";
+    const float degrees = turn();
+    engine::FrameRender::Render();
+    Keep("notebook-cover-mid-turn", {"", 1280, 720});
+
+    const engine::Rect book = ScreenRect(*menu->menuLocator);
+    const float spine = book.x + book.width / 2;
+    const engine::Rect cover = ScreenRect(*menu->noteBookLeft);
+    const float freeEdge = spine + book.width / 2 * std::cos(degrees * 3.14159265f / 180.0f);
+    EXPECT_NEAR(cover.x, spine, 2.0f) << "the edge at the spine stays put (" << degrees << " degrees)";
+    EXPECT_NEAR(cover.x + cover.width, freeEdge, 4.0f) << "the free edge swings in";
+
+    const engine::Color coverColour = engine::DrawContext::PlaceholderColor("pausemenu_notebook_cover");
+    const float row = 360.0f - 210.0f;  // below the third sticker's slot, below the options
+    auto coverPixels = [&](float x0, float x1) { return PixelsNear(engine::Rect(x0, row, x1 - x0, 1), coverColour, 0.08f); };
+    EXPECT_EQ(coverPixels(0, spine - 4), 0) << "nothing of the cover left of the spine";
+    EXPECT_GT(coverPixels(spine + 12, freeEdge - 12), static_cast<int>((freeEdge - spine - 24) * 0.9f)) << "the cover beside the spine";
+    EXPECT_EQ(coverPixels(freeEdge + 6, 1280), 0) << "nothing of the cover past its free edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
