@@ -17,6 +17,9 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
@@ -197,6 +200,16 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
         ASSERT_NE(flow, nullptr) << "a level has its flow";
     }
     CheckPersistentUi(isLevel);
+    if (scene == "L000GameStart") {
+        // The start menu's main actor, with the menu's input, is the game's main actor.
+        auto* actor = Codes::Modules::GameManager::Instance()
+                          ->GetMainActor<Codes::Levels::L000GameStart::GameStartMenuMainActorController>();
+        ASSERT_NE(actor, nullptr) << "the start menu's main actor";
+        EXPECT_EQ(actor->gameObject().scene().name(), scene);
+        auto* menuFlow = engine::FindObjectOfType<Codes::Levels::L000GameStart::L000GameStartLevelFlow>();
+        ASSERT_NE(menuFlow, nullptr);
+        EXPECT_EQ(actor->GetInputController(), static_cast<Codes::Modules::InputSystem::GameInput*>(menuFlow->inputController.get()));
+    }
     if (!isLevel) return;
 
     // The goal title: the controller the flow drives, with the title the flow writes.
