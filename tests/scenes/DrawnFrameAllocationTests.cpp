@@ -20,7 +20,8 @@
 using namespace engine;
 
 // "BenchCrowd1000": 1000 sprite renderers in five sorting orders, half of them stand-ins. A
-// sort key or picture made per renderer would be 1000 or more allocations a frame.
+// sort key or picture made per renderer would be 1000 or more allocations a frame; the frame
+// makes none at all, drawn alone or after an engine frame.
 TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite) {
     HeadlessEngine e;
     Screen::SetResolution(1280, 720, false);
@@ -37,8 +38,8 @@ TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite
     }
     const long long withFrames = stepped.count();
     EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
-    EXPECT_LE(drawn, 10 * 3) << "allocations over 10 drawn frames";
-    EXPECT_LE(withFrames, 10 * 3) << "allocations over 10 engine frames, each drawn";
+    EXPECT_EQ(drawn, 0) << "allocations over 10 drawn frames";
+    EXPECT_EQ(withFrames, 0) << "allocations over 10 engine frames, each drawn";
 }
 
 // Every level's frame, drawn again and again five seconds in (scratch surfaces kept or drawn,
