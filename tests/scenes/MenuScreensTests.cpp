@@ -602,7 +602,8 @@ TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne
 // A query over L001 (the persistent UI's query panel) answered with keys alone: the opened panel
 // puts the focus frame on the highlighted first option; down moves the highlight and the frame
 // one option at a time and stops at the last, up goes back; confirm answers at once, long before
-// the automatic confirmation, and the focus leaves with the closed panel.
+// the automatic confirmation, and the focus leaves with the closed panel. The panel with its
+// focus on the second option is kept as "query-<device>-1280x720.png".
 TEST_P(EachInputDevice, AQueryOverALevelIsAnsweredWithTheKeys) {
     using namespace Codes::Modules::QuerySystem;
     const InputDevice device = GetParam();
@@ -646,6 +647,16 @@ TEST_P(EachInputDevice, AQueryOverALevelIsAnsweredWithTheKeys) {
         Press(step.key, device.gamepad);
         EXPECT_EQ(index(), step.option) << "after " << step.key;
         EXPECT_EQ(focusedOption(), step.option) << "the frame follows the highlight";
+    }
+    Keep(std::string("query-") + device.name, {"", 1280, 720});
+    {
+        const auto option = ScreenRect(*panel.GetOptionTransform(1));
+        const auto frame = ScreenRect(*focus->frame());
+        EXPECT_TRUE(frame.x < option.x && frame.y < option.y && frame.x + frame.width > option.x + option.width &&
+                    frame.y + frame.height > option.y + option.height)
+            << "the frame surrounds the option";
+        EXPECT_LT(Distance(Pixel(frame.x + frame.width / 2, frame.y + frame.height - 2), UI::UIFocusFrame::kColor), 0.1f)
+            << "the frame is drawn over the overlay panel";
     }
     EXPECT_EQ(LinesHolding("Selected Index"), 0);
     Press(device.confirm, device.gamepad, 10);

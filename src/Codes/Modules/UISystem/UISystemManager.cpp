@@ -377,7 +377,10 @@ void UISystemManager::OnPerformTap(bool pressed) {
 // While an option of the query panel holds the UI selection, the UI navigation moves it (the
 // same keys would otherwise move it twice).
 bool UISystemManager::IsQueryOptionFocused() {
-    auto* service = Queries();
+    // Without a query service there is no panel to hold the selection (and nothing to warn of:
+    // the keys did not ask for a query).
+    if (!queryService) queryService = GetComponent<QuerySystem::Gameplay::QueryService>();
+    auto* service = queryService.get();
     auto* panel = service ? service->queryController.get() : nullptr;
     return panel && panel->HoldsSelection();
 }
