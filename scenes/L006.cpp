@@ -12,7 +12,8 @@
 // Layout (scenes/L006/L006Scene.h): the phone across the middle, its 16 x 9 screen centred on the
 // origin; the status bar along the top of the screen, the world map's battle button at the
 // bottom middle, the side button on the phone's right edge. No art exists: every picture is a
-// stand-in named after what it shows.
+// stand-in named after what it shows. Each button carries an orange outline as its item hint:
+// it shows while the hand's fingertip is on the button.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "Codes/Levels/L006/L006LevelFlow.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InteractableSystem/Hints/InteractableHint.h"
 #include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
 #include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
 #include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
@@ -43,6 +45,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "scenes/L006/L006Scene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -96,6 +99,36 @@ MobileGamePage& AddPage(const std::string& name, EGamePageType type, engine::Tra
     return page;
 }
 
+engine::Color FocusBar(int, int, int, int) { return {1.0f, 0.62f, 0.08f, 1.0f}; }
+
+// The button's focus: an orange outline around it, its item hint, shown while the hand's
+// fingertip is on the button, so a player on keys or a gamepad sees what a tap presses.
+void AddFocusOutline(MobileGameClickableItem& button, const engine::Vector2& size, int order) {
+    const std::shared_ptr<engine::Sprite> bar =
+        engine::Sprite::Create(Scenes::Templates::PaintedPicture("l006_focus_bar", 4, 4, FocusBar), {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    constexpr float kMargin = 0.12f, kThickness = 0.12f;
+    auto& outline = engine::GameObject::Create(button.gameObject().name() + "Focus", &button.transform());
+    const float w = size.x + 2 * kMargin, h = size.y + 2 * kMargin;
+    const struct {
+        Vector3 at, scale;
+    } bars[] = {{{0, h / 2, 0}, {w + kThickness, kThickness, 1}},
+                {{0, -h / 2, 0}, {w + kThickness, kThickness, 1}},
+                {{-w / 2, 0, 0}, {kThickness, h + kThickness, 1}},
+                {{w / 2, 0, 0}, {kThickness, h + kThickness, 1}}};
+    for (const auto& b : bars) {
+        auto& piece = engine::GameObject::Create("Bar", &outline.transform());
+        piece.transform().SetLocalPosition(b.at);
+        piece.transform().SetLocalScale(b.scale);
+        auto& r = piece.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(bar);
+        r.SetSortingOrder(order + 2);
+    }
+    outline.SetActive(false);
+    auto& hint = button.gameObject().AddComponent<Codes::Modules::InteractableSystem::Hints::InteractableHint>();
+    hint.hintObject = &outline;
+    button._hint = &hint;
+}
+
 MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& parent, const Vector3& at, const engine::Vector2& size,
                                    int index, int order, const std::string& caption = "") {
     auto& r = AddProp(name, &parent, at, size, order);
@@ -105,6 +138,7 @@ MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& p
     button.manualButtonIndex = index;
     button.buttonName = name;
     if (!caption.empty()) AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 5, order + 1);
+    AddFocusOutline(button, size, order);
     return button;
 }
 
@@ -202,6 +236,9 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
+    // The phone's screen takes the mouse and touches: the camera reports the buttons' colliders
+    // under the pointer.
+    rig.camera->gameObject().AddComponent<engine::Physics2DRaycaster>();
     Scenes::Templates::AddLevelTexts(rig, flow, {});
 
     // ---- the phone and its screen

@@ -18,7 +18,12 @@
 #include "Codes/Levels/L006/MobileGameMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/app/InputScript.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L006/L006Scene.h"
@@ -561,6 +566,125 @@ TEST_F(L006ScenarioTest, DownloadFillsPastOneOnTheFinishingFrame) {
     EXPECT_NEAR(download->downloadingCircle->material()->GetFloat("_Fill"), 1.2f, 1e-4);
     EXPECT_TRUE(download->runGameButtonContainer->gameObject().activeSelf());
     EXPECT_FALSE(download->downloadingCircle->gameObject().activeSelf());
+}
+
+// ---- the phone's screen by mouse and touch
+
+class L006PointerTest : public L006ScenarioTest {
+protected:
+    // A press and release of the mouse ("mouse") or a finger (a touch id) on the centre of the
+    // active object of that name, at its place on the screen, then a second for the page moves.
+    void Tap(const std::string& name, const std::string& pointer) {
+        engine::GameObject* target = nullptr;
+        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
+            if (button->gameObject().name() == name) target = &button->gameObject();
+        ASSERT_NE(target, nullptr) << name << " is not an active button";
+        auto* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 p = camera->WorldToScreenPoint(target->transform().position());
+        const std::string at = " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        const int frame = engine::Time::frameCount();
+        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+            std::to_string(frame + 1) + " pointer " + pointer + " down" + at + std::to_string(frame + 3) + " pointer " + pointer + " up" + at,
+            "tap"));
+        StepSeconds(1.0);
+    }
+    size_t Clicks() const { return LinesWith("Clicked").size(); }
+};
+
+// Every kind of button the phone shows takes the mouse and a finger as the hand's tap: the HUD's
+// three, the shop's and the gacha's close, a popup's two, the world map's gacha and battle, and
+// the phone's side button, which switches the screen off and on.
+TEST_F(L006PointerTest, MouseAndFingerPressThePhonesButtons) {
+    Load();
+    ToInGame();
+    using T = EGamePageType;
+    struct Case {
+        const char* button;
+        const char* pointer;
+        const char* logged;
+        T current;
+    };
+    const Case cases[] = {
+        {"l006_hud_shop_button", "mouse", "Clicked BasicHUD _ 1", T::PageGameShop},
+        {"l006_shop_close_button", "0", "Clicked PageGameShop _ 0", T::PageWorldMap},
+        {"l006_hud_ads_button", "mouse", "Clicked BasicHUD _ 2", T::PopShowAds},
+        {"l006_PopShowAds_cancel_button", "1", "Clicked PopShowAds _ 1", T::PageWorldMap},
+        {"l006_map_gacha_button", "mouse", "Clicked PageWorldMap _ 1", T::PageGacha},
+        {"l006_gacha_close_button", "mouse", "Clicked PageGacha _ 0", T::PageWorldMap},
+        {"l006_hud_refill_button", "0", "Clicked BasicHUD _ 0", T::PopRefill},
+        {"l006_PopRefill_cancel_button", "mouse", "Clicked PopRefill _ 1", T::PageWorldMap},
+        {"l006_map_battle_button", "mouse", "Clicked PageWorldMap _ 2", T::PageWorldMap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " by " + c.pointer);
+        const size_t before = LinesWith(c.logged).size();
+        Tap(c.button, c.pointer);
+        EXPECT_EQ(LinesWith(c.logged).size(), before + 1);
+        EXPECT_EQ(Current(), c.current);
+    }
+    EXPECT_TRUE(In(Defines::InGame)) << "four lives are not enough for the battle";
+    Tap("l006_phone_side_button", "mouse");
+    EXPECT_TRUE(Logged("Clicked BlackScreen _ 0"));
+    EXPECT_TRUE(manager->IsPageOpen(T::BlackScreen));
+    Tap("l006_phone_side_button", "0");
+    EXPECT_FALSE(manager->IsPageOpen(T::BlackScreen));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The screen takes a touch only while the hand could tap: with the hand's input off (as while
+// the end's automatic move runs, or paused) a click does nothing; on again, it counts.
+TEST_F(L006PointerTest, NoTouchWhileTheHandsInputIsOff) {
+    Load();
+    ToInGame();
+    auto* input = actor->GetInputController();
+    ASSERT_NE(input, nullptr);
+    const size_t before = Clicks();
+    input->SwitchInputEnabled(false);
+    Tap("l006_hud_shop_button", "mouse");
+    EXPECT_EQ(Clicks(), before);
+    EXPECT_EQ(Current(), EGamePageType::PageWorldMap);
+    input->SwitchInputEnabled(true);
+    input->OnGamePauseValueChange(true);
+    Tap("l006_hud_shop_button", "0");
+    EXPECT_EQ(Clicks(), before) << "paused";
+    input->OnGamePauseValueChange(false);
+    Tap("l006_hud_shop_button", "mouse");
+    EXPECT_EQ(Clicks(), before + 1);
+    EXPECT_EQ(Current(), EGamePageType::PageGameShop);
+}
+
+// The focus of keys and gamepads is the hand: the button under its fingertip shows its orange
+// outline, and only while the finger is on it; a tap there presses that button.
+TEST_F(L006PointerTest, TheButtonUnderTheFingertipShowsItsOutline) {
+    Load();
+    ToInGame();
+    auto outlineOf = [](const std::string& name) -> engine::GameObject* {
+        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
+            if (button->gameObject().name() == name)
+                if (engine::Transform* focus = button->transform().Find(name + "Focus")) return &focus->gameObject();
+        return nullptr;
+    };
+    engine::GameObject* shop = outlineOf("l006_hud_shop_button");
+    engine::GameObject* ads = outlineOf("l006_hud_ads_button");
+    ASSERT_TRUE(shop && ads);
+    EXPECT_FALSE(shop->activeSelf());
+    auto handTo = [&](const std::string& name) {
+        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
+            if (button->gameObject().name() == name) actor->transform().SetPosition(button->transform().position());
+        e.step(3);
+    };
+    handTo("l006_hud_shop_button");
+    EXPECT_TRUE(shop->activeInHierarchy()) << "the fingertip is on the shop button";
+    EXPECT_FALSE(ads->activeInHierarchy());
+    handTo("l006_hud_ads_button");
+    EXPECT_FALSE(shop->activeInHierarchy()) << "the finger left it";
+    EXPECT_TRUE(ads->activeInHierarchy());
+    actor->PerformInteraction(true);
+    StepSeconds(0.5);
+    actor->PerformInteraction(false);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Logged("Clicked BasicHUD _ 2"));
 }
 
 }  // namespace
