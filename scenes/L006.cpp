@@ -124,14 +124,24 @@ std::shared_ptr<engine::AnimatorController> TriggerClip(const std::string& name,
     return controller;
 }
 
-// A looping clip moving a child to and fro (the advert's lion, the gacha machine's drum).
-std::shared_ptr<engine::AnimatorController> LoopClip(const std::string& name, const std::string& path, float amplitude, float length) {
+// A clip moving a child to and fro, `swings` times in `length` seconds (looping, or played
+// once), with animation events (the object's L006AnimationSounds turns them into sounds).
+std::shared_ptr<engine::AnimatorController> SwingClip(const std::string& name, const std::string& path, float amplitude, float length,
+                                                      bool loop, int swings,
+                                                      std::vector<std::pair<float, std::string>> events = {}) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
     auto& layer = controller->AddLayer("Base Layer");
-    auto clip = std::make_shared<engine::AnimationClip>("Loop", length, true);
-    clip->SetCurve(path, engine::AnimatedProperty::LocalPositionX, {{0, -amplitude}, {length / 2, amplitude}, {length, -amplitude}},
-                   engine::CurveInterpolation::Smooth);
-    layer.AddState("Loop", clip);
+    auto clip = std::make_shared<engine::AnimationClip>(loop ? "Loop" : "Play", length, loop);
+    std::vector<engine::Keyframe> keys;
+    const float period = length / static_cast<float>(swings);
+    for (int i = 0; i < swings; ++i) {
+        keys.push_back({period * static_cast<float>(i), -amplitude});
+        keys.push_back({period * (static_cast<float>(i) + 0.5f), amplitude});
+    }
+    keys.push_back({length, -amplitude});
+    clip->SetCurve(path, engine::AnimatedProperty::LocalPositionX, keys, engine::CurveInterpolation::Smooth);
+    for (auto& [time, function] : events) clip->AddEvent(time, function);
+    layer.AddState(loop ? "Loop" : "Play", clip);
     return controller;
 }
 
@@ -295,8 +305,11 @@ MOMENTS_LEVEL_SCENE("L006") {
                   kPageOrder + 1, "?");
     auto& machine = engine::GameObject::Create("GachaMachine", &gt);
     AddProp("l006_gacha_machine_drum", &machine.transform(), {0, 0.6f, 0}, {3.0f, 3.0f}, kPageOrder + 1);
+    // A pull's intro: the drum rocks for the intro's 5 s, its drum sound as it starts.
     auto& machineAnimator = machine.AddComponent<engine::Animator>();
-    machineAnimator.SetController(LoopClip("L006GachaMachine", "l006_gacha_machine_drum", 0.3f, 0.5f));
+    machineAnimator.SetController(
+        SwingClip("L006GachaMachine", "l006_gacha_machine_drum", 0.3f, 5.0f, false, 10, {{0.05f, "GachaDrum"}}));
+    machine.AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
     std::vector<engine::Ref<GearPopup>> gearPopups;
     for (int k = 0; k < 4; ++k) {
         auto& popupObject = engine::GameObject::Create("GearPopup" + std::to_string(k), &gt);
@@ -343,7 +356,10 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& advert = AddButton("l006_ads_advert_lion_game", at, {-1.0f, -0.5f, 0}, {9.0f, 6.0f}, 0, kPageOrder + 1);
     auto& lion = AddProp("l006_ads_lion", &advert.transform(), {0, 0, 0}, {2.0f, 2.0f}, kPageOrder + 2);
     auto& adsAnimator = advert.gameObject().AddComponent<engine::Animator>();
-    adsAnimator.SetController(LoopClip("L006Advert", "l006_ads_lion", 2.5f, 3.0f));
+    // The advert's lion paces to and fro with footsteps and roars at the far end.
+    adsAnimator.SetController(SwingClip("L006Advert", "l006_ads_lion", 2.5f, 3.0f, true, 1,
+                                        {{0.5f, "AdFootStep"}, {1.0f, "AdFootStep"}, {1.5f, "AdLion"}, {2.0f, "AdFootStep"}, {2.5f, "AdFootStep"}}));
+    advert.gameObject().AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
     (void)lion;
     auto& realQuit = AddButton("l006_ads_real_quit_button", at, {6.9f, 3.6f, 0}, {0.9f, 0.9f}, 1, kPageOrder + 3, "X");
     auto& fakeQuit = AddButton("l006_ads_fake_quit_button", at, {5.4f, 3.6f, 0}, {0.9f, 0.9f}, 2, kPageOrder + 3, "x");

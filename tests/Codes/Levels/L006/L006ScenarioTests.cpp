@@ -236,6 +236,54 @@ TEST_F(L006ScenarioTest, RefillAndGachaPullNeedTheirPrice) {
 
 // ---- adverts
 
+// The phone game's animations sound as they play: a paid pull rocks the gacha drum with its drum
+// sound as it starts, once a pull, and a refused pull neither rocks nor sounds; the advert's lion
+// paces with four footsteps and one roar a round of 3 s, and nothing while the advert is paused.
+TEST_F(L006ScenarioTest, TheGachaDrumAndTheAdvertsLionSoundAsTheyMove) {
+    constexpr int kDrum = 600006, kFootstep = 600011, kLion = 600013;
+    Load();
+    ToInGame();
+    auto* gacha = engine::FindObjectOfType<GachaController>();
+    ASSERT_NE(gacha, nullptr);
+    auto* drumObject = engine::GameObject::Find("l006_gacha_machine_drum");
+    ASSERT_NE(drumObject, nullptr);
+    engine::Transform* drum = &drumObject->transform();
+    manager->OpenGamePage(EGamePageType::PageGacha);
+    StepSeconds(1);
+    const float drumAtRest = drum->localPosition().x;
+    model->playerGem = 0;
+    Click(EGamePageType::PageGacha, 1);
+    StepSeconds(1);
+    EXPECT_TRUE(SoundTimes(kDrum).empty()) << "a refused pull";
+    EXPECT_EQ(drum->localPosition().x, drumAtRest);
+    for (int pull = 1; pull <= 2; ++pull) {
+        SCOPED_TRACE("pull " + std::to_string(pull));
+        if (manager->IsPageOpen(EGamePageType::PopGacha)) Click(EGamePageType::PopGacha, 0);
+        model->playerGem = 400;
+        const double pulledAt = Now();
+        Click(EGamePageType::PageGacha, 1);
+        StepSeconds(0.6);
+        EXPECT_GT(std::fabs(drum->localPosition().x - drumAtRest), 0.05f) << "the drum rocks";
+        StepSeconds(gacha->introAnimationTime);
+        const auto drums = SoundTimes(kDrum);
+        ASSERT_EQ(drums.size(), static_cast<size_t>(pull)) << "one drum sound a pull";
+        EXPECT_NEAR(drums.back() - pulledAt, 0.05, 0.05) << "as the drum starts";
+    }
+
+    manager->CloseGamePage(EGamePageType::PageGacha);
+    model->playerLife = 10;
+    Click(EGamePageType::BasicHUD, 2);
+    Click(EGamePageType::PopShowAds, 0);
+    ASSERT_TRUE(In(Defines::GameAds));
+    StepSeconds(6.05);
+    EXPECT_EQ(SoundTimes(kFootstep).size(), 8u) << "two rounds of the lion's pacing";
+    EXPECT_EQ(SoundTimes(kLion).size(), 2u);
+    manager->PauseAdsAnimator();
+    StepSeconds(3);
+    EXPECT_EQ(SoundTimes(kFootstep).size(), 8u) << "paused";
+    EXPECT_EQ(SoundTimes(kLion).size(), 2u);
+}
+
 TEST_F(L006ScenarioTest, AdvertTimeline) {
     Load();
     ToInGame();
