@@ -27,6 +27,7 @@
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/ToastView.h"
@@ -269,6 +270,50 @@ protected:
     int sink_ = 0;
 };
 
+// A real start shows the opening card while it loads: its name in light ink on the dark ground a
+// second in, faded in from black; the card has faded to black again before the start menu comes.
+TEST_F(MenuScreens, TheOpeningCardShowsTheGamesNameAndFadesOutBeforeTheStartMenu) {
+    const ScreenSize size{"wide1280x720", 1280, 720};
+    engine::Screen::SetResolution(size.width, size.height, false);
+    engine::SettingsStore::Current().SetString("setting_resolution", "1280x720");
+    engine::SceneManager::LoadSceneNow("_Launch");
+    const int launch = engine::Time::frameCount();
+    const engine::Color ground(0.09f, 0.08f, 0.08f, 1), ink(0.96f, 0.92f, 0.84f, 1);
+    const engine::Rect name(340, 360 + 36 - 60, 600, 120);  // around "片刻人生", above the centre
+    auto inkPixels = [&] {
+        engine::FrameRender::Render();
+        return PixelsNear(name, ink, 0.15f);
+    };
+    auto startMenuLoaded = [] { return engine::SceneManager::GetSceneByName("L000GameStart").IsValid(); };
+
+    e.step(6);
+    ASSERT_TRUE(engine::SceneManager::GetSceneByName("_OpeningScene").IsValid());
+    const int fadingIn = inkPixels();
+    Seconds(1.2f);
+    ASSERT_FALSE(startMenuLoaded());
+    const int shown = inkPixels();
+    Keep("opening-card", size);
+    EXPECT_GT(shown, 2000) << "the name is drawn";
+    EXPECT_LT(fadingIn, shown / 4) << "the card fades in from black";
+    EXPECT_LT(Distance(Pixel(20, 20), ground), 0.05f) << "the dark ground fills the screen";
+    EXPECT_LT(Distance(Pixel(size.width - 20, size.height - 20), ground), 0.05f);
+
+    // The last frame of the opening scene is black again.
+    int lastInk = -1;
+    engine::Color lastCorner;
+    for (int frame = 0; frame < 60 * 20 && !startMenuLoaded(); ++frame) {
+        if (engine::SceneManager::GetSceneByName("_OpeningScene").IsValid() && engine::Time::frameCount() - launch > 150) {
+            lastInk = inkPixels();
+            lastCorner = Pixel(20, 20);
+        }
+        e.step(1);
+    }
+    ASSERT_TRUE(startMenuLoaded());
+    ASSERT_GE(lastInk, 0) << "the opening scene lasted past 2.5 s";
+    EXPECT_EQ(lastInk, 0) << "the name is gone before the start menu";
+    EXPECT_LT(Distance(lastCorner, engine::Color(0, 0, 0, 1)), 0.02f) << "the card has faded to black";
+}
+
 class EachScreenSize : public MenuScreens, public ::testing::WithParamInterface<ScreenSize> {};
 
 // From the first start to the level selection, as a keyboard player goes: the agreement tips
@@ -479,6 +524,38 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the closed menu";
 }
 
+// In L001 the notebook opens and its left cover turns about the spine, the book's middle: mid-turn
+// its edge at the spine stays put and its free edge comes in by the cosine of the turn; along a
+// row clear of the pages' contents the cover's colour lies only between the two edges.
+TEST_F(MenuScreens, TheNotebooksCoverTurnsAboutItsSpine) {
+    Start("L001", {"", 1280, 720});
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    Press("escape", false, 0);
+    auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
+    ASSERT_TRUE(menu && menu->noteBookLeft && menu->menuLocator);
+    auto turn = [&] { return menu->noteBookLeft->localEulerAngles().y; };
+    ASSERT_TRUE(e.stepUntil([&] { return turn() > 25.0f && turn() < 65.0f; }, 60 * 3)) << "the cover turns";
+    const float degrees = turn();
+    engine::FrameRender::Render();
+    Keep("notebook-cover-mid-turn", {"", 1280, 720});
+
+    const engine::Rect book = ScreenRect(*menu->menuLocator);
+    const float spine = book.x + book.width / 2;
+    const engine::Rect cover = ScreenRect(*menu->noteBookLeft);
+    const float freeEdge = spine + book.width / 2 * std::cos(degrees * 3.14159265f / 180.0f);
+    EXPECT_NEAR(cover.x, spine, 2.0f) << "the edge at the spine stays put (" << degrees << " degrees)";
+    EXPECT_NEAR(cover.x + cover.width, freeEdge, 4.0f) << "the free edge swings in";
+
+    const engine::Color coverColour = engine::DrawContext::PlaceholderColor("pausemenu_notebook_cover");
+    const float row = 360.0f - 210.0f;  // below the third sticker's slot, below the options
+    auto coverPixels = [&](float x0, float x1) { return PixelsNear(engine::Rect(x0, row, x1 - x0, 1), coverColour, 0.08f); };
+    EXPECT_EQ(coverPixels(0, spine - 4), 0) << "nothing of the cover left of the spine";
+    EXPECT_GT(coverPixels(spine + 12, freeEdge - 12), static_cast<int>((freeEdge - spine - 24) * 0.9f)) << "the cover beside the spine";
+    EXPECT_EQ(coverPixels(freeEdge + 6, 1280), 0) << "nothing of the cover past its free edge";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
                          ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
                                            ScreenSize{"wide1920x1080", 1920, 1080}),
@@ -489,25 +566,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
 struct InputDevice {
     const char* name;
     bool gamepad;
+    // The start menu's keys (the game's key map), then the level selection's.
+    const char* menuConfirm;
+    const char* menuDown;
     const char* confirm;
     const char* up;
     const char* down;
+    const char* left;
+    const char* right;
 };
 
 class EachInputDevice : public MenuScreens, public ::testing::WithParamInterface<InputDevice> {};
 
 // With consent stored, a player with keys alone confirms the disclaimer, goes down to "Chapters"
 // and opens it: L007, played last, is selected, and it is not built, so confirming it opens
-// nothing; up twice reaches L001, confirming opens its description and confirming again enters it.
+// nothing. Left and right step along the row; up twice reaches L001 and up once more the return
+// button, down comes back to L001; confirming opens its description and confirming again enters
+// it.
 TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne) {
     const InputDevice device = GetParam();
     StoreProgress();
     engine::SettingsStore::Current().SetInt(Codes::SDK::UserAgreementStatus::kKey, 1);
     Start("L000GameStart", {"", 1280, 720});
-    Press(device.confirm, device.gamepad);  // the disclaimer
+    Press(device.menuConfirm, device.gamepad);  // the disclaimer
     Seconds(0.5f);
-    Press(device.down, device.gamepad);
-    Press(device.confirm, device.gamepad, 40);
+    Press(device.menuDown, device.gamepad);
+    Press(device.menuConfirm, device.gamepad, 40);
     auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
     ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
     ASSERT_EQ(panel->currentIndex, 6) << "L007, played last";
@@ -516,8 +600,17 @@ TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne
     Press(device.confirm, device.gamepad);
     EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems) << "L007 is not opened";
     EXPECT_EQ(LinesHolding("Enter the level"), 0);
+    Press(device.left, device.gamepad);
+    EXPECT_EQ(panel->currentIndex, 5);
+    Press(device.right, device.gamepad);
+    EXPECT_EQ(panel->currentIndex, 6);
     Press(device.up, device.gamepad);
     Press(device.up, device.gamepad);
+    ASSERT_EQ(panel->currentIndex, 0);
+    Press(device.up, device.gamepad);
+    EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::Return) << "above the top row";
+    Press(device.down, device.gamepad);
+    ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems);
     ASSERT_EQ(panel->currentIndex, 0);
     Press(device.confirm, device.gamepad);
     ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelDescription);
@@ -528,8 +621,10 @@ TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EachInputDevice,
-                         ::testing::Values(InputDevice{"keyboard", false, "space", "w", "s"},
-                                           InputDevice{"gamepad", true, "buttonSouth", "dpad/up", "dpad/down"}),
+                         ::testing::Values(InputDevice{"keyboard", false, "space", "s", "space", "w", "s", "a", "d"},
+                                           InputDevice{"arrows", false, "space", "s", "enter", "upArrow", "downArrow", "leftArrow", "rightArrow"},
+                                           InputDevice{"gamepad", true, "buttonSouth", "dpad/down", "buttonSouth", "dpad/up", "dpad/down",
+                                                       "dpad/left", "dpad/right"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
