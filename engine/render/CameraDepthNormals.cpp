@@ -1,5 +1,6 @@
 #include "engine/render/CameraDepthNormals.h"
 
+#include <cstddef>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,15 +45,28 @@ Vector3 CameraDepthNormals::normal(int x, int y) const {
 bool CameraDepthNormals::covered(int x, int y) const { return depth(x, y) != kEmptyDepth; }
 
 void CameraDepthNormals::Begin(const Camera& camera, int width, int height, const Rect& viewport) {
-    width_ = std::max(0, width);
-    height_ = std::max(0, height);
+    const int w = std::max(0, width), h = std::max(0, height);
     viewport_ = viewport;
     worldToCamera_ = camera.worldToCameraMatrix();
     projection_ = camera.projectionMatrix();
     near_ = camera.nearClipPlane();
-    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-    depth_.assign(n, kEmptyDepth);
-    normal_.assign(n, Vector3::zero());
+    if (w != width_ || h != height_) {
+        width_ = w;
+        height_ = h;
+        const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+        depth_.assign(n, kEmptyDepth);
+        normal_.assign(n, Vector3::zero());
+    } else {
+        // Only what the last fill wrote is not empty.
+        for (int y = dirtyY0_; y < dirtyY1_ && dirtyX0_ < dirtyX1_; ++y) {
+            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
+            std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX0_),
+                      depth_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX1_), kEmptyDepth);
+            std::fill(normal_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX0_),
+                      normal_.begin() + static_cast<std::ptrdiff_t>(row + dirtyX1_), Vector3::zero());
+        }
+    }
+    dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
 }
 
 void CameraDepthNormals::DrawMesh(const Mesh& mesh, const Matrix4x4& objectToWorld) {
@@ -136,6 +150,17 @@ void CameraDepthNormals::DrawMesh(const Mesh& mesh, const Matrix4x4& objectToWor
                     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
                     if (!(d < depth_[at])) continue;
                     depth_[at] = d;
+                    if (dirtyX1_ <= dirtyX0_) {
+                        dirtyX0_ = x;
+                        dirtyY0_ = y;
+                        dirtyX1_ = x + 1;
+                        dirtyY1_ = y + 1;
+                    } else {
+                        dirtyX0_ = std::min(dirtyX0_, x);
+                        dirtyY0_ = std::min(dirtyY0_, y);
+                        dirtyX1_ = std::max(dirtyX1_, x + 1);
+                        dirtyY1_ = std::max(dirtyY1_, y + 1);
+                    }
                     Vector3 n = vertexNormals ? (v[0].normal * p0 + v[1].normal * p1 + v[2].normal * p2) / sum : face;
                     const float length = n.magnitude();
                     normal_[at] = length > 1e-12f ? n / length : face;

@@ -24,7 +24,7 @@
 // target empty and logs a warning once.
 //
 // The target keeps its storage between frames: a camera of an unchanged size fills it without
-// allocating.
+// allocating, and emptying it touches only the pixels the last fill wrote.
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -46,6 +46,8 @@ public:
     Vector3 normal(int x, int y) const;
     // Something solid drew in this pixel.
     bool covered(int x, int y) const;
+    // Nothing solid drew anywhere.
+    bool empty() const { return dirtyX1_ <= dirtyX0_; }
 
     // Empties the target to `width` x `height` pixels for `camera` drawing into `viewport`
     // (pixels of the target, bottom-left origin).
@@ -77,6 +79,8 @@ private:
     float near_ = 0.0f;
     std::vector<float> depth_;
     std::vector<Vector3> normal_;
+    // The box of the pixels written since Begin (x0 >= x1: none).
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };
 
 }  // namespace engine

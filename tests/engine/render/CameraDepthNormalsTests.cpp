@@ -143,6 +143,7 @@ TEST(CameraDepthNormals, FilledForThePassesThatAskWithTheNearestSolidGeometry) {
         ASSERT_EQ(seen, &rig.renderer->depthNormals()) << static_cast<int>(input);
         EXPECT_EQ(seen->width(), 64);
         EXPECT_EQ(seen->height(), 48);
+        EXPECT_FALSE(seen->empty());
         EXPECT_EQ(CameraDepthNormals::current(), nullptr) << "named only while the passes run";
         ASSERT_EQ(depths.size(), std::size(probes));
         for (size_t i = 0; i < std::size(probes); ++i) {

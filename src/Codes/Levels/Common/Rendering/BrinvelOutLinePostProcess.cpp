@@ -102,6 +102,9 @@ void BrinvelOutLinePostProcessPass::Execute(const engine::RenderingData&) {
     engine::RenderTexture* source = sourceTarget;
     sourceTarget = nullptr;
     if (!source) return;
+    // The outline comes from the camera's depth and normals: with no solid geometry in them there
+    // is no edge to draw, and the image stays as the camera drew it without the two copies.
+    if (const engine::CameraDepthNormals* dn = engine::CameraDepthNormals::current(); dn && dn->empty()) return;
     tempTarget = engine::RenderTexture::GetTemporary(source->width(), source->height(), 0, source->format());
     engine::Graphics::Blit(*source, *tempTarget, outlineMaterial.get());
     engine::Graphics::Blit(*tempTarget, *source);

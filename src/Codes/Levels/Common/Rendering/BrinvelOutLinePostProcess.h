@@ -3,6 +3,8 @@
 // outline material into a temporary texture of the same size (no depth buffer) and back. The
 // pass asks for the camera's normals (with the depth), so the renderer fills the camera's
 // depth and normals before it runs and the material reads them (engine/render/CameraDepthNormals.h).
+// With no solid geometry in them there is no edge to draw: the pass leaves the image as the
+// camera drew it and makes no copies (a flat 2D scene pays only the depth-and-normals fill).
 // BrinvelOutLinePostProcessData holds the material; BrinvelOutLineRendererFeature (in the
 // render pipeline's renderer) sets the pass up and queues it for every camera, every frame.
 //
