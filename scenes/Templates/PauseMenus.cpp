@@ -83,23 +83,7 @@ std::shared_ptr<engine::Mesh> StickerMesh() {
                 colors.push_back(engine::Color::white());
             }
         }
-        // Every cell's lower-left half first, then every upper-right half, so that no two
-        // triangles in a row share an edge. SDL's software renderer takes two consecutive
-        // triangles that share two corners for a rectangle when their corners line up on whole
-        // pixels, and draws that rectangle instead; for neighbouring cells of this grid the guess
-        // is wrong and a half cell goes undrawn (holes in a sticker standing nearly upright).
-        for (int half = 0; half < 2; ++half) {
-            for (int y = 0; y < kStickerCells; ++y) {
-                for (int x = 0; x < kStickerCells; ++x) {
-                    const int a = y * n + x, b = a + 1, c = a + n, d = c + 1;
-                    if (half == 0) {
-                        for (int i : {a, c, d}) triangles.push_back(i);
-                    } else {
-                        for (int i : {d, b, a}) triangles.push_back(i);
-                    }
-                }
-            }
-        }
+        engine::AppendGridTriangles(kStickerCells, kStickerCells, triangles);
         m->SetVertices(std::move(vertices));
         m->SetUVs(std::move(uvs));
         m->SetColors(std::move(colors));

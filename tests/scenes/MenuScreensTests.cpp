@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/QuerySystem/Gameplay/Data/QueryDataNodes.h"
+#include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
+#include "Codes/Modules/QuerySystem/QueryPanelController.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
@@ -74,6 +78,8 @@ const engine::Color kButtonFace(0.84f, 0.78f, 0.68f, 1);
 const engine::Color kOpenFace(0.99f, 0.86f, 0.62f, 1);
 const engine::Color kLockedFace(0.80f, 0.78f, 0.75f, 1);
 const engine::Color kAccent(0.86f, 0.45f, 0.2f, 1);
+// The settings' ink (scenes/Templates/ConfigSettings.cpp).
+const engine::Color kInk(0.2f, 0.16f, 0.13f, 1);
 
 using testsupport::ScreenSize;
 
@@ -261,6 +267,69 @@ protected:
         }
         EXPECT_GT(checked, 0);
     }
+    // The contrast ratio of two colours by their relative luminance (sRGB), 1 to 21; text is
+    // readable from 4.5.
+    static float Contrast(const engine::Color& a, const engine::Color& b) {
+        auto luminance = [](const engine::Color& c) {
+            auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+        };
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    }
+    // The pixel of `r` (on the screen) that stands out most against `background`.
+    static engine::Color StrongestAgainst(const engine::Rect& r, const engine::Color& background) {
+        engine::Color best = background;
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.height + 1)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(w, static_cast<int>(r.x + r.width + 1)); ++x) {
+                const engine::Color c = Pixel(static_cast<float>(x), static_cast<float>(y));
+                if (Contrast(c, background) > Contrast(best, background)) best = c;
+            }
+        return best;
+    }
+    // The settings as drawn: every row's title and every shown value stands out against the card
+    // it is drawn on (contrast 4.5 or more), each value lies between its arrows and is drawn
+    // (ink inside its glyphs' box), and nothing behind the panel shows: the start menu's buttons'
+    // places and the screen's corners show the card or the dimmer.
+    static void ExpectSettingsReadable(UI::ConfigSettingsController& settings, const std::vector<engine::Vector2>& behind) {
+        const engine::Color dimmer(0.16f, 0.14f, 0.13f, 1);
+        int titles = 0, values = 0;
+        for (auto* text : settings.gameObject().GetComponentsInChildren<engine::UIText>(false)) {
+            const std::string& name = text->gameObject().name();
+            if ((name != "Title" && name != "Choice") || text->text().empty()) continue;
+            SCOPED_TRACE(text->transform().parent()->gameObject().name() + "/" + name + " \"" + text->text() + "\"");
+            const engine::Rect glyphs = ScreenRectOf(*text);
+            ASSERT_GT(glyphs.width, 2.0f);
+            // The card just left of the glyphs is the text's background.
+            const engine::Color background = Pixel(glyphs.x - 3, glyphs.y + glyphs.height / 2);
+            EXPECT_LT(Distance(background, kPaper), 0.05f) << "drawn on the card";
+            const float contrast = Contrast(StrongestAgainst(glyphs, background), background);
+            EXPECT_GE(contrast, 4.5f) << "the text's strongest pixel against the card";
+            if (name == "Title") {
+                ++titles;
+                continue;
+            }
+            ++values;
+            for (const char* arrow : {"LeftArrow", "RightArrow"}) {
+                engine::Transform* a = text->transform().parent()->Find(arrow);
+                ASSERT_NE(a, nullptr) << arrow;
+                EXPECT_FALSE(Overlap(ScreenRect(*a), glyphs)) << "the value is clear of the " << arrow;
+            }
+            EXPECT_GT(PixelsNear(glyphs, kInk, 0.3f), 10) << "the value's ink is drawn, not covered";
+        }
+        EXPECT_EQ(titles, 6) << "music, sound, language, full screen, resolution, return";
+        EXPECT_EQ(values, 3) << "language, full screen, resolution";
+        ASSERT_FALSE(behind.empty());
+        for (const engine::Vector2& p : behind) {
+            const engine::Color c = Pixel(p.x, p.y);
+            EXPECT_TRUE(Distance(c, kPaper) < 0.05f || Distance(c, dimmer) < 0.05f)
+                << "the start menu's button at (" << p.x << ", " << p.y << ") shows through: " << c.r << " " << c.g << " " << c.b;
+        }
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        for (auto [x, y] : {std::pair{2.0f, 2.0f}, {w - 3, 2.0f}, {2.0f, h - 3}, {w - 3, h - 3}, {2.0f, h / 2}, {w - 3, h / 2}})
+            EXPECT_LT(Distance(Pixel(x, y), dimmer), 0.05f) << "the dimmer at (" << x << ", " << y << ")";
+    }
     int LinesHolding(const std::string& part) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
@@ -336,9 +405,11 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     ASSERT_NE(camera, nullptr);
     const engine::Color paper = Pixel(4, static_cast<float>(size.height) / 2);
     int buttons = 0;
+    std::vector<engine::Vector2> startMenuButtons;
     for (auto* item : engine::FindObjectsOfType<Codes::Levels::L000GameStart::GameStartMenuClickableItem>()) {
         if (!item->gameObject().activeInHierarchy()) continue;
         const engine::Vector3 p = camera->WorldToScreenPoint(item->transform().position());
+        startMenuButtons.emplace_back(p.x - 60 * size.height / 720.0f, p.y);
         SCOPED_TRACE(item->gameObject().name());
         EXPECT_TRUE(p.x > 0 && p.x < size.width && p.y > 0 && p.y < size.height) << p.x << ", " << p.y;
         EXPECT_GT(Distance(Pixel(p.x - 60 * size.height / 720.0f, p.y), paper), 0.1f) << "the button is drawn";
@@ -374,6 +445,7 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     ExpectAllOnScreen(settings->transform(), {"Dimmer"});
     for (auto [x, y] : {std::pair{-505.0f, 315.0f}, {505.0f, 315.0f}, {-505.0f, -315.0f}, {505.0f, -315.0f}})
         EXPECT_LT(Distance(LayoutPixel(x, y), kPaper), 0.05f) << "the card's corner (" << x << ", " << y << ")";
+    ExpectSettingsReadable(*settings, startMenuButtons);
     Press("escape");
     Press("escape", false, 40);
     EXPECT_FALSE(settings->gameObject().activeInHierarchy()) << "closed";
@@ -618,6 +690,76 @@ TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne
     EXPECT_EQ(LinesHolding("Enter the level: L001"), 1);
     EXPECT_TRUE(e.stepUntil([] { return engine::SceneManager::GetSceneByName("L001").IsValid(); }, 60 * 20)) << "L001 is loaded";
     EXPECT_EQ(LinesHolding("sprite is null"), 0);
+}
+
+// A query over L001 (the persistent UI's query panel) answered with keys alone: the opened panel
+// puts the focus frame on the highlighted first option; down moves the highlight and the frame
+// one option at a time and stops at the last, up goes back; confirm answers at once, long before
+// the automatic confirmation, and the focus leaves with the closed panel. The panel with its
+// focus on the second option is kept as "query-<device>-1280x720.png".
+TEST_P(EachInputDevice, AQueryOverALevelIsAnsweredWithTheKeys) {
+    using namespace Codes::Modules::QuerySystem;
+    const InputDevice device = GetParam();
+    Start("L001", {"", 1280, 720});
+    auto* service = engine::FindObjectOfType<Gameplay::QueryService>();
+    auto* focus = engine::FindObjectOfType<UI::UIFocusFrame>();
+    ASSERT_TRUE(service && service->queryController && focus);
+    QueryPanelController& panel = *service->queryController;
+    const auto dir = fs::temp_directory_path() / ("menu-screens-query-" + std::string(device.name));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Ask.json") << R"({"name": "Ask", "nodes": [
+        {"id": "e", "type": "EntryQueryNode"},
+        {"id": "q", "type": "SequenceDataNode", "data": {"entries": [{"text": "Stay, go or wait?"}]}},
+        {"id": "o", "type": "BranchOptionDataNode", "data": {"entries": [{"text": "Stay"}, {"text": "Go"}, {"text": "Wait"}]},
+         "dynamicOutputs": [{"name": "Stay", "type": "QueryFlow"}, {"name": "Go", "type": "QueryFlow"}, {"name": "Wait", "type": "QueryFlow"}]}],
+      "connections": [
+        {"from": {"node": "e", "port": "Output"}, "to": {"node": "q", "port": "Input"}},
+        {"from": {"node": "q", "port": "Output"}, "to": {"node": "o", "port": "Input"}}]})";
+    auto graph = QueryDataGraph::LoadFile<QueryDataGraph>(dir / "Ask.json");
+    fs::remove_all(dir);
+    ASSERT_TRUE(graph);
+    const double openedAt = engine::Time::unscaledTime();
+    ASSERT_TRUE(service->Load(graph));
+    e.step(40);
+    ASSERT_TRUE(panel.isOpen);
+    auto index = [] { return UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>()->queryOptionIndex.Value(); };
+    auto focusedOption = [&]() -> int {
+        for (int i = 0; i < QueryPanelController::kMaxOptions; ++i)
+            if (focus->focused() && focus->focused() == panel.OptionSelectable(i)) return i;
+        return -1;
+    };
+    EXPECT_EQ(index(), 0);
+    EXPECT_EQ(focusedOption(), 0) << "the focus frame is on the first option";
+    ASSERT_NE(focus->frame(), nullptr);
+    EXPECT_TRUE(focus->frame()->gameObject().activeInHierarchy()) << "and shown";
+    struct Step {
+        const char* key;
+        int option;
+    };
+    for (const Step& step : {Step{device.down, 1}, Step{device.down, 2}, Step{device.down, 2}, Step{device.up, 1}}) {
+        Press(step.key, device.gamepad);
+        EXPECT_EQ(index(), step.option) << "after " << step.key;
+        EXPECT_EQ(focusedOption(), step.option) << "the frame follows the highlight";
+    }
+    Keep(std::string("query-") + device.name, {"", 1280, 720});
+    {
+        const auto option = ScreenRect(*panel.GetOptionTransform(1));
+        const auto frame = ScreenRect(*focus->frame());
+        EXPECT_TRUE(frame.x < option.x && frame.y < option.y && frame.x + frame.width > option.x + option.width &&
+                    frame.y + frame.height > option.y + option.height)
+            << "the frame surrounds the option";
+        EXPECT_LT(Distance(Pixel(frame.x + frame.width / 2, frame.y + frame.height - 2), UI::UIFocusFrame::kColor), 0.1f)
+            << "the frame is drawn over the overlay panel";
+    }
+    EXPECT_EQ(LinesHolding("Selected Index"), 0);
+    Press(device.confirm, device.gamepad, 10);
+    EXPECT_LT(engine::Time::unscaledTime() - openedAt, panel.waitForConfirmTime - 1) << "the test ran past the automatic confirmation";
+    EXPECT_EQ(LinesHolding("Selected Index: 1, Selected: Go"), 1);
+    e.step(40);
+    EXPECT_FALSE(panel.isOpen);
+    EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the panel";
+    Seconds(6);
+    EXPECT_EQ(LinesHolding("ConfirmQuerySelectionCommand"), 1) << "no automatic confirmation follows the player's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EachInputDevice,
