@@ -76,6 +76,7 @@
 #include "scenes/Templates/LevelScene.h"
 #include "tests/Codes/GameProcessForTests.h"
 #include "support/Artefacts.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -592,19 +593,7 @@ protected:
     }
     // The screen rectangle of a part of a screen canvas: on an overlay canvas its world corners
     // are pixels, on a camera canvas the canvas's camera shows them.
-    static engine::Rect ScreenRect(const engine::Transform& t) {
-        auto corners = static_cast<const engine::RectTransform&>(t).GetWorldCorners();
-        const auto* canvas = t.gameObject().GetComponentInParent<engine::Canvas>();
-        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
-        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
-            for (auto& c : corners) c = canvas->worldCamera()->WorldToScreenPoint(c);
-        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-        for (const auto& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
-    }
+    static engine::Rect ScreenRect(const engine::Transform& t) { return testsupport::ScreenRect(t); }
     void MenuKey(const std::string& key, int thenFrames = 20) {
         PressKey(key);
         e.step(thenFrames);  // menu presses act a little after the key
