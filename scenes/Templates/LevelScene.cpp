@@ -9,6 +9,7 @@
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "Codes/Levels/Common/Rendering/FitCameraToAspect.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/camera/CameraBrain.h"
@@ -116,6 +117,8 @@ LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographi
                                  LayerMaskOf(LayerId::RenderTextureLayerA_Transition) |
                                  LayerMaskOf(LayerId::RenderTextureLayerB_Transition) | LayerMaskOf(LayerId::TransitionSprite)));
     cameraObject.AddComponent<engine::CameraBrain>();
+    // A screen narrower than 16:9 shows the level's 16:9 view whole, in a band across it.
+    cameraObject.AddComponent<FitCameraToAspect>();
     auto& frameObject = engine::GameObject::Create("FrameOutlineGroup", &cameraObject.transform());
     frameObject.transform().SetLocalPosition({0, 0, 10});
     rig.frame = &frameObject.AddComponent<FrameOutlineGroupControl>();
