@@ -595,8 +595,8 @@ TEST_F(StartMenuTest, EscapeClosesTheTips) {
 // A toast shows on screen at both window shapes: a dark bar near the bottom with its text, gone
 // after its time.
 TEST_F(StartMenuTest, TheToastShowsOnScreenForItsTime) {
-    Codes::Modules::Localization::Localized::SetLanguage("Chinese(Simplified)");
     Open();
+    Codes::Modules::Localization::Localized::SetLanguage("Chinese(Simplified)");
     ConfirmAgreementTips();
     ConfirmDisclaimer();
     struct Size {
