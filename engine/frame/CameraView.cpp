@@ -6,11 +6,14 @@
 
 #include "engine/frame/RenderOrder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraDepthNormals.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasRender.h"
 
 namespace engine::frame {
@@ -52,6 +55,20 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
     }
     context.SetStencil(StencilTest{});
     if (context.masked()) context.EndMasked();
+}
+
+void DrawCameraDepthNormals(const Camera& camera, CameraDepthNormals& target) {
+    static std::vector<RenderEntry> list;  // kept between frames; main thread only
+    RenderOrder::VisibleEntries(camera, list);
+    for (const RenderEntry& entry : list) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(entry.renderer);
+        if (!renderer) continue;
+        const auto* filter = renderer->GetComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh()) continue;
+        const auto material = renderer->sharedMaterial();
+        if (!material || !material->shader() || material->shader()->blendMode() != BlendMode::Opaque) continue;
+        target.DrawMesh(*filter->sharedMesh(), renderer->transform().localToWorldMatrix());
+    }
 }
 
 }  // namespace engine::frame

@@ -4,11 +4,13 @@
 // them even when nothing else of the frame module is linked in.
 #include "engine/frame/CameraView.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraDepthNormals.h"
 
 extern "C" {
 extern const bool engine_frame_slots_installed;
 const bool engine_frame_slots_installed = [] {
     engine::Camera::SetViewPass(&engine::frame::DrawCameraView);
+    engine::CameraDepthNormals::SetFillPass(&engine::frame::DrawCameraDepthNormals);
     return true;
 }();
 }

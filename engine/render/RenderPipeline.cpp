@@ -64,7 +64,21 @@ void ScriptableRenderer::RenderCameraPasses(const Camera& camera, RenderTexture&
     std::stable_sort(passes.begin(), passes.end(), [](const auto& a, const auto& b) {
         return static_cast<int>(a->renderPassEvent()) < static_cast<int>(b->renderPassEvent());
     });
-    for (auto& pass : passes) pass->Execute(data);
+    ScriptableRenderPassInput inputs = ScriptableRenderPassInput::None;
+    for (auto& pass : passes) inputs = inputs | pass->input();
+    if (inputs != ScriptableRenderPassInput::None) {
+        depthNormals_.Fill(camera, target.width(), target.height());
+        // A pass that renders another camera sees that camera's target meanwhile.
+        const CameraDepthNormals* outer = CameraDepthNormals::current();
+        CameraDepthNormals::SetCurrent(&depthNormals_);
+        struct Restore {
+            const CameraDepthNormals* outer;
+            ~Restore() { CameraDepthNormals::SetCurrent(outer); }
+        } restore{outer};
+        for (auto& pass : passes) pass->Execute(data);
+    } else {
+        for (auto& pass : passes) pass->Execute(data);
+    }
     for (auto& feature : features) feature->Execute(camera, target);
 }
 

@@ -15,6 +15,11 @@
 // order of their events (then of queueing), before the features' CPU passes; the queue is
 // emptied for the next camera.
 //
+// A pass may ask for the camera's depth and normals (ConfigureInput): when one queued pass of a
+// camera asks, the renderer fills its depth-and-normals target for that camera before the first
+// pass runs, and CameraDepthNormals::current() names it while the passes run (see
+// CameraDepthNormals.h).
+//
 // The default renderer and the render settings belong to the running engine (a new engine
 // starts with no features and the default settings).
 #include <functional>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/CameraDepthNormals.h"
 
 namespace engine {
 
@@ -50,15 +56,28 @@ struct RenderingData {
     RenderTexture* cameraColorTarget = nullptr;
 };
 
+// What a pass reads of the camera besides its colour target (flags).
+enum class ScriptableRenderPassInput : int { None = 0, Depth = 1, Normal = 2 };
+constexpr ScriptableRenderPassInput operator|(ScriptableRenderPassInput a, ScriptableRenderPassInput b) {
+    return static_cast<ScriptableRenderPassInput>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool HasInput(ScriptableRenderPassInput set, ScriptableRenderPassInput input) {
+    return (static_cast<int>(set) & static_cast<int>(input)) != 0;
+}
+
 class ScriptableRenderPass {
 public:
     virtual ~ScriptableRenderPass() = default;
     RenderPassEvent renderPassEvent() const { return event_; }
     void SetRenderPassEvent(RenderPassEvent event) { event_ = event; }
+    // The camera inputs the pass reads; Normal brings the depth with it (one target holds both).
+    ScriptableRenderPassInput input() const { return input_; }
+    void ConfigureInput(ScriptableRenderPassInput input) { input_ = input; }
     virtual void Execute(const RenderingData& data) = 0;
 
 private:
     RenderPassEvent event_ = RenderPassEvent::AfterRenderingOpaques;
+    ScriptableRenderPassInput input_ = ScriptableRenderPassInput::None;
 };
 
 class RendererFeature {
@@ -115,14 +134,19 @@ public:
     // Queues a pass for the camera being drawn.
     void EnqueuePass(std::shared_ptr<ScriptableRenderPass> pass);
 
-    // After `camera` drew into `target`: asks the features on for their passes, runs them,
-    // then the features' CPU passes (engine render code).
+    // After `camera` drew into `target`: asks the features on for their passes, fills the
+    // camera's depth and normals when one of them asks, runs them, then the features' CPU
+    // passes (engine render code).
     void RenderCameraPasses(const Camera& camera, RenderTexture& target);
+
+    // The depth and normals of the last camera whose passes asked for them.
+    const CameraDepthNormals& depthNormals() const { return depthNormals_; }
 
 private:
     std::vector<std::shared_ptr<RendererFeature>> features_;
     std::vector<std::shared_ptr<ScriptableRenderPass>> queue_;
     RenderTexture* colorTarget_ = nullptr;
+    CameraDepthNormals depthNormals_;
 };
 
 class RenderPipeline {

@@ -6,6 +6,7 @@
 #include "engine/render/RectTransformUtility.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine {
 
@@ -115,7 +116,48 @@ void ScrollRect::NotifyIfMoved() {
     if (c == lastContent_ && v == lastView_) return;
     lastContent_ = c;
     lastView_ = v;
+    UpdateScrollbars();
     onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* scrollbar) {
+    SetScrollbar(horizontalScrollbar_, horizontalListener_, scrollbar, 0);
+}
+
+void ScrollRect::SetVerticalScrollbar(Scrollbar* scrollbar) {
+    SetScrollbar(verticalScrollbar_, verticalListener_, scrollbar, 1);
+}
+
+void ScrollRect::SetScrollbar(Ref<Scrollbar>& slot, int& listener, Scrollbar* scrollbar, int axis) {
+    if (Scrollbar* old = slot.get()) old->onValueChanged.RemoveListener(listener);
+    listener = 0;
+    slot.Reset(scrollbar);
+    if (!scrollbar) return;
+    // Bound to this scroll rect: a value change reaches it only while it lives.
+    listener = scrollbar->onValueChanged.AddListener(*this, [this, axis](float value) {
+        if (axis == 0) SetHorizontalNormalizedPosition(value);
+        else SetVerticalNormalizedPosition(value);
+    });
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars() {
+    const Rect c = contentBounds(), v = viewBounds();
+    const Vector2 n = normalizedPosition();
+    // On an axis where the content fits the view (to a thousandth of a unit: the corners come
+    // through the transforms) there is no place to show: the bar fills its track and keeps its
+    // value.
+    constexpr float kFit = 1e-3f;
+    if (Scrollbar* h = horizontalScrollbar_.get()) {
+        const bool scrolls = c.width > v.width + kFit;
+        h->SetSize(scrolls ? v.width / c.width : 1.0f);
+        if (scrolls) h->SetValueWithoutNotify(n.x);
+    }
+    if (Scrollbar* s = verticalScrollbar_.get()) {
+        const bool scrolls = c.height > v.height + kFit;
+        s->SetSize(scrolls ? v.height / c.height : 1.0f);
+        if (scrolls) s->SetValueWithoutNotify(n.y);
+    }
 }
 
 void ScrollRect::LateUpdate() {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "scenes/L000GameStart/StartMenuScene.h"
@@ -64,8 +65,22 @@ engine::Button& TextButton(const char* name, engine::Transform& parent, engine::
     return button;
 }
 
+// A thin scrollbar along one side of a scroll view: its track and its handle.
+engine::Scrollbar& ScrollbarAlong(const char* name, engine::Transform& parent, bool vertical) {
+    auto& go = vertical ? UiObject(name, parent, {1, 0}, {1, 1}, {8, 0}, {10, 0}) : UiObject(name, parent, {0, 0}, {1, 0}, {0, -8}, {0, 10});
+    go.AddComponent<engine::Image>().SetColor(engine::Color(0.9f, 0.88f, 0.84f, 1));
+    auto& handle = Fill("Handle", go.transform());
+    auto& handleImage = handle.AddComponent<engine::Image>();
+    handleImage.SetColor(engine::Color(0.62f, 0.58f, 0.52f, 1));
+    handleImage.SetRaycastTarget(false);
+    auto& bar = go.AddComponent<engine::Scrollbar>();
+    bar.handleRect = &RectOf(handle);
+    bar.SetDirection(vertical ? engine::Scrollbar::Direction::BottomToTop : engine::Scrollbar::Direction::LeftToRight);
+    return bar;
+}
+
 // A tip panel over the whole screen: a dimmed backdrop that catches the pointer, and a card with
-// a title, the text in a scroll view and the buttons.
+// a title, the text in a scroll view (with a scrollbar in each of its slots) and the buttons.
 template <class TPanel>
 TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string& titleTerm, const std::string& bodyTerm) {
     auto& root = Fill(name, parent);
@@ -93,6 +108,8 @@ TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string
     text.SetEnableWordWrapping(true);
     scroll.content = &RectOf(content);
     scroll.viewport = &RectOf(viewport);
+    scroll.SetHorizontalScrollbar(&ScrollbarAlong("Scrollbar Horizontal", scrollObject.transform(), false));
+    scroll.SetVerticalScrollbar(&ScrollbarAlong("Scrollbar Vertical", scrollObject.transform(), true));
     panel.scrollView = &scroll;
     return panel;
 }

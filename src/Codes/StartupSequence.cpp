@@ -4,6 +4,7 @@
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "Codes/Modules/GameManager.h"
@@ -73,6 +74,8 @@ engine::Task<> StartupSequence::Run(engine::Ref<GameInit> init) {
             if (!handedOver) GameInit::SetStartingUp(false);
         }
     } guard;
+    // The game's render pipeline: every camera of the default renderer runs the outline pass.
+    BrinvelOutLineRendererFeature::ConfigurePipeline();
     try {
         engine::SceneManager::LoadSceneAsync(kOpeningScene, engine::LoadSceneMode::Additive);
         Modules::GameSettingManager::Init();

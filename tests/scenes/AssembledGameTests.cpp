@@ -23,6 +23,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
+#include "Codes/Levels/Common/Rendering/BrinvelOutLinePostProcess.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
@@ -51,6 +52,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -70,6 +76,7 @@
 #include "scenes/Templates/LevelScene.h"
 #include "tests/Codes/GameProcessForTests.h"
 #include "support/Artefacts.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -586,19 +593,7 @@ protected:
     }
     // The screen rectangle of a part of a screen canvas: on an overlay canvas its world corners
     // are pixels, on a camera canvas the canvas's camera shows them.
-    static engine::Rect ScreenRect(const engine::Transform& t) {
-        auto corners = static_cast<const engine::RectTransform&>(t).GetWorldCorners();
-        const auto* canvas = t.gameObject().GetComponentInParent<engine::Canvas>();
-        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
-        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
-            for (auto& c : corners) c = canvas->worldCamera()->WorldToScreenPoint(c);
-        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-        for (const auto& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
-    }
+    static engine::Rect ScreenRect(const engine::Transform& t) { return testsupport::ScreenRect(t); }
     void MenuKey(const std::string& key, int thenFrames = 20) {
         PressKey(key);
         e.step(thenFrames);  // menu presses act a little after the key
@@ -723,6 +718,123 @@ TEST_F(AssembledGame, ARunOnADataDirectoryAnotherInstanceHoldsSaysOnScreenThatIt
     EXPECT_FALSE(barDrawn());
     engine::SettingsStore::CloseCurrent();
     fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- the outline pass
+
+// A solid cube, one flat quad a face (so each face has its own normal), half-size `h`.
+std::shared_ptr<engine::Mesh> Cube(float h) {
+    std::vector<engine::Vector3> vertices;
+    std::vector<int> triangles;
+    const engine::Vector3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a)
+        for (float sign : {-1.0f, 1.0f}) {
+            const engine::Vector3 n = axes[a] * sign, u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
+            const int base = static_cast<int>(vertices.size());
+            for (auto [du, dv] : {std::pair{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
+                vertices.push_back((n + u * static_cast<float>(du) + v * static_cast<float>(dv)) * h);
+            for (int k : {0, 1, 2, 2, 3, 0}) triangles.push_back(base + k);
+        }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+// The game's pipeline outlines what its cameras see: in a real level, a solid cube before the
+// level's main camera is inked along its silhouette (a depth jump) and its creases (a normal
+// jump), while its flat faces keep their colour and every pixel away from it (the level's flat
+// pictures) stays as the camera drew it.
+TEST_F(AssembledGame, TheOutlinePassInksWhereDepthOrNormalsJumpAndNothingElse) {
+    Start("L001");
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto feature = std::dynamic_pointer_cast<BrinvelOutLineRendererFeature>(
+        engine::RenderFeatures::Get(BrinvelOutLineRendererFeature::kName));
+    ASSERT_TRUE(feature) << "the start-up puts the outline into the pipeline";
+    ASSERT_TRUE(feature->PostData && feature->PostData->mat);
+    ASSERT_EQ(camera->renderer(), engine::RenderPipeline::defaultRenderer());
+    engine::RenderTexture& target = camera->targetTexture() ? *camera->targetTexture() : *engine::Graphics::ScreenBuffer();
+    const int w = target.width(), hgt = target.height();
+
+    camera->Render();
+    std::vector<engine::Color> before(static_cast<size_t>(w) * hgt);
+    for (int y = 0; y < hgt; ++y)
+        for (int x = 0; x < w; ++x) before[static_cast<size_t>(y) * w + x] = target.DevicePixel(x, y);
+
+    const float h = 0.3f * camera->orthographicSize();
+    const engine::Vector3 centre = camera->transform().position() + camera->transform().forward() * (4.0f * h);  // wholly past the near plane
+    auto& cube = engine::GameObject::Create("OutlineProbeCube");
+    cube.transform().SetPosition(centre);
+    cube.transform().SetRotation(camera->transform().rotation() * engine::Quaternion::Euler(25, 40, 0));
+    cube.AddComponent<engine::MeshFilter>().SetSharedMesh(Cube(h));
+    auto& renderer = cube.AddComponent<engine::MeshRenderer>();
+    auto shader = std::make_shared<engine::Shader>("Test/SolidColour");
+    shader->SetBlendMode(engine::BlendMode::Opaque);
+    auto material = std::make_shared<engine::Material>(shader);
+    const engine::Color paint(1.0f, 0.8f, 0.2f, 1.0f);
+    material->SetColor("_Color", paint);
+    renderer.SetSharedMaterial(material);
+    // Drawn over the level's pictures (colour has no depth test).
+    renderer.SetSortingLayerID(engine::SortingLayer::layers().back().id);
+    renderer.SetSortingOrder(32000);
+    camera->Render();
+    Keep("outline-cube.png");
+
+    const engine::Color ink = feature->PostData->mat->GetColor("_OutlineColor");
+    auto isInk = [&](const engine::Color& c) { return Distance(c, ink) < 0.06f; };
+    auto screen = [&](const engine::Vector3& world) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return std::pair{static_cast<int>(p.x), static_cast<int>(p.y)};
+    };
+    auto inkNear = [&](const engine::Vector3& world, int radius) {
+        auto [cx, cy] = screen(world);
+        int count = 0;
+        for (int y = cy - radius; y <= cy + radius; ++y)
+            for (int x = cx - radius; x <= cx + radius; ++x)
+                if (x >= 0 && y >= 0 && x < w && y < hgt && isInk(target.DevicePixel(x, y))) ++count;
+        return count;
+    };
+
+    const engine::Quaternion r = cube.transform().rotation();
+    const engine::Vector3 toCamera = -camera->transform().forward();
+    std::vector<engine::Vector3> seen, hidden;
+    for (const engine::Vector3& axis : {engine::Vector3(1, 0, 0), engine::Vector3(0, 1, 0), engine::Vector3(0, 0, 1)})
+        for (float sign : {-1.0f, 1.0f}) {
+            const engine::Vector3 n = r * (axis * sign);
+            (engine::Vector3::Dot(n, toCamera) > 0.2f ? seen : hidden).push_back(n);
+        }
+    ASSERT_EQ(seen.size(), 3u);
+    for (const engine::Vector3& n : seen) {
+        const engine::Vector3 faceCentre = centre + n * h;
+        auto [x, y] = screen(faceCentre);
+        EXPECT_LT(Distance(target.DevicePixel(x, y), paint), 0.02f) << "a face keeps its colour";
+        EXPECT_EQ(inkNear(faceCentre, 4), 0) << "no ink on a flat face";
+    }
+    for (size_t a = 0; a < seen.size(); ++a)
+        for (size_t b = a + 1; b < seen.size(); ++b)
+            EXPECT_GT(inkNear(centre + (seen[a] + seen[b]) * h, 1), 0) << "ink along the crease of two faces";
+    for (const engine::Vector3& n : seen)
+        for (const engine::Vector3& m : hidden) {
+            if (std::fabs(engine::Vector3::Dot(n, m)) > 0.5f) continue;  // opposite faces share no edge
+            EXPECT_GT(inkNear(centre + (n + m) * h, 1), 0) << "ink along the silhouette";
+        }
+
+    // Away from the cube the picture is the camera's own.
+    const engine::CameraDepthNormals& dn = engine::RenderPipeline::defaultRenderer()->depthNormals();
+    ASSERT_EQ(dn.width(), w);
+    int changed = 0, away = 0;
+    for (int y = 0; y < hgt; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = dn.covered(x + dx, y + dy);
+            if (near) continue;
+            ++away;
+            if (Distance(target.DevicePixel(x, y), before[static_cast<size_t>(y) * w + x]) > 1e-3f) ++changed;
+        }
+    EXPECT_GT(away, w * hgt / 2);
+    EXPECT_EQ(changed, 0) << "the flat pictures get no outline";
 }
 
 }  // namespace

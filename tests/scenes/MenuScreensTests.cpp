@@ -62,6 +62,7 @@
 #include "engine/ui/UIText.h"
 #include "tests/Codes/GameProcessForTests.h"
 #include "support/Artefacts.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -190,39 +191,9 @@ protected:
         return Pixel(p.x, p.y);
     }
 
-    // The screen rectangle of a part of a screen canvas: on an overlay canvas its world corners
-    // are screen pixels, on a camera canvas the camera shows them.
-    static engine::Rect ScreenRect(const engine::Transform& transform) {
-        const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform);
-        if (!rect) return {};
-        auto corners = rect->GetWorldCorners();
-        const auto* canvas = transform.gameObject().GetComponentInParent<engine::Canvas>();
-        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
-        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
-            for (auto& c : corners) {
-                const engine::Vector3 p = canvas->worldCamera()->WorldToScreenPoint(c);
-                c = engine::Vector3(p.x, p.y, 0);
-            }
-        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-        for (const auto& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
-    }
-    // Screen points of world points drawn by the canvas above `on` (overlay: world units are
-    // pixels; camera: through its camera); the rectangle around them.
+    static engine::Rect ScreenRect(const engine::Transform& t) { return testsupport::ScreenRect(t); }
     static engine::Rect ScreenRectOfPoints(const engine::GameObject& on, std::vector<engine::Vector3> corners) {
-        const auto* canvas = on.GetComponentInParent<engine::Canvas>();
-        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
-        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
-            for (auto& c : corners) c = canvas->worldCamera()->WorldToScreenPoint(c);
-        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-        for (const auto& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+        return testsupport::ScreenRectOfPoints(on, std::move(corners));
     }
     // The screen rectangle of a renderer's bounds, and of a text's drawn glyphs.
     static engine::Rect ScreenRectOf(const engine::Renderer& r) {

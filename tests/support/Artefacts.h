@@ -6,7 +6,14 @@
 
 namespace testsupport {
 
-inline std::filesystem::path ArtefactsDir() { return std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts"; }
+// The folder, made when it is not there yet: a test that writes a picture first in a fresh build
+// finds it as well as one that runs after others.
+inline std::filesystem::path ArtefactsDir() {
+    const auto dir = std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "artefacts";
+    std::error_code ignored;  // another test process may be making it at the same moment
+    std::filesystem::create_directories(dir, ignored);
+    return dir;
+}
 
 struct ScreenSize {
     const char* name;

@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
@@ -171,6 +172,89 @@ TEST_F(UiWidgets, ScrollViewDragsItsContentWithinTheViewport) {
     EXPECT_NEAR(positions.back().y, 0.0f, 1e-4f);
     scroll.SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(Rt(content).anchoredPosition().y, 400.0f, 1e-3f);
+}
+
+// Scrollbars in a scroll view's slots: each drives its own axis, follows the content as it
+// moves (value and size, without running its listeners), and stops driving once it leaves the
+// slot or the scroll view is gone.
+TEST_F(UiWidgets, ScrollbarsInTheSlotsDriveAndFollowTheirAxis) {
+    auto& view = MakeUi("View", nullptr, {200, 200});
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    auto& content = MakeUi("Content", &view.transform(), {800, 1000});
+    Rt(content).SetPivot({0.0f, 1.0f});
+    Rt(content).SetAnchorMin({0.0f, 1.0f});
+    Rt(content).SetAnchorMax({0.0f, 1.0f});
+    Rt(content).SetAnchoredPosition({0, 0});  // the top-left end
+    scroll.content = &Rt(content);
+    auto& hObject = MakeUi("Horizontal", &view.transform(), {200, 10});
+    auto& handle = MakeUi("Handle", &hObject.transform(), {0, 0});
+    auto& horizontal = hObject.AddComponent<Scrollbar>();
+    horizontal.handleRect = &Rt(handle);
+    auto& vertical = MakeUi("Vertical", &view.transform(), {10, 200}).AddComponent<Scrollbar>();
+    vertical.SetDirection(Scrollbar::Direction::BottomToTop);
+    EXPECT_EQ(vertical.axis(), 1);
+    std::vector<float> heard;
+    horizontal.onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+
+    // Values are clamped to 0..1 and only a change is heard.
+    const std::pair<float, float> values[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-2.0f, 0.0f}, {0.0f, 0.0f}, {NAN, 0.0f}};
+    for (auto [set, expect] : values) {
+        horizontal.SetValue(set);
+        EXPECT_FLOAT_EQ(horizontal.value(), expect) << set;
+    }
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 1.0f, 0.0f}));
+    heard.clear();
+
+    // A bar put in its slot takes the content's place (it moves nothing) and the part in view as
+    // its size.
+    horizontal.SetValue(0.5f);
+    heard.clear();
+    scroll.SetHorizontalScrollbar(&horizontal);
+    scroll.SetVerticalScrollbar(&vertical);
+    EXPECT_NEAR(Rt(content).anchoredPosition().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(horizontal.value(), 0.0f, 1e-4f);
+    EXPECT_NEAR(vertical.value(), 1.0f, 1e-4f) << "at the top";
+    EXPECT_TRUE(heard.empty());
+    EXPECT_NEAR(horizontal.size(), 200.0f / 800.0f, 1e-5f);
+    EXPECT_NEAR(vertical.size(), 200.0f / 1000.0f, 1e-5f);
+    // The handle spans its size along the axis, placed by the value.
+    EXPECT_NEAR(Rt(handle).anchorMin().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(Rt(handle).anchorMax().x, 0.25f, 1e-5f);
+    horizontal.SetValue(0.5f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 1e-4f);
+    EXPECT_NEAR(Rt(content).anchoredPosition().x, -300.0f, 1e-3f);
+    EXPECT_NEAR(Rt(handle).anchorMin().x, 0.5f * 0.75f, 1e-5f);
+    EXPECT_NEAR(Rt(handle).anchorMax().x, 0.5f * 0.75f + 0.25f, 1e-5f);
+
+    // A bar's value moves its own axis only.
+    horizontal.SetValue(1.0f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 1.0f, 1e-4f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-4f);
+    vertical.SetValue(0.0f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 1.0f, 1e-4f);
+
+    // The content moved by other means: the bars follow without running their listeners.
+    heard.clear();
+    scroll.SetNormalizedPosition({0.2f, 0.6f});
+    EXPECT_NEAR(horizontal.value(), 0.2f, 1e-4f);
+    EXPECT_NEAR(vertical.value(), 0.6f, 1e-4f);
+    EXPECT_TRUE(heard.empty());
+
+    // Out of the slot, a bar drives nothing; an empty slot stays empty.
+    scroll.SetHorizontalScrollbar(nullptr);
+    EXPECT_EQ(scroll.horizontalScrollbar(), nullptr);
+    horizontal.SetValue(0.9f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.2f, 1e-4f);
+
+    // Once the scroll view is gone its bar moves nothing.
+    const Vector2 before = Rt(content).anchoredPosition();
+    Destroy(scroll);
+    e.step();
+    vertical.SetValue(1.0f);
+    EXPECT_EQ(Rt(content).anchoredPosition(), before);
+    EXPECT_FLOAT_EQ(vertical.value(), 1.0f);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
@@ -25,8 +26,9 @@ void TipsPanelBase::OpenPanel() {
     gameObject().SetActive(true);
     if (switchAction_) switchAction_(true);
     if (auto* scroll = scrollView.get()) {
-        // Back to the start of the text: the top of the scroll view.
-        scroll->SetVerticalNormalizedPosition(1.0f);
+        // The scroll view's reset: the scrollbar in its horizontal slot goes to 1 (an empty slot
+        // moves nothing), then the content's layout is rebuilt at once.
+        if (auto* bar = scroll->horizontalScrollbar()) bar->SetValue(1.0f);
         if (auto* content = scroll->content.get()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     }
     engine::Transform* content = ContentTransform();

@@ -11,7 +11,8 @@
 // The consented services (the analytics SDK) start only while consent is stored: confirming the
 // user-agreement tips without switching the toggle on starts nothing.
 //
-// A tip panel opens (object on, switch action true, scroll view back to its start, scale 0.8 ->
+// A tip panel opens (object on, switch action true, the scrollbar in the scroll view's horizontal
+// slot set to 1 and the content's layout rebuilt, scale 0.8 ->
 // 1 in 0.5 s and alpha 0 -> 1 in 0.3 s, OutCubic, unscaled) and closes (switch action false,
 // scale -> 0.6 and alpha -> 0 in 0.2 s, OutCubic, unscaled, then object off). Opening during a
 // close kills the close, so the panel stays. An opening selects the confirm button, so keys and

@@ -43,6 +43,8 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -580,6 +582,53 @@ TEST_F(StartMenuTest, TheKeyboardReachesEveryDialogWithAVisibleFocus) {
     Key(engine::Key::Space);
     StepSeconds(0.3);
     EXPECT_TRUE(Logged("Game Start"));
+}
+
+// Opening a tip panel resets its scroll view through the scrollbar in the horizontal slot (to
+// 1); the text's vertical place is the vertical bar's, which the opening leaves alone. An empty
+// horizontal slot does not stop the panel from opening.
+TEST_F(StartMenuTest, OpeningATipPanelSetsTheHorizontalScrollbarToOne) {
+    StoreConsent(true);
+    Open();
+    StepSeconds(3.5);
+    auto* tips = info->ageAppropriateTipsPanel();
+    ASSERT_TRUE(tips && tips->scrollView && tips->buttonConfirm);
+    engine::ScrollRect& scroll = *tips->scrollView;
+    engine::Scrollbar* horizontal = scroll.horizontalScrollbar();
+    engine::Scrollbar* vertical = scroll.verticalScrollbar();
+    ASSERT_TRUE(horizontal && vertical) << "the scroll view has a scrollbar in each slot";
+    EXPECT_EQ(horizontal->axis(), 0);
+    EXPECT_EQ(vertical->axis(), 1);
+    auto close = [&] {
+        tips->buttonConfirm->onClick.Invoke();
+        StepSeconds(0.3);
+        ASSERT_FALSE(tips->gameObject().activeSelf());
+    };
+
+    info->ageAppropriateButton->onClick.Invoke();
+    ASSERT_TRUE(tips->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(horizontal->value(), 1.0f);
+    // The player reads on to the end of the text with the vertical bar, and the horizontal bar is
+    // moved too; then the panel closes.
+    const float top = scroll.content->anchoredPosition().y;
+    vertical->SetValue(0.0f);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_GT(scroll.content->anchoredPosition().y, top + 100.0f) << "the text moved up";
+    horizontal->SetValue(0.0f);
+    close();
+
+    info->ageAppropriateButton->onClick.Invoke();
+    EXPECT_FLOAT_EQ(horizontal->value(), 1.0f) << "the opening sets the horizontal slot's bar to 1";
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.0f, 1e-4f) << "and not the vertical position";
+    EXPECT_NEAR(vertical->value(), 0.0f, 1e-4f);
+    close();
+
+    scroll.SetHorizontalScrollbar(nullptr);
+    info->ageAppropriateButton->onClick.Invoke();
+    EXPECT_TRUE(tips->gameObject().activeSelf()) << "opens without a horizontal scrollbar";
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(tips->canvasGroup->alpha, 1.0f);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // Escape (the UI cancel) closes a tip panel like its confirm button.

@@ -64,6 +64,11 @@ struct Grid {
         grid->yUnitNumber = yUnits;
         e.step(1);
     }
+    // The container the blocks sent their commands to goes with the grid, so no later test
+    // meets it.
+    ~Grid() {
+        if (Container::WaitInClassContainer::HasInstance()) Container::WaitInClassContainer::Container()->Clear();
+    }
     // Enters the Down view and lets the wave slide in.
     void LoadWave() {
         SendView(EGameView::Down);

@@ -19,6 +19,26 @@ using namespace engine::deform;
 
 namespace {
 
+// A camera at z = -10 looking at the origin, orthographic size 1, drawing into `target` on black.
+Camera& CameraOnTheOrigin(const std::shared_ptr<RenderTexture>& target) {
+    auto& camGo = GameObject::Create("Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographicSize(1);
+    cam.SetTargetTexture(target);
+    cam.SetBackgroundColor(Color::black());
+    return cam;
+}
+
+// A white picture of size x size pixels, sampled without filtering.
+std::shared_ptr<Texture2D> WhiteTexture(int size) {
+    auto tex = std::make_shared<Texture2D>(size, size);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(size * size), Color32(255, 255, 255, 255)));
+    tex->Apply();
+    return tex;
+}
+
 // A unit quad around the origin: bottom-left, top-left, top-right, bottom-right.
 std::shared_ptr<Mesh> UnitQuad() {
     auto mesh = std::make_shared<Mesh>();
@@ -333,16 +353,8 @@ TEST(Deform, SpriteIsDrawnAsTheDeformedGrid) {
     HeadlessEngine e;
     // 20 x 20 target, 10 pixels a unit, looking at a 1 x 1 white sprite centred at the origin.
     auto target = std::make_shared<RenderTexture>(20, 20);
-    auto& camGo = GameObject::Create("Camera");
-    camGo.transform().SetPosition({0, 0, -10});
-    auto& cam = camGo.AddComponent<Camera>();
-    cam.SetOrthographicSize(1);
-    cam.SetTargetTexture(target);
-    cam.SetBackgroundColor(Color::black());
-    auto tex = std::make_shared<Texture2D>(10, 10);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixels32(std::vector<Color32>(100, Color32(255, 255, 255, 255)));
-    tex->Apply();
+    Camera& cam = CameraOnTheOrigin(target);
+    auto tex = WhiteTexture(10);
     auto& go = GameObject::Create("Door");
     auto& sprite = go.AddComponent<SpriteRenderer>();
     sprite.SetSprite(Sprite::Create(tex, Rect(0, 0, 10, 10), {0.5f, 0.5f}, 10.0f));
@@ -375,12 +387,7 @@ TEST(Deform, SpriteIsDrawnAsTheDeformedGrid) {
 TEST(Deform, StandInSpriteBendsItsStandInPicture) {
     HeadlessEngine e;
     auto target = std::make_shared<RenderTexture>(20, 20);
-    auto& camGo = GameObject::Create("Camera");
-    camGo.transform().SetPosition({0, 0, -10});
-    auto& cam = camGo.AddComponent<Camera>();
-    cam.SetOrthographicSize(1);
-    cam.SetTargetTexture(target);
-    cam.SetBackgroundColor(Color::black());
+    Camera& cam = CameraOnTheOrigin(target);
     auto& go = GameObject::Create("Plant");
     auto& sprite = go.AddComponent<SpriteRenderer>();
     sprite.SetSprite(Sprite::CreatePlaceholder("Plant", {100, 100}, {0.5f, 0.5f}, 100.0f));
@@ -402,16 +409,8 @@ TEST(Deform, ATiltedGridCoversTheSpriteWhole) {
     HeadlessEngine e;
     // 200 x 200 target, 100 pixels a unit, looking at a 1.2 x 1.2 white sprite.
     auto target = std::make_shared<RenderTexture>(200, 200);
-    auto& camGo = GameObject::Create("Camera");
-    camGo.transform().SetPosition({0, 0, -10});
-    auto& cam = camGo.AddComponent<Camera>();
-    cam.SetOrthographicSize(1);
-    cam.SetTargetTexture(target);
-    cam.SetBackgroundColor(Color::black());
-    auto tex = std::make_shared<Texture2D>(12, 12);
-    tex->filterMode = FilterMode::Point;
-    tex->SetPixels32(std::vector<Color32>(144, Color32(255, 255, 255, 255)));
-    tex->Apply();
+    Camera& cam = CameraOnTheOrigin(target);
+    auto tex = WhiteTexture(12);
     auto& go = GameObject::Create("Door");
     auto& sprite = go.AddComponent<SpriteRenderer>();
     sprite.SetSprite(Sprite::Create(tex, Rect(0, 0, 12, 12), {0.5f, 0.5f}, 10.0f));

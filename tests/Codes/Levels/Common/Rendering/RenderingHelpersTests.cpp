@@ -173,6 +173,20 @@ TEST(BrinvelOutLineRendererFeature, PassesTheCameraImageThroughTheMaterialForEve
     data->mat = InvertingMaterial();
     feature->PostData = data;
     feature->RenderEvent = engine::RenderPassEvent::AfterRenderingPostProcessing;
+    // The pass draws from the camera's depth and normals: without solid geometry in view the
+    // image stays as drawn.
+    engine::FrameRender::Render();
+    EXPECT_EQ(Color32(engine::Graphics::ScreenBuffer()->DevicePixel(5, 5)), Color32(255, 0, 0, 255));
+    // A small solid quad both cameras see (away from the pixels read): the image goes through
+    // the material.
+    auto solidShader = std::make_shared<engine::Shader>("Test/Solid");
+    solidShader->SetBlendMode(engine::BlendMode::Opaque);
+    auto quad = std::make_shared<engine::Mesh>();
+    quad->SetVertices({{3, 3, 0}, {3, 4, 0}, {4, 4, 0}, {4, 3, 0}});
+    quad->SetTriangles({0, 1, 2, 2, 3, 0});
+    auto& solid = engine::GameObject::Create("Solid");
+    solid.AddComponent<engine::MeshFilter>().SetSharedMesh(quad);
+    solid.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>(solidShader));
     engine::FrameRender::Render();
     EXPECT_EQ(Color32(engine::Graphics::ScreenBuffer()->DevicePixel(5, 5)), Color32(0, 255, 255, 255));
     EXPECT_EQ(Color32(sideTarget->DevicePixel(2, 2)), Color32(255, 0, 255, 255));
