@@ -5,9 +5,11 @@
 
 namespace Codes::SDK {
 
-void SDKUtility::ShowToast(std::string_view message) {
-    engine::Log::Info(message);
-    if (ToastView* view = ToastView::Current()) view->Show(message);
+void SDKUtility::ShowToast(std::string_view message) { ShowToast(message, message); }
+
+void SDKUtility::ShowToast(std::string_view logged, std::string_view shown) {
+    engine::Log::Info(logged);
+    if (ToastView* view = ToastView::Current()) view->Show(shown);
 }
 
 }  // namespace Codes::SDK

@@ -9,6 +9,7 @@
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/SDKUtility.h"
 #include "Codes/SDK/UserAgreementStatus.h"
@@ -206,7 +207,7 @@ void GameStartMenuManager::ExecuteMenuButton(int buttonValue) {
 
 void GameStartMenuManager::StartNewGame() {
     if (!SDK::UserAgreementStatus::IsAgreed()) {
-        SDK::SDKUtility::ShowToast(kPromptToast);
+        SDK::SDKUtility::ShowToast(kPromptToast, Modules::Localization::Localized::GetTranslation(kPromptToastTerm));
         return;
     }
     D::Log("Game Start");
@@ -216,7 +217,7 @@ void GameStartMenuManager::StartNewGame() {
 
 void GameStartMenuManager::OpenLevelSelection() {
     if (!SDK::UserAgreementStatus::IsAgreed()) {
-        SDK::SDKUtility::ShowToast(kPromptToast);
+        SDK::SDKUtility::ShowToast(kPromptToast, Modules::Localization::Localized::GetTranslation(kPromptToastTerm));
         return;
     }
     BindUiPanelFlags();

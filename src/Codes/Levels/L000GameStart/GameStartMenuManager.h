@@ -45,7 +45,10 @@ class GameStartMenuManager : public Common::AppModule::AbstractAppManager,
                              public Modules::UISystem::IStartMenuIsbnText {
 public:
     ENGINE_TYPE_NAME(GameStartMenuManager)
+    // Pressing New Game or Chapters before the agreement is ticked logs kPromptToast as it is
+    // and shows kPromptToastTerm's text in the current language.
     static constexpr const char* kPromptToast = "请勾选同意协议";
+    static constexpr const char* kPromptToastTerm = "Label/StartMenu_AgreementToast";
     static constexpr float kInfoPanelDelay = 3.0f;
     static constexpr float kInfoPanelFade = 0.2f;
 

@@ -645,6 +645,7 @@ TEST_F(StartMenuTest, EscapeClosesTheTips) {
 // after its time.
 TEST_F(StartMenuTest, TheToastShowsOnScreenForItsTime) {
     Open();
+    Codes::Modules::Localization::Localized::SetLanguage("Chinese(Simplified)");
     ConfirmAgreementTips();
     ConfirmDisclaimer();
     struct Size {
@@ -676,6 +677,53 @@ TEST_F(StartMenuTest, TheToastShowsOnScreenForItsTime) {
         StepSeconds(2.5);
         EXPECT_FALSE(toast->isShowing()) << "gone after 2 s and its fade";
     }
+}
+
+// The toast reads in the player's language while its log line stays the fixed literal: the
+// English bar shows other pixels than the Chinese one, and Japanese falls back to English.
+TEST_F(StartMenuTest, TheToastSpeaksThePlayersLanguageAndLogsTheFixedLine) {
+    using Codes::Modules::Localization::Localized;
+    constexpr const char* kEnglish = "Please tick to agree to the User Agreement";
+    Open();
+    ConfirmAgreementTips();
+    ConfirmDisclaimer();
+    engine::Screen::SetResolution(1280, 720, false);
+    struct Case {
+        const char* language;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"English", kEnglish},
+        {"Chinese(Simplified)", kToast},
+        {"Chinese(Traditional)", kToast},
+        {"Japanese", kEnglish},
+    };
+    std::vector<std::vector<bool>> rows;
+    size_t logged = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localized::SetLanguage(c.language);
+        e.step(2);
+        Key(engine::Key::Space);  // a new game without consent
+        StepSeconds(0.3);
+        auto* toast = Codes::SDK::ToastView::Current();
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->text(), c.shown);
+        const auto lines = LinesWith(kToast);
+        ASSERT_EQ(lines.size(), ++logged) << "one log line a press, in every language";
+        EXPECT_EQ(lines.back().text, kToast);
+        EXPECT_FALSE(Logged(kEnglish)) << "the log never carries the shown text";
+        engine::FrameRender::Render();
+        auto corners = static_cast<engine::RectTransform&>(toast->group()->transform()).GetWorldCorners();
+        std::vector<bool> row;
+        for (float x = 0; x < 1280.0f; x += 1.0f)
+            row.push_back(Near(DevicePixelAt(x, (corners[0].y + corners[1].y) / 2), engine::Color::white(), 60));
+        rows.push_back(row);
+        StepSeconds(2.5);
+    }
+    EXPECT_NE(rows[0], rows[1]) << "the English text is drawn, not the Chinese";
+    EXPECT_EQ(rows[1], rows[2]) << "both Chinese languages show the same literal";
+    EXPECT_EQ(rows[0], rows[3]) << "Japanese shows the English fallback";
 }
 
 // The menu's, the disclaimer's and the info panel's texts are terms: shown in the saved language
