@@ -96,6 +96,9 @@ ENGINE_SCENE("L000GameStart") {
     auto& flow = flowObject.AddComponent<L000GameStartLevelFlow>();
     flow.mangaTransitionData = Scenes::Templates::DefaultMangaTransition();
     flow.inputController = &input;
+    // The main actor the flow is bound to: nothing of its own, it makes itself the game's main
+    // actor (with the menu's input) so that nothing of the level left before stays it.
+    flowObject.AddComponent<Codes::Levels::L000GameStart::GameStartMenuMainActorController>().inputController = &input;
     flowObject.AddComponent<GameStartMenuController>();
     // The menu's music (its row of the sound table) plays while the menu is shown and fades out
     // when a new game leaves it.

@@ -11,6 +11,7 @@
 // of the bowl. Adam's arm reaches in from below. Two virtual cameras: the toaster close up for
 // the intro and the whole table from "Interaction" on. No art exists: every picture is a stand-in
 // named after what it shows, tinted where its colour matters.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,6 +84,66 @@ engine::ParticleSystem& Particles(const std::string& name, engine::Transform* pa
     p.shape.shapeType = engine::ParticleSystemShapeType::Circle;
     p.shape.radius = 0.2f;
     p.renderer().SetSortingOrder(70);
+    return p;
+}
+
+// The distance of a pixel's centre from the middle of a w x h picture, 1 at its edges' middles.
+float FromCentre(int x, int y, int w, int h) {
+    const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// A particle picture, 32 pixels a unit.
+std::shared_ptr<engine::Sprite> ParticlePicture(const char* name, engine::Color (*paint)(int, int, int, int)) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 32, 32, paint), {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f);
+}
+
+// Fading out over each particle's life.
+engine::MinMaxGradient FadingOut() {
+    engine::ParticleGradient fade;
+    fade.alphaKeys = {{1.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 1.0f}};
+    return engine::MinMaxGradient(fade);
+}
+
+// Steam or smoke rising from the toaster's slots: soft round puffs that drift up, swell and fade.
+engine::ParticleSystem& Puffs(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                              const engine::Color& color, float rate) {
+    static const auto puff = ParticlePicture("l002_puff", [](int x, int y, int w, int h) {
+        return engine::Color(1, 1, 1, std::clamp(1.0f - FromCentre(x, y, w, h), 0.0f, 1.0f));
+    });
+    auto& p = Particles(name, parent, localPosition, color, rate, false);
+    p.main.startLifetime = engine::MinMaxCurve(1.2f, 2.0f);
+    p.main.startSpeed = 0.0f;
+    p.main.startSize = engine::MinMaxCurve(0.9f, 1.5f);
+    p.shape.shapeType = engine::ParticleSystemShapeType::Box;
+    p.shape.scale = {4.4f, 0.4f, 0.1f};
+    p.velocityOverLifetime.enabled = true;
+    p.velocityOverLifetime.worldSpace = true;
+    p.velocityOverLifetime.x = engine::MinMaxCurve(-0.3f, 0.3f);
+    p.velocityOverLifetime.y = engine::MinMaxCurve(1.0f, 1.8f);
+    p.sizeOverLifetime.enabled = true;
+    p.sizeOverLifetime.size = engine::MinMaxCurve(1.0f, engine::AnimationCurve::Linear(0, 0.6f, 1, 1.8f));
+    p.colorOverLifetime.enabled = true;
+    p.colorOverLifetime.color = FadingOut();
+    p.renderer().sprite = puff;
+    return p;
+}
+
+// A ripple on the milk: rings a shade darker than the milk that widen and fade where the finger,
+// the spoon or a pushed piece stirs it.
+engine::ParticleSystem& Ripples(const std::string& name, engine::Transform* parent, bool playOnAwake, float rate) {
+    static const auto ring = ParticlePicture("l002_ripple_ring", [](int x, int y, int w, int h) {
+        return engine::Color(1, 1, 1, std::clamp(1.0f - std::fabs(FromCentre(x, y, w, h) - 0.8f) * 8.0f, 0.0f, 1.0f));
+    });
+    auto& p = Particles(name, parent, {0, 0, 0}, {0.62f, 0.6f, 0.55f, 0.9f}, rate, playOnAwake);
+    p.main.startLifetime = engine::MinMaxCurve(0.6f, 0.9f);
+    p.main.startSpeed = engine::MinMaxCurve(0.1f, 0.4f);
+    p.main.startSize = engine::MinMaxCurve(0.8f, 1.2f);
+    p.sizeOverLifetime.enabled = true;
+    p.sizeOverLifetime.size = engine::MinMaxCurve(1.0f, engine::AnimationCurve::Linear(0, 0.5f, 1, 1.6f));
+    p.colorOverLifetime.enabled = true;
+    p.colorOverLifetime.color = FadingOut();
+    p.renderer().sprite = ring;
     return p;
 }
 
@@ -187,8 +248,8 @@ void BuildToaster(engine::Transform* table) {
             toaster.breadRightPopOutPos = {sliceX[i], 3.6f, 0};
         }
     }
-    toaster.particleToasting = &Particles("ToastingSteam", &toasterObject.transform(), {0, 1.6f, 0}, {0.95f, 0.95f, 0.95f, 0.6f}, 8, false);
-    toaster.particleOverToasted = &Particles("OverToastSmoke", &toasterObject.transform(), {0, 1.8f, 0}, {0.25f, 0.25f, 0.25f, 0.8f}, 16, false);
+    toaster.particleToasting = &Puffs("ToastingSteam", &toasterObject.transform(), {0, 1.6f, 0}, {0.97f, 0.97f, 0.97f, 0.7f}, 10);
+    toaster.particleOverToasted = &Puffs("OverToastSmoke", &toasterObject.transform(), {0, 1.8f, 0}, {0.22f, 0.22f, 0.22f, 0.85f}, 16);
 
     // Adam's left hand waits off screen above the toaster; its anchor is where it drops the bread.
     auto& anchor = Object("LeftHandAnchor", &toasterObject.transform(), {0, 3.0f, 0});
@@ -274,7 +335,7 @@ void BuildBowl(engine::Transform* table) {
         unit.color = place.color;
         unit.shadow = &AddProp("l002_cereal_shadow", &piece.transform(), {0.1f, -0.1f, 0}, {0.6f, 0.6f}, 15).transform();
         unit.shadow->gameObject().GetComponent<engine::SpriteRenderer>()->SetColor({0, 0, 0, 0.3f});
-        Particles("CerealSplash", &piece.transform(), {0, 0, 0}, {1, 1, 1, 0.8f}, 10, true);
+        Ripples("CerealSplash", &piece.transform(), true, 10);
         piece.AddComponent<CerealInteractable>();
     }
 
@@ -296,7 +357,7 @@ void BuildBowl(engine::Transform* table) {
     spoon.milkMask = &milkMask.transform();
     spoon.spoonHeadTrigger = &head;
     spoon.touchRotationAmount = {0, 0, 25};
-    spoon.spoonRippleParticle = &Particles("SpoonRipple", &spoonTurn.transform(), {0, 0, 0}, {1, 1, 1, 0.8f}, 0, false);
+    spoon.spoonRippleParticle = &Ripples("SpoonRipple", &spoonTurn.transform(), false, 0);
 }
 
 void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
@@ -378,7 +439,7 @@ PrepareBreakfastMainActorController& BuildHand() {
     cap.SetColor({1, 1, 1, 0});
     auto& pivot = Object("FingerColliderPivot", &tip.transform(), {0, 0, 0});
     CircleTrigger(pivot, 0.4f);
-    auto& ripple = Particles("FingerRipple", &tip.transform(), {0, 0, 0}, {1, 1, 1, 0.9f}, 0, false);
+    auto& ripple = Ripples("FingerRipple", &tip.transform(), false, 0);
 
     auto& shadow = AddProp("l002_adam_arm_shadow", &root.transform(), {0.6f, -7.6f, 0}, {2.6f, 10.0f}, 40);
     shadow.SetColor({0, 0, 0, 0.25f});

@@ -112,15 +112,27 @@ Codes::Levels::Common::Vfx::ParticleGroupBaseControl& SplashGroup(const std::str
                                                                   const engine::Vector3& p) {
     auto& go = Place(name, &parent, p);
     auto& splash = Place(name + "Drops", &go.transform(), {0, 0, 0}).AddComponent<engine::ParticleSystem>();
+    // Drops bouncing off in an arc: round, the rain's blue, large enough to tell from specks.
+    static const std::shared_ptr<engine::Sprite> drop = engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l005_splash_drop", 16, 16,
+                                          [](int x, int y, int w, int h) {
+                                              const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+                                              return engine::Color(1, 1, 1, dx * dx + dy * dy <= 1.0f ? 1.0f : 0.0f);
+                                          }),
+        {0, 0, 16, 16}, {0.5f, 0.5f}, 16.0f);
     splash.main.playOnAwake = false;
-    splash.main.startLifetime = 0.3f;
-    splash.main.startSpeed = 2.0f;
-    splash.main.startSize = 0.1f;
-    splash.main.maxParticles = 30;
-    splash.emission.rateOverTime = 20.0f;
+    splash.main.startLifetime = engine::MinMaxCurve(0.3f, 0.5f);
+    splash.main.startSpeed = engine::MinMaxCurve(2.0f, 3.5f);
+    splash.main.startSize = engine::MinMaxCurve(0.18f, 0.3f);
+    splash.main.startColor = engine::Color(0.75f, 0.85f, 1.0f, 0.9f);
+    splash.main.gravityModifier = 1.0f;
+    splash.main.maxParticles = 60;
+    splash.emission.rateOverTime = 40.0f;
     splash.shape.shapeType = engine::ParticleSystemShapeType::Circle;
     splash.shape.radius = 0.4f;
-    splash.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(510);
+    auto& renderer = splash.gameObject().AddComponent<engine::ParticleSystemRenderer>();
+    renderer.sprite = drop;
+    renderer.SetSortingOrder(510);
     return go.AddComponent<Codes::Levels::Common::Vfx::ParticleGroupBaseControl>();
 }
 

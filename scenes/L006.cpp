@@ -12,7 +12,8 @@
 // Layout (scenes/L006/L006Scene.h): the phone across the middle, its 16 x 9 screen centred on the
 // origin; the status bar along the top of the screen, the world map's battle button at the
 // bottom middle, the side button on the phone's right edge. No art exists: every picture is a
-// stand-in named after what it shows.
+// stand-in named after what it shows. Each button carries an orange outline as its item hint:
+// it shows while the hand's fingertip is on the button.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "Codes/Levels/L006/L006LevelFlow.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InteractableSystem/Hints/InteractableHint.h"
 #include "Codes/Modules/ScratchPaint/Core/ScratchShaders.h"
 #include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
 #include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
@@ -43,6 +45,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Physics2DRaycaster.h"
 #include "scenes/L006/L006Scene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -96,6 +99,36 @@ MobileGamePage& AddPage(const std::string& name, EGamePageType type, engine::Tra
     return page;
 }
 
+engine::Color FocusBar(int, int, int, int) { return {1.0f, 0.62f, 0.08f, 1.0f}; }
+
+// The button's focus: an orange outline around it, its item hint, shown while the hand's
+// fingertip is on the button, so a player on keys or a gamepad sees what a tap presses.
+void AddFocusOutline(MobileGameClickableItem& button, const engine::Vector2& size, int order) {
+    const std::shared_ptr<engine::Sprite> bar =
+        engine::Sprite::Create(Scenes::Templates::PaintedPicture("l006_focus_bar", 4, 4, FocusBar), {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    constexpr float kMargin = 0.12f, kThickness = 0.12f;
+    auto& outline = engine::GameObject::Create(button.gameObject().name() + "Focus", &button.transform());
+    const float w = size.x + 2 * kMargin, h = size.y + 2 * kMargin;
+    const struct {
+        Vector3 at, scale;
+    } bars[] = {{{0, h / 2, 0}, {w + kThickness, kThickness, 1}},
+                {{0, -h / 2, 0}, {w + kThickness, kThickness, 1}},
+                {{-w / 2, 0, 0}, {kThickness, h + kThickness, 1}},
+                {{w / 2, 0, 0}, {kThickness, h + kThickness, 1}}};
+    for (const auto& b : bars) {
+        auto& piece = engine::GameObject::Create("Bar", &outline.transform());
+        piece.transform().SetLocalPosition(b.at);
+        piece.transform().SetLocalScale(b.scale);
+        auto& r = piece.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(bar);
+        r.SetSortingOrder(order + 2);
+    }
+    outline.SetActive(false);
+    auto& hint = button.gameObject().AddComponent<Codes::Modules::InteractableSystem::Hints::InteractableHint>();
+    hint.hintObject = &outline;
+    button._hint = &hint;
+}
+
 MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& parent, const Vector3& at, const engine::Vector2& size,
                                    int index, int order, const std::string& caption = "") {
     auto& r = AddProp(name, &parent, at, size, order);
@@ -105,6 +138,7 @@ MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& p
     button.manualButtonIndex = index;
     button.buttonName = name;
     if (!caption.empty()) AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 5, order + 1);
+    AddFocusOutline(button, size, order);
     return button;
 }
 
@@ -124,14 +158,24 @@ std::shared_ptr<engine::AnimatorController> TriggerClip(const std::string& name,
     return controller;
 }
 
-// A looping clip moving a child to and fro (the advert's lion, the gacha machine's drum).
-std::shared_ptr<engine::AnimatorController> LoopClip(const std::string& name, const std::string& path, float amplitude, float length) {
+// A clip moving a child to and fro, `swings` times in `length` seconds (looping, or played
+// once), with animation events (the object's L006AnimationSounds turns them into sounds).
+std::shared_ptr<engine::AnimatorController> SwingClip(const std::string& name, const std::string& path, float amplitude, float length,
+                                                      bool loop, int swings,
+                                                      std::vector<std::pair<float, std::string>> events = {}) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
     auto& layer = controller->AddLayer("Base Layer");
-    auto clip = std::make_shared<engine::AnimationClip>("Loop", length, true);
-    clip->SetCurve(path, engine::AnimatedProperty::LocalPositionX, {{0, -amplitude}, {length / 2, amplitude}, {length, -amplitude}},
-                   engine::CurveInterpolation::Smooth);
-    layer.AddState("Loop", clip);
+    auto clip = std::make_shared<engine::AnimationClip>(loop ? "Loop" : "Play", length, loop);
+    std::vector<engine::Keyframe> keys;
+    const float period = length / static_cast<float>(swings);
+    for (int i = 0; i < swings; ++i) {
+        keys.push_back({period * static_cast<float>(i), -amplitude});
+        keys.push_back({period * (static_cast<float>(i) + 0.5f), amplitude});
+    }
+    keys.push_back({length, -amplitude});
+    clip->SetCurve(path, engine::AnimatedProperty::LocalPositionX, keys, engine::CurveInterpolation::Smooth);
+    for (auto& [time, function] : events) clip->AddEvent(time, function);
+    layer.AddState(loop ? "Loop" : "Play", clip);
     return controller;
 }
 
@@ -192,6 +236,9 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
+    // The phone's screen takes the mouse and touches: the camera reports the buttons' colliders
+    // under the pointer.
+    rig.camera->gameObject().AddComponent<engine::Physics2DRaycaster>();
     Scenes::Templates::AddLevelTexts(rig, flow, {});
 
     // ---- the phone and its screen
@@ -295,8 +342,11 @@ MOMENTS_LEVEL_SCENE("L006") {
                   kPageOrder + 1, "?");
     auto& machine = engine::GameObject::Create("GachaMachine", &gt);
     AddProp("l006_gacha_machine_drum", &machine.transform(), {0, 0.6f, 0}, {3.0f, 3.0f}, kPageOrder + 1);
+    // A pull's intro: the drum rocks for the intro's 5 s, its drum sound as it starts.
     auto& machineAnimator = machine.AddComponent<engine::Animator>();
-    machineAnimator.SetController(LoopClip("L006GachaMachine", "l006_gacha_machine_drum", 0.3f, 0.5f));
+    machineAnimator.SetController(
+        SwingClip("L006GachaMachine", "l006_gacha_machine_drum", 0.3f, 5.0f, false, 10, {{0.05f, "GachaDrum"}}));
+    machine.AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
     std::vector<engine::Ref<GearPopup>> gearPopups;
     for (int k = 0; k < 4; ++k) {
         auto& popupObject = engine::GameObject::Create("GearPopup" + std::to_string(k), &gt);
@@ -343,7 +393,10 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& advert = AddButton("l006_ads_advert_lion_game", at, {-1.0f, -0.5f, 0}, {9.0f, 6.0f}, 0, kPageOrder + 1);
     auto& lion = AddProp("l006_ads_lion", &advert.transform(), {0, 0, 0}, {2.0f, 2.0f}, kPageOrder + 2);
     auto& adsAnimator = advert.gameObject().AddComponent<engine::Animator>();
-    adsAnimator.SetController(LoopClip("L006Advert", "l006_ads_lion", 2.5f, 3.0f));
+    // The advert's lion paces to and fro with footsteps and roars at the far end.
+    adsAnimator.SetController(SwingClip("L006Advert", "l006_ads_lion", 2.5f, 3.0f, true, 1,
+                                        {{0.5f, "AdFootStep"}, {1.0f, "AdFootStep"}, {1.5f, "AdLion"}, {2.0f, "AdFootStep"}, {2.5f, "AdFootStep"}}));
+    advert.gameObject().AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
     (void)lion;
     auto& realQuit = AddButton("l006_ads_real_quit_button", at, {6.9f, 3.6f, 0}, {0.9f, 0.9f}, 1, kPageOrder + 3, "X");
     auto& fakeQuit = AddButton("l006_ads_fake_quit_button", at, {5.4f, 3.6f, 0}, {0.9f, 0.9f}, 2, kPageOrder + 3, "x");

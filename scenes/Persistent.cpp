@@ -6,7 +6,8 @@
 // sticker unlock queue, notification stack with its notification template), the
 // fidget-toy panel (its system under the UI system object, its panel on the canvas), and the
 // QueryService on the UI system object with its two panels on the canvas: the query panel (a
-// question and five option buttons, each a white image with its label) and the timer panel
+// question and five option buttons, each a white image with its label and a selectable for the
+// keys and gamepads) and the timer panel
 // (title, time, question); both start folded (horizontal scale 0). The
 // canvas is 720 units tall whatever the screen. "UIEventSystem", which the manager switches on,
 // carries the game's one UI event system: pointer clicks reach the persistent panels (pause menu,
@@ -120,6 +121,12 @@ QueryPanelController& QueryPanel(engine::Transform& canvas) {
                                 {0, 100.0f - 75.0f * i}, {520, 60});
         Backdrop(button, engine::Color::white());
         Text("Label", button.transform(), {0, 0}, {500, 56}, 26, kInk);
+        // Keys and gamepads move between the options and confirm one (the panel links them).
+        auto& option = button.AddComponent<Codes::Modules::QuerySystem::QueryOptionSelectable>();
+        option.transition = engine::Selectable::Transition::None;
+        option.navigation.mode = engine::Navigation::Mode::Explicit;
+        option.panel = &panel;
+        option.optionIndex = i;
         button.SetActive(false);
         *slots[i] = &button.transform();
     }

@@ -17,7 +17,19 @@ void FrameRender::Render() {
     auto& device = RenderDevice::Get();
     device.BeginFrameStats();
     auto screen = Graphics::ScreenBuffer();
-    auto cameras = Camera::allCameras();
+    // The cameras in a list kept between frames (a frame drawn from inside one takes its own).
+    static std::vector<Camera*> kept;
+    static bool rendering = false;
+    std::vector<Camera*> nested;
+    auto& cameras = rendering ? nested : kept;
+    struct Done {
+        bool outer;
+        ~Done() {
+            if (outer) rendering = false;
+        }
+    } done{!rendering};
+    rendering = true;
+    Camera::allCameras(cameras);
     // What no camera covers stays black (no need when a screen camera clears all of it).
     bool covered = false;
     for (const Camera* c : cameras) {
@@ -26,11 +38,15 @@ void FrameRender::Render() {
         if (!c->targetTexture() && clears && r.xMin() <= 0 && r.yMin() <= 0 && r.xMax() >= 1 && r.yMax() >= 1) covered = true;
     }
     if (!covered) screen->Clear(Color::black());
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    // Cameras with a target first, then by depth; equal ones in scene order (an insertion sort:
+    // stable, and no buffer as std::stable_sort would take).
+    auto before = [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture() != nullptr, tb = b->targetTexture() != nullptr;
         if (ta != tb) return ta;
         return a->depth() < b->depth();
-    });
+    };
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && before(cameras[j], cameras[j - 1]); --j) std::swap(cameras[j], cameras[j - 1]);
     for (Camera* camera : cameras) camera->Render();
     ui_render::DrawOverlayCanvases(*screen);
     DebugSurface::Draw(*screen);

@@ -22,14 +22,6 @@ constexpr float kBoxMargin = 0.04f;
 constexpr float kHullMargin = 0.005f;
 constexpr float kMeshMargin = 0.01f;
 
-// A world normal from a local one (through the inverse transpose).
-Vector3 NormalToWorld(const Transform& t, const Vector3& n) {
-    Matrix4x4 m = t.worldToLocalMatrix();
-    Vector3 w(m(0, 0) * n.x + m(1, 0) * n.y + m(2, 0) * n.z, m(0, 1) * n.x + m(1, 1) * n.y + m(2, 1) * n.z,
-              m(0, 2) * n.x + m(1, 2) * n.y + m(2, 2) * n.z);
-    return w.normalized();
-}
-
 float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 Vector3 Abs(const Vector3& v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 
@@ -62,91 +54,6 @@ Bounds CapsuleBounds(const WorldCapsule& c) {
     return b;
 }
 
-// The first hit of a ray with a sphere from outside it.
-bool RaySphere(const Ray& ray, const Vector3& c, float r, float& t) {
-    Vector3 oc = ray.origin - c;
-    float b = Vector3::Dot(oc, ray.direction);
-    float cc = Vector3::Dot(oc, oc) - r * r;
-    if (cc <= 0.0f) return false;
-    float disc = b * b - cc;
-    if (disc < 0.0f) return false;
-    float tHit = -b - std::sqrt(disc);
-    if (tHit < 0.0f) return false;
-    t = tHit;
-    return true;
-}
-
-Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
-    Vector3 ab = b - a;
-    float len2 = Vector3::Dot(ab, ab);
-    if (len2 <= 0.0f) return a;
-    float s = std::clamp(Vector3::Dot(p - a, ab) / len2, 0.0f, 1.0f);
-    return a + ab * s;
-}
-
-bool RayCapsule(const Ray& ray, const WorldCapsule& cap, float maxDistance, RaycastHit& hit) {
-    const Vector3& o = ray.origin;
-    const Vector3& d = ray.direction;
-    float r = cap.radius;
-    if ((o - ClosestOnSegment(cap.a, cap.b, o)).sqrMagnitude() <= r * r) return false;  // starts inside
-    float best = Mathf::Infinity;
-    Vector3 ab = cap.b - cap.a;
-    float len2 = Vector3::Dot(ab, ab);
-    if (len2 > 1e-12f) {
-        // The side: points whose distance from the axis line is r, between the end planes.
-        Vector3 ao = o - cap.a;
-        float abd = Vector3::Dot(ab, d), abao = Vector3::Dot(ab, ao);
-        Vector3 dp = d * len2 - ab * abd;
-        Vector3 op = ao * len2 - ab * abao;
-        float A = Vector3::Dot(dp, dp), B = 2.0f * Vector3::Dot(dp, op), C = Vector3::Dot(op, op) - r * r * len2 * len2;
-        if (A > 1e-12f) {
-            float disc = B * B - 4.0f * A * C;
-            if (disc >= 0.0f) {
-                float t = (-B - std::sqrt(disc)) / (2.0f * A);
-                float s = (abao + t * abd) / len2;
-                if (t >= 0.0f && s >= 0.0f && s <= 1.0f) best = t;
-            }
-        }
-    }
-    float t;
-    if (RaySphere(ray, cap.a, r, t)) best = std::min(best, t);
-    if (RaySphere(ray, cap.b, r, t)) best = std::min(best, t);
-    if (!(best <= maxDistance)) return false;
-    hit.distance = best;
-    hit.point = ray.GetPoint(best);
-    hit.normal = (hit.point - ClosestOnSegment(cap.a, cap.b, hit.point)).normalized();
-    return true;
-}
-
-// Moller-Trumbore in world space. `facing` < 0 for a triangle seen from its front.
-struct TriangleHit {
-    float distance, u, v;
-    Vector3 face;
-};
-bool RayTriangle(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c, bool twoSided,
-                 TriangleHit& out) {
-    Vector3 e1 = b - a, e2 = c - a;
-    Vector3 face = Vector3::Cross(e1, e2);
-    float facing = Vector3::Dot(face, ray.direction);
-    if (facing >= 0.0f && !twoSided) return false;  // seen from behind
-    Vector3 p = Vector3::Cross(ray.direction, e2);
-    float det = Vector3::Dot(e1, p);
-    if (std::fabs(det) < 1e-12f) return false;
-    float inv = 1.0f / det;
-    Vector3 s = ray.origin - a;
-    float u = Vector3::Dot(s, p) * inv;
-    if (u < 0.0f || u > 1.0f) return false;
-    Vector3 q = Vector3::Cross(s, e1);
-    float v = Vector3::Dot(ray.direction, q) * inv;
-    if (v < 0.0f || u + v > 1.0f) return false;
-    float dist = Vector3::Dot(e2, q) * inv;
-    if (dist < 0.0f) return false;
-    out = {dist, u, v, face};
-    return true;
-}
-
-Vector3 ToVector(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- Collision
@@ -175,14 +82,14 @@ Rigidbody* Collider::attachedRigidbody() const { return PhysicsWorld3D::BodyOf(*
 bool Collider::inWorld() const { return world_ && world_->InWorld(*this); }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    RaycastHit h;
-    if (!(maxDistance >= 0.0f) || !Intersect(ray, maxDistance, h)) return false;
-    h.collider = const_cast<Collider*>(this);
-    h.transform = &transform();
-    h.rigidbody = attachedRigidbody();
-    hit = h;
-    return true;
+    if (!(maxDistance >= 0.0f)) return false;
+    std::unique_ptr<btCollisionShape> shape(CreateShape(transform().lossyScale()));
+    if (!shape) return false;
+    bool backfaces = world_ ? world_->hitBackfaces : false;
+    return PhysicsWorld3D::RayTest(*this, *shape, LeafPoseOf(*this), ray, maxDistance, backfaces, hit);
 }
+
+void Collider::DescribeTriangleHit(int, RaycastHit&) const {}
 
 Collider::ListenerId Collider::AddContactListener(ContactListener listener) {
     ListenerId id = nextListener_++;
@@ -207,39 +114,6 @@ Bounds BoxCollider::bounds() const {
     return b;
 }
 
-bool BoxCollider::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Transform& t = transform();
-    // In local space the ray's parameter stays the world distance.
-    Vector3 o = t.InverseTransformPoint(ray.origin);
-    Vector3 d = t.InverseTransformVector(ray.direction);
-    Vector3 lo = center_ - Abs(size_) * 0.5f, hi = center_ + Abs(size_) * 0.5f;
-    float tmin = -Mathf::Infinity, tmax = Mathf::Infinity;
-    int axis = -1;
-    float sign = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < lo[i] || o[i] > hi[i]) return false;
-            continue;
-        }
-        float t1 = (lo[i] - o[i]) / d[i], t2 = (hi[i] - o[i]) / d[i];
-        float near = std::min(t1, t2), far = std::max(t1, t2);
-        if (near > tmin) {
-            tmin = near;
-            axis = i;
-            sign = d[i] > 0 ? -1.0f : 1.0f;
-        }
-        tmax = std::min(tmax, far);
-        if (tmin > tmax) return false;
-    }
-    if (axis < 0 || tmin < 0.0f || tmin > maxDistance) return false;  // starts inside, or too far
-    Vector3 n;
-    n[axis] = sign;
-    hit.distance = tmin;
-    hit.point = ray.GetPoint(tmin);
-    hit.normal = NormalToWorld(t, n);
-    return true;
-}
-
 btCollisionShape* BoxCollider::CreateShape(const Vector3& scale) const {
     Vector3 h = Abs(Vector3::Scale(size_, scale)) * 0.5f;
     if (MaxAbs(h) < kNoExtent) return nullptr;
@@ -254,17 +128,6 @@ btCollisionShape* BoxCollider::CreateShape(const Vector3& scale) const {
 Bounds SphereCollider::bounds() const {
     float r = radius_ * MaxAbs(transform().lossyScale());
     return Bounds(transform().TransformPoint(center_), Vector3(2 * r, 2 * r, 2 * r));
-}
-
-bool SphereCollider::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    Vector3 c = transform().TransformPoint(center_);
-    float r = radius_ * MaxAbs(transform().lossyScale());
-    float t;
-    if (!RaySphere(ray, c, r, t) || t > maxDistance) return false;
-    hit.distance = t;
-    hit.point = ray.GetPoint(t);
-    hit.normal = (hit.point - c).normalized();
-    return true;
 }
 
 btCollisionShape* SphereCollider::CreateShape(const Vector3& scale) const {
@@ -295,20 +158,12 @@ Bounds CapsuleCollider::bounds() const {
     return CapsuleBounds(CapsuleInWorld(transform(), center_, radius_, height_, direction_));
 }
 
-bool CapsuleCollider::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    return RayCapsule(ray, CapsuleInWorld(transform(), center_, radius_, height_, direction_), maxDistance, hit);
-}
-
 btCollisionShape* CapsuleCollider::CreateShape(const Vector3& scale) const {
     return MakeCapsule(radius_, height_, direction_, scale);
 }
 
 Bounds CharacterController::bounds() const {
     return CapsuleBounds(CapsuleInWorld(transform(), center_, radius_, height_, 1));
-}
-
-bool CharacterController::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    return RayCapsule(ray, CapsuleInWorld(transform(), center_, radius_, height_, 1), maxDistance, hit);
 }
 
 btCollisionShape* CharacterController::CreateShape(const Vector3& scale) const {
@@ -373,14 +228,7 @@ std::unique_ptr<MeshData> BuildMeshData(const PhysicsMesh& mesh) {
             for (e = e->getNextEdgeOfFace(); e != first; e = e->getNextEdgeOfFace()) {
                 int v2 = e->getSourceVertex();
                 const btVector3 &a = hull.vertices[v0], &b = hull.vertices[v1], &c = hull.vertices[v2];
-                btVector3 normal = (b - a).cross(c - a);
-                if (normal.length2() > 1e-20f) {
-                    normal.normalize();
-                    if (normal.dot(a - centroid) < 0) normal = -normal;
-                }
                 volume += std::fabs((a - centroid).dot((b - centroid).cross(c - centroid))) / 6.0f;
-                data->hullTriangles.insert(data->hullTriangles.end(), {a, b, c});
-                data->hullNormals.push_back(normal);
                 v1 = v2;
             }
         }
@@ -418,6 +266,11 @@ const MeshData* MeshCollider::meshData() const {
     return data_.get();
 }
 
+std::shared_ptr<const void> MeshCollider::shapeSource() const {
+    meshData();
+    return data_;
+}
+
 Bounds MeshCollider::bounds() const {
     if (!mesh_ || mesh_->vertices.empty()) return Bounds(transform().position(), Vector3());
     Bounds b(transform().TransformPoint(mesh_->vertices[0]), Vector3());
@@ -440,101 +293,36 @@ btCollisionShape* MeshCollider::CreateShape(const Vector3& scale) const {
     return new btScaledBvhTriangleMeshShape(data->bvh.get(), ToBt(scale));
 }
 
-bool MeshCollider::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+bool MeshCollider::solid() const {
     const MeshData* data = meshData();
-    if (!data) return false;
-    Matrix4x4 m = transform().localToWorldMatrix();
-    if (convex_) {
-        if (data->hullTriangles.empty()) return false;
-        if (data->hullSolid) {
-            // A ray from inside the hull does not hit it.
-            Vector3 o = transform().InverseTransformPoint(ray.origin);
-            bool inside = true;
-            for (size_t i = 0; i < data->hullNormals.size() && inside; ++i)
-                if (Vector3::Dot(ToVector(data->hullNormals[i]), o - ToVector(data->hullTriangles[i * 3])) > 0.0f)
-                    inside = false;
-            if (inside) return false;
-        }
-        bool found = false;
-        float best = maxDistance;
-        for (size_t i = 0; i < data->hullNormals.size(); ++i) {
-            Vector3 a = m.MultiplyPoint3x4(ToVector(data->hullTriangles[i * 3]));
-            Vector3 b = m.MultiplyPoint3x4(ToVector(data->hullTriangles[i * 3 + 1]));
-            Vector3 c = m.MultiplyPoint3x4(ToVector(data->hullTriangles[i * 3 + 2]));
-            TriangleHit th;
-            if (!RayTriangle(ray, a, b, c, true, th) || th.distance > best || (found && th.distance == best)) continue;
-            found = true;
-            best = th.distance;
-            hit.distance = th.distance;
-            hit.point = ray.GetPoint(th.distance);
-            Vector3 n = NormalToWorld(transform(), ToVector(data->hullNormals[i]));
-            hit.normal = Vector3::Dot(n, ray.direction) > 0.0f ? -n : n;
-        }
-        return found;
-    }
-    if (!data->bvh) return false;
-    // The part of the ray inside the mesh's box, in the mesh's space (distances carry over).
-    Vector3 o = transform().InverseTransformPoint(ray.origin);
-    Vector3 d = transform().InverseTransformVector(ray.direction);
-    float t0 = 0.0f, t1 = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        float lo = data->boundsMin[i] - kMeshMargin, hi = data->boundsMax[i] + kMeshMargin;
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < lo || o[i] > hi) return false;
-            continue;
-        }
-        float a = (lo - o[i]) / d[i], b = (hi - o[i]) / d[i];
-        t0 = std::max(t0, std::min(a, b));
-        t1 = std::min(t1, std::max(a, b));
-        if (t0 > t1) return false;
-    }
-    struct Callback : btTriangleCallback {
-        const MeshData* data;
-        const Ray* ray;
-        const Matrix4x4* m;
-        bool twoSided;
-        float best;
-        bool found = false;
-        int triangle = -1;
-        TriangleHit th{};
-        void processTriangle(btVector3* tri, int, int index) override {
-            Vector3 a = m->MultiplyPoint3x4(ToVector(tri[0]));
-            Vector3 b = m->MultiplyPoint3x4(ToVector(tri[1]));
-            Vector3 c = m->MultiplyPoint3x4(ToVector(tri[2]));
-            TriangleHit h;
-            if (!RayTriangle(*ray, a, b, c, twoSided, h)) return;
-            int original = data->triangleOf[static_cast<size_t>(index)];
-            // Ties go to the triangle that comes first in the mesh.
-            if (h.distance > best || (found && (h.distance == best && original >= triangle))) return;
-            found = true;
-            best = h.distance;
-            triangle = original;
-            th = h;
-        }
-    } cb;
-    cb.data = data;
-    cb.ray = &ray;
-    cb.m = &m;
-    cb.twoSided = world() ? world()->hitBackfaces : false;
-    cb.best = maxDistance;
-    Vector3 from = o + d * t0, to = o + d * t1;
-    data->bvh->performRaycast(&cb, ToBt(from), ToBt(to));
-    if (!cb.found) return false;
-    hit.distance = cb.th.distance;
-    hit.point = ray.GetPoint(cb.th.distance);
-    Vector3 normal = cb.th.face.normalized();
-    hit.normal = Vector3::Dot(cb.th.face, ray.direction) > 0.0f ? -normal : normal;
-    float u = cb.th.u, v = cb.th.v;
-    hit.barycentricCoordinate = Vector3(1.0f - u - v, u, v);
-    hit.triangleIndex = cb.triangle;
-    const auto& uv = mesh_->uv;
-    size_t k = static_cast<size_t>(cb.triangle) * 3;
+    return convex_ && data && data->hullSolid;
+}
+
+void MeshCollider::DescribeTriangleHit(int triangle, RaycastHit& hit) const {
+    const MeshData* data = meshData();
+    if (!data || triangle < 0 || static_cast<size_t>(triangle) >= data->triangleOf.size()) return;
+    int original = data->triangleOf[static_cast<size_t>(triangle)];
+    size_t k = static_cast<size_t>(original) * 3;
     int i0 = mesh_->triangles[k], i1 = mesh_->triangles[k + 1], i2 = mesh_->triangles[k + 2];
+    // Where the hit lies on the triangle, in the mesh's own space (an affine map keeps the weights).
+    const Vector3 &a = mesh_->vertices[static_cast<size_t>(i0)], &b = mesh_->vertices[static_cast<size_t>(i1)],
+                  &c = mesh_->vertices[static_cast<size_t>(i2)];
+    Vector3 p = transform().InverseTransformPoint(hit.point);
+    Vector3 e1 = b - a, e2 = c - a, ep = p - a;
+    float d11 = Vector3::Dot(e1, e1), d12 = Vector3::Dot(e1, e2), d22 = Vector3::Dot(e2, e2);
+    float dp1 = Vector3::Dot(ep, e1), dp2 = Vector3::Dot(ep, e2);
+    float det = d11 * d22 - d12 * d12;
+    float u = 0.0f, v = 0.0f;
+    if (std::fabs(det) > 0.0f) {
+        u = (d22 * dp1 - d12 * dp2) / det;
+        v = (d11 * dp2 - d12 * dp1) / det;
+    }
+    hit.triangleIndex = original;
+    hit.barycentricCoordinate = Vector3(1.0f - u - v, u, v);
+    const auto& uv = mesh_->uv;
     if (uv.size() >= mesh_->vertices.size())
-        hit.textureCoord = uv[i0] * (1.0f - u - v) + uv[i1] * u + uv[i2] * v;
-    else
-        hit.textureCoord = Vector2();
-    return true;
+        hit.textureCoord = uv[static_cast<size_t>(i0)] * (1.0f - u - v) + uv[static_cast<size_t>(i1)] * u +
+                           uv[static_cast<size_t>(i2)] * v;
 }
 
 }  // namespace engine

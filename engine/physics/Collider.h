@@ -88,7 +88,8 @@ public:
 
     // World bounds of the shape, whatever the enabled state.
     virtual Bounds bounds() const = 0;
-    // This collider alone, whatever its enabled state: a hit with distance in [0, maxDistance].
+    // This collider alone, whatever its enabled state, by Bullet's ray test of its shape as the
+    // transform places it now: a hit with distance in [0, maxDistance] (see Physics::Raycast).
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
     // Contacts of this collider alone, delivered after each step (also while its object is
@@ -105,10 +106,17 @@ public:
     // scale), centred on shapeCenter(); null when it has no extent.
     virtual btCollisionShape* CreateShape(const Vector3& scale) const = 0;
     virtual Vector3 shapeCenter() const { return Vector3(); }
+    // What the shapes made by CreateShape point into (null when they hold everything they use):
+    // the world keeps it while it keeps such a shape, so a replaced or destroyed source outlives
+    // the shape's removal from Bullet.
+    virtual std::shared_ptr<const void> shapeSource() const { return {}; }
+    // Whether the shape encloses a volume: a ray that starts inside it does not hit it.
+    virtual bool solid() const { return true; }
 
 protected:
-    // Fills point, normal, distance (and the mesh fields) of a hit in [0, maxDistance].
-    virtual bool Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    // For a ray hit on triangle `triangle` of the shape Bullet holds (its own numbering), at
+    // hit.point: the triangle fields of the hit. Only triangle meshes have triangles.
+    virtual void DescribeTriangleHit(int triangle, RaycastHit& hit) const;
     // Shape parameters changed: the world rebuilds the shape at the next step or query.
     void MarkShapeChanged() { ++shapeVersion_; }
     PhysicsWorld3D* world() const { return world_; }
@@ -141,9 +149,6 @@ public:
     btCollisionShape* CreateShape(const Vector3& scale) const override;
     Vector3 shapeCenter() const override { return center_; }
 
-protected:
-    bool Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-
 private:
     Vector3 center_;
     Vector3 size_{1.0f, 1.0f, 1.0f};
@@ -159,9 +164,6 @@ public:
     Bounds bounds() const override;
     btCollisionShape* CreateShape(const Vector3& scale) const override;
     Vector3 shapeCenter() const override { return center_; }
-
-protected:
-    bool Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
 private:
     Vector3 center_;
@@ -186,9 +188,6 @@ public:
     btCollisionShape* CreateShape(const Vector3& scale) const override;
     Vector3 shapeCenter() const override { return center_; }
 
-protected:
-    bool Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-
 private:
     Vector3 center_;
     float radius_ = 0.5f;
@@ -210,9 +209,6 @@ public:
     Bounds bounds() const override;
     btCollisionShape* CreateShape(const Vector3& scale) const override;
     Vector3 shapeCenter() const override { return center_; }
-
-protected:
-    bool Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
 private:
     Vector3 center_;
@@ -246,17 +242,20 @@ public:
     void SetConvex(bool convex) { convex_ = convex; MarkShapeChanged(); }
     Bounds bounds() const override;
     btCollisionShape* CreateShape(const Vector3& scale) const override;
+    std::shared_ptr<const void> shapeSource() const override;
+    // A triangle mesh, or a hull that lies in a plane, has no inside.
+    bool solid() const override;
 
     // The triangles Bullet sees (built on first use from the shared mesh).
     const MeshData* meshData() const;
 
 protected:
-    bool Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    void DescribeTriangleHit(int triangle, RaycastHit& hit) const override;
 
 private:
     std::shared_ptr<const PhysicsMesh> mesh_;
     bool convex_ = false;
-    mutable std::unique_ptr<MeshData> data_;
+    mutable std::shared_ptr<MeshData> data_;  // shared with the world while its shape uses it
 };
 
 }  // namespace engine

@@ -28,9 +28,12 @@
 // other sides (during the destruction at the end of the frame, while it still exists).
 //
 // Queries see the colliders in the world (enabled, active, with a shape) on the layers of the
-// mask; triggers unless queriesHitTriggers is off. Rays report hits by distance (ties: the
-// collider made first); a ray that starts inside a box, sphere, capsule or convex hull does not
-// hit it. Overlap results come in creation order.
+// mask; triggers unless queriesHitTriggers is off. Bullet decides every hit: its ray test of
+// each collider's shape, which meets boxes, spheres, capsules and hulls within a millimetre of
+// their surface (a ray passing that close outside may hit them), triangle meshes on their
+// plane. Rays report hits by distance (ties: the collider made first); a ray that starts inside
+// a box, sphere, capsule or convex hull does not hit it, and a ray of no length hits nothing.
+// Overlap results come in creation order.
 #include <vector>
 
 #include "engine/math/Mathf.h"

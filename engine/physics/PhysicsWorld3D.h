@@ -52,11 +52,9 @@ struct MeshData {
     std::vector<int> triangleOf;     // Bullet's triangle -> the mesh's triangle index
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> bvh;  // null without a valid triangle
-    // The convex hull: its corner points, its faces as triangles (3 points each) and whether it
-    // encloses a volume (a flat hull is only its faces).
+    // The convex hull: its corner points and whether it encloses a volume (a flat hull is only
+    // its faces).
     std::vector<btVector3> hullPoints;
-    std::vector<btVector3> hullTriangles;
-    std::vector<btVector3> hullNormals;  // outward, one per hull triangle
     bool hullSolid = false;
     btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
 };
@@ -67,6 +65,7 @@ struct ColliderState {
     enum class Place { None, Static, Trigger, Child };
     Place place = Place::None;
     Rigidbody* body = nullptr;  // Trigger, Child
+    std::shared_ptr<const void> shapeSource;  // what `shape` points into (before it: freed after it)
     std::unique_ptr<btCollisionShape> shape;
     uint64_t builtShapeVersion = ~0ull;
     Vector3 builtScale{1, 1, 1};
@@ -170,6 +169,11 @@ public:
 
     // Queries (they sync first). Hits are unsorted; overlaps by creation.
     void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits);
+    // Bullet's ray test of one collider's shape placed at `pose`: the nearest hit in
+    // [0, maxDistance], none when the ray starts inside a solid shape or has no length. Triangle
+    // meshes are hit from the front only unless `backfaces`. Fills every field of `hit`.
+    static bool RayTest(const Collider& c, const btCollisionShape& shape, const btTransform& pose, const Ray& ray,
+                        float maxDistance, bool backfaces, RaycastHit& hit);
     void Overlap(const btCollisionShape& shape, const btTransform& pose, int layerMask, std::vector<Collider*>& out);
     bool Accept(const Collider& c, int layerMask) const;
 

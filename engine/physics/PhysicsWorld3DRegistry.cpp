@@ -103,6 +103,7 @@ void PhysicsWorld3D::RemoveCollider(Collider& c) {
         s.shape.reset();
         s.builtShapeVersion = ~0ull;
     }
+    s.shapeSource.reset();
     if (s.slot >= 0) {
         slots_[static_cast<size_t>(s.slot)] = nullptr;
         freeSlots_.push_back(s.slot);

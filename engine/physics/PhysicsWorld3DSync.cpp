@@ -153,9 +153,11 @@ void PhysicsWorld3D::SyncCollider(Collider& c) {
     }
     if (reshape) {
         std::unique_ptr<btCollisionShape> shape(c.CreateShape(scale));
-        if (placed) Detach(c);
+        std::shared_ptr<const void> source = shape ? c.shapeSource() : nullptr;
+        if (placed) Detach(c);  // the old shape and what it points into are still whole here
         placed = false;
         s.shape = std::move(shape);
+        s.shapeSource = std::move(source);
         if (s.shape) {
             s.shape->setUserPointer(&c);
             s.shape->setUserIndex(s.slot);

@@ -183,6 +183,15 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() { return FindEnabledObjectsOfType<Camera>(); }
 
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
+    detail::ForEachLoadedRoot([&out](GameObject& root) {
+        detail::CollectInChildren<Camera>(root, false, &out, nullptr);
+        return true;
+    });
+    std::erase_if(out, [](const Camera* c) { return !c->enabled(); });
+}
+
 Camera* Camera::FindEnabled(std::string_view objectName) {
     for (Camera* c : FindEnabledObjectsOfType<Camera>())
         if (c->gameObject().name() == objectName) return c;

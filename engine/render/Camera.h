@@ -111,6 +111,8 @@ public:
     static Camera* main();
     // Every enabled camera on an active object, in scene order.
     static std::vector<Camera*> allCameras();
+    // The same into `out` (its capacity kept).
+    static void allCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
     // The first enabled camera whose object has this name, or null.
     static Camera* FindEnabled(std::string_view objectName);

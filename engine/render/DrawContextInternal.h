@@ -51,6 +51,8 @@ struct PictureRect {
     Color color = Color::white();
 };
 
+struct KeptSource;  // DrawCpuStage.cpp
+
 // What one item draws on the CPU: the same for every triangle and every band of rows.
 struct CpuItem {
     RenderTexture* tex = nullptr;
@@ -62,6 +64,8 @@ struct CpuItem {
     effects::ResolvedProgram resolved;  // looked up once for the item, not per pixel
     const PreparedPixelProgram* prepared = nullptr;  // a shader's prepared program, shading from:
     PixelItem preparedItem;                          // what it looked up for this item
+    KeptSource* kept = nullptr;  // a prepared program's source colours kept between frames:
+    bool keptFill = false;       // worked out by this drawing (else blended from them)
     bool tested = false;  // each pixel is tested against the stencil first
     StencilTest test;
     const std::vector<uint8_t>* stencil = nullptr;  // null reads zero

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Parallel.h"
@@ -27,7 +29,178 @@ namespace engine {
 
 using namespace draw_detail;
 
+namespace draw_detail {
+
+// The source colours of an item whose prepared program gives them, kept from one drawing of
+// the item to the next while everything they were worked out from stays the same: the
+// program, the values it looked up, the content of its textures, the item's screen vertices,
+// the target's size and the viewport. The colours do not depend on what the target holds, so
+// a kept item is blended over whatever lies below it then.
+struct KeptSource {
+    const PreparedPixelProgram* program = nullptr;
+    PixelItem values;  // what was looked up; its textures are not held (`keep` stays empty)
+    std::array<std::weak_ptr<const Texture>, PixelItem::kTextures> textures;
+    std::array<bool, PixelItem::kTextures> held{};
+    std::array<uint64_t, PixelItem::kTextures> updates{};
+    bool alongLine = false;
+    int targetWidth = 0, targetHeight = 0;
+    Rect viewport;
+    std::vector<ScreenVertex> vertices;
+    // The colours over the box [x0, x1) x [y0, y1) of target pixels; alpha NaN where the item
+    // covers no pixel.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<Color> colors;
+    bool valid = false;  // the colours are those of the key above
+    bool busy = false;   // an item waiting to be drawn uses it
+    // A pixel covered twice, outside the box or with no alpha: the item is drawn as it comes.
+    std::atomic<bool> spoilt{false};
+    uint64_t lastUse = 0;
+};
+
+}  // namespace draw_detail
+
 namespace {
+
+// Kept sources, main thread only (the workers read and fill the ones their items use).
+constexpr size_t kKeptSources = 4;
+// The most pixels one kept source covers (about two full 1920 x 1080 frames).
+constexpr size_t kKeptPixels = size_t{4096} * 1024;
+
+std::array<KeptSource, kKeptSources>& KeptSources() {
+    static std::array<KeptSource, kKeptSources> kept;
+    return kept;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.invW, b.invW) && SameBits(a.uv, b.uv) &&
+           SameBits(a.color, b.color) && SameBits(a.world, b.world);
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+}
+
+bool KeptMatches(const KeptSource& k, const CpuItem& item, const ScreenVertex* vertices, size_t count) {
+    if (!k.valid || k.program != item.prepared || k.alongLine != item.alongLine || k.targetWidth != item.tex->width() ||
+        k.targetHeight != item.tex->height() || !SameRect(k.viewport, item.viewport) || k.vertices.size() != count)
+        return false;
+    const PixelItem& v = item.preparedItem;
+    for (size_t i = 0; i < PixelItem::kTextures; ++i) {
+        if (!k.values.textures[i].SameAs(v.textures[i]) || k.held[i] != static_cast<bool>(v.keep[i])) return false;
+        if (!v.keep[i]) continue;
+        if (k.textures[i].expired() || k.textures[i].owner_before(v.keep[i]) || v.keep[i].owner_before(k.textures[i]) ||
+            k.updates[i] != v.keep[i]->updateCount())
+            return false;
+    }
+    if (!SameBits(k.values.colors, v.colors) || !SameBits(k.values.floats, v.floats) || !SameBits(k.values.ints, v.ints))
+        return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!SameVertex(k.vertices[i], vertices[i])) return false;
+    return true;
+}
+
+// Finds the kept source of an item, or makes one to be filled as it is drawn; null when the
+// item is not kept (its textures are not all known, all sources are in use, or it is too large).
+KeptSource* FindKept(CpuItem& item, const ScreenVertex* vertices, size_t count) {
+    const PixelItem& v = item.preparedItem;
+    for (size_t i = 0; i < PixelItem::kTextures; ++i)
+        if (!v.textures[i].empty() && !v.keep[i]) return nullptr;
+    static uint64_t uses = 0;
+    ++uses;
+    auto& kept = KeptSources();
+    for (KeptSource& k : kept) {
+        if (KeptMatches(k, item, vertices, count)) {
+            if (k.busy) return nullptr;  // the same item twice in one pass: drawn as it comes
+            k.busy = true;
+            k.lastUse = uses;
+            item.keptFill = false;
+            return &k;
+        }
+    }
+    // The box of pixels the triangles can write (CpuTriangle's bounds, a pixel of slack).
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+    for (size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(vertices[i].x) || !std::isfinite(vertices[i].y)) return nullptr;
+        minX = std::min(minX, vertices[i].x);
+        maxX = std::max(maxX, vertices[i].x);
+    }
+    const double left = std::max({0.0, std::floor(static_cast<double>(item.viewport.xMin())), std::floor(minX) - 1.0});
+    const double right = std::min({static_cast<double>(item.tex->width()), std::ceil(static_cast<double>(item.viewport.xMax())),
+                                   std::ceil(maxX) + 1.0});
+    if (!(left < right) || item.rowBegin >= item.rowEnd) return nullptr;
+    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    const size_t pixels = static_cast<size_t>(x1 - x0) * static_cast<size_t>(item.rowEnd - item.rowBegin);
+    if (pixels > kKeptPixels) return nullptr;
+    KeptSource* slot = nullptr;
+    for (KeptSource& k : kept)
+        if (!k.busy && (!slot || (!k.valid && slot->valid) || (k.valid == slot->valid && k.lastUse < slot->lastUse)))
+            slot = &k;  // an empty one, else the one least recently drawn
+    if (!slot) return nullptr;
+    KeptSource& k = *slot;
+    k.valid = false;
+    k.busy = true;
+    k.lastUse = uses;
+    k.spoilt.store(false, std::memory_order_relaxed);
+    k.program = item.prepared;
+    k.values.textures = v.textures;
+    k.values.colors = v.colors;
+    k.values.floats = v.floats;
+    k.values.ints = v.ints;
+    for (size_t i = 0; i < PixelItem::kTextures; ++i) {
+        k.textures[i] = v.keep[i];
+        k.held[i] = static_cast<bool>(v.keep[i]);
+        k.updates[i] = v.keep[i] ? v.keep[i]->updateCount() : 0;
+    }
+    k.alongLine = item.alongLine;
+    k.targetWidth = item.tex->width();
+    k.targetHeight = item.tex->height();
+    k.viewport = item.viewport;
+    k.vertices.assign(vertices, vertices + count);
+    k.x0 = x0, k.x1 = x1, k.y0 = item.rowBegin, k.y1 = item.rowEnd;
+    k.colors.resize(pixels);  // each band clears its own rows before drawing into them
+    item.keptFill = true;
+    return &k;
+}
+
+// The kept colours of rows [rowBegin, rowEnd) of an item being filled, made empty.
+void ClearKeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
+    KeptSource& k = *item.kept;
+    const int y0 = std::max(rowBegin, k.y0), y1 = std::min(rowEnd, k.y1);
+    if (y0 >= y1) return;
+    const size_t w = static_cast<size_t>(k.x1 - k.x0);
+    const Color none(0, 0, 0, std::numeric_limits<float>::quiet_NaN());
+    std::fill(k.colors.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y0 - k.y0) * w),
+              k.colors.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y1 - k.y0) * w), none);
+}
+
+// Rows [rowBegin, rowEnd) of a kept item: its kept colours laid over the target, each pixel
+// as drawing the item's triangles lays it.
+void KeptRows(const CpuItem& item, int rowBegin, int rowEnd) {
+    const KeptSource& k = *item.kept;
+    const int y0 = std::max(rowBegin, k.y0), y1 = std::min(rowEnd, k.y1);
+    const size_t w = static_cast<size_t>(k.x1 - k.x0);
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    const StencilTest* test = item.tested ? &item.test : nullptr;
+    const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
+    const RenderTexture& tex = *item.tex;
+    for (int y = y0; y < y1; ++y) {
+        const Color* source = k.colors.data() + static_cast<size_t>(y - k.y0) * w;
+        const size_t rowIndex = static_cast<size_t>(y) * stride + static_cast<size_t>(k.x0);
+        for (size_t i = 0; i < w; ++i) {
+            const Color& s = source[i];
+            if (std::isnan(s.a)) continue;
+            const size_t index = rowIndex + i;
+            if (test && !test->Passes(stencil ? stencil[index] : uint8_t{0})) continue;
+            if (item.words) item.words[index] = pixel_words::Pack(SourceOver(s, pixel_words::Unpack(item.words[index])));
+            else item.pixels[index] = tex.Stored(SourceOver(s, item.pixels[index]));
+        }
+    }
+}
 
 // Pixel programs, drawn exactly as a pixel shader would.
 
@@ -67,6 +240,8 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     const StencilTest* test = item.tested ? &item.test : nullptr;
     const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
     const bool world = !resolved || resolved.usesWorld;
+    const PreparedPixelProgram* prepared = item.prepared;
+    KeptSource* fill = item.kept && item.keptFill ? item.kept : nullptr;
     PixelInput in;
     in.material = item.material;
     in.texture = item.texture;
@@ -103,7 +278,9 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
             if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
             const size_t index = static_cast<size_t>(x) + rowIndex;
-            if (test && !test->Passes(stencil ? stencil[index] : uint8_t{0})) continue;
+            // An item being kept works out the colours of the pixels the stencil hides too.
+            const bool passes = !test || test->Passes(stencil ? stencil[index] : uint8_t{0});
+            if (!passes && !fill) continue;
             double b0 = w0 * invArea, b1 = w1 * invArea, b2 = w2 * invArea;
             float c0, c1, c2;
             if (affine) {  // one depth for the three corners (an orthographic view): no division
@@ -118,13 +295,28 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
             in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
             if (world) in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
-            in.destination = words ? pixel_words::Unpack(words[index]) : pixels[index];
             in.x = x;
+            if (fill) {
+                const Color source = prepared->source(item.preparedItem, in);
+                const bool inBox = x >= fill->x0 && x < fill->x1 && y >= fill->y0 && y < fill->y1;
+                Color* kept = inBox ? &fill->colors[static_cast<size_t>(x - fill->x0) +
+                                                    static_cast<size_t>(y - fill->y0) * static_cast<size_t>(fill->x1 - fill->x0)]
+                                    : nullptr;
+                if (!kept || !std::isnan(kept->a) || std::isnan(source.a)) fill->spoilt.store(true, std::memory_order_relaxed);
+                else *kept = source;
+                if (!passes) continue;
+                const Color d = words ? pixel_words::Unpack(words[index]) : pixels[index];
+                const Color out = SourceOver(source, d);
+                if (words) words[index] = pixel_words::Pack(out);
+                else pixels[index] = tex.Stored(out);
+                continue;
+            }
+            in.destination = words ? pixel_words::Unpack(words[index]) : pixels[index];
             Color out;
             if (resolved) {
                 if (!resolved.shade(resolved.effects, in, out)) continue;  // the target stays as it is
-            } else if (item.prepared) {
-                out = item.prepared->shade(item.preparedItem, in);
+            } else if (prepared) {
+                out = prepared->Shade(item.preparedItem, in);
             } else {
                 out = (*item.program)(in);
             }
@@ -280,6 +472,8 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     item.triangleCount = triangles;
     item.rowBegin = rowBegin;
     item.rowEnd = rowEnd;
+    if (item.prepared && item.prepared->source)
+        item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
@@ -372,14 +566,24 @@ void DrawContext::FlushCpu() {
         for (const CpuItem& item : items) {
             if (item.rowEnd <= from || item.rowBegin >= to) continue;
             const ScreenVertex* v = vertices + item.firstVertex;
-            if (item.picture) PictureRows(item, from, to);
-            else
+            if (item.picture) {
+                PictureRows(item, from, to);
+            } else if (item.kept && !item.keptFill) {
+                KeptRows(item, from, to);
+            } else {
+                if (item.kept) ClearKeptRows(item, from, to);
                 for (size_t t = 0; t < item.triangleCount; ++t, v += 3) CpuTriangle(item, v[0], v[1], v[2], from, to);
+            }
         }
     };
     const bool single = !items.front().threaded;  // such an item never waits with others
     if (single) band(b.cpuRowBegin, b.cpuRowEnd);
     else parallel::For(b.cpuRowBegin, b.cpuRowEnd, kCpuBandRows, band);
+    for (const CpuItem& item : items) {
+        if (!item.kept) continue;
+        if (item.keptFill) item.kept->valid = !item.kept->spoilt.load(std::memory_order_relaxed);
+        item.kept->busy = false;
+    }
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.cpuVertices.clear();
     target_->MarkCpuWritten();

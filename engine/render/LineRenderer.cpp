@@ -35,18 +35,25 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 float LineRenderer::WidthAt(float t) const { return Mathf::Lerp(startWidth_, endWidth_, t) * widthMultiplier_; }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
-    if (useWorldSpace_) return positions_;
     std::vector<Vector3> out;
-    out.reserve(positions_.size());
-    for (const Vector3& p : positions_) out.push_back(transform().TransformPoint(p));
+    WorldPositionsInto(out);
     return out;
 }
 
+void LineRenderer::WorldPositionsInto(std::vector<Vector3>& out) const {
+    if (useWorldSpace_) {
+        out.assign(positions_.begin(), positions_.end());
+        return;
+    }
+    out.clear();
+    for (const Vector3& p : positions_) out.push_back(transform().TransformPoint(p));
+}
+
 Bounds LineRenderer::bounds() const {
-    auto points = WorldPositions();
-    if (points.empty()) return Bounds(transform().position(), Vector3::zero());
-    Bounds b(points[0], Vector3::zero());
-    for (const Vector3& p : points) b.Encapsulate(p);
+    if (positions_.empty()) return Bounds(transform().position(), Vector3::zero());
+    auto world = [&](const Vector3& p) { return useWorldSpace_ ? p : transform().TransformPoint(p); };
+    Bounds b(world(positions_[0]), Vector3::zero());
+    for (const Vector3& p : positions_) b.Encapsulate(world(p));
     b.Expand(std::max(std::fabs(startWidth_), std::fabs(endWidth_)) * std::fabs(widthMultiplier_));
     return b;
 }
@@ -54,10 +61,12 @@ Bounds LineRenderer::bounds() const {
 Bounds LineRenderer::localBounds() const { return LocalBoundsFromWorld(bounds()); }
 
 void LineRenderer::Draw(DrawContext& context) const {
-    auto points = WorldPositions();
+    auto& points = scratchPoints_;  // kept between draws, like the vertices
+    WorldPositionsInto(points);
     if (points.size() < 2) return;
     if (loop_) points.push_back(points.front());
-    std::vector<float> along(points.size(), 0.0f);
+    auto& along = scratchAlong_;
+    along.assign(points.size(), 0.0f);
     for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
     float total = along.back();
     auto& verts = scratchVertices_;

@@ -59,6 +59,10 @@ private:
     Color endColor_ = Color::white();
     bool loop_ = false;
     bool useWorldSpace_ = true;
+    // The world points into `out` (its capacity kept).
+    void WorldPositionsInto(std::vector<Vector3>& out) const;
+    mutable std::vector<Vector3> scratchPoints_;
+    mutable std::vector<float> scratchAlong_;
     mutable std::vector<RasterVertex> scratchVertices_;
     mutable std::vector<int> scratchIndices_;
 };

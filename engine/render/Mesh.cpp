@@ -186,4 +186,17 @@ void Mesh::RecalculateBounds() {
     bounds_.SetMinMax(lo, hi);
 }
 
+void AppendGridTriangles(int columns, int rows, std::vector<int>& triangles) {
+    const int n = columns + 1;
+    for (int half = 0; half < 2; ++half)
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const int a = y * n + x, b = a + 1, c = a + n, d = c + 1;
+                if (half == 0)
+                    for (int i : {a, c, d}) triangles.push_back(i);
+                else
+                    for (int i : {d, b, a}) triangles.push_back(i);
+            }
+}
+
 }  // namespace engine

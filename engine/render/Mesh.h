@@ -89,4 +89,13 @@ private:
     Bounds bounds_;
 };
 
+// Appends the triangles of a grid of columns x rows cells whose (columns + 1) x (rows + 1)
+// vertices are listed row by row from the bottom left: each cell as its lower-left and its
+// upper-right half, counter-clockwise. Every cell's lower-left half comes first, then every
+// upper-right half, so that no two triangles in a row share an edge: SDL's software renderer takes
+// two consecutive triangles that share two corners for a rectangle when their corners line up on
+// whole pixels, and draws that rectangle instead; for neighbouring cells of a tilted grid the
+// guess is wrong and a half cell goes undrawn.
+void AppendGridTriangles(int columns, int rows, std::vector<int>& triangles);
+
 }  // namespace engine

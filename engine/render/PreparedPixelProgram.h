@@ -8,6 +8,13 @@
 // anything else that can change, so the CPU stage draws such items on the worker threads, side
 // by side with the items around them.
 //
+// A program that lays a colour over the target by that colour's own alpha gives `source`
+// instead of `shade`: the colour alone, read from the PixelItem and the pixel's uv,
+// vertexColor, world, x and y (never its destination, texture or material). The drawing code
+// then blends it with SourceOver, and keeps the item's source colours between frames: an item
+// drawn again with the same screen vertices, the same looked-up values and textures whose
+// content has not changed is blended from the kept colours without sampling anything.
+//
 // Handed to Shader::SetPixelProgram as it is (it is a PixelProgram too: called on one pixel it
 // prepares and shades that pixel); the drawing code finds it there and prepares once per item.
 #include <array>
@@ -40,15 +47,27 @@ struct PixelItem {
     }
 };
 
+// The colour `s` laid over the destination `d` by its alpha (straight, not premultiplied).
+inline Color SourceOver(const Color& s, const Color& d) {
+    const float a = s.a;
+    return Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a), a + d.a * (1 - a));
+}
+
 struct PreparedPixelProgram {
     void (*prepare)(const Material& material, const Texture* itemTexture, PixelItem& item) = nullptr;
     Color (*shade)(const PixelItem& item, const PixelInput& in) = nullptr;
+    Color (*source)(const PixelItem& item, const PixelInput& in) = nullptr;  // instead of shade
+
+    // The stored colour of one pixel of a prepared item.
+    Color Shade(const PixelItem& item, const PixelInput& in) const {
+        return source ? SourceOver(source(item, in), in.destination) : shade(item, in);
+    }
 
     // One pixel on its own: prepared from the input's material, then shaded.
     Color operator()(const PixelInput& in) const {
         PixelItem item;
         if (in.material) prepare(*in.material, in.texture, item);
-        return shade(item, in);
+        return Shade(item, in);
     }
 };
 

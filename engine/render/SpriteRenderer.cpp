@@ -116,13 +116,22 @@ void SpriteRenderer::Draw(DrawContext& context) const {
         context.DrawPlaceholder(sp.name, area, effected ? color_ : color_ * tint, toWorld, material.get());
         return;
     }
-    // A pixel program samples the material's "_MainTex": it gets its own copy naming the sprite's.
-    std::shared_ptr<Material> programmed;
+    // A pixel program samples the material's "_MainTex": it gets its own copy naming the sprite's,
+    // made again only when the material or the sprite's texture changed.
     const Material* drawn = material.get();
     if (material->shader() && material->shader()->pixelProgram()) {
-        programmed = std::make_shared<Material>(*material);
-        programmed->SetMainTexture(sp.texture());
-        drawn = programmed.get();
+        auto owner = [](const auto& weak, const auto& shared) {
+            return !weak.expired() && !weak.owner_before(shared) && !shared.owner_before(weak);
+        };
+        if (!programmed_ || !owner(programmedFrom_, material) || programmedVersion_ != material->version() ||
+            !owner(programmedTexture_, sp.texture())) {
+            programmed_ = std::make_shared<Material>(*material);
+            programmed_->SetMainTexture(sp.texture());
+            programmedFrom_ = material;
+            programmedVersion_ = material->version();
+            programmedTexture_ = sp.texture();
+        }
+        drawn = programmed_.get();
     }
     DrawState state{sp.texture().get(), drawn, blend};
     if (drawMode_ == SpriteDrawMode::Simple) {

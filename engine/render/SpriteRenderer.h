@@ -73,6 +73,12 @@ private:
     SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
     std::shared_ptr<const Mesh> deformedMesh_;
     void DrawDeformed(DrawContext& context, const Material& material, const Matrix4x4& toWorld) const;
+    // The copy of a pixel program's material that names the sprite's texture, kept while the
+    // material (the same one, at the same version) and the texture stay.
+    mutable std::shared_ptr<Material> programmed_;
+    mutable std::weak_ptr<const Material> programmedFrom_;
+    mutable uint64_t programmedVersion_ = 0;
+    mutable std::weak_ptr<const Texture2D> programmedTexture_;
     mutable std::vector<RasterVertex> scratchVertices_;
     mutable std::vector<int> scratchIndices_;
 };

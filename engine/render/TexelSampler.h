@@ -69,6 +69,11 @@ public:
     }
 
     bool empty() const { return width_ <= 0 || height_ <= 0; }
+    // Reads the same memory, or the same texture, with the same size and modes.
+    bool SameAs(const TexelSampler& o) const {
+        return texels_ == o.texels_ && words_ == o.words_ && other_ == o.other_ && width_ == o.width_ &&
+               height_ == o.height_ && point_ == o.point_ && wrap_ == o.wrap_;
+    }
 
     // By the filter and wrap modes the texture had when the sampler was made.
     Color Sample(const Vector2& uv) const {

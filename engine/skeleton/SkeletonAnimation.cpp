@@ -374,7 +374,8 @@ void DrawSkeletonPart(DrawContext& context, const SkeletonDrawList& list, const 
         m(0, 0) = ax.x, m(1, 0) = ax.y, m(2, 0) = ax.z;
         m(0, 1) = ay.x, m(1, 1) = ay.y, m(2, 1) = ay.z;
         m(0, 3) = origin.x, m(1, 3) = origin.y, m(2, 3) = origin.z;
-        const std::string& name = quad.attachment ? quad.attachment->region : std::string();
+        static const std::string kNone;  // a name to refer to, not a new string per quad
+        const std::string& name = quad.attachment ? quad.attachment->region : kNone;
         context.DrawPlaceholder(name, Rect(0, 0, 1, 1), quad.color, m, part.material.get());
     }
 }

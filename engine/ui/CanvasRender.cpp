@@ -72,8 +72,28 @@ void DrawOverlayCanvases(RenderTexture& screen) {
         int layer, order;
         const Canvas* canvas;
     };
-    std::vector<Entry> entries;
-    for (Canvas* c : FindObjectsOfType<Canvas>(false)) {
+    // Lists kept between frames (main thread); a drawing from inside one takes lists of its own.
+    static std::vector<Canvas*> keptCanvases;
+    static std::vector<Entry> keptEntries;
+    static bool drawing = false;
+    std::vector<Canvas*> nestedCanvases;
+    std::vector<Entry> nestedEntries;
+    auto& canvases = drawing ? nestedCanvases : keptCanvases;
+    auto& entries = drawing ? nestedEntries : keptEntries;
+    struct Done {
+        bool outer;
+        ~Done() {
+            if (outer) drawing = false;
+        }
+    } done{!drawing};
+    drawing = true;
+    canvases.clear();
+    entries.clear();
+    detail::ForEachLoadedRoot([&canvases](GameObject& root) {
+        detail::CollectInChildren<Canvas>(root, false, &canvases, nullptr);
+        return true;
+    });
+    for (Canvas* c : canvases) {
         if (!c->enabled() || c->sortingCanvas() != c) continue;
         const Canvas* root = c->rootCanvas();
         RenderMode mode = root->renderMode();
@@ -83,9 +103,10 @@ void DrawOverlayCanvases(RenderTexture& screen) {
         entries.push_back({SortingLayer::GetLayerValueFromID(c->sortingLayerID()), c->sortingOrder(), c});
     }
     if (entries.empty()) return;
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+    // By layer, then order; equal ones in scene order (an insertion sort: stable, with no buffer).
+    auto before = [](const Entry& a, const Entry& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; };
+    for (size_t i = 1; i < entries.size(); ++i)
+        for (size_t j = i; j > 0 && before(entries[j], entries[j - 1]); --j) std::swap(entries[j], entries[j - 1]);
     float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
     Matrix4x4 pixelsToClip = Matrix4x4::Translate({-1.0f, -1.0f, 0.0f}) * Matrix4x4::Scale({2.0f / w, 2.0f / h, 1.0f});
     DrawContext context(&screen, pixelsToClip, Rect(0, 0, w, h));

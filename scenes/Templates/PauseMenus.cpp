@@ -1,11 +1,12 @@
 // The pause-menu templates under "Assets/_BuildSource/UIPrefabs/PauseMenus/Prefabs/": the levels'
 // notebook. Its frame ("MenuLocator") starts at the hidden place below the screen; the half-open
 // place shows the notebook's top edge, the open place the whole notebook. The left cover turns
-// about its spine. The notebook's object carries the page's sticker controller (units under the
-// page's "Stickers") and the top sticker bar's controller (units under "TopStickers"), with the
-// unit templates and the flying copy's template of the folder "Stickers/". The right-hand page
-// holds the right-side options (resume, restart, settings, exit and the hidden wish list, then
-// their selection circle); the screen filter that covers a scene switch lies over everything.
+// about its spine (the book's middle), from over the right-hand page to the left. The notebook's
+// object carries the page's sticker controller (units under the page's "Stickers") and the top
+// sticker bar's controller (units under "TopStickers"), with the unit templates and the flying
+// copy's template of the folder "Stickers/". The right-hand page holds the right-side options
+// (resume, restart, settings, exit and the hidden wish list, then their selection circle); the
+// screen filter that covers a scene switch lies over everything.
 // Each option is a bar with its localised label ("Label/PauseMenu_<name>") in dark ink and a
 // selectable that takes no part in the UI navigation (the options' own input moves the
 // selection), so the focus frame shows the option under the keys; the selection circle is a
@@ -82,12 +83,7 @@ std::shared_ptr<engine::Mesh> StickerMesh() {
                 colors.push_back(engine::Color::white());
             }
         }
-        for (int y = 0; y < kStickerCells; ++y) {
-            for (int x = 0; x < kStickerCells; ++x) {
-                const int a = y * n + x, b = a + 1, c = a + n, d = c + 1;
-                for (int i : {a, c, d, d, b, a}) triangles.push_back(i);
-            }
-        }
+        engine::AppendGridTriangles(kStickerCells, kStickerCells, triangles);
         m->SetVertices(std::move(vertices));
         m->SetUVs(std::move(uvs));
         m->SetColors(std::move(colors));
@@ -218,8 +214,14 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     auto& body = locatorObject.AddComponent<engine::Image>();
     body.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_pages", {1400, 900}));
     body.SetRaycastTarget(false);
+    // The cover is hinged at the spine, the book's vertical middle: its pivot is its edge there.
+    // Shut (no turn) it lies over the right-hand page; turned half a turn about the spine it lies
+    // open on the left, under the page's stickers.
     auto& cover = engine::GameObject::CreateWith<engine::RectTransform>("NoteBookLeft", &locatorObject.transform());
-    cover.GetComponent<engine::RectTransform>()->SetSizeDelta({700, 900});
+    auto* coverRect = cover.GetComponent<engine::RectTransform>();
+    coverRect->SetSizeDelta({700, 900});
+    coverRect->SetPivot({0, 0.5f});
+    coverRect->SetAnchoredPosition({0, 0});
     auto& coverImage = cover.AddComponent<engine::Image>();
     coverImage.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_cover", {700, 900}));
     coverImage.SetRaycastTarget(false);

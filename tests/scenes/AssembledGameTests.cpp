@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,9 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L000GameStart/L000GameStartLevelFlow.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Interactbles/HintThinkingBubble.h"
@@ -33,6 +37,8 @@
 #include "Codes/Modules/SharedDataDirNotice.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
+#include "engine/scene/RectTransform.h"
 #include "Codes/StartupSequence.h"
 #include "engine/scene/Screen.h"
 #include "engine/audio/AudioOutput.h"
@@ -46,6 +52,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +62,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -192,6 +200,16 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
         ASSERT_NE(flow, nullptr) << "a level has its flow";
     }
     CheckPersistentUi(isLevel);
+    if (scene == "L000GameStart") {
+        // The start menu's main actor, with the menu's input, is the game's main actor.
+        auto* actor = Codes::Modules::GameManager::Instance()
+                          ->GetMainActor<Codes::Levels::L000GameStart::GameStartMenuMainActorController>();
+        ASSERT_NE(actor, nullptr) << "the start menu's main actor";
+        EXPECT_EQ(actor->gameObject().scene().name(), scene);
+        auto* menuFlow = engine::FindObjectOfType<Codes::Levels::L000GameStart::L000GameStartLevelFlow>();
+        ASSERT_NE(menuFlow, nullptr);
+        EXPECT_EQ(actor->GetInputController(), static_cast<Codes::Modules::InputSystem::GameInput*>(menuFlow->inputController.get()));
+    }
     if (!isLevel) return;
 
     // The goal title: the controller the flow drives, with the title the flow writes.
@@ -519,6 +537,135 @@ TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
     Keep("hint-cloud.png");
     EXPECT_GT(Distance(PixelAt(*camera, bubble->inBubbleIconContainer->position()), empty), 0.1f) << "the icon is drawn";
 }
+
+// ---------------------------------------------------------------- the paused UI over the level
+
+// The paused UI hides the level wherever it lies. Paused with the menu key (and the settings
+// opened from the menu where asked), a picture drawn with the level's art and one drawn
+// without it are the same inside the UI's parts; with the UI's canvas switched off the two
+// differ there, so the level does draw under those parts (L002's toaster lies under the
+// settings' values).
+struct PausedCase {
+    const char* scene;
+    bool settings;  // the settings opened from the pause menu
+};
+
+class PausedOverLevel : public AssembledGame, public ::testing::WithParamInterface<PausedCase> {
+protected:
+    // Everything the level's scene draws (its renderers and its own canvases) on or off; the
+    // level's cameras still draw the UI's canvas where the level gives it a camera.
+    void LevelArt(bool on) {
+        const std::string scene = GetParam().scene;
+        if (!on) {
+            switchedOff.clear();
+            for (auto* r : engine::FindObjectsOfType<engine::Renderer>())
+                if (r->enabled() && r->gameObject().scene().name() == scene) switchedOff.emplace_back(r);
+            for (auto* c : engine::FindObjectsOfType<engine::Canvas>())
+                if (c->enabled() && c->gameObject().scene().name() == scene) switchedOff.emplace_back(c);
+        }
+        for (auto& component : switchedOff)
+            if (component) component->SetEnabled(on);
+    }
+    // The drawn frame's pixels inside `r`, with or without the level's art (switched back on).
+    std::vector<engine::Color> Pixels(const engine::Rect& r, bool withLevel) {
+        std::vector<engine::Color> out;
+        if (!withLevel) LevelArt(false);
+        engine::FrameRender::Render();
+        if (!withLevel) LevelArt(true);
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(720, static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(1280, static_cast<int>(r.x + r.width)); ++x)
+                out.push_back(Pixel(x, y));
+        return out;
+    }
+    // How many pixels inside `r` the level's art changes.
+    int LevelPixels(const engine::Rect& r) {
+        const auto with = Pixels(r, true), without = Pixels(r, false);
+        int changed = 0;
+        for (size_t i = 0; i < with.size(); ++i) changed += Distance(with[i], without[i]) > 0.02f;
+        return changed;
+    }
+    // The screen rectangle of a part of a screen canvas: on an overlay canvas its world corners
+    // are pixels, on a camera canvas the canvas's camera shows them.
+    static engine::Rect ScreenRect(const engine::Transform& t) {
+        auto corners = static_cast<const engine::RectTransform&>(t).GetWorldCorners();
+        const auto* canvas = t.gameObject().GetComponentInParent<engine::Canvas>();
+        if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+        if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
+            for (auto& c : corners) c = canvas->worldCamera()->WorldToScreenPoint(c);
+        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+        for (const auto& c : corners) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    void MenuKey(const std::string& key, int thenFrames = 20) {
+        PressKey(key);
+        e.step(thenFrames);  // menu presses act a little after the key
+    }
+    std::vector<engine::Ref<engine::Component>> switchedOff;
+};
+
+TEST_P(PausedOverLevel, NothingOfTheLevelShowsThroughThePausedUi) {
+    const PausedCase c = GetParam();
+    Start(c.scene);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    e.step(30);
+    MenuKey("escape", 90);
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f) << "paused";
+    if (c.settings) {
+        MenuKey("s");
+        MenuKey("s");
+        MenuKey("space", 40);
+    }
+
+    // The parts to look at: the settings' card with its values, or the page's sticker slots.
+    std::vector<std::pair<std::string, engine::Rect>> parts;
+    if (c.settings) {
+        auto* settings = engine::FindObjectOfType<Codes::Modules::UISystem::ConfigSettingsController>();
+        ASSERT_TRUE(settings && settings->gameObject().activeInHierarchy()) << "the settings are open";
+        const engine::Transform* card = settings->transform().Find("Backdrop");
+        ASSERT_NE(card, nullptr);
+        parts.emplace_back("the settings' card", ScreenRect(*card));
+    } else {
+        for (auto* unit : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralMenuStickerUnit>())
+            if (unit->gameObject().activeInHierarchy() && unit->stickerBg)
+                parts.emplace_back(unit->bindAchievementKey + "'s slot", ScreenRect(unit->stickerBg->transform()));
+        ASSERT_EQ(parts.size(), flow->pauseMenuConfig->achievementInfoItems.size()) << "a slot per sticker";
+    }
+    for (const auto& [name, rect] : parts) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(rect.width * rect.height, 40.0f * 40.0f) << "(" << rect.x << ", " << rect.y << ") " << rect.width << " x " << rect.height;
+        EXPECT_EQ(LevelPixels(rect), 0) << "the level shows through at (" << rect.x << ", " << rect.y << ") " << rect.width << " x "
+                                        << rect.height;
+    }
+    engine::FrameRender::Render();
+    Keep(std::string("paused-") + c.scene + (c.settings ? "-settings" : "") + ".png");
+
+    // Without the UI's canvas the level is seen in those parts.
+    auto* canvas = Codes::Modules::UISystem::UISystemManager::Instance()->uiCanvas.get();
+    ASSERT_NE(canvas, nullptr);
+    canvas->SetEnabled(false);
+    int underParts = 0;
+    for (const auto& [name, rect] : parts) underParts += LevelPixels(rect);
+    EXPECT_GT(underParts, 200) << "the level draws where the paused UI lies";
+    if (c.settings && std::string(c.scene) == "L002") {
+        auto* toaster = engine::GameObject::Find("Toaster");
+        ASSERT_NE(toaster, nullptr);
+        auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 p = camera->WorldToScreenPoint(toaster->transform().position());
+        const engine::Rect around(p.x - 20, p.y - 20, 40, 40);
+        EXPECT_TRUE(parts[0].second.Contains(engine::Vector2{p.x, p.y})) << "the toaster lies under the settings' card";
+        EXPECT_GT(LevelPixels(around), 400) << "the toaster is drawn there";
+    }
+    canvas->SetEnabled(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PausedOverLevel,
+                         ::testing::Values(PausedCase{"L002", true}, PausedCase{"L002", false}, PausedCase{"L003", false},
+                                           PausedCase{"L005", true}),
+                         [](const auto& info) { return std::string(info.param.scene) + (info.param.settings ? "Settings" : "Page"); });
 
 // ---------------------------------------------------------------- a second instance
 

@@ -1,9 +1,16 @@
 // Drawing a frame allocates nothing per renderer: the draw order, its sort keys and the scene
-// walk reuse their lists, and stand-ins reuse their pictures. This executable counts every
-// operator new of the test's thread (support/AllocationCounter).
+// walk reuse their lists, and stand-ins reuse their pictures. A steady drawn frame of a level
+// allocates nothing at all. This executable counts every operator new of the test's thread
+// (support/AllocationCounter).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +20,8 @@
 using namespace engine;
 
 // "BenchCrowd1000": 1000 sprite renderers in five sorting orders, half of them stand-ins. A
-// sort key or picture made per renderer would be 1000 or more allocations a frame.
+// sort key or picture made per renderer would be 1000 or more allocations a frame; the frame
+// makes none at all, drawn alone or after an engine frame.
 TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite) {
     HeadlessEngine e;
     Screen::SetResolution(1280, 720, false);
@@ -30,6 +38,30 @@ TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite
     }
     const long long withFrames = stepped.count();
     EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
-    EXPECT_LE(drawn, 10 * 3) << "allocations over 10 drawn frames";
-    EXPECT_LE(withFrames, 10 * 3) << "allocations over 10 engine frames, each drawn";
+    EXPECT_EQ(drawn, 0) << "allocations over 10 drawn frames";
+    EXPECT_EQ(withFrames, 0) << "allocations over 10 engine frames, each drawn";
+}
+
+// Every level's frame, drawn again and again five seconds in (scratch surfaces kept or drawn,
+// texts, overlay canvases and their masks, line renderers, skeletons' stand-ins, programmed
+// sprites), allocates nothing at all.
+TEST(DrawnFrameAllocationTest, ASteadyDrawnLevelFrameAllocatesNothing) {
+    for (const char* scene : {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006"}) {
+        SCOPED_TRACE(scene);
+        engine::LogCapture quiet;
+        HeadlessEngine e;
+        Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+        Screen::SetResolution(1280, 720, false);
+        SceneManager::LoadSceneNow(scene);
+        e.step(1);
+        auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+        ASSERT_NE(flow, nullptr);
+        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        e.step(300);  // five seconds in: the level's opening is on the screen
+        for (int i = 0; i < 3; ++i) FrameRender::Render();
+        testing_support::AllocationScope drawing;
+        for (int i = 0; i < 10; ++i) FrameRender::Render();
+        EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
+        EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames";
+    }
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,16 @@
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
+#include "Codes/Modules/QuerySystem/Gameplay/Data/QueryDataNodes.h"
+#include "Codes/Modules/QuerySystem/Gameplay/QueryService.h"
+#include "Codes/Modules/QuerySystem/QueryPanelController.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/ToastView.h"
@@ -73,6 +78,8 @@ const engine::Color kButtonFace(0.84f, 0.78f, 0.68f, 1);
 const engine::Color kOpenFace(0.99f, 0.86f, 0.62f, 1);
 const engine::Color kLockedFace(0.80f, 0.78f, 0.75f, 1);
 const engine::Color kAccent(0.86f, 0.45f, 0.2f, 1);
+// The settings' ink (scenes/Templates/ConfigSettings.cpp).
+const engine::Color kInk(0.2f, 0.16f, 0.13f, 1);
 
 using testsupport::ScreenSize;
 
@@ -260,6 +267,69 @@ protected:
         }
         EXPECT_GT(checked, 0);
     }
+    // The contrast ratio of two colours by their relative luminance (sRGB), 1 to 21; text is
+    // readable from 4.5.
+    static float Contrast(const engine::Color& a, const engine::Color& b) {
+        auto luminance = [](const engine::Color& c) {
+            auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+            return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+        };
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    }
+    // The pixel of `r` (on the screen) that stands out most against `background`.
+    static engine::Color StrongestAgainst(const engine::Rect& r, const engine::Color& background) {
+        engine::Color best = background;
+        const int w = engine::Screen::width(), h = engine::Screen::height();
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(h, static_cast<int>(r.y + r.height + 1)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(w, static_cast<int>(r.x + r.width + 1)); ++x) {
+                const engine::Color c = Pixel(static_cast<float>(x), static_cast<float>(y));
+                if (Contrast(c, background) > Contrast(best, background)) best = c;
+            }
+        return best;
+    }
+    // The settings as drawn: every row's title and every shown value stands out against the card
+    // it is drawn on (contrast 4.5 or more), each value lies between its arrows and is drawn
+    // (ink inside its glyphs' box), and nothing behind the panel shows: the start menu's buttons'
+    // places and the screen's corners show the card or the dimmer.
+    static void ExpectSettingsReadable(UI::ConfigSettingsController& settings, const std::vector<engine::Vector2>& behind) {
+        const engine::Color dimmer(0.16f, 0.14f, 0.13f, 1);
+        int titles = 0, values = 0;
+        for (auto* text : settings.gameObject().GetComponentsInChildren<engine::UIText>(false)) {
+            const std::string& name = text->gameObject().name();
+            if ((name != "Title" && name != "Choice") || text->text().empty()) continue;
+            SCOPED_TRACE(text->transform().parent()->gameObject().name() + "/" + name + " \"" + text->text() + "\"");
+            const engine::Rect glyphs = ScreenRectOf(*text);
+            ASSERT_GT(glyphs.width, 2.0f);
+            // The card just left of the glyphs is the text's background.
+            const engine::Color background = Pixel(glyphs.x - 3, glyphs.y + glyphs.height / 2);
+            EXPECT_LT(Distance(background, kPaper), 0.05f) << "drawn on the card";
+            const float contrast = Contrast(StrongestAgainst(glyphs, background), background);
+            EXPECT_GE(contrast, 4.5f) << "the text's strongest pixel against the card";
+            if (name == "Title") {
+                ++titles;
+                continue;
+            }
+            ++values;
+            for (const char* arrow : {"LeftArrow", "RightArrow"}) {
+                engine::Transform* a = text->transform().parent()->Find(arrow);
+                ASSERT_NE(a, nullptr) << arrow;
+                EXPECT_FALSE(Overlap(ScreenRect(*a), glyphs)) << "the value is clear of the " << arrow;
+            }
+            EXPECT_GT(PixelsNear(glyphs, kInk, 0.3f), 10) << "the value's ink is drawn, not covered";
+        }
+        EXPECT_EQ(titles, 6) << "music, sound, language, full screen, resolution, return";
+        EXPECT_EQ(values, 3) << "language, full screen, resolution";
+        ASSERT_FALSE(behind.empty());
+        for (const engine::Vector2& p : behind) {
+            const engine::Color c = Pixel(p.x, p.y);
+            EXPECT_TRUE(Distance(c, kPaper) < 0.05f || Distance(c, dimmer) < 0.05f)
+                << "the start menu's button at (" << p.x << ", " << p.y << ") shows through: " << c.r << " " << c.g << " " << c.b;
+        }
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        for (auto [x, y] : {std::pair{2.0f, 2.0f}, {w - 3, 2.0f}, {2.0f, h - 3}, {w - 3, h - 3}, {2.0f, h / 2}, {w - 3, h / 2}})
+            EXPECT_LT(Distance(Pixel(x, y), dimmer), 0.05f) << "the dimmer at (" << x << ", " << y << ")";
+    }
     int LinesHolding(const std::string& part) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
@@ -268,6 +338,50 @@ protected:
     std::vector<std::string> lines;
     int sink_ = 0;
 };
+
+// A real start shows the opening card while it loads: its name in light ink on the dark ground a
+// second in, faded in from black; the card has faded to black again before the start menu comes.
+TEST_F(MenuScreens, TheOpeningCardShowsTheGamesNameAndFadesOutBeforeTheStartMenu) {
+    const ScreenSize size{"wide1280x720", 1280, 720};
+    engine::Screen::SetResolution(size.width, size.height, false);
+    engine::SettingsStore::Current().SetString("setting_resolution", "1280x720");
+    engine::SceneManager::LoadSceneNow("_Launch");
+    const int launch = engine::Time::frameCount();
+    const engine::Color ground(0.09f, 0.08f, 0.08f, 1), ink(0.96f, 0.92f, 0.84f, 1);
+    const engine::Rect name(340, 360 + 36 - 60, 600, 120);  // around "片刻人生", above the centre
+    auto inkPixels = [&] {
+        engine::FrameRender::Render();
+        return PixelsNear(name, ink, 0.15f);
+    };
+    auto startMenuLoaded = [] { return engine::SceneManager::GetSceneByName("L000GameStart").IsValid(); };
+
+    e.step(6);
+    ASSERT_TRUE(engine::SceneManager::GetSceneByName("_OpeningScene").IsValid());
+    const int fadingIn = inkPixels();
+    Seconds(1.2f);
+    ASSERT_FALSE(startMenuLoaded());
+    const int shown = inkPixels();
+    Keep("opening-card", size);
+    EXPECT_GT(shown, 2000) << "the name is drawn";
+    EXPECT_LT(fadingIn, shown / 4) << "the card fades in from black";
+    EXPECT_LT(Distance(Pixel(20, 20), ground), 0.05f) << "the dark ground fills the screen";
+    EXPECT_LT(Distance(Pixel(size.width - 20, size.height - 20), ground), 0.05f);
+
+    // The last frame of the opening scene is black again.
+    int lastInk = -1;
+    engine::Color lastCorner;
+    for (int frame = 0; frame < 60 * 20 && !startMenuLoaded(); ++frame) {
+        if (engine::SceneManager::GetSceneByName("_OpeningScene").IsValid() && engine::Time::frameCount() - launch > 150) {
+            lastInk = inkPixels();
+            lastCorner = Pixel(20, 20);
+        }
+        e.step(1);
+    }
+    ASSERT_TRUE(startMenuLoaded());
+    ASSERT_GE(lastInk, 0) << "the opening scene lasted past 2.5 s";
+    EXPECT_EQ(lastInk, 0) << "the name is gone before the start menu";
+    EXPECT_LT(Distance(lastCorner, engine::Color(0, 0, 0, 1)), 0.02f) << "the card has faded to black";
+}
 
 class EachScreenSize : public MenuScreens, public ::testing::WithParamInterface<ScreenSize> {};
 
@@ -291,9 +405,11 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     ASSERT_NE(camera, nullptr);
     const engine::Color paper = Pixel(4, static_cast<float>(size.height) / 2);
     int buttons = 0;
+    std::vector<engine::Vector2> startMenuButtons;
     for (auto* item : engine::FindObjectsOfType<Codes::Levels::L000GameStart::GameStartMenuClickableItem>()) {
         if (!item->gameObject().activeInHierarchy()) continue;
         const engine::Vector3 p = camera->WorldToScreenPoint(item->transform().position());
+        startMenuButtons.emplace_back(p.x - 60 * size.height / 720.0f, p.y);
         SCOPED_TRACE(item->gameObject().name());
         EXPECT_TRUE(p.x > 0 && p.x < size.width && p.y > 0 && p.y < size.height) << p.x << ", " << p.y;
         EXPECT_GT(Distance(Pixel(p.x - 60 * size.height / 720.0f, p.y), paper), 0.1f) << "the button is drawn";
@@ -329,6 +445,7 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     ExpectAllOnScreen(settings->transform(), {"Dimmer"});
     for (auto [x, y] : {std::pair{-505.0f, 315.0f}, {505.0f, 315.0f}, {-505.0f, -315.0f}, {505.0f, -315.0f}})
         EXPECT_LT(Distance(LayoutPixel(x, y), kPaper), 0.05f) << "the card's corner (" << x << ", " << y << ")";
+    ExpectSettingsReadable(*settings, startMenuButtons);
     Press("escape");
     Press("escape", false, 40);
     EXPECT_FALSE(settings->gameObject().activeInHierarchy()) << "closed";
@@ -479,6 +596,38 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the closed menu";
 }
 
+// In L001 the notebook opens and its left cover turns about the spine, the book's middle: mid-turn
+// its edge at the spine stays put and its free edge comes in by the cosine of the turn; along a
+// row clear of the pages' contents the cover's colour lies only between the two edges.
+TEST_F(MenuScreens, TheNotebooksCoverTurnsAboutItsSpine) {
+    Start("L001", {"", 1280, 720});
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    Press("escape", false, 0);
+    auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
+    ASSERT_TRUE(menu && menu->noteBookLeft && menu->menuLocator);
+    auto turn = [&] { return menu->noteBookLeft->localEulerAngles().y; };
+    ASSERT_TRUE(e.stepUntil([&] { return turn() > 25.0f && turn() < 65.0f; }, 60 * 3)) << "the cover turns";
+    const float degrees = turn();
+    engine::FrameRender::Render();
+    Keep("notebook-cover-mid-turn", {"", 1280, 720});
+
+    const engine::Rect book = ScreenRect(*menu->menuLocator);
+    const float spine = book.x + book.width / 2;
+    const engine::Rect cover = ScreenRect(*menu->noteBookLeft);
+    const float freeEdge = spine + book.width / 2 * std::cos(degrees * 3.14159265f / 180.0f);
+    EXPECT_NEAR(cover.x, spine, 2.0f) << "the edge at the spine stays put (" << degrees << " degrees)";
+    EXPECT_NEAR(cover.x + cover.width, freeEdge, 4.0f) << "the free edge swings in";
+
+    const engine::Color coverColour = engine::DrawContext::PlaceholderColor("pausemenu_notebook_cover");
+    const float row = 360.0f - 210.0f;  // below the third sticker's slot, below the options
+    auto coverPixels = [&](float x0, float x1) { return PixelsNear(engine::Rect(x0, row, x1 - x0, 1), coverColour, 0.08f); };
+    EXPECT_EQ(coverPixels(0, spine - 4), 0) << "nothing of the cover left of the spine";
+    EXPECT_GT(coverPixels(spine + 12, freeEdge - 12), static_cast<int>((freeEdge - spine - 24) * 0.9f)) << "the cover beside the spine";
+    EXPECT_EQ(coverPixels(freeEdge + 6, 1280), 0) << "nothing of the cover past its free edge";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
                          ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
                                            ScreenSize{"wide1920x1080", 1920, 1080}),
@@ -489,25 +638,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
 struct InputDevice {
     const char* name;
     bool gamepad;
+    // The start menu's keys (the game's key map), then the level selection's.
+    const char* menuConfirm;
+    const char* menuDown;
     const char* confirm;
     const char* up;
     const char* down;
+    const char* left;
+    const char* right;
 };
 
 class EachInputDevice : public MenuScreens, public ::testing::WithParamInterface<InputDevice> {};
 
 // With consent stored, a player with keys alone confirms the disclaimer, goes down to "Chapters"
 // and opens it: L007, played last, is selected, and it is not built, so confirming it opens
-// nothing; up twice reaches L001, confirming opens its description and confirming again enters it.
+// nothing. Left and right step along the row; up twice reaches L001 and up once more the return
+// button, down comes back to L001; confirming opens its description and confirming again enters
+// it.
 TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne) {
     const InputDevice device = GetParam();
     StoreProgress();
     engine::SettingsStore::Current().SetInt(Codes::SDK::UserAgreementStatus::kKey, 1);
     Start("L000GameStart", {"", 1280, 720});
-    Press(device.confirm, device.gamepad);  // the disclaimer
+    Press(device.menuConfirm, device.gamepad);  // the disclaimer
     Seconds(0.5f);
-    Press(device.down, device.gamepad);
-    Press(device.confirm, device.gamepad, 40);
+    Press(device.menuDown, device.gamepad);
+    Press(device.menuConfirm, device.gamepad, 40);
     auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
     ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
     ASSERT_EQ(panel->currentIndex, 6) << "L007, played last";
@@ -516,8 +672,17 @@ TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne
     Press(device.confirm, device.gamepad);
     EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems) << "L007 is not opened";
     EXPECT_EQ(LinesHolding("Enter the level"), 0);
+    Press(device.left, device.gamepad);
+    EXPECT_EQ(panel->currentIndex, 5);
+    Press(device.right, device.gamepad);
+    EXPECT_EQ(panel->currentIndex, 6);
     Press(device.up, device.gamepad);
     Press(device.up, device.gamepad);
+    ASSERT_EQ(panel->currentIndex, 0);
+    Press(device.up, device.gamepad);
+    EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::Return) << "above the top row";
+    Press(device.down, device.gamepad);
+    ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems);
     ASSERT_EQ(panel->currentIndex, 0);
     Press(device.confirm, device.gamepad);
     ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelDescription);
@@ -527,9 +692,81 @@ TEST_P(EachInputDevice, TheLevelSelectionRefusesALevelNotBuiltAndEntersABuiltOne
     EXPECT_EQ(LinesHolding("sprite is null"), 0);
 }
 
+// A query over L001 (the persistent UI's query panel) answered with keys alone: the opened panel
+// puts the focus frame on the highlighted first option; down moves the highlight and the frame
+// one option at a time and stops at the last, up goes back; confirm answers at once, long before
+// the automatic confirmation, and the focus leaves with the closed panel. The panel with its
+// focus on the second option is kept as "query-<device>-1280x720.png".
+TEST_P(EachInputDevice, AQueryOverALevelIsAnsweredWithTheKeys) {
+    using namespace Codes::Modules::QuerySystem;
+    const InputDevice device = GetParam();
+    Start("L001", {"", 1280, 720});
+    auto* service = engine::FindObjectOfType<Gameplay::QueryService>();
+    auto* focus = engine::FindObjectOfType<UI::UIFocusFrame>();
+    ASSERT_TRUE(service && service->queryController && focus);
+    QueryPanelController& panel = *service->queryController;
+    const auto dir = fs::temp_directory_path() / ("menu-screens-query-" + std::string(device.name));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Ask.json") << R"({"name": "Ask", "nodes": [
+        {"id": "e", "type": "EntryQueryNode"},
+        {"id": "q", "type": "SequenceDataNode", "data": {"entries": [{"text": "Stay, go or wait?"}]}},
+        {"id": "o", "type": "BranchOptionDataNode", "data": {"entries": [{"text": "Stay"}, {"text": "Go"}, {"text": "Wait"}]},
+         "dynamicOutputs": [{"name": "Stay", "type": "QueryFlow"}, {"name": "Go", "type": "QueryFlow"}, {"name": "Wait", "type": "QueryFlow"}]}],
+      "connections": [
+        {"from": {"node": "e", "port": "Output"}, "to": {"node": "q", "port": "Input"}},
+        {"from": {"node": "q", "port": "Output"}, "to": {"node": "o", "port": "Input"}}]})";
+    auto graph = QueryDataGraph::LoadFile<QueryDataGraph>(dir / "Ask.json");
+    fs::remove_all(dir);
+    ASSERT_TRUE(graph);
+    const double openedAt = engine::Time::unscaledTime();
+    ASSERT_TRUE(service->Load(graph));
+    e.step(40);
+    ASSERT_TRUE(panel.isOpen);
+    auto index = [] { return UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>()->queryOptionIndex.Value(); };
+    auto focusedOption = [&]() -> int {
+        for (int i = 0; i < QueryPanelController::kMaxOptions; ++i)
+            if (focus->focused() && focus->focused() == panel.OptionSelectable(i)) return i;
+        return -1;
+    };
+    EXPECT_EQ(index(), 0);
+    EXPECT_EQ(focusedOption(), 0) << "the focus frame is on the first option";
+    ASSERT_NE(focus->frame(), nullptr);
+    EXPECT_TRUE(focus->frame()->gameObject().activeInHierarchy()) << "and shown";
+    struct Step {
+        const char* key;
+        int option;
+    };
+    for (const Step& step : {Step{device.down, 1}, Step{device.down, 2}, Step{device.down, 2}, Step{device.up, 1}}) {
+        Press(step.key, device.gamepad);
+        EXPECT_EQ(index(), step.option) << "after " << step.key;
+        EXPECT_EQ(focusedOption(), step.option) << "the frame follows the highlight";
+    }
+    Keep(std::string("query-") + device.name, {"", 1280, 720});
+    {
+        const auto option = ScreenRect(*panel.GetOptionTransform(1));
+        const auto frame = ScreenRect(*focus->frame());
+        EXPECT_TRUE(frame.x < option.x && frame.y < option.y && frame.x + frame.width > option.x + option.width &&
+                    frame.y + frame.height > option.y + option.height)
+            << "the frame surrounds the option";
+        EXPECT_LT(Distance(Pixel(frame.x + frame.width / 2, frame.y + frame.height - 2), UI::UIFocusFrame::kColor), 0.1f)
+            << "the frame is drawn over the overlay panel";
+    }
+    EXPECT_EQ(LinesHolding("Selected Index"), 0);
+    Press(device.confirm, device.gamepad, 10);
+    EXPECT_LT(engine::Time::unscaledTime() - openedAt, panel.waitForConfirmTime - 1) << "the test ran past the automatic confirmation";
+    EXPECT_EQ(LinesHolding("Selected Index: 1, Selected: Go"), 1);
+    e.step(40);
+    EXPECT_FALSE(panel.isOpen);
+    EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the panel";
+    Seconds(6);
+    EXPECT_EQ(LinesHolding("ConfirmQuerySelectionCommand"), 1) << "no automatic confirmation follows the player's";
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, EachInputDevice,
-                         ::testing::Values(InputDevice{"keyboard", false, "space", "w", "s"},
-                                           InputDevice{"gamepad", true, "buttonSouth", "dpad/up", "dpad/down"}),
+                         ::testing::Values(InputDevice{"keyboard", false, "space", "s", "space", "w", "s", "a", "d"},
+                                           InputDevice{"arrows", false, "space", "s", "enter", "upArrow", "downArrow", "leftArrow", "rightArrow"},
+                                           InputDevice{"gamepad", true, "buttonSouth", "dpad/down", "buttonSouth", "dpad/up", "dpad/down",
+                                                       "dpad/left", "dpad/right"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

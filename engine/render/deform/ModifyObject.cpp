@@ -189,11 +189,7 @@ void ModifyObject::BuildSpriteGrid(const SpriteRenderer& renderer) {
             uvs.emplace_back(uvLo.x + (uvHi.x - uvLo.x) * u, uvLo.y + (uvHi.y - uvLo.y) * v);
         }
     }
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i) {
-            int a = j * (cols + 1) + i, up = a + cols + 1;
-            for (int k : {a, up, up + 1, up + 1, a + 1, a}) triangles.push_back(k);
-        }
+    AppendGridTriangles(cols, rows, triangles);
     if (!mesh_) mesh_ = std::make_shared<Mesh>();
     mesh_->Clear();
     mesh_->name = sp.name + " (Deformed)";

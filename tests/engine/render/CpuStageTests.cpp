@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -271,4 +273,138 @@ TEST(CpuStage, APreparedItemKeepsItsTexturesWhileItWaits) {
     }
     EXPECT_EQ(At(*target, 10, 30), Color32(255, 0, 255, 255));
     EXPECT_EQ(At(*target, 50, 30), Color32(40, 30, 200, 255));
+}
+
+namespace {
+
+std::atomic<int> g_sourceCalls{0};
+
+// TestProgram's picture as a source colour the drawing code lays over the target itself.
+PreparedPixelProgram TestSourceProgram() {
+    PreparedPixelProgram program = TestProgram();
+    program.shade = nullptr;
+    program.source = [](const PixelItem& item, const PixelInput& in) {
+        g_sourceCalls.fetch_add(1, std::memory_order_relaxed);
+        Color s = item.textures[0].empty() ? Color::white() : item.textures[0].Sample(in.uv);
+        s = s * item.colors[0] * in.vertexColor;
+        const float hidden = item.textures[1].empty() ? 0.0f : item.textures[1].Sample(in.uv * 1.7f + Vector2(0.1f, -0.2f)).r;
+        return Color(s.r, s.g, s.b, std::clamp(s.a * (1.0f - hidden), 0.0f, 1.0f));
+    };
+    return program;
+}
+
+int Differing(RenderTexture& a, RenderTexture& b) {
+    const auto& x = a.CpuWords();
+    const auto& y = b.CpuWords();
+    if (x.size() != y.size()) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < x.size(); ++i) differing += x[i] != y[i];
+    return differing;
+}
+
+}  // namespace
+
+// An item whose program gives its source colours is blended from the colours kept from its
+// last drawing while nothing they come from changed, and worked out again when something did:
+// every frame is the plain program's (run pixel by pixel, nothing kept) pixel for pixel.
+TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
+    HeadlessEngine e;
+    auto keptShader = std::make_shared<Shader>("Test/KeptSource");
+    keptShader->SetPixelProgram(TestSourceProgram());
+    auto plainShader = std::make_shared<Shader>("Test/KeptSourcePlain");
+    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    ASSERT_EQ(PreparedProgramOf(plainShader->pixelProgram()), nullptr);
+
+    auto picture = Varied(7, 6, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    auto mask = VariedTarget(9, 5, RenderTextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Mirror);
+    auto otherMask = VariedTarget(5, 9, RenderTextureFormat::ARGB32, FilterMode::Point, TextureWrapMode::Clamp);
+    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    auto both = [&](auto&& change) {
+        change(keptMaterial);
+        change(plainMaterial);
+    };
+    both([&](Material& m) {
+        m.SetMainTexture(picture);
+        m.SetTexture(OtherTexId(), mask);
+        m.SetColor(Color(1, 0.8f, 0.9f, 0.85f));
+    });
+    Color below = Color(0.1f, 0.2f, 0.3f, 1);
+    Color vertexColor(1, 1, 0.7f, 0.9f);
+    float right = 0.95f;
+    auto target = std::make_shared<RenderTexture>(96, 96), plainTarget = std::make_shared<RenderTexture>(96, 96);
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 96, 96));
+        context.Clear(below);
+        Quad(context, 0.2f, 0.0f, 0.7f, 0.6f, DrawState{}, Color::green());  // the device, below the item
+        Quad(context, 0.1f, 0.05f, right, 0.8f, DrawState{nullptr, &material, BlendMode::Alpha}, vertexColor);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool worksOut;  // the kept colours are worked out again
+    };
+    const std::vector<Step> steps = {
+        {"the first drawing", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"what lies below changed", [&] { below = Color(0.7f, 0.1f, 0.4f, 0.5f); }, false},
+        {"a mask pixel written", [&] { mask->SetDevicePixel(4, 2, Color(1, 0, 0, 1)); }, true},
+        {"nothing changed after the stroke", [] {}, false},
+        {"the tint", [&] { both([](Material& m) { m.SetColor(Color(0.5f, 1, 1, 0.6f)); }); }, true},
+        {"the picture's content", [&] {
+             picture->SetPixel(3, 3, Color(0, 0, 1, 1));
+             picture->Apply();
+         }, true},
+        {"the picture's filter", [&] { picture->filterMode = FilterMode::Point; }, true},
+        {"another mask", [&] { both([&](Material& m) { m.SetTexture(OtherTexId(), otherMask); }); }, true},
+        {"the vertex colour", [&] { vertexColor = Color(0.3f, 1, 1, 1); }, true},
+        {"the quad's edge", [&] { right = 0.9f; }, true},
+        {"nothing changed at the end", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        g_sourceCalls = 0;
+        draw(*target, keptMaterial);
+        const int calls = g_sourceCalls.exchange(0);
+        draw(*plainTarget, plainMaterial);
+        EXPECT_EQ(Differing(*target, *plainTarget), 0) << step.what;
+        if (step.worksOut) EXPECT_GT(calls, 1000) << step.what;
+        else EXPECT_EQ(calls, 0) << step.what;
+    }
+    EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";
+}
+
+// An item whose triangles overlap lays its source twice on the pixels they share: such an
+// item is not kept, and every drawing of it is the plain program's.
+TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
+    HeadlessEngine e;
+    auto keptShader = std::make_shared<Shader>("Test/KeptSourceOverlap");
+    keptShader->SetPixelProgram(TestSourceProgram());
+    auto plainShader = std::make_shared<Shader>("Test/KeptSourceOverlapPlain");
+    plainShader->SetPixelProgram([program = TestSourceProgram()](const PixelInput& in) { return program(in); });
+    auto picture = Varied(5, 4, FilterMode::Bilinear, TextureWrapMode::Clamp);
+    Material keptMaterial(keptShader), plainMaterial(plainShader);
+    for (Material* m : {&keptMaterial, &plainMaterial}) {
+        m->SetMainTexture(picture);
+        m->SetColor(Color(1, 1, 1, 0.5f));
+    }
+    // Two quads in one item, the second over half of the first.
+    const std::vector<RasterVertex> vertices = {
+        {Vector3(0.1f, 0.1f, 0), Vector2(0, 0)}, {Vector3(0.1f, 0.7f, 0), Vector2(0, 1)},
+        {Vector3(0.7f, 0.7f, 0), Vector2(1, 1)}, {Vector3(0.7f, 0.1f, 0), Vector2(1, 0)},
+        {Vector3(0.4f, 0.3f, 0), Vector2(0, 0)}, {Vector3(0.4f, 0.9f, 0), Vector2(0, 1)},
+        {Vector3(0.9f, 0.9f, 0), Vector2(1, 1)}, {Vector3(0.9f, 0.3f, 0), Vector2(1, 0)}};
+    const std::vector<int> indices = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    auto draw = [&](RenderTexture& into, Material& material) {
+        DrawContext context(&into, Graphics::UnitSquareProjection(), Rect(0, 0, 64, 64));
+        context.Clear(Color(0.2f, 0.3f, 0.4f, 1));
+        context.DrawTriangles(vertices, indices, Matrix4x4::identity(), DrawState{nullptr, &material, BlendMode::Alpha});
+    };
+    auto target = std::make_shared<RenderTexture>(64, 64), plainTarget = std::make_shared<RenderTexture>(64, 64);
+    for (int frame = 0; frame < 3; ++frame) {
+        g_sourceCalls = 0;
+        draw(*target, keptMaterial);
+        EXPECT_GT(g_sourceCalls.load(), 0) << "frame " << frame;
+        draw(*plainTarget, plainMaterial);
+        EXPECT_EQ(Differing(*target, *plainTarget), 0) << "frame " << frame;
+    }
 }

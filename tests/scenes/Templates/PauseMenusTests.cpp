@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/StandInPicture.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -124,6 +131,78 @@ TEST_F(NotebookTemplateTest, HiddenAndHalfOpenTheNotebookDrawsNothingOnTheScreen
         engine::Destroy(*canvas);
         e.step(1);
     }
+}
+
+// The left cover is hinged at the spine, the book's vertical middle: shut it lies over the
+// right-hand page, open (half a turn) over the left one, and at every angle between, the edge at
+// the spine stays put while the free edge swings (seen from the front it comes in by the cosine).
+TEST_F(NotebookTemplateTest, TheCoverTurnsAboutTheSpine) {
+    Build(1280, 720);
+    ASSERT_TRUE(menu && menu->noteBookLeft);
+    Place(menu->showPosition, menu->showRotation);
+    auto* cover = dynamic_cast<engine::RectTransform*>(menu->noteBookLeft.get());
+    ASSERT_TRUE(cover);
+    const float spine = menu->menuLocator->position().x;
+    const float width = cover->rect().width * cover->lossyScale().x;
+    ASSERT_GT(width, 100.0f);
+    struct Turn {
+        float degrees;
+        float from, to;  // the cover's span across the screen, in cover widths from the spine
+    };
+    for (const Turn t : {Turn{0, 0, 1}, Turn{45, 0, 0.7071f}, Turn{120, -0.5f, 0}, Turn{180, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(t.degrees) + " degrees");
+        cover->SetLocalEulerAngles({0, t.degrees, 0});
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const auto& c : cover->GetWorldCorners()) x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        EXPECT_NEAR(x0, spine + t.from * width, 1.0f);
+        EXPECT_NEAR(x1, spine + t.to * width, 1.0f);
+    }
+}
+
+// A top-bar sticker, bent as the bar bends it, drawn over a ground of one colour at many tilts
+// and places (the bar's stickers settle at random tilts): no pixel inside the sticker's shape
+// shows the ground through it.
+TEST(TopBarSticker, TheBentStickerCoversItsShapeWhole) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto& canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("UICanvas");
+    canvasObject.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    const engine::Color groundColour(0.1f, 0.2f, 0.9f, 1);
+    auto& ground = engine::GameObject::CreateWith<engine::RectTransform>("Ground", &canvasObject.transform());
+    static_cast<engine::RectTransform&>(ground.transform()).SetSizeDelta({1280, 720});
+    ground.AddComponent<engine::Image>().SetColor(groundColour);
+    auto unitTemplate = engine::Prefab::Find(Address("Stickers/TopStickerUnit.prefab"));
+    ASSERT_TRUE(unitTemplate);
+    auto& unitObject = engine::Instantiate(*unitTemplate, &canvasObject.transform(), false);
+    auto* unit = unitObject.GetComponent<AS::GeneralTopStickerUnit>();
+    ASSERT_TRUE(unit && unit->stickerMesh && unit->stickerMesh->material());
+    unit->stickerMesh->material()->SetTexture(unit->texturePropertyName, engine::StandInPicture("sticker_L001_A1", 128, 128));
+    e.step(1);
+
+    int checked = 0;
+    for (float degrees = -30.0f; degrees <= 30.0f; degrees += 2.5f) {
+        for (float shift : {0.0f, 0.3f, 0.5f, 0.8f}) {
+            const engine::Vector3 centre(-200.0f + shift, 100.0f + shift * 0.7f, 0);
+            unitObject.transform().SetLocalPosition(centre);
+            unitObject.transform().SetLocalEulerAngles({0, 0, degrees});
+            e.step(1);
+            engine::FrameRender::Render();
+            const auto screen = engine::Graphics::ScreenBuffer();
+            // The sticker's middle (a disc of a third of its width, well inside its rounded
+            // shape at any tilt) in screen pixels, y up from the bottom.
+            const float cx = 640.0f + centre.x, cy = 360.0f + centre.y, radius = 38.0f;
+            int holes = 0;
+            for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y)
+                for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x) {
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius) continue;
+                    const engine::Color c = screen->DevicePixel(x, y);
+                    holes += std::fabs(c.r - groundColour.r) + std::fabs(c.g - groundColour.g) + std::fabs(c.b - groundColour.b) < 0.15f;
+                }
+            EXPECT_EQ(holes, 0) << "at " << degrees << " degrees, shifted by " << shift;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 80);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ void MobileGameMainActorController::InitActor() {
     initialised_ = true;
 }
 
+bool MobileGameMainActorController::IsTapInputLive() {
+    auto* input = GetInputController();
+    auto* actions = input ? input->PlayerInputActions() : nullptr;
+    return actions && actions->enabled();
+}
+
 void MobileGameMainActorController::Update() {
     AbstractHandMainActorController::Update();
     if (initialised_) UpdateScreenPositionRatio();

@@ -37,6 +37,9 @@ public:
     void UpdateScreenPositionRatio();
     void AutoClickBattleOnIntro();
     void AutoClickBattleOnEnding();
+    // Whether a tap reaches the phone now: the input component's actions are live (its state and
+    // game switches on, the game not paused).
+    bool IsTapInputLive();
 
     // The two ratios for a local position (public for tests).
     static engine::Vector2 ScreenRatios(const engine::Vector3& localPosition, const MorvLib::Types::MinMaxFloat& h,

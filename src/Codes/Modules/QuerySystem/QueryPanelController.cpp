@@ -8,6 +8,7 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace Codes::Modules::QuerySystem {
@@ -43,10 +44,22 @@ void QueryPanelController::Awake() {
         *this, [this](int index) { OnOptionIndexChanged(index); });
 }
 
+void QueryOptionSelectable::OnSelect(engine::BaseEventData& eventData) {
+    engine::Selectable::OnSelect(eventData);
+    if (auto* owner = panel.get()) owner->OnOptionFocused(optionIndex);
+}
+
+void QueryOptionSelectable::OnSubmit(engine::BaseEventData& eventData) {
+    if (auto* owner = panel.get()) owner->ConfirmOption(optionIndex);
+    eventData.Use();
+}
+
 void QueryPanelController::Open() {
     ScaleTo(scaleTween_, transform(), 1.0f);
     isOpen = true;
     RestartConfirmTimer();
+    LinkOptionNavigation();
+    SelectOption(ModelViewControllerExtension::GetModel<UISystemModel>(*this)->queryOptionIndex.Value());
 }
 
 void QueryPanelController::Close() {
@@ -54,6 +67,67 @@ void QueryPanelController::Close() {
     isOpen = false;
     // A confirmation left pending would answer the next question of the same run by itself.
     confirmTimer.Dispose();
+    if (HoldsSelection())
+        if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+}
+
+QueryOptionSelectable* QueryPanelController::OptionSelectable(int index) const {
+    if (index < 0 || index >= kMaxOptions) return nullptr;
+    engine::Transform* button = GetOptionTransform(index);
+    return button ? button->gameObject().GetComponent<QueryOptionSelectable>() : nullptr;
+}
+
+bool QueryPanelController::HoldsSelection() const {
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    if (!selected) return false;
+    for (int i = 0; i < kMaxOptions; ++i)
+        if (QueryOptionSelectable* option = OptionSelectable(i); option && &option->gameObject() == selected) return true;
+    return false;
+}
+
+// Up and down go to the nearest shown option; the first and the last lead nowhere.
+void QueryPanelController::LinkOptionNavigation() {
+    QueryOptionSelectable* shown[kMaxOptions] = {};
+    int count = 0;
+    for (int i = 0; i < kMaxOptions; ++i)
+        if (QueryOptionSelectable* option = OptionSelectable(i); option && option->gameObject().activeInHierarchy())
+            shown[count++] = option;
+    for (int k = 0; k < count; ++k) {
+        engine::Navigation& nav = shown[k]->navigation;
+        nav.mode = engine::Navigation::Mode::Explicit;
+        nav.wrapAround = false;
+        nav.selectOnUp = k > 0 ? shown[k - 1] : nullptr;
+        nav.selectOnDown = k + 1 < count ? shown[k + 1] : nullptr;
+        nav.selectOnLeft = nullptr;
+        nav.selectOnRight = nullptr;
+    }
+}
+
+void QueryPanelController::SelectOption(int index) {
+    if (!isOpen) return;
+    QueryOptionSelectable* option = OptionSelectable(index);
+    if (!option || !option->gameObject().activeInHierarchy()) return;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events || events->currentSelectedGameObject() == &option->gameObject() || events->alreadySelecting()) return;
+    events->SetSelectedGameObject(&option->gameObject());
+}
+
+void QueryPanelController::OnOptionFocused(int index) {
+    if (!isOpen) return;
+    auto* model = ModelViewControllerExtension::GetModel<UISystemModel>(*this);
+    if (model->queryOptionIndex.Value() == index) return;
+    ModelViewControllerExtension::GetModule<UISystemModule>(*this)->SetQueryOptionIndex(index);
+}
+
+void QueryPanelController::ConfirmOption(int index) {
+    if (!isOpen) return;
+    QueryOptionSelectable* option = OptionSelectable(index);
+    if (!option || !option->gameObject().activeInHierarchy()) return;
+    OnOptionFocused(index);
+    // The player answered: no automatic confirmation follows.
+    confirmTimer.Dispose();
+    ConfirmSelection();
 }
 
 void QueryPanelController::SetQuestion(const std::string& text) {
@@ -120,6 +194,8 @@ void QueryPanelController::OnOptionIndexChanged(int) {
     if (highlightedOption) PaintImage(*highlightedOption, kPlain);
     highlightedOption = button;
     PaintImage(*button, kHighlight);
+    // The keys' focus follows the highlight.
+    SelectOption(index);
 }
 
 void QueryTimerPanelController::Open() { ScaleTo(scaleTween_, transform(), 1.0f); }

@@ -7,6 +7,14 @@
 // panel is open; the panel confirms the highlighted option by itself waitForConfirmTime seconds
 // after it opens (ConfirmQuerySelectionCommand). Open and close tween the horizontal scale.
 //
+// Keys and gamepads: each option button carries a QueryOptionSelectable (vertical navigation
+// to the shown options above and below it, no wrapping). While the panel is open the UI
+// selection is the highlighted option, so the focus frame shows it: the opening selects it, a
+// change of queryOptionIndex (the UI system's up and down) moves the selection, and a navigation
+// move to another option sets queryOptionIndex. Submit (Enter, Space, gamepad south) on an option
+// confirms it at once (the automatic confirmation is dropped). Closing gives the selection up
+// when it is in the panel. A query has no way back: cancel does nothing.
+//
 // QueryTimerPanelController: a title, a question and a time in whole seconds (fixed while open).
 #include <string>
 #include <vector>
@@ -17,9 +25,23 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIText.h"
 
 namespace Codes::Modules::QuerySystem {
+
+class QueryPanelController;
+
+// The selectable of one option button (index 0 to 4 of its panel).
+class QueryOptionSelectable : public engine::Selectable, public engine::ISubmitHandler {
+public:
+    ENGINE_TYPE_NAME(QueryOptionSelectable)
+    engine::Ref<QueryPanelController> panel;
+    int optionIndex = 0;
+
+    void OnSelect(engine::BaseEventData& eventData) override;
+    void OnSubmit(engine::BaseEventData& eventData) override;
+};
 
 class QueryPanelController : public engine::Component, public MorvLib::MVCContainer::IViewController {
 public:
@@ -56,7 +78,19 @@ public:
     void RestartConfirmTimer();
     void OnOptionIndexChanged(int index);
 
+    // The player's choice by keys or gamepad: the option becomes the highlighted one and is
+    // confirmed now. Ignored while the panel is closed or for an option it does not show.
+    void ConfirmOption(int index);
+    // A navigation move reached the option: it becomes the highlighted one.
+    void OnOptionFocused(int index);
+    // The selectable of the option at the index (null when the button has none or is absent).
+    QueryOptionSelectable* OptionSelectable(int index) const;
+    // Whether the UI selection is one of this panel's options.
+    bool HoldsSelection() const;
+
 private:
+    void SelectOption(int index);
+    void LinkOptionNavigation();
     engine::Tween scaleTween_;
 };
 

@@ -374,12 +374,23 @@ void UISystemManager::OnPerformTap(bool pressed) {
     module().OpenFidgetPanel();
 }
 
+// While an option of the query panel holds the UI selection, the UI navigation moves it (the
+// same keys would otherwise move it twice).
+bool UISystemManager::IsQueryOptionFocused() {
+    // Without a query service there is no panel to hold the selection (and nothing to warn of:
+    // the keys did not ask for a query).
+    if (!queryService) queryService = GetComponent<QuerySystem::Gameplay::QueryService>();
+    auto* service = queryService.get();
+    auto* panel = service ? service->queryController.get() : nullptr;
+    return panel && panel->HoldsSelection();
+}
+
 void UISystemManager::OnStartPerformUp(bool isPressed) {
-    if (isPressed) module().MoveQueryOptionUp(1);
+    if (isPressed && !IsQueryOptionFocused()) module().MoveQueryOptionUp(1);
 }
 
 void UISystemManager::OnStartPerformDown(bool isPressed) {
-    if (isPressed) module().MoveQueryOptionDown(1);
+    if (isPressed && !IsQueryOptionFocused()) module().MoveQueryOptionDown(1);
 }
 
 }  // namespace Codes::Modules::UISystem

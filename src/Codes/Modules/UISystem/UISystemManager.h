@@ -28,7 +28,8 @@
 // exit of the menu is switching the scene, the tutorial
 // gate allows it, on the press, and when the first level flow is in "Interaction"; the fidget
 // key opens the fidget panel under the tutorial toy gate, on the press, when it is closed; up and
-// down move the highlighted query option by one.
+// down move the highlighted query option by one, unless a query option holds the UI selection
+// (the UI navigation then moves it, QueryPanelController.h).
 #include <memory>
 #include <string>
 
@@ -166,6 +167,7 @@ private:
     engine::Task<engine::Ref<IUISystemPanel>> LoadPanelAsync(PanelKind kind);
     void LoadQueryNow();
     QuerySystem::Gameplay::QueryService* Queries();
+    bool IsQueryOptionFocused();
 
     void OnPauseMenuOpenChanged(bool isOpen);
     void OnFidgetPanelOpenChanged(bool isOpen);

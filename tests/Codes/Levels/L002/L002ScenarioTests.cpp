@@ -23,11 +23,17 @@
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L002/L002Scene.h"
+#include "support/Artefacts.h"
 
 namespace {
 
@@ -512,6 +518,52 @@ TEST_F(L002ScenarioTest, AMilkDipThenAPokeOnTheClothPaintsOnlyOutsideTheNoDrawAr
     ASSERT_FALSE(png.empty());
     std::ofstream((dir / "L002-tablecloth-mask.png").string(), std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+// On the drawn frame a stroke shows the milk: where the wet finger went the gingham gives way to
+// a near-white of the milk's own colour (no tint of a stand-in's hue), and the cloth beside the
+// stroke keeps its pattern.
+TEST_F(L002ScenarioTest, AStrokeOnTheClothIsDrawnInTheMilksColour) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    WaitForHand();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 strokeAt{-10.0f, -4.5f, 0}, besideAt{-10.0f, -6.5f, 0};
+    auto pixel = [&](const engine::Vector3& world) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto distance = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    // The hand out of the way, the cloth as it lies.
+    TipTo(-2, 6);
+    engine::FrameRender::Render();
+    const engine::Color clothAtStroke = pixel(strokeAt), clothBeside = pixel(besideAt);
+
+    // Dip, then paint a short line across the stroke's point, and lift the hand away again.
+    TipTo(layout::kBowlPosition.x - 1.0f, layout::kBowlPosition.y);
+    Key(true);
+    e.step(10);
+    Key(false);
+    TipTo(strokeAt.x - 1.0f, strokeAt.y);
+    Key(true);
+    e.step(10);
+    ASSERT_TRUE(model->isDrawingProp.Value()) << "the wet finger paints";
+    for (int i = 1; i <= 8; ++i) TipTo(strokeAt.x - 1.0f + 0.25f * i, strokeAt.y);
+    Key(false);
+    TipTo(-2, 6);
+    e.step(5);
+    engine::FrameRender::Render();
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / "L002-milk-stroke.png").string()));
+
+    const engine::Color milk(0.98f, 0.97f, 0.92f, 1);
+    const engine::Color stroke = pixel(strokeAt);
+    EXPECT_GT(distance(stroke, clothAtStroke), 0.1f) << "the stroke is drawn";
+    EXPECT_LT(distance(stroke, milk), 0.12f) << "the stroke is milk-white: " << stroke.r << ", " << stroke.g << ", " << stroke.b;
+    EXPECT_LT(std::fabs(stroke.r - stroke.g), 0.05f) << "not pink";
+    EXPECT_LT(distance(pixel(besideAt), clothBeside), 0.02f) << "the cloth beside the stroke is untouched";
 }
 
 TEST_F(L002ScenarioTest, OnlyAStartPokeDipsTheFingerAndOnlyAReleaseFromTheMilkDriesIt) {

@@ -18,7 +18,12 @@
 #include "Codes/Levels/L006/MobileGameMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/app/InputScript.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L006/L006Scene.h"
@@ -235,6 +240,54 @@ TEST_F(L006ScenarioTest, RefillAndGachaPullNeedTheirPrice) {
 }
 
 // ---- adverts
+
+// The phone game's animations sound as they play: a paid pull rocks the gacha drum with its drum
+// sound as it starts, once a pull, and a refused pull neither rocks nor sounds; the advert's lion
+// paces with four footsteps and one roar a round of 3 s, and nothing while the advert is paused.
+TEST_F(L006ScenarioTest, TheGachaDrumAndTheAdvertsLionSoundAsTheyMove) {
+    constexpr int kDrum = 600006, kFootstep = 600011, kLion = 600013;
+    Load();
+    ToInGame();
+    auto* gacha = engine::FindObjectOfType<GachaController>();
+    ASSERT_NE(gacha, nullptr);
+    auto* drumObject = engine::GameObject::Find("l006_gacha_machine_drum");
+    ASSERT_NE(drumObject, nullptr);
+    engine::Transform* drum = &drumObject->transform();
+    manager->OpenGamePage(EGamePageType::PageGacha);
+    StepSeconds(1);
+    const float drumAtRest = drum->localPosition().x;
+    model->playerGem = 0;
+    Click(EGamePageType::PageGacha, 1);
+    StepSeconds(1);
+    EXPECT_TRUE(SoundTimes(kDrum).empty()) << "a refused pull";
+    EXPECT_EQ(drum->localPosition().x, drumAtRest);
+    for (int pull = 1; pull <= 2; ++pull) {
+        SCOPED_TRACE("pull " + std::to_string(pull));
+        if (manager->IsPageOpen(EGamePageType::PopGacha)) Click(EGamePageType::PopGacha, 0);
+        model->playerGem = 400;
+        const double pulledAt = Now();
+        Click(EGamePageType::PageGacha, 1);
+        StepSeconds(0.6);
+        EXPECT_GT(std::fabs(drum->localPosition().x - drumAtRest), 0.05f) << "the drum rocks";
+        StepSeconds(gacha->introAnimationTime);
+        const auto drums = SoundTimes(kDrum);
+        ASSERT_EQ(drums.size(), static_cast<size_t>(pull)) << "one drum sound a pull";
+        EXPECT_NEAR(drums.back() - pulledAt, 0.05, 0.05) << "as the drum starts";
+    }
+
+    manager->CloseGamePage(EGamePageType::PageGacha);
+    model->playerLife = 10;
+    Click(EGamePageType::BasicHUD, 2);
+    Click(EGamePageType::PopShowAds, 0);
+    ASSERT_TRUE(In(Defines::GameAds));
+    StepSeconds(6.05);
+    EXPECT_EQ(SoundTimes(kFootstep).size(), 8u) << "two rounds of the lion's pacing";
+    EXPECT_EQ(SoundTimes(kLion).size(), 2u);
+    manager->PauseAdsAnimator();
+    StepSeconds(3);
+    EXPECT_EQ(SoundTimes(kFootstep).size(), 8u) << "paused";
+    EXPECT_EQ(SoundTimes(kLion).size(), 2u);
+}
 
 TEST_F(L006ScenarioTest, AdvertTimeline) {
     Load();
@@ -513,6 +566,125 @@ TEST_F(L006ScenarioTest, DownloadFillsPastOneOnTheFinishingFrame) {
     EXPECT_NEAR(download->downloadingCircle->material()->GetFloat("_Fill"), 1.2f, 1e-4);
     EXPECT_TRUE(download->runGameButtonContainer->gameObject().activeSelf());
     EXPECT_FALSE(download->downloadingCircle->gameObject().activeSelf());
+}
+
+// ---- the phone's screen by mouse and touch
+
+class L006PointerTest : public L006ScenarioTest {
+protected:
+    // A press and release of the mouse ("mouse") or a finger (a touch id) on the centre of the
+    // active object of that name, at its place on the screen, then a second for the page moves.
+    void Tap(const std::string& name, const std::string& pointer) {
+        engine::GameObject* target = nullptr;
+        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
+            if (button->gameObject().name() == name) target = &button->gameObject();
+        ASSERT_NE(target, nullptr) << name << " is not an active button";
+        auto* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 p = camera->WorldToScreenPoint(target->transform().position());
+        const std::string at = " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        const int frame = engine::Time::frameCount();
+        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+            std::to_string(frame + 1) + " pointer " + pointer + " down" + at + std::to_string(frame + 3) + " pointer " + pointer + " up" + at,
+            "tap"));
+        StepSeconds(1.0);
+    }
+    size_t Clicks() const { return LinesWith("Clicked").size(); }
+};
+
+// Every kind of button the phone shows takes the mouse and a finger as the hand's tap: the HUD's
+// three, the shop's and the gacha's close, a popup's two, the world map's gacha and battle, and
+// the phone's side button, which switches the screen off and on.
+TEST_F(L006PointerTest, MouseAndFingerPressThePhonesButtons) {
+    Load();
+    ToInGame();
+    using T = EGamePageType;
+    struct Case {
+        const char* button;
+        const char* pointer;
+        const char* logged;
+        T current;
+    };
+    const Case cases[] = {
+        {"l006_hud_shop_button", "mouse", "Clicked BasicHUD _ 1", T::PageGameShop},
+        {"l006_shop_close_button", "0", "Clicked PageGameShop _ 0", T::PageWorldMap},
+        {"l006_hud_ads_button", "mouse", "Clicked BasicHUD _ 2", T::PopShowAds},
+        {"l006_PopShowAds_cancel_button", "1", "Clicked PopShowAds _ 1", T::PageWorldMap},
+        {"l006_map_gacha_button", "mouse", "Clicked PageWorldMap _ 1", T::PageGacha},
+        {"l006_gacha_close_button", "mouse", "Clicked PageGacha _ 0", T::PageWorldMap},
+        {"l006_hud_refill_button", "0", "Clicked BasicHUD _ 0", T::PopRefill},
+        {"l006_PopRefill_cancel_button", "mouse", "Clicked PopRefill _ 1", T::PageWorldMap},
+        {"l006_map_battle_button", "mouse", "Clicked PageWorldMap _ 2", T::PageWorldMap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " by " + c.pointer);
+        const size_t before = LinesWith(c.logged).size();
+        Tap(c.button, c.pointer);
+        EXPECT_EQ(LinesWith(c.logged).size(), before + 1);
+        EXPECT_EQ(Current(), c.current);
+    }
+    EXPECT_TRUE(In(Defines::InGame)) << "four lives are not enough for the battle";
+    Tap("l006_phone_side_button", "mouse");
+    EXPECT_TRUE(Logged("Clicked BlackScreen _ 0"));
+    EXPECT_TRUE(manager->IsPageOpen(T::BlackScreen));
+    Tap("l006_phone_side_button", "0");
+    EXPECT_FALSE(manager->IsPageOpen(T::BlackScreen));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The screen takes a touch only while the hand could tap: with the hand's input off (as while
+// the end's automatic move runs, or paused) a click does nothing; on again, it counts.
+TEST_F(L006PointerTest, NoTouchWhileTheHandsInputIsOff) {
+    Load();
+    ToInGame();
+    auto* input = actor->GetInputController();
+    ASSERT_NE(input, nullptr);
+    const size_t before = Clicks();
+    input->SwitchInputEnabled(false);
+    Tap("l006_hud_shop_button", "mouse");
+    EXPECT_EQ(Clicks(), before);
+    EXPECT_EQ(Current(), EGamePageType::PageWorldMap);
+    input->SwitchInputEnabled(true);
+    input->OnGamePauseValueChange(true);
+    Tap("l006_hud_shop_button", "0");
+    EXPECT_EQ(Clicks(), before) << "paused";
+    input->OnGamePauseValueChange(false);
+    Tap("l006_hud_shop_button", "mouse");
+    EXPECT_EQ(Clicks(), before + 1);
+    EXPECT_EQ(Current(), EGamePageType::PageGameShop);
+}
+
+// The focus of keys and gamepads is the hand: the button under its fingertip shows its orange
+// outline, and only while the finger is on it; a tap there presses that button.
+TEST_F(L006PointerTest, TheButtonUnderTheFingertipShowsItsOutline) {
+    Load();
+    ToInGame();
+    auto outlineOf = [](const std::string& name) -> engine::GameObject* {
+        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
+            if (button->gameObject().name() == name)
+                if (engine::Transform* focus = button->transform().Find(name + "Focus")) return &focus->gameObject();
+        return nullptr;
+    };
+    engine::GameObject* shop = outlineOf("l006_hud_shop_button");
+    engine::GameObject* ads = outlineOf("l006_hud_ads_button");
+    ASSERT_TRUE(shop && ads);
+    EXPECT_FALSE(shop->activeSelf());
+    auto handTo = [&](const std::string& name) {
+        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
+            if (button->gameObject().name() == name) actor->transform().SetPosition(button->transform().position());
+        e.step(3);
+    };
+    handTo("l006_hud_shop_button");
+    EXPECT_TRUE(shop->activeInHierarchy()) << "the fingertip is on the shop button";
+    EXPECT_FALSE(ads->activeInHierarchy());
+    handTo("l006_hud_ads_button");
+    EXPECT_FALSE(shop->activeInHierarchy()) << "the finger left it";
+    EXPECT_TRUE(ads->activeInHierarchy());
+    actor->PerformInteraction(true);
+    StepSeconds(0.5);
+    actor->PerformInteraction(false);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Logged("Clicked BasicHUD _ 2"));
 }
 
 }  // namespace

@@ -395,3 +395,43 @@ TEST(Deform, StandInSpriteBendsItsStandInPicture) {
     EXPECT_NEAR(got.b, want.b, 2);
     EXPECT_EQ(Color32(target->DevicePixel(6, 13)), Color32(0, 0, 0, 255)) << "the sheared-away corner is bare";
 }
+
+// A deformed sprite's grid drawn tilted a little and shifted by parts of a pixel: every pixel well
+// inside the sprite is drawn (the grid's triangles are not taken for rectangles and dropped).
+TEST(Deform, ATiltedGridCoversTheSpriteWhole) {
+    HeadlessEngine e;
+    // 200 x 200 target, 100 pixels a unit, looking at a 1.2 x 1.2 white sprite.
+    auto target = std::make_shared<RenderTexture>(200, 200);
+    auto& camGo = GameObject::Create("Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographicSize(1);
+    cam.SetTargetTexture(target);
+    cam.SetBackgroundColor(Color::black());
+    auto tex = std::make_shared<Texture2D>(12, 12);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixels32(std::vector<Color32>(144, Color32(255, 255, 255, 255)));
+    tex->Apply();
+    auto& go = GameObject::Create("Door");
+    auto& sprite = go.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::Create(tex, Rect(0, 0, 12, 12), {0.5f, 0.5f}, 10.0f));
+    go.AddComponent<ModifyObject>().SetGrid(8, 8);
+    go.AddComponent<Skew>().SetAmount(0.0f);
+    int checked = 0;
+    for (float degrees = -10.0f; degrees <= 10.0f; degrees += 1.25f)
+        for (float shift : {0.0f, 0.003f, 0.005f, 0.008f}) {
+            go.transform().SetPosition({shift, shift * 0.7f, 0});
+            go.transform().SetEulerAngles({0, 0, degrees});
+            e.step();
+            cam.Render();
+            const float cx = 100.0f + shift * 100.0f, cy = 100.0f + shift * 70.0f, radius = 45.0f;
+            int holes = 0;
+            for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y)
+                for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
+                        holes += Color32(target->DevicePixel(x, y)).r < 128;
+            EXPECT_EQ(holes, 0) << "at " << degrees << " degrees, shifted by " << shift;
+            ++checked;
+        }
+    EXPECT_GT(checked, 60);
+}

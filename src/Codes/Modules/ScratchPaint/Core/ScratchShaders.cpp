@@ -76,7 +76,9 @@ std::shared_ptr<engine::Shader> ScratchShaders::Mask() {
         item.SetTexture(kMask, material.GetTexture(maskTex));
         item.colors[kTint] = material.color();
     };
-    program.shade = [](const engine::PixelItem& item, const engine::PixelInput& in) {
+    // The tinted surface with the mask's share taken off its alpha, laid over the target by the
+    // drawing code (which keeps it while the mask, the textures and the material stay as they are).
+    program.source = [](const engine::PixelItem& item, const engine::PixelInput& in) {
         const engine::TexelSampler& surface = item.textures[kSurface];
         const engine::TexelSampler& mask = item.textures[kMask];
         engine::Color s = surface.empty() ? engine::Color::white() : surface.Sample(in.uv);
@@ -84,10 +86,7 @@ std::shared_ptr<engine::Shader> ScratchShaders::Mask() {
         s = engine::Color(s.r * tint.r * in.vertexColor.r, s.g * tint.g * in.vertexColor.g,
                           s.b * tint.b * in.vertexColor.b, s.a * tint.a * in.vertexColor.a);
         const float hidden = mask.empty() ? 0.0f : Clamp01(mask.Sample(in.uv).r);
-        const float a = s.a * (1.0f - hidden);
-        const engine::Color& d = in.destination;
-        return engine::Color(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a),
-                             a + d.a * (1 - a));
+        return engine::Color(s.r, s.g, s.b, s.a * (1.0f - hidden));
     };
     return Make("Scratch/Mask",
                 {Prop("_MainTex", engine::ShaderPropertyType::Texture), Prop("_MaskTex", engine::ShaderPropertyType::Texture),

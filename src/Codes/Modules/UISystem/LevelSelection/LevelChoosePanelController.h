@@ -20,7 +20,9 @@
 // (only with a started level). Interaction: Return closes, a playable level opens its description,
 // the description enters the level, the reset button starts its hold. Menu: Return closes, the
 // grid and the reset button go to Return, the description back to the grid. Input is taken only
-// while open (its own UIInput, both switches on at creation).
+// while open (its own UIInput, both switches on at creation). Besides the game's key map (W A S D,
+// Space, Escape, the d-pad and the gamepad's buttons) that input takes the arrows and Enter, bound
+// on its own action set alone.
 //
 // A completed reset hold (the reset button selected) deletes every level status and every
 // achievement status ("LevelStatusMap" and "AchievementStatusMap" become "{}"), reloads the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -50,7 +51,9 @@ engine::Selectable* UIFocusFrame::CurrentFocus() {
 void UIFocusFrame::Awake() {
     auto* root = dynamic_cast<engine::RectTransform*>(&transform());
     if (!root) return;
-    engine::MakeOverlayCanvas(gameObject(), kSortingOrder);
+    // Over the persistent UI's canvas too when that one is an overlay (a query opens it so): its
+    // front-most sorting layer and order; made after it, the frame draws after it.
+    engine::MakeOverlayCanvas(gameObject(), kSortingOrder).SetSortingLayerName(Brinvale::Constants::SortingLayerName::Foremost2);
     auto& frameObject = engine::GameObject::CreateWith<engine::RectTransform>("Focus", root);
     auto& frame = static_cast<engine::RectTransform&>(frameObject.transform());
     frame.SetAnchorMin({0, 0});

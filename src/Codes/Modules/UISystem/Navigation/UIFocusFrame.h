@@ -3,7 +3,8 @@
 // system's selected object is an active, interactable Selectable on a screen canvas (overlay, or
 // a camera canvas with its camera), a frame of four bars is drawn around that selectable's
 // rectangle (margin kMargin pixels, bars kThickness pixels thick) on the frame's own overlay
-// canvas, above every other canvas; otherwise the frame hides. It follows the rectangle every
+// canvas, above every other canvas (the front-most sorting layer at its highest order, also
+// when the persistent UI's canvas is an overlay); otherwise the frame hides. It follows the rectangle every
 // frame (late update), so a panel that scales or slides carries its focus with it.
 //
 // The frame's object holds the canvas; the component builds the bars on Awake.
@@ -24,7 +25,7 @@ public:
     ENGINE_TYPE_NAME(UIFocusFrame)
     static constexpr float kMargin = 6.0f;
     static constexpr float kThickness = 4.0f;
-    static constexpr int kSortingOrder = 32000;
+    static constexpr int kSortingOrder = 32767;
     static inline const engine::Color kColor{1.0f, 0.62f, 0.08f, 1.0f};
 
     void Awake() override;

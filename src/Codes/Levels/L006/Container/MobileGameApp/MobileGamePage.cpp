@@ -1,7 +1,9 @@
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"
 
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
+#include "Codes/Levels/L006/MobileGameMainActorController.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -31,6 +33,16 @@ void MobileGameClickableItem::OnAppButtonClicked(const engine::RaycastHit2D& hit
         return;
     }
     ModelViewControllerExtension::SendCommand(*this, Common::AppModule::ClickAppButtonCommand(page->GetSubPanelType(), ButtonIndex()));
+}
+
+void MobileGameClickableItem::OnPointerClick(engine::PointerEvent& eventData) {
+    auto* hand = engine::FindObjectOfType<MobileGameMainActorController>();
+    if (!hand || !hand->IsTapInputLive()) return;
+    engine::RaycastHit2D hit;
+    hit.collider = gameObject().GetComponent<engine::Collider2D>();
+    hit.transform = &transform();
+    hit.point = engine::Vector2(eventData.pointerPressRaycast.worldPosition.x, eventData.pointerPressRaycast.worldPosition.y);
+    InteractWith(hit, hand->interactableActor.get());
 }
 
 }  // namespace Codes::Levels::L006::Container::MobileGameApp

@@ -6,10 +6,16 @@
 // base click and the click visual; its owner page is the scene's, else the nearest page on its
 // object or above it, looked up when the button is enabled. A button without any owner page has
 // no key: its click is refused with an error line naming the button.
+//
+// The phone's screen is a touch screen: a mouse click or a finger's tap on a button (the level
+// camera's 2D collider raycaster finds the topmost button under the pointer) touches it as the
+// hand's finger does, with the hand's interaction actor, but only while the hand itself could
+// tap (its input is live: not paused, not between levels, not during the end's automatic move).
 #include "Codes/Levels/Common/AppModule/AppClickableItem.h"
 #include "Codes/Levels/Common/AppModule/AppPage.h"
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
 #include "engine/core/Ref.h"
+#include "engine/input/PointerEvents.h"
 
 namespace Codes::Levels::L006::Container::MobileGameApp {
 
@@ -25,7 +31,9 @@ public:
     void OnEnable() override;
 };
 
-class MobileGameClickableItem : public Common::AppModule::AppClickableItem, public MobileGameContainerUser {
+class MobileGameClickableItem : public Common::AppModule::AppClickableItem,
+                                public MobileGameContainerUser,
+                                public engine::IPointerClickHandler {
 public:
     ENGINE_TYPE_NAME(MobileGameClickableItem)
 
@@ -34,6 +42,7 @@ public:
     void OnEnable() override;
     void OnAppButtonClicked(const engine::RaycastHit2D& hit,
                             Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr) override;
+    void OnPointerClick(engine::PointerEvent& eventData) override;
 };
 
 }  // namespace Codes::Levels::L006::Container::MobileGameApp

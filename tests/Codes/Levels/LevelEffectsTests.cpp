@@ -1,0 +1,119 @@
+// The particle effects the levels name, as a player sees them in the real scenes at 1280 x 720:
+// once the level plays, each effect started where its scene puts it covers a patch of the drawn
+// frame that a person notices (not a few specks), told apart by drawing the same frame without
+// the effect's renderers. The pictures are kept under <build>/tests/artefacts/.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L002/Container/ViewController/ToasterController.h"
+#include "Codes/Levels/L004/Container/WaitInClassContainer.h"
+#include "Codes/Levels/L004/Container/ViewController/ClassViewControllers.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "support/Artefacts.h"
+
+namespace {
+
+struct EffectCase {
+    const char* scene;
+    const char* object;  // the effect's object; its particle systems and those below it play
+    const char* what;
+    int minPixels;       // the drawn pixels it changes at the least
+    // Starts it as the game does (null: the level's camera stays, every system plays).
+    void (*start)(engine::GameObject& effect) = nullptr;
+    float after = 0.4f;  // seconds from the start to the picture
+    // Brings the view where the effect is seen, before it starts (null: the level's first view).
+    void (*view)() = nullptr;
+};
+
+void PlayAll(engine::GameObject& effect) {
+    for (auto* system : effect.GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play(false);
+}
+// The toast browned far enough to steam, or through and burning: the toaster plays its effect.
+void BrownedTo(float indicator) {
+    auto* toaster = engine::FindObjectOfType<Codes::Levels::L002::Container::ViewController::ToasterController>();
+    ASSERT_NE(toaster, nullptr);
+    toaster->toastColorIndicator = indicator;
+}
+void Steaming(engine::GameObject&) { BrownedTo(0.31f); }
+void Smoking(engine::GameObject&) { BrownedTo(1.0f); }
+// The hand dipping into the milk, the spoon's throw: a few particles at once.
+void EmitFive(engine::GameObject& effect) { effect.GetComponent<engine::ParticleSystem>()->Emit(5); }
+void EmitTwo(engine::GameObject& effect) { effect.GetComponent<engine::ParticleSystem>()->Emit(2); }
+// L004's board and teacher are seen in the top view.
+void ToTopView() {
+    using namespace Codes::Levels::L004::Container;
+    Command::ChangeHandAreaCommand up(Model::EGameView::Top);
+    WaitInClassContainer::Container()->SendCommand(up);
+}
+void Poof(engine::GameObject& effect) { effect.GetComponent<engine::ParticleSystem>()->Play(); }
+void Scold(engine::GameObject& effect) {
+    effect.GetComponent<Codes::Levels::L004::Container::ViewController::WordParticleViewController>()->StartScoldingWords(2.0f);
+}
+
+class LevelEffects : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(LevelEffects, AnEffectTheLevelNamesIsSeen) {
+    const EffectCase c = GetParam();
+    engine::Screen::SetResolution(1280, 720, false);
+    std::filesystem::create_directories(testsupport::ArtefactsDir());
+    LoadLevel(c.scene);
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_NE(flow, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 30));
+    StepSeconds(3);  // the camera has come to its playing view
+    auto* effect = engine::GameObject::Find(c.object);
+    ASSERT_NE(effect, nullptr) << c.object;
+    ASSERT_FALSE(effect->GetComponentsInChildren<engine::ParticleSystem>(true).empty()) << c.object << " has no particle system";
+    if (c.view) {
+        c.view();
+        StepSeconds(2.5);  // the camera's blend
+    }
+    (c.start ? c.start : PlayAll)(*effect);
+    StepSeconds(c.after);
+
+    const auto& screen = engine::Graphics::ScreenBuffer();
+    engine::FrameRender::Render();
+    std::vector<engine::Color> with;
+    with.reserve(static_cast<size_t>(1280 * 720));
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot(
+        (testsupport::ArtefactsDir() / (std::string("effect-") + c.scene + "-" + c.object + ".png")).string()));
+    const auto renderers = effect->GetComponentsInChildren<engine::Renderer>(true);
+    for (auto* r : renderers) r->SetEnabled(false);
+    engine::FrameRender::Render();
+    for (auto* r : renderers) r->SetEnabled(true);
+    int changed = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
+            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
+        }
+    EXPECT_GE(changed, c.minPixels) << c.what << " changes " << changed << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelEffects,
+    ::testing::Values(EffectCase{"L002", "ToastingSteam", "the steam of the toasting bread", 3000, Steaming, 1.2f},
+                      EffectCase{"L002", "OverToastSmoke", "the smoke of the burning toast", 3000, Smoking, 1.2f},
+                      EffectCase{"L002", "FingerRipple", "the ripple where the finger dips into the milk", 400, EmitFive, 0.2f},
+                      EffectCase{"L002", "SpoonRipple", "the ripple of the spoon's throw", 200, EmitTwo, 0.2f},
+                      EffectCase{"L004", "BoardPoof", "the puff when the board shows the next question", 3000, Poof, 0.3f, ToTopView},
+                      EffectCase{"L004", "ScoldingWords", "the teacher's scolding words", 3000, Scold, 1.0f, ToTopView},
+                      EffectCase{"L005", "HeadSplash", "the rain splashing on Adam's head", 600},
+                      EffectCase{"L005", "PugSplash", "the rain splashing on the pug", 600}),
+    [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.object; });
+
+}  // namespace
