@@ -52,7 +52,7 @@ TEST(FitCameraToAspect, BandForScreenShapes) {
         EXPECT_FLOAT_EQ(r.width, c.band.width);
         EXPECT_NEAR(r.height, c.band.height, 1e-5f);
         // The band shows 16:9 exactly whenever it is narrowed.
-        if (r.height < 1.0f) EXPECT_NEAR(c.width / (c.height * r.height), 16.0f / 9.0f, 1e-3f);
+        if (r.height < 1.0f) { EXPECT_NEAR(c.width / (c.height * r.height), 16.0f / 9.0f, 1e-3f); }
     }
 }
 
@@ -168,7 +168,7 @@ TEST_P(LevelViewAspect, FrameTitleAndPageNumberAreOnTheScreen) {
     Load();
     if (HasFatalFailure()) return;
     const bool sixteenByNine = GetParam().width * 9 == GetParam().height * 16;
-    if (sixteenByNine) EXPECT_EQ(camera->rect(), engine::Rect(0, 0, 1, 1)) << "16:9 draws on the whole screen as before";
+    if (sixteenByNine) { EXPECT_EQ(camera->rect(), engine::Rect(0, 0, 1, 1)) << "16:9 draws on the whole screen as before"; }
     ExpectWholeView("start");
 }
 
