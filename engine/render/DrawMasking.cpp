@@ -18,6 +18,21 @@ namespace engine {
 
 using namespace draw_detail;
 
+namespace {
+
+// Blends a straight-colour layer, uploaded into `stream`, over the bound target with its top left
+// at (x0, y0), untinted.
+void DrawLayer(RenderDevice& device, SDL_Texture* stream, const SDL_Rect& src, int x0, int y0) {
+    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(stream, 255, 255, 255);
+    SDL_SetTextureAlphaMod(stream, 255);
+    SDL_Rect dst{x0, y0, src.w, src.h};
+    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
+    ++device.stats().drawCalls;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- masked runs
 
 void DrawContext::BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks) {
@@ -93,12 +108,7 @@ void DrawContext::EndMasked() {
     SDL_UpdateTexture(stream, &src, layer.data(), w * 4);
     device.BindTarget(target_);
     device.SetClip(vp.x, vp.y, vp.w, vp.h);
-    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(stream, 255, 255, 255);
-    SDL_SetTextureAlphaMod(stream, 255);
-    SDL_Rect dst{x0, y0, w, h};
-    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
-    ++device.stats().drawCalls;
+    DrawLayer(device, stream, src, x0, y0);
     target_->MarkDeviceWritten();
 }
 
@@ -297,12 +307,7 @@ void DrawContext::EndStencilRun() {
     if (masked_) device.BindRawTarget(device.Scratch(0, target_->width(), target_->height()));
     else device.BindTarget(target_);
     device.SetClip(vp.x, vp.y, vp.w, vp.h);
-    SDL_SetTextureBlendMode(stream, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(stream, 255, 255, 255);
-    SDL_SetTextureAlphaMod(stream, 255);
-    SDL_Rect dst{x0, y0, w, h};
-    SDL_RenderCopy(device.renderer(), stream, &src, &dst);
-    ++device.stats().drawCalls;
+    DrawLayer(device, stream, src, x0, y0);
     if (masked_) {
         boxMinX_ = std::min(boxMinX_, static_cast<float>(x0));
         boxMinY_ = std::min(boxMinY_, static_cast<float>(y0));

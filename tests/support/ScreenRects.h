@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
@@ -37,6 +40,22 @@ inline engine::Rect ScreenRect(const engine::Transform& transform) {
     if (!rect) return {};
     const auto corners = rect->GetWorldCorners();
     return ScreenRectOfPoints(transform.gameObject(), std::vector<engine::Vector3>(corners.begin(), corners.end()));
+}
+
+// A world box's screen rectangle through a camera (x0, y0, x1, y1), and a check that one lies
+// inside another, naming the side that does not.
+struct ScreenBox {
+    float x0, y0, x1, y1;
+};
+inline ScreenBox OnScreen(const engine::Camera& camera, const engine::Bounds& b) {
+    const engine::Vector3 a = camera.WorldToScreenPoint(b.min()), c = camera.WorldToScreenPoint(b.max());
+    return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+}
+inline void ExpectInside(const ScreenBox& inner, const ScreenBox& outer, const char* what) {
+    EXPECT_GE(inner.x0, outer.x0) << what << ": left";
+    EXPECT_GE(inner.y0, outer.y0) << what << ": bottom";
+    EXPECT_LE(inner.x1, outer.x1) << what << ": right";
+    EXPECT_LE(inner.y1, outer.y1) << what << ": top";
 }
 
 }  // namespace testsupport

@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 #include "support/Artefacts.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -46,18 +47,10 @@ protected:
         return *camera;
     }
     // A world box's screen rectangle (x0, y0, x1, y1).
-    struct ScreenRect {
-        float x0, y0, x1, y1;
-    };
-    ScreenRect OnScreen(const engine::Bounds& b) const {
-        const engine::Vector3 a = camera->WorldToScreenPoint(b.min()), c = camera->WorldToScreenPoint(b.max());
-        return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
-    }
+    using ScreenRect = testsupport::ScreenBox;
+    ScreenRect OnScreen(const engine::Bounds& b) const { return testsupport::OnScreen(*camera, b); }
     static void ExpectInside(const ScreenRect& inner, const ScreenRect& outer, const char* what) {
-        EXPECT_GE(inner.x0, outer.x0) << what << ": left";
-        EXPECT_GE(inner.y0, outer.y0) << what << ": bottom";
-        EXPECT_LE(inner.x1, outer.x1) << what << ": right";
-        EXPECT_LE(inner.y1, outer.y1) << what << ": top";
+        testsupport::ExpectInside(inner, outer, what);
     }
     ScreenRect Screen() const { return {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}; }
     static engine::Color Pixel(float x, float y) {

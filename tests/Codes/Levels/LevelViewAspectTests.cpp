@@ -21,6 +21,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/WorldText.h"
 #include "support/Artefacts.h"
+#include "support/ScreenRects.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void PrintTo(const LevelOnScreen& c, std::ostream* os) { *os << c.name; }
 
 class LevelViewAspect : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<LevelOnScreen> {
 protected:
-    struct ScreenRect {
-        float x0, y0, x1, y1;
-    };
+    using ScreenRect = testsupport::ScreenBox;
     void SetUp() override {
         LevelScenarioFixture::SetUp();
         engine::Screen::SetResolution(GetParam().width, GetParam().height, false);
@@ -81,15 +80,9 @@ protected:
         camera = engine::Camera::FindEnabled("Level Main Camera");
         ASSERT_NE(camera, nullptr);
     }
-    ScreenRect OnScreen(const engine::Bounds& b) const {
-        const engine::Vector3 a = camera->WorldToScreenPoint(b.min()), c = camera->WorldToScreenPoint(b.max());
-        return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
-    }
+    ScreenRect OnScreen(const engine::Bounds& b) const { return testsupport::OnScreen(*camera, b); }
     static void ExpectInside(const ScreenRect& inner, const ScreenRect& outer, const char* what) {
-        EXPECT_GE(inner.x0, outer.x0) << what << ": left";
-        EXPECT_GE(inner.y0, outer.y0) << what << ": bottom";
-        EXPECT_LE(inner.x1, outer.x1) << what << ": right";
-        EXPECT_LE(inner.y1, outer.y1) << what << ": top";
+        testsupport::ExpectInside(inner, outer, what);
     }
     ScreenRect FrameRect() const {
         auto* frameObject = camera->transform().Find("FrameOutlineGroup");
