@@ -1,5 +1,6 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,6 +179,22 @@ std::vector<double> LevelScenarioFixture::SoundTimes(int soundTableId) const {
     for (const auto& call : recorder->Calls("PostEvent"))
         if (!call.args.empty() && call.args[0] == id) out.push_back(call.time - introductionUnscaledTime_);
     return out;
+}
+
+float LevelScenarioFixture::SoloRms(int soundTableId, double seconds) {
+    auto row = AudioSystem::AudioSystemUtility::GetSoundEventHub(soundTableId);
+    auto& sound = engine::audio::SoundEngine::Current();
+    auto* recorder = sound.recorder();
+    if (!row || !recorder) return 0.0f;
+    for (auto id : sound.PlayingIds())
+        if (auto info = sound.GetPlayingInfo(id); info && info->eventId != static_cast<engine::audio::EventId>(row->SoundEventId)) sound.StopPlayingId(id);
+    // A stopped voice fades out over one mixer block.
+    recorder->Render(2 * engine::audio::OutputFormat{}.blockFrames);
+    const std::vector<float> mix = recorder->Render(static_cast<int>(seconds * sound.sampleRate()));
+    if (mix.empty()) return 0.0f;
+    double sum = 0;
+    for (float s : mix) sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
 }
 
 std::string LevelScenarioFixture::AudioReport() const {
