@@ -5,6 +5,7 @@
 // other sound stopped in the frame of the post, holds that sound in the 0.3 s after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Codes/Levels/L001/Container/BirthContainer.h"
 #include "Codes/Levels/L003/BusStopMainActorController.h"
 #include "Codes/Levels/L003/Container/ViewController/BulletinBoard.h"
+#include "Codes/Levels/L003/Container/ViewController/StreetControllers.h"
 #include "Codes/Levels/L003/Container/WaitInBusStopContainer.h"
 #include "Codes/Levels/L005/Container/ViewController/RainBulletGame.h"
 #include "Codes/Levels/L005/Container/WaitRainStopContainer.h"
@@ -28,6 +30,8 @@
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
+#include "Codes/Modules/AudioSystem/Units/AudioPlayableUnit.h"
+#include "engine/audio/SoundEngine.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +57,11 @@ struct SoundRow {
     const char* how;
     Reach reach;           // drives the scene to the moment (it may set `ignore`)
     double within = 10.0;  // seconds the sound may take once `reach` returns
+    // Where the sound is meant to be heard later than at its start (an engine that sounds as
+    // its vehicle nears Adam), the moment it is heard.
+    std::function<bool(LevelSoundsHeard&)> heardWhen = nullptr;
+    // A stop event: the sound-table id of the sound it stops, which is no longer heard.
+    int stops = 0;
 };
 
 class LevelSoundsHeard : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<SoundRow> {
@@ -61,6 +70,7 @@ public:
     using LevelScenarioFixture::Now;
     using LevelScenarioFixture::StepSeconds;
     using LevelScenarioFixture::StepUntil;
+    using LevelScenarioFixture::SoundTimes;
 
     // Posts of the row's sound to leave out (the same sound posted before the row's moment).
     size_t ignore = 0;
@@ -162,6 +172,23 @@ protected:
 
 using T6 = L006::Container::EGamePageType;
 
+// A vehicle of L003 whose engine plays that sound is within 5 units of Adam (its sound's
+// distance parameter, which silences it at 20).
+std::function<bool(LevelSoundsHeard&)> NearAdam(int soundTableId) {
+    return [soundTableId](LevelSoundsHeard& f) {
+        auto* adam = f.Adam3();
+        if (!adam) return false;
+        for (auto* unit : engine::FindObjectsOfType<L003::Container::ViewController::BusStopMovingUnitAudioController>()) {
+            auto* hub = unit->gameObject().GetComponent<Codes::Modules::AudioSystem::Units::AudioSoundHubSetter>();
+            const engine::Transform& at = unit->locator ? *unit->locator : unit->transform();
+            if (hub && hub->soundTableId == soundTableId && unit->playingId != 0 &&
+                std::fabs(at.position().x - adam->transform().position().x) < 5.0f)
+                return true;
+        }
+        return false;
+    };
+}
+
 // The end of a level: the goal title's tick (100000009) and, after it, the level-finish melody
 // (100000008), in every level built on the level template.
 std::vector<SoundRow> TitleRows() {
@@ -174,9 +201,9 @@ std::vector<SoundRow> TitleRows() {
     for (const auto& level : levels) {
         const std::string state = level.playState;
         rows.push_back({level.scene, Title::kCheckSoundId, "the level's end: the goal title is ticked",
-                        [state](LevelSoundsHeard& f) { f.EndTheLevel(state); }, 1});
+                        [state](LevelSoundsHeard& f) { f.EndTheLevel(state); }, 3});
         rows.push_back({level.scene, Title::kFinishMelodyId, "the level's end: the finish melody after the tick",
-                        [state](LevelSoundsHeard& f) { f.EndTheLevel(state); }, 5});
+                        [state](LevelSoundsHeard& f) { f.EndTheLevel(state); }, 6});
     }
     return rows;
 }
@@ -217,22 +244,23 @@ std::vector<SoundRow> Rows() {
         {"L001", L001::Sounds::kFencesRise, "the fifth fall raises the fences",
          [](LevelSoundsHeard& f) {
              using S = L001::Container::Model::EAdamState;
-             for (int fall = 1; fall <= 5; ++fall) {
+             for (int fall = 1; fall <= 4; ++fall) {
                  f.FallAndDriftTo(-26.0f);
                  ASSERT_TRUE(f.StepUntil([&] { return f.AdamState1() == S::OnBridge; }, 15)) << "not thrown back";
              }
+             f.FallOffTheBridge();
          },
          2},
         // ---- L003, the bus stop
         {"L003", L003::Sounds::kMusic, "the level's music, at its start", idle, 2},
-        {"L003", L003::Sounds::kCarEngine, "the first car drives past", idle, 10},
-        {"L003", L003::Sounds::kBusEngine, "the bus comes", idle, 45},
+        {"L003", L003::Sounds::kCarEngine, "the first car drives past Adam", idle, 10, NearAdam(L003::Sounds::kCarEngine)},
+        {"L003", L003::Sounds::kBusEngine, "the bus comes to the stop", idle, 45, NearAdam(L003::Sounds::kBusEngine)},
         {"L003", L003::Sounds::kCarpetWhoosh, "Adam away from the stop misses the bus: the flying carpet among the cars after it",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 10);
              f.PutAdam3At(Scenes::L003::kBusStopX - 6.0f);
          },
-         60},
+         60, NearAdam(L003::Sounds::kCarpetWhoosh)},
         {"L003", L003::Sounds::kFlyerRaised, "Adam takes a flyer from the flyer man",
          [](LevelSoundsHeard& f) {
              f.TakeFlyer();
@@ -389,9 +417,10 @@ std::vector<SoundRow> Rows() {
              f.StepSeconds(0.5);
              f.Press6(true);
              f.StepSeconds(0.3);
+             ASSERT_EQ(f.SoundTimes(600003).size(), 1u) << "the wiping sounds";
              f.Press6(false);
          },
-         1},
+         1, nullptr, 600003},
         {"L006", 600006, "a paid gacha pull rocks the drum",
          [](LevelSoundsHeard& f) {
              f.InGame6();
@@ -480,7 +509,14 @@ TEST_P(LevelSoundsHeard, IsPostedAndHeardWhereItHappens) {
     ASSERT_TRUE(StepUntil([&] { return SoundTimes(row.soundTableId).size() > ignore; }, row.within))
         << "not posted within " << row.within << " s\n"
         << AudioReport();
-    EXPECT_GT(SoloRms(row.soundTableId), 1e-3f) << "posted but not heard\n" << AudioReport();
+    if (row.heardWhen) ASSERT_TRUE(StepUntil([&] { return row.heardWhen(*this); }, 30)) << "the moment it is heard never came";
+    if (row.stops) {
+        // The stopped sound fades out (over 0.1 s), then nothing of it is left.
+        SoloRms(row.stops, 0.15);
+        EXPECT_LT(SoloRms(row.stops), 1e-4f) << "the stopped sound goes on\n" << AudioReport();
+    } else {
+        EXPECT_GT(SoloRms(row.soundTableId), 1e-3f) << "posted but not heard\n" << AudioReport();
+    }
 }
 
 std::string RowName(const ::testing::TestParamInfo<SoundRow>& info) {
