@@ -62,6 +62,9 @@ struct SoundRow {
     std::function<bool(LevelSoundsHeard&)> heardWhen = nullptr;
     // A stop event: the sound-table id of the sound it stops, which is no longer heard.
     int stops = 0;
+    // The persistent UI is loaded first, as after the start-up (the notebook, the toy panel, the
+    // stickers' flights).
+    bool withPersistentUi = false;
 };
 
 class LevelSoundsHeard : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<SoundRow> {
@@ -71,6 +74,7 @@ public:
     using LevelScenarioFixture::StepSeconds;
     using LevelScenarioFixture::StepUntil;
     using LevelScenarioFixture::SoundTimes;
+    using LevelScenarioFixture::e;
 
     // Posts of the row's sound to leave out (the same sound posted before the row's moment).
     size_t ignore = 0;
@@ -334,6 +338,24 @@ std::vector<SoundRow> Rows() {
              door->InteractWith({}, f.Actor5());
          },
          1},
+        {"L005", L005::Sounds::kLeafTaken, "Adam takes the kappa's leaf",
+         [](LevelSoundsHeard& f) {
+             f.StepUntilIn("Interaction", 15);
+             auto* kappa = engine::FindObjectOfType<L005::Interaction::KappaInteractable>();
+             ASSERT_TRUE(kappa && f.Actor5());
+             kappa->InteractWith({}, f.Actor5());
+         },
+         1},
+        {"L005", L005::Sounds::kLeafBlown, "holding the leaf in the street, a press lets the wind take it",
+         [](LevelSoundsHeard& f) {
+             f.StepUntilIn("Interaction", 15);
+             auto* kappa = engine::FindObjectOfType<L005::Interaction::KappaInteractable>();
+             ASSERT_TRUE(kappa && f.Actor5());
+             kappa->InteractWith({}, f.Actor5());
+             f.StepSeconds(0.5);
+             engine::FindObjectOfType<L005::WaitRainStopMainActorController>()->PerformInteraction();
+         },
+         5},
         {"L005", L005::Sounds::kBulletGameStart, "looking through the shop window starts the bullet game",
          [](LevelSoundsHeard& f) { f.StartBulletGame(); }, 6},
         {"L005", L005::Sounds::kCoinCollected, "in the bullet game, the plane takes a coin",
@@ -491,6 +513,43 @@ std::vector<SoundRow> Rows() {
          5},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
+
+    // The persistent UI, met in any level (here L002, which has no sounds of its own, and L001's
+    // first achievement): the notebook's pages, the toy panel, a sticker's flight.
+    auto key = [](engine::Key k) {
+        return [k](LevelSoundsHeard& f) {
+            f.StepUntilIn("Interaction", 20);
+            f.StepSeconds(6);  // the pause menu's debut and its page closed again
+            f.IgnoreSoFar();   // the debut's own page sounds
+            engine::InputSystem::Current().QueueKey(k, true);
+            f.e.step(2);
+            engine::InputSystem::Current().QueueKey(k, false);
+        };
+    };
+    const std::vector<SoundRow> ui = {
+        {"L002", 100000001, "the menu key opens the notebook", key(engine::Key::Escape), 1},
+        {"L002", 100000002, "the menu key again closes it",
+         [key](LevelSoundsHeard& f) {
+             key(engine::Key::Escape)(f);
+             f.e.step(120);  // the open notebook pauses the game's time
+             f.IgnoreSoFar();
+             engine::InputSystem::Current().QueueKey(engine::Key::Escape, true);
+             f.e.step(2);
+             engine::InputSystem::Current().QueueKey(engine::Key::Escape, false);
+         },
+         1},
+        {"L002", 100000007, "the toy key slides the toy panel in", key(engine::Key::Tab), 1},
+        {"L001", 100000005, "an achievement (the fork's strike): its sticker flies", [](LevelSoundsHeard& f) {
+             f.FallAndDriftTo(-26.0f);
+         },
+         6},
+        {"L001", 100000006, "an achievement: the flying sticker's whoosh", [](LevelSoundsHeard& f) { f.FallAndDriftTo(-26.0f); }, 6},
+        {"L001", 100000004, "an achievement: the sticker sticks in its slot", [](LevelSoundsHeard& f) { f.FallAndDriftTo(-26.0f); }, 9},
+    };
+    for (SoundRow row : ui) {
+        row.withPersistentUi = true;
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -498,7 +557,7 @@ TEST_P(LevelSoundsHeard, IsPostedAndHeardWhereItHappens) {
     const SoundRow& row = GetParam();
     SCOPED_TRACE(std::string(row.scene) + ", " + std::to_string(row.soundTableId) + ": " + row.how);
     ASSERT_TRUE(Codes::Modules::AudioSystem::AudioSystemUtility::GetSoundEventHub(row.soundTableId)) << "no sound-table row";
-    if (std::string(row.scene) == "L000") {
+    if (row.withPersistentUi || std::string(row.scene) == "L000") {
         // The tutorial runs inside the persistent UI, as after the start-up.
         engine::SceneManager::LoadSceneNow("_Persistent");
         e.step(1);
@@ -506,10 +565,11 @@ TEST_P(LevelSoundsHeard, IsPostedAndHeardWhereItHappens) {
     LoadLevel(row.scene);
     row.reach(*this);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(StepUntil([&] { return SoundTimes(row.soundTableId).size() > ignore; }, row.within))
+    // Counted in frames: some moments pause the game's time (the open notebook).
+    ASSERT_TRUE(e.stepUntil([&] { return SoundTimes(row.soundTableId).size() > ignore; }, static_cast<int>(row.within * 60)))
         << "not posted within " << row.within << " s\n"
         << AudioReport();
-    if (row.heardWhen) ASSERT_TRUE(StepUntil([&] { return row.heardWhen(*this); }, 30)) << "the moment it is heard never came";
+    if (row.heardWhen) ASSERT_TRUE(e.stepUntil([&] { return row.heardWhen(*this); }, 30 * 60)) << "the moment it is heard never came";
     if (row.stops) {
         // The stopped sound fades out (over 0.1 s), then nothing of it is left.
         SoloRms(row.stops, 0.15);
@@ -519,8 +579,14 @@ TEST_P(LevelSoundsHeard, IsPostedAndHeardWhereItHappens) {
     }
 }
 
+// "<scene>_<sound-table id>", with "_2", "_3"... for a sound reached in more than one way.
 std::string RowName(const ::testing::TestParamInfo<SoundRow>& info) {
-    return std::string(info.param.scene) + "_" + std::to_string(info.param.soundTableId) + "_" + std::to_string(info.index);
+    const std::vector<SoundRow> rows = Rows();
+    int same = 0;
+    for (size_t i = 0; i <= info.index && i < rows.size(); ++i)
+        same += std::string(rows[i].scene) == info.param.scene && rows[i].soundTableId == info.param.soundTableId;
+    std::string name = std::string(info.param.scene) + "_" + std::to_string(info.param.soundTableId);
+    return same > 1 ? name + "_" + std::to_string(same) : name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSoundsHeard, ::testing::ValuesIn(Rows()), RowName);
