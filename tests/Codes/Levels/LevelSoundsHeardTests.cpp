@@ -196,7 +196,11 @@ std::function<bool(LevelSoundsHeard&)> NearAdam(int soundTableId) {
 // The end of a level: the goal title's tick (100000009) and, after it, the level-finish melody
 // (100000008), in every level built on the level template.
 std::vector<SoundRow> TitleRows() {
-    std::vector<SoundRow> rows;
+    // The tutorial ends by its own timeline.
+    std::vector<SoundRow> rows = {
+        {"L000", Title::kCheckSoundId, "the tutorial's end (its last lesson): the goal title is ticked", [](LevelSoundsHeard&) {}, 50},
+        {"L000", Title::kFinishMelodyId, "the tutorial's end: the finish melody after the tick", [](LevelSoundsHeard&) {}, 52},
+    };
     const struct {
         const char* scene;
         const char* playState;
@@ -239,6 +243,7 @@ std::vector<SoundRow> Rows() {
         // ---- L001, the bridge
         {"L001", L001::Sounds::kMusic, "the level's music, at \"Entry\"", idle, 2},
         {"L001", L001::Sounds::kAdamInWater, "Adam falls off the bridge into the water", [](LevelSoundsHeard& f) { f.FallOffTheBridge(); }, 5},
+        {"L001", L001::Sounds::kAdamInWater, "Adam five or fewer places behind the head: a head bubble lands from its jump", idle, 40},
         {"L001", L001::Sounds::kForkStrike, "in the water within the fisherman's reach: the fork strikes",
          [](LevelSoundsHeard& f) { f.FallAndDriftTo(-26.0f); }, 5},
         {"L001", L001::Sounds::kBubbleFlyAway, "thrown back by the fork: the bubble in his slot flies away",
