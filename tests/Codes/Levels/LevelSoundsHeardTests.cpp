@@ -544,6 +544,19 @@ std::vector<SoundRow> Rows() {
          },
          1},
         {"L002", 100000007, "the toy key slides the toy panel in", key(engine::Key::Tab), 1},
+        {"L002", 100000003, "the toy panel open, the toy key unboxes the button toy, then presses it",
+         [key](LevelSoundsHeard& f) {
+             key(engine::Key::Tab)(f);
+             f.e.step(20);
+             for (int press = 0; press < 2; ++press) {  // the unboxing, then the press
+                 f.IgnoreSoFar();
+                 engine::InputSystem::Current().QueueKey(engine::Key::Tab, true);
+                 f.e.step(2);
+                 engine::InputSystem::Current().QueueKey(engine::Key::Tab, false);
+                 if (press == 0) f.e.step(20);
+             }
+         },
+         1},
         {"L001", 100000005, "an achievement (the fork's strike): its sticker flies", [](LevelSoundsHeard& f) {
              f.FallAndDriftTo(-26.0f);
          },
