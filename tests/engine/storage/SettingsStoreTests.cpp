@@ -700,23 +700,40 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheSameDataDirectoryShowsTheValuesButSav
     }
     first->SetInt("L003_A0", 1);
     first.reset();
-    SettingsStore store(dir_);
-    EXPECT_FALSE(store.inMemoryOnly()) << "the lock went with the first store";
-    EXPECT_EQ(store.GetInt("L001_A0"), 1);
-    EXPECT_EQ(store.GetInt("L003_A0"), 1);
-    EXPECT_FALSE(store.HasKey("second"));
+    {
+        SettingsStore store(dir_);
+        EXPECT_FALSE(store.inMemoryOnly()) << "the lock went with the first store";
+        EXPECT_EQ(store.GetInt("L001_A0"), 1);
+        EXPECT_EQ(store.GetInt("L003_A0"), 1);
+        EXPECT_FALSE(store.HasKey("second"));
+    }
 
-    // The same across processes.
+    // The same across processes. The child holds the first store: it is forked while this
+    // process runs no other thread (a store's writer is one), since a child forked beside a
+    // running thread may find the allocator locked by it and hang at its first allocation.
+    int opened[2];
+    ASSERT_EQ(pipe(opened), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SettingsStore other(dir_);
-        _exit(other.inMemoryOnly() && other.GetInt("L003_A0") == 1 ? 0 : 3);
+        close(opened[0]);
+        SettingsStore holder(dir_);
+        if (holder.inMemoryOnly() || write(opened[1], "o", 1) != 1) _exit(3);
+        for (;;) pause();
     }
+    close(opened[1]);
+    char byte = 0;
+    const bool childOpened = read(opened[0], &byte, 1) == 1;
+    close(opened[0]);
+    if (childOpened) {
+        SettingsStore other(dir_);
+        EXPECT_TRUE(other.inMemoryOnly()) << "another process holds the data directory";
+        EXPECT_EQ(other.GetInt("L003_A0"), 1);
+    }
+    kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(childOpened) << "the child could not open the store (status " << status << ")";
 }
 
 // Another program holding a lock over the open once made the run memory-only (after a 2 s
