@@ -642,6 +642,15 @@ TEST_F(SettingsStoreTest, AKillAtAnyMomentOfARebuildLosesNoValue) {
     std::string sql = "BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value TEXT NOT NULL);";
     for (int k = 0; k < kValues; ++k) sql += "INSERT INTO prefs VALUES ('key" + std::to_string(k) + "', 'int', " + std::to_string(k) + ");";
     sql += "COMMIT;";
+    // The kills are spread over three times as long as one open with its rebuild takes here, so
+    // that some land inside it and some after it however loaded the machine is.
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Exec(dbPath(), sql);
+    const auto timed = std::chrono::steady_clock::now();
+    { SettingsStore store(dir_); }
+    const long spreadMicroseconds =
+        std::max(40000L, static_cast<long>(3e6 * SecondsSince(timed)));
     std::mt19937 random(12345);
     int killedInside = 0;
     for (int trial = 0; trial < 30; ++trial) {
@@ -663,7 +672,7 @@ TEST_F(SettingsStoreTest, AKillAtAnyMomentOfARebuildLosesNoValue) {
         close(ready[1]);
         char byte;
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % spreadMicroseconds));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
