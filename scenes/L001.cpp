@@ -239,6 +239,8 @@ MOMENTS_LEVEL_SCENE("L001") {
     auto& vcams = engine::GameObject::Create("VcamGroupController", rig.vcamGroup ? &rig.vcamGroup->transform() : nullptr);
     auto& group = vcams.AddComponent<VcamGroupController>();
     group.vcamIntro = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {15, -4, -10}, 18.0f);
-    group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-10, -7, -10}, 14.0f, &adam.transform(), {0, -7, -10});
+    // The play view looks ahead of Adam: the bubble he meets next stands left of the top
+    // sticker bar in the screen's top-right corner, whose stickers reach down over the bridge.
+    group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-2, -7, -10}, 14.0f, &adam.transform(), {8, -7, -10});
     group.vcamEnding = &Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {40, -2, -10}, 8.0f, &adam.transform(), {0, -2, -10});
 }

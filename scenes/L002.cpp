@@ -4,13 +4,14 @@
 // later.
 //
 // Layout (see scenes/L002/L002Scene.h): the toaster with two slices at the top left, its lever on
-// its right side and Adam's left hand waiting off screen above it; the fruit at the top right;
-// the tablecloth, whose paint layer takes milk strokes, at the bottom left; the bowl of milk with
-// eight cereal pieces and four colour zones in the bottom middle, the no-draw area around it and
-// the spoon lying from its bottom out to the lower right; the landing area of thrown cereal right
-// of the bowl. Adam's arm reaches in from below. Two virtual cameras: the toaster close up for
-// the intro and the whole table from "Interaction" on. No art exists: every picture is a stand-in
-// named after what it shows, tinted where its colour matters.
+// its right side and Adam's left hand waiting off screen above it; the fruit on the right, clear
+// of the top sticker bar above it and of the landing area below; the tablecloth, whose paint
+// layer takes milk strokes, at the bottom left; the bowl of milk with eight cereal pieces and
+// four colour zones in the bottom middle, the no-draw area around it and the spoon lying from its
+// bottom out to the lower right; the landing area of thrown cereal right of the bowl. Adam's arm
+// reaches in from below. Two virtual cameras: the toaster close up for the intro and the whole
+// table from "Interaction" on. No art exists: every picture is a stand-in named after what it
+// shows, tinted where its colour matters.
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -18,6 +18,8 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "Codes/Levels/L001/BirthMainActorController.h"
+#include "Codes/Levels/L001/Container/ViewController/SlotUnitController.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
@@ -30,6 +32,7 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
@@ -44,6 +47,8 @@
 #include "engine/core/Log.h"
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
@@ -66,6 +71,7 @@
 #include "tests/Codes/GameProcessForTests.h"
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
+#include "scenes/L006/L006Scene.h"
 
 namespace {
 
@@ -620,7 +626,8 @@ struct TopBarCase {
     ScreenSize size;
 };
 void PrintTo(const TopBarCase& c, std::ostream* os) { *os << c.scene << " " << c.size.name; }
-class TopBarInPlay : public MenuScreens, public ::testing::WithParamInterface<TopBarCase> {
+// A level's screen rectangles through its camera.
+class LevelRects : public MenuScreens {
 protected:
     // The drawn words of a level's world text, on the screen through the level's camera.
     static engine::Rect GlyphsOnScreen(engine::WorldText& text, const engine::Camera& camera) {
@@ -646,7 +653,12 @@ protected:
                 out.push_back(Pixel(static_cast<float>(x), static_cast<float>(y)));
         return out;
     }
+    static engine::Rect ThroughCamera(const engine::Camera& camera, const engine::Bounds& b) {
+        const testsupport::ScreenBox s = testsupport::OnScreen(camera, b);
+        return engine::Rect(s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0);
+    }
 };
+class TopBarInPlay : public LevelRects, public ::testing::WithParamInterface<TopBarCase> {};
 
 TEST_P(TopBarInPlay, TheTopStickerBarLiesInTheTopRightCornerClearOfTheLevelsTexts) {
     const TopBarCase c = GetParam();
@@ -737,6 +749,110 @@ INSTANTIATE_TEST_SUITE_P(Corner, TopBarInPlay,
                          ::testing::Values(TopBarCase{"L001", {"wide1280x720", 1280, 720}}, TopBarCase{"L001", {"wide1920x1080", 1920, 1080}},
                                            TopBarCase{"L001", {"square800x600", 800, 600}}, TopBarCase{"L002", {"wide1280x720", 1280, 720}},
                                            TopBarCase{"L002", {"wide1920x1080", 1920, 1080}}, TopBarCase{"L002", {"square800x600", 800, 600}}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
+
+// What a player must see and reach in a level lies clear of the top sticker bar: with the bar
+// debuted at home, none of the bar's stickers meets on the screen the goal title (its words and
+// check box), the page number, any interactable the hero or the hand can pick, press or use (the
+// rectangle of its colliders, and of what it draws on its own object and the children that do not
+// draw an interactable of their own), nor the marks a playthrough walks to. Level art behind them
+// may lie under the bar.
+struct CensusCase {
+    const char* scene;
+    ScreenSize size;
+};
+void PrintTo(const CensusCase& c, std::ostream* os) { *os << c.scene << " " << c.size.name; }
+class TopBarCensusOf : public LevelRects, public ::testing::WithParamInterface<CensusCase> {};
+
+TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
+    using Codes::Modules::InteractableSystem::Core::InteractableBase;
+    const CensusCase c = GetParam();
+    Start(c.scene, c.size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    // The bar debuts as the flow leaves "Introduction": its stickers fall home in 2 s.
+    ASSERT_TRUE(e.stepUntil([&] { return !flow->IsInState("Entry") && !flow->IsInState("Introduction"); }, 60 * 30));
+    Seconds(6.5f);
+    engine::FrameRender::Render();
+    Keep(std::string("top-bar-census-") + c.scene, c.size);
+
+    std::vector<engine::Rect> bar;
+    for (auto* top : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy()) bar.push_back(ScreenRectOf(*top->stickerMesh));
+    ASSERT_EQ(bar.size(), flow->pauseMenuConfig->achievementInfoItems.size()) << "the bar shows a sticker for each achievement";
+
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> reached;
+
+    auto* title = engine::FindObjectOfType<Codes::Levels::Common::Title::LevelTitleController>();
+    ASSERT_TRUE(title && title->title && title->titleLocator);
+    engine::Rect goal = GlyphsOnScreen(*title->title, *camera);
+    for (auto* r : title->titleLocator->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false))
+        if (r->enabled() && r->gameObject().name() == "TitleCheckBox") goal = Union(goal, ThroughCamera(*camera, r->bounds()));
+    reached.emplace_back("the goal title", goal);
+    if (auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get()); page && !page->text().empty())
+        reached.emplace_back("the page number", GlyphsOnScreen(*page, *camera));
+
+    const std::string scene = c.scene;
+    // What a thing of kind T covers: its colliders and what it draws, on its object and below it
+    // where no other T owns them.
+    auto cover = [&]<class T>(T* thing) {
+        engine::Rect r;
+        engine::GameObject& go = thing->gameObject();
+        auto add = [&]<class C>(C*) {
+            for (auto* part : go.GetComponentsInChildren<C>(false))
+                if (part->enabled() && part->template GetComponentInParent<T>() == thing) r = Union(r, ThroughCamera(*camera, part->bounds()));
+        };
+        add(static_cast<engine::Collider2D*>(nullptr));
+        add(static_cast<engine::Collider*>(nullptr));
+        add(static_cast<engine::Renderer*>(nullptr));
+        return r;
+    };
+    int things = 0;
+    for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
+        if (!item->enabled() || item->gameObject().scene().name() != scene) continue;
+        ++things;
+        reached.emplace_back(item->gameObject().name(), cover(item));
+    }
+    if (scene == "L001") {
+        // Adam on the bridge and the queue's bubbles beside him, the ones he pushes off and jumps
+        // past next (the slots are 5 units apart). Farther bubbles are the bridge's art ahead.
+        auto* adam = engine::FindObjectOfType<Codes::Levels::L001::BirthMainActorController>();
+        ASSERT_NE(adam, nullptr);
+        reached.emplace_back("Adam", cover(adam));
+        const float x = adam->transform().position().x;
+        for (auto* bubble : engine::FindObjectsOfType<Codes::Levels::L001::Container::ViewController::BubbleUnitController>()) {
+            if (std::fabs(bubble->transform().position().x - x) > 7.5f) continue;
+            ++things;
+            reached.emplace_back("a bubble beside Adam", cover(bubble));
+        }
+    }
+    if (scene == "L006") {
+        // Every page of the phone's game, and each of its buttons, lies on the phone's screen.
+        auto* screen = engine::GameObject::Find("PhoneScreen");
+        ASSERT_NE(screen, nullptr);
+        reached.emplace_back("the phone's screen", ThroughCamera(*camera, engine::Bounds(screen->transform().position(),
+                                                                                         {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight, 0})));
+    }
+    EXPECT_GT(things, 0) << "the level's interactables are found";
+
+    for (const auto& [name, r] : reached) {
+        SCOPED_TRACE(name);
+        for (const auto& s : bar)
+            EXPECT_FALSE(Overlap(r, s)) << name << " at (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height
+                                        << " lies under a sticker at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
+                         ::testing::ValuesIn([] {
+                             std::vector<CensusCase> cases;
+                             for (const char* level : {"L001", "L002", "L003", "L004", "L005", "L006"})
+                                 for (const ScreenSize& size : {ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}})
+                                     cases.push_back({level, size});
+                             return cases;
+                         }()),
                          [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
 
 // ---------------------------------------------------------------- keys alone
