@@ -132,7 +132,7 @@ TEST(PerspectiveMapping, ATiltedCheckerboardShowsEachCellWhereTheProjectionPutsI
                                   << int(got.b) << ", its cell is " << (blue ? "blue" : "red");
             }
         }
-        EXPECT_GT(decided, 10000);
+        EXPECT_GT(decided, 5000);  // of the quad's 9200 or so
         EXPECT_EQ(wrong, 0) << "of " << decided << " pixels";
         EXPECT_EQ(outside, 0) << "pixels drawn outside the quad";
     }
@@ -203,10 +203,12 @@ TEST(PerspectiveMapping, ATiltedQuadBlendsAsTheDeviceBlendsAFacingOne) {
              background, c.vertex);
         Draw(reference, cam, std::vector<std::array<Vector3, 4>>(static_cast<size_t>(c.layers), facing), *tex, c.blend,
              background, c.vertex);
+        // The device rounds each layer it blends; the tilted quad's layers are blended once.
+        const int tolerance = c.layers;
         const Color32 got(tilted.DevicePixel(128, 100)), want(reference.DevicePixel(128, 128));
-        EXPECT_NEAR(got.r, want.r, 1);
-        EXPECT_NEAR(got.g, want.g, 1);
-        EXPECT_NEAR(got.b, want.b, 1);
+        EXPECT_NEAR(got.r, want.r, tolerance);
+        EXPECT_NEAR(got.g, want.g, tolerance);
+        EXPECT_NEAR(got.b, want.b, tolerance);
         // Outside the tilted quad the background stays.
         EXPECT_EQ(Color32(tilted.DevicePixel(128, 40)), Color32(background));
         EXPECT_EQ(Color32(tilted.DevicePixel(20, 100)), Color32(background));
