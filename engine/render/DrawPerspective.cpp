@@ -15,6 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <limits>
 #include <vector>
 
 #include "engine/core/Parallel.h"
@@ -112,23 +116,111 @@ inline void Compose(uint32_t& word, const Color& c, BlendMode blend) {
     }
 }
 
+// The item's texture, sampled as Texture::Sample samples it: a Texture2D's texels read directly
+// (with SSE2 where there is), anything else through its TexelSampler.
+class ItemSampler {
+public:
+    explicit ItemSampler(const Texture& texture) : sampler_(TexelSampler::Of(texture)) {
+        if (const Texture2D* own = texture.asTexture2D()) {
+            texels_ = own->devicePixels().data();
+            width_ = own->width();
+            height_ = own->height();
+            point_ = own->filterMode == FilterMode::Point;
+            wrap_ = own->wrapMode;
+            if (own->devicePixels().size() < static_cast<size_t>(width_) * static_cast<size_t>(height_)) texels_ = nullptr;
+        }
+    }
+
+#if defined(__SSE2__)
+    // The colour as lanes r, g, b, a.
+    __m128 Sample(float u, float v) const {
+        if (texels_ && width_ > 0 && height_ > 0) {
+            const float fx = u * static_cast<float>(width_), fy = v * static_cast<float>(height_);
+            if (std::fabs(fx) < kLimit && std::fabs(fy) < kLimit) {
+                if (point_) return Texel(WrapX(FloorToInt(fx)), WrapY(FloorToInt(fy)));
+                const float sx = fx - 0.5f, sy = fy - 0.5f;
+                const int ix = FloorToInt(sx), iy = FloorToInt(sy);
+                const __m128 tx = _mm_set1_ps(sx - static_cast<float>(ix)), ty = _mm_set1_ps(sy - static_cast<float>(iy));
+                const int xa = WrapX(ix), xb = WrapX(ix + 1), ya = WrapY(iy), yb = WrapY(iy + 1);
+                return Lerp(Lerp(Texel(xa, ya), Texel(xb, ya), tx), Lerp(Texel(xa, yb), Texel(xb, yb), tx), ty);
+            }
+        }
+        const Color c = sampler_.Sample(Vector2(u, v));
+        return _mm_setr_ps(c.r, c.g, c.b, c.a);
+    }
+#else
+    Color Sample(float u, float v) const { return sampler_.Sample(Vector2(u, v)); }
+#endif
+
+private:
+    static constexpr float kLimit = 1.0e8f;  // texel coordinates beyond take the sampler's own path
+    static int FloorToInt(float v) {
+        const int i = static_cast<int>(v);
+        return static_cast<float>(i) > v ? i - 1 : i;
+    }
+    int WrapX(int x) const { return x >= 0 && x < width_ ? x : WrapTexelCoord(x, width_, wrap_); }
+    int WrapY(int y) const { return y >= 0 && y < height_ ? y : WrapTexelCoord(y, height_, wrap_); }
+#if defined(__SSE2__)
+    __m128 Texel(int x, int y) const {
+        uint32_t t;
+        std::memcpy(&t, &texels_[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(width_)], 4);
+        const __m128i none = _mm_setzero_si128();
+        const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(t)), none), none);
+        return _mm_mul_ps(_mm_cvtepi32_ps(lanes), _mm_set1_ps(1.0f / 255.0f));  // r, g, b, a
+    }
+    static __m128 Lerp(__m128 a, __m128 b, __m128 t) { return _mm_add_ps(a, _mm_mul_ps(_mm_sub_ps(b, a), t)); }
+#endif
+
+    TexelSampler sampler_;
+    const Color32* texels_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool point_ = false;
+    TextureWrapMode wrap_ = TextureWrapMode::Clamp;
+};
+
+#if defined(__SSE2__)
+// pixel_words::Pack of lanes r, g, b, a (each clamped to 0..1 and rounded to the nearest byte).
+inline uint32_t PackLanes(__m128 c) {
+    const __m128 full = _mm_set1_ps(255.0f), magic = _mm_set1_ps(8388608.0f);
+    c = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(1.0f));  // NaN reads 0
+    const __m128i bytes = _mm_cvttps_epi32(_mm_sub_ps(_mm_add_ps(_mm_mul_ps(c, full), magic), magic));
+    const __m128i bgra = _mm_shuffle_epi32(bytes, _MM_SHUFFLE(3, 0, 1, 2));
+    const __m128i shorts = _mm_packs_epi32(bgra, bgra);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(shorts, shorts)));
+}
+#endif
+
+// Whether the pixel centre (px, py) is the triangle's: inside, or on an edge it owns.
+inline bool Covers(const PerspectiveTriangle& t, const bool own[3], double px, double py) {
+    const ScreenVertex& v0 = t.corner[0];
+    const ScreenVertex& v1 = t.corner[1];
+    const ScreenVertex& v2 = t.corner[2];
+    const double w0 = Edge(v1, v2, px, py), w1 = Edge(v2, v0, px, py), w2 = Edge(v0, v1, px, py);
+    if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
+    return !((w0 == 0.0 && !own[0]) || (w1 == 0.0 && !own[1]) || (w2 == 0.0 && !own[2]));
+}
+
 // Draws rows [rowBegin, rowEnd) (target rows) of one triangle into the staging picture, whose
 // first word is target pixel (x0, y0).
-void StageTriangle(const PerspectiveTriangle& t, const TexelSampler& sampler, BlendMode blend, uint32_t* staging,
+void StageTriangle(const PerspectiveTriangle& t, const ItemSampler& sampler, BlendMode blend, uint32_t* staging,
                    size_t pitchWords, int x0, int y0, int x1, int rowBegin, int rowEnd) {
     const int from = std::max(rowBegin, t.rowBegin), to = std::min(rowEnd, t.rowEnd);
     if (from >= to) return;
     const ScreenVertex& v0 = t.corner[0];
     const ScreenVertex& v1 = t.corner[1];
     const ScreenVertex& v2 = t.corner[2];
-    const bool own0 = OwnsEdge(v1, v2), own1 = OwnsEdge(v2, v0), own2 = OwnsEdge(v0, v1);
-    const double ex0 = v2.x - v1.x, ey0 = v2.y - v1.y, ex1 = v0.x - v2.x, ey1 = v0.y - v2.y, ex2 = v1.x - v0.x,
-                 ey2 = v1.y - v0.y;
+    const bool own[3] = {OwnsEdge(v1, v2), OwnsEdge(v2, v0), OwnsEdge(v0, v1)};
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     const double minX = std::max(static_cast<double>(x0), std::floor(std::min({v0.x, v1.x, v2.x})));
     const double maxX = std::min(static_cast<double>(x1), std::ceil(std::max({v0.x, v1.x, v2.x})));
+    const float dq = static_cast<float>(t.q[0]), du = static_cast<float>(t.u[0]), dv = static_cast<float>(t.v[0]);
+#if defined(__SSE2__)
+    const __m128 tint = _mm_setr_ps(t.tint.r, t.tint.g, t.tint.b, t.tint.a);
+#endif
     for (int y = from; y < to; ++y) {
         const double py = y + 0.5;
+        // The row's span from the edges' crossings (a pixel of slack either side), then its ends
+        // tested exactly: the pixels between two covered ones of a row are covered.
         double spanMin = minX, spanMax = maxX;
         for (const auto& e : edges) {
             const ScreenVertex& a = *e[0];
@@ -141,30 +233,39 @@ void StageTriangle(const PerspectiveTriangle& t, const TexelSampler& sampler, Bl
             else spanMin = std::max(spanMin, std::floor(cross) - 1.0);
         }
         if (!(spanMin < spanMax)) continue;
-        const double row0 = ex0 * (py - v1.y), row1 = ex1 * (py - v2.y), row2 = ex2 * (py - v0.y);
-        const double rowQ = t.q[1] * py + t.q[2], rowU = t.u[1] * py + t.u[2], rowV = t.v[1] * py + t.v[2];
+        int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;
+        while (first <= last && !Covers(t, own, first + 0.5, py)) ++first;
+        while (last >= first && !Covers(t, own, last + 0.5, py)) --last;
+        if (first > last) continue;
+        const double px0 = first + 0.5;
+        // 1/w, u/w and v/w along the row, stepped a pixel at a time.
+        float q = static_cast<float>(t.q[0] * px0 + t.q[1] * py + t.q[2]);
+        float uq = static_cast<float>(t.u[0] * px0 + t.u[1] * py + t.u[2]);
+        float vq = static_cast<float>(t.v[0] * px0 + t.v[1] * py + t.v[2]);
         uint32_t* row = staging + static_cast<size_t>(y - y0) * pitchWords;
-        for (int x = static_cast<int>(spanMin); x < static_cast<int>(spanMax); ++x) {
+        for (int x = first; x <= last; ++x, q += dq, uq += du, vq += dv) {
+            if (!(q > 0.0f)) continue;
+            const float inv = 1.0f / q;
             const double px = x + 0.5;
-            const double w0 = row0 - ey0 * (px - v1.x);
-            const double w1 = row1 - ey1 * (px - v2.x);
-            const double w2 = row2 - ey2 * (px - v0.x);
-            if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) continue;
-            if ((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2)) continue;
-            const double q = t.q[0] * px + rowQ;
-            if (!(q > 0.0)) continue;
-            const double inv = 1.0 / q;
-            const Vector2 uv(static_cast<float>((t.u[0] * px + rowU) * inv), static_cast<float>((t.v[0] * px + rowV) * inv));
-            Color colour = sampler.Sample(uv);
-            if (t.flat) {
-                colour = colour * t.tint;
-            } else {
-                auto at = [&](int k) {
-                    return static_cast<float>((t.colour[k][0] * px + t.colour[k][1] * py + t.colour[k][2]) * inv);
-                };
-                colour = colour * Color(at(0), at(1), at(2), at(3));
+            auto at = [&](int k) {
+                return static_cast<float>((t.colour[k][0] * px + t.colour[k][1] * py + t.colour[k][2]) * inv);
+            };
+            uint32_t& word = row[x - x0];
+#if defined(__SSE2__)
+            const __m128 sample = sampler.Sample(uq * inv, vq * inv);
+            const __m128 c = _mm_mul_ps(sample, t.flat ? tint : _mm_setr_ps(at(0), at(1), at(2), at(3)));
+            if (blend == BlendMode::Alpha && !word) {
+                word = PackLanes(c);
+                continue;
             }
-            Compose(row[x - x0], colour, blend);
+            alignas(16) float lanes[4];
+            _mm_store_ps(lanes, c);
+            Compose(word, Color(lanes[0], lanes[1], lanes[2], lanes[3]), blend);
+#else
+            const Color c = sampler.Sample(uq * inv, vq * inv) * (t.flat ? t.tint : Color(at(0), at(1), at(2), at(3)));
+            if (blend == BlendMode::Alpha && !word) word = pixel_words::Pack(c);
+            else Compose(word, c, blend);
+#endif
         }
     }
 }
@@ -266,7 +367,7 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
     auto& device = RenderDevice::Get();
     SDL_Texture* staging = device.Staging(box.w, box.h);
     if (!staging) return true;
-    const TexelSampler sampler = TexelSampler::Of(texture);
+    const ItemSampler sampler(texture);
     void* locked = nullptr;
     int pitch = 0;
     const SDL_Rect area{0, 0, box.w, box.h};
