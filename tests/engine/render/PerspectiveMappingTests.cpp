@@ -215,16 +215,65 @@ TEST(PerspectiveMapping, ATiltedQuadBlendsAsTheDeviceBlendsAFacingOne) {
     }
 }
 
-// A clip rectangle cuts the tilted quad as it cuts any item.
-TEST(PerspectiveMapping, ATiltedQuadKeepsToTheClipRectangle) {
+// The tilted quad shows only where the item may draw: inside a clip rectangle, or where a
+// stencil test passes (the left half written by a quad drawn before it).
+TEST(PerspectiveMapping, ATiltedQuadKeepsToTheClipRectangleAndTheStencil) {
     HeadlessEngine e;
     Camera& cam = MakeCamera(true);
+    auto white = Flat({255, 255, 255, 255});
+    for (const bool stencil : {false, true}) {
+        SCOPED_TRACE(stencil ? "stencil" : "clip rectangle");
+        RenderTexture target(kSize, kSize);
+        std::vector<RasterVertex> quad;
+        for (const Vector3& p : kTilted) quad.push_back({p, {p.x > 0 ? 1.0f : 0.0f, p.y > 0 ? 1.0f : 0.0f}, Color::white()});
+        const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+        {
+            DrawContext ctx(&target, cam.viewProjectionMatrix(), Rect(0, 0, kSize, kSize), &cam);
+            ctx.Clear(Color::black());
+            const Rect left(0, 0, 128, kSize);
+            if (stencil) {
+                StencilTest write;
+                write.enabled = true;
+                write.reference = 1;
+                write.pass = StencilOp::Replace;
+                write.colorWrite = false;
+                ctx.SetStencil(write);
+                // A quad facing the camera over the left half of the view (x < 0 at depth 1).
+                const std::vector<RasterVertex> half = {{{-2, -2, 1}, {0, 0}, Color::white()},
+                                                        {{-2, 2, 1}, {0, 1}, Color::white()},
+                                                        {{0, 2, 1}, {1, 1}, Color::white()},
+                                                        {{0, -2, 1}, {1, 0}, Color::white()}};
+                ctx.DrawTriangles(half, indices, Matrix4x4::identity(), DrawState{white.get(), nullptr, BlendMode::Alpha});
+                StencilTest equal;
+                equal.enabled = true;
+                equal.reference = 1;
+                equal.compare = CompareFunction::Equal;
+                ctx.SetStencil(equal);
+            } else {
+                ctx.SetClipRect(&left);
+            }
+            ctx.DrawTriangles(quad, indices, Matrix4x4::identity(), DrawState{white.get(), nullptr, BlendMode::Alpha});
+            ctx.SetStencil(StencilTest{});
+            ctx.SetClipRect(nullptr);
+            ctx.Flush();
+        }
+        EXPECT_EQ(Color32(target.DevicePixel(100, 100)), Color32(255, 255, 255, 255));
+        EXPECT_EQ(Color32(target.DevicePixel(127, 100)), Color32(255, 255, 255, 255));
+        EXPECT_EQ(Color32(target.DevicePixel(128, 100)), Color32(0, 0, 0, 255));
+        EXPECT_EQ(Color32(target.DevicePixel(150, 100)), Color32(0, 0, 0, 255));
+        EXPECT_EQ(Color32(target.DevicePixel(100, 20)), Color32(0, 0, 0, 255));  // below the quad
+    }
+}
+
+// A render texture seen tilted is sampled from its own content (its CPU copy) as a picture is.
+TEST(PerspectiveMapping, ATiltedRenderTextureShowsItsContent) {
+    HeadlessEngine e;
+    Camera& cam = MakeCamera(true);
+    RenderTexture picture(8, 8);
+    picture.Clear(Color(1.0f, 0.5f, 0.0f, 1.0f));
     RenderTexture target(kSize, kSize);
-    auto tex = Flat({255, 255, 255, 255});
-    const Rect clip(0, 0, 128, kSize);  // the left half
-    Draw(target, cam, {kTilted}, *tex, BlendMode::Alpha, Color::black(), Color::white(), &clip);
-    EXPECT_EQ(Color32(target.DevicePixel(100, 100)), Color32(255, 255, 255, 255));
-    EXPECT_EQ(Color32(target.DevicePixel(127, 100)), Color32(255, 255, 255, 255));
-    EXPECT_EQ(Color32(target.DevicePixel(128, 100)), Color32(0, 0, 0, 255));
-    EXPECT_EQ(Color32(target.DevicePixel(150, 100)), Color32(0, 0, 0, 255));
+    Draw(target, cam, {kTilted}, picture, BlendMode::Alpha, Color::black());
+    const Color32 got(target.DevicePixel(128, 100)), want(Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(Color32(target.DevicePixel(128, 40)), Color32(0, 0, 0, 255));
 }
