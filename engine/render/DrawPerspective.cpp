@@ -19,8 +19,10 @@
 #include <emmintrin.h>
 #endif
 #include <limits>
+#include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawContextInternal.h"
@@ -366,12 +368,17 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
     FlushDevice();  // and so does what the device holds
     auto& device = RenderDevice::Get();
     SDL_Texture* staging = device.Staging(box.w, box.h);
-    if (!staging) return true;
-    const ItemSampler sampler(texture);
     void* locked = nullptr;
     int pitch = 0;
     const SDL_Rect area{0, 0, box.w, box.h};
-    if (SDL_LockTexture(staging, &area, &locked, &pitch) != 0) return true;
+    if (!staging || SDL_LockTexture(staging, &area, &locked, &pitch) != 0) {
+        static bool told = false;
+        if (!told) Log::Error(std::string("Perspective-correct drawing has no staging picture (") + SDL_GetError() +
+                              "): textured items seen in perspective are mapped affinely");
+        told = true;
+        return false;  // the device draws it as it can
+    }
+    const ItemSampler sampler(texture);
     uint32_t* words = static_cast<uint32_t*>(locked);
     const size_t pitchWords = static_cast<size_t>(pitch) / sizeof(uint32_t);
     const int x0 = box.x, y0 = box.y, x1 = box.x + box.w;
