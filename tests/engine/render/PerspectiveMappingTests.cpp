@@ -277,3 +277,28 @@ TEST(PerspectiveMapping, ATiltedRenderTextureShowsItsContent) {
     EXPECT_EQ(got, want);
     EXPECT_EQ(Color32(target.DevicePixel(128, 40)), Color32(0, 0, 0, 255));
 }
+
+// Tilted items drawn one after another, each through the one staging picture, each show their
+// own texture: the left half of the tilted quad red, then the right half blue, in one context.
+TEST(PerspectiveMapping, ConsecutiveTiltedItemsEachShowTheirOwnPicture) {
+    HeadlessEngine e;
+    Camera& cam = MakeCamera(true);
+    auto red = Flat({255, 0, 0, 255});
+    auto blue = Flat({0, 0, 255, 255});
+    RenderTexture target(kSize, kSize);
+    const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+    auto half = [](float x0, float x1) {
+        return std::vector<RasterVertex>{{{x0, -1, 2}, {0, 0}, Color::white()},
+                                         {{x0, 1, 4}, {0, 1}, Color::white()},
+                                         {{x1, 1, 4}, {1, 1}, Color::white()},
+                                         {{x1, -1, 2}, {1, 0}, Color::white()}};
+    };
+    {
+        DrawContext ctx(&target, cam.viewProjectionMatrix(), Rect(0, 0, kSize, kSize), &cam);
+        ctx.Clear(Color::black());
+        ctx.DrawTriangles(half(-1, 0), indices, Matrix4x4::identity(), DrawState{red.get(), nullptr, BlendMode::Alpha});
+        ctx.DrawTriangles(half(0, 1), indices, Matrix4x4::identity(), DrawState{blue.get(), nullptr, BlendMode::Alpha});
+    }
+    EXPECT_EQ(Color32(target.DevicePixel(100, 100)), Color32(255, 0, 0, 255));
+    EXPECT_EQ(Color32(target.DevicePixel(156, 100)), Color32(0, 0, 255, 255));
+}
