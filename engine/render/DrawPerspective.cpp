@@ -239,13 +239,18 @@ void StageTriangle(const PerspectiveTriangle& t, const ItemSampler& sampler, Ble
         while (first <= last && !Covers(t, own, first + 0.5, py)) ++first;
         while (last >= first && !Covers(t, own, last + 0.5, py)) --last;
         if (first > last) continue;
-        const double px0 = first + 0.5;
-        // 1/w, u/w and v/w along the row, stepped a pixel at a time.
-        float q = static_cast<float>(t.q[0] * px0 + t.q[1] * py + t.q[2]);
-        float uq = static_cast<float>(t.u[0] * px0 + t.u[1] * py + t.u[2]);
-        float vq = static_cast<float>(t.v[0] * px0 + t.v[1] * py + t.v[2]);
+        // 1/w, u/w and v/w along the row, stepped a pixel at a time in single precision and
+        // worked out again from the planes every 32 pixels (so the steps' rounding stays small).
+        const double rowQ = t.q[1] * py + t.q[2], rowU = t.u[1] * py + t.u[2], rowV = t.v[1] * py + t.v[2];
+        float q = 0, uq = 0, vq = 0;
         uint32_t* row = staging + static_cast<size_t>(y - y0) * pitchWords;
         for (int x = first; x <= last; ++x, q += dq, uq += du, vq += dv) {
+            if (((x - first) & 31) == 0) {
+                const double px = x + 0.5;
+                q = static_cast<float>(t.q[0] * px + rowQ);
+                uq = static_cast<float>(t.u[0] * px + rowU);
+                vq = static_cast<float>(t.v[0] * px + rowV);
+            }
             if (!(q > 0.0f)) continue;
             const float inv = 1.0f / q;
             const double px = x + 0.5;
