@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
 
@@ -68,6 +69,67 @@ void BM_RenderCrowd1280x720(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_RenderCrowd1280x720)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A textured quad under a perspective camera, tilted 60 degrees away from it about x: a
+// 512 x 512 picture (bilinear) over about 900 x 500 pixels of the screen's middle, opaque (/0)
+// or with translucent texels (/1), over a cleared background.
+void BM_RenderTiltedQuad1280x720(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto& camGo = engine::GameObject::Create("Main Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    auto& cam = camGo.AddComponent<engine::Camera>();
+    cam.SetOrthographic(false);
+    cam.SetFieldOfView(60.0f);
+    auto tex = std::make_shared<engine::Texture2D>(512, 512);
+    std::vector<engine::Color32> pixels(512 * 512);
+    const uint8_t alpha = state.range(0) ? 200 : 255;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            pixels[static_cast<size_t>(x + y * 512)] = ((x / 64 + y / 64) % 2) ? engine::Color32(230, 220, 200, alpha)
+                                                                                 : engine::Color32(40, 60, 120, alpha);
+    tex->SetPixels32(pixels);
+    tex->Apply();
+    auto& go = engine::GameObject::Create("Tilted");
+    go.transform().SetRotation(engine::Quaternion::Euler(60.0f, 0.0f, 0.0f));
+    go.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    go.AddComponent<engine::SpriteRenderer>().SetSprite(engine::Sprite::Create(tex, engine::Rect(0, 0, 512, 512)));
+    e.step(1);
+    engine::FrameRender::Render();
+    DrawFrames(state);
+}
+BENCHMARK(BM_RenderTiltedQuad1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The crowd of BM_RenderCrowd1280x720 seen by a perspective camera from below, pitched 20
+// degrees up at it: every sprite is tilted away from the camera.
+void BM_RenderCrowdPerspective1280x720(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto& camGo = engine::GameObject::Create("Main Camera");
+    camGo.transform().SetPosition({0, -2.5f, -7.0f});
+    camGo.transform().SetRotation(engine::Quaternion::Euler(-20.0f, 0.0f, 0.0f));
+    auto& cam = camGo.AddComponent<engine::Camera>();
+    cam.SetOrthographic(false);
+    cam.SetFieldOfView(60.0f);
+    auto tex = std::make_shared<engine::Texture2D>(64, 64);
+    std::vector<engine::Color32> pixels(64 * 64, engine::Color32(200, 120, 40, 200));
+    tex->SetPixels32(pixels);
+    tex->Apply();
+    auto textured = engine::Sprite::Create(tex, engine::Rect(0, 0, 64, 64));
+    int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto& go = engine::GameObject::Create("S" + std::to_string(i));
+        go.transform().SetPosition({-6.0f + 12.0f * static_cast<float>(i % 40) / 40.0f,
+                                    -3.2f + 6.4f * static_cast<float>(i / 40 % 25) / 25.0f, 0.0f});
+        auto& r = go.AddComponent<engine::SpriteRenderer>();
+        r.SetSprite(i % 2 ? textured : engine::Sprite::CreatePlaceholder("crowd" + std::to_string(i % 7), {64, 64}));
+        r.SetSortingOrder(i % 5);
+    }
+    e.step(1);
+    engine::FrameRender::Render();
+    DrawFrames(state);
+}
+BENCHMARK(BM_RenderCrowdPerspective1280x720)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Two masks write the stencil and two panel contents are kept where it matches.
 void BM_RenderSplitFrame1280x720(benchmark::State& state) {

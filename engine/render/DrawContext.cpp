@@ -190,6 +190,9 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if (blend == BlendMode::Alpha && texture && texture->deviceHandle().opaque && tint.a >= 1.0f &&
         std::all_of(vertices.begin(), vertices.end(), [&](const RasterVertex& v) { return v.color.a * tint.a >= 1.0f; }))
         blend = BlendMode::Opaque;
+    // A textured item whose depth varies across it is mapped perspective-correct
+    // (DrawPerspective.cpp) unless the device's affine mapping is as close.
+    if (texture && DrawPerspective(vertices, indices, objectToWorld, *texture, tint, blend)) return;
     // A large opaque picture over a target whose colour the CPU stage keeps is copied there (on
     // the workers, with the effect items around it).
     if (blend == BlendMode::Opaque && texture && texture->asTexture2D() && !stencil_.enabled && !clipped_ &&

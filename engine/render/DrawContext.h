@@ -28,8 +28,11 @@
 // draw in the order they are emitted.
 //
 // Pixel coordinates are bottom-left based; vertices land on whole pixels (so pieces that share
-// an edge meet without a seam); items are not perspective-corrected (a sprite facing
-// the camera is exact, a tilted one is warped as an affine map).
+// an edge meet without a seam). Textures are mapped perspective-correct: a textured item whose
+// depth varies across it under a perspective camera is drawn from u/w, v/w and 1/w per pixel
+// (DrawPerspective.cpp) unless the device's affine mapping is within a quarter pixel of the
+// projection there; a sprite facing the camera, and everything an orthographic camera sees, is
+// the device's. Untextured items keep the device's affine colours.
 #include <array>
 #include <memory>
 #include <span>
@@ -135,6 +138,11 @@ private:
     // covers too few pixels to be worth it.
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                       const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint);
+    // Draws a textured item seen in perspective with its texture mapped perspective-correct
+    // (DrawPerspective.cpp); false (nothing drawn) when w is the same over it or the device's
+    // affine mapping is within a quarter pixel of the projection.
+    bool DrawPerspective(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                         const Matrix4x4& objectToWorld, const Texture& texture, const Color& tint, BlendMode blend);
     // Draws the effect items that wait (each band of rows on the workers draws them all in order).
     void FlushCpu();
     // Sends the device's batch (only one of the two ever holds items).

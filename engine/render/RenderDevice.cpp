@@ -175,6 +175,17 @@ SDL_Texture* RenderDevice::Streaming(int width, int height) {
     return s.texture;
 }
 
+SDL_Texture* RenderDevice::Staging(int width, int height) {
+    auto& s = staging_;
+    if (s.texture && s.width >= width && s.height >= height) return s.texture;
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.width = std::max(width, s.width);
+    s.height = std::max(height, s.height);
+    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+    if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    return s.texture;
+}
+
 bool RenderDevice::ReadPixels(const Rect& area, std::vector<uint32_t>& out) {
     SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                static_cast<int>(area.height)};

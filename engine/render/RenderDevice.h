@@ -57,6 +57,9 @@ public:
     SDL_Texture* Scratch(int slot, int width, int height);
     // A streaming texture of at least this size for CPU-made pixels.
     SDL_Texture* Streaming(int width, int height);
+    // A streaming texture of at least this size in the device's own word format (ARGB8888)
+    // for the pictures of perspective-mapped items, apart from the one above.
+    SDL_Texture* Staging(int width, int height);
 
     // Reads a rectangle (device rows, bottom row first) of the bound target as RGBA bytes.
     bool ReadPixels(const Rect& area, std::vector<uint32_t>& out);
@@ -107,6 +110,7 @@ private:
     };
     std::vector<ScratchSlot> scratch_;
     ScratchSlot streaming_;
+    ScratchSlot staging_;
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@
 #include "engine/scene/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 
@@ -64,4 +68,32 @@ TEST(DrawnFrameAllocationTest, ASteadyDrawnLevelFrameAllocatesNothing) {
         EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
         EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames";
     }
+}
+
+// Sprites seen in perspective, tilted away from the camera (each drawn perspective-correct
+// through a staging picture, a large one on the workers), allocate nothing in a steady frame.
+TEST(DrawnFrameAllocationTest, AFrameOfTiltedSpritesSeenInPerspectiveAllocatesNothing) {
+    HeadlessEngine e;
+    Screen::SetResolution(640, 360, false);
+    auto& camGo = GameObject::Create("Main Camera");
+    camGo.transform().SetPosition({0, -2.5f, -7.0f});
+    camGo.transform().SetRotation(Quaternion::Euler(-20.0f, 0.0f, 0.0f));
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographic(false);
+    auto tex = std::make_shared<Texture2D>(64, 64);
+    tex->SetPixels32(std::vector<Color32>(64 * 64, Color32(200, 120, 40, 200)));
+    tex->Apply();
+    auto sprite = Sprite::Create(tex, Rect(0, 0, 64, 64), {0.5f, 0.5f}, 10.0f);  // 6.4 units: a large one
+    for (int i = 0; i < 50; ++i) {
+        auto& go = GameObject::Create("S" + std::to_string(i));
+        go.transform().SetPosition({-4.0f + 0.8f * static_cast<float>(i % 10), -2.0f + 0.8f * static_cast<float>(i / 10), 0.0f});
+        go.transform().SetLocalScale(i == 0 ? Vector3(1, 1, 1) : Vector3(0.2f, 0.2f, 1));
+        go.AddComponent<SpriteRenderer>().SetSprite(sprite);
+    }
+    e.step(1);
+    for (int i = 0; i < 3; ++i) FrameRender::Render();
+    testing_support::AllocationScope drawing;
+    for (int i = 0; i < 10; ++i) FrameRender::Render();
+    EXPECT_GE(Graphics::lastFrameDrawCalls(), 50);  // one a sprite: none batched, each mapped on its own
+    EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames";
 }
