@@ -144,6 +144,10 @@ inline SDL_Rect ViewportRect(const Rect& vp) {
 // Pictures smaller than this (in target pixels) are left to the device, which copies them as
 // fast; larger plain opaque pictures are copied by the CPU stage, on the workers.
 inline constexpr double kCpuPictureArea = 256.0 * 256.0;
+// Translucent plain fills smaller than this are left to the device: the CPU stage's fill needs the
+// frame read back from the device and sent up again, which costs about what the device takes
+// to blend this many pixels.
+inline constexpr double kCpuFillArea = 512.0 * 512.0;
 
 // Where a vertex lands on the target, on whole pixels (so pieces that share an edge meet
 // without a seam); false behind the camera or far outside.

@@ -599,9 +599,6 @@ bool draw_detail::MakeFillItem(const Matrix4x4& toClip, const Rect& viewport, Re
     // triangles 0 1 2 and 2 3 0), which the device fills as a rectangle, in one colour.
     static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
     if (vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad)) return false;
-    // One thread blends about as fast as the device: only with workers to share it is the CPU
-    // stage the faster (counting the copies between the device and the CPU).
-    if (parallel::WorkerCount() < 3) return false;
     const SDL_Color c = ToSdl(vertices[0].color * tint);
     if (c.a == 0 || c.a == 255) return false;  // nothing to blend, or the device's plain fill
     for (const RasterVertex& v : vertices) {
@@ -614,7 +611,10 @@ bool draw_detail::MakeFillItem(const Matrix4x4& toClip, const Rect& viewport, Re
     if (p[0].x != p[1].x || p[2].x != p[3].x || p[0].y != p[3].y || p[1].y != p[2].y) return false;
     if (!(p[3].x > p[0].x) || !(p[1].y > p[0].y)) return false;  // turned or mirrored
     const double area = (static_cast<double>(p[3].x) - p[0].x) * (static_cast<double>(p[1].y) - p[0].y);
-    if (area < kCpuPictureArea) return false;
+    if (area < kCpuFillArea) return false;
+    // One thread blends about as fast as the device: only with workers to share it is the CPU
+    // stage the faster (counting the copies between the device and the CPU).
+    if (parallel::WorkerCount() < 3) return false;
     PictureRect& r = item.pictureRect;
     const SDL_Rect vp = ViewportRect(viewport);
     r.x0 = std::max({0, vp.x, static_cast<int>(p[0].x)});
