@@ -171,14 +171,14 @@ public:
         return cache;
     }
 
-    bool enabled = true;
+    GlyphRunImageUse use = GlyphRunImageUse::WhereCheaper;
     size_t maxEntries = kDefaultEntries;
     int64_t maxPixels = kDefaultPixels;
     uint64_t builds = 0;
 
     void Draw(DrawContext& context, std::span<const GlyphQuad> quads, const Color& faceColor,
               const Matrix4x4& objectToWorld, const void* owner) {
-        if (!enabled || !owner || quads.empty() || !Measure(context, quads, faceColor, objectToWorld)) {
+        if (use == GlyphRunImageUse::Never || !owner || quads.empty() || !Measure(context, quads, faceColor, objectToWorld)) {
             DrawEachQuad(context, quads, faceColor, objectToWorld);
             return;
         }
@@ -237,15 +237,17 @@ private:
     int boxW() const { return box_[2] - box_[0]; }
     int boxH() const { return box_[3] - box_[1]; }
 
-    // The run's pieces, box and colour; false when it cannot be one picture: a <sprite> among its
-    // quads, quads of several colours, a mapping that is not affine on the target (a tilted text
-    // under perspective), a point behind the camera, or a box too large.
+    // The run's pieces, box and colour; false when it cannot be one picture, or is better drawn as
+    // quads: a <sprite> among its quads, quads of several colours, a mapping that is not affine on
+    // the target (a tilted text under perspective), a point behind the camera, a box too large,
+    // or a box much larger than its quads together.
     bool Measure(DrawContext& context, std::span<const GlyphQuad> quads, const Color& faceColor,
                  const Matrix4x4& objectToWorld) {
         toClip_ = context.viewProjection() * objectToWorld;
         pieces_.clear();
         box_ = {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
                 std::numeric_limits<int>::min()};
+        int64_t quadArea = 0;  // the target pixels the quads' boxes cover, overlaps counted twice
         constexpr float kInf = std::numeric_limits<float>::infinity();
         float lx0 = kInf, ly0 = kInf, lx1 = -kInf, ly1 = -kInf;
         for (const GlyphQuad& q : quads) {
@@ -269,10 +271,22 @@ private:
                 box_[3] = std::max(box_[3], py);
             }
             lx0 = std::min(lx0, x0), ly0 = std::min(ly0, y0), lx1 = std::max(lx1, x1), ly1 = std::max(ly1, y1);
+            int px0 = piece.corners[0], py0 = piece.corners[1], px1 = px0, py1 = py0;
+            for (size_t k = 2; k < 8; k += 2) {
+                px0 = std::min(px0, piece.corners[k]), px1 = std::max(px1, piece.corners[k]);
+                py0 = std::min(py0, piece.corners[k + 1]), py1 = std::max(py1, piece.corners[k + 1]);
+            }
+            quadArea += static_cast<int64_t>(px1 - px0) * (py1 - py0);
             pieces_.push_back(piece);
         }
         if (boxW() < 1 || boxH() < 1 || boxW() > kMaxSide || boxH() > kMaxSide) return false;
-        if (static_cast<int64_t>(boxW()) * boxH() > maxPixels) return false;
+        const int64_t boxArea = static_cast<int64_t>(boxW()) * boxH();
+        if (boxArea > maxPixels) return false;
+        // The device blends a tinted picture at about the cost per pixel of a tinted quad, and a
+        // quad costs about 64 pixels more: a sparse text (a wide title, short lines under long
+        // ones) is cheaper as its quads.
+        if (use == GlyphRunImageUse::WhereCheaper && static_cast<double>(boxArea) > 1.1 * static_cast<double>(quadArea + 64 * static_cast<int64_t>(pieces_.size())))
+            return false;
         for (Piece& piece : pieces_)
             for (size_t k = 0; k < 8; k += 2) piece.corners[k] -= box_[0], piece.corners[k + 1] -= box_[1];
         // The local plane's map to target pixels, which the picture's corners are found through: it
@@ -441,9 +455,9 @@ void DrawGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, cons
 
 void BeginGlyphRunFrame() { ++FrameNumber(); }
 
-void SetGlyphRunImagesEnabled(bool enabled) { RunImages::Get().enabled = enabled; }
+void SetGlyphRunImageUse(GlyphRunImageUse use) { RunImages::Get().use = use; }
 
-bool GlyphRunImagesEnabled() { return RunImages::Get().enabled; }
+GlyphRunImageUse GlyphRunImageUseNow() { return RunImages::Get().use; }
 
 void SetGlyphRunImageBounds(size_t entries, int64_t pixels) {
     auto& cache = RunImages::Get();

@@ -28,7 +28,9 @@ struct GlyphQuad;
 // may differ by a step or two. Drawn as quads as before: texts without an owner, texts with a
 // <sprite> or of several colours, texts whose plane does not map affinely onto the target
 // (tilted under a perspective camera), texts whose box is larger than 2048 pixels a side or than
-// the kept pixels, and a text the first time it is drawn after a change (so a text that changes
+// the kept pixels, sparse texts (a box more than 1.1 times its quads' pixels and 64 pixels a
+// quad: the device blends a tinted picture at about the cost per pixel of its quads, so such a
+// picture costs more than the quads), and a text the first time it is drawn after a change (so a text that changes
 // every frame is never rasterised twice). At most 64 texts are kept, 4 Mi pixels of pictures in
 // all, the least recently drawn given up first (but none drawn this frame or the one before, as
 // counted by BeginGlyphRunFrame: then the new text stays quads). A steady frame allocates
@@ -47,9 +49,12 @@ struct GlyphRunImageStats {
     int64_t pixels = 0;  // the pictures' pixels altogether
     uint64_t builds = 0; // pictures made since the last clear
 };
-// Off: every text is drawn as quads (the kept pictures stay for when it is on again).
-void SetGlyphRunImagesEnabled(bool enabled);
-bool GlyphRunImagesEnabled();
+// When texts are drawn as pictures: never (every text as quads; the kept pictures stay for
+// later), where the picture costs less than the quads (the default), or wherever a picture can
+// draw the text (tests: the pixels are the same either way).
+enum class GlyphRunImageUse { Never, WhereCheaper, Always };
+void SetGlyphRunImageUse(GlyphRunImageUse use);
+GlyphRunImageUse GlyphRunImageUseNow();
 // Gives up every kept picture and sets the bounds (defaults 64 texts, 4 Mi pixels).
 void SetGlyphRunImageBounds(size_t entries, int64_t pixels);
 void ClearGlyphRunImages();

@@ -19,14 +19,15 @@ struct TextPictureDifference {
     uint64_t built = 0;  // pictures made for the frame
 };
 
-// Draws the current frame both ways without stepping the engine: as quads, then with pictures
-// (the first drawing notes each text, the second makes its picture, the third draws it kept).
+// Draws the current frame both ways without stepping the engine: as quads, then with a picture for
+// every text that can be one (the first drawing notes each text, the second makes its picture,
+// the third draws it kept).
 inline TextPictureDifference DrawTextsBothWays() {
-    const bool was = engine::GlyphRunImagesEnabled();
-    engine::SetGlyphRunImagesEnabled(false);
+    const engine::GlyphRunImageUse was = engine::GlyphRunImageUseNow();
+    engine::SetGlyphRunImageUse(engine::GlyphRunImageUse::Never);
     engine::FrameRender::Render();
     const std::vector<uint32_t> quads = engine::Graphics::ScreenBuffer()->CpuWords();
-    engine::SetGlyphRunImagesEnabled(true);
+    engine::SetGlyphRunImageUse(engine::GlyphRunImageUse::Always);  // every text that can be one
     const uint64_t before = engine::GlyphRunImageInfo().builds;
     engine::FrameRender::Render();
     engine::FrameRender::Render();
@@ -42,7 +43,7 @@ inline TextPictureDifference DrawTextsBothWays() {
             d.largest = std::max(d.largest, step);
         }
     }
-    engine::SetGlyphRunImagesEnabled(was);
+    engine::SetGlyphRunImageUse(was);
     return d;
 }
 

@@ -56,7 +56,7 @@ constexpr int kOverlapSteps = 2;
 struct GlyphRunImages : UiTest {
     void SetUp() override {
         UiTest::SetUp();
-        SetGlyphRunImagesEnabled(true);
+        SetGlyphRunImageUse(GlyphRunImageUse::Always);
         SetGlyphRunImageBounds(64, int64_t{4} << 20);
         // A patterned backdrop, so that blending over it shows every difference.
         for (int i = 0; i < 4; ++i) {
@@ -65,7 +65,7 @@ struct GlyphRunImages : UiTest {
         }
     }
     void TearDown() override {
-        SetGlyphRunImagesEnabled(true);
+        SetGlyphRunImageUse(GlyphRunImageUse::WhereCheaper);
         SetGlyphRunImageBounds(64, int64_t{4} << 20);
     }
     UIText& Text(const std::string& text, Vector2 size, Vector2 at, float points = 28.0f) {
@@ -84,9 +84,9 @@ struct GlyphRunImages : UiTest {
     BothWays DrawBothWays() {
         e.step(1);
         BothWays out;
-        SetGlyphRunImagesEnabled(false);
+        SetGlyphRunImageUse(GlyphRunImageUse::Never);
         out.quads = DrawScreen();
-        SetGlyphRunImagesEnabled(true);
+        SetGlyphRunImageUse(GlyphRunImageUse::Always);
         DrawScreen();
         DrawScreen();
         out.built = GlyphRunImageInfo().builds;
@@ -194,9 +194,9 @@ TEST_F(GlyphRunImages, AChangedTextIsDrawnAnew) {
         ASSERT_EQ(GlyphRunImageInfo().builds, 1u);
         c.apply(label);
         e.step(1);
-        SetGlyphRunImagesEnabled(false);
+        SetGlyphRunImageUse(GlyphRunImageUse::Never);
         const auto quads = DrawScreen();
-        SetGlyphRunImagesEnabled(true);
+        SetGlyphRunImageUse(GlyphRunImageUse::Always);
         // The first frame after the change draws the text as quads (or the picture kept, for a
         // new colour or a move by whole pixels); the next makes its new picture.
         Difference d = Compare(quads, DrawScreen());
@@ -218,9 +218,9 @@ TEST_F(GlyphRunImages, ATextThatChangesEveryFrameIsNeverMadeAPicture) {
     for (int frame = 1; frame <= 20; ++frame) {
         label.SetText(std::to_string(1000 + frame * 37));
         e.step(1);
-        SetGlyphRunImagesEnabled(false);
+        SetGlyphRunImageUse(GlyphRunImageUse::Never);
         const auto quads = DrawScreen();
-        SetGlyphRunImagesEnabled(true);
+        SetGlyphRunImageUse(GlyphRunImageUse::Always);
         // Each frame's text is new to the cache: drawn as its quads.
         const Difference d = Compare(quads, DrawScreen());
         EXPECT_EQ(d.pixels, 0) << "frame " << frame;
@@ -266,4 +266,33 @@ TEST_F(GlyphRunImages, TheKeptPicturesStayWithinTheirBounds) {
     const GlyphRunImageStats stats = GlyphRunImageInfo();
     EXPECT_EQ(stats.entries, 5u);
     EXPECT_EQ(stats.images, 5u) << "the three shown texts took the places of three hidden ones";
+}
+
+TEST_F(GlyphRunImages, WhereCheaperASparseTextStaysQuadsAndADenseOneIsAPicture) {
+    SetGlyphRunImageUse(GlyphRunImageUse::WhereCheaper);
+    struct Case {
+        const char* name;
+        const char* text;
+        float points;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"words far apart", "I                     i", 40, false},
+        {"many small glyphs close together", "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearGlyphRunImages();
+        auto& label = Text(c.text, {700, 80}, {0, 0}, c.points);
+        e.step(1);
+        SetGlyphRunImageUse(GlyphRunImageUse::Never);
+        const auto quads = DrawScreen();
+        SetGlyphRunImageUse(GlyphRunImageUse::WhereCheaper);
+        DrawScreen();
+        DrawScreen();
+        EXPECT_EQ(GlyphRunImageInfo().images, c.picture ? 1u : 0u);
+        EXPECT_EQ(Compare(quads, DrawScreen()).pixels, 0);
+        Destroy(label.gameObject());
+        e.step(1);
+    }
 }
