@@ -157,6 +157,13 @@ uint64_t& FrameNumber() {
 }
 
 
+// A quad's box of target pixels [x0, x1) x [y0, y1) and the glyph image stretched over it (null:
+// it covers the whole box).
+struct QuadBox {
+    int x0, y0, x1, y1;
+    const GlyphBitmap* glyph;
+};
+
 // A laid-out text of one colour drawn as one picture: its quads drawn once, in opaque white, into a
 // layer of their own (by the device, sampled exactly as they are over the target) and kept as a
 // white image of the run's box of target pixels whose alpha is their coverage; the device then
@@ -351,8 +358,53 @@ private:
         e.image.reset();
     }
 
+    // Whether two of the run's quads may both cover one pixel: the device blends them one after
+    // the other over the target, which a picture (blended once) does not give exactly. A glyph's
+    // image covers a pixel where its texel there (or, filtered, a neighbour) is not empty; a bar
+    // and a quad that is not an upright rectangle cover their whole box.
+    bool QuadsOverlap() const {
+        using Box = QuadBox;
+        boxes_.clear();
+        for (const Piece& p : pieces_) {
+            const auto& c = p.corners;
+            const bool upright = c[0] == c[2] && c[4] == c[6] && c[1] == c[7] && c[3] == c[5] && c[4] > c[0] && c[3] > c[1];
+            int x0 = c[0], y0 = c[1], x1 = c[0], y1 = c[1];
+            for (size_t k = 2; k < 8; k += 2)
+                x0 = std::min(x0, c[k]), x1 = std::max(x1, c[k]), y0 = std::min(y0, c[k + 1]), y1 = std::max(y1, c[k + 1]);
+            boxes_.push_back({x0, y0, x1, y1, upright ? p.glyph : nullptr});
+        }
+        // Whether the box covers pixel (x, y) (inside it).
+        auto covers = [](const Box& b, int x, int y) {
+            if (!b.glyph) return true;
+            const GlyphBitmap& g = *b.glyph;
+            const double sx = static_cast<double>(g.width) / (b.x1 - b.x0), sy = static_cast<double>(g.height) / (b.y1 - b.y0);
+            const int tx = static_cast<int>((x - b.x0 + 0.5) * sx);
+            const int ty = g.height - 1 - static_cast<int>((y - b.y0 + 0.5) * sy);  // the image's rows run top first
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int u = tx + dx, v = ty + dy;
+                    if (u >= 0 && v >= 0 && u < g.width && v < g.height && g.At(u, v) != 0) return true;
+                }
+            return false;
+        };
+        for (size_t i = 0; i < boxes_.size(); ++i)
+            for (size_t j = i + 1; j < boxes_.size(); ++j) {
+                const Box& a = boxes_[i];
+                const Box& b = boxes_[j];
+                const int x0 = std::max(a.x0, b.x0), x1 = std::min(a.x1, b.x1), y0 = std::max(a.y0, b.y0), y1 = std::min(a.y1, b.y1);
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        if (covers(a, x, y) && covers(b, x, y)) return true;
+            }
+        return false;
+    }
+
     bool Build(DrawContext& context, Entry& entry, std::span<const GlyphQuad> quads, const Color& faceColor,
                const Matrix4x4& objectToWorld) {
+        if (QuadsOverlap()) {
+            entry.unbuildable = true;
+            return false;
+        }
         const int w = boxW(), h = boxH();
         const int64_t area = static_cast<int64_t>(w) * h;
         const uint64_t frame = entry.lastFrame;
@@ -444,6 +496,7 @@ private:
     Color runColor_;  // the colour of every quad of the run being drawn
     std::shared_ptr<RenderTexture> layer_;
     std::vector<uint32_t> read_;
+    mutable std::vector<QuadBox> boxes_;  // QuadsOverlap's list, kept between calls
 };
 
 }  // namespace

@@ -24,9 +24,9 @@ struct GlyphQuad;
 // glyph image and the whole target pixels its corners land on (relative to the box), so any
 // change of text, font, size, style, layout or transform (other than a move by whole pixels)
 // makes a new picture, and a change of colour or alpha alone does not. Its pixels are the quads'
-// own, except where two quads of the text overlap (the layer blends them first): there a channel
-// may differ by a step or two. Drawn as quads as before: texts without an owner, texts with a
-// <sprite> or of several colours, texts whose plane does not map affinely onto the target
+// own. Drawn as quads as before: texts without an owner, texts with a <sprite> or of several
+// colours, texts two of whose quads may cover one pixel (the device blends them one after the
+// other, the picture once: an underline, touching italics, a turned text's boxes), texts whose plane does not map affinely onto the target
 // (tilted under a perspective camera), texts whose box is larger than 2048 pixels a side or than
 // the kept pixels, sparse texts (a box more than 1.1 times its quads' pixels and 64 pixels a
 // quad: the device blends a tinted picture at about the cost per pixel of its quads, so such a

@@ -570,8 +570,7 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
 }
 
 // The start menu, its toast and its settings, in English, Chinese and Japanese: every text drawn
-// as a kept picture gives the frame its glyph quads give (within two steps of a channel where
-// two glyphs of a text overlap; none do here).
+// as a kept picture gives the frame its glyph quads give, pixel for pixel.
 TEST_F(MenuScreens, TheMenusTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
     StoreProgress();
     Start("L000GameStart", {"1280x720", 1280, 720});
@@ -582,8 +581,7 @@ TEST_F(MenuScreens, TheMenusTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
         SCOPED_TRACE(screen);
         const auto d = testsupport::DrawTextsBothWays();
         if (newTexts) EXPECT_GT(d.built, 0u) << "texts were drawn as pictures";
-        EXPECT_LE(d.largest, 2) << d.pixels << " pixels differ";
-        EXPECT_LT(d.pixels, 50) << "only where glyphs overlap";
+        EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
     };
     expectSame("start menu");
     Press("space", false, 30);

@@ -1,6 +1,6 @@
 // Every level's frame five seconds in (its title and page texts on the screen), in English,
-// Chinese and Japanese: texts drawn as kept pictures give the frame their glyph quads give,
-// within two steps of a channel where two glyphs of a text overlap.
+// Chinese and Japanese: texts drawn as kept pictures give the frame their glyph quads give, pixel
+// for pixel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,8 +33,7 @@ TEST(TextPictureLevelFrames, EveryLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
             Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
             e.step(300);
             const auto d = testsupport::DrawTextsBothWays();
-            EXPECT_LE(d.largest, 2) << d.pixels << " pixels differ";
-            EXPECT_LT(d.pixels, 50) << "only where glyphs overlap";
+            EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
         }
     }
 }

@@ -1,7 +1,6 @@
 // Texts drawn as kept pictures of their laid-out runs: every frame is the one their quads draw,
-// pixel for pixel where no two of a text's quads overlap and within two steps of a channel where
-// they do (the layer blends them first); a changed text is drawn anew, a recoloured one keeps its
-// picture; the kept pictures stay within their bounds.
+// pixel for pixel (a text two of whose quads cover one pixel stays quads); a changed text is drawn
+// anew, a recoloured one keeps its picture; the kept pictures stay within their bounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,10 +47,6 @@ std::vector<uint32_t> DrawScreen() {
     FrameRender::Render();
     return Graphics::ScreenBuffer()->CpuWords();
 }
-
-// The largest step of a channel allowed where a text's quads overlap (the layer blends them before
-// the target); everywhere else the pictures draw the quads' very pixels.
-constexpr int kOverlapSteps = 2;
 
 struct GlyphRunImages : UiTest {
     void SetUp() override {
@@ -107,22 +102,21 @@ TEST_F(GlyphRunImages, TextsDrawAsTheirQuadsDo) {
         float scale;
         float alpha;
         Vector2 at;     // from the screen's centre
-        bool overlaps;  // two quads of the text overlap
-        bool picture;   // drawn as a picture
+        bool picture;   // drawn as a picture (not when two of its quads cover one pixel)
     };
     const Case cases[] = {
-        {"a line of Latin", "Start the game", 28, 0, 1, 1, {0.25f, 0.4f}, false, true},
-        {"a small text at a fractional place", "Settings and credits", 13, 0, 1, 1, {-101.37f, 20.61f}, false, true},
-        {"Chinese", "开始游戏 设置 制作人员", 30, 0, 1, 1, {0, -120}, false, true},
-        {"Japanese", "ゲームをはじめる　せってい", 30, 0, 1, 1, {0, 120}, false, true},
-        {"scaled by a fraction", "Moments", 24, 0, 1.37f, 1, {10.5f, 0}, false, true},
-        {"turned", "A turned label", 26, 30, 1, 1, {0, 0}, false, true},
-        {"rich text of one colour: bold, italic, underline", "<b>bold</b> <i>tilted wavy</i> <u>under</u>", 26, 0, 1, 1,
-         {0, 40}, true, true},
-        {"rich text of two colours: quads", "<color=#ff4060>red</color> and the rest", 26, 0, 1, 1, {0, 80}, false, false},
-        {"kerned and italic capitals", "<i>AVATAR WAVE Ty</i>", 40, 0, 1, 1, {0, -40}, true, true},
-        {"half transparent", "faded words", 28, 0, 1, 0.5f, {-200, -200}, false, true},
-        {"partly off the screen", "Off the edge of the screen", 40, 0, 1, 1, {330, 250}, false, true},
+        {"a line of Latin", "Start the game", 28, 0, 1, 1, {0.25f, 0.4f}, true},
+        {"a small text at a fractional place", "Settings and credits", 13, 0, 1, 1, {-101.37f, 20.61f}, false},
+        {"Chinese", "开始游戏 设置 制作人员", 30, 0, 1, 1, {0, -120}, true},
+        {"Japanese", "ゲームをはじめる　せってい", 30, 0, 1, 1, {0, 120}, true},
+        {"scaled by a fraction", "Moments", 24, 0, 1.37f, 1, {10.5f, 0}, true},
+        {"turned (its quads' boxes overlap)", "A turned label", 26, 30, 1, 1, {0, 0}, false},
+        {"rich text of one colour: bold, italic, underline (over its glyphs)", "<b>bold</b> <i>tilted wavy</i> <u>under</u>", 26,
+         0, 1, 1, {0, 40}, false},
+        {"rich text of two colours: quads", "<color=#ff4060>red</color> and the rest", 26, 0, 1, 1, {0, 80}, false},
+        {"kerned and italic capitals", "<i>AVATAR WAVE Ty</i>", 40, 0, 1, 1, {0, -40}, true},
+        {"half transparent", "faded words", 28, 0, 1, 0.5f, {-200, -200}, true},
+        {"partly off the screen", "Off the edge of the screen", 40, 0, 1, 1, {330, 250}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +128,7 @@ TEST_F(GlyphRunImages, TextsDrawAsTheirQuadsDo) {
         const BothWays both = DrawBothWays();
         EXPECT_EQ(both.built > 0, c.picture);
         const Difference d = Compare(both.quads, both.pictures);
-        if (c.overlaps) EXPECT_LE(d.largest, kOverlapSteps) << d.pixels << " pixels differ";
-        else EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
+        EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
         Destroy(label.gameObject());
         e.step(1);
     }
@@ -161,13 +154,13 @@ TEST_F(GlyphRunImages, AChangedTextIsDrawnAnew) {
         bool samePicture;  // the kept picture still draws it
     };
     const Change changes[] = {
-        {"text", [](UIText& t) { t.SetText("After"); }, false},
+        {"text", [](UIText& t) { t.SetText("Menu"); }, false},
         {"colour", [](UIText& t) { t.SetColor(Color(0.2f, 0.3f, 1.0f, 1.0f)); }, true},
         {"alpha", [](UIText& t) { t.SetAlpha(0.5f); }, true},
         {"size", [](UIText& t) { t.SetFontSize(31); }, false},
         {"layout width (wraps)",
          [](UIText& t) {
-             t.SetText("Before and after");
+             t.SetText("Menu menu menu");
              static_cast<RectTransform&>(t.transform()).SetSizeDelta({120, 80});
          },
          false},
