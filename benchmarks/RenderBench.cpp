@@ -179,9 +179,10 @@ double DrawMs(engine::Window* window) {
 }
 
 // The slowest frame to draw of the first 30 s of the scene's idle run (one drawn every half
-// second), found once, then drawn again and again: `ms_per_frame`, the frame it is
-// (`busiest_frame`), its draw calls and the heap allocations of each drawn frame. Windowed: the
-// same, each frame shown in a window (needs a display, e.g. xvfb-run).
+// second, its steady cost: the least of three draws), found once, then drawn again and again:
+// `ms_per_frame`, the frame it is (`busiest_frame`), its draw calls and the heap allocations of
+// each drawn frame. Windowed: the same, each frame shown in a window (needs a display, e.g.
+// xvfb-run).
 void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed) {
     engine::LogCapture quiet;
     engine::EngineConfig config;
@@ -224,7 +225,9 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         };
         for (int f = 0; f <= kScanFrames; ++f) {
             if (f % kScanEvery == 0) {
-                double ms = std::min(drawCpuMs(), drawCpuMs());
+                // The least of three draws: the frame's steady cost (texts kept as pictures are
+                // made on the second draw of a change).
+                double ms = std::min({drawCpuMs(), drawCpuMs(), drawCpuMs()});
                 if (ms > worst) {
                     worst = ms;
                     at = f;

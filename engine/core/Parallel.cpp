@@ -12,9 +12,13 @@
 namespace engine::parallel {
 namespace {
 
+// Asked once: the system answers by reading a file, too slow for a question asked per draw item.
 int DefaultWorkers() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores > 1 ? static_cast<int>(std::min(cores - 1, 7u)) : 0;
+    static const int workers = [] {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores > 1 ? static_cast<int>(std::min(cores - 1, 7u)) : 0;
+    }();
+    return workers;
 }
 
 struct Job {

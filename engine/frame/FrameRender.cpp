@@ -9,6 +9,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/text/GlyphDrawing.h"
 #include "engine/ui/CanvasRender.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ void FrameRender::Render() {
             if (outer) rendering = false;
         }
     } done{!rendering};
+    if (done.outer) BeginGlyphRunFrame();
     rendering = true;
     Camera::allCameras(cameras);
     // What no camera covers stays black (no need when a screen camera clears all of it).

@@ -199,6 +199,25 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
         DrawsIntoTarget() && target_->keepsWords() &&
         QueuePicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint))
         return;
+    // So is a large translucent rectangle of plain colour, blended with the device's arithmetic
+    // on the workers (the device blends it on one thread).
+    if (!texture && blend == BlendMode::Alpha && !stencil_.enabled && !clipped_ && DrawsIntoTarget() &&
+        target_->keepsWords()) {
+        CpuItem fill;
+        if (MakeFillItem(viewProjection_ * objectToWorld, viewport_, *target_, vertices, indices, tint, fill)) {
+            if (fill.rowBegin >= fill.rowEnd) return;  // covers nothing of the view
+            FlushDevice();  // what the device holds before this fill lands first
+            Batch& bt = *batch_;
+            fill.words = target_->CpuWords().data();
+            if (bt.cpuItems.empty()) bt.cpuRowBegin = fill.rowBegin, bt.cpuRowEnd = fill.rowEnd;
+            bt.cpuRowBegin = std::min(bt.cpuRowBegin, fill.rowBegin);
+            bt.cpuRowEnd = std::max(bt.cpuRowEnd, fill.rowEnd);
+            bt.cpuItems.push_back(fill);
+            ++RenderDevice::Get().stats().drawCalls;
+            RenderDevice::Get().stats().triangles += 2;
+            return;
+        }
+    }
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();

@@ -18,7 +18,9 @@
 // target's CPU copy: that is how custom shading runs on a device without shaders. So is a
 // material that sets any property of the material effects (effects/MaterialEffects.h), and so is
 // a large opaque picture over a target kept as words (a quad filling at least 256 x 256 whole
-// pixels, copied with the engine's own filtering as Texture::Sample filters, not the device's).
+// pixels, copied with the engine's own filtering as Texture::Sample filters, not the device's),
+// and so is a large translucent rectangle of plain colour over such a target (blended with the
+// device's own arithmetic, so its pixels are the device's).
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -74,6 +75,8 @@ struct CpuItem {
     bool threaded = true;  // false: drawn on the drawing thread, alone
     const Texture2D* picture = nullptr;  // a plain opaque picture (no program), copied over the target
     PictureRect pictureRect;
+    bool fill = false;       // a translucent plain colour blended over pictureRect's pixels, as the
+    uint32_t fillColor = 0;  // device blends it: its ARGB bytes
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
     int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
 };
@@ -105,6 +108,15 @@ struct DrawContext::Batch {
 
 namespace draw_detail {
 
+// The CPU stage's item for a large translucent rectangle of one plain colour (no texture) drawn
+// into `target` (kept as words) through `toClip` (DrawCpuStage.cpp): false when the triangles
+// are not one (a quad as DrawQuad makes it, in one colour, neither opaque nor invisible) or cover
+// too few pixels to be worth it. `item.words` is left for the caller, and the item has no rows
+// when it covers nothing of the view.
+bool MakeFillItem(const Matrix4x4& toClip, const Rect& viewport, RenderTexture& target,
+                  std::span<const RasterVertex> vertices, std::span<const int> indices, const Color& tint,
+                  CpuItem& item);
+
 // Batches are reused from one context to the next, so a steady frame allocates nothing here.
 std::vector<std::unique_ptr<DrawContext::Batch>>& FreeBatches();
 
@@ -132,6 +144,10 @@ inline SDL_Rect ViewportRect(const Rect& vp) {
 // Pictures smaller than this (in target pixels) are left to the device, which copies them as
 // fast; larger plain opaque pictures are copied by the CPU stage, on the workers.
 inline constexpr double kCpuPictureArea = 256.0 * 256.0;
+// Translucent plain fills smaller than this are left to the device: the CPU stage's fill needs the
+// frame read back from the device and sent up again, which costs about what the device takes
+// to blend this many pixels.
+inline constexpr double kCpuFillArea = 512.0 * 512.0;
 
 // Where a vertex lands on the target, on whole pixels (so pieces that share an edge meet
 // without a seam); false behind the camera or far outside.

@@ -398,6 +398,43 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     }
 }
 
+// Blends rows [rowBegin, rowEnd) of a translucent plain colour over its rectangle of words with
+// the device's arithmetic for a blended fill: each channel d becomes (255 - a) d / 255 + c a / 255
+// (alpha: (255 - a) d / 255 + a), every quotient taken whole.
+void FillRows(const CpuItem& item, int rowBegin, int rowEnd) {
+    const PictureRect& p = item.pictureRect;
+    const int x0 = p.x0, x1 = p.x1;
+    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t c = item.fillColor;
+    const uint32_t a = c >> 24, keep = 255 - a;
+    const uint32_t add = a << 24 | (((c >> 16) & 0xFF) * a / 255) << 16 | (((c >> 8) & 0xFF) * a / 255) << 8 | (c & 0xFF) * a / 255;
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    // x / 255 for 0 <= x <= 255 * 255 is (x + 1 + (x >> 8)) >> 8.
+    auto scaled = [keep](uint32_t d) { const uint32_t x = d * keep; return (x + 1 + (x >> 8)) >> 8; };
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+        int x = x0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), keep16 = _mm_set1_epi16(static_cast<short>(keep)),
+                      one = _mm_set1_epi16(1), add8 = _mm_set1_epi32(static_cast<int>(add));
+        for (; x + 4 <= x1; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16);
+            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+            // Each sum is at most 255: (255 - a) d / 255 <= 255 - a and c a / 255 <= a.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), add8));
+        }
+#endif
+        for (; x < x1; ++x) {
+            const uint32_t d = row[x];
+            row[x] = (scaled(d >> 24) << 24 | scaled((d >> 16) & 0xFF) << 16 | scaled((d >> 8) & 0xFF) << 8 | scaled(d & 0xFF)) + add;
+        }
+    }
+}
+
 }  // namespace
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
@@ -555,6 +592,44 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     return true;
 }
 
+bool draw_detail::MakeFillItem(const Matrix4x4& toClip, const Rect& viewport, RenderTexture& target,
+                               std::span<const RasterVertex> vertices, std::span<const int> indices, const Color& tint,
+                               CpuItem& item) {
+    // Only a quad as DrawQuad makes it (corners bottom-left, top-left, top-right, bottom-right;
+    // triangles 0 1 2 and 2 3 0), which the device fills as a rectangle, in one colour.
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    if (vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad)) return false;
+    const SDL_Color c = ToSdl(vertices[0].color * tint);
+    if (c.a == 0 || c.a == 255) return false;  // nothing to blend, or the device's plain fill
+    for (const RasterVertex& v : vertices) {
+        const SDL_Color o = ToSdl(v.color * tint);
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+    }
+    SDL_FPoint p[4];
+    for (int k = 0; k < 4; ++k)
+        if (!ToPixel(toClip, viewport, vertices[static_cast<size_t>(k)].position, p[k])) return false;
+    if (p[0].x != p[1].x || p[2].x != p[3].x || p[0].y != p[3].y || p[1].y != p[2].y) return false;
+    if (!(p[3].x > p[0].x) || !(p[1].y > p[0].y)) return false;  // turned or mirrored
+    const double area = (static_cast<double>(p[3].x) - p[0].x) * (static_cast<double>(p[1].y) - p[0].y);
+    if (area < kCpuFillArea) return false;
+    // One thread blends about as fast as the device: only with workers to share it is the CPU
+    // stage the faster (counting the copies between the device and the CPU).
+    if (parallel::WorkerCount() < 3) return false;
+    PictureRect& r = item.pictureRect;
+    const SDL_Rect vp = ViewportRect(viewport);
+    r.x0 = std::max({0, vp.x, static_cast<int>(p[0].x)});
+    r.x1 = std::min({target.width(), vp.x + vp.w, static_cast<int>(p[3].x)});
+    r.y0 = std::max({0, vp.y, static_cast<int>(p[0].y)});
+    r.y1 = std::min({target.height(), vp.y + vp.h, static_cast<int>(p[1].y)});
+    item.tex = &target;
+    item.viewport = viewport;
+    item.fill = true;
+    item.fillColor = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+    item.rowBegin = r.y0;
+    item.rowEnd = r.x0 < r.x1 ? r.y1 : r.y0;  // no rows when it covers nothing of the view
+    return true;
+}
+
 void DrawContext::FlushCpu() {
     Batch& b = *batch_;
     if (b.cpuItems.empty()) return;
@@ -566,7 +641,9 @@ void DrawContext::FlushCpu() {
         for (const CpuItem& item : items) {
             if (item.rowEnd <= from || item.rowBegin >= to) continue;
             const ScreenVertex* v = vertices + item.firstVertex;
-            if (item.picture) {
+            if (item.fill) {
+                FillRows(item, from, to);
+            } else if (item.picture) {
                 PictureRows(item, from, to);
             } else if (item.kept && !item.keptFill) {
                 KeptRows(item, from, to);

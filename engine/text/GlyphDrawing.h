@@ -1,5 +1,7 @@
 #pragma once
 // Drawing laid-out text: a text's glyph quads (TextLayout.h) become draw items of a DrawContext.
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "engine/math/Color.h"
@@ -14,7 +16,48 @@ struct GlyphQuad;
 // glyph atlas (pages of 1024 x 1024, each image placed once for the run), sprites as
 // DrawContext::DrawSprite draws them (a sprite without a texture as its stand-in), bars in
 // plain colour.
+//
+// With an `owner` (the text component), a text of one colour drawn unchanged from one draw to
+// the next is drawn as one picture: its quads are drawn once, in white, into a layer of their own
+// by the device, and kept as an image of their coverage over the text's box of target pixels,
+// which the device copies one to one tinted by the text's colour. What it is kept by: each quad's
+// glyph image and the whole target pixels its corners land on (relative to the box), so any
+// change of text, font, size, style, layout or transform (other than a move by whole pixels)
+// makes a new picture, and a change of colour or alpha alone does not. Its pixels are the quads'
+// own. Drawn as quads as before: texts without an owner, texts with a <sprite> or of several
+// colours, texts two of whose quads may cover one pixel (the device blends them one after the
+// other, the picture once: an underline, touching italics, a turned text's boxes), texts whose plane does not map affinely onto the target
+// (tilted under a perspective camera), texts whose box is larger than 2048 pixels a side or than
+// the kept pixels, sparse texts (a box more than 1.1 times its quads' pixels and 64 pixels a
+// quad: the device blends a tinted picture at about the cost per pixel of its quads, so such a
+// picture costs more than the quads), and a text the first time it is drawn after a change (so a text that changes
+// every frame is never rasterised twice). At most 64 texts are kept, 4 Mi pixels of pictures in
+// all, the least recently drawn given up first (but none drawn this frame or the one before, as
+// counted by BeginGlyphRunFrame: then the new text stays quads). A steady frame allocates
+// nothing here.
 void DrawGlyphQuads(DrawContext& context, std::span<const GlyphQuad> quads, const Color& faceColor,
-                    const Matrix4x4& objectToWorld);
+                    const Matrix4x4& objectToWorld, const void* owner = nullptr);
+
+// A new frame begins (FrameRender calls it): what tells the texts drawn this frame and the one
+// before from those that may be given up.
+void BeginGlyphRunFrame();
+
+// ---- the kept pictures of texts (tests and benchmarks)
+struct GlyphRunImageStats {
+    size_t entries = 0;  // texts kept (with or without a picture yet)
+    size_t images = 0;   // of which have a picture
+    int64_t pixels = 0;  // the pictures' pixels altogether
+    uint64_t builds = 0; // pictures made since the last clear
+};
+// When texts are drawn as pictures: never (every text as quads; the kept pictures stay for
+// later), where the picture costs less than the quads (the default), or wherever a picture can
+// draw the text (tests: the pixels are the same either way).
+enum class GlyphRunImageUse { Never, WhereCheaper, Always };
+void SetGlyphRunImageUse(GlyphRunImageUse use);
+GlyphRunImageUse GlyphRunImageUseNow();
+// Gives up every kept picture and sets the bounds (defaults 64 texts, 4 Mi pixels).
+void SetGlyphRunImageBounds(size_t entries, int64_t pixels);
+void ClearGlyphRunImages();
+GlyphRunImageStats GlyphRunImageInfo();
 
 }  // namespace engine

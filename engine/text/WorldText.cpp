@@ -45,7 +45,7 @@ void WorldText::Draw(DrawContext& context) const {
     static const int kFaceColor = Shader::PropertyToID("_FaceColor");
     const auto& material = fontSharedMaterial();
     Color face = material && material->HasProperty(kFaceColor) ? material->GetColor(kFaceColor) : Color::white();
-    DrawGlyphQuads(context, quads, face, m);
+    DrawGlyphQuads(context, quads, face, m, this);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void UIText::Draw(DrawContext& context) const {
     static const int kFaceColor = Shader::PropertyToID("_FaceColor");
     const auto& mat = fontSharedMaterial();
     Color face = mat && mat->HasProperty(kFaceColor) ? mat->GetColor(kFaceColor) : Color::white();
-    DrawGlyphQuads(context, quads, face, m);
+    DrawGlyphQuads(context, quads, face, m, this);
 }
 
 Color UIText::quadTint() const {

@@ -66,6 +66,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/localization/Localization.h"
+#include "support/TextPictureFrames.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "tests/Codes/GameProcessForTests.h"
@@ -574,6 +576,42 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     expectFocusOn(options->buttonRestart.get());
     Press("escape", false, 90);
     EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the closed menu";
+}
+
+// The start menu, its toast and its settings, in English, Chinese and Japanese: every text drawn
+// as a kept picture gives the frame its glyph quads give, pixel for pixel.
+TEST_F(MenuScreens, TheMenusTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
+    StoreProgress();
+    Start("L000GameStart", {"1280x720", 1280, 720});
+    Press("enter");
+    Press("space");
+    Seconds(3.6f);
+    auto expectSame = [&](const char* screen, bool newTexts = true) {
+        SCOPED_TRACE(screen);
+        const auto d = testsupport::DrawTextsBothWays();
+        if (newTexts) EXPECT_GT(d.built, 0u) << "texts were drawn as pictures";
+        EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
+    };
+    expectSame("start menu");
+    Press("space", false, 30);
+    expectSame("the toast", false);
+    Seconds(2.5f);
+    Press("s");
+    Press("s");
+    Press("space", false, 40);
+    auto* settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    ASSERT_TRUE(settings && settings->gameObject().activeInHierarchy()) << "the settings are open";
+    expectSame("settings");
+    for (const char* language : {"Chinese(Simplified)", "Japanese"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+        e.step(2);
+        expectSame("settings, translated");
+        Press("escape");
+        e.step(10);
+        expectSame("start menu, translated", false);
+        Press("space", false, 40);
+    }
 }
 
 // In L001 the notebook opens and its left cover turns about the spine, the book's middle: mid-turn

@@ -408,3 +408,62 @@ TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
         EXPECT_EQ(Differing(*target, *plainTarget), 0) << "frame " << frame;
     }
 }
+
+// A large translucent rectangle of plain colour is blended by the CPU stage (on the workers)
+// with the device's own arithmetic: every pixel and every channel, alpha included, is the one
+// the device's blended fill gives, over a target holding every byte value, for a table of
+// colours and alphas (and so do the fills the CPU stage leaves to the device: a small one, an
+// opaque one, one under a clip).
+TEST(CpuStage, ALargeTranslucentFillBlendsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device blends every fill";
+    // The target's pixels: red = x, green = y, blue = 255 - x, alpha = y (as words, through the
+    // CPU copy), so a fill meets every byte in every channel.
+    auto patterned = [](RenderTexture& t) {
+        auto& words = t.CpuWords();
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x)
+                words[static_cast<size_t>(x + y * t.width())] =
+                    uint32_t(y & 0xFF) << 24 | uint32_t(x & 0xFF) << 16 | uint32_t(y & 0xFF) << 8 | uint32_t(255 - (x & 0xFF));
+        t.MarkCpuWritten();
+    };
+    struct Case {
+        const char* name;
+        Color color;
+        float x0, y0, x1, y1;  // of the unit square over the 320 x 320 target
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"faint dark veil over everything", Color(13 / 255.0f, 13 / 255.0f, 20 / 255.0f, 42 / 255.0f), 0, 0, 1, 1, false},
+        {"half white", Color(1, 1, 1, 0.5f), 0, 0, 1, 1, false},
+        {"nearly opaque red", Color(1, 0.1f, 0.2f, 254 / 255.0f), 0.05f, 0.05f, 0.95f, 0.95f, false},
+        {"barely there", Color(0.3f, 0.6f, 0.9f, 1 / 255.0f), 0, 0, 1, 1, false},
+        {"an odd rectangle past the edges", Color(0.7f, 0.2f, 0.5f, 0.3f), -0.13f, 0.07f, 1.2f, 0.93f, false},
+        {"small: on the device", Color(0.2f, 0.8f, 0.4f, 0.6f), 0.2f, 0.2f, 0.4f, 0.4f, false},
+        {"opaque: on the device", Color(0.2f, 0.8f, 0.4f, 1), 0, 0, 1, 1, false},
+        {"clipped: on the device", Color(0.2f, 0.8f, 0.4f, 0.6f), 0, 0, 1, 1, true},
+    };
+    const Rect clip(40, 50, 200, 180);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> drawn[2];
+        for (int way = 0; way < 2; ++way) {  // 0: the device alone (no workers), 1: with workers
+            if (way == 0) parallel::SetWorkerLimit(0);
+            auto target = std::make_shared<RenderTexture>(kSize, kSize);
+            patterned(*target);
+            {
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                if (c.clipped) context.SetClipRect(&clip);
+                Quad(context, c.x0, c.y0, c.x1, c.y1, DrawState{}, c.color);
+                // A device item after it lands over it.
+                Quad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
+            }
+            drawn[way] = target->CpuWords();
+            if (way == 0) parallel::SetWorkerLimit(7);  // the default (the machine's cores less one, at most 7)
+        }
+        int differ = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[1][i] ? 1 : 0;
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(drawn[1][static_cast<size_t>(160 + 160 * kSize)], 0xFF00FF00u) << "the later item is over the fill";
+    }
+}

@@ -1,0 +1,39 @@
+// Every level's frame five seconds in (its title and page texts on the screen), in English,
+// Chinese and Japanese: texts drawn as kept pictures give the frame their glyph quads give, pixel
+// for pixel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "support/TextPictureFrames.h"
+
+using namespace engine;
+
+TEST(TextPictureLevelFrames, EveryLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
+    for (const char* language : {"English", "Chinese(Simplified)", "Japanese"}) {
+        for (const char* scene : {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006"}) {
+            SCOPED_TRACE(std::string(scene) + " in " + language);
+            engine::LogCapture quiet;
+            HeadlessEngine e;
+            Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+            Screen::SetResolution(1280, 720, false);
+            ASSERT_TRUE(Localization::SetCurrentLanguage(language));
+            SceneManager::LoadSceneNow(scene);
+            e.step(1);
+            auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+            ASSERT_NE(flow, nullptr);
+            Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+            e.step(300);
+            const auto d = testsupport::DrawTextsBothWays();
+            EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
+        }
+    }
+}
