@@ -12,9 +12,14 @@
 namespace engine::parallel {
 namespace {
 
+// Worked out once: asking for the cores reads a system file each time, and WorkerCount is asked
+// for every picture a frame draws.
 int DefaultWorkers() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores > 1 ? static_cast<int>(std::min(cores - 1, 7u)) : 0;
+    static const int workers = [] {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores > 1 ? static_cast<int>(std::min(cores - 1, 7u)) : 0;
+    }();
+    return workers;
 }
 
 struct Job {

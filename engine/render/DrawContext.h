@@ -17,8 +17,9 @@
 // whose shader has a pixel program (Shader.h) is drawn on the CPU, pixel by pixel, into the
 // target's CPU copy: that is how custom shading runs on a device without shaders. So is a
 // material that sets any property of the material effects (effects/MaterialEffects.h), and so is
-// a large opaque picture over a target kept as words (a quad filling at least 256 x 256 whole
-// pixels, copied with the engine's own filtering as Texture::Sample filters, not the device's).
+// a large plain picture over a target kept as words (a quad filling at least 256 x 256 whole
+// pixels, opaque or alpha blended, sampled with the engine's own filtering as Texture::Sample
+// filters, not the device's, and blended with the device's own arithmetic).
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //
@@ -46,9 +47,14 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Stencil.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace engine {
+
+namespace draw_detail {
+struct PictureRect;
+}
 
 class Camera;
 class Material;
@@ -131,15 +137,21 @@ public:
 private:
     void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
                    const Material& material, const PixelProgram& program, const DrawState& state);
-    // Queues a large plain opaque picture for the CPU stage; false (nothing queued) when it
-    // covers too few pixels to be worth it.
+    // Queues a large plain picture for the CPU stage, copied (opaque) or alpha blended as the
+    // device blends it, or with no picture a large translucent rectangle of one colour, blended
+    // as the device fills it; false (nothing queued) when it covers too few pixels to be worth
+    // it or is not such a rectangle.
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                      const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint);
+                      const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
+    // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage.
+    void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);
     // Draws the effect items that wait (each band of rows on the workers draws them all in order).
     void FlushCpu();
     // Sends the device's batch (only one of the two ever holds items).
     void FlushDevice();
     void BindDrawTarget();
+    // The pixels the device may draw into the target: the viewport, within the clip rectangle.
+    SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
     void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld);
