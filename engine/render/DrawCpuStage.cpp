@@ -420,16 +420,53 @@ KeptPicture* FindKeptPicture(CpuItem& item) {
     return &k;
 }
 
+#if defined(__SSE2__)
+// SdlBlend of two pixels in 16-bit lanes (b, g, r, a of each): the same arithmetic, lane by lane.
+inline __m128i BlendLanes(__m128i s, __m128i d, bool premultiplied) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i rest = _mm_sub_epi16(full, alpha);
+    if (premultiplied) {
+        // s + (255 - a) d / 255 in every lane; x / 255 is (x + 1 + (x >> 8)) >> 8 for x <= 65025.
+        const __m128i x = _mm_mullo_epi16(rest, d);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+        return _mm_add_epi16(s, q);
+    }
+    // Colours d + ((s - d) a >> 8): bits 8 to 23 of the signed product; alpha a + (d (255 - a) >> 8).
+    const __m128i diff = _mm_sub_epi16(s, d);
+    const __m128i lo = _mm_mullo_epi16(diff, alpha), hi = _mm_mulhi_epi16(diff, alpha);
+    const __m128i colours = _mm_add_epi16(d, _mm_or_si128(_mm_srli_epi16(lo, 8), _mm_slli_epi16(hi, 8)));
+    const __m128i alphas = _mm_add_epi16(alpha, _mm_srli_epi16(_mm_mullo_epi16(d, rest), 8));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i out = _mm_or_si128(_mm_and_si128(alphaLanes, alphas), _mm_andnot_si128(alphaLanes, colours));
+    // Alpha 255 takes the source, alpha 0 leaves the target.
+    const __m128i opaque = _mm_cmpeq_epi16(alpha, full), clear = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
+    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+}
+#endif
+
+// Blends `count` source words over the target's as the device blends (SdlBlend).
+void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premultiplied) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied);
+        const __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) target[i] = SdlBlend(source[i], target[i], premultiplied);
+}
+
 // Lays `count` source words over the target's: copied when opaque, else blended as the device
 // blends (SdlBlend).
 void LayPictureRun(uint32_t* target, const uint32_t* source, int count, const PictureRect& p) {
-    if (!p.blended) {
-        std::memcpy(target, source, static_cast<size_t>(count) * 4);
-    } else if (Unmodulated(p.modulate)) {
-        for (int i = 0; i < count; ++i) target[i] = SdlBlend(source[i], target[i], false);
-    } else {
-        for (int i = 0; i < count; ++i) target[i] = SdlBlend(source[i], target[i], true);
-    }
+    if (!p.blended) std::memcpy(target, source, static_cast<size_t>(count) * 4);
+    else BlendRun(target, source, count, !Unmodulated(p.modulate));
 }
 
 // Draws rows [rowBegin, rowEnd) of a plain picture filling a rectangle of whole pixels: the
@@ -447,9 +484,13 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     if (p.fill) {
         for (int y = y0; y < y1; ++y) {
             uint32_t* row = item.words + static_cast<size_t>(y) * stride;
-            if (!p.blended) std::fill(row + x0, row + x1, p.fillSource);
-            else
-                for (int x = x0; x < x1; ++x) row[x] = SdlBlend(p.fillSource, row[x], true);
+            if (!p.blended) {
+                std::fill(row + x0, row + x1, p.fillSource);
+                continue;
+            }
+            uint32_t run[64];
+            std::fill(run, run + 64, p.fillSource);
+            for (int x = x0; x < x1; x += 64) BlendRun(row + x, run, std::min(64, x1 - x), true);
         }
         return;
     }
