@@ -356,8 +356,9 @@ constexpr size_t kKeptPictures = 8;
 constexpr size_t kKeptPicturePixels = size_t{4096} * 1024;
 
 std::array<KeptPicture, kKeptPictures>& KeptPictures() {
-    static std::array<KeptPicture, kKeptPictures> kept;
-    return kept;
+    // Kept for the whole process: textures destroyed during static destruction still find it.
+    static auto* kept = new std::array<KeptPicture, kKeptPictures>();
+    return *kept;
 }
 
 bool SamePictureRect(const PictureRect& a, const PictureRect& b) {
