@@ -17,9 +17,10 @@
 // whose shader has a pixel program (Shader.h) is drawn on the CPU, pixel by pixel, into the
 // target's CPU copy: that is how custom shading runs on a device without shaders. So is a
 // material that sets any property of the material effects (effects/MaterialEffects.h), and so is
-// a large plain picture over a target kept as words (a quad filling at least 256 x 256 whole
-// pixels, opaque or alpha blended, sampled with the engine's own filtering as Texture::Sample
-// filters, not the device's, and blended with the device's own arithmetic).
+// a plain picture over a target kept as words (a quad filling a rectangle of whole pixels, opaque
+// or alpha blended with the device's own arithmetic: one texel a pixel from 64 x 64 pixels up,
+// its texels read as they are; stretched from 256 x 256 up, sampled as Texture::Sample filters,
+// not the device's stretch), and a rectangle of one colour from 256 x 256 pixels up.
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //

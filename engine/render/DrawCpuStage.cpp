@@ -1,5 +1,5 @@
-// The CPU stage: pixel programs, material effects and large opaque pictures, drawn into the
-// target's CPU copy in bands of rows on the worker threads.
+// The CPU stage: pixel programs, material effects, plain pictures and rectangles of one colour,
+// drawn into the target's CPU copy in bands of rows on the worker threads.
 #include "engine/render/DrawContext.h"
 
 #include <SDL2/SDL.h>

@@ -1,8 +1,9 @@
 // Whole level frames drawn with large pictures on the CPU stage (copied or blended on the
-// workers, kept from one frame to the next) against the same frames drawn by the device alone.
-// The CPU stage blends as the device does, byte for byte; what differs is the filtering of
-// stretched pictures (the engine's bilinear sample against the device's stretch), a few steps
-// at most, and drawing a frame again from the kept pictures gives the very same frame.
+// workers, kept from one frame to the next) and large rectangles of one colour against the same
+// frames drawn by the device alone. The CPU stage blends and fills as the device does, byte for
+// byte; only the filtering of a stretched picture is its own (the engine's bilinear sample
+// against the device's stretch, up to 4 steps apart along colour edges). Drawing a frame again
+// from the kept pictures gives the very same frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ Difference Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
 
 }  // namespace
 
-TEST(LevelFramePictures, FramesDrawnOnTheCpuStageMatchTheDevicesWithinItsFiltering) {
+TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
     if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
     struct Moment {
         const char* scene;
@@ -75,12 +76,12 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageMatchTheDevicesWithinItsFilteri
         const std::vector<uint32_t> sampled = DrawFrame(1000);
         const std::vector<uint32_t> kept = DrawFrame(1000);
         ASSERT_EQ(device.size(), sampled.size());
+        // These frames stretch no picture: every large picture of theirs is drawn one texel a
+        // pixel, and the rest are rectangles of one colour, so the frames are the device's to the
+        // bit. (A stretched picture may differ by up to 4 steps along its colour edges.)
         const Difference againstDevice = Compare(device, sampled);
-        EXPECT_LE(againstDevice.largest, 4);
-        EXPECT_LE(againstDevice.over, static_cast<long long>(device.size() / 20)) << "pixels more than a step apart";
+        EXPECT_EQ(againstDevice.largest, 0) << againstDevice.over << " pixels more than a step apart";
         const Difference againstSampled = Compare(sampled, kept);
         EXPECT_EQ(againstSampled.largest, 0) << againstSampled.over << " pixels differ";
-        std::printf("%s +%d: device vs CPU stage: largest %d, %lld pixels more than 1 apart\n", m.scene, m.frames,
-                    againstDevice.largest, againstDevice.over);
     }
 }
