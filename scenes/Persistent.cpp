@@ -165,7 +165,14 @@ ENGINE_SCENE("_Persistent") {
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1280, 720};
     scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    // The loaded pause menu lies under "PauseMenuRoot", which covers the whole canvas, so that the
+    // menu's parts can hang from the screen's edges and corners.
     auto& pauseMenuRoot = engine::GameObject::CreateWith<engine::RectTransform>("PauseMenuRoot", &canvas.transform());
+    auto& pauseMenuRect = static_cast<engine::RectTransform&>(pauseMenuRoot.transform());
+    pauseMenuRect.SetAnchorMin({0, 0});
+    pauseMenuRect.SetAnchorMax({1, 1});
+    pauseMenuRect.SetSizeDelta({0, 0});
+    pauseMenuRect.SetAnchoredPosition({0, 0});
     auto& eventSystem = engine::GameObject::Create("EventSystem", &root.transform());
     auto& uiEventSystem = engine::GameObject::Create("UIEventSystem", &root.transform());
     uiEventSystem.AddComponent<engine::EventSystem>();
@@ -182,11 +189,12 @@ ENGINE_SCENE("_Persistent") {
     auto& unlockStickers = achievements.AddComponent<Codes::Modules::AchievementSystem::UnlockStickerStack>();
     auto& notifications = achievements.AddComponent<Codes::Modules::AchievementSystem::NotificationStack>();
     auto& notificationPanel = engine::GameObject::CreateWith<engine::RectTransform>("NotificationPanel", &canvas.transform());
-    // The top-right corner of the screen, clear of the top sticker bar in the middle.
+    // At the screen's right edge, below the top sticker bar in the top-right corner (whose
+    // stickers reach about 190 units down).
     auto& panelRect = static_cast<engine::RectTransform&>(notificationPanel.transform());
     panelRect.SetAnchorMin({1, 1});
     panelRect.SetAnchorMax({1, 1});
-    panelRect.SetAnchoredPosition({-190, -70});
+    panelRect.SetAnchoredPosition({-190, -260});
     notifications.stackPanel = &notificationPanel.transform();
     notifications.notificationPrefab = engine::Prefab::Find(kNotificationTemplate);
     auto& achievementManager = achievements.AddComponent<Codes::Modules::AchievementSystem::AchievementManager>();

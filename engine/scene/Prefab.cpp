@@ -1,8 +1,11 @@
 #include "engine/scene/Prefab.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/EngineInternals.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,8 +16,8 @@ std::map<std::string, std::shared_ptr<Prefab>, std::less<>>& Prefabs() {
 }
 }  // namespace
 
-std::shared_ptr<Prefab> Prefab::Register(std::string name, Builder builder) {
-    auto prefab = std::make_shared<Prefab>(name, std::move(builder));
+std::shared_ptr<Prefab> Prefab::Register(std::string name, Builder builder, Root root) {
+    auto prefab = std::make_shared<Prefab>(name, std::move(builder), root);
     Prefabs()[std::move(name)] = prefab;
     return prefab;
 }
@@ -23,6 +26,15 @@ std::shared_ptr<Prefab> Prefab::Find(std::string_view name) {
     auto it = Prefabs().find(name);
     return it == Prefabs().end() ? nullptr : it->second;
 }
+
+namespace {
+// The anchored positions of a rect transform and of the rect transforms below it, parents first.
+void CollectAnchored(RectTransform& rect, std::vector<std::pair<RectTransform*, Vector3>>& out) {
+    out.emplace_back(&rect, rect.anchoredPosition3D());
+    for (Transform* child : rect.children())
+        if (auto* r = dynamic_cast<RectTransform*>(child)) CollectAnchored(*r, out);
+}
+}  // namespace
 
 void Prefab::Unregister(std::string_view name) {
     auto it = Prefabs().find(name);
@@ -42,7 +54,8 @@ GameObject& Instantiate(const Prefab& prefab, Transform* parent, bool worldPosit
     int sceneHandle = parent ? parent->gameObject().scene().handle() : SceneRuntime::SceneForNewObject().handle;
     SceneRuntime::BeginBuild(sceneHandle);
     // Built at the root first, so the builder's positions are world positions.
-    GameObject& root = GameObject::Create(prefab.objectName() + "(Clone)");
+    GameObject& root = prefab.root() == Prefab::Root::Rect ? GameObject::CreateWith<RectTransform>(prefab.objectName() + "(Clone)")
+                                                           : GameObject::Create(prefab.objectName() + "(Clone)");
     try {
         prefab.builder()(root);
     } catch (const std::exception& e) {
@@ -51,6 +64,15 @@ GameObject& Instantiate(const Prefab& prefab, Transform* parent, bool worldPosit
     if (parent) {
         if (worldPositionStays) {
             root.transform().SetParent(parent, true);
+        } else if (auto* rect = dynamic_cast<RectTransform*>(&root.transform())) {
+            std::vector<std::pair<RectTransform*, Vector3>> anchored;
+            CollectAnchored(*rect, anchored);
+            Quaternion rot = rect->localRotation();
+            Vector3 scale = rect->localScale();
+            rect->SetParent(parent, false);
+            rect->SetLocalRotation(rot);
+            rect->SetLocalScale(scale);
+            for (auto& [r, position] : anchored) r->SetAnchoredPosition3D(position);
         } else {
             Vector3 local = root.transform().localPosition();
             Quaternion rot = root.transform().localRotation();

@@ -3,7 +3,7 @@
 // place shows the notebook's top edge, the open place the whole notebook. The left cover turns
 // about its spine (the book's middle), from over the right-hand page to the left. The notebook's
 // object carries the page's sticker controller (units under the page's "Stickers") and the top
-// sticker bar's controller (units under "TopStickers"), with the unit templates and the flying
+// sticker bar's controller (units under "TopStickers", in the screen's top-right corner), with the unit templates and the flying
 // copy's template of the folder "Stickers/". The right-hand page holds the right-side options
 // (resume, restart, settings, exit and the hidden wish list, then their selection circle); the
 // screen filter that covers a scene switch lies over everything.
@@ -207,6 +207,13 @@ Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::
 }
 
 void BuildDefaultNotebook(engine::GameObject& root) {
+    // The notebook's root covers the rectangle it is placed under (the UI canvas's pause-menu
+    // root, the whole canvas): the notebook's places are taken from the canvas's centre, the top
+    // sticker bar hangs from its top-right corner.
+    auto& rootRect = static_cast<engine::RectTransform&>(root.transform());
+    rootRect.SetAnchorMin({0, 0});
+    rootRect.SetAnchorMax({1, 1});
+    rootRect.SetSizeDelta({0, 0});
     auto& locatorObject = engine::GameObject::CreateWith<engine::RectTransform>("MenuLocator", &root.transform());
     auto* locator = locatorObject.GetComponent<engine::RectTransform>();
     locator->SetSizeDelta({1400, 900});
@@ -231,12 +238,19 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menuStickers.stickersRoot = &stickers.transform();
     menuStickers.stickerUnitPrefab = engine::Prefab::Find(Address(kMenuStickerUnit));
     menuStickers.firstLinePoint = engine::Vector3(kFirstLineX, kFirstLineY, menuStickers.firstLinePoint.z);
+    // The top sticker bar's root is the screen's top-right corner; the controller lays the bar
+    // out from it leftwards: the last sticker's centre 100 units left of the right edge and 100
+    // below the top one, each earlier one 120 further left. It is the root's first child, drawn
+    // before the notebook: over the level while the notebook is away, under the open notebook,
+    // which covers the screen (the right-hand page's options lie where the bar is).
     auto& topStickers = engine::GameObject::CreateWith<engine::RectTransform>("TopStickers", &root.transform());
-    // The bar runs along the top of the 720-unit screen, its stickers' centres 70 below the edge,
-    // above the page's first description line.
-    topStickers.transform().SetLocalPosition({0, 290, 0});
+    topStickers.transform().SetSiblingIndex(0);
+    auto& topStickersRect = static_cast<engine::RectTransform&>(topStickers.transform());
+    topStickersRect.SetAnchorMin({1, 1});
+    topStickersRect.SetAnchorMax({1, 1});
+    topStickersRect.SetSizeDelta({0, 0});
+    topStickersRect.SetAnchoredPosition({0, 0});
     auto& top = root.AddComponent<AS::GeneralTopStickersController>();
-    top.lastStickerToCornerY = 0.0f;
     top.topStickerRoot = &topStickers.transform();
     top.topStickerPrefab = engine::Prefab::Find(Address(kTopStickerUnit));
 
@@ -264,7 +278,7 @@ const bool kRegistered = [] {
     engine::Prefab::Register(Address(kMenuStickerUnit), &BuildMenuStickerUnit);
     engine::Prefab::Register(Address(kFlyingSticker), &BuildFlyingSticker);
     engine::Prefab::Register(Address(kTopStickerUnit), &BuildTopStickerUnit);
-    engine::Prefab::Register(Address("DefaultStickersPauseMenu.prefab"), &BuildDefaultNotebook);
+    engine::Prefab::Register(Address("DefaultStickersPauseMenu.prefab"), &BuildDefaultNotebook, engine::Prefab::Root::Rect);
     return true;
 }();
 

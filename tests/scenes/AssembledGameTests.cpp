@@ -38,6 +38,8 @@
 #include "Codes/Modules/SharedDataDirNotice.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "engine/scene/RectTransform.h"
 #include "Codes/StartupSequence.h"
@@ -661,6 +663,96 @@ INSTANTIATE_TEST_SUITE_P(Levels, PausedOverLevel,
                          ::testing::Values(PausedCase{"L002", true}, PausedCase{"L002", false}, PausedCase{"L003", false},
                                            PausedCase{"L005", true}),
                          [](const auto& info) { return std::string(info.param.scene) + (info.param.settings ? "Settings" : "Page"); });
+
+// ---------------------------------------------------------------- the notebook in the tutorial
+
+// The tutorial's lesson lines are world texts in the page's upper half. In L000 the notebook
+// shows half open only the way an unlock shows it (the tutorial debuts no pause menu; its own
+// unlock comes when "End" is entered, after the last line has faded): here an unlock's page
+// command half-opens it during the notebook lesson, whose line is on the screen. Half open, the
+// notebook (through the canvas, in pixels) lies below the line (through the level's camera) and
+// the line's pixels are the same drawn with and without the notebook. Opened with the menu key,
+// the notebook comes to its open place, which covers the whole screen, the line too, as in every
+// level.
+TEST_F(AssembledGame, TheHalfOpenNotebookLeavesTheTutorialsLessonLineClear) {
+    namespace UI = Codes::Modules::UISystem;
+    Start("L000");
+    float lesson = 0;
+    for (const auto& [name, time] : Scenes::L000::Timeline())
+        if (std::string(name) == "ShowNotebookGuide") lesson = time;
+    const double introduction = engine::Time::time();
+    while (engine::Time::time() - introduction < lesson + 2.0) e.step(1);
+    ASSERT_TRUE(flow && flow->IsInState("Interaction"));
+
+    auto* lineObject = engine::GameObject::Find("NotebookText");
+    ASSERT_NE(lineObject, nullptr);
+    auto* line = lineObject->GetComponent<engine::WorldText>();
+    ASSERT_TRUE(line && !line->text().empty());
+    ASSERT_GT(line->color().a, 0.9f) << "the notebook lesson's line is shown";
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    line->ForceMeshUpdate();
+    const engine::Bounds b = line->textBounds();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Vector3& local : {b.min(), b.max(), engine::Vector3(b.min().x, b.max().y, 0), engine::Vector3(b.max().x, b.min().y, 0)}) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(line->transform().TransformPoint(local));
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const engine::Rect words(x0, y0, x1 - x0, y1 - y0);
+    ASSERT_TRUE(words.width > 100 && words.x >= 0 && words.y >= 0 && words.x + words.width <= 1280 && words.y + words.height <= 720)
+        << "the line on the screen at (" << words.x << ", " << words.y << ") " << words.width << " x " << words.height;
+
+    auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
+    ASSERT_TRUE(menu && menu->menuLocator) << "the tutorial builds its notebook";
+    auto& model = *UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>();
+    UI::PausePanelPageCommand unlock(UI::PageOption::Unlock);
+    UI::UISystemContainer::Instance()->SendCommand(unlock);
+    e.step(90);  // the half-open move (0.5 s, on the unscaled clock) and the cover (0.5 s after 0.5 s)
+    ASSERT_TRUE(model.isPauseMenuHalfShown.Value());
+    EXPECT_NEAR(menu->menuLocator->anchoredPosition3D().y, menu->showHalfPosition.y, 1.0f) << "at the half-open place";
+    const engine::Rect notebook = testsupport::ScreenRect(*menu->menuLocator);
+    EXPECT_GT(notebook.y + notebook.height, 0.0f) << "the notebook's top edge shows above the bottom edge";
+    EXPECT_LT(notebook.y + notebook.height, words.y) << "the notebook's top (" << notebook.y + notebook.height << ") lies below the line ("
+                                                     << words.y << ")";
+    auto pixels = [&](const engine::Rect& r) {
+        engine::FrameRender::Render();
+        std::vector<engine::Color> out;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(720, static_cast<int>(r.y + r.height + 1)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(1280, static_cast<int>(r.x + r.width + 1)); ++x)
+                out.push_back(Pixel(x, y));
+        return out;
+    };
+    const auto with = pixels(words);
+    Keep("tutorial-notebook-half-open.png");
+    menu->menuLocator->gameObject().SetActive(false);
+    const auto without = pixels(words);
+    menu->menuLocator->gameObject().SetActive(true);
+    ASSERT_EQ(with.size(), without.size());
+    int changed = 0, inked = 0;
+    for (size_t i = 0; i < with.size(); ++i) {
+        changed += Distance(with[i], without[i]) > 0.02f;
+        inked += Distance(with[i], line->color()) < 0.3f;
+    }
+    EXPECT_EQ(changed, 0) << "the half-open notebook is drawn over the line";
+    EXPECT_GT(inked, 100) << "the line's words are drawn";
+    UI::PausePanelPageCommand close(UI::PageOption::Close);
+    UI::UISystemContainer::Instance()->SendCommand(close);
+    e.step(90);
+    ASSERT_FALSE(model.isPauseMenuHalfShown.Value());
+
+    // Open with the menu key (the lesson has allowed it): the whole screen is the notebook's.
+    PressKey("escape");
+    e.step(120);  // scaled time stops with the pause: frames, not seconds
+    ASSERT_TRUE(model.isPauseMenuOpen.Value()) << "the menu key opens the notebook in its lesson";
+    const engine::Rect open = testsupport::ScreenRect(*menu->menuLocator);
+    EXPECT_TRUE(open.x <= 0 && open.y <= 0 && open.x + open.width >= 1280 && open.y + open.height >= 720)
+        << "the open notebook (" << open.x << ", " << open.y << ") " << open.width << " x " << open.height << " covers the screen";
+    engine::FrameRender::Render();
+    Keep("tutorial-notebook-open.png");
+    PressKey("escape");
+    e.step(90);
+    EXPECT_FALSE(model.isPauseMenuOpen.Value());
+}
 
 // ---------------------------------------------------------------- a second instance
 

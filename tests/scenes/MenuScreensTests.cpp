@@ -17,6 +17,7 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
@@ -48,10 +49,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/text/WorldText.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -603,6 +606,138 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
                          ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
                                            ScreenSize{"wide1920x1080", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the top sticker bar in play
+
+// In play the top sticker bar lies in the screen's top-right corner, whole on the screen, its
+// stickers still to earn drawn in their colours, clear of the level's goal title (its check box
+// and words, in the frame's top-left corner) and of the page number: none of their rectangles
+// meet, and the texts' pixels are the same drawn with and without the bar. At 800 x 600 the
+// level's view is letterboxed and the canvas, drawn through the level's camera, with it: the bar
+// keeps to the corner of that 16:9 view, inside the window.
+struct TopBarCase {
+    const char* scene;
+    ScreenSize size;
+};
+void PrintTo(const TopBarCase& c, std::ostream* os) { *os << c.scene << " " << c.size.name; }
+class TopBarInPlay : public MenuScreens, public ::testing::WithParamInterface<TopBarCase> {
+protected:
+    // The drawn words of a level's world text, on the screen through the level's camera.
+    static engine::Rect GlyphsOnScreen(engine::WorldText& text, const engine::Camera& camera) {
+        text.ForceMeshUpdate();
+        const engine::Bounds b = text.textBounds();
+        const engine::Transform& t = text.transform();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const engine::Vector3& local : {b.min(), b.max(), engine::Vector3(b.min().x, b.max().y, 0), engine::Vector3(b.max().x, b.min().y, 0)}) {
+            const engine::Vector3 p = camera.WorldToScreenPoint(t.TransformPoint(local));
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    static engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+        if (a.width <= 0 && a.height <= 0) return b;
+        const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return engine::Rect(x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0);
+    }
+    static std::vector<engine::Color> PixelsIn(const engine::Rect& r) {
+        std::vector<engine::Color> out;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(engine::Screen::height(), static_cast<int>(r.y + r.height + 1)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(engine::Screen::width(), static_cast<int>(r.x + r.width + 1)); ++x)
+                out.push_back(Pixel(static_cast<float>(x), static_cast<float>(y)));
+        return out;
+    }
+};
+
+TEST_P(TopBarInPlay, TheTopStickerBarLiesInTheTopRightCornerClearOfTheLevelsTexts) {
+    const TopBarCase c = GetParam();
+    const ScreenSize size = c.size;
+    Start(c.scene, size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    // The debut: the stickers fall into the bar (2 s) while the notebook shows half open (5 s).
+    Seconds(6.5f);
+    engine::FrameRender::Render();
+    Keep(std::string("top-bar-") + c.scene, size);
+    const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+
+    // The UI canvas as drawn: the whole screen, or at 800 x 600 the level's letterboxed view,
+    // through which the canvas is drawn while a level plays (1280 x 720 units either way).
+    auto* canvas = UI::UISystemManager::Instance()->uiCanvas.get();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect view = ScreenRect(canvas->transform());
+    const float unit = view.width / canvas->rectTransform()->rect().width;
+    // (The canvas follows the level's camera, which sways a little in L001.)
+    EXPECT_TRUE(view.x >= -8 * unit && view.y >= -8 * unit && view.x + view.width <= w + 8 * unit && view.y + view.height <= h + 8 * unit)
+        << "the canvas (" << view.x << ", " << view.y << ") " << view.width << " x " << view.height << " on the screen";
+    std::vector<engine::Rect> bar;
+    std::vector<engine::Renderer*> barRenderers;
+    for (auto* top : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>()) {
+        if (!top->stickerMesh || !top->stickerMesh->enabled() || !top->gameObject().activeInHierarchy()) continue;
+        SCOPED_TRACE(top->BindAchievementKey());
+        const engine::Rect r = ScreenRectOf(*top->stickerMesh);
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
+            << "the sticker (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height << " is whole on the screen";
+        EXPECT_TRUE(r.x >= view.x + view.width / 2 && r.y >= view.y + view.height / 2 && r.x + r.width <= view.x + view.width &&
+                    r.y + r.height <= view.y + view.height)
+            << "the sticker (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height << " lies in the top-right quarter";
+        const engine::Color colour = engine::DrawContext::PlaceholderColor("sticker_" + top->BindAchievementKey());
+        EXPECT_GT(PixelsNear(r, colour, 0.1f), static_cast<int>(r.width * r.height * 0.25f)) << "the sticker is drawn in its colour";
+        bar.push_back(r);
+        barRenderers.push_back(top->stickerMesh.get());
+    }
+    EXPECT_EQ(bar.size(), flow->pauseMenuConfig->achievementInfoItems.size()) << "a sticker for each achievement still to earn";
+    ASSERT_FALSE(bar.empty());
+    // The last sticker is nearest the corner: 100 units from the right edge and 100 below the top.
+    const engine::Rect& last = bar.back();
+    EXPECT_NEAR(last.x + last.width / 2, view.x + view.width - 100 * unit, 12 * unit) << "the last sticker's centre from the right edge";
+    EXPECT_NEAR(last.y + last.height / 2, view.y + view.height - 100 * unit, 12 * unit) << "the last sticker's centre from the top";
+
+    // The level's texts through its camera: the goal title (its check box and words) and the page.
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* title = engine::FindObjectOfType<Codes::Levels::Common::Title::LevelTitleController>();
+    ASSERT_TRUE(title && title->title && title->titleLocator);
+    ASSERT_FALSE(title->title->text().empty());
+    engine::Rect goal = GlyphsOnScreen(*title->title, *camera);
+    for (auto* r : title->titleLocator->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+        if (!r->enabled() || r->gameObject().name() != "TitleCheckBox") continue;
+        const engine::Bounds b = r->bounds();
+        const engine::Vector3 lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+        goal = Union(goal, engine::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)));
+    }
+    auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->text().empty());
+    const std::vector<std::pair<std::string, engine::Rect>> texts{{"the goal title", goal}, {"the page number", GlyphsOnScreen(*page, *camera)}};
+    for (const auto& [name, r] : texts) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(r.width > 4 && r.height > 4 && r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
+            << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+        for (const auto& s : bar)
+            EXPECT_FALSE(Overlap(r, s)) << "a sticker at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height << " meets it at ("
+                                        << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+    }
+    // Drawn without the bar, the texts' pixels are the same.
+    std::vector<std::vector<engine::Color>> with;
+    for (const auto& [name, r] : texts) with.push_back(PixelsIn(r));
+    for (auto* r : barRenderers) r->SetEnabled(false);
+    engine::FrameRender::Render();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto without = PixelsIn(texts[i].second);
+        ASSERT_EQ(without.size(), with[i].size());
+        int changed = 0;
+        for (size_t p = 0; p < without.size(); ++p) changed += Distance(without[p], with[i][p]) > 0.02f;
+        EXPECT_EQ(changed, 0) << "the bar is drawn over " << texts[i].first;
+    }
+    for (auto* r : barRenderers) r->SetEnabled(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corner, TopBarInPlay,
+                         ::testing::Values(TopBarCase{"L001", {"wide1280x720", 1280, 720}}, TopBarCase{"L001", {"wide1920x1080", 1920, 1080}},
+                                           TopBarCase{"L001", {"square800x600", 800, 600}}, TopBarCase{"L002", {"wide1280x720", 1280, 720}},
+                                           TopBarCase{"L002", {"wide1920x1080", 1920, 1080}}, TopBarCase{"L002", {"square800x600", 800, 600}}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
 
 // ---------------------------------------------------------------- keys alone
 

@@ -1,6 +1,7 @@
 // The persistent UI over a real level, as the game runs them: the notebook is drawn with its body
 // and its stickers over the level's pictures, and an unlock flies the sticker's picture (its named
-// stand-in) from the top bar to its slot, seen on the screen mid-flight and in the slot after.
+// stand-in) from the top bar in the screen's top-right corner to its slot, seen on the screen
+// mid-flight and in the slot after.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +87,17 @@ TEST_F(StickerFlightTest, AnUnlockedStickerFliesOverTheLevelIntoItsSlot) {
             return flying != nullptr;
         },
         2.0));
+    // The copy starts where the top bar's sticker is, in the screen's top-right corner (it waits
+    // there 0.2 s before it flies).
+    {
+        auto* copy = flying->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_TRUE(copy);
+        const engine::Vector2 from = OnScreen(*copy), bar = OnScreen(*top->stickerMesh);
+        EXPECT_NEAR(from.x, bar.x, 2.0f) << "the flight starts over the bar's sticker";
+        EXPECT_NEAR(from.y, bar.y, 2.0f);
+        EXPECT_GT(bar.x, engine::Screen::width() / 2.0f) << "the bar's sticker lies in the right half";
+        EXPECT_GT(bar.y, engine::Screen::height() / 2.0f) << "and in the upper half";
+    }
     // Mid-flight (the first leg, towards the screen's centre, lasts 1.5 s of real time).
     StepSeconds(1.0);
     flying = engine::FindObjectOfType<AS::FlyingStickerController>();

@@ -119,6 +119,12 @@ TEST(Parallel, IdleWorkersSleepUntilTheNextJob) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     };
     std::vector<int> out(4096);
+    // The first job starts the workers; a thread's start (and the sanitizers' set-up of it) may
+    // run on into the first pause, and is no idle cost, so it is not measured.
+    parallel::For(0, 4096, 64, [&](int from, int to) {
+        for (int i = from; i < to; ++i) out[static_cast<size_t>(i)] = i;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     double idle = 0;
     for (int round = 0; round < 5; ++round) {
         parallel::For(0, 4096, 64, [&](int from, int to) {
@@ -128,5 +134,8 @@ TEST(Parallel, IdleWorkersSleepUntilTheNextJob) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         idle += cpuSeconds() - before;
     }
-    EXPECT_LT(idle, 0.004) << "CPU seconds spent by the process while idle over 5 pauses of 30 ms";
+    // Workers that looked for work for 2 ms after each job would spend about 70 ms here (seven
+    // of them, five pauses); workers that sleep spend a few wake-ups, under 1 ms on a quiet machine
+    // and up to about 6 ms under the sanitizers on a loaded one.
+    EXPECT_LT(idle, 0.02) << "CPU seconds spent by the process while idle over 5 pauses of 30 ms";
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/RectTransform.h"
 
 using namespace engine;
@@ -71,6 +72,51 @@ TEST(RectTransformLayout, AnchorsPivotSizeAndCorners) {
     badge.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 30);
     EXPECT_TRUE(Near(ToVector2(badge.GetLocalCorners()[0]) + ToVector2(badge.localPosition()), {-150 + 10, 25}));
     EXPECT_EQ(badge.rect().width, 30.0f);
+}
+
+// A UI template's copy is laid out on the rectangle it is placed under: its stretched root takes
+// the parent's size, a part anchored to the root's top-right corner sits at that corner, a
+// centred part keeps its place, and all of them follow when the parent is resized. A plain
+// template's copy keeps its local position whatever the parent's rectangle.
+TEST(RectTransformLayout, AUiTemplatesCopyHangsFromThePlacesRectangle) {
+    HeadlessEngine e;
+    auto ui = Prefab::Register("CornerTemplate", [](GameObject& root) {
+        auto& rect = static_cast<RectTransform&>(root.transform());
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
+        RectTransform& corner = MakeRect("Corner", &root.transform());
+        corner.SetAnchorMin({1, 1});
+        corner.SetAnchorMax({1, 1});
+        corner.SetSizeDelta({0, 0});
+        corner.SetAnchoredPosition3D({-10, -20, 4});
+        MakeRect("Centre", &root.transform()).SetAnchoredPosition({5, 6});
+    }, Prefab::Root::Rect);
+    auto plain = Prefab::Register("PlainTemplate", [](GameObject& root) {
+        MakeRect("Corner", &root.transform()).SetAnchoredPosition({7, 8});
+    });
+    RectTransform& place = MakeRect("Place");
+    place.SetSizeDelta({200, 100});
+
+    GameObject& copy = Instantiate(*ui, &place, false);
+    auto* root = dynamic_cast<RectTransform*>(&copy.transform());
+    ASSERT_NE(root, nullptr) << "the copy's root is a rect transform";
+    const Transform* corner = copy.transform().Find("Corner");
+    const Transform* centre = copy.transform().Find("Centre");
+    ASSERT_TRUE(corner && centre);
+    EXPECT_EQ(root->rect(), Rect(-100, -50, 200, 100));
+    EXPECT_TRUE(Near(root->localPosition(), {0, 0, 0}));
+    EXPECT_TRUE(Near(corner->localPosition(), {90, 30, 4}));
+    EXPECT_TRUE(Near(centre->localPosition(), {5, 6, 0}));
+    place.SetSizeDelta({400, 300});
+    EXPECT_TRUE(Near(corner->localPosition(), {190, 130, 4})) << "the corner follows a resize";
+    EXPECT_TRUE(Near(centre->localPosition(), {5, 6, 0}));
+
+    GameObject& plainCopy = Instantiate(*plain, &place, false);
+    EXPECT_EQ(dynamic_cast<RectTransform*>(&plainCopy.transform()), nullptr);
+    EXPECT_TRUE(Near(plainCopy.transform().Find("Corner")->localPosition(), {7, 8, 0}));
+    Prefab::Unregister("CornerTemplate");
+    Prefab::Unregister("PlainTemplate");
 }
 
 TEST(RectTransformLayout, ScreenPointsThroughCamerasAndOverlays) {
