@@ -142,9 +142,25 @@ MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& p
     return button;
 }
 
+struct Curve {
+    std::string path;
+    engine::AnimatedProperty property;
+    std::vector<engine::Keyframe> keys;
+};
+
+// A clip of `length` seconds with its curves and animation events.
+std::shared_ptr<engine::AnimationClip> EventClip(const std::string& name, float length, bool loop, const std::vector<Curve>& curves,
+                                                 const std::vector<std::pair<float, std::string>>& events) {
+    auto clip = std::make_shared<engine::AnimationClip>(name, length, loop);
+    for (const auto& c : curves) clip->SetCurve(c.path, c.property, c.keys, engine::CurveInterpolation::Linear);
+    for (auto& [time, function] : events) clip->AddEvent(time, function);
+    return clip;
+}
+
 std::shared_ptr<engine::AnimatorController> TriggerClip(const std::string& name, const std::string& parameter,
                                                         engine::AnimatorControllerParameterType type, const std::string& path,
-                                                        float length) {
+                                                        float length, const std::vector<Curve>& more = {},
+                                                        const std::vector<std::pair<float, std::string>>& events = {}) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
     controller->AddParameter(parameter, type);
     auto& layer = controller->AddLayer("Base Layer");
@@ -152,6 +168,8 @@ std::shared_ptr<engine::AnimatorController> TriggerClip(const std::string& name,
     auto clip = std::make_shared<engine::AnimationClip>(parameter, length);
     clip->SetCurve(path, engine::AnimatedProperty::LocalScaleX, {{0, 0}, {length * 0.3f, 1.2f}, {length, 1}}, engine::CurveInterpolation::Smooth);
     clip->SetCurve(path, engine::AnimatedProperty::LocalScaleY, {{0, 0}, {length * 0.3f, 1.2f}, {length, 1}}, engine::CurveInterpolation::Smooth);
+    for (const auto& c : more) clip->SetCurve(c.path, c.property, c.keys, engine::CurveInterpolation::Linear);
+    for (auto& [time, function] : events) clip->AddEvent(time, function);
     auto& played = layer.AddState(parameter, clip);
     idle.AddTransition(parameter).If(parameter);
     if (type == engine::AnimatorControllerParameterType::Bool) played.AddTransition("Idle").IfNot(parameter);
@@ -177,6 +195,25 @@ std::shared_ptr<engine::AnimatorController> SwingClip(const std::string& name, c
     for (auto& [time, function] : events) clip->AddEvent(time, function);
     layer.AddState(loop ? "Loop" : "Play", clip);
     return controller;
+}
+
+// The animation a popup plays each time it opens (its page effect restarts the animator). Its
+// default state plays the clip once and holds the end; the animator is built resting (the bool
+// "Resting", whose default is false, leaves the clip on its first update, before any event), and
+// a restart puts the bool back to its default, so the clip and its sounds come at every opening
+// and never while the popup is closed.
+void AnimateOnOpening(Codes::Levels::L006::Container::MobileGameApp::MobileGamePage& page, std::shared_ptr<engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>(page.gameObject().name() + "Opening");
+    controller->AddParameter("Resting", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& play = layer.AddState("Play", std::move(clip));
+    layer.AddState("Rest", std::make_shared<engine::AnimationClip>("Rest", 1.0f, true));
+    play.AddTransition("Rest").If("Resting");
+    auto& animator = page.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    animator.SetBool("Resting", true);
+    page.gameObject().AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
+    if (auto* effect = page.gameObject().GetComponent<Codes::Levels::L006::Gameplay::CenterScalePageEffect>()) effect->animator = &animator;
 }
 
 constexpr auto Picture = &Scenes::Templates::PaintedPicture;
@@ -317,9 +354,16 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& battleEnd = engine::GameObject::Create("EndBattleAnimation", &mt);
     auto& banner = AddProp("l006_map_victory_banner", &battleEnd.transform(), {0, 0.8f, 0}, {6.0f, 2.0f}, kMapOrder + 8);
     banner.transform().SetLocalScale({0, 0, 1});
-    battleEnd.AddComponent<engine::Animator>().SetController(
-        TriggerClip("L006BattleEnd", "Battle", engine::AnimatorControllerParameterType::Trigger, "l006_map_victory_banner", 1.2f));
+    // The dark lord's knight guards the castle gate; the battle's end knocks him over (he tips
+    // and sinks) with his dying cry, while the victory banner pops in.
+    AddProp("l006_map_dark_knight", &battleEnd.transform(), {1.9f, -0.2f, 0}, {0.9f, 1.4f}, kMapOrder + 6);
+    battleEnd.AddComponent<engine::Animator>().SetController(TriggerClip(
+        "L006BattleEnd", "Battle", engine::AnimatorControllerParameterType::Trigger, "l006_map_victory_banner", 1.2f,
+        {{"l006_map_dark_knight", engine::AnimatedProperty::LocalRotationZ, {{0, 0}, {0.3f, 0}, {0.7f, -90}}},
+         {"l006_map_dark_knight", engine::AnimatedProperty::LocalPositionY, {{0, -0.2f}, {0.3f, -0.2f}, {0.7f, -0.7f}}}},
+        {{0.3f, "BattleDie"}}));
     battleEnd.AddComponent<EndBattleAnimationController>();
+    battleEnd.AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
 
     // The shop: three gem packs paid by card.
     auto& shop = AddPage("PageGameShop", EGamePageType::PageGameShop, st, "slide");
@@ -391,13 +435,31 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& at = ads.transform();
     AddProp("l006_ads_page", &at, {0, 0, 0}, {16.0f, 9.0f}, kPageOrder);
     auto& advert = AddButton("l006_ads_advert_lion_game", at, {-1.0f, -0.5f, 0}, {9.0f, 6.0f}, 0, kPageOrder + 1);
-    auto& lion = AddProp("l006_ads_lion", &advert.transform(), {0, 0, 0}, {2.0f, 2.0f}, kPageOrder + 2);
+    AddProp("l006_ads_lion", &advert.transform(), {0, 0, 0}, {2.0f, 2.0f}, kPageOrder + 2);
+    auto& adsHero = AddProp("l006_ads_hero", &advert.transform(), {3.3f, -0.4f, 0}, {1.2f, 1.8f}, kPageOrder + 2);
+    auto& tear = AddProp("l006_ads_hero_tear", &adsHero.transform(), {0.2f, 0.5f, 0}, {0.25f, 0.35f}, kPageOrder + 3);
+    tear.transform().SetLocalScale({0, 0, 1});
     auto& adsAnimator = advert.gameObject().AddComponent<engine::Animator>();
-    // The advert's lion paces to and fro with footsteps and roars at the far end.
-    adsAnimator.SetController(SwingClip("L006Advert", "l006_ads_lion", 2.5f, 3.0f, true, 1,
-                                        {{0.5f, "AdFootStep"}, {1.0f, "AdFootStep"}, {1.5f, "AdLion"}, {2.0f, "AdFootStep"}, {2.5f, "AdFootStep"}}));
+    {
+        // The advert's lion paces to and fro with footsteps and roars at the far end, where the
+        // advert's little hero stands: he is hurt (a shake) and cries (a tear runs down) before
+        // the lion paces back. One round of 3 s, looping.
+        using P = engine::AnimatedProperty;
+        const std::vector<Curve> curves = {
+            {"l006_ads_lion", P::LocalPositionX, {{0, -2.5f}, {1.5f, 2.5f}, {3.0f, -2.5f}}},
+            {"l006_ads_hero", P::LocalPositionX, {{0, 3.3f}, {1.6f, 3.3f}, {1.7f, 3.55f}, {1.8f, 3.05f}, {1.9f, 3.55f}, {2.0f, 3.3f}}},
+            {"l006_ads_hero/l006_ads_hero_tear", P::LocalScaleX, {{0, 0}, {2.05f, 0}, {2.1f, 1}, {2.7f, 1}, {2.75f, 0}}},
+            {"l006_ads_hero/l006_ads_hero_tear", P::LocalScaleY, {{0, 0}, {2.05f, 0}, {2.1f, 1}, {2.7f, 1}, {2.75f, 0}}},
+            {"l006_ads_hero/l006_ads_hero_tear", P::LocalPositionY, {{0, 0.5f}, {2.1f, 0.5f}, {2.7f, -0.3f}}},
+        };
+        auto controller = std::make_shared<engine::AnimatorController>("L006Advert");
+        controller->AddLayer("Base Layer")
+            .AddState("Loop", EventClip("Loop", 3.0f, true, curves,
+                                        {{0.5f, "AdFootStep"}, {1.0f, "AdFootStep"}, {1.5f, "AdLion"}, {1.6f, "AdHurt"},
+                                         {2.0f, "AdFootStep"}, {2.1f, "AdCry"}, {2.5f, "AdFootStep"}}));
+        adsAnimator.SetController(controller);
+    }
     advert.gameObject().AddComponent<Codes::Levels::L006::Gameplay::L006AnimationSounds>();
-    (void)lion;
     auto& realQuit = AddButton("l006_ads_real_quit_button", at, {6.9f, 3.6f, 0}, {0.9f, 0.9f}, 1, kPageOrder + 3, "X");
     auto& fakeQuit = AddButton("l006_ads_fake_quit_button", at, {5.4f, 3.6f, 0}, {0.9f, 0.9f}, 2, kPageOrder + 3, "x");
     realQuit.gameObject().SetActive(false);
@@ -448,12 +510,43 @@ MOMENTS_LEVEL_SCENE("L006") {
     };
     popup("PopNoAp", EGamePageType::PopNoAp, "Not enough life", true);
     popup("PopNoMoney", EGamePageType::PopNoMoney, "Not enough money", true);
-    popup("PopShowAds", EGamePageType::PopShowAds, "Watch an advert for 1500 coins?", true);
+    auto* showAds = popup("PopShowAds", EGamePageType::PopShowAds, "Watch an advert for 1500 coins?", true);
     popup("PopAdsFails", EGamePageType::PopAdsFails, "The advert failed. No reward.", true);
     popup("PopRefill", EGamePageType::PopRefill, "Refill life for 5000 coins?", true);
-    popup("PopPayWithCardSuccess", EGamePageType::PopPayWithCardSuccess, "Payment successful", false);
-    popup("PopPayWithCardFail", EGamePageType::PopPayWithCardFail, "Card declined: insufficient balance", false);
+    auto* paid = popup("PopPayWithCardSuccess", EGamePageType::PopPayWithCardSuccess, "Payment successful", false);
+    auto* declined = popup("PopPayWithCardFail", EGamePageType::PopPayWithCardFail, "Card declined: insufficient balance", false);
     popup("PopCrashedGame", EGamePageType::PopCrashedGame, "The game has stopped", false, "crash");
+    {
+        using P = engine::AnimatedProperty;
+        // The advert offer: its "AD" badge pops out of the panel's corner with the offer's sound.
+        AddProp("l006_ads_offer_badge", &showAds->transform(), {3.2f, 1.1f, 0}, {1.2f, 0.8f}, kPopupOrder + 2).transform().SetLocalScale(
+            {0, 0, 1});
+        const std::vector<engine::Keyframe> pop = {{0, 0}, {0.05f, 0}, {0.2f, 1.3f}, {0.3f, 1}};
+        AnimateOnOpening(*showAds, EventClip("Play", 0.3f, false,
+                                             {{"l006_ads_offer_badge", P::LocalScaleX, pop}, {"l006_ads_offer_badge", P::LocalScaleY, pop}},
+                                             {{0.05f, "AdPopup"}}));
+        // The payment card under the message: paid, it turns over and shows its tick; declined,
+        // it shakes and shows its cross. The sound comes as the card settles (success) or shakes.
+        auto& paidCard = AddProp("l006_pay_card", &paid->transform(), {0, -1.45f, 0}, {1.6f, 0.9f}, kPopupOrder + 2);
+        AddProp("l006_pay_card_tick", &paidCard.transform(), {0.5f, 0, 0}, {0.5f, 0.5f}, kPopupOrder + 3).transform().SetLocalScale({0, 0, 1});
+        const std::vector<engine::Keyframe> tick = {{0, 0}, {0.5f, 0}, {0.6f, 1.2f}, {0.7f, 1}};
+        AnimateOnOpening(*paid, EventClip("Play", 0.7f, false,
+                                          {{"l006_pay_card", P::LocalScaleX, {{0, 1}, {0.15f, 1}, {0.3f, 0}, {0.45f, 1}}},
+                                           {"l006_pay_card/l006_pay_card_tick", P::LocalScaleX, tick},
+                                           {"l006_pay_card/l006_pay_card_tick", P::LocalScaleY, tick}},
+                                          {{0.5f, "CardSuccess"}}));
+        auto& declinedCard = AddProp("l006_pay_card_declined", &declined->transform(), {0, -1.45f, 0}, {1.6f, 0.9f}, kPopupOrder + 2);
+        AddProp("l006_pay_card_cross", &declinedCard.transform(), {0.5f, 0, 0}, {0.5f, 0.5f}, kPopupOrder + 3).transform().SetLocalScale(
+            {0, 0, 1});
+        const std::vector<engine::Keyframe> cross = {{0, 0}, {0.3f, 0}, {0.4f, 1.2f}, {0.5f, 1}};
+        AnimateOnOpening(*declined,
+                         EventClip("Play", 0.8f, false,
+                                   {{"l006_pay_card_declined", P::LocalPositionX,
+                                     {{0, 0}, {0.3f, 0}, {0.4f, -0.3f}, {0.5f, 0.3f}, {0.6f, -0.3f}, {0.7f, 0.3f}, {0.8f, 0}}},
+                                    {"l006_pay_card_declined/l006_pay_card_cross", P::LocalScaleX, cross},
+                                    {"l006_pay_card_declined/l006_pay_card_cross", P::LocalScaleY, cross}},
+                                   {{0.3f, "CardFail"}}));
+    }
 
     // The black screen with the smudge on it and the hand's reflection.
     auto& black = AddPage("BlackScreen", EGamePageType::BlackScreen, st, "fade");

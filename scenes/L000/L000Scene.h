@@ -32,9 +32,11 @@ inline const std::vector<std::pair<const char*, float>>& Timeline() {
     };
     return lessons;
 }
-// Seconds in "Introduction" before "Interaction" (after the zoom-out), and in "End" before "Exit".
+// Seconds in "Introduction" before "Interaction" (after the zoom-out), and in "End" before "Exit"
+// (the goal title is ticked 1.5 s in and the level-finish melody follows at 2.8 s: the page
+// turns after it).
 inline constexpr float kIntroductionToInteraction = 2.0f;
-inline constexpr float kEndToExit = 1.0f;
+inline constexpr float kEndToExit = 3.0f;
 
 // Sound-table rows (bank "L000").
 inline constexpr int kTextShowSound = 2;

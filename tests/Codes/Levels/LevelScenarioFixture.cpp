@@ -1,5 +1,6 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -178,6 +179,35 @@ std::vector<double> LevelScenarioFixture::SoundTimes(int soundTableId) const {
     for (const auto& call : recorder->Calls("PostEvent"))
         if (!call.args.empty() && call.args[0] == id) out.push_back(call.time - introductionUnscaledTime_);
     return out;
+}
+
+float LevelScenarioFixture::SoloRms(int soundTableId, double seconds) {
+    auto row = AudioSystem::AudioSystemUtility::GetSoundEventHub(soundTableId);
+    auto& sound = engine::audio::SoundEngine::Current();
+    auto* recorder = sound.recorder();
+    if (!row || !recorder) return 0.0f;
+    const auto eventId = static_cast<engine::audio::EventId>(row->SoundEventId);
+    // Stops every other sound; a stopped voice fades out over one mixer block, which is rendered
+    // and left out.
+    auto stopOthers = [&] {
+        bool stopped = false;
+        for (auto id : sound.PlayingIds())
+            if (auto info = sound.GetPlayingInfo(id); info && info->eventId != eventId) stopped |= sound.StopPlayingId(id) == engine::audio::Result::Success;
+        if (stopped) recorder->Render(2 * engine::audio::OutputFormat{}.blockFrames);
+    };
+    // The game goes on frame by frame (a fade-in of the sound's volume advances with it).
+    const int framesPerStep = sound.sampleRate() / 60;
+    std::vector<float> mix;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
+        stopOthers();
+        const std::vector<float> block = recorder->Render(framesPerStep);
+        mix.insert(mix.end(), block.begin(), block.end());
+        e.step(1);
+    }
+    if (mix.empty()) return 0.0f;
+    double sum = 0;
+    for (float s : mix) sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(mix.size())));
 }
 
 std::string LevelScenarioFixture::AudioReport() const {

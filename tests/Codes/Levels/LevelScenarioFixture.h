@@ -59,6 +59,13 @@ protected:
     // The times the sound of a sound-table id was posted, since "Introduction".
     std::vector<double> SoundTimes(int soundTableId) const;
 
+    // What the mix holds of the sound of a sound-table id alone: the game runs on `seconds`,
+    // frame by frame, each frame's mix rendered after every other sound has been stopped (their
+    // fade-outs left out); the root mean square of those samples is returned (0 when nothing of
+    // that sound plays). It ends the level's other sounds, so a test calls it last, in the frame
+    // the sound was posted.
+    float SoloRms(int soundTableId, double seconds = 0.3);
+
     // Every sound-engine call recorded so far and the errors logged, for failure messages.
     std::string AudioReport() const;
 

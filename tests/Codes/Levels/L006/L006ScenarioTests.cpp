@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,116 @@ TEST_F(L006ScenarioTest, TheGachaDrumAndTheAdvertsLionSoundAsTheyMove) {
     StepSeconds(3);
     EXPECT_EQ(SoundTimes(kFootstep).size(), 8u) << "paused";
     EXPECT_EQ(SoundTimes(kLion).size(), 2u);
+}
+
+// The other animated moments of the phone game, each seen and heard as it plays, once a time:
+// the advert offer's badge pops out with the offer (never while the popup is closed, so not at
+// the level's start); in the advert the lion's victim shakes as he is hurt and a tear runs as
+// he cries, once each a round; the payment card turns over and shows its tick with the success
+// sound, or shakes and shows its cross with the error sound; the dark knight tips over with his
+// dying cry at the battle's end.
+TEST_F(L006ScenarioTest, TheOfferTheAdvertsVictimTheCardAndTheKnightSoundAsTheyMove) {
+    constexpr int kAdPopup = 600014, kAdHurt = 600012, kAdCry = 600010, kError = 600005, kCardSuccess = 600020, kBattleDie = 600015;
+    Load();
+    ToInGame();
+    auto find = [](const char* name) -> engine::Transform* {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go ? &go->transform() : nullptr;
+    };
+    engine::Transform *badge = find("l006_ads_offer_badge"), *hero = find("l006_ads_hero"), *tear = find("l006_ads_hero_tear"),
+                      *card = find("l006_pay_card"), *tick = find("l006_pay_card_tick"), *declined = find("l006_pay_card_declined"),
+                      *cross = find("l006_pay_card_cross"), *knight = find("l006_map_dark_knight");
+    ASSERT_TRUE(badge && hero && tear && card && tick && declined && cross && knight);
+    for (int id : {kAdPopup, kAdHurt, kAdCry, kCardSuccess, kBattleDie})
+        EXPECT_TRUE(SoundTimes(id).empty()) << id << " before its moment";
+    const size_t errorsAtStart = SoundTimes(kError).size();
+
+    // Steps `seconds`, returning the largest distance of the value from `from` on the way.
+    auto largestSwing = [this](double seconds, float from, const std::function<float()>& value) {
+        float largest = 0;
+        const double until = Now() + seconds;
+        while (Now() < until) {
+            e.step(1);
+            largest = std::max(largest, std::fabs(value() - from));
+        }
+        return largest;
+    };
+
+    // The offer, twice: one pop and one sound each time it opens.
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("offer " + std::to_string(opening));
+        const double at = Now();
+        Click(EGamePageType::BasicHUD, 2);
+        StepSeconds(0.12);
+        EXPECT_GT(badge->localScale().x, 0.3f) << "the badge pops";
+        ASSERT_EQ(SoundTimes(kAdPopup).size(), static_cast<size_t>(opening));
+        EXPECT_NEAR(SoundTimes(kAdPopup).back() - at, 0.05, 0.04);
+        StepSeconds(0.3);
+        if (opening == 1) Click(EGamePageType::PopShowAds, 1);
+    }
+
+    // The advert: the victim is hurt at 1.6 s and cries at 2.1 s of each 3 s round.
+    Click(EGamePageType::PopShowAds, 0);
+    ASSERT_TRUE(In(Defines::GameAds));
+    const double advertAt = Now();
+    const float heroAtRest = hero->localPosition().x;
+    StepSeconds(1.5);
+    EXPECT_EQ(hero->localPosition().x, heroAtRest) << "still before the lion comes";
+    EXPECT_GT(largestSwing(0.5, heroAtRest, [&] { return hero->localPosition().x; }), 0.15f) << "he shakes";
+    EXPECT_EQ(tear->localScale().x, 0.0f) << "no tear yet";
+    StepSeconds(0.4);
+    EXPECT_GT(tear->localScale().x, 0.9f) << "the tear runs";
+    StepSeconds(3.7);
+    ASSERT_EQ(SoundTimes(kAdHurt).size(), 2u) << "once a round";
+    ASSERT_EQ(SoundTimes(kAdCry).size(), 2u);
+    EXPECT_NEAR(SoundTimes(kAdHurt)[0] - advertAt, 1.6, 0.05);
+    EXPECT_NEAR(SoundTimes(kAdCry)[0] - advertAt, 2.1, 0.05);
+    EXPECT_NEAR(SoundTimes(kAdHurt)[1] - SoundTimes(kAdHurt)[0], 3.0, 0.05);
+    manager->PauseAdsAnimator();
+    StepSeconds(3);
+    EXPECT_EQ(SoundTimes(kAdHurt).size(), 2u) << "paused";
+    Click(EGamePageType::PageGameAds, 1);
+    if (manager->IsPageOpen(EGamePageType::PopAdsFails)) Click(EGamePageType::PopAdsFails, 0);
+    StepSeconds(0.5);
+
+    // A paid gem pack: the card turns over (half way it is edge on), then its tick and the sound.
+    Click(EGamePageType::BasicHUD, 1);
+    StepSeconds(0.5);
+    const size_t errorsBeforePay = SoundTimes(kError).size();
+    EXPECT_EQ(errorsBeforePay, errorsAtStart) << "nothing so far sounded the error";
+    double at = Now();
+    Click(EGamePageType::PageGameShop, 1);
+    StepSeconds(0.3);
+    EXPECT_LT(card->localScale().x, 0.2f) << "edge on";
+    EXPECT_EQ(tick->localScale().x, 0.0f);
+    StepSeconds(0.35);
+    EXPECT_GT(tick->localScale().x, 0.9f);
+    ASSERT_EQ(SoundTimes(kCardSuccess).size(), 1u);
+    EXPECT_NEAR(SoundTimes(kCardSuccess)[0] - at, 0.5, 0.04);
+    StepSeconds(manager->paySuccessfulAnimationTime);
+    EXPECT_EQ(SoundTimes(kCardSuccess).size(), 1u);
+    // A declined one: the card shakes, its cross shows, the error sounds.
+    model->playerBalance = 0;
+    at = Now();
+    Click(EGamePageType::PageGameShop, 1);
+    EXPECT_GT(largestSwing(0.6, 0, [&] { return declined->localPosition().x; }), 0.2f) << "the card shakes";
+    EXPECT_GT(cross->localScale().x, 0.9f);
+    ASSERT_EQ(SoundTimes(kError).size(), errorsBeforePay + 1);
+    EXPECT_NEAR(SoundTimes(kError).back() - at, 0.3, 0.04);
+    EXPECT_EQ(SoundTimes(kCardSuccess).size(), 1u) << "no success sound for a declined card";
+    StepSeconds(manager->payFailAnimationTime);
+    Click(EGamePageType::PageGameShop, 0);
+
+    // The battle's end: the knight tips over with his cry.
+    EXPECT_EQ(knight->localEulerAngles().z, 0.0f) << "he stands until the battle";
+    model->playerLife = 5;
+    ASSERT_TRUE(StepUntil([this] { return Logged("end battle command"); }, 5));
+    const double battleAt = LinesWith("end battle command").back().time;
+    StepSeconds(1.0);
+    ASSERT_EQ(SoundTimes(kBattleDie).size(), 1u);
+    EXPECT_NEAR(SoundTimes(kBattleDie)[0] - battleAt, 0.3, 0.05);
+    EXPECT_GT(std::fabs(knight->localEulerAngles().z), 60.0f) << "he lies on the ground";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(L006ScenarioTest, AdvertTimeline) {
