@@ -94,7 +94,6 @@ void Window::Close() {
     input_.reset();
     if (upright_) SDL_FreeSurface(upright_);
     upright_ = nullptr;
-    frame_ = {};
     SystemLibraryAllocations systemAllocations;
     RenderDevice::Get().DetachWindow();
     SDL_DestroyWindow(window_);
@@ -209,7 +208,6 @@ void Window::ApplyScreenState() {
 
 void Window::Present() {
     if (!window_) return;
-    auto& device = RenderDevice::Get();
     auto screen = Graphics::ScreenBuffer();
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) {
@@ -233,11 +231,10 @@ void Window::Present() {
     viewW_ = static_cast<float>(dst.w) * toPoints;
     viewH_ = static_cast<float>(dst.h) * toPoints;
 
-    // The screen buffer's words, bottom row first as the device keeps them.
-    device.BindTarget(screen.get());
-    frame_.resize(static_cast<size_t>(sw) * static_cast<size_t>(sh));
-    SDL_Rect whole{0, 0, sw, sh};
-    if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888, frame_.data(), sw * 4) != 0) return;
+    // The screen buffer's words, bottom row first as the device keeps them: its CPU copy, read
+    // back only where the device drew since the CPU stage last wrote it (a frame that ended on
+    // the CPU stage is shown with no copy from the device and none to it).
+    const uint32_t* const frame = screen->CpuWords().data();
 
     // ARGB words are what a 32-bit X window shows (its unused byte is where alpha is).
     const Uint32 format = out->format->format;
@@ -248,7 +245,7 @@ void Window::Present() {
         if (SDL_MUSTLOCK(into)) SDL_LockSurface(into);
         auto* rows = static_cast<unsigned char*>(into->pixels);
         for (int y = 0; y < sh; ++y) {
-            const uint32_t* from = frame_.data() + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
+            const uint32_t* from = frame + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
             unsigned char* to = rows + static_cast<size_t>(y) * static_cast<size_t>(into->pitch);
             if (sameWords) std::memcpy(to, from, static_cast<size_t>(sw) * 4);
             else SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_ARGB8888, from, sw * 4, format, to, into->pitch);

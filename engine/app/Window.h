@@ -73,7 +73,6 @@ private:
     float viewX_ = 0, viewY_ = 0, viewW_ = 1, viewH_ = 1;
     double frameStart_ = 0;
     bool quitAsked_ = false;
-    std::vector<uint32_t> frame_;        // the screen buffer as read for the present (kept)
     SDL_Surface* upright_ = nullptr;     // the frame upright, when it is scaled into the window
     bool presentFailed_ = false;
 };

@@ -12,7 +12,8 @@
 namespace engine::parallel {
 namespace {
 
-// Asked once: the system answers by reading a file, too slow for a question asked per draw item.
+// Worked out once: asking for the cores reads a system file each time, and WorkerCount is asked
+// for every picture a frame draws.
 int DefaultWorkers() {
     static const int workers = [] {
         const unsigned cores = std::thread::hardware_concurrency();

@@ -69,13 +69,7 @@ void DrawContext::BindDrawTarget() {
     } else {
         device.BindTarget(target_);
     }
-    SDL_Rect r = ViewportRect(viewport_);
-    if (clipped_) {
-        SDL_Rect c = ViewportRect(clip_);
-        SDL_Rect both{};
-        if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
-        r = both;
-    }
+    SDL_Rect r = DrawClip();
     if (stencilRun_ && !routeToMask_) {
         // A stencil run draws only where its test can pass.
         SDL_Rect c{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]};
@@ -84,6 +78,17 @@ void DrawContext::BindDrawTarget() {
         r = both;
     }
     device.SetClip(r.x, r.y, r.w, r.h);
+}
+
+SDL_Rect DrawContext::DrawClip() const {
+    SDL_Rect r = ViewportRect(viewport_);
+    if (clipped_) {
+        SDL_Rect c = ViewportRect(clip_);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &c, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        r = both;
+    }
+    return r;
 }
 
 void DrawContext::SetClipRect(const Rect* clip) {
@@ -123,8 +128,15 @@ void DrawContext::Clear(const Color& color) {
     SDL_Rect r = ViewportRect(viewport_);
     SDL_RenderFillRect(device.renderer(), &r);
     ++device.stats().drawCalls;
-    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
-    if (whole) target_->MarkDeviceFilled(stored);  // a CPU copy needs no readback until the next draw
+    if (whole) {
+        target_->MarkDeviceWritten();
+        target_->MarkDeviceFilled(stored);  // a CPU copy needs no readback until the next draw
+    } else if (DrawsIntoTarget()) {
+        const SDL_Rect c = DrawClip();
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&r, &c, &both)) target_->MarkDeviceWritten(both.x, both.y, both.x + both.w, both.y + both.h);
+        else target_->MarkDeviceWritten(0, 0, 0, 0);
+    }  // a CPU copy needs no readback until the next draw
 }
 
 void DrawContext::Flush() {
@@ -149,7 +161,20 @@ void DrawContext::FlushDevice() {
                        b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
-    if (DrawsIntoTarget()) target_->MarkDeviceWritten();
+    if (DrawsIntoTarget()) {
+        // Only the box of the batch's triangles changed (a pixel of slack, inside the clip).
+        float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+        for (int i : b.indices) {
+            const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
+            minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+        }
+        const SDL_Rect clip = DrawClip();
+        const int x0 = std::max(clip.x, static_cast<int>(std::floor(minX)) - 1);
+        const int y0 = std::max(clip.y, static_cast<int>(std::floor(minY)) - 1);
+        const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)) + 1);
+        const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)) + 1);
+        target_->MarkDeviceWritten(x0, y0, x1, y1);
+    }
     b.vertices.clear();
     b.indices.clear();
 }
@@ -193,31 +218,18 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // A textured item whose depth varies across it is mapped perspective-correct
     // (DrawPerspective.cpp) unless the device's affine mapping is as close.
     if (texture && DrawPerspective(vertices, indices, objectToWorld, *texture, tint, blend)) return;
-    // A large opaque picture over a target whose colour the CPU stage keeps is copied there (on
-    // the workers, with the effect items around it).
-    if (blend == BlendMode::Opaque && texture && texture->asTexture2D() && !stencil_.enabled && !clipped_ &&
-        DrawsIntoTarget() && target_->keepsWords() &&
-        QueuePicture(vertices, indices, objectToWorld, *texture->asTexture2D(), tint))
+    // A large plain picture over a target whose colour the CPU stage keeps is copied or blended
+    // there (on the workers, with the effect items around it).
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
+        !stencil_.enabled && !clipped_ && DrawsIntoTarget() && target_->keepsWords() &&
+        QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
-    // So is a large translucent rectangle of plain colour, blended with the device's arithmetic
-    // on the workers (the device blends it on one thread).
-    if (!texture && blend == BlendMode::Alpha && !stencil_.enabled && !clipped_ && DrawsIntoTarget() &&
-        target_->keepsWords()) {
-        CpuItem fill;
-        if (MakeFillItem(viewProjection_ * objectToWorld, viewport_, *target_, vertices, indices, tint, fill)) {
-            if (fill.rowBegin >= fill.rowEnd) return;  // covers nothing of the view
-            FlushDevice();  // what the device holds before this fill lands first
-            Batch& bt = *batch_;
-            fill.words = target_->CpuWords().data();
-            if (bt.cpuItems.empty()) bt.cpuRowBegin = fill.rowBegin, bt.cpuRowEnd = fill.rowEnd;
-            bt.cpuRowBegin = std::min(bt.cpuRowBegin, fill.rowBegin);
-            bt.cpuRowEnd = std::max(bt.cpuRowEnd, fill.rowEnd);
-            bt.cpuItems.push_back(fill);
-            ++RenderDevice::Get().stats().drawCalls;
-            RenderDevice::Get().stats().triangles += 2;
-            return;
-        }
-    }
+    // So is a large rectangle of one colour (the device fills the triangles of a batch pixel by
+    // pixel, opaque or blended, about 4 ms for the whole frame).
+    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && !stencil_.enabled && !clipped_ &&
+        DrawsIntoTarget() && target_->keepsWords() &&
+        QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
+        return;
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();

@@ -17,10 +17,10 @@
 // whose shader has a pixel program (Shader.h) is drawn on the CPU, pixel by pixel, into the
 // target's CPU copy: that is how custom shading runs on a device without shaders. So is a
 // material that sets any property of the material effects (effects/MaterialEffects.h), and so is
-// a large opaque picture over a target kept as words (a quad filling at least 256 x 256 whole
-// pixels, copied with the engine's own filtering as Texture::Sample filters, not the device's),
-// and so is a large translucent rectangle of plain colour over such a target (blended with the
-// device's own arithmetic, so its pixels are the device's).
+// a plain picture over a target kept as words (a quad filling a rectangle of whole pixels, opaque
+// or alpha blended with the device's own arithmetic: one texel a pixel from 64 x 64 pixels up,
+// its texels read as they are; stretched from 256 x 256 up, sampled as Texture::Sample filters,
+// not the device's stretch), and a rectangle of one colour from 256 x 256 pixels up.
 // Items of the CPU stage wait until something else draws or reads, so consecutive ones are drawn
 // in one pass over bands of rows on the worker threads.
 //
@@ -51,9 +51,14 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Stencil.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace engine {
+
+namespace draw_detail {
+struct PictureRect;
+}
 
 class Camera;
 class Material;
@@ -136,10 +141,14 @@ public:
 private:
     void DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices, const Matrix4x4& objectToWorld,
                    const Material& material, const PixelProgram& program, const DrawState& state);
-    // Queues a large plain opaque picture for the CPU stage; false (nothing queued) when it
-    // covers too few pixels to be worth it.
+    // Queues a large plain picture for the CPU stage, copied (opaque) or alpha blended as the
+    // device blends it, or with no picture a large translucent rectangle of one colour, blended
+    // as the device fills it; false (nothing queued) when it covers too few pixels to be worth
+    // it or is not such a rectangle.
     bool QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                      const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint);
+                      const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint, bool blended);
+    // Queues a rectangle of a picture (or of one colour: no picture) for the CPU stage.
+    void QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture);
     // Draws a textured item seen in perspective with its texture mapped perspective-correct
     // (DrawPerspective.cpp); false (nothing drawn) when w is the same over it or the device's
     // affine mapping is within a quarter pixel of the projection.
@@ -150,6 +159,8 @@ private:
     // Sends the device's batch (only one of the two ever holds items).
     void FlushDevice();
     void BindDrawTarget();
+    // The pixels the device may draw into the target: the viewport, within the clip rectangle.
+    SDL_Rect DrawClip() const;
     bool DrawsIntoTarget() const { return !masked_ && !routeToMask_ && !stencilRun_; }
     void QueueStencilWrites(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld);

@@ -45,14 +45,67 @@ struct ScreenVertex {
 };
 
 // A plain picture over a rectangle of whole target pixels [x0, x1) x [y0, y1): its texture
-// coordinate at pixel centre (px, py) is (au px + bu py + cu, av px + bv py + cv).
+// coordinate at pixel centre (px, py) is (au px + bu py + cu, av px + bv py + cv). Opaque, it is
+// copied times `color`; blended, it is laid over the target as the device blends a stretched
+// picture modulated by the bytes `modulate` (SdlSource, SdlBlend).
 struct PictureRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double au = 0, bu = 0, cu = 0, av = 0, bv = 0, cv = 0;
     Color color = Color::white();
+    bool blended = false;
+    Color32 modulate{255, 255, 255, 255};
+    // One texel a pixel with texel centres on pixel centres (every filter reads the texel
+    // itself): pixel (x0 + i, y0 + j) is texel (texelX + i, texelY + j) of the picture.
+    bool direct = false;
+    int texelX = 0, texelY = 0;
+    // No picture: one colour `fillSource` stored as it is (opaque), or blended as the device fills
+    // a rectangle (its premultiplied word: each channel s a / 255 + (255 - a) d / 255, SdlBlend's
+    // premultiplied form).
+    bool fill = false;
+    uint32_t fillSource = 0;
 };
 
-struct KeptSource;  // DrawCpuStage.cpp
+// The device's alpha blend of a picture (SDL's software blitters, byte for byte). A texel
+// (straight alpha, an ARGB word) becomes its source word once, SdlBlend lays that over a target
+// word. Unmodulated (all four bytes 255) the source is the texel and the blend is the alpha
+// blitter's: alpha 0 leaves the target, 255 replaces it, else each colour d + ((s - d) a >> 8),
+// alpha a + (d (255 - a) >> 8). Modulated it is the generic blitter's: the texel times the bytes
+// (each s m / 255), premultiplied by its alpha below 255, then s + (255 - a) d / 255 for every
+// channel; that source is kept premultiplied, since the blend then needs nothing else of it.
+inline bool Unmodulated(const Color32& m) { return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255; }
+
+inline uint32_t SdlSource(uint32_t texel, const Color32& m) {
+    if (Unmodulated(m)) return texel;
+    uint32_t a = (texel >> 24) * m.a / 255;
+    uint32_t r = ((texel >> 16) & 0xFF) * m.r / 255, g = ((texel >> 8) & 0xFF) * m.g / 255, b = (texel & 0xFF) * m.b / 255;
+    if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+inline uint32_t SdlBlend(uint32_t source, uint32_t target, bool premultiplied) {
+    const int a = static_cast<int>(source >> 24);
+    if (!premultiplied) {
+        if (a == 255) return source;
+        if (a == 0) return target;
+        auto channel = [&](int shift) {
+            const int s = static_cast<int>((source >> shift) & 0xFF), d = static_cast<int>((target >> shift) & 0xFF);
+            return static_cast<uint32_t>(d + (((s - d) * a) >> 8)) << shift;
+        };
+        const uint32_t alpha = static_cast<uint32_t>(a + ((static_cast<int>(target >> 24) * (255 - a)) >> 8));
+        return (alpha << 24) | channel(16) | channel(8) | channel(0);
+    }
+    const uint32_t rest = static_cast<uint32_t>(255 - a);
+    auto channel = [&](int shift) {
+        return (((source >> shift) & 0xFF) + rest * ((target >> shift) & 0xFF) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+struct KeptSource;   // DrawCpuStage.cpp
+struct KeptPicture;  // DrawCpuStage.cpp
+
+// A texture is gone: what the CPU stage kept of it is dropped (Texture's destructor).
+void ForgetKeptPicture(const Texture* texture);
 
 // What one item draws on the CPU: the same for every triangle and every band of rows.
 struct CpuItem {
@@ -73,10 +126,10 @@ struct CpuItem {
     const Texture* texture = nullptr;               // the item's own picture
     bool alongLine = false;
     bool threaded = true;  // false: drawn on the drawing thread, alone
-    const Texture2D* picture = nullptr;  // a plain opaque picture (no program), copied over the target
+    const Texture2D* picture = nullptr;  // a plain picture (no program), copied or blended over the target
     PictureRect pictureRect;
-    bool fill = false;       // a translucent plain colour blended over pictureRect's pixels, as the
-    uint32_t fillColor = 0;  // device blends it: its ARGB bytes
+    KeptPicture* keptPicture = nullptr;  // the picture's source words kept between frames:
+    bool keptPictureFill = false;        // sampled by this drawing (else copied from them)
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
     int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
 };
@@ -108,15 +161,6 @@ struct DrawContext::Batch {
 
 namespace draw_detail {
 
-// The CPU stage's item for a large translucent rectangle of one plain colour (no texture) drawn
-// into `target` (kept as words) through `toClip` (DrawCpuStage.cpp): false when the triangles
-// are not one (a quad as DrawQuad makes it, in one colour, neither opaque nor invisible) or cover
-// too few pixels to be worth it. `item.words` is left for the caller, and the item has no rows
-// when it covers nothing of the view.
-bool MakeFillItem(const Matrix4x4& toClip, const Rect& viewport, RenderTexture& target,
-                  std::span<const RasterVertex> vertices, std::span<const int> indices, const Color& tint,
-                  CpuItem& item);
-
 // Batches are reused from one context to the next, so a steady frame allocates nothing here.
 std::vector<std::unique_ptr<DrawContext::Batch>>& FreeBatches();
 
@@ -142,12 +186,11 @@ inline SDL_Rect ViewportRect(const Rect& vp) {
 }
 
 // Pictures smaller than this (in target pixels) are left to the device, which copies them as
-// fast; larger plain opaque pictures are copied by the CPU stage, on the workers.
+// fast; larger plain pictures are copied or blended by the CPU stage, on the workers.
 inline constexpr double kCpuPictureArea = 256.0 * 256.0;
-// Translucent plain fills smaller than this are left to the device: the CPU stage's fill needs the
-// frame read back from the device and sent up again, which costs about what the device takes
-// to blend this many pixels.
-inline constexpr double kCpuFillArea = 512.0 * 512.0;
+// Pictures drawn one texel a pixel need no sampling: from this size on the CPU stage reads their
+// texels straight (the device blends such a sprite of 64 x 64 pixels in about 11 us).
+inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
 
 // Where a vertex lands on the target, on whole pixels (so pieces that share an edge meet
 // without a seam); false behind the camera or far outside.

@@ -1,5 +1,5 @@
-// The CPU stage: pixel programs, material effects and large opaque pictures, drawn into the
-// target's CPU copy in bands of rows on the worker threads.
+// The CPU stage: pixel programs, material effects, plain pictures and rectangles of one colour,
+// drawn into the target's CPU copy in bands of rows on the worker threads.
 #include "engine/render/DrawContext.h"
 
 #include <SDL2/SDL.h>
@@ -326,21 +326,214 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     }
 }
 
-// Copies rows [rowBegin, rowEnd) of a plain opaque picture filling a rectangle of whole pixels
-// (times its colour): the device's opaque copy of a picture, filtered as Texture::Sample filters
-// it, with the texture coordinate an affine function of the pixel centre.
+}  // namespace
+
+namespace draw_detail {
+
+// The source words of a plain picture's rectangle (what sampling it gives, see PictureRows), kept
+// from one drawing of the picture to the next while the picture's content (`updateCount()`),
+// filter, wrap, rectangle, texture coordinate and colour stay the same: drawing it again copies
+// or blends them instead of sampling. Main thread only (the workers fill the ones their items
+// use); a texture's entries are dropped when it dies.
+struct KeptPicture {
+    const Texture2D* picture = nullptr;
+    uint64_t updates = 0;
+    FilterMode filter = FilterMode::Point;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+    PictureRect rect;
+    std::vector<uint32_t> words;  // (x1 - x0) per row, rows y0 to y1
+    bool valid = false;
+    bool busy = false;  // an item waiting to be drawn uses it
+    uint64_t lastUse = 0;
+};
+
+}  // namespace draw_detail
+
+namespace {
+
+constexpr size_t kKeptPictures = 8;
+// The most pixels all kept pictures cover together (about four and a half 1280 x 720 frames).
+constexpr size_t kKeptPicturePixels = size_t{4096} * 1024;
+
+std::array<KeptPicture, kKeptPictures>& KeptPictures() {
+    // Kept for the whole process: textures destroyed during static destruction still find it.
+    static auto* kept = new std::array<KeptPicture, kKeptPictures>();
+    return *kept;
+}
+
+bool SamePictureRect(const PictureRect& a, const PictureRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && SameBits(a.au, b.au) &&
+           SameBits(a.bu, b.bu) && SameBits(a.cu, b.cu) && SameBits(a.av, b.av) && SameBits(a.bv, b.bv) &&
+           SameBits(a.cv, b.cv) && SameBits(a.color, b.color) && a.blended == b.blended &&
+           SameBits(a.modulate, b.modulate);
+}
+
+size_t PictureArea(const PictureRect& r) { return static_cast<size_t>(r.x1 - r.x0) * static_cast<size_t>(r.y1 - r.y0); }
+
+// The kept words of a picture item, or a slot to fill as it is drawn; null when it cannot be
+// kept (too large, or every slot is in use by the items waiting).
+KeptPicture* FindKeptPicture(CpuItem& item) {
+    static uint64_t uses = 0;
+    ++uses;
+    const Texture2D& picture = *item.picture;
+    auto& kept = KeptPictures();
+    for (KeptPicture& k : kept) {
+        if (k.valid && k.picture == &picture && k.updates == picture.updateCount() && k.filter == picture.filterMode &&
+            k.wrap == picture.wrapMode && SamePictureRect(k.rect, item.pictureRect)) {
+            if (k.busy) return nullptr;  // the same picture twice in one pass: sampled as it comes
+            k.busy = true;
+            k.lastUse = uses;
+            item.keptPictureFill = false;
+            return &k;
+        }
+    }
+    const size_t area = PictureArea(item.pictureRect);
+    if (area > kKeptPicturePixels) return nullptr;
+    // Room: the least recently drawn pictures make way until this one fits the budget.
+    KeptPicture* slot = nullptr;
+    for (KeptPicture& k : kept)
+        if (!k.busy && (!slot || (!k.valid && slot->valid) || (k.valid == slot->valid && k.lastUse < slot->lastUse)))
+            slot = &k;
+    if (!slot) return nullptr;
+    for (;;) {
+        size_t used = 0;
+        KeptPicture* oldest = nullptr;
+        for (KeptPicture& k : kept) {
+            if (&k == slot || !k.valid) continue;
+            used += PictureArea(k.rect);
+            if (!k.busy && (!oldest || k.lastUse < oldest->lastUse)) oldest = &k;
+        }
+        if (used + area <= kKeptPicturePixels) break;
+        if (!oldest) return nullptr;
+        oldest->valid = false;
+    }
+    KeptPicture& k = *slot;
+    k.valid = false;
+    k.busy = true;
+    k.lastUse = uses;
+    k.picture = &picture;
+    k.updates = picture.updateCount();
+    k.filter = picture.filterMode;
+    k.wrap = picture.wrapMode;
+    k.rect = item.pictureRect;
+    k.words.resize(area);
+    item.keptPictureFill = true;
+    return &k;
+}
+
+#if defined(__SSE2__)
+// SdlBlend of two pixels in 16-bit lanes (b, g, r, a of each): the same arithmetic, lane by lane.
+inline __m128i BlendLanes(__m128i s, __m128i d, bool premultiplied) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i rest = _mm_sub_epi16(full, alpha);
+    if (premultiplied) {
+        // s + (255 - a) d / 255 in every lane; x / 255 is (x + 1 + (x >> 8)) >> 8 for x <= 65025.
+        const __m128i x = _mm_mullo_epi16(rest, d);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+        return _mm_add_epi16(s, q);
+    }
+    // Colours d + ((s - d) a >> 8): bits 8 to 23 of the signed product; alpha a + (d (255 - a) >> 8).
+    const __m128i diff = _mm_sub_epi16(s, d);
+    const __m128i lo = _mm_mullo_epi16(diff, alpha), hi = _mm_mulhi_epi16(diff, alpha);
+    const __m128i colours = _mm_add_epi16(d, _mm_or_si128(_mm_srli_epi16(lo, 8), _mm_slli_epi16(hi, 8)));
+    const __m128i alphas = _mm_add_epi16(alpha, _mm_srli_epi16(_mm_mullo_epi16(d, rest), 8));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i out = _mm_or_si128(_mm_and_si128(alphaLanes, alphas), _mm_andnot_si128(alphaLanes, colours));
+    // Alpha 255 takes the source, alpha 0 leaves the target.
+    const __m128i opaque = _mm_cmpeq_epi16(alpha, full), clear = _mm_cmpeq_epi16(alpha, _mm_setzero_si128());
+    out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+}
+#endif
+
+// Blends `count` source words over the target's as the device blends (SdlBlend).
+void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premultiplied) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied);
+        const __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) target[i] = SdlBlend(source[i], target[i], premultiplied);
+}
+
+// Lays `count` source words over the target's: copied when opaque, else blended as the device
+// blends (SdlBlend).
+void LayPictureRun(uint32_t* target, const uint32_t* source, int count, const PictureRect& p) {
+    if (!p.blended) std::memcpy(target, source, static_cast<size_t>(count) * 4);
+    else BlendRun(target, source, count, !Unmodulated(p.modulate));
+}
+
+// Draws rows [rowBegin, rowEnd) of a plain picture filling a rectangle of whole pixels: the
+// device's copy of a picture (opaque: times its colour) or its alpha blend (modulated by its
+// bytes, SdlBlend), filtered as Texture::Sample filters it, with the texture coordinate an
+// affine function of the pixel centre. A kept picture copies its kept words instead of
+// sampling, or fills them as it samples.
 void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     const PictureRect& p = item.pictureRect;
     const int x0 = p.x0, x1 = p.x1;
     const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
     if (x0 >= x1 || y0 >= y1) return;
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    const size_t keptWidth = static_cast<size_t>(x1 - x0);
+    if (p.fill) {
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+            if (!p.blended) {
+                std::fill(row + x0, row + x1, p.fillSource);
+                continue;
+            }
+            uint32_t run[64];
+            std::fill(run, run + 64, p.fillSource);
+            for (int x = x0; x < x1; x += 64) BlendRun(row + x, run, std::min(64, x1 - x), true);
+        }
+        return;
+    }
+    KeptPicture* const kept = item.keptPicture;
+    if (kept && !item.keptPictureFill) {
+        for (int y = y0; y < y1; ++y)
+            LayPictureRun(item.words + static_cast<size_t>(y) * stride + static_cast<size_t>(x0),
+                          kept->words.data() + static_cast<size_t>(y - p.y0) * keptWidth, x1 - x0, p);
+        return;
+    }
     const Texture2D& picture = *item.picture;
     const Color32* texels = picture.devicePixels().data();
     const int tw = picture.width(), th = picture.height();
+    constexpr int kRun = 256;
+    uint32_t run[kRun];
+    if (p.direct) {
+        // Texels as they are: RGBA bytes swapped into ARGB words.
+        const bool modulated = p.blended && !Unmodulated(p.modulate);
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+            const Color32* source = texels + static_cast<size_t>(p.texelY + (y - p.y0)) * static_cast<size_t>(tw) +
+                                    static_cast<size_t>(p.texelX);
+            for (int from = x0; from < x1; from += kRun) {
+                const int count = std::min(x1, from + kRun) - from;
+                std::memcpy(run, source + (from - x0), static_cast<size_t>(count) * 4);
+                for (int i = 0; i < count; ++i) {
+                    const uint32_t t = run[i];  // r | g << 8 | b << 16 | a << 24
+                    run[i] = (t & 0xFF00FF00u) | ((t & 0xFFu) << 16) | ((t >> 16) & 0xFFu);
+                }
+                if (modulated)
+                    for (int i = 0; i < count; ++i) run[i] = SdlSource(run[i], p.modulate);
+                LayPictureRun(row + from, run, count, p);
+            }
+        }
+        return;
+    }
     const TextureWrapMode wrap = picture.wrapMode;
     const bool point = picture.filterMode == FilterMode::Point;
     const TexelSampler sampler(picture);
-    const size_t stride = static_cast<size_t>(item.tex->width());
+    // Blended, the texel is rounded to bytes as the device's stretch leaves it and modulated
+    // afterwards; opaque, the colour multiplies the sample before it is rounded.
+    const Color tintColor = p.blended ? Color::white() : p.color;
     auto floorToInt = [](float v) {
         const int i = static_cast<int>(v);
         return static_cast<float>(i) > v ? i - 1 : i;
@@ -350,7 +543,7 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
 #if defined(__SSE2__)
     const __m128 k = _mm_set1_ps(1.0f / 255.0f), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f),
                  full = _mm_set1_ps(255.0f), magic = _mm_set1_ps(8388608.0f);
-    const __m128 tint = _mm_setr_ps(p.color.r, p.color.g, p.color.b, p.color.a);
+    const __m128 tint = _mm_setr_ps(tintColor.r, tintColor.g, tintColor.b, tintColor.a);
     const __m128i none = _mm_setzero_si128();
     auto texel = [&](int x, int y) {
         uint32_t t;
@@ -369,73 +562,52 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
 #endif
     auto wrapX = [&](int x) { return x >= 0 && x < tw ? x : WrapTexelCoord(x, tw, wrap); };
     auto wrapY = [&](int y) { return y >= 0 && y < th ? y : WrapTexelCoord(y, th, wrap); };
+    // A row is sampled in runs into `run`, then laid over the target (and kept).
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+        uint32_t* keptRow = kept ? kept->words.data() + static_cast<size_t>(y - p.y0) * keptWidth : nullptr;
         const double py = y + 0.5;
         const double rowU = p.bu * py + p.cu, rowV = p.bv * py + p.cv;
-        for (int x = x0; x < x1; ++x) {
-            const double px = x + 0.5;
-            const Vector2 uv(static_cast<float>(p.au * px + rowU), static_cast<float>(p.av * px + rowV));
-            const float fx = uv.x * static_cast<float>(tw), fy = uv.y * static_cast<float>(th);
+        for (int from = x0; from < x1; from += kRun) {
+            const int to = std::min(x1, from + kRun);
+            for (int x = from; x < to; ++x) {
+                const double px = x + 0.5;
+                const Vector2 uv(static_cast<float>(p.au * px + rowU), static_cast<float>(p.av * px + rowV));
+                const float fx = uv.x * static_cast<float>(tw), fy = uv.y * static_cast<float>(th);
+                uint32_t& out = run[x - from];
 #if defined(__SSE2__)
-            if (std::fabs(fx) < limit && std::fabs(fy) < limit) {
-                __m128 c;
-                if (point) {
-                    c = texel(wrapX(floorToInt(fx)), wrapY(floorToInt(fy)));
-                } else {
-                    const float sx = fx - 0.5f, sy = fy - 0.5f;
-                    const int ix = floorToInt(sx), iy = floorToInt(sy);
-                    const __m128 tx = _mm_set1_ps(sx - static_cast<float>(ix)), ty = _mm_set1_ps(sy - static_cast<float>(iy));
-                    const int xa = wrapX(ix), xb = wrapX(ix + 1), ya = wrapY(iy), yb = wrapY(iy + 1);
-                    c = lerp(lerp(texel(xa, ya), texel(xb, ya), tx), lerp(texel(xa, yb), texel(xb, yb), tx), ty);
+                if (std::fabs(fx) < limit && std::fabs(fy) < limit) {
+                    __m128 c;
+                    if (point) {
+                        c = texel(wrapX(floorToInt(fx)), wrapY(floorToInt(fy)));
+                    } else {
+                        const float sx = fx - 0.5f, sy = fy - 0.5f;
+                        const int ix = floorToInt(sx), iy = floorToInt(sy);
+                        const __m128 tx = _mm_set1_ps(sx - static_cast<float>(ix)), ty = _mm_set1_ps(sy - static_cast<float>(iy));
+                        const int xa = wrapX(ix), xb = wrapX(ix + 1), ya = wrapY(iy), yb = wrapY(iy + 1);
+                        c = lerp(lerp(texel(xa, ya), texel(xb, ya), tx), lerp(texel(xa, yb), texel(xb, yb), tx), ty);
+                    }
+                    out = word(c);
+                    continue;
                 }
-                row[x] = word(c);
-                continue;
+#endif
+                out = pixel_words::Pack(sampler.Sample(uv) * tintColor);
             }
-#endif
-            row[x] = pixel_words::Pack(sampler.Sample(uv) * p.color);
-        }
-    }
-}
-
-// Blends rows [rowBegin, rowEnd) of a translucent plain colour over its rectangle of words with
-// the device's arithmetic for a blended fill: each channel d becomes (255 - a) d / 255 + c a / 255
-// (alpha: (255 - a) d / 255 + a), every quotient taken whole.
-void FillRows(const CpuItem& item, int rowBegin, int rowEnd) {
-    const PictureRect& p = item.pictureRect;
-    const int x0 = p.x0, x1 = p.x1;
-    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
-    if (x0 >= x1 || y0 >= y1) return;
-    const uint32_t c = item.fillColor;
-    const uint32_t a = c >> 24, keep = 255 - a;
-    const uint32_t add = a << 24 | (((c >> 16) & 0xFF) * a / 255) << 16 | (((c >> 8) & 0xFF) * a / 255) << 8 | (c & 0xFF) * a / 255;
-    const size_t stride = static_cast<size_t>(item.tex->width());
-    // x / 255 for 0 <= x <= 255 * 255 is (x + 1 + (x >> 8)) >> 8.
-    auto scaled = [keep](uint32_t d) { const uint32_t x = d * keep; return (x + 1 + (x >> 8)) >> 8; };
-    for (int y = y0; y < y1; ++y) {
-        uint32_t* row = item.words + static_cast<size_t>(y) * stride;
-        int x = x0;
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128(), keep16 = _mm_set1_epi16(static_cast<short>(keep)),
-                      one = _mm_set1_epi16(1), add8 = _mm_set1_epi32(static_cast<int>(add));
-        for (; x + 4 <= x1; x += 4) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep16);
-            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep16);
-            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-            // Each sum is at most 255: (255 - a) d / 255 <= 255 - a and c a / 255 <= a.
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi8(_mm_packus_epi16(lo, hi), add8));
-        }
-#endif
-        for (; x < x1; ++x) {
-            const uint32_t d = row[x];
-            row[x] = (scaled(d >> 24) << 24 | scaled((d >> 16) & 0xFF) << 16 | scaled((d >> 8) & 0xFF) << 8 | scaled(d & 0xFF)) + add;
+            const int count = to - from;
+            if (p.blended && !Unmodulated(p.modulate))
+                for (int i = 0; i < count; ++i) run[i] = SdlSource(run[i], p.modulate);
+            if (keptRow) std::memcpy(keptRow + (from - x0), run, static_cast<size_t>(count) * 4);
+            LayPictureRun(row + from, run, count, p);
         }
     }
 }
 
 }  // namespace
+
+void draw_detail::ForgetKeptPicture(const Texture* texture) {
+    for (KeptPicture& k : KeptPictures())
+        if (k.picture == texture) k.valid = false, k.picture = nullptr;
+}
 
 void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<const int> indices,
                             const Matrix4x4& objectToWorld, const Material& material, const PixelProgram& program,
@@ -519,7 +691,8 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
 }
 
 bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
-                               const Matrix4x4& objectToWorld, const Texture2D& picture, const Color& tint) {
+                               const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint,
+                               bool blended) {
     // Only a quad of two triangles that fills a rectangle of whole pixels, in one colour, with
     // an affine texture coordinate (as the device draws it).
     if (indices.size() != 6 || vertices.size() < 3) return false;
@@ -536,17 +709,42 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
         xs[k] = p.x, ys[k] = p.y;
         const Color& c = vertices[static_cast<size_t>(i)].color;
         const Color& first = vertices[static_cast<size_t>(indices[0])].color;
-        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) return false;
+        if (!picture) {
+            // The device fills the quad's colour in bytes: the same bytes at every corner do.
+            const SDL_Color bc = ToSdl(c * tint), bf = ToSdl(first * tint);
+            if (bc.r != bf.r || bc.g != bf.g || bc.b != bf.b || bc.a != bf.a) return false;
+        } else if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) {
+            return false;
+        }
     }
     const double x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
     const double y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
-    if ((x1 - x0) * (y1 - y0) < kCpuPictureArea) return false;
+    const double area = (x1 - x0) * (y1 - y0);
+    if (area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner
     for (int t = 0; t < 6; t += 3)
         twice += std::fabs((xs[t + 1] - xs[t]) * (ys[t + 2] - ys[t]) - (ys[t + 1] - ys[t]) * (xs[t + 2] - xs[t]));
     if (std::fabs(twice - 2.0 * (x1 - x0) * (y1 - y0)) > 0.5) return false;  // the two halves do not tile it
+    const SDL_Rect vp = ViewportRect(viewport_);
+    if (!picture) {
+        PictureRect r;
+        r.x0 = std::max({0, vp.x, static_cast<int>(x0)});
+        r.x1 = std::min({target_->width(), vp.x + vp.w, static_cast<int>(x1)});
+        r.y0 = std::max({0, vp.y, static_cast<int>(y0)});
+        r.y1 = std::min({target_->height(), vp.y + vp.h, static_cast<int>(y1)});
+        const SDL_Color c = ToSdl(vertices[static_cast<size_t>(indices[0])].color * tint);
+        const uint32_t a = c.a;
+        r.fill = true;
+        r.blended = blended && a < 255;  // full alpha replaces what lies below, as the device fills it
+        if (r.blended && a == 0) return true;  // blends nothing
+        if (r.x0 >= r.x1 || r.y0 >= r.y1) return true;  // fills nothing of the view
+        r.fillSource = r.blended ? a << 24 | (c.r * a / 255) << 16 | (c.g * a / 255) << 8 | (c.b * a / 255)
+                                 : a << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+        QueueRect(r, nullptr);
+        return true;
+    }
     // The affine texture coordinate from the first triangle, checked against the second.
     const RasterVertex& a = vertices[static_cast<size_t>(indices[0])];
     const RasterVertex& b = vertices[static_cast<size_t>(indices[1])];
@@ -567,67 +765,53 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
             return false;
     }
     r.color = a.color * tint;
-    const SDL_Rect vp = ViewportRect(viewport_);
+    r.blended = blended;
     r.x0 = std::max({0, vp.x, static_cast<int>(x0)});
     r.x1 = std::min({target_->width(), vp.x + vp.w, static_cast<int>(x1)});
     r.y0 = std::max({0, vp.y, static_cast<int>(y0)});
     r.y1 = std::min({target_->height(), vp.y + vp.h, static_cast<int>(y1)});
+    {
+        // One texel a pixel, centres on centres, inside the picture: its texels are read as they
+        // are (opaque ones only untinted: a tint multiplies before rounding).
+        const double tw = picture->width(), th = picture->height();
+        const double tx = ((r.x0 + 0.5) * r.au + (r.y0 + 0.5) * r.bu + r.cu) * tw - 0.5;
+        const double ty = ((r.x0 + 0.5) * r.av + (r.y0 + 0.5) * r.bv + r.cv) * th - 0.5;
+        const double ix = std::round(tx), iy = std::round(ty);
+        r.direct = r.bu == 0.0 && r.av == 0.0 && std::fabs(r.au * tw - 1.0) < 1e-9 && std::fabs(r.bv * th - 1.0) < 1e-9 &&
+                   std::fabs(tx - ix) < 1e-4 && std::fabs(ty - iy) < 1e-4 && ix >= 0.0 && iy >= 0.0 &&
+                   ix + (r.x1 - r.x0) <= tw && iy + (r.y1 - r.y0) <= th &&
+                   (blended || (r.color.r == 1.0f && r.color.g == 1.0f && r.color.b == 1.0f && r.color.a == 1.0f));
+        if (r.direct) r.texelX = static_cast<int>(ix), r.texelY = static_cast<int>(iy);
+    }
+    if (!r.direct && area < kCpuPictureArea) return false;
+    if (blended) {
+        const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
+        r.modulate = Color32(m.r, m.g, m.b, m.a);
+        if (m.a == 0) return true;  // blends nothing
+    }
     if (r.x0 >= r.x1 || r.y0 >= r.y1) return true;  // covers nothing of the view
+    QueueRect(r, picture);
+    return true;
+}
+
+void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* picture) {
     FlushDevice();  // what the device holds before this picture lands first
     Batch& bt = *batch_;
     CpuItem item;
     item.tex = target_;
     item.words = target_->CpuWords().data();
     item.viewport = viewport_;
-    item.picture = &picture;
+    item.picture = picture;
     item.pictureRect = r;
     item.rowBegin = r.y0;
     item.rowEnd = r.y1;
+    if (picture && !r.direct) item.keptPicture = FindKeptPicture(item);  // a direct one is read as cheaply
     if (bt.cpuItems.empty()) bt.cpuRowBegin = item.rowBegin, bt.cpuRowEnd = item.rowEnd;
     bt.cpuRowBegin = std::min(bt.cpuRowBegin, item.rowBegin);
     bt.cpuRowEnd = std::max(bt.cpuRowEnd, item.rowEnd);
     bt.cpuItems.push_back(item);
     ++RenderDevice::Get().stats().drawCalls;
     RenderDevice::Get().stats().triangles += 2;
-    return true;
-}
-
-bool draw_detail::MakeFillItem(const Matrix4x4& toClip, const Rect& viewport, RenderTexture& target,
-                               std::span<const RasterVertex> vertices, std::span<const int> indices, const Color& tint,
-                               CpuItem& item) {
-    // Only a quad as DrawQuad makes it (corners bottom-left, top-left, top-right, bottom-right;
-    // triangles 0 1 2 and 2 3 0), which the device fills as a rectangle, in one colour.
-    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
-    if (vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad)) return false;
-    const SDL_Color c = ToSdl(vertices[0].color * tint);
-    if (c.a == 0 || c.a == 255) return false;  // nothing to blend, or the device's plain fill
-    for (const RasterVertex& v : vertices) {
-        const SDL_Color o = ToSdl(v.color * tint);
-        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
-    }
-    SDL_FPoint p[4];
-    for (int k = 0; k < 4; ++k)
-        if (!ToPixel(toClip, viewport, vertices[static_cast<size_t>(k)].position, p[k])) return false;
-    if (p[0].x != p[1].x || p[2].x != p[3].x || p[0].y != p[3].y || p[1].y != p[2].y) return false;
-    if (!(p[3].x > p[0].x) || !(p[1].y > p[0].y)) return false;  // turned or mirrored
-    const double area = (static_cast<double>(p[3].x) - p[0].x) * (static_cast<double>(p[1].y) - p[0].y);
-    if (area < kCpuFillArea) return false;
-    // One thread blends about as fast as the device: only with workers to share it is the CPU
-    // stage the faster (counting the copies between the device and the CPU).
-    if (parallel::WorkerCount() < 3) return false;
-    PictureRect& r = item.pictureRect;
-    const SDL_Rect vp = ViewportRect(viewport);
-    r.x0 = std::max({0, vp.x, static_cast<int>(p[0].x)});
-    r.x1 = std::min({target.width(), vp.x + vp.w, static_cast<int>(p[3].x)});
-    r.y0 = std::max({0, vp.y, static_cast<int>(p[0].y)});
-    r.y1 = std::min({target.height(), vp.y + vp.h, static_cast<int>(p[1].y)});
-    item.tex = &target;
-    item.viewport = viewport;
-    item.fill = true;
-    item.fillColor = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-    item.rowBegin = r.y0;
-    item.rowEnd = r.x0 < r.x1 ? r.y1 : r.y0;  // no rows when it covers nothing of the view
-    return true;
 }
 
 void DrawContext::FlushCpu() {
@@ -641,9 +825,7 @@ void DrawContext::FlushCpu() {
         for (const CpuItem& item : items) {
             if (item.rowEnd <= from || item.rowBegin >= to) continue;
             const ScreenVertex* v = vertices + item.firstVertex;
-            if (item.fill) {
-                FillRows(item, from, to);
-            } else if (item.picture) {
+            if (item.picture || item.pictureRect.fill) {
                 PictureRows(item, from, to);
             } else if (item.kept && !item.keptFill) {
                 KeptRows(item, from, to);
@@ -657,13 +839,17 @@ void DrawContext::FlushCpu() {
     if (single) band(b.cpuRowBegin, b.cpuRowEnd);
     else parallel::For(b.cpuRowBegin, b.cpuRowEnd, kCpuBandRows, band);
     for (const CpuItem& item : items) {
+        if (item.keptPicture) {
+            if (item.keptPictureFill) item.keptPicture->valid = true;
+            item.keptPicture->busy = false;
+        }
         if (!item.kept) continue;
         if (item.keptFill) item.kept->valid = !item.kept->spoilt.load(std::memory_order_relaxed);
         item.kept->busy = false;
     }
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.cpuVertices.clear();
-    target_->MarkCpuWritten();
+    target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
 }
 
 }  // namespace engine

@@ -80,6 +80,7 @@ bool RenderTexture::Create() {
         created_ = true;
         cpuValid_ = false;
         deviceValid_ = false;  // neither home holds anything: the content is transparent black
+        cpuStale_ = deviceStale_ = {};
         ++updateCount_;
     }
     return true;
@@ -96,6 +97,7 @@ void RenderTexture::Release() {
     created_ = false;
     cpuValid_ = false;
     deviceValid_ = false;
+    cpuStale_ = deviceStale_ = {};
 }
 
 void RenderTexture::EnsureCreated() const {
@@ -104,9 +106,22 @@ void RenderTexture::EnsureCreated() const {
 
 void RenderTexture::EnsureCpu() const {
     EnsureCreated();
-    if (cpuValid_) return;
+    if (cpuValid_ && cpuStale_.empty()) return;
     size_t count = static_cast<size_t>(width_) * height_;
     const bool words = keepsWords();
+    if (cpuValid_) {
+        // Out of date only where the device drew since: that box is read back into its place.
+        auto& device = RenderDevice::Get();
+        device.BindTarget(const_cast<RenderTexture*>(this));
+        ++device.stats().readbacks;
+        const Box b = cpuStale_;
+        const SDL_Rect box{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        uint32_t* into = words_.data() + static_cast<size_t>(b.y0) * static_cast<size_t>(width_) + static_cast<size_t>(b.x0);
+        cpuStale_ = {};
+        if (SDL_RenderReadPixels(device.renderer(), &box, SDL_PIXELFORMAT_ARGB8888, into, width_ * 4) == 0) return;
+        Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " + SDL_GetError());
+        return;
+    }
     if (deviceValid_ && deviceFilled_ && words) {
         // One colour everywhere (whole bytes already): no need to read it back.
         words_.resize(count);
@@ -141,6 +156,7 @@ void RenderTexture::EnsureCpu() const {
                 });
             }
             cpuValid_ = true;
+            cpuStale_ = {};
             return;
         }
         Log::Error("RenderTexture '" + name + "': its pixels could not be read back from the device: " +
@@ -171,7 +187,17 @@ SDL_Texture* RenderTexture::DeviceTexture() {
         deviceValid_ = false;
     }
     auto* tex = static_cast<SDL_Texture*>(handle.texture);
+    if (deviceValid_ && !deviceStale_.empty()) {
+        // Out of date only where the CPU stage wrote since: that box is uploaded into its place.
+        const Box b = deviceStale_;
+        const SDL_Rect box{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        SDL_UpdateTexture(tex, &box, words_.data() + static_cast<size_t>(b.y0) * static_cast<size_t>(width_) + static_cast<size_t>(b.x0),
+                          width_ * 4);
+        ++device.stats().uploads;
+        deviceStale_ = {};
+    }
     if (!deviceValid_) {
+        deviceStale_ = {};
         if (cpuValid_) {
             size_t count = static_cast<size_t>(width_) * height_;
             static std::vector<uint32_t> bytes;  // main thread only; kept between frames
@@ -199,6 +225,24 @@ SDL_Texture* RenderTexture::DeviceTexture() {
 void RenderTexture::MarkDeviceWritten() {
     deviceValid_ = true;
     cpuValid_ = false;
+    cpuStale_ = deviceStale_ = {};
+    deviceFilled_ = false;
+    ++updateCount_;
+}
+
+void RenderTexture::MarkDeviceWritten(int x0, int y0, int x1, int y1) {
+    // Only over a device texture that held everything and a CPU copy that was up to date
+    // outside what the device drew before; anything else leaves the CPU copy out of date whole.
+    if (!keepsWords() || !deviceValid_ || !deviceStale_.empty() || !cpuValid_) {
+        MarkDeviceWritten();
+        return;
+    }
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+    if (x0 < x1 && y0 < y1) {
+        if (cpuStale_.empty()) cpuStale_ = {x0, y0, x1, y1};
+        else cpuStale_ = {std::min(cpuStale_.x0, x0), std::min(cpuStale_.y0, y0), std::max(cpuStale_.x1, x1),
+                          std::max(cpuStale_.y1, y1)};
+    }
     deviceFilled_ = false;
     ++updateCount_;
 }
@@ -224,6 +268,22 @@ std::vector<Color>& RenderTexture::CpuPixels() {
 void RenderTexture::MarkCpuWritten() {
     cpuValid_ = true;
     deviceValid_ = false;
+    cpuStale_ = deviceStale_ = {};
+    deviceFilled_ = false;
+    ++updateCount_;
+}
+
+void RenderTexture::MarkCpuWritten(int x0, int y0, int x1, int y1) {
+    if (!keepsWords() || !cpuValid_ || !cpuStale_.empty() || !deviceValid_) {
+        MarkCpuWritten();
+        return;
+    }
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+    if (x0 < x1 && y0 < y1) {
+        if (deviceStale_.empty()) deviceStale_ = {x0, y0, x1, y1};
+        else deviceStale_ = {std::min(deviceStale_.x0, x0), std::min(deviceStale_.y0, y0), std::max(deviceStale_.x1, x1),
+                             std::max(deviceStale_.y1, y1)};
+    }
     deviceFilled_ = false;
     ++updateCount_;
 }
@@ -232,12 +292,14 @@ void RenderTexture::DiscardContent() {
     EnsureCreated();
     cpuValid_ = false;
     deviceValid_ = false;
+    cpuStale_ = deviceStale_ = {};
     deviceFilled_ = false;
 }
 
 void RenderTexture::OnDeviceLost() {
-    if (deviceValid_ && !cpuValid_) EnsureCpu();
+    if (deviceValid_ && (!cpuValid_ || !cpuStale_.empty())) EnsureCpu();
     deviceValid_ = false;
+    deviceStale_ = {};
     deviceFilled_ = false;
     deviceHandle() = {};
 }
@@ -279,9 +341,13 @@ void RenderTexture::SetDevicePixel(int x, int y, const Color& color) {
     EnsureCpu();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * width_;
-    if (keepsWords()) words_[i] = pixel_words::Pack(color);
-    else pixels_[i] = Stored(color);
-    MarkCpuWritten();
+    if (keepsWords()) {
+        words_[i] = pixel_words::Pack(color);
+        MarkCpuWritten(x, y, x + 1, y + 1);
+    } else {
+        pixels_[i] = Stored(color);
+        MarkCpuWritten();
+    }
 }
 
 void RenderTexture::Clear(const Color& color) {

@@ -85,6 +85,10 @@ public:
     SDL_Texture* DeviceTexture();
     // The device texture was drawn into: the CPU copy is out of date.
     void MarkDeviceWritten();
+    // The device texture was drawn into inside [x0, x1) x [y0, y1) alone (pixels, bottom row
+    // first): a CPU copy of a format kept as words that was up to date is out of date there
+    // only, and bringing it up to date reads that box back, not the whole target.
+    void MarkDeviceWritten(int x0, int y0, int x1, int y1);
     // The device texture was just filled whole with one stored colour (after MarkDeviceWritten):
     // until it is next drawn into, a CPU copy of a format kept as words is that colour everywhere,
     // made without a readback.
@@ -98,6 +102,9 @@ public:
     std::vector<uint32_t>& CpuWords();
     std::vector<Color>& CpuPixels();
     void MarkCpuWritten();
+    // The CPU copy was written inside [x0, x1) x [y0, y1) alone: a device texture that was up to
+    // date is brought up to date by uploading that box.
+    void MarkCpuWritten(int x0, int y0, int x1, int y1);
     // The renderer goes away: keep the content on the CPU side.
     void OnDeviceLost();
     // The whole content is about to be replaced: neither copy needs bringing up to date.
@@ -110,8 +117,16 @@ private:
     RenderTextureFormat format_;
     int depth_ = 0;
     mutable bool created_ = false;
-    mutable bool cpuValid_ = false;     // pixels_ holds the content
-    mutable bool deviceValid_ = false;  // the device texture holds the content
+    // A box of pixels [x0, x1) x [y0, y1); empty when x0 >= x1 or y0 >= y1.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    mutable bool cpuValid_ = false;     // pixels_ holds the content (outside cpuStale_)
+    mutable bool deviceValid_ = false;  // the device texture holds the content (outside deviceStale_)
+    // Where one home is out of date while the other holds everything (at most one is not empty):
+    // the device drew there since the CPU copy was last up to date, or the CPU stage wrote there.
+    mutable Box cpuStale_, deviceStale_;
     bool deviceFilled_ = false;         // ... and it is fillColor_ everywhere
     Color fillColor_;
     mutable std::vector<Color> pixels_;   // the CPU copy of the formats kept as colours

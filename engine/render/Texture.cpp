@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawContextInternal.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
@@ -43,6 +44,7 @@ int MipCount(int width, int height) {
 
 Texture::~Texture() {
     if (handle_.texture) RenderDevice::Get().Release(handle_.texture, handle_.epoch);
+    draw_detail::ForgetKeptPicture(this);
 }
 
 Color Texture::Sample(const Vector2& uv) const {

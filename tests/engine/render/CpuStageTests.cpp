@@ -467,3 +467,186 @@ TEST(CpuStage, ALargeTranslucentFillBlendsAsTheDeviceDoes) {
         EXPECT_EQ(drawn[1][static_cast<size_t>(160 + 160 * kSize)], 0xFF00FF00u) << "the later item is over the fill";
     }
 }
+
+namespace {
+
+// Runs `draw` with the worker threads limited to `workers` (0: large pictures stay on the device).
+template <class Draw>
+void WithWorkers(int workers, Draw&& draw) {
+    parallel::SetWorkerLimit(workers);
+    draw();
+    parallel::SetWorkerLimit(1000);  // back to the machine's default
+}
+
+// A 256 x 256 picture holding every colour byte c (x) at every alpha a (y): red c, green
+// 255 - c, blue c / 2 and a few colours of their own in the corner rows.
+std::shared_ptr<Texture2D> EveryAlpha(FilterMode filter) {
+    auto tex = std::make_shared<Texture2D>(256, 256);
+    tex->filterMode = filter;
+    tex->wrapMode = TextureWrapMode::Clamp;
+    std::vector<Color32> pixels;
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            pixels.push_back(Color32(static_cast<uint8_t>(c), static_cast<uint8_t>(255 - c), static_cast<uint8_t>(c / 2),
+                                     static_cast<uint8_t>(a)));
+    tex->SetPixels32(pixels);
+    tex->Apply();
+    return tex;
+}
+
+// A target of every (x, y) under a few destination colours and alphas, in stripes.
+void FillDestinations(RenderTexture& target) {
+    const uint8_t colours[] = {0, 1, 37, 128, 200, 255};
+    const uint8_t alphas[] = {0, 100, 255};
+    std::vector<uint32_t>& words = target.CpuWords();
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x) {
+            const uint32_t d = colours[static_cast<size_t>((x / 7 + y) % 6)], dg = colours[static_cast<size_t>((x + y / 5) % 6)];
+            const uint32_t da = alphas[static_cast<size_t>((x / 3 + y / 11) % 3)];
+            words[static_cast<size_t>(x + y * target.width())] = da << 24 | d << 16 | dg << 8 | (255 - d);
+        }
+    target.MarkCpuWritten();
+}
+
+}  // namespace
+
+// A large translucent picture is blended by the CPU stage exactly as the device blends it: each
+// texel of a picture of every colour byte at every alpha, drawn one to one over destinations of
+// many colours and alphas, untinted (the device's alpha blitter), with alpha alone, and with
+// colour and alpha (its modulating blitter), gives every pixel the device gives.
+TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device blends every picture";
+    auto picture = EveryAlpha(FilterMode::Bilinear);
+    for (const Color& tint : {Color::white(), Color(1, 1, 1, 0.7f), Color(0.8f, 0.5f, 1, 1), Color(0.3f, 0.9f, 0.6f, 0.45f)}) {
+        SCOPED_TRACE(::testing::Message() << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a);
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(300, 300);
+            WithWorkers(workers, [&] {
+                FillDestinations(*target);
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 300, 300));
+                const float lo = 20.0f / 300.0f, hi = 276.0f / 300.0f;  // pixels 20..276: one pixel a texel
+                Quad(context, lo, lo, hi, hi, DrawState{picture.get(), nullptr, BlendMode::Alpha}, tint);
+            });
+            return target->CpuWords();
+        };
+        const std::vector<uint32_t> device = draw(0), cpu = draw(1000);
+        ASSERT_EQ(device.size(), cpu.size());
+        int differing = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < device.size(); ++i)
+            if (device[i] != cpu[i] && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0) << "first at (" << first % 300 << ", " << first / 300 << "): device " << std::hex
+                                << device[first] << ", CPU stage " << cpu[first];
+    }
+}
+
+// A picture drawn again unchanged is laid from the words kept of its last drawing; every change
+// that alters what sampling it gives (its pixels, filter, wrap, place, texture coordinate, tint,
+// whether it is opaque) samples it again. Each step is compared with the same frame drawn with a
+// fresh copy of the picture, which nothing kept.
+TEST(CpuStage, AKeptPictureDrawsAsASampledOneThroughEveryChange) {
+    HeadlessEngine e;
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
+    auto picture = Varied(5, 4, FilterMode::Bilinear, TextureWrapMode::Repeat);
+    struct Look {
+        float x0 = 0.05f, y0 = 0.1f, x1 = 0.95f, y1 = 0.9f;
+        Vector2 uvMin{0, 0}, uvMax{1, 1};
+        Color tint = Color::white();
+    } look;
+    auto copyOf = [](const Texture2D& t) {
+        auto copy = std::make_shared<Texture2D>(t.width(), t.height());
+        copy->filterMode = t.filterMode;
+        copy->wrapMode = t.wrapMode;
+        copy->SetPixels32(t.devicePixels());
+        copy->Apply();
+        return copy;
+    };
+    auto draw = [&](const Texture2D& p) {
+        auto target = std::make_shared<RenderTexture>(kSize, kSize);
+        DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+        context.Clear(Color(0.2f, 0.5f, 0.1f, 1));
+        context.DrawQuad({Vector3(look.x0, look.y0, 0), Vector3(look.x0, look.y1, 0), Vector3(look.x1, look.y1, 0),
+                          Vector3(look.x1, look.y0, 0)},
+                         look.uvMin, look.uvMax, look.tint, Matrix4x4::identity(), DrawState{&p, nullptr, BlendMode::Alpha});
+        Quad(context, 0.4f, 0.4f, 0.6f, 0.6f, DrawState{}, Color(1, 0, 0, 0.5f));  // a device item after it
+        return target;
+    };
+    auto repaint = [&](uint8_t alpha) {
+        std::vector<Color32> pixels = picture->devicePixels();
+        for (Color32& c : pixels) c = Color32(static_cast<uint8_t>(255 - c.r), c.b, c.g, alpha);
+        picture->SetPixels32(pixels);
+        picture->Apply();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first drawing", [] {}},
+        {"the same again", [] {}},
+        {"new pixels", [&] { repaint(160); }},
+        {"opaque pixels", [&] { repaint(255); }},
+        {"point filter", [&] { picture->filterMode = FilterMode::Point; }},
+        {"translucent again", [&] { repaint(90); }},
+        {"coordinates beyond the picture", [&] { look.uvMin = {-0.5f, -0.25f}, look.uvMax = {1.5f, 1.25f}; }},
+        {"clamped", [&] { picture->wrapMode = TextureWrapMode::Clamp; }},
+        {"moved", [&] { look.x0 += 0.03f, look.x1 += 0.03f; }},
+        {"tinted", [&] { look.tint = Color(0.5f, 1, 0.8f, 0.6f); }},
+        {"the same again", [] {}},
+    };
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        change();
+        auto kept = draw(*picture);
+        auto fresh = draw(*copyOf(*picture));
+        const auto& a = kept->CpuWords();
+        const auto& b = fresh->CpuWords();
+        int differing = 0;
+        for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The device and the CPU stage taking turns on one target copy only what changed between them
+// (the box the device drew, the rows the CPU stage wrote): every pixel still ends as a target
+// drawn by the device alone holds it. Large rectangles of one colour (filled or blended as the
+// device fills them) and pictures one pixel a texel with point filtering, so both draw them
+// alike; with no workers every item here is the device's, with no turns at all.
+TEST(CpuStage, TurnsBetweenTheDeviceAndTheCpuStageLoseNoPixel) {
+    HeadlessEngine e;
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
+    auto translucent = EveryAlpha(FilterMode::Point);
+    auto opaque = EveryAlpha(FilterMode::Point);
+    {
+        std::vector<Color32> pixels = opaque->devicePixels();
+        for (Color32& c : pixels) c.a = 255;
+        opaque->SetPixels32(pixels);
+        opaque->Apply();
+    }
+    auto draw = [&](int workers) {
+        auto target = std::make_shared<RenderTexture>(kSize, kSize);
+        auto at = [](float pixel) { return pixel / static_cast<float>(kSize); };
+        WithWorkers(workers, [&] {
+            {
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                context.Clear(Color(0.1f, 0.2f, 0.3f, 1));
+                // Large rectangles of one colour, opaque and translucent, partly outside the view.
+                Quad(context, -0.2f, 0.05f, 1.1f, 0.95f, DrawState{}, Color(0.9f, 0.48f, 0.66f, 1));
+                Quad(context, 0.02f, -0.3f, 0.97f, 0.9f, DrawState{}, Color(0.3f, 0.8f, 0.2f, 0.37f));
+                Quad(context, at(10), at(30), at(266), at(286), DrawState{opaque.get(), nullptr, BlendMode::Alpha});
+                Quad(context, 0.0f, 0.0f, 0.2f, 0.3f, DrawState{}, Color(0, 1, 0, 0.5f));  // device
+                Quad(context, at(40), at(20), at(296), at(276), DrawState{translucent.get(), nullptr, BlendMode::Alpha});
+                Quad(context, 0.5f, 0.8f, 1.0f, 1.0f, DrawState{}, Color(1, 1, 1, 1));  // device
+            }
+            {
+                // A second context: the CPU copy out of date only where the last device item drew.
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kSize, kSize));
+                Quad(context, at(60), at(60), at(316), at(316), DrawState{translucent.get(), nullptr, BlendMode::Alpha});
+                Quad(context, 0.6f, 0.6f, 0.65f, 0.65f, DrawState{}, Color(0, 0, 1, 1));  // device
+            }
+        });
+        return std::vector<uint32_t>(target->CpuWords());
+    };
+    const std::vector<uint32_t> device = draw(0), turns = draw(1000);
+    int differing = 0;
+    for (size_t i = 0; i < device.size(); ++i) differing += device[i] != turns[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Color32(pixel_words::Unpack(turns[static_cast<size_t>(200 + 205 * kSize)])), Color32(0, 0, 255, 255));
+}
