@@ -587,7 +587,9 @@ TEST_P(LevelSoundsHeard, IsPostedAndHeardWhereItHappens) {
     ASSERT_TRUE(e.stepUntil([&] { return SoundTimes(row.soundTableId).size() > ignore; }, static_cast<int>(row.within * 60)))
         << "not posted within " << row.within << " s\n"
         << AudioReport();
-    if (row.heardWhen) ASSERT_TRUE(e.stepUntil([&] { return row.heardWhen(*this); }, 30 * 60)) << "the moment it is heard never came";
+    if (row.heardWhen) {
+        ASSERT_TRUE(e.stepUntil([&] { return row.heardWhen(*this); }, 30 * 60)) << "the moment it is heard never came";
+    }
     if (row.stops) {
         // The stopped sound fades out (over 0.1 s), then nothing of it is left.
         SoloRms(row.stops, 0.15);
