@@ -589,7 +589,9 @@ TEST_F(MenuScreens, TheMenusTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
     auto expectSame = [&](const char* screen, bool newTexts = true) {
         SCOPED_TRACE(screen);
         const auto d = testsupport::DrawTextsBothWays();
-        if (newTexts) EXPECT_GT(d.built, 0u) << "texts were drawn as pictures";
+        if (newTexts) {
+            EXPECT_GT(d.built, 0u) << "texts were drawn as pictures";
+        }
         EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
     };
     expectSame("start menu");

@@ -176,7 +176,9 @@ TEST_P(LevelViewAspect, BandFollowsAResize) {
     e.step(1);
     {
         SCOPED_TRACE("resized");
-        if (narrow) EXPECT_EQ(camera->rect(), engine::Rect(0, 0, 1, 1));
+        if (narrow) {
+            EXPECT_EQ(camera->rect(), engine::Rect(0, 0, 1, 1));
+        }
         else EXPECT_LT(camera->rect().height, 1.0f);
         ExpectWholeView("resized");
     }

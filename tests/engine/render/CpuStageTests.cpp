@@ -367,7 +367,9 @@ TEST(CpuStage, AKeptItemDrawsAsThePlainProgramThroughEveryChange) {
         const int calls = g_sourceCalls.exchange(0);
         draw(*plainTarget, plainMaterial);
         EXPECT_EQ(Differing(*target, *plainTarget), 0) << step.what;
-        if (step.worksOut) EXPECT_GT(calls, 1000) << step.what;
+        if (step.worksOut) {
+            EXPECT_GT(calls, 1000) << step.what;
+        }
         else EXPECT_EQ(calls, 0) << step.what;
     }
     EXPECT_NE(Color32(target->DevicePixel(60, 40)), Color32(target->DevicePixel(94, 94))) << "the item was drawn";

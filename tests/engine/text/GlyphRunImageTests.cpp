@@ -244,7 +244,9 @@ TEST_F(GlyphRunImages, TheKeptPicturesStayWithinTheirBounds) {
         EXPECT_LE(stats.entries, b.entries);
         EXPECT_LE(stats.pixels, b.pixels);
         EXPECT_LT(stats.images, labels.size()) << "not all fit";
-        if (b.pixels > one) EXPECT_GE(stats.images, std::min<size_t>(b.entries, 2)) << "some texts are kept";
+        if (b.pixels > one) {
+            EXPECT_GE(stats.images, std::min<size_t>(b.entries, 2)) << "some texts are kept";
+        }
         else EXPECT_EQ(stats.images, 0u);
         const Difference d = Compare(both.quads, both.pictures);
         EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;

@@ -261,8 +261,11 @@ TEST_F(L001ScenarioTest, APushWithoutAFallUnlocksNothing) {
     ASSERT_TRUE(StepUntil([&] { return Logged("Pushing Adam"); }, 3));
     actor->OnCancelMove({0, 0});
     StepSeconds(1.5);
-    if (State() == EAdamState::OnBridge) EXPECT_FALSE(Logged("L001_A1"));
-    else EXPECT_TRUE(Logged("L001_A1")) << "bumped off the bridge after all";
+    if (State() == EAdamState::OnBridge) {
+        EXPECT_FALSE(Logged("L001_A1"));
+    } else {
+        EXPECT_TRUE(Logged("L001_A1")) << "bumped off the bridge after all";
+    }
 }
 
 TEST_F(L001ScenarioTest, AFallingAdamOnTheBoatSinksItAndLeavesOneCop) {

@@ -86,10 +86,16 @@ protected:
     void Take(TetrisObjectInteractable& block) {
         const engine::Vector2 grab = grid->FindHandGrabbingPositionOn(block);
         const float x = grab.x, y = grab.y + 1.15f - (block.sizeY - 1) * 0.9f;  // the bottom row's middle
-        if (HandAt().x > x) ASSERT_TRUE(HoldUntil("a", [&] { return HandAt().x <= x; }, 10));
-        else ASSERT_TRUE(HoldUntil("d", [&] { return HandAt().x >= x; }, 10));
-        if (HandAt().y > y) ASSERT_TRUE(HoldUntil("s", [&] { return HandAt().y <= y; }, 10));
-        else ASSERT_TRUE(HoldUntil("w", [&] { return HandAt().y >= y; }, 10));
+        if (HandAt().x > x) {
+            ASSERT_TRUE(HoldUntil("a", [&] { return HandAt().x <= x; }, 10));
+        } else {
+            ASSERT_TRUE(HoldUntil("d", [&] { return HandAt().x >= x; }, 10));
+        }
+        if (HandAt().y > y) {
+            ASSERT_TRUE(HoldUntil("s", [&] { return HandAt().y <= y; }, 10));
+        } else {
+            ASSERT_TRUE(HoldUntil("w", [&] { return HandAt().y >= y; }, 10));
+        }
         StepSeconds(0.3);
         Tap();
         ASSERT_EQ(hand->objectInHand.get(), &block) << block.gameObject().name() << " was not taken";
