@@ -44,18 +44,15 @@ void BM_RenderStartMenu1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderStartMenu1280x720)->Unit(benchmark::kMillisecond);
 
-void BM_RenderCrowd1280x720(benchmark::State& state) {
-    engine::HeadlessEngine e;
-    engine::Screen::SetResolution(1280, 720, false);
-    auto& camGo = engine::GameObject::Create("Main Camera");
-    camGo.transform().SetPosition({0, 0, -10});
-    camGo.AddComponent<engine::Camera>().SetOrthographicSize(3.6f);
+// The crowd: `count` sprites of 64 x 64 pixels in a 40 x 25 grid from (-6, -3.2) to (6, 3.2),
+// every other one an outlined stand-in in one of 7 colours, the others one translucent texture,
+// five sorting orders interleaved (the batching worst case: the texture changes at every sprite).
+void PlaceCrowd(int count) {
     auto tex = std::make_shared<engine::Texture2D>(64, 64);
     std::vector<engine::Color32> pixels(64 * 64, engine::Color32(200, 120, 40, 200));
     tex->SetPixels32(pixels);
     tex->Apply();
     auto textured = engine::Sprite::Create(tex, engine::Rect(0, 0, 64, 64));
-    int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto& go = engine::GameObject::Create("S" + std::to_string(i));
         go.transform().SetPosition({-6.0f + 12.0f * static_cast<float>(i % 40) / 40.0f,
@@ -64,6 +61,15 @@ void BM_RenderCrowd1280x720(benchmark::State& state) {
         r.SetSprite(i % 2 ? textured : engine::Sprite::CreatePlaceholder("crowd" + std::to_string(i % 7), {64, 64}));
         r.SetSortingOrder(i % 5);
     }
+}
+
+void BM_RenderCrowd1280x720(benchmark::State& state) {
+    engine::HeadlessEngine e;
+    engine::Screen::SetResolution(1280, 720, false);
+    auto& camGo = engine::GameObject::Create("Main Camera");
+    camGo.transform().SetPosition({0, 0, -10});
+    camGo.AddComponent<engine::Camera>().SetOrthographicSize(3.6f);
+    PlaceCrowd(static_cast<int>(state.range(0)));
     e.step(1);
     engine::FrameRender::Render();
     DrawFrames(state);
@@ -111,20 +117,7 @@ void BM_RenderCrowdPerspective1280x720(benchmark::State& state) {
     auto& cam = camGo.AddComponent<engine::Camera>();
     cam.SetOrthographic(false);
     cam.SetFieldOfView(60.0f);
-    auto tex = std::make_shared<engine::Texture2D>(64, 64);
-    std::vector<engine::Color32> pixels(64 * 64, engine::Color32(200, 120, 40, 200));
-    tex->SetPixels32(pixels);
-    tex->Apply();
-    auto textured = engine::Sprite::Create(tex, engine::Rect(0, 0, 64, 64));
-    int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        auto& go = engine::GameObject::Create("S" + std::to_string(i));
-        go.transform().SetPosition({-6.0f + 12.0f * static_cast<float>(i % 40) / 40.0f,
-                                    -3.2f + 6.4f * static_cast<float>(i / 40 % 25) / 25.0f, 0.0f});
-        auto& r = go.AddComponent<engine::SpriteRenderer>();
-        r.SetSprite(i % 2 ? textured : engine::Sprite::CreatePlaceholder("crowd" + std::to_string(i % 7), {64, 64}));
-        r.SetSortingOrder(i % 5);
-    }
+    PlaceCrowd(static_cast<int>(state.range(0)));
     e.step(1);
     engine::FrameRender::Render();
     DrawFrames(state);

@@ -44,6 +44,24 @@ struct ScreenVertex {
     Vector3 world;
 };
 
+// Narrows [spanMin, spanMax) to where a triangle's row at height py can be covered, from its
+// edges' crossings (a pixel of slack either side: an exact test decides every pixel); false when
+// nothing of the row can be. `edges` are the triangle's three edges, in the winding the callers
+// test (an edge going down bounds the span on the right).
+inline bool NarrowRowSpan(const ScreenVertex* const (&edges)[3][2], double py, double& spanMin, double& spanMax) {
+    for (const auto& e : edges) {
+        const ScreenVertex& a = *e[0];
+        const ScreenVertex& b = *e[1];
+        const double dy = b.y - a.y;
+        if (dy == 0.0) continue;
+        const double cross = a.x + (b.x - a.x) * (py - a.y) / dy;  // the edge's x on this row
+        if (!std::isfinite(cross)) continue;
+        if (dy > 0.0) spanMax = std::min(spanMax, std::ceil(cross) + 1.0);
+        else spanMin = std::max(spanMin, std::floor(cross) - 1.0);
+    }
+    return spanMin < spanMax;
+}
+
 // A plain picture over a rectangle of whole target pixels [x0, x1) x [y0, y1): its texture
 // coordinate at pixel centre (px, py) is (au px + bu py + cu, av px + bv py + cv). Opaque, it is
 // copied times `color`; blended, it is laid over the target as the device blends a stretched

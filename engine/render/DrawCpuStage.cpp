@@ -256,17 +256,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
         // The row's span: where each edge function can be >= 0 (a pixel of slack either side;
         // the exact test below decides every pixel).
         double spanMin = minX, spanMax = maxX;
-        for (const auto& e : edges) {
-            const ScreenVertex& a = *e[0];
-            const ScreenVertex& b = *e[1];
-            const double dy = b.y - a.y;
-            if (dy == 0.0) continue;
-            const double cross = a.x + (b.x - a.x) * (py - a.y) / dy;  // the edge's x on this row
-            if (!std::isfinite(cross)) continue;
-            if (dy > 0.0) spanMax = std::min(spanMax, std::ceil(cross) + 1.0);
-            else spanMin = std::max(spanMin, std::floor(cross) - 1.0);
-        }
-        if (!(spanMin < spanMax)) continue;
+        if (!NarrowRowSpan(edges, py, spanMin, spanMax)) continue;
         const double row0 = ex0 * (py - v1.y), row1 = ex1 * (py - v2.y), row2 = ex2 * (py - v0.y);
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         in.y = y;

@@ -224,17 +224,7 @@ void StageTriangle(const PerspectiveTriangle& t, const ItemSampler& sampler, Ble
         // The row's span from the edges' crossings (a pixel of slack either side), then its ends
         // tested exactly: the pixels between two covered ones of a row are covered.
         double spanMin = minX, spanMax = maxX;
-        for (const auto& e : edges) {
-            const ScreenVertex& a = *e[0];
-            const ScreenVertex& b = *e[1];
-            const double dy = b.y - a.y;
-            if (dy == 0.0) continue;
-            const double cross = a.x + (b.x - a.x) * (py - a.y) / dy;
-            if (!std::isfinite(cross)) continue;
-            if (dy > 0.0) spanMax = std::min(spanMax, std::ceil(cross) + 1.0);
-            else spanMin = std::max(spanMin, std::floor(cross) - 1.0);
-        }
-        if (!(spanMin < spanMax)) continue;
+        if (!NarrowRowSpan(edges, py, spanMin, spanMax)) continue;
         int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;
         while (first <= last && !Covers(t, own, first + 0.5, py)) ++first;
         while (last >= first && !Covers(t, own, last + 0.5, py)) --last;

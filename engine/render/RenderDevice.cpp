@@ -164,26 +164,29 @@ SDL_Texture* RenderDevice::Scratch(int slot, int width, int height) {
     return s.texture;
 }
 
-SDL_Texture* RenderDevice::Streaming(int width, int height) {
-    auto& s = streaming_;
+namespace {
+
+// A blended streaming texture of at least width x height in `s`, made anew (and kept) only when
+// the one there is smaller.
+template <class Slot>
+SDL_Texture* AtLeast(Slot& s, SDL_Renderer* renderer, Uint32 format, int width, int height) {
     if (s.texture && s.width >= width && s.height >= height) return s.texture;
     if (s.texture) SDL_DestroyTexture(s.texture);
     s.width = std::max(width, s.width);
     s.height = std::max(height, s.height);
-    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+    s.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
     if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     return s.texture;
 }
 
+}  // namespace
+
+SDL_Texture* RenderDevice::Streaming(int width, int height) {
+    return AtLeast(streaming_, renderer_, SDL_PIXELFORMAT_RGBA32, width, height);
+}
+
 SDL_Texture* RenderDevice::Staging(int width, int height) {
-    auto& s = staging_;
-    if (s.texture && s.width >= width && s.height >= height) return s.texture;
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    s.width = std::max(width, s.width);
-    s.height = std::max(height, s.height);
-    s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
-    if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-    return s.texture;
+    return AtLeast(staging_, renderer_, SDL_PIXELFORMAT_ARGB8888, width, height);
 }
 
 bool RenderDevice::ReadPixels(const Rect& area, std::vector<uint32_t>& out) {

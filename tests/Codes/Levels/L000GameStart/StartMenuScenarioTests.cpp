@@ -584,6 +584,32 @@ TEST_F(StartMenuTest, TheKeyboardReachesEveryDialogWithAVisibleFocus) {
     EXPECT_TRUE(Logged("Game Start"));
 }
 
+// The age tips by keys alone: from the tick box Left reaches their button, Space opens them with
+// the focus on their confirm button, and Enter closes them (that press is theirs alone).
+TEST_F(StartMenuTest, TheAgeTipsOpenAndCloseByKeys) {
+    Open();
+    StepSeconds(0.6);
+    Key(engine::Key::Enter);  // the agreement tips
+    StepSeconds(0.3);
+    Key(engine::Key::Space);  // the disclaimer
+    StepSeconds(3.3);         // the info panel has faded in
+    for (int i = 0; i < 3; ++i) Key(engine::Key::S);
+    Key(engine::Key::LeftArrow);
+    ASSERT_EQ(UIFocusFrame::CurrentFocus(), info->ageAppropriateButton.get());
+    auto* age = info->ageAppropriateTipsPanel();
+    ASSERT_TRUE(age && age->buttonConfirm);
+    ASSERT_FALSE(age->gameObject().activeSelf());
+    Key(engine::Key::Space);
+    StepSeconds(0.6);
+    EXPECT_TRUE(age->gameObject().activeSelf()) << "Space opened the age tips";
+    EXPECT_EQ(UIFocusFrame::CurrentFocus(), age->buttonConfirm.get()) << "the focus is on their confirm button";
+    Key(engine::Key::Enter);
+    StepSeconds(0.3);
+    EXPECT_FALSE(age->gameObject().activeSelf()) << "Enter closed them";
+    EXPECT_FALSE(Logged("Game Start"));
+    EXPECT_FALSE(Logged("Open Config Settings Panel"));
+}
+
 // Opening a tip panel resets its scroll view through the scrollbar in the horizontal slot (to
 // 1); the text's vertical place is the vertical bar's, which the opening leaves alone. An empty
 // horizontal slot does not stop the panel from opening.
