@@ -124,7 +124,7 @@ MOMENTS_LEVEL_SCENE("L010") {
     auto& eyelidGroup = Place("EyelidGroup", &rig.camera->transform(), {0, 0, 10});
     flow.eyelidGroup = &eyelidGroup.transform();
     auto& lidsObject = Place("Eyelids", &eyelidGroup.transform(), {0, 0, 0});
-    lidsObject.transform().SetLocalScale({44, 19, 1});
+    lidsObject.transform().SetLocalScale({34, 19, 1});
     auto& lids = lidsObject.AddComponent<engine::SpriteRenderer>();
     static const std::shared_ptr<engine::Sprite> skin = engine::Sprite::Create(
         Scenes::Templates::PaintedPicture("l010_eyelids_skin", 4, 4, [](int, int, int, int) { return engine::Color(0.16f, 0.1f, 0.11f, 0.82f); }),
@@ -270,9 +270,9 @@ MOMENTS_LEVEL_SCENE("L010") {
     auto& haunted = Switch<HauntedLightSwitch>("HauntedLightSwitch", &level2.transform(), Scenes::L010::kHauntedSwitch, "purple");
     haunted.handSubController = &handActor;
     auto& zone = Place("HauntedTeleportZone", &haunted.transform(), {0, 0, 0});
-    haunted.teleportTrigger = &Trigger(zone, {4, 4});
+    haunted.teleportTrigger = &Trigger(zone, {1.8f, 2.2f});
     haunted.xRange = {-2, 11};
-    haunted.yRange = {-6, 2};
+    haunted.yRange = {-4, 2.5f};
     auto& level3 = Place("LightSwitchLevelPairs", &games.transform(), Scenes::L010::kPairsBoard);
     auto& board = level3.AddComponent<ConcentrationGameController>();
     AddProp("l010_pairs_board_cork", &level3.transform(), {0, 0, 0}, {11, 3.2f}, 115);
