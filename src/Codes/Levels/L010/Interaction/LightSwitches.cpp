@@ -4,6 +4,7 @@
 
 #include "Codes/Levels/L010/HandSubController.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -83,8 +84,8 @@ void HauntedLightSwitch::Teleport() {
         }
     }
     transform().SetLocalPosition(best);
-    D::Warning(gameObject().name() + ": no place " + std::to_string(minDistanceToHand) + " units from the hand in " +
-               std::to_string(maxTeleportTries) + " tries; kept the farthest one");
+    D::Warning(engine::Format("{0}: no place {1} units from the hand in {2} tries; kept the farthest one", gameObject().name(),
+                              minDistanceToHand, maxTeleportTries));
 }
 
 void HauntedLightSwitch::InteractWith(const engine::RaycastHit2D&, Modules::InteractableSystem::Actors::InteractableActor*) {
