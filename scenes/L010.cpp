@@ -149,7 +149,7 @@ MOMENTS_LEVEL_SCENE("L010") {
     AddProp("l010_bed_pillow", &room.transform(), {-8, -7.2f, 0}, {5, 2}, 61);
     AddProp("l010_window_night_sky", &room.transform(), {20, 3, 0}, {7, 8}, -30);
     AddProp("l010_chair_wooden", &room.transform(), {-20, -4, 0}, {4, 6}, -20);
-    AddProp("l010_shelf_toys", &room.transform(), {4, 4.5f, 0}, {9, 0.6f}, -20);
+    AddProp("l010_shelf_toys", &room.transform(), {4, 2.6f, 0}, {9, 0.6f}, -20);
     AddProp("l010_wall_switch_by_door", &room.transform(), {-8.6f, -0.5f, 0}, {0.8f, 1.2f}, -15);
     auto& doorPivot = Place("DoorPivot", &room.transform(), Scenes::L010::kDoor);
     AddProp("l010_bedroom_door_wood", &doorPivot.transform(), {0, 0, 0}, {4.5f, 10}, -18);

@@ -11,8 +11,8 @@ inline constexpr float kViewSize = 9.0f;
 // with the light off).
 inline const engine::Vector3 kCoat{-20.0f, 0.0f, 0};
 inline const engine::Vector3 kWindowGhost{20.0f, 0.0f, 0};
-inline const engine::Vector3 kShelfToy{4.0f, 4.5f, 0};
-inline const engine::Vector3 kHugeBear{-8.0f, -4.5f, 0};
+inline const engine::Vector3 kShelfToy{4.0f, 4.0f, 0};
+inline const engine::Vector3 kHugeBear{-8.0f, -4.0f, 0};
 inline constexpr float kCoatAt = 3.0f, kWindowGhostAt = 10.0f, kShelfToyAt = 17.0f, kHugeBearAt = 24.0f;
 // The hand: out of view below the bed's right side, reaching up to the bedside.
 inline const engine::Vector3 kHandHide{11.0f, -14.0f, 0};
