@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006 and L010: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the

@@ -270,6 +270,13 @@ TEST_F(L010ScenarioTest, TheReturnZoneWithdrawsOnlyAShownHandAndEndsInEyeControl
     StepSeconds(2.0);
     EXPECT_FALSE(hand->isHandMoving) << "the second, zero-length withdrawal has ended too";
     EXPECT_EQ(model->PlayerControlType.Value(), EPlayerControlType::EyeControl);
+
+    // In play: the hand moved down into the zone by its mover withdraws through the trigger.
+    Control(EPlayerControlType::HandControl);
+    StepSeconds(1.1);
+    hand->PerformMove({0, -1});
+    ASSERT_TRUE(StepUntil([this] { return hand->isHandMoving; }, 3)) << "the zone's trigger saw the hand enter";
+    ASSERT_TRUE(StepUntil([this] { return model->PlayerControlType.Value() == EPlayerControlType::EyeControl; }, 3));
 }
 
 TEST_F(L010ScenarioTest, ASecondPressWithinATenthCancelsTheFirst) {
