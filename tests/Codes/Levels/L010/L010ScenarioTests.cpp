@@ -498,6 +498,28 @@ TEST_F(L010ScenarioTest, ThingsInTheStripAreSeenForceALookAndCountTowardsTheStic
     EXPECT_TRUE(Unlocked("L010_A1"));
 }
 
+TEST_F(L010ScenarioTest, TheLightHidesTheThingsAndTheTimetableStartsAgainInTheDark) {
+    Load();
+    ToInteraction();
+    auto* spawner = engine::FindObjectOfType<SpookySpawnGroupController>();
+    ASSERT_NE(spawner, nullptr);
+    auto* coat = spawner->timetable[0].item.get();
+    EXPECT_FALSE(coat->gameObject().activeSelf());
+    StepSeconds(Scenes::L010::kCoatAt + 0.1);
+    EXPECT_TRUE(coat->gameObject().activeSelf());
+    Light(true);
+    EXPECT_FALSE(spawner->group->activeSelf());
+    EXPECT_FALSE(coat->gameObject().activeSelf()) << "reset";
+    StepSeconds(Scenes::L010::kCoatAt + 1);
+    EXPECT_FLOAT_EQ(spawner->Clock(), 0.0f) << "no spawning while the light is on";
+    Light(false);
+    EXPECT_TRUE(spawner->group->activeSelf());
+    StepSeconds(Scenes::L010::kCoatAt - 0.2);
+    EXPECT_FALSE(coat->gameObject().activeSelf());
+    StepSeconds(0.3);
+    EXPECT_TRUE(coat->gameObject().activeSelf()) << "the timetable from its start";
+}
+
 TEST_F(L010ScenarioTest, TheFlowSplitsForTheHandAndSinksTheBearsShadowOnlyWhenTheBearWasSeen) {
     for (bool seen : {false, true}) {
         SCOPED_TRACE(seen ? "bear seen" : "bear not seen");
