@@ -244,24 +244,26 @@ void Window::Present() {
     viewW_ = static_cast<float>(dst.w) * toPoints;
     viewH_ = static_cast<float>(dst.h) * toPoints;
 
-    // The screen buffer's words, bottom row first as the device keeps them: its CPU copy, read
-    // back only where the device drew since the CPU stage last wrote it (a frame that ended on
-    // the CPU stage is shown with no copy from the device and none to it).
-    const uint32_t* const frame = screen->CpuWords().data();
-
     // ARGB words are what a 32-bit X window shows (its unused byte is where alpha is).
     const Uint32 format = out->format->format;
     const bool sameWords = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const bool wholeWindow = dst.x == 0 && dst.y == 0 && dst.w == sw && dst.h == sh;
-    // Rows turned upright into `into` (a surface of the screen's size in the window's format).
+    // The frame upright in `into` (a surface of the screen's size in the window's format). In
+    // the window's own words it is one copy: from the screen buffer's CPU copy when that is up
+    // to date (a frame that ended on the CPU stage), else read from the device straight into
+    // `into`. Other formats are converted row by row from the CPU copy.
     auto upright = [&](SDL_Surface* into) {
         if (SDL_MUSTLOCK(into)) SDL_LockSurface(into);
-        auto* rows = static_cast<unsigned char*>(into->pixels);
-        for (int y = 0; y < sh; ++y) {
-            const uint32_t* from = frame + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
-            unsigned char* to = rows + static_cast<size_t>(y) * static_cast<size_t>(into->pitch);
-            if (sameWords) std::memcpy(to, from, static_cast<size_t>(sw) * 4);
-            else SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_ARGB8888, from, sw * 4, format, to, into->pitch);
+        if (sameWords) {
+            screen->CopyUpright(into->pixels, into->pitch);
+        } else {
+            const uint32_t* const frame = screen->CpuWords().data();
+            auto* rows = static_cast<unsigned char*>(into->pixels);
+            for (int y = 0; y < sh; ++y) {
+                const uint32_t* from = frame + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
+                unsigned char* to = rows + static_cast<size_t>(y) * static_cast<size_t>(into->pitch);
+                SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_ARGB8888, from, sw * 4, format, to, into->pitch);
+            }
         }
         if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
     };

@@ -180,8 +180,10 @@ std::unique_ptr<X11Present> X11Present::Open(SDL_Window* window, std::string& wh
         return nullptr;
     }
     const Visual* v = attributes.visual;
-    if (attributes.depth != 24 || v->c_class != TrueColor || v->red_mask != 0xFF0000 || v->green_mask != 0xFF00 ||
-        v->blue_mask != 0xFF) {
+    // SDL picks a direct-colour visual where the server has one (its channels pass through the
+    // window's colour map, as they do for SDL's own window surface); either kind takes the words.
+    if (attributes.depth != 24 || (v->c_class != TrueColor && v->c_class != DirectColor) || v->red_mask != 0xFF0000 ||
+        v->green_mask != 0xFF00 || v->blue_mask != 0xFF) {
         why = "the window's pixels are not 24-bit RGB (depth " + std::to_string(attributes.depth) + ")";
         return nullptr;
     }

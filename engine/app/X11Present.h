@@ -10,7 +10,7 @@
 // the pixels the server reads are never changed under it.
 //
 // Only for the X11 video driver, a server with the shared-memory extension and a 24-bit
-// true-colour window whose pixels are the frame's own ARGB words (red 0xFF0000, green 0xFF00,
+// true- or direct-colour window whose pixels are the frame's own ARGB words (red 0xFF0000, green 0xFF00,
 // blue 0xFF, 32 bits a pixel, low byte first); `Open` says why when anything else is found, and
 // the window then presents through SDL's window surface.
 #include <memory>
