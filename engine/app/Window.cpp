@@ -70,8 +70,8 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
         return false;
     }
     auto& device = RenderDevice::Get();
-    std::string why;
-    present_ = X11Present::Open(window_, why);
+    std::string why = "not asked for";
+    if (options.sharedMemoryPresent) present_ = X11Present::Open(window_, why);
     Log::Info("Window " + std::to_string(w) + "x" + std::to_string(h) + " drawn by the " + device.backendName() +
               " renderer" + (device.accelerated() ? " (accelerated" : " (software") +
               (device.vsync() ? ", vsync)" : ", frame limiter)") +

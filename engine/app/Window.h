@@ -31,6 +31,9 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // On X11, frames go to the server through shared memory without waiting for it
+    // (X11Present); false shows them through SDL's window surface, as on other systems.
+    bool sharedMemoryPresent = true;
 };
 
 class Window {
