@@ -238,6 +238,7 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
     if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
     setenv("DISPLAY", display.c_str(), 1);
     for (bool sharedMemory : {true, false}) {
+        LogCapture log;
         EngineConfig config;
         config.headless = false;
         Engine engine(config);
@@ -262,6 +263,8 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
             window.Present();
             EXPECT_EQ(WrongPixels(window, c.screenWidth, c.barLeft, 0, what), 0) << what;
         }
+        // A frame on the device went straight into the window's picture, not through the CPU copy.
+        EXPECT_FALSE(log.Contains(LogType::Warning, "read back through its CPU copy"));
         window.Close();
     }
     unsetenv("DISPLAY");
@@ -271,7 +274,7 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
 // take turns, and one is written only once the server is done with it), and the last one stays;
 // a window resized by the player gets buffers of its new size, and a hidden one still takes
 // frames.
-TEST(WindowUnderXvfb, FramesInARowResizingAndMinimisingShowTheLastFrame) {
+TEST(WindowUnderXvfb, FramesInARowResizingAndHidingShowTheLastFrame) {
     Xvfb server;
     std::string why;
     std::string display = server.Start(why);
