@@ -65,14 +65,15 @@ struct X11Present::State {
         b.inFlight = false;
     }
 
-    // Takes the completion reports that arrived; with `block`, waits until `wanted` is free.
+    // Takes the completion reports that arrived; when `wanted` is still in flight, waits for the
+    // server to have handled every request sent (a round trip, after which no buffer is read).
     void TakeCompletions(Buffer* wanted) {
         XEvent event;
-        for (;;) {
-            while (XCheckTypedEvent(display, completionType, &event)) MarkDone(event);
-            if (!wanted || !wanted->inFlight) return;
-            XNextEvent(display, &event);  // nothing else comes on this connection
-            if (event.type == completionType) MarkDone(event);
+        while (XCheckTypedEvent(display, completionType, &event)) MarkDone(event);
+        if (!wanted || !wanted->inFlight) return;
+        XSync(display, False);
+        for (Buffer& b : buffers) b.inFlight = false;
+        while (XCheckTypedEvent(display, completionType, &event)) {
         }
     }
 
