@@ -33,6 +33,7 @@ void FramePageMargin::Awake() {
         auto& r = go.AddComponent<engine::SpriteRenderer>();
         r.SetSprite(UnitSquare());
         r.SetColor(pageColor);
+        r.SetSortingLayerName(sortingLayerName);
         r.SetSortingOrder(sortingOrder);
         strips_[static_cast<size_t>(i)] = &r;
     }
