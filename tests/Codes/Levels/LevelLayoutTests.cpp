@@ -211,6 +211,68 @@ TEST_P(LevelLayout, L001sBridgeStopsAtTheFrame) {
     }
 }
 
+// L002 opens on the toaster close up (half-height 5.5) and zooms out to the whole table (10) as
+// "Interaction" starts. Through the zoom the frame keeps its place and size on the screen (its
+// lines are drawn there), and the title and page number lie whole inside it, drawn.
+TEST_P(LevelLayout, L002sOpeningZoomKeepsTheFrameAndTitleOnTheScreen) {
+    LoadLevel("L002");
+    MainCamera();
+    auto* frameObject = camera->transform().Find("FrameOutlineGroup");
+    ASSERT_NE(frameObject, nullptr);
+    const auto* frame = frameObject->gameObject().GetComponent<FrameOutlineGroupControl>();
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(frame && flow);
+    auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+    auto* title = flow->titleText ? flow->titleText->gameObject().GetComponent<engine::WorldText>() : nullptr;
+    ASSERT_TRUE(page && title);
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    const float perUnit = h / 20.0f;  // the table's view: half-height 10
+    const engine::Color line(0.08f, 0.08f, 0.1f, 1);
+    int midZoom = 0;
+    auto check = [&](const std::string& moment) {
+        SCOPED_TRACE(moment + " (camera size " + std::to_string(camera->orthographicSize()) + ")");
+        const float size = camera->orthographicSize();
+        if (size > 5.6f && size < 9.9f) ++midZoom;
+        engine::FrameRender::Render();
+        const engine::Transform& f = frame->transform();
+        engine::Bounds box;
+        box.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                      f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+        const ScreenRect at = OnScreen(box);
+        // Where the frame lies at the table's view, whatever the camera's size now.
+        const ScreenRect expected = {w * 0.5f - frame->width * 0.5f * perUnit, h * 0.5f - frame->height * 0.5f * perUnit,
+                                     w * 0.5f + frame->width * 0.5f * perUnit, h * 0.5f + frame->height * 0.5f * perUnit};
+        EXPECT_NEAR(at.x0, expected.x0, 1.5f);
+        EXPECT_NEAR(at.y0, expected.y0, 1.5f);
+        EXPECT_NEAR(at.x1, expected.x1, 1.5f);
+        EXPECT_NEAR(at.y1, expected.y1, 1.5f);
+        ExpectInside(at, Screen(), "the frame on the screen");
+        // Its lines are drawn there: the top and left edges at their middles.
+        EXPECT_LT(Distance(Pixel(w * 0.5f, expected.y1), line), 0.2f) << "the top line";
+        EXPECT_LT(Distance(Pixel(expected.x0, h * 0.5f), line), 0.2f) << "the left line";
+        page->ForceMeshUpdate();
+        ExpectInside(OnScreen(page->bounds()), at, "the page number in the frame");
+        title->ForceMeshUpdate();
+        const ScreenRect words = OnScreen(title->bounds());
+        ExpectInside(words, at, "the title in the frame");
+        auto ink = [&](const engine::Color& c) { return Distance(c, title->color()) < 0.2f; };
+        EXPECT_GT(Count(words, ink), 100) << "the title is drawn";
+        Keep("l002-zoom-" + moment);
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 20));
+    check("interaction-starts");
+    double since = 0.0;
+    for (double t : {0.3, 0.6, 1.0, 1.5, 4.0}) {
+        StepSeconds(t - since);
+        since = t;
+        char name[32];
+        std::snprintf(name, sizeof name, "interaction+%.1fs", t);
+        check(name);
+    }
+    EXPECT_GE(midZoom, 2) << "moments in the middle of the zoom";
+    EXPECT_NEAR(camera->orthographicSize(), 10.0f, 1e-3f) << "the zoom has ended at the table's view";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelLayout,
                          ::testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"1920x1080", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
