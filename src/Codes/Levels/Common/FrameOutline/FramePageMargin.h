@@ -22,7 +22,7 @@ class FramePageMargin : public engine::Component {
 public:
     ENGINE_TYPE_NAME(FramePageMargin)
 
-    engine::Color pageColor = engine::Color(1, 1, 1, 1);
+    engine::Color pageColor = engine::Color(1, 1, 1, 1);  // read as the component wakes
     // How far past the frame the page reaches (local units).
     float reach = 200.0f;
     std::string sortingLayerName = "Default";
