@@ -368,6 +368,7 @@ const LevelRow kLevelRows[] = {
     {"L004", {0.5, 3.0, 6.0}},
     {"L005", {0.5, 6.0, 12.0}},       // 12 s: the rain, the cars and the passer-by all about
     {"L006", {0.5, 3.0, 6.0}},
+    {"L010", {0.5, 3.0, 10.0}},      // the eyes look about the dark room with the light off
 };
 
 // The scenes marked as game levels that have no level frame (the menus).
