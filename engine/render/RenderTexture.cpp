@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -269,22 +268,11 @@ void RenderTexture::CopyUpright(void* rows, int pitch) {
         auto& device = RenderDevice::Get();
         device.BindTarget(this);
         ++device.stats().readbacks;
-        SDL_Renderer* renderer = device.renderer();
-        // The drawing still queued is done first. After that a read of the software renderer's
-        // target copies rows out of its surface and changes nothing in the renderer, so bands
-        // of rows are read on the workers at once (the copy is bound by memory, not by one
-        // core). The device's rows are the CPU copy's (bottom first): device row y goes to row
-        // height - 1 - y of `rows`, read going up.
-        if (SDL_RenderFlush(renderer) == 0) {
-            std::atomic<bool> failed{false};
-            parallel::For(0, height_, kConvertRows * 4, [&](int from, int to) {
-                const SDL_Rect band{0, from, width_, to - from};
-                if (SDL_RenderReadPixels(renderer, &band, SDL_PIXELFORMAT_ARGB8888,
-                                         out + static_cast<ptrdiff_t>(height_ - 1 - from) * pitch, -pitch) != 0)
-                    failed.store(true, std::memory_order_relaxed);
-            });
-            if (!failed.load(std::memory_order_relaxed)) return;
-        }
+        // The device's rows are the CPU copy's (bottom first): read into the last row, going up.
+        const SDL_Rect whole{0, 0, width_, height_};
+        if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888,
+                                 out + static_cast<ptrdiff_t>(height_ - 1) * pitch, -pitch) == 0)
+            return;
         static bool logged = false;
         if (!logged) Log::Warning("RenderTexture '" + name + "': read back through its CPU copy (" + SDL_GetError() + ")");
         logged = true;
