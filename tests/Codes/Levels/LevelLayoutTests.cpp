@@ -1,6 +1,8 @@
 // What the levels lay out fits where a player looks for it, at 1280 x 720 and at 1920 x 1080:
 // L004's wall clock inside the frame and the screen (as the lesson starts and in the top view),
-// L006's popup texts inside their panels and its buttons' words on their buttons, and L001's bridge cut at the frame. Each is checked by the bounds of what is drawn and
+// L006's popup texts inside their panels and its buttons' words on their buttons, L001's bridge cut
+// at the frame, and L010's eyelids, dark room and reaching hand. Each is checked by the bounds of
+// what is drawn and
 // by the drawn frame's pixels; the pictures are kept under <build>/tests/artefacts/.
 //
 // The page of every level (LevelPage, a table over the built levels): at the level's start, at
@@ -28,6 +30,9 @@
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"
+#include "Codes/Levels/L010/Container/SpookyNightContainer.h"
+#include "Codes/Levels/L010/HandSubController.h"
+#include "Codes/Levels/L010/L010LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
@@ -363,6 +368,7 @@ const LevelRow kLevelRows[] = {
     {"L004", {0.5, 3.0, 6.0}},
     {"L005", {0.5, 6.0, 12.0}},       // 12 s: the rain, the cars and the passer-by all about
     {"L006", {0.5, 3.0, 6.0}},
+    {"L010", {0.5, 3.0, 10.0}},      // the eyes look about the dark room with the light off
 };
 
 // The scenes marked as game levels that have no level frame (the menus).
@@ -565,3 +571,47 @@ TEST(LevelPageTable, HoldsEveryLevel) {
 }
 
 }  // namespace
+
+// L010: the eyelids cover the top and bottom of the view and leave its middle open; the light
+// lifts the dark off the room; the hand that reaches out lies inside the frame and is drawn there.
+TEST_P(LevelLayout, L010sEyelidsDarkRoomAndHandAreDrawnInsideTheFrame) {
+    using namespace Codes::Levels::L010;
+    LoadLevel("L010");
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 5));
+    StepSeconds(2.5);  // the blend to the eyes' camera
+    MainCamera();
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    auto brightness = [](const engine::Color& c) { return c.r + c.g + c.b; };
+    engine::FrameRender::Render();
+    Keep("l010-dark");
+    const engine::Color lid = Pixel(w * 0.5f, h * 0.06f), open = Pixel(w * 0.5f, h * 0.5f);
+    EXPECT_GT(Distance(lid, open), 0.05f) << "the upper eyelid differs from the room seen between the lids";
+    EXPECT_GT(Distance(Pixel(w * 0.5f, h * 0.94f), open), 0.05f) << "and so does the lower one";
+    auto* container = Container::SpookyNightContainer::Container();
+    Container::Command::TurnOnLightCommand on;
+    container->SendCommand(on);
+    StepSeconds(0.1);
+    engine::FrameRender::Render();
+    Keep("l010-lit");
+    EXPECT_GT(brightness(Pixel(w * 0.3f, h * 0.45f)), brightness(open) + 0.15f) << "the light lifts the dark";
+    Container::Command::TurnOffLightCommand off;
+    container->SendCommand(off);
+    Container::Command::ChangePlayerControlTypeCommand hand(Container::EPlayerControlType::HandControl);
+    container->SendCommand(hand);
+    StepSeconds(1.2);
+    engine::FrameRender::Render();
+    Keep("l010-hand");
+    auto* palm = engine::GameObject::Find("l010_adam_hand_palm");
+    ASSERT_NE(palm, nullptr);
+    const ScreenRect palmRect = OnScreen(palm->GetComponent<engine::SpriteRenderer>()->bounds());
+    auto* flow = engine::FindObjectOfType<L010LevelFlow>();
+    const auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_NE(frame, nullptr);
+    const engine::Transform& f = frame->transform();
+    engine::Bounds frameBox;
+    frameBox.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                       f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+    ExpectInside(palmRect, OnScreen(frameBox), "the hand in the frame");
+    const float cx = (palmRect.x0 + palmRect.x1) * 0.5f, cy = (palmRect.y0 + palmRect.y1) * 0.5f;
+    EXPECT_GT(Distance(Pixel(cx, cy), open), 0.1f) << "the hand is drawn";
+}
