@@ -97,7 +97,7 @@ TController* Figure(engine::GameObject& owner, const char* skeleton, const char*
         animation.SetSkeletonData(engine::SkeletonData::Load(skeleton));
         animation.SetInitialSkin(skin);
         animation.SetInitialAnimation(clip, true);
-        animation.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
+        animation.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Default);
         animation.SetSortingOrder(sortingOrder);
         auto& controller = look.AddComponent<TController>();
         controller.skeletonAnimation = &animation;
@@ -203,10 +203,11 @@ MOMENTS_LEVEL_SCENE("L011") {
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     // Peter far back on the track, on the right panel while the picture is split.
     auto& peterPanel = Place("PeterRunPanel", &rig.camera->transform(), {40, 0, 10});
-    AddProp("l011_panel_peter_far_running", &peterPanel.transform(), {0, 0, 0}, {15.5f, 17}, 700);
+    AddProp("l011_panel_peter_far_running", &peterPanel.transform(), {0, 0, 0}, {9.0f, 17}, 700);
     flow.cutsceneControl.cutscene2 = &peterPanel.transform();
-    flow.cutsceneControl.cutscene2SplitX = 7.75f;
+    flow.cutsceneControl.cutscene2SplitX = 11.0f;
     flow.cutsceneControl.cutscene2EndX = 40.0f;
+    flow.splitClipValue = 0.7f;
     flow.vcamIntroduction = &Scenes::Templates::AddVirtualCamera(rig, "VcamIntroduction", {0, 0, -10}, 9.0f);
     auto& vcamInteraction = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f);
     auto profile = std::make_shared<engine::NoiseProfile>();
@@ -330,13 +331,16 @@ MOMENTS_LEVEL_SCENE("L011") {
     actor.recoveryWalk = &Target("RecoveryWalk", {0, LaneY(ELane::Middle), 0}, 5.0f, InteractableMoveTarget::EFaceDirection::Right);
 
     // ---- the beaten figure and the medical squad
-    auto& beaten = Place("AdamBeatUp", nullptr, {0, 0, 0});
+    // Both start hidden, so they hang under a root that stays shown (a level's roots are all
+    // shown when it is handed over).
+    auto& road = engine::GameObject::Create("BeatUpRoad");
+    auto& beaten = Place("AdamBeatUp", &road.transform(), {0, 0, 0});
     auto& beatenLook = Place("Look", &beaten.transform(), {0, 0, 0});
     AddProp("l011_adam_beaten_lying", &beatenLook.transform(), {0, kFeet + 0.3f, 0}, {2.2f, 0.8f}, 26);
     auto& tossAnimator = beaten.AddComponent<engine::Animator>();
     tossAnimator.SetController(TossController());
     beaten.AddComponent<AdamBeatUpController>().tossAnimator = &tossAnimator;
-    auto& squadTrack = Place("MedicalSquadTrack", nullptr, {12, 0, 0});
+    auto& squadTrack = Place("MedicalSquadTrack", &road.transform(), {12, 0, 0});
     auto& squadObject = Place("MedicalSquad", &squadTrack.transform(), {-30, 0, 0});
     auto& squad = squadObject.AddComponent<MedicalSquadController>();
     squad.spineController = Figure<TableSpine>(squadObject, "MedicalSquad_SkeletonData", "MedicalSquad", 28, "Run");
