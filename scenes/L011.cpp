@@ -146,7 +146,11 @@ TRunner& Runner(const std::string& name, ELane lane, float x, const char* skin, 
 template <class TPasser>
 TPasser& Passer(const std::string& name, ELane lane, const char* skin, const char* batonSprite, float arrivalDelay, float endX) {
     auto& passer = Runner<TPasser>(name, lane, kRunnerStartX, skin, batonSprite);
-    passer.passBatonTrigger = &Area("PassBatonArea", &passer.transform(), {1.2f, 0, 0}, {1.6f, 2.4f});
+    passer.passBatonTrigger = &Area("PassBatonArea", &passer.transform(), {0.6f, 0, 0}, {2.4f, 2.4f});
+    // The runner's own reach (what Adam walks up to).
+    auto& reach = passer.gameObject().template AddComponent<engine::BoxCollider2D>();
+    reach.SetSize({0.6f, 2.2f});
+    reach.SetIsTrigger(true);
     passer.arrivalDelay = arrivalDelay;
     passer.endX = endX;
     return passer;
@@ -240,9 +244,10 @@ MOMENTS_LEVEL_SCENE("L011") {
     auto& dolly = AddProp("l011_tv_camera_dolly", nullptr, {-12, -7.0f, 0}, {1.6f, 1.2f}, -32);
     dolly.gameObject().AddComponent<TrackLooper>();
 
-    // The waiting areas of the exchange zone, one in each lane.
+    // The waiting areas of the exchange zone, one in each lane, further apart than Adam is wide (so
+    // stepping from one lane's into the next leaves the first before he enters the other).
     for (ELane lane : {ELane::Bottom, ELane::Middle, ELane::Top}) {
-        auto& area = Area(std::string("WaitingArea") + EngineEnumName(lane), nullptr, {3, LaneY(lane), 0}, {10, 2.6f});
+        auto& area = Area(std::string("WaitingArea") + EngineEnumName(lane), nullptr, {3, LaneY(lane), 0}, {10, 1.6f});
         area.gameObject().AddComponent<WaitingAreaTriggerLocator>();
     }
 
