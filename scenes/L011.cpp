@@ -164,7 +164,7 @@ AnchorController& Anchor(const std::string& name, ELane lane, const char* skin, 
     reach.SetIsTrigger(true);
     anchor.catchTrigger = &Area("CatchTrigger", &anchor.transform(), {0, 0, 0}, {1.4f, 2.4f});
     // The shoelaces: touched at the anchor's feet, Adam kneeling to its right.
-    auto& laces = Area("Shoelaces", &anchor.transform(), {0, kFeet + 0.3f, 0}, {1.4f, 1.0f});
+    auto& laces = Area(name + "Shoelaces", &anchor.transform(), {0, kFeet + 0.3f, 0}, {1.4f, 1.0f});
     auto& lacesInteractable = laces.gameObject().AddComponent<AnchorInteractable>();
     lacesInteractable.anchorLane = lane;
     lacesInteractable.hintIconKeyName = "Touch";
