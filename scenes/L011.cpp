@@ -223,7 +223,8 @@ MOMENTS_LEVEL_SCENE("L011") {
     noise.SetAmplitudeGain(0);
     noise.SetFrequencyGain(0);
     flow.vcamInteraction = &vcamInteraction;
-    auto& vcamEnding = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {4, 0, -10}, 9.0f);
+    // The ending camera keeps the whole track in view (the frame and the texts hang on the view).
+    auto& vcamEnding = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {0, 0, -10}, 9.0f);
     flow.vcamEnding = &vcamEnding;
     auto& vcamAlert = Scenes::Templates::AddVirtualCamera(rig, "VcamRefereeAlert", {8, 2, -10}, 6.0f);
     vcamAlert.SetPriority(30);
