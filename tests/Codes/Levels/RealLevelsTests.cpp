@@ -22,6 +22,7 @@
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L005/Container/WaitRainStopContainer.h"
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
+#include "Codes/Levels/L011/Container/WaitForBatonContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -59,6 +60,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L004::Container::WaitInClassContainer>("L004"),
         Of<Codes::Levels::L005::Container::WaitRainStopContainer>("L005"),
         Of<Codes::Levels::L006::Container::MobileGameAdContainer>("L006"),
+        Of<Codes::Levels::L011::Container::WaitForBatonContainer>("L011"),
     };
     return levels;
 }
