@@ -2,6 +2,8 @@
 // ending and a steal, the referee's timeline, the cheer judging and the beat-up road.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,13 @@
 #include "Codes/Levels/L011/L011LevelFlow.h"
 #include "Codes/Levels/L011/WaitForBatonMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
+#include "support/Artefacts.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -606,6 +614,49 @@ TEST_F(L011ScenarioTest, ABeatingShakesTheCameraUntilTheFigureIsShown) {
     Send(Command::MoveAdamCommand({0, 0, 0}, EAdamType::BeatUp));
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(flow->ShakeAmplitudeGain(), 0.0f);
+}
+
+// ---- the drawn picture
+
+// Counts the pixels of the drawn frame that change when the renderers on and below `go` are
+// left out.
+int PixelsOf(engine::GameObject& go) {
+    const auto& screen = engine::Graphics::ScreenBuffer();
+    engine::FrameRender::Render();
+    std::vector<engine::Color> with;
+    with.reserve(1280 * 720);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
+    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
+    for (auto* r : renderers) r->SetEnabled(false);
+    engine::FrameRender::Render();
+    for (auto* r : renderers) r->SetEnabled(true);
+    int changed = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
+            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
+        }
+    return changed;
+}
+
+// In "Interaction" the picture is split: Peter's far-off run on the right panel, the race on
+// the left with Adam, the anchors, the cheerleaders and the pom-poms drawn; the runners still
+// to come stand off the view.
+TEST_F(L011ScenarioTest, TheDrawnRaceShowsItsCastAndTheSplitPanel) {
+    engine::Screen::SetResolution(1280, 720, false);
+    std::filesystem::create_directories(testsupport::ArtefactsDir());
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 8));
+    StepSeconds(0.5);
+    engine::FrameRender::Render();
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / "L011-split-race.png").string()));
+    EXPECT_GT(PixelsOf(*engine::GameObject::Find("PeterRunPanel")), 1280 * 720 / 8) << "the right panel";
+    EXPECT_GT(PixelsOf(adam->gameObject()), 300) << "Adam";
+    EXPECT_GT(PixelsOf(bottomAnchor->gameObject()), 200) << "the bottom lane's anchor, left of the panel";
+    EXPECT_GT(PixelsOf(*engine::GameObject::Find("Cheerleaders")), 600) << "the cheerleaders";
+    EXPECT_GT(PixelsOf(*engine::GameObject::Find("PomPoms")), 200) << "the pom-poms";
+    EXPECT_EQ(PixelsOf(peter->gameObject()), 0) << "Peter has not come yet";
 }
 
 // ---- a second play
