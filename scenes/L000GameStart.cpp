@@ -4,7 +4,9 @@
 // collider raycaster; the disclaimer window covers the menu on the first visit of a run (its
 // backdrop catches the pointer, so only its confirm button answers); the title's place swaps the
 // built-in title for the edition's; the info panel (its own template) comes from the manager;
-// the menu's music plays from "Introduction" and fades out at "Exit".
+// the menu's music plays from "Introduction" and fades out at "Exit". The scene is marked a game
+// level, so `moments --scene L000GameStart` opens it as a normal start does: after the start-up,
+// whose tables the flow reads its row from.
 //
 // No art exists: every picture is a named stand-in, with the menu's texts written over it; every
 // text a player reads is a localisation term ("Label/StartMenu_..."), shown in the current
@@ -84,7 +86,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-ENGINE_SCENE("L000GameStart") {
+MOMENTS_LEVEL_SCENE("L000GameStart") {
     using namespace MorvLib::FStateMachine;
     const engine::Color ink(0.22f, 0.18f, 0.15f, 1);
 

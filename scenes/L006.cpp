@@ -137,7 +137,17 @@ MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& p
     auto& button = go.AddComponent<MobileGameClickableItem>();
     button.manualButtonIndex = index;
     button.buttonName = name;
-    if (!caption.empty()) AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 5, order + 1);
+    if (!caption.empty()) {
+        // The words lie inside the button: at the captions' 5 points where they fit, smaller where
+        // a word is too wide for its button, on the caption's own lines (never broken inside a word).
+        constexpr float kCaptionMargin = 0.1f;
+        auto& label = AddLabel(name + "Caption", go.transform(), {0, 0, 0}, caption, 5, order + 1);
+        label.SetRectSize({size.x - 2 * kCaptionMargin, size.y - 2 * kCaptionMargin});
+        label.SetEnableWordWrapping(false);
+        label.SetFontSizeMin(2);
+        label.SetFontSizeMax(5);
+        label.SetEnableAutoSizing(true);
+    }
     AddFocusOutline(button, size, order);
     return button;
 }
@@ -370,7 +380,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& sht = shop.transform();
     AddProp("l006_shop_page", &sht, {0, -0.5f, 0}, {16.0f, 8.0f}, kPageOrder);
     AddButton("l006_shop_close_button", sht, {6.8f, 2.6f, 0}, {1.0f, 1.0f}, 0, kPageOrder + 1, "X");
-    const char* packCaptions[] = {"10 gems $5", "50 gems $15", "500 gems $100"};
+    const char* packCaptions[] = {"10 gems\n$5", "50 gems\n$15", "500 gems\n$100"};
     for (int k = 1; k <= 3; ++k)
         AddButton("l006_shop_gem_pack_" + std::to_string(k), sht, {-4.0f + 4.0f * static_cast<float>(k - 1), 0.5f, 0}, {2.5f, 1.5f}, k,
                   kPageOrder + 1, packCaptions[k - 1]);

@@ -1,5 +1,6 @@
 # Plays a level headless by an input script and checks what the run printed and saved.
-#   cmake -DMOMENTS=exe -DROUTE=dir/name -DDATA_DIR=dir [-DSCREENSHOT=file.png] -P Playthrough.cmake
+#   cmake -DMOMENTS=exe -DROUTE=dir/name -DDATA_DIR=dir [-DSCREENSHOT=file.png -DPIXELS=moments-pixels]
+#         -P Playthrough.cmake
 # The route is two files: <name>.txt, the input script (the `--input` format), and
 # <name>.expect, one check a line ("#" starts a comment):
 #   scene: L001          the scene to start in (a game level: the start-up runs first); none:
@@ -15,6 +16,12 @@
 #   started: ID          ... has level ID started (the next level of a route that ends its level)
 #   saved: KEY VALUE     the settings store holds VALUE under KEY
 #   allow-error: TEXT    an error line holding TEXT is expected (a next level not built yet)
+#   pixels: X Y W H #RRGGBB[~T] P%
+#                        (a route that keeps a screenshot; it needs at least one) at least P
+#                        percent of the picture's W x H rectangle at X, Y (pixels from its
+#                        top-left corner, at the run's window size) lies within T (24 when not
+#                        given) of the colour in each channel: a thing that must show in its
+#                        placeholder colour, a text in its ink; checked by the PIXELS tool
 # The run must exit with 0 and print no other error or exception line.
 file(STRINGS ${ROUTE}.expect checks ENCODING UTF-8)
 set(scene "") 
@@ -131,6 +138,21 @@ foreach(check IN LISTS checks)
     endif()
   endif()
 endforeach()
-if(SCREENSHOT AND NOT EXISTS ${SCREENSHOT})
-  message(FATAL_ERROR "no screenshot at ${SCREENSHOT}")
+if(SCREENSHOT)
+  if(NOT EXISTS ${SCREENSHOT})
+    message(FATAL_ERROR "no screenshot at ${SCREENSHOT}")
+  endif()
+  set(pixel_checks "")
+  foreach(check IN LISTS checks)
+    if(check MATCHES "^pixels: (.*)$")
+      list(APPEND pixel_checks "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(NOT pixel_checks)
+    message(FATAL_ERROR "${ROUTE}.expect keeps a screenshot but checks none of its pixels: add \"pixels:\" lines")
+  endif()
+  execute_process(COMMAND ${PIXELS} ${SCREENSHOT} ${pixel_checks} RESULT_VARIABLE code ERROR_VARIABLE why)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the screenshot lacks what it must show:\n${why}")
+  endif()
 endif()

@@ -1,6 +1,7 @@
 # One ctest per level route: every tests/levels/<level>/<route>.expect with its <route>.txt
 # becomes the test "<level>_playthrough_<route>" (see Playthrough.cmake). A route named
-# "screenshot" also keeps the picture of its last frame as <build>/tests/levels/<level>.png.
+# "screenshot" also keeps the picture of its last frame as <build>/tests/levels/<level>.png and
+# checks its "pixels:" lines on it with the moments-pixels tool.
 file(GLOB level_routes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/*.expect)
 foreach(expect IN LISTS level_routes)
   get_filename_component(route ${expect} NAME_WE)
@@ -9,7 +10,7 @@ foreach(expect IN LISTS level_routes)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/levels/${level})
   set(shot "")
   if(route STREQUAL "screenshot")
-    set(shot -DSCREENSHOT=${work}/${level}.png)
+    set(shot -DSCREENSHOT=${work}/${level}.png -DPIXELS=$<TARGET_FILE:moments-pixels>)
   endif()
   add_test(NAME ${level}_playthrough_${route}
     COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}

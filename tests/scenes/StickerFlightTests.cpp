@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
+#include "support/Artefacts.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ protected:
         return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
     static void Keep(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "screenshots";
-        std::filesystem::create_directories(dir);
-        engine::Graphics::SaveScreenshot((dir / name).string());
+        EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / name).string()));
     }
 };
 

@@ -1,6 +1,6 @@
 // What the levels lay out fits where a player looks for it, at 1280 x 720 and at 1920 x 1080:
 // L004's wall clock inside the frame and the screen (as the lesson starts and in the top view),
-// L006's popup texts inside their panels, and L001's bridge cut at the frame. Each is checked by the bounds of what is drawn and
+// L006's popup texts inside their panels and its buttons' words on their buttons, and L001's bridge cut at the frame. Each is checked by the bounds of what is drawn and
 // by the drawn frame's pixels; the pictures are kept under <build>/tests/artefacts/.
 #include <gtest/gtest.h>
 
@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
+#include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
@@ -160,6 +162,69 @@ TEST_P(LevelLayout, L006sPopupTextsStayInsideTheirPanels) {
     // Nothing of them past the panel's sides, along the text's lines.
     EXPECT_EQ(Count({panel.x1 + 1, text.y0, panel.x1 + 80, text.y1}, dark), 0) << "right of the panel";
     EXPECT_EQ(Count({panel.x0 - 80, text.y0, panel.x0 - 1, text.y1}, dark), 0) << "left of the panel";
+}
+
+// L006's buttons: each caption's words lie inside its button, and on the world map and the status
+// bar as drawn every pixel that a caption changes lies inside its button's picture (the frame
+// drawn with and without the caption), however long the word ("GACHA" is the widest for its
+// button).
+TEST_P(LevelLayout, L006sButtonCaptionsStayInsideTheirButtons) {
+    LoadLevel("L006");
+    StepSeconds(3.0);  // the introduction's taps, into the phone game: the map and the bar show
+    int captions = 0;
+    for (auto* button : engine::FindObjectsOfType<Codes::Levels::L006::Container::MobileGameApp::MobileGameClickableItem>()) {
+        auto* caption = button->transform().Find(button->gameObject().name() + "Caption");
+        if (!caption) continue;
+        ++captions;
+        SCOPED_TRACE(button->gameObject().name());
+        auto* words = caption->gameObject().GetComponent<engine::WorldText>();
+        auto* box = button->gameObject().GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(words && box);
+        words->ForceMeshUpdate();
+        // In the button's own space, so a closed page (scale 0) counts as an open one.
+        const engine::Bounds t = words->textBounds(), b = box->sprite()->bounds();
+        const engine::Vector3 at = caption->localPosition();
+        EXPECT_GE(at.x + t.min().x, b.min().x) << "left";
+        EXPECT_LE(at.x + t.max().x, b.max().x) << "right";
+        EXPECT_GE(at.y + t.min().y, b.min().y) << "bottom";
+        EXPECT_LE(at.y + t.max().y, b.max().y) << "top";
+    }
+    EXPECT_GE(captions, 10) << "the level's buttons with words";
+
+    MainCamera();
+    for (const char* name : {"l006_map_gacha_button", "l006_map_battle_button", "l006_hud_refill_button", "l006_hud_ads_button",
+                             "l006_hud_shop_button"}) {
+        SCOPED_TRACE(name);
+        auto* button = engine::GameObject::Find(name);
+        ASSERT_NE(button, nullptr);
+        auto* words = button->transform().Find(std::string(name) + "Caption")->gameObject().GetComponent<engine::WorldText>();
+        const ScreenRect box = OnScreen(button->GetComponent<engine::SpriteRenderer>()->bounds());
+        ExpectInside(box, Screen(), "the button in the screen");
+        // Around the button, a button's width to each side and its height above and below.
+        const float w = box.x1 - box.x0, h = box.y1 - box.y0;
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        const int x0 = std::max(0, static_cast<int>(box.x0 - w)), x1 = std::min(screen.width(), static_cast<int>(box.x1 + w));
+        const int y0 = std::max(0, static_cast<int>(box.y0 - h)), y1 = std::min(screen.height(), static_cast<int>(box.y1 + h));
+        words->SetEnabled(false);
+        engine::FrameRender::Render();
+        std::vector<engine::Color> without;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) without.push_back(screen.DevicePixel(x, y));
+        words->SetEnabled(true);
+        engine::FrameRender::Render();
+        if (std::string(name) == "l006_map_gacha_button") Keep("l006-gacha-button");
+        int inside = 0, outside = 0;
+        size_t k = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x, ++k) {
+                if (Distance(screen.DevicePixel(x, y), without[k]) < 0.02f) continue;
+                const bool in = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+                (in ? inside : outside) += 1;
+            }
+        }
+        EXPECT_GT(inside, 20) << "the caption is drawn on its button";
+        EXPECT_EQ(outside, 0) << "pixels of the caption past its button";
+    }
 }
 
 // L001's bridge runs far past the frame: inside the frame its deck is drawn, in the page around

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/Artefacts.h"
 
 namespace {
 
@@ -78,9 +78,7 @@ TEST_P(PageTransitionScenarioTest, TheArrivingLevelIsDrawnMidSlideAndItsFrameEnd
     ASSERT_TRUE(arriving);
     engine::FrameRender::Render();
     // Kept for a person to look at.
-    const std::filesystem::path picture = std::filesystem::path(MOMENTS_BUILD_DIR) / "tests" / "screenshots";
-    std::filesystem::create_directories(picture);
-    engine::Graphics::SaveScreenshot((picture / ("transition_" + from + "_" + to + "_mid_slide.png")).string());
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / ("transition_" + from + "_" + to + "_mid_slide.png")).string()));
     auto screen = engine::Graphics::ScreenBuffer();
     const int w = screen->width(), h = screen->height();
     const engine::Color background = MainCameraOf(to)->backgroundColor();
