@@ -158,7 +158,7 @@ unsigned long long FrameMemoryBytes(const Options& options, bool headless) {
     const unsigned long long pixels =
         static_cast<unsigned long long>(options.windowWidth) * static_cast<unsigned long long>(options.windowHeight);
     unsigned long long perPixel = 4;                // the drawn frame
-    if (!headless) perPixel += 4;                   // the window's copy
+    if (!headless) perPixel += 8;                   // the window's two picture buffers
     if (!options.screenshot.empty()) perPixel += 14;  // read back (7), its colours (4), the rows encoded (3)
     return pixels * perPixel;
 }

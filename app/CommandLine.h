@@ -38,7 +38,7 @@ std::string CheckPaths(const Options& options);
 const char* UsageText();
 
 // What a frame of the --window size takes, in bytes: the drawn frame (four bytes a pixel), the
-// window's copy of it when there is a window, and with --screenshot the picture's copies while it
+// window's two picture buffers when there is a window (eight), and with --screenshot the picture's copies while it
 // is read back and encoded (fourteen bytes a pixel). Zero without --window (the default size).
 unsigned long long FrameMemoryBytes(const Options& options, bool headless);
 // The memory this run can still have, in bytes: the system's available memory and free swap,

@@ -164,18 +164,23 @@ void LoadLevel(engine::HeadlessEngine& e, const std::string& scene) {
     e.step(1);
 }
 
-double DrawMs(engine::Window* window) {
+// The wall time of drawing a frame and, with a window, presenting it; `presentMs` gets the
+// present's share.
+double DrawMs(engine::Window* window, double* presentMs = nullptr) {
     auto start = std::chrono::steady_clock::now();
     engine::FrameRender::Render();
+    auto drawn = std::chrono::steady_clock::now();
     if (window) window->Present();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    auto end = std::chrono::steady_clock::now();
+    if (presentMs) *presentMs += std::chrono::duration<double, std::milli>(end - drawn).count();
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 // The slowest frame to draw of the first 30 s of the scene's idle run (one drawn every half
 // second, its steady cost: the least of three draws), found once, then drawn again and again:
 // `ms_per_frame`, the frame it is (`busiest_frame`), its draw calls and the heap allocations of
 // each drawn frame. Windowed: the same, each frame shown in a window (needs a display, e.g.
-// xvfb-run).
+// xvfb-run), and `present_ms`, the present's share of the frame.
 void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed) {
     engine::LogCapture quiet;
     engine::EngineConfig config;
@@ -236,11 +241,12 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     engine::Screen::SetResolution(1280, 720, false);
     DrawMs(window.get());
     DrawMs(window.get());
-    double total = 0.0;
+    double total = 0.0, present = 0.0;
     const std::uint64_t allocsBefore = bench::AllocationCount();
-    for (auto _ : state) total += DrawMs(window.get());
+    for (auto _ : state) total += DrawMs(window.get(), &present);
     const double allocs = static_cast<double>(bench::AllocationCount() - allocsBefore);
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+    if (window) state.counters["present_ms"] = benchmark::Counter(present, benchmark::Counter::kAvgIterations);
     state.counters["busiest_frame"] = at;
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/app/SdlInput.h"
+#include "engine/app/X11Present.h"
 #include "engine/frame/DebugOverlay.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
@@ -69,9 +70,12 @@ bool Window::Open(Engine& engine, const WindowOptions& options) {
         return false;
     }
     auto& device = RenderDevice::Get();
+    std::string why = "not asked for";
+    if (options.sharedMemoryPresent) present_ = X11Present::Open(window_, why);
     Log::Info("Window " + std::to_string(w) + "x" + std::to_string(h) + " drawn by the " + device.backendName() +
               " renderer" + (device.accelerated() ? " (accelerated" : " (software") +
-              (device.vsync() ? ", vsync)" : ", frame limiter)"));
+              (device.vsync() ? ", vsync)" : ", frame limiter)") +
+              (present_ ? ", shown through shared memory" : ", shown through SDL's window surface (" + why + ")"));
     presentFailed_ = false;
     fullscreen_ = options.fullscreen;
     engine.screen().width = w;
@@ -95,6 +99,7 @@ void Window::Close() {
     if (upright_) SDL_FreeSurface(upright_);
     upright_ = nullptr;
     SystemLibraryAllocations systemAllocations;
+    present_.reset();  // before the window goes: the server may still be reading a frame
     RenderDevice::Get().DetachWindow();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -209,15 +214,23 @@ void Window::ApplyScreenState() {
 void Window::Present() {
     if (!window_) return;
     auto screen = Graphics::ScreenBuffer();
-    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_Surface* out = nullptr;
+    if (present_) {
+        int pixelW = 1, pixelH = 1;
+        SDL_GetWindowSizeInPixels(window_, &pixelW, &pixelH);
+        out = present_->Begin(pixelW, pixelH);
+        if (!out) return;  // logged once by the presenter
+    } else {
+        out = SDL_GetWindowSurface(window_);
+    }
     if (!out) {
         if (!presentFailed_) Log::Error(std::string("The window shows nothing: it has no surface: ") + SDL_GetError());
         presentFailed_ = true;
         return;
     }
     const int sw = screen->width(), sh = screen->height();
-    int winW = 1, winH = 1;
-    SDL_GetWindowSize(window_, &winW, &winH);
     float scale = std::min(static_cast<float>(out->w) / static_cast<float>(sw), static_cast<float>(out->h) / static_cast<float>(sh));
     SDL_Rect dst{0, 0, static_cast<int>(static_cast<float>(sw) * scale + 0.5f),
                  static_cast<int>(static_cast<float>(sh) * scale + 0.5f)};
@@ -231,24 +244,26 @@ void Window::Present() {
     viewW_ = static_cast<float>(dst.w) * toPoints;
     viewH_ = static_cast<float>(dst.h) * toPoints;
 
-    // The screen buffer's words, bottom row first as the device keeps them: its CPU copy, read
-    // back only where the device drew since the CPU stage last wrote it (a frame that ended on
-    // the CPU stage is shown with no copy from the device and none to it).
-    const uint32_t* const frame = screen->CpuWords().data();
-
     // ARGB words are what a 32-bit X window shows (its unused byte is where alpha is).
     const Uint32 format = out->format->format;
     const bool sameWords = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
     const bool wholeWindow = dst.x == 0 && dst.y == 0 && dst.w == sw && dst.h == sh;
-    // Rows turned upright into `into` (a surface of the screen's size in the window's format).
+    // The frame upright in `into` (a surface of the screen's size in the window's format). In
+    // the window's own words it is one copy: from the screen buffer's CPU copy when that is up
+    // to date (a frame that ended on the CPU stage), else read from the device straight into
+    // `into`. Other formats are converted row by row from the CPU copy.
     auto upright = [&](SDL_Surface* into) {
         if (SDL_MUSTLOCK(into)) SDL_LockSurface(into);
-        auto* rows = static_cast<unsigned char*>(into->pixels);
-        for (int y = 0; y < sh; ++y) {
-            const uint32_t* from = frame + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
-            unsigned char* to = rows + static_cast<size_t>(y) * static_cast<size_t>(into->pitch);
-            if (sameWords) std::memcpy(to, from, static_cast<size_t>(sw) * 4);
-            else SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_ARGB8888, from, sw * 4, format, to, into->pitch);
+        if (sameWords) {
+            screen->CopyUpright(into->pixels, into->pitch);
+        } else {
+            const uint32_t* const frame = screen->CpuWords().data();
+            auto* rows = static_cast<unsigned char*>(into->pixels);
+            for (int y = 0; y < sh; ++y) {
+                const uint32_t* from = frame + static_cast<size_t>(sh - 1 - y) * static_cast<size_t>(sw);
+                unsigned char* to = rows + static_cast<size_t>(y) * static_cast<size_t>(into->pitch);
+                SDL_ConvertPixels(sw, 1, SDL_PIXELFORMAT_ARGB8888, from, sw * 4, format, to, into->pitch);
+            }
         }
         if (SDL_MUSTLOCK(into)) SDL_UnlockSurface(into);
     };
@@ -266,8 +281,16 @@ void Window::Present() {
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
         if (SDL_SoftStretchLinear(upright_, nullptr, out, &dst) != 0) SDL_BlitScaled(upright_, nullptr, out, &dst);
     }
+    if (present_) {
+        present_->Send();
+        return;
+    }
     SystemLibraryAllocations systemAllocations;
     SDL_UpdateWindowSurface(window_);
+}
+
+void Window::WaitForPresent() {
+    if (present_) present_->Finish();
 }
 
 double Window::Seconds() const {

@@ -9,8 +9,9 @@
 //   - closing the window asks the application to quit, as Application::Quit(0) does.
 // Screen::resolutions() becomes the display's modes. The frame is drawn in memory exactly as
 // without a window; presenting copies it into the window's surface (one plain copy of its rows
-// when the sizes match, scaled smoothly otherwise). Frames are paced by sleeping to the target
-// frame rate.
+// when the sizes match, scaled smoothly otherwise). On X11 the window's picture goes to the
+// server through shared memory without waiting for it (X11Present.h): the next frame is drawn
+// while the server copies the last one. Frames are paced by sleeping to the target frame rate.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,12 +24,16 @@ namespace engine {
 
 class Engine;
 class SdlInputSource;
+class X11Present;
 
 struct WindowOptions {
     std::string title = "moments";
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // On X11, frames go to the server through shared memory without waiting for it
+    // (X11Present); false shows them through SDL's window surface, as on other systems.
+    bool sharedMemoryPresent = true;
 };
 
 class Window {
@@ -48,8 +53,13 @@ public:
     bool PumpEvents();
     // Brings the window to the engine's screen size and full-screen flag.
     void ApplyScreenState();
-    // Shows the screen buffer.
+    // Shows the screen buffer (on X11 it may still be on its way to the server on return).
     void Present();
+    // Waits until the window shows every frame presented.
+    void WaitForPresent();
+    // True when frames go to the X server through shared memory (X11Present), false when
+    // through SDL's window surface.
+    bool presentsThroughSharedMemory() const { return present_ != nullptr; }
     double Seconds() const;
     // Sleeps for what is left of a frame of `frameSeconds`.
     void WaitForFrame(double frameSeconds);
@@ -73,6 +83,7 @@ private:
     float viewX_ = 0, viewY_ = 0, viewW_ = 1, viewH_ = 1;
     double frameStart_ = 0;
     bool quitAsked_ = false;
+    std::unique_ptr<X11Present> present_;  // null: presenting through SDL's window surface
     SDL_Surface* upright_ = nullptr;     // the frame upright, when it is scaled into the window
     bool presentFailed_ = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -257,6 +258,33 @@ std::vector<uint32_t>& RenderTexture::CpuWords() {
     if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours (CpuPixels), not words");
     EnsureCpu();
     return words_;
+}
+
+void RenderTexture::CopyUpright(void* rows, int pitch) {
+    if (!keepsWords()) throw std::logic_error("RenderTexture '" + name + "': its format keeps colours, not words");
+    EnsureCreated();
+    auto* out = static_cast<unsigned char*>(rows);
+    if (!cpuValid_ && deviceValid_ && !deviceFilled_) {
+        auto& device = RenderDevice::Get();
+        device.BindTarget(this);
+        ++device.stats().readbacks;
+        // The device's rows are the CPU copy's (bottom first): read into the last row, going up.
+        const SDL_Rect whole{0, 0, width_, height_};
+        if (SDL_RenderReadPixels(device.renderer(), &whole, SDL_PIXELFORMAT_ARGB8888,
+                                 out + static_cast<ptrdiff_t>(height_ - 1) * pitch, -pitch) == 0)
+            return;
+        static bool logged = false;
+        if (!logged) Log::Warning("RenderTexture '" + name + "': read back through its CPU copy (" + SDL_GetError() + ")");
+        logged = true;
+    }
+    EnsureCpu();
+    const uint32_t* words = words_.data();
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    parallel::For(0, height_, kConvertRows * 4, [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            std::memcpy(out + static_cast<ptrdiff_t>(y) * pitch,
+                        words + static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_), rowBytes);
+    });
 }
 
 std::vector<Color>& RenderTexture::CpuPixels() {

@@ -101,6 +101,11 @@ public:
     // the others.
     std::vector<uint32_t>& CpuWords();
     std::vector<Color>& CpuPixels();
+    // The content as ARGB words, top row first (the CPU copy keeps the bottom row first), into
+    // `rows` (`pitch` bytes apart, at least width() words each), for formats that keep words.
+    // Content only the device holds is read from it straight into `rows` (one copy; the CPU copy
+    // stays out of date); otherwise the CPU copy is brought up to date and its rows copied.
+    void CopyUpright(void* rows, int pitch);
     void MarkCpuWritten();
     // The CPU copy was written inside [x0, x1) x [y0, y1) alone: a device texture that was up to
     // date is brought up to date by uploading that box.

@@ -103,7 +103,7 @@ TEST(CommandLineTest, AssetsMustBeAFolder) {
 }
 
 // A --window size is refused before anything is allocated when its frame (with the window's
-// copy, and the screenshot's copies when one is asked for) needs more than the run can have;
+// buffers, and the screenshot's copies when one is asked for) needs more than the run can have;
 // the message names the size and both amounts.
 TEST(CommandLineTest, AWindowSizeWhoseFrameDoesNotFitIsRefusedNamingIt) {
     constexpr unsigned long long kMiB = 1ull << 20;
@@ -120,8 +120,9 @@ TEST(CommandLineTest, AWindowSizeWhoseFrameDoesNotFitIsRefusedNamingIt) {
          "can have; choose a smaller --window"},
         {16384, 16384, true, true, 4608 * kMiB, ""},
         {16384, 16384, false, true, 1024 * kMiB, ""},  // 1024 MiB: the frame alone fits exactly
-        {16384, 16384, false, false, 1024 * kMiB, "a frame of 16384x16384 pixels needs 2048 MiB, more than the 1024 MiB"},
-        {1280, 720, false, false, 1 * kMiB, "a frame of 1280x720 pixels needs 8 MiB, more than the 1 MiB"},
+        // In a window: the frame and the window's two picture buffers, 12 bytes a pixel.
+        {16384, 16384, false, false, 1024 * kMiB, "a frame of 16384x16384 pixels needs 3072 MiB, more than the 1024 MiB"},
+        {1280, 720, false, false, 1 * kMiB, "a frame of 1280x720 pixels needs 11 MiB, more than the 1 MiB"},
         {0, 0, true, false, 0, ""},  // the default size: not checked here
     };
     for (const Case& c : cases) {

@@ -26,6 +26,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "ShownPixels.h"
 
 using namespace engine;
 
@@ -179,19 +180,101 @@ uint32_t Marked(int x, int y) {
     return 0xFF000000u | static_cast<uint32_t>((y * 5) & 0xFF) << 16 | static_cast<uint32_t>((x * 7) & 0xFF) << 8 | 0x40u;
 }
 
-uint32_t WindowWord(SDL_Surface* s, int x, int y) {
-    const auto* row = static_cast<const unsigned char*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-    uint32_t word;
-    std::memcpy(&word, row + static_cast<size_t>(x) * 4, 4);
-    return word | 0xFF000000u;  // the window's unused byte
+// Fills the screen buffer with Marked (plus `tint` in its low byte) and leaves the frame where
+// it is asked for: in the CPU copy alone (a frame that ended on the CPU stage), or on the device
+// alone (a frame whose last draws were the device's).
+void MarkScreen(int width, int height, uint32_t tint, bool onDevice) {
+    auto screen = Graphics::ScreenBuffer();
+    ASSERT_EQ(screen->width(), width);
+    ASSERT_EQ(screen->height(), height);
+    auto& words = screen->CpuWords();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) words[static_cast<size_t>(x + y * width)] = Marked(x, y) ^ tint;
+    screen->MarkCpuWritten();
+    if (onDevice) {
+        ASSERT_NE(screen->DeviceTexture(), nullptr);  // uploaded
+        screen->MarkDeviceWritten();                   // the CPU copy is out of date
+    }
+}
+
+// How many of the window's pixels are not the screen buffer (drawn with `tint`) shown upright
+// between black bars `barLeft` wide; the first few are reported.
+int WrongPixels(Window& window, int screenWidth, int barLeft, uint32_t tint, const std::string& what) {
+    int w = 0, h = 0;
+    std::string why;
+    window.WaitForPresent();
+    std::vector<uint32_t> shown = window_test::ShownPixels(window.sdlWindow(), w, h, why);
+    if (shown.empty()) {
+        ADD_FAILURE() << what << ": " << why;
+        return -1;
+    }
+    if (w != screenWidth + 2 * barLeft || h != 48) {
+        ADD_FAILURE() << what << ": the window is " << w << "x" << h;
+        return -1;
+    }
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - barLeft;
+            const uint32_t want = sx >= 0 && sx < screenWidth ? (Marked(sx, h - 1 - y) ^ tint) : 0xFF000000u;
+            const uint32_t got = shown[static_cast<size_t>(y * w + x)];
+            if (got != want && ++wrong <= 3)
+                ADD_FAILURE() << what << ": window pixel (" << x << ", " << y << ") is " << std::hex << got << ", not "
+                              << want;
+        }
+    return wrong;
 }
 
 }  // namespace
 
-// The window shows the screen buffer drawn in memory: upright (its top row is the buffer's last),
-// every pixel as drawn when the sizes match, and in the middle between black bars when the
-// screen is narrower than the window.
+// What the X server shows of the window is the screen buffer drawn in memory: upright (its top
+// row is the buffer's last), every pixel as drawn when the sizes match, and in the middle
+// between black bars when the screen is narrower than the window; whether the frame was last in
+// the CPU copy or on the device, through shared memory or SDL's window surface.
 TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
+    Xvfb server;
+    std::string why;
+    std::string display = server.Start(why);
+    if (display.empty()) GTEST_SKIP() << "The window test cannot run: " << why;
+    setenv("DISPLAY", display.c_str(), 1);
+    for (bool sharedMemory : {true, false}) {
+        LogCapture log;
+        EngineConfig config;
+        config.headless = false;
+        Engine engine(config);
+        Window window;
+        WindowOptions options;
+        options.width = 64;
+        options.height = 48;
+        options.sharedMemoryPresent = sharedMemory;
+        ASSERT_TRUE(window.Open(engine, options));
+        EXPECT_EQ(window.presentsThroughSharedMemory(), sharedMemory);
+        struct Case {
+            int screenWidth;  // the window stays 64 wide
+            int barLeft;      // black columns on each side
+            bool onDevice;
+        };
+        for (const Case& c : {Case{64, 0, false}, Case{64, 0, true}, Case{32, 16, false}, Case{32, 16, true}}) {
+            const std::string what = std::string(sharedMemory ? "shared memory" : "SDL surface") + ", screen " +
+                                     std::to_string(c.screenWidth) + " wide, frame " +
+                                     (c.onDevice ? "on the device" : "in the CPU copy");
+            engine.screen().width = c.screenWidth;
+            MarkScreen(c.screenWidth, 48, 0, c.onDevice);
+            window.Present();
+            EXPECT_EQ(WrongPixels(window, c.screenWidth, c.barLeft, 0, what), 0) << what;
+        }
+        // A frame on the device went straight into the window's picture, not through the CPU copy.
+        EXPECT_FALSE(log.Contains(LogType::Warning, "read back through its CPU copy"));
+        window.Close();
+    }
+    unsetenv("DISPLAY");
+}
+
+// Frames presented one after another without waiting each show whole (the two shared buffers
+// take turns, and one is written only once the server is done with it), and the last one stays;
+// a window resized by the player gets buffers of its new size, and a hidden one still takes
+// frames.
+TEST(WindowUnderXvfb, FramesInARowResizingAndHidingShowTheLastFrame) {
     Xvfb server;
     std::string why;
     std::string display = server.Start(why);
@@ -206,35 +289,40 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
         options.width = 64;
         options.height = 48;
         ASSERT_TRUE(window.Open(engine, options));
-        struct Case {
-            int screenWidth;  // the window stays 64 wide
-            int barLeft;      // black columns on each side
-        };
-        for (const Case& c : {Case{64, 0}, Case{32, 16}}) {
-            engine.screen().width = c.screenWidth;
-            auto screen = Graphics::ScreenBuffer();
-            ASSERT_EQ(screen->width(), c.screenWidth);
-            auto& words = screen->CpuWords();
-            for (int y = 0; y < 48; ++y)
-                for (int x = 0; x < c.screenWidth; ++x)
-                    words[static_cast<size_t>(x + y * c.screenWidth)] = Marked(x, y);
-            screen->MarkCpuWritten();
+        ASSERT_TRUE(window.presentsThroughSharedMemory());
+        for (uint32_t tint : {0x10u, 0x2000u, 0x300000u, 0x4040u, 0x50u}) {
+            MarkScreen(64, 48, tint, tint & 1);
             window.Present();
-            SDL_Surface* shown = SDL_GetWindowSurface(window.sdlWindow());
-            ASSERT_NE(shown, nullptr);
-            ASSERT_EQ(shown->w, 64);
-            ASSERT_EQ(shown->h, 48);
-            int wrong = 0;
-            for (int y = 0; y < 48; ++y)
-                for (int x = 0; x < 64; ++x) {
-                    const int sx = x - c.barLeft;
-                    const uint32_t want = sx >= 0 && sx < c.screenWidth ? Marked(sx, 47 - y) : 0xFF000000u;
-                    if (WindowWord(shown, x, y) != want && ++wrong <= 3)
-                        ADD_FAILURE() << "screen " << c.screenWidth << " wide: window pixel (" << x << ", " << y
-                                      << ") is " << std::hex << WindowWord(shown, x, y) << ", not " << want;
-                }
-            EXPECT_EQ(wrong, 0) << "screen " << c.screenWidth << " wide";
         }
+        EXPECT_EQ(WrongPixels(window, 64, 0, 0x50u, "the fifth of five frames"), 0);
+
+        // The player makes the window wider: the screen follows it (the engine's size).
+        SDL_SetWindowSize(window.sdlWindow(), 96, 48);
+        window.PumpEvents();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.sdlWindow(), &w, &h);
+        ASSERT_EQ(w, 96);
+        EXPECT_EQ(engine.screen().width, 96);
+        // A screen kept at 64 wide is shown between bars of 16.
+        engine.screen().width = 64;
+        MarkScreen(64, 48, 0x60u, false);
+        window.Present();
+        EXPECT_EQ(WrongPixels(window, 64, 16, 0x60u, "64 wide in a window of 96"), 0);
+
+        // Hidden (what a minimised window is to the X server: not mapped): frames still go and
+        // are reported done, so presenting does not stall.
+        SDL_HideWindow(window.sdlWindow());
+        window.PumpEvents();
+        for (uint32_t tint : {0x70u, 0x71u, 0x72u}) {
+            MarkScreen(64, 48, tint, tint & 1);
+            window.Present();
+        }
+        window.WaitForPresent();
+        SDL_ShowWindow(window.sdlWindow());
+        window.PumpEvents();
+        MarkScreen(64, 48, 0x80u, false);
+        window.Present();
+        EXPECT_EQ(WrongPixels(window, 64, 16, 0x80u, "after the window came back"), 0);
         window.Close();
     }
     unsetenv("DISPLAY");
