@@ -65,6 +65,11 @@ namespace {
 void BM_L005IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L005"); }
 BENCHMARK(BM_L005IdleFrame)->Unit(benchmark::kMicrosecond);
 
+// L010: the dark bedroom (the eyelids' material and vision box every frame, the spooky things
+// testing the box, dad's room light).
+void BM_L010IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L010"); }
+BENCHMARK(BM_L010IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {

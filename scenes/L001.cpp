@@ -31,7 +31,6 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L001/L001Scene.h"
-#include "Codes/Levels/Common/FrameOutline/FramePageMargin.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -106,9 +105,9 @@ MOMENTS_LEVEL_SCENE("L001") {
     // The frame outlines the whole view of the main camera.
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
-    // The bridge runs far past the frame: the page around the frame hides what lies outside it.
-    rig.frame->gameObject().AddComponent<FramePageMargin>().pageColor = rig.camera->backgroundColor();
+    // The bridge runs far past the frame: the page around the frame (the template's) hides what
+    // lies outside it.
+    auto page = Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 14, .pageFontSize = 12});
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");
@@ -231,8 +230,10 @@ MOMENTS_LEVEL_SCENE("L001") {
         text.SetFontSize(24);
         text.SetColor(engine::Color(0.1f, 0.1f, 0.15f, 1));
         text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+        text.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
         text.SetSortingOrder(900);
         backToTalk.talkTextList.emplace_back(&text);
+        page.zoom->parts.emplace_back(&lineObject.transform());  // on the screen through the views' zooms
     }
 
     // ---- the three views

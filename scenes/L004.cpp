@@ -12,10 +12,10 @@
 // camera's brain carries the blend-time control. The pupil's hand, the pencil, the drawing pages and the puzzle inside the desk come
 // from scenes/L004/DeskScene.h, placed at "Desk/HandPlace" and "DeskInside/DeskPuzzle" and
 // using the classroom's eraser, hand-area triggers, drawable areas and book picture; a close-up
-// camera over the inner book serves the drawing view; the main camera's ScaleWithCameraZoom keeps
-// the frame, the title, the page number and the bell on the screen in that close-up. No art exists: every picture is a stand-in named
+// camera over the inner book serves the drawing view; the main camera's ScaleWithCameraZoom (the
+// template's, with the bell added) keeps the frame, the title, the page number and the bell on
+// the screen in that close-up. No art exists: every picture is a stand-in named
 // after what it shows.
-#include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
 #include "Codes/Levels/L004/Container/ViewController/ClassViewControllers.h"
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
@@ -45,18 +45,16 @@ MOMENTS_LEVEL_SCENE("L004") {
     rig.camera->gameObject().AddComponent<Container::ViewController::CinemachineBrainController>();
     rig.frame->width = 34.5f;
     rig.frame->height = 19.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    auto levelPage = Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.frameOutlineControl = rig.frame;
 
     auto& bell = AddProp("l004_class_bell", &rig.camera->transform(), {13, 6, 10}, {3, 3}, 950);
+    bell.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     bell.gameObject().SetActive(false);
     flow.classBell = &bell.transform();
     // The drawing view's close-up (half-height 4.5) keeps the frame, the title, the page number
-    // and the bell where they are on the screen.
-    auto& zoom = rig.camera->gameObject().AddComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>();
-    zoom.referenceSize = rig.camera->orthographicSize();
-    zoom.parts = {&rig.frame->transform(), rig.camera->transform().Find("LevelTitle"), rig.camera->transform().Find("PageText"),
-                  &bell.transform()};
+    // (the template's zoom follower) and the bell where they are on the screen.
+    levelPage.zoom->parts.emplace_back(&bell.transform());
 
     Scenes::Templates::AddVirtualCamera(rig, "VcamMiddle", {0, -0.5f, -10}, 10.0f).SetPriority(10);
     auto& top = Scenes::Templates::AddVirtualCamera(rig, "VcamTop", {0, 30, -10}, 10.0f);

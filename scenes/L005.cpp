@@ -179,7 +179,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     auto rig = Scenes::Templates::AddLevelCameraRig("L005", 9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = engine::Color::white()});
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, -1, -10}, 9.0f);
     auto& vcamInside = Scenes::Templates::AddVirtualCamera(rig, "VcamInside", Scenes::L005::kWindowView + engine::Vector3{0, 0, -10}, 9.0f);
@@ -188,10 +188,15 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.vCamInside = &vcamInside;
     // The close-ups of the passer-by and the pug, over the view.
     auto& zoom = Place("ZoomInPanel", &rig.camera->transform(), {0, 0, 10});
-    AddProp("l005_zoom_panel_backdrop", &zoom.transform(), {0, 0, 0}, {20, 12}, 900);
+    // On the page's layer: over every picture of the street, under the frame's lines.
+    auto onPage = [](engine::SpriteRenderer& r) -> engine::SpriteRenderer& {
+        r.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+        return r;
+    };
+    onPage(AddProp("l005_zoom_panel_backdrop", &zoom.transform(), {0, 0, 0}, {20, 12}, 900));
     flow.zoomInTransform = &zoom.transform();
-    flow.manZoomInTransform = &AddProp("l005_zoom_suit_man_face", &zoom.transform(), {0, 0, 0}, {8, 9}, 901).transform();
-    flow.pugZoomInTransform = &AddProp("l005_zoom_pug_alarmed", &zoom.transform(), {0, 0, 0}, {8, 7}, 901).transform();
+    flow.manZoomInTransform = &onPage(AddProp("l005_zoom_suit_man_face", &zoom.transform(), {0, 0, 0}, {8, 9}, 901)).transform();
+    flow.pugZoomInTransform = &onPage(AddProp("l005_zoom_pug_alarmed", &zoom.transform(), {0, 0, 0}, {8, 7}, 901)).transform();
 
     // ---- the street
     auto& street = engine::GameObject::Create("Street");

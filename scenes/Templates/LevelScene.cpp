@@ -83,7 +83,7 @@ void BindStateEvent(Codes::FlowMachine::BaseStateMainFlow& flow, const std::stri
 }
 
 FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, engine::Transform& parent,
-                                     int sortingOrder) {
+                                     int sortingOrder, const char* sortingLayer) {
     auto& go = engine::GameObject::Create(name, &parent);
     auto& outline = go.AddComponent<FrameOutlineControl>();
     outline._clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
@@ -96,6 +96,7 @@ FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, en
         line.SetEndWidth(0.15f);
         line.SetStartColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
         line.SetEndColor(engine::Color(0.08f, 0.08f, 0.1f, 1));
+        line.SetSortingLayerName(sortingLayer);
         line.SetSortingOrder(sortingOrder);
         line.SetPositionCount(0);
         outline._lineRenderers.emplace_back(&line);
@@ -123,8 +124,8 @@ LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographi
     frameObject.transform().SetLocalPosition({0, 0, 10});
     rig.frame = &frameObject.AddComponent<FrameOutlineGroupControl>();
     rig.frame->clipValue = 1.0f;  // one panel: the whole view
-    rig.frame->frameOutlineL = &AddFrameOutline("FrameOutlineL", false, frameObject.transform());
-    rig.frame->frameOutlineR = &AddFrameOutline("FrameOutlineR", true, frameObject.transform());
+    rig.frame->frameOutlineL = &AddFrameOutline("FrameOutlineL", false, frameObject.transform(), 1000, kPageSortingLayer);
+    rig.frame->frameOutlineR = &AddFrameOutline("FrameOutlineR", true, frameObject.transform(), 1000, kPageSortingLayer);
     return rig;
 }
 
@@ -201,7 +202,7 @@ void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vect
     }
 }
 
-void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
+LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout) {
     // The frame lies centred on the camera's axis (see AddLevelCameraRig); the texts share its plane.
     const engine::Vector3 frameCentre = rig.frame->transform().localPosition();
     const float halfWidth = rig.frame->width * 0.5f;
@@ -223,9 +224,9 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     auto& locator = engine::GameObject::Create("TitleLocator", &titleRoot.transform());
     auto& checkBox = engine::GameObject::Create("CheckBoxGroup", &locator.transform());
     checkBox.transform().SetLocalPosition({box * 0.5f, -titleLine * 0.5f, 0});
-    AddPicture(checkBox, "TitleCheckBox", {box, box}, layout.sortingOrder);
+    AddPicture(checkBox, "TitleCheckBox", {box, box}, layout.sortingOrder).SetSortingLayerName(kPageSortingLayer);
     auto& tick = engine::GameObject::Create("CheckMark", &checkBox.transform());
-    AddPicture(tick, "TitleCheckMark", {box * 0.7f, box * 0.7f}, layout.sortingOrder + 1);
+    AddPicture(tick, "TitleCheckMark", {box * 0.7f, box * 0.7f}, layout.sortingOrder + 1).SetSortingLayerName(kPageSortingLayer);
     tick.SetActive(false);
     auto& checkAnimator = checkBox.AddComponent<engine::Animator>();
     checkAnimator.SetController(TitleCheckBoxController());
@@ -241,6 +242,7 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
         text.SetRectSize({titleWidth, titleLine});
         text.SetFontSize(layout.titleFontSize);
         text.SetColor(layout.titleColor);
+        text.SetSortingLayerName(kPageSortingLayer);
         text.SetSortingOrder(layout.sortingOrder);
         return text;
     };
@@ -254,6 +256,7 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     slashPivot.transform().SetLocalScale({0, 1, 1});
     auto& slashObject = engine::GameObject::Create("SlashLine", &slashPivot.transform());
     auto& slash = AddPicture(slashObject, "TitleSlashLine", {1, titleLine * 0.12f}, layout.sortingOrder + 1);
+    slash.SetSortingLayerName(kPageSortingLayer);
     slash.SetDrawMode(engine::SpriteDrawMode::Sliced);
     slash.SetSize({0, titleLine * 0.12f});
 
@@ -285,8 +288,20 @@ void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase&
     page.SetRectSize({std::min(innerWidth, lineHeight(layout.pageFontSize) * 3.0f), lineHeight(layout.pageFontSize)});
     page.SetFontSize(layout.pageFontSize);
     page.SetColor(layout.pageColor);
+    page.SetSortingLayerName(kPageSortingLayer);
     page.SetSortingOrder(layout.sortingOrder);
     flow.pageText = &page;
+
+    LevelPage levelPage;
+    // The page around the frame, in the colour the camera clears to.
+    levelPage.margin = &rig.frame->gameObject().AddComponent<FramePageMargin>();
+    levelPage.margin->pageColor = rig.camera->backgroundColor();
+    levelPage.margin->sortingLayerName = kPageSortingLayer;
+    // The frame and its texts at their place on the screen through the virtual cameras' zooms.
+    levelPage.zoom = &rig.camera->gameObject().AddComponent<Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom>();
+    levelPage.zoom->referenceSize = rig.camera->orthographicSize();
+    levelPage.zoom->parts = {&rig.frame->transform(), &titleRoot.transform(), &pageObject.transform()};
+    return levelPage;
 }
 
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {

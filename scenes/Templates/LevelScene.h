@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
+#include "Codes/Levels/Common/FrameOutline/FramePageMargin.h"
+
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/StartupSequence.h"
@@ -49,6 +53,13 @@ void BindStateEvent(Codes::FlowMachine::BaseStateMainFlow& flow, const std::stri
                     Codes::Levels::Common::FrameworkContainer::EStateMachineStage stage =
                         Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter);
 
+// The sorting layer of the page a level is drawn on: the page's colour around the frame, the
+// frame's lines, the title and page number, and what a level hangs under its camera as part of
+// the page (close-up panels, the class bell, spoken lines). It lies above every layer a level's
+// pictures use ("Default" to "Front"), so no picture, on whatever layer, shows past the frame or
+// over its lines; the persistent UI's canvases ("Foremost2") stay above it.
+inline constexpr const char* kPageSortingLayer = Brinvale::Constants::SortingLayerName::Overlay;
+
 struct LevelCameraRig {
     engine::GameObject* root = nullptr;      // named like the scene
     engine::GameObject* vcamGroup = nullptr;  // "VcamGroup"
@@ -56,12 +67,13 @@ struct LevelCameraRig {
     FrameOutlineGroupControl* frame = nullptr;  // "FrameOutlineGroup", one panel showing the whole view
 };
 
-// One side of the level frame's outline (five line pieces, drawn at `sortingOrder`); `keepRight`
-// clips the left side away.
+// One side of the level frame's outline (five line pieces, drawn on `sortingLayer` at
+// `sortingOrder`); `keepRight` clips the left side away.
 FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, engine::Transform& parent,
-                                     int sortingOrder = 1000);
+                                     int sortingOrder = 1000, const char* sortingLayer = Brinvale::Constants::SortingLayerName::Default);
 
-// The level root with its camera group and main camera (orthographic, `size` half-height).
+// The level root with its camera group and main camera (orthographic, `size` half-height); the
+// frame's lines are drawn on the page's layer.
 LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background);
 
 // A virtual camera under the group at a place (z -10 is in front of the level), optionally
@@ -95,8 +107,17 @@ std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h
 // page number is "PageText" (the flow's pageText). The title's box hangs from the frame's
 // top-left corner (pivot and alignment top-left), the page's box
 // stands on the bottom-right corner (pivot and alignment bottom-right), both `inset` inside the
-// frame's edges (a negative inset: 3% of the frame's height), drawn above the level's pictures and
-// below its close-up panels and the frame (sorting order 800).
+// frame's edges (a negative inset: 3% of the frame's height), drawn on the page's layer above the
+// level's pictures and below its close-up panels and the frame (sorting order 800). Both are in
+// dark ink, which a level may tint to its pictures (L002's brown) but keeps dark: it reads on the
+// light and mid-toned pictures the levels draw behind the texts, where white does not.
+//
+// With the texts comes the rest of the page every level has:
+// - its margin (`FramePageMargin` on the frame, in the camera's background colour, on the page's
+//   layer at order 790): whatever a level draws past its frame outline is hidden;
+// - its zoom follower (`ScaleWithCameraZoom` on the camera, for the camera's size now): the frame,
+//   the title and the page number keep their place and size on the screen when a virtual camera
+//   zooms in or out (a level adds its own camera-hung parts to `zoom->parts`).
 struct LevelTextsLayout {
     float titleFontSize = 12.0f;
     float pageFontSize = 10.0f;
@@ -105,7 +126,11 @@ struct LevelTextsLayout {
     float inset = -1.0f;
     int sortingOrder = 800;
 };
-void AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
+struct LevelPage {
+    FramePageMargin* margin = nullptr;
+    Codes::Levels::Common::CinemachineExtension::ScaleWithCameraZoom* zoom = nullptr;
+};
+LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
 
 // The page transition every scene change of the game plays: the resource
 // "MangaTransitions/DefaultMangaTransition" (an error line naming it when it cannot be read, and

@@ -1,21 +1,38 @@
 // What the levels lay out fits where a player looks for it, at 1280 x 720 and at 1920 x 1080:
 // L004's wall clock inside the frame and the screen (as the lesson starts and in the top view),
-// L006's popup texts inside their panels and its buttons' words on their buttons, and L001's bridge cut at the frame. Each is checked by the bounds of what is drawn and
+// L006's popup texts inside their panels and its buttons' words on their buttons, L001's bridge cut
+// at the frame, and L010's eyelids, dark room and reaching hand. Each is checked by the bounds of
+// what is drawn and
 // by the drawn frame's pixels; the pictures are kept under <build>/tests/artefacts/.
+//
+// The page of every level (LevelPage, a table over the built levels): at the level's start, at
+// moments of its own play and in each of its camera views (mid-blend and settled), only the
+// page's colour shows outside the frame outline, the frame and page number lie whole on the
+// screen, and the page number reads against what is drawn behind it. L002's opening zoom is
+// followed through its blend: the frame and the title keep their place on the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "Codes/StartupSequence.h"
+#include "engine/camera/VirtualCamera.h"
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/L004LevelFlow.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"
+#include "Codes/Levels/L010/Container/SpookyNightContainer.h"
+#include "Codes/Levels/L010/HandSubController.h"
+#include "Codes/Levels/L010/L010LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
@@ -263,8 +280,338 @@ TEST_P(LevelLayout, L001sBridgeStopsAtTheFrame) {
     }
 }
 
+// L002 opens on the toaster close up (half-height 5.5) and zooms out to the whole table (10) as
+// "Interaction" starts. Through the zoom the frame keeps its place and size on the screen (its
+// lines are drawn there), and the title and page number lie whole inside it, drawn.
+TEST_P(LevelLayout, L002sOpeningZoomKeepsTheFrameAndTitleOnTheScreen) {
+    LoadLevel("L002");
+    MainCamera();
+    auto* frameObject = camera->transform().Find("FrameOutlineGroup");
+    ASSERT_NE(frameObject, nullptr);
+    const auto* frame = frameObject->gameObject().GetComponent<FrameOutlineGroupControl>();
+    auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+    ASSERT_TRUE(frame && flow);
+    auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+    auto* title = flow->titleText ? flow->titleText->gameObject().GetComponent<engine::WorldText>() : nullptr;
+    ASSERT_TRUE(page && title);
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    const float perUnit = h / 20.0f;  // the table's view: half-height 10
+    const engine::Color line(0.08f, 0.08f, 0.1f, 1);
+    int midZoom = 0;
+    auto check = [&](const std::string& moment) {
+        SCOPED_TRACE(moment + " (camera size " + std::to_string(camera->orthographicSize()) + ")");
+        const float size = camera->orthographicSize();
+        if (size > 5.6f && size < 9.9f) ++midZoom;
+        engine::FrameRender::Render();
+        const engine::Transform& f = frame->transform();
+        engine::Bounds box;
+        box.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                      f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+        const ScreenRect at = OnScreen(box);
+        // Where the frame lies at the table's view, whatever the camera's size now.
+        const ScreenRect expected = {w * 0.5f - frame->width * 0.5f * perUnit, h * 0.5f - frame->height * 0.5f * perUnit,
+                                     w * 0.5f + frame->width * 0.5f * perUnit, h * 0.5f + frame->height * 0.5f * perUnit};
+        EXPECT_NEAR(at.x0, expected.x0, 1.5f);
+        EXPECT_NEAR(at.y0, expected.y0, 1.5f);
+        EXPECT_NEAR(at.x1, expected.x1, 1.5f);
+        EXPECT_NEAR(at.y1, expected.y1, 1.5f);
+        ExpectInside(at, Screen(), "the frame on the screen");
+        // Its lines are drawn there: the top and left edges at their middles.
+        EXPECT_LT(Distance(Pixel(w * 0.5f, expected.y1), line), 0.2f) << "the top line";
+        EXPECT_LT(Distance(Pixel(expected.x0, h * 0.5f), line), 0.2f) << "the left line";
+        page->ForceMeshUpdate();
+        ExpectInside(OnScreen(page->bounds()), at, "the page number in the frame");
+        title->ForceMeshUpdate();
+        const ScreenRect words = OnScreen(title->bounds());
+        ExpectInside(words, at, "the title in the frame");
+        auto ink = [&](const engine::Color& c) { return Distance(c, title->color()) < 0.2f; };
+        EXPECT_GT(Count(words, ink), 100) << "the title is drawn";
+        Keep("l002-zoom-" + moment);
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 20));
+    check("interaction-starts");
+    double since = 0.0;
+    for (double t : {0.3, 0.6, 1.0, 1.5, 4.0}) {
+        StepSeconds(t - since);
+        since = t;
+        char name[32];
+        std::snprintf(name, sizeof name, "interaction+%.1fs", t);
+        check(name);
+    }
+    EXPECT_GE(midZoom, 2) << "moments in the middle of the zoom";
+    EXPECT_NEAR(camera->orthographicSize(), 10.0f, 1e-3f) << "the zoom has ended at the table's view";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelLayout,
                          ::testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"1920x1080", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---------------------------------------------------------------- the page of every level
+
+// A built level and the moments of its own play to look at (seconds since "Introduction",
+// ascending); after them each of its virtual cameras is made the live one in turn. `wholeFrom`:
+// from when the frame lies whole on the screen (L000 opens on its frame seen close up, larger
+// than the screen, and zooms it out itself).
+struct LevelRow {
+    const char* level;
+    std::vector<double> times;
+    double wholeFrom = 0.0;
+};
+void PrintTo(const LevelRow& row, std::ostream* os) { *os << row.level; }
+
+// Every built level. A new level joins here (PageTableHoldsEveryLevel fails until it does).
+const LevelRow kLevelRows[] = {
+    {"L000", {0.5, 3.0, 8.0}, 3.0},
+    {"L001", {0.5, 3.0, 8.0}},
+    {"L002", {0.5, 3.0, 4.5, 6.0}},  // the toaster close-up, then the zoom out to the table
+    {"L003", {0.5, 4.0, 10.0}},
+    {"L004", {0.5, 3.0, 6.0}},
+    {"L005", {0.5, 6.0, 12.0}},       // 12 s: the rain, the cars and the passer-by all about
+    {"L006", {0.5, 3.0, 6.0}},
+    {"L010", {0.5, 3.0, 10.0}},      // the eyes look about the dark room with the light off
+};
+
+// The scenes marked as game levels that have no level frame (the menus).
+const char* const kFramelessScenes[] = {"L000GameStart", "L000Title"};
+
+// The sRGB luminance of a colour, and the contrast of two (1 to 21). Large text, as a page number
+// drawn 30 pixels and more high, reads from 3 on (small text from 4.5); white on L005's pale
+// road was 1.6.
+constexpr float kLargeTextContrast = 3.0f;
+float Luminance(const engine::Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(const engine::Color& a, const engine::Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+class LevelPage : public Tests::Levels::LevelScenarioFixture,
+                  public ::testing::WithParamInterface<std::tuple<LevelRow, ScreenSize>> {
+protected:
+    using ScreenRect = testsupport::ScreenBox;
+
+    void SetUp() override {
+        LevelScenarioFixture::SetUp();
+        engine::Screen::SetResolution(Size().width, Size().height, false);
+    }
+    const LevelRow& Row() const { return std::get<0>(GetParam()); }
+    const ScreenSize& Size() const { return std::get<1>(GetParam()); }
+    float W() const { return static_cast<float>(Size().width); }
+    float H() const { return static_cast<float>(Size().height); }
+
+    // The level's main camera, frame and texts, once loaded.
+    void Find() {
+        camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_NE(camera, nullptr);
+        auto* frameObject = camera->transform().Find("FrameOutlineGroup");
+        ASSERT_NE(frameObject, nullptr);
+        frame = frameObject->gameObject().GetComponent<FrameOutlineGroupControl>();
+        ASSERT_NE(frame, nullptr);
+        auto* flow = dynamic_cast<Codes::FlowMachine::LevelFlowBase*>(Flow());
+        ASSERT_NE(flow, nullptr);
+        page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+        ASSERT_NE(page, nullptr);
+        titles = dynamic_cast<Codes::Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get());
+        ASSERT_NE(titles, nullptr);
+    }
+
+    ScreenRect OnScreen(const engine::Bounds& b) const { return testsupport::OnScreen(*camera, b); }
+    // The frame's outer rectangle on the screen.
+    ScreenRect FrameRect() const {
+        const engine::Transform& f = frame->transform();
+        engine::Bounds box;
+        box.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                      f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+        return OnScreen(box);
+    }
+    // The width of the frame's lines on the screen (0.15 of the frame's own units).
+    float LineWidth() const {
+        return 0.15f * frame->transform().lossyScale().x * H() / (2.0f * camera->orthographicSize());
+    }
+    // What the title group (check box, title, slash) draws: it slides in from past the frame's
+    // left edge, over the page, when the level shows its goal.
+    std::vector<ScreenRect> TitleRects() const {
+        std::vector<ScreenRect> rects;
+        auto* root = camera->transform().Find("LevelTitle");
+        if (!root) return rects;
+        for (auto* r : root->gameObject().GetComponentsInChildren<engine::Renderer>())
+            if (r->enabled()) rects.push_back(OnScreen(r->bounds()));
+        return rects;
+    }
+    static engine::Color Pixel(int x, int y) { return engine::Graphics::ScreenBuffer()->DevicePixel(x, y); }
+    static float Distance(const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    }
+    static bool In(const ScreenRect& r, float x, float y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; }
+    void Keep(const std::string& moment) const {
+        EXPECT_TRUE(engine::Graphics::SaveScreenshot(
+            (testsupport::ArtefactsDir() / ("page-" + std::string(Row().level) + "-" + moment + "-" + Size().name + ".png")).string()));
+    }
+
+    // Draws the frame and checks the page at this moment; the page number's contrast where the
+    // view is at rest (a blend sweeps pictures of every colour past it for a moment).
+    void CheckPage(const std::string& moment, bool frameWhole, bool atRest) {
+        SCOPED_TRACE(std::string(Row().level) + " " + moment + " (camera size " + std::to_string(camera->orthographicSize()) + ")");
+        engine::FrameRender::Render();
+        const ScreenRect frameRect = FrameRect();
+        const float line = LineWidth() + 2.0f;
+        const ScreenRect inner = {frameRect.x0 - line, frameRect.y0 - line, frameRect.x1 + line, frameRect.y1 + line};
+        const ScreenRect screen = {0, 0, W(), H()};
+        if (frameWhole) testsupport::ExpectInside(frameRect, screen, "the frame on the screen");
+
+        // Outside the frame outline only the page's colour shows.
+        const engine::Color pageColour = camera->backgroundColor();
+        const std::vector<ScreenRect> title = TitleRects();
+        int wrong = 0, firstX = -1, firstY = -1;
+        engine::Color firstColour;
+        for (int y = 0; y < Size().height; ++y)
+            for (int x = 0; x < Size().width; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                if (In(inner, px, py)) {
+                    x = std::max(x, static_cast<int>(inner.x1));  // on to the right of the frame
+                    continue;
+                }
+                if (std::any_of(title.begin(), title.end(), [&](const ScreenRect& r) { return In(r, px, py); })) continue;
+                const engine::Color c = Pixel(x, y);
+                if (Distance(c, pageColour) > 0.03f) {
+                    if (wrong++ == 0) firstX = x, firstY = y, firstColour = c;
+                }
+            }
+        EXPECT_EQ(wrong, 0) << "pixels outside the frame that are not the page's colour; the first at (" << firstX << ", "
+                            << firstY << ") is (" << firstColour.r << ", " << firstColour.g << ", " << firstColour.b << ")";
+
+        // The page number: whole inside the frame and the screen, drawn, and readable.
+        page->ForceMeshUpdate();
+        const ScreenRect number = OnScreen(page->bounds());
+        testsupport::ExpectInside(number, frameRect, "the page number in the frame");
+        testsupport::ExpectInside(number, screen, "the page number on the screen");
+        const engine::Color ink = page->color();
+        int inked = 0;
+        std::map<int, int> behind;  // the colours around the glyphs, 5 bits a channel
+        for (int y = std::max(0, static_cast<int>(number.y0)); y < std::min(Size().height, static_cast<int>(number.y1)); ++y)
+            for (int x = std::max(0, static_cast<int>(number.x0)); x < std::min(Size().width, static_cast<int>(number.x1)); ++x) {
+                const engine::Color c = Pixel(x, y);
+                if (Distance(c, ink) < 0.15f) ++inked;
+                else if (Distance(c, ink) > 0.6f) {
+                    auto q = [](float v) { return std::clamp(static_cast<int>(v * 31.0f + 0.5f), 0, 31); };
+                    ++behind[(q(c.r) << 10) | (q(c.g) << 5) | q(c.b)];
+                }
+            }
+        EXPECT_GE(inked, 8) << "the page number \"" << page->text() << "\" is drawn in its ink";
+        ASSERT_FALSE(behind.empty()) << "everything behind the page number is close to its ink";
+        const int mode = std::max_element(behind.begin(), behind.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        const engine::Color back(((mode >> 10) & 31) / 31.0f, ((mode >> 5) & 31) / 31.0f, (mode & 31) / 31.0f, 1);
+        if (atRest) {
+            EXPECT_GE(Contrast(ink, back), kLargeTextContrast)
+                << "the page number (" << ink.r << ", " << ink.g << ", " << ink.b << ") on (" << back.r << ", " << back.g << ", "
+                << back.b << ")";
+        }
+
+        // The title, once shown, lies whole inside the frame.
+        const auto* locator = titles->titleLocator.get();
+        if (frameWhole && locator && std::fabs(locator->localPosition().x - titles->titleLocatorShowX) < 1e-3f && titles->title) {
+            titles->title->ForceMeshUpdate();
+            testsupport::ExpectInside(OnScreen(titles->title->bounds()), frameRect, "the title in the frame");
+        }
+        if (::testing::Test::HasFailure()) Keep(moment);
+    }
+
+    engine::Camera* camera = nullptr;
+    FrameOutlineGroupControl* frame = nullptr;
+    engine::WorldText* page = nullptr;
+    Codes::Levels::Common::Title::LevelTitleController* titles = nullptr;
+};
+
+TEST_P(LevelPage, OnlyThePageShowsOutsideTheFrameAndThePageNumberReads) {
+    LoadLevel(Row().level);
+    ASSERT_NO_FATAL_FAILURE(Find());
+    double at = 0.0;
+    for (double t : Row().times) {
+        StepSeconds(t - at);
+        at = t;
+        char name[32];
+        std::snprintf(name, sizeof name, "%.1fs", t);
+        ASSERT_NO_FATAL_FAILURE(CheckPage(name, t >= Row().wholeFrom, true));
+    }
+    Keep("play");
+    // Each camera view of the level (L006 has only its main camera), as the brain blends to it
+    // and once there.
+    auto* group = camera->transform().parent() ? camera->transform().parent()->Find("VcamGroup") : nullptr;
+    ASSERT_NE(group, nullptr);
+    const auto views = group->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true);
+    int priority = 1000;
+    for (engine::VirtualCamera* view : views) {
+        view->gameObject().SetActive(true);
+        view->SetPriority(++priority);
+        StepSeconds(0.4);
+        ASSERT_NO_FATAL_FAILURE(CheckPage(view->gameObject().name() + "-blending", at >= Row().wholeFrom, false));
+        StepSeconds(3.0);
+        ASSERT_NO_FATAL_FAILURE(CheckPage(view->gameObject().name(), true, true));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPage,
+                         ::testing::Combine(::testing::ValuesIn(kLevelRows),
+                                            ::testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"1920x1080", 1920, 1080})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).level) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Every scene marked as a game level, but the menus, has its row in the page table.
+TEST(LevelPageTable, HoldsEveryLevel) {
+    for (const std::string& scene : Codes::StartupSequence::GameLevels()) {
+        if (std::find_if(std::begin(kFramelessScenes), std::end(kFramelessScenes), [&](const char* s) { return scene == s; }) !=
+            std::end(kFramelessScenes))
+            continue;
+        EXPECT_TRUE(std::any_of(std::begin(kLevelRows), std::end(kLevelRows), [&](const LevelRow& r) { return scene == r.level; }))
+            << scene << " is a level: give it its row in kLevelRows (tests/Codes/Levels/LevelLayoutTests.cpp)";
+    }
+}
+
 }  // namespace
+
+// L010: the eyelids cover the top and bottom of the view and leave its middle open; the light
+// lifts the dark off the room; the hand that reaches out lies inside the frame and is drawn there.
+TEST_P(LevelLayout, L010sEyelidsDarkRoomAndHandAreDrawnInsideTheFrame) {
+    using namespace Codes::Levels::L010;
+    LoadLevel("L010");
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 5));
+    StepSeconds(2.5);  // the blend to the eyes' camera
+    MainCamera();
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    auto brightness = [](const engine::Color& c) { return c.r + c.g + c.b; };
+    engine::FrameRender::Render();
+    Keep("l010-dark");
+    const engine::Color lid = Pixel(w * 0.5f, h * 0.06f), open = Pixel(w * 0.5f, h * 0.5f);
+    EXPECT_GT(Distance(lid, open), 0.05f) << "the upper eyelid differs from the room seen between the lids";
+    EXPECT_GT(Distance(Pixel(w * 0.5f, h * 0.94f), open), 0.05f) << "and so does the lower one";
+    auto* container = Container::SpookyNightContainer::Container();
+    Container::Command::TurnOnLightCommand on;
+    container->SendCommand(on);
+    StepSeconds(0.1);
+    engine::FrameRender::Render();
+    Keep("l010-lit");
+    EXPECT_GT(brightness(Pixel(w * 0.3f, h * 0.45f)), brightness(open) + 0.15f) << "the light lifts the dark";
+    Container::Command::TurnOffLightCommand off;
+    container->SendCommand(off);
+    Container::Command::ChangePlayerControlTypeCommand hand(Container::EPlayerControlType::HandControl);
+    container->SendCommand(hand);
+    StepSeconds(1.2);
+    engine::FrameRender::Render();
+    Keep("l010-hand");
+    auto* palm = engine::GameObject::Find("l010_adam_hand_palm");
+    ASSERT_NE(palm, nullptr);
+    const ScreenRect palmRect = OnScreen(palm->GetComponent<engine::SpriteRenderer>()->bounds());
+    auto* flow = engine::FindObjectOfType<L010LevelFlow>();
+    const auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_NE(frame, nullptr);
+    const engine::Transform& f = frame->transform();
+    engine::Bounds frameBox;
+    frameBox.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                       f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+    ExpectInside(palmRect, OnScreen(frameBox), "the hand in the frame");
+    const float cx = (palmRect.x0 + palmRect.x1) * 0.5f, cy = (palmRect.y0 + palmRect.y1) * 0.5f;
+    EXPECT_GT(Distance(Pixel(cx, cy), open), 0.1f) << "the hand is drawn";
+}

@@ -46,9 +46,13 @@ TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
     ASSERT_FALSE(title->text().empty()) << "the level's title is shown";
     ASSERT_FALSE(page->text().empty()) << "the level's page is shown";
 
+    // The frame's rectangle in the camera's space: its size times its scale (the zoom follower
+    // scales the frame and the texts alike while a virtual camera zooms, as L002's opening does).
     const engine::Vector3 c = frame->transform().localPosition();
-    const Box f{c.x - frame->width / 2, c.y - frame->height / 2, c.x + frame->width / 2, c.y + frame->height / 2};
-    const float edge = 0.15f;  // the outline's line width
+    const engine::Vector3 scale = frame->transform().localScale();
+    const float fw = frame->width * scale.x, fh = frame->height * scale.y;
+    const Box f{c.x - fw / 2, c.y - fh / 2, c.x + fw / 2, c.y + fh / 2};
+    const float edge = 0.15f * scale.x;  // the outline's line width
     const Box t = InCameraSpace(*title, camera->transform());
     const Box p = InCameraSpace(*page, camera->transform());
     SCOPED_TRACE(level + " title \"" + title->text() + "\" [" + std::to_string(t.left) + ", " + std::to_string(t.bottom) +
@@ -63,17 +67,17 @@ TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
         EXPECT_LT(b.top, f.top - edge);
     }
     // In the corners: within a tenth of the frame's size of the edges they hang from.
-    const float nearX = frame->width * 0.1f;
-    const float nearY = frame->height * 0.1f;
+    const float nearX = fw * 0.1f;
+    const float nearY = fh * 0.1f;
     EXPECT_LT(t.left - f.left, nearX);
     EXPECT_LT(f.top - t.top, nearY);
     EXPECT_LT(f.right - p.right, nearX);
     EXPECT_LT(p.bottom - f.bottom, nearY);
-    EXPECT_LT(t.right, c.x + frame->width * 0.4f) << "the title stays in the frame's left part";
+    EXPECT_LT(t.right, c.x + fw * 0.4f) << "the title stays in the frame's left part";
     EXPECT_GT(p.left, c.x) << "the page number stays in the frame's right half";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelTextsPlacementTest, ::testing::Values("L001", "L002", "L003", "L004", "L005", "L006", "L011"),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTextsPlacementTest, ::testing::Values("L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011"),
                          testsupport::PrintedName{});
 
 }  // namespace

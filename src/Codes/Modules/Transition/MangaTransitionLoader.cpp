@@ -6,6 +6,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/TagName.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "engine/camera/CameraBrain.h"
 #include "Codes/Levels/Common/Transition/TransitionCameraControl.h"
 #include "engine/scene/Screen.h"
 #include "engine/async/Async.h"
@@ -249,7 +250,12 @@ engine::Task<> MangaTransitionLoader::Run(std::string thisSceneId, std::string n
         changes->parkedBeside.emplace_back(&other->transform());
     }
 
-    // 11: the frames stay where they are while the cameras move.
+    // 11: the frames stay where they are while the cameras move. The arriving camera is first put
+    // where its live virtual camera holds it (a freshly loaded level's brain has not placed it
+    // yet), so its frame, and the page around it, stay where they belong in its view rather than
+    // where the camera stood in the scene as built.
+    if (auto* brain = nextCamera->gameObject().GetComponent<engine::CameraBrain>(); brain && brain->enabled())
+        brain->ManualUpdate();
     for (FrameOutlineGroupControl* frame : {thisFrame, nextFrame})
         changes->detached.push_back(
             {frame, frame->transform().parent(), frame->transform().localPosition(), frame->transform().localRotation()});

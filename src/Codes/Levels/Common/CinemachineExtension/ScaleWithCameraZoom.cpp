@@ -14,6 +14,7 @@ void ScaleWithCameraZoom::Awake() {
 }
 
 void ScaleWithCameraZoom::OnEnable() {
+    for (Authored& a : authored_) a.writtenFactor = 0.0f;
     if (hooked_) return;
     auto apply = engine::LiveHandler<void()>::Bind(this, [this] { Apply(); });
     hook_ = engine::Engine::Current().AddHook(engine::FramePhase::AfterLateUpdate, [apply] { apply(); }, 10);
@@ -30,9 +31,14 @@ void ScaleWithCameraZoom::Apply() {
     const engine::Camera* camera = camera_.get();
     if (!camera || !(referenceSize > 0.0f)) return;
     const float k = camera->orthographicSize() / referenceSize;
-    for (const Authored& a : authored_) {
+    for (Authored& a : authored_) {
         engine::Transform* t = a.part.get();
-        if (!t || t->parent() != &transform()) continue;
+        if (!t || t->parent() != &transform()) {
+            a.writtenFactor = 0.0f;
+            continue;
+        }
+        if (a.writtenFactor == k) continue;
+        a.writtenFactor = k;
         const engine::Vector3 p(a.localPosition.x * k, a.localPosition.y * k, a.localPosition.z);
         const engine::Vector3 s(a.localScale.x * k, a.localScale.y * k, a.localScale.z);
         if (t->localPosition() != p) t->SetLocalPosition(p);

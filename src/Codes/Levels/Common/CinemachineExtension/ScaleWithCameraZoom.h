@@ -3,11 +3,14 @@
 // screen (a level's frame outline, its goal title, its page number) the same size on the screen
 // whatever orthographic size the camera's brain gives it, so a close-up keeps them in view.
 // Each listed part's local x and y (position and scale) are the ones it had when the component
-// woke, times orthographicSize / referenceSize; z is left alone. A part that is not a child of
-// the camera at that moment (the page transition holds the frame apart while it plays) is left
-// as it is. The update runs every frame after the camera brains wrote the camera (the
-// AfterLateUpdate hook, order 10), before the frame is drawn, and only while the component is
-// enabled.
+// woke, times orthographicSize / referenceSize; z is left alone. A part is written when that
+// factor differs from the one it was last written for (and once at the start, or when it hangs
+// under the camera again), so between zooms whatever else moves or scales it (a tween of its
+// own, the tutorial's frame zoom) keeps its hand on it. A part that is not a child of the camera
+// at that moment (the page transition holds the frame apart while it plays) is left as it is,
+// and written again once it is back. The update runs every frame after the camera brains wrote
+// the camera (the AfterLateUpdate hook, order 10), before the frame is drawn, and only while the
+// component is enabled.
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -43,6 +46,7 @@ private:
         engine::Ref<engine::Transform> part;
         engine::Vector3 localPosition;
         engine::Vector3 localScale;
+        float writtenFactor = 0.0f;  // the factor last written, 0 when it is to be written anew
     };
     std::vector<Authored> authored_;
     engine::Ref<engine::Camera> camera_;

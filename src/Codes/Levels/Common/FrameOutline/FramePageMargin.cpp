@@ -10,17 +10,16 @@
 
 namespace {
 
-// A white square one unit wide, tinted and scaled to each strip.
-std::shared_ptr<engine::Sprite> UnitSquare() {
-    static const std::shared_ptr<engine::Sprite> sprite = [] {
-        auto tex = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32, false);
-        tex->name = "frame_page_margin";
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, engine::Color(1, 1, 1, 1));
-        tex->Apply(false);
-        return engine::Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
-    }();
-    return sprite;
+// A square one unit wide in the page's colour, scaled to each strip. The colour is the
+// picture's own (the renderer's stays white): a stretched picture drawn untinted gives the same
+// bytes on the device and on the CPU stage.
+std::shared_ptr<engine::Sprite> UnitSquare(const engine::Color& color) {
+    auto tex = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::RGBA32, false);
+    tex->name = "frame_page_margin";
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, color);
+    tex->Apply(false);
+    return engine::Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
 }
 
 }  // namespace
@@ -28,11 +27,12 @@ std::shared_ptr<engine::Sprite> UnitSquare() {
 void FramePageMargin::Awake() {
     frame_ = gameObject().GetComponent<FrameOutlineGroupControl>();
     const char* names[4] = {"PageMarginTop", "PageMarginBottom", "PageMarginLeft", "PageMarginRight"};
+    const std::shared_ptr<engine::Sprite> square = UnitSquare(pageColor);
     for (int i = 0; i < 4; ++i) {
         auto& go = engine::GameObject::Create(names[i], &transform());
         auto& r = go.AddComponent<engine::SpriteRenderer>();
-        r.SetSprite(UnitSquare());
-        r.SetColor(pageColor);
+        r.SetSprite(square);
+        r.SetSortingLayerName(sortingLayerName);
         r.SetSortingOrder(sortingOrder);
         strips_[static_cast<size_t>(i)] = &r;
     }

@@ -4,8 +4,10 @@
 // FrameOutlineGroupControl beside it, in the frame object's local units), `reach` units out, so
 // what a level draws past its frame outline (a long bridge, say) is hidden as a comic page hides
 // it. The strips follow the frame's size every LateUpdate (its resize tweens run in Update) and
-// draw at `sortingOrder`: above the level's pictures, below the frame's lines and the title.
+// draw on `sortingLayerName` at `sortingOrder`: above the level's pictures (a layer above every
+// layer the level draws on), below the frame's lines and the title.
 #include <array>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -20,9 +22,10 @@ class FramePageMargin : public engine::Component {
 public:
     ENGINE_TYPE_NAME(FramePageMargin)
 
-    engine::Color pageColor = engine::Color(1, 1, 1, 1);
+    engine::Color pageColor = engine::Color(1, 1, 1, 1);  // read as the component wakes
     // How far past the frame the page reaches (local units).
     float reach = 200.0f;
+    std::string sortingLayerName = "Default";
     int sortingOrder = 790;
 
     void Awake() override;
