@@ -319,8 +319,18 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus,
-                         ::testing::Values("L000GameStart", "L000Title", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011"));
+// Every scene marked as a game level: the menus and the story's levels. A new level joins here
+// (SceneCensusList.HoldsEveryGameLevel fails until it does).
+const char* const kCensusScenes[] = {"L000GameStart", "L000Title", "L000", "L001", "L002",
+                                     "L003",          "L004",      "L005", "L006", "L010", "L011"};
+
+INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus, ::testing::ValuesIn(kCensusScenes));
+
+TEST(SceneCensusList, HoldsEveryGameLevel) {
+    for (const std::string& scene : Codes::StartupSequence::GameLevels())
+        EXPECT_TRUE(std::any_of(std::begin(kCensusScenes), std::end(kCensusScenes), [&](const char* s) { return scene == s; }))
+            << scene << " is a game level the census does not load";
+}
 
 // ---------------------------------------------------------------- the fidget panel
 
