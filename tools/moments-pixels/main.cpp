@@ -93,7 +93,7 @@ bool ParseCheck(const std::string& text, Check& c, std::string& why) {
 }
 
 std::string Hex(int r, int g, int b) {
-    char text[8];
+    char text[16];  // room for any int the compiler cannot rule out
     std::snprintf(text, sizeof text, "#%02x%02x%02x", r, g, b);
     return text;
 }

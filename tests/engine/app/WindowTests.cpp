@@ -88,6 +88,17 @@ public:
         return number.empty() ? std::string() : ":" + number;
     }
 
+    // Whether the server still runs (and why not, when it has ended).
+    std::string State() const {
+        if (pid_ <= 0) return "not started";
+        int status = 0;
+        const pid_t r = waitpid(pid_, &status, WNOHANG);
+        if (r == 0) return "running";
+        if (r < 0) return "unknown";
+        return WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                   : "ended with status " + std::to_string(WEXITSTATUS(status));
+    }
+
 private:
     pid_t pid_ = 0;
 };
@@ -248,6 +259,9 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
         options.height = 48;
         options.sharedMemoryPresent = sharedMemory;
         ASSERT_TRUE(window.Open(engine, options));
+        // A video system other than X11 means SDL could not reach the server and fell back.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        ASSERT_STREQ(driver ? driver : "none", "x11") << "the X server is " << server.State();
         EXPECT_EQ(window.presentsThroughSharedMemory(), sharedMemory);
         struct Case {
             int screenWidth;  // the window stays 64 wide
