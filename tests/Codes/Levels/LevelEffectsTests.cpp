@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"L004", "BoardPoof", "the puff when the board shows the next question", 3000, Poof, 0.3f, ToTopView},
                       EffectCase{"L004", "ScoldingWords", "the teacher's scolding words", 3000, Scold, 1.0f, ToTopView},
                       EffectCase{"L005", "HeadSplash", "the rain splashing on Adam's head", 600},
-                      EffectCase{"L005", "PugSplash", "the rain splashing on the pug", 600}),
+                      EffectCase{"L005", "PugSplash", "the rain splashing on the pug", 600},
+                      EffectCase{"L011", "CorrectCheerParticles", "the burst over the cheerleaders at a correct cheer", 300}),
     [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.object; });
 
 }  // namespace

@@ -369,6 +369,7 @@ const LevelRow kLevelRows[] = {
     {"L005", {0.5, 6.0, 12.0}},       // 12 s: the rain, the cars and the passer-by all about
     {"L006", {0.5, 3.0, 6.0}},
     {"L010", {0.5, 3.0, 10.0}},      // the eyes look about the dark room with the light off
+    {"L011", {0.5, 3.0, 8.0, 14.0}},  // the split for Peter's run, the top lane's hand-over
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

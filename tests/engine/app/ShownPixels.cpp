@@ -10,8 +10,13 @@ namespace window_test {
 std::vector<uint32_t> ShownPixels(SDL_Window* window, int& width, int& height, std::string& why) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-        why = "not an X11 window";
+    if (!SDL_GetWindowWMInfo(window, &info)) {
+        why = std::string("the window's system is unknown: ") + SDL_GetError();
+        return {};
+    }
+    if (info.subsystem != SDL_SYSWM_X11) {
+        why = "not an X11 window (system " + std::to_string(static_cast<int>(info.subsystem)) + ", video driver " +
+              (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") + ")";
         return {};
     }
     Display* display = XOpenDisplay(XDisplayString(info.info.x11.display));

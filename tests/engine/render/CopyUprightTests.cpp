@@ -63,6 +63,12 @@ TEST(RenderTextureCopyUpright, GivesTheContentTopRowFirstWhereverItWasLast) {
              DeviceFill(rt, 5, 100, 20, 230, 10, 200, 30);
              rt.MarkDeviceWritten(5, 100, 20, 230);
          }},
+        {"drawn on the device over an out-of-date CPU copy",
+         [](RenderTexture& rt) {
+             FillCpu(rt);
+             DeviceFill(rt, 3, 120, 30, 290, 200, 20, 40);  // across a band's edge
+             rt.MarkDeviceWritten();
+         }},
         {"filled on the device",
          [](RenderTexture& rt) {
              DeviceFill(rt, 0, 0, kWidth, kHeight, 90, 80, 70);
