@@ -52,20 +52,8 @@ using namespace Codes::Levels::L005::Interaction;
 using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
 using Scenes::Templates::AddProp;
-
-engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& p) {
-    auto& go = engine::GameObject::Create(name, parent);
-    go.transform().SetLocalPosition(p);
-    return go;
-}
-
-// A trigger box on its own object (the trigger areas of the level).
-engine::BoxCollider2D& Area(const std::string& name, engine::Transform* parent, const engine::Vector3& p, const engine::Vector2& size) {
-    auto& box = Place(name, parent, p).AddComponent<engine::BoxCollider2D>();
-    box.SetSize(size);
-    box.SetIsTrigger(true);
-    return box;
-}
+using Scenes::Templates::Place;
+using Scenes::Templates::Area;
 
 engine::BoxCollider2D& Wall(const std::string& name, const engine::Vector3& p, const engine::Vector2& size) {
     auto& box = Place(name, nullptr, p).AddComponent<engine::BoxCollider2D>();

@@ -45,20 +45,9 @@ using namespace Codes::Levels::L010;
 using namespace Codes::Levels::L010::Container::ViewController;
 using namespace Codes::Levels::L010::Interaction;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::Place;
+using Scenes::Templates::Trigger;
 using engine::Vector3;
-
-engine::GameObject& Place(const std::string& name, engine::Transform* parent, const Vector3& p) {
-    auto& go = engine::GameObject::Create(name, parent);
-    go.transform().SetLocalPosition(p);
-    return go;
-}
-
-engine::BoxCollider2D& Trigger(engine::GameObject& go, const engine::Vector2& size) {
-    auto& box = go.AddComponent<engine::BoxCollider2D>();
-    box.SetSize(size);
-    box.SetIsTrigger(true);
-    return box;
-}
 
 // A switch plate with its on and off pictures and its trigger.
 template <class TSwitch>

@@ -49,6 +49,8 @@ using namespace Codes::Levels::L011::Gameplay;
 using namespace Codes::Levels::L011::Interaction;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::Area;
+using Scenes::Templates::Place;
 using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineController;
 
 constexpr float kLaneY[3] = {-4.0f, -1.0f, 2.0f};  // Bottom, Middle, Top
@@ -60,19 +62,6 @@ constexpr float kFeet = -1.0f;
 float LaneY(ELane lane) { return kLaneY[static_cast<int>(lane)]; }
 // Figures nearer the bottom of the view are drawn over those above them.
 int LaneOrder(ELane lane) { return 30 - 10 * static_cast<int>(lane); }
-
-engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& p) {
-    auto& go = engine::GameObject::Create(name, parent);
-    go.transform().SetLocalPosition(p);
-    return go;
-}
-
-engine::BoxCollider2D& Area(const std::string& name, engine::Transform* parent, const engine::Vector3& p, const engine::Vector2& size) {
-    auto& box = Place(name, parent, p).AddComponent<engine::BoxCollider2D>();
-    box.SetSize(size);
-    box.SetIsTrigger(true);
-    return box;
-}
 
 InteractableMoveTarget& Target(const std::string& name, const engine::Vector3& p, float speed,
                                InteractableMoveTarget::EFaceDirection face = InteractableMoveTarget::EFaceDirection::Remain) {

@@ -142,11 +142,27 @@ engine::VirtualCamera& AddVirtualCamera(LevelCameraRig& rig, const std::string& 
     return vcam;
 }
 
-engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
-                                const engine::Vector2& size, int sortingOrder) {
+engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition) {
     auto& go = engine::GameObject::Create(name, parent);
     go.transform().SetLocalPosition(localPosition);
-    return AddPicture(go, name, size, sortingOrder);
+    return go;
+}
+
+engine::BoxCollider2D& Trigger(engine::GameObject& go, const engine::Vector2& size) {
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return box;
+}
+
+engine::BoxCollider2D& Area(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                            const engine::Vector2& size) {
+    return Trigger(Place(name, parent, localPosition), size);
+}
+
+engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                                const engine::Vector2& size, int sortingOrder) {
+    return AddPicture(Place(name, parent, localPosition), name, size, sortingOrder);
 }
 
 engine::Camera& AddMenuCamera() {

@@ -21,6 +21,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -90,6 +91,16 @@ engine::Camera& AddMenuCamera();
 // apart), `size` in world units.
 engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,
                                    int sortingOrder = 0);
+
+// A new empty object `name` under `parent` at `localPosition`.
+engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition);
+
+// A trigger box of `size` on `go` (the levels' trigger areas).
+engine::BoxCollider2D& Trigger(engine::GameObject& go, const engine::Vector2& size);
+
+// A trigger box of `size` on a new object `name` under `parent` (Place, then Trigger).
+engine::BoxCollider2D& Area(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                            const engine::Vector2& size);
 
 // A new object `name` under `parent` with a stand-in picture of the same name (see AddPicture).
 engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
