@@ -31,12 +31,6 @@ namespace Command = Container::Command;
 namespace Event = Container::Event;
 namespace tween = engine::tween;
 
-namespace {
-engine::Tween MoveLocalX(engine::Transform& t, float to, float speed) {
-    return tween::LocalMoveX(t, to, speed).SetSpeedBased().SetEase(engine::Ease::Linear);
-}
-}  // namespace
-
 Container::Model::WaitForBatonModel* WaitForBatonMainActorController::BatonModel() {
     if (!model_) model_ = ModelViewControllerExtension::GetModel<Container::Model::WaitForBatonModel>(*this);
     return model_;
@@ -188,7 +182,7 @@ void WaitForBatonMainActorController::TakeBaton(ELane sourceLane) {
             auto* manager = Modules::GameManager::InstanceOrNull();
             engine::Ref<FlowMachine::BaseStateMainFlow> flow(manager ? manager->GetCurrentFlow() : nullptr);
             ModelViewControllerExtension::SendCommand(*this, Common::FrameworkContainer::TriggerStateCommand("End", flow.get()));
-            MoveLocalX(transform(), runEndX, runSpeed).OnComplete(*this, [this, flow] {
+            Gameplay::RunLocalX(transform(), runEndX, runSpeed).OnComplete(*this, [this, flow] {
                 ModelViewControllerExtension::SendCommand(*this, Common::FrameworkContainer::TriggerStateCommand("Exit", flow.get()));
             });
             break;
@@ -200,7 +194,7 @@ void WaitForBatonMainActorController::StealBaton(ELane lane) {
     D::Log(std::string("Stole baton in lane ") + EngineEnumName(lane) + "!");
     ModelViewControllerExtension::SendCommand(*this, Command::BatonStolenCommand(lane));
     ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamStateCommand(EAdamState::StealingBaton));
-    MoveLocalX(transform(), runEndX, runSpeed);
+    Gameplay::RunLocalX(transform(), runEndX, runSpeed);
     UnlockAchievement("L011_A2");
 }
 
@@ -220,7 +214,7 @@ void WaitForBatonMainActorController::OnRefereeStateChanged(ERefereeState state)
     StopWalking();
     FaceRight(true);
     if (auto* spine = GetAdamSpineController()) spine->Act(EActionType::Walk);
-    MoveLocalX(transform(), transform().localPosition().x + refereeAlertWalkDistX, refereeAlertWalkSpeed)
+    Gameplay::RunLocalX(transform(), transform().localPosition().x + refereeAlertWalkDistX, refereeAlertWalkSpeed)
         .OnComplete(*this, [this] {
             refereeAlertLockout = false;
             if (auto* spine = GetAdamSpineController()) spine->Act(EActionType::Idle);

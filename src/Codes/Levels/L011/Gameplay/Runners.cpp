@@ -25,12 +25,9 @@ namespace Command = Container::Command;
 namespace Event = Container::Event;
 namespace tween = engine::tween;
 
-namespace {
-// A speed-based linear move of the local x (a run or a walk); the duration is distance / speed.
 engine::Tween RunLocalX(engine::Transform& t, float to, float speed) {
     return tween::LocalMoveX(t, to, speed).SetSpeedBased().SetEase(engine::Ease::Linear);
 }
-}  // namespace
 
 // ---- RunnerShadow
 

@@ -37,12 +37,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L011::Interaction {
 class AnchorInteractable;
 }
 
 namespace Codes::Levels::L011::Gameplay {
+
+// A speed-based linear move of the local x (a run or a walk); the duration is distance / speed.
+engine::Tween RunLocalX(engine::Transform& t, float to, float speed);
 
 class RunnerShadow : public engine::Component {
 public:
