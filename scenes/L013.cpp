@@ -226,7 +226,7 @@ SpotlightController& StageSpotlight() {
     spotlight.coneRenderer = &cone;
     auto& main = Place("MainTrigger", &beam.transform(), {0, 0, 0});
     auto& mainCollider = main.AddComponent<engine::CircleCollider2D>();
-    mainCollider.SetRadius(0.8f);
+    mainCollider.SetRadius(1.0f);
     mainCollider.SetIsTrigger(true);
     main.AddComponent<SpotlightTriggerLocator>().ownerSpotlight = &spotlight;
     spotlight.mainSpotlightTrigger = &mainCollider;
@@ -352,7 +352,9 @@ void Hall() {
     for (float y : {kBenchY - 0.9f, kBenchY - 3.4f})
         AddProp("l013_audience_bench_tan", &hall.transform(), {0, y, 0}, {26, 0.5f}, -30);
     AddProp("l013_award_spot_tape_yellow", &hall.transform(), kAwardSpot + engine::Vector3(0, -0.9f, 0), {1.6f, 0.3f}, -35);
-    auto& spot = Area("AwardSpot", nullptr, kAwardSpot, {1.4f, 1.2f});
+    // Smaller than the beam's call trigger: wherever Adam touches the spot, the light standing on
+    // it touches him.
+    auto& spot = Area("AwardSpot", nullptr, kAwardSpot, {1.0f, 0.8f});
     spot.gameObject().AddComponent<AdamDesignatedStagePosLocator>();
     // The walkable hall: the floor and the stage, for the nominees and the principal.
     auto& map = Place("HallNavMap", nullptr, {0, 0, 0}).AddComponent<engine::NavMap2D>();
