@@ -888,7 +888,7 @@ TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
 INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
                          ::testing::ValuesIn([] {
                              std::vector<CensusCase> cases;
-                             for (const char* level : {"L001", "L002", "L003", "L004", "L005", "L006", "L010"})
+                             for (const char* level : {"L001", "L002", "L003", "L004", "L005", "L006", "L010", "L013"})
                                  for (const ScreenSize& size : {ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}})
                                      cases.push_back({level, size});
                              return cases;
