@@ -307,13 +307,17 @@ TEST_F(L013ScenarioTest, TheNomineesTimelineFromTheCallToThePlatform) {
 TEST_F(L013ScenarioTest, ASecondContactDuringTheCheerStartsAnotherButNotAfterIt) {
     Load();
     StepSeconds(0.1);
+    auto* spine = ann->spineController.get();
     ann->Cheer();
     StepSeconds(1.0);
-    ann->Cheer();  // kept as played: the first cheer's end still ends it, the second ends later
+    spine->ForcePlayAnimation("Idle_Back");
+    ann->Cheer();  // kept as played: `activated` is set only when a cheer ends
+    EXPECT_EQ(Clip(spine), "Cheer") << "a contact during the cheer starts another";
     StepSeconds(1.05);
-    EXPECT_TRUE(ann->activated);
+    EXPECT_TRUE(ann->activated) << "the first cheer's end";
+    spine->ForcePlayAnimation("Idle_Back");
     ann->Cheer();
-    EXPECT_NE(Clip(ann->spineController.get()), "Cheer") << "an activated nominee ignores the light";
+    EXPECT_EQ(Clip(spine), "Idle_Back") << "an activated nominee ignores the light";
 }
 
 // ---- Adam
