@@ -11,7 +11,9 @@
 #include "Codes/Levels/L013/Container/ViewController/CeremonyStageControllers.h"
 #include "Codes/Levels/L013/Container/ViewController/NomineeController.h"
 #include "Codes/Levels/L013/Container/ViewController/PrincipalController.h"
+#include "Codes/Levels/L013/Container/ViewController/SpecialAudienceController.h"
 #include "Codes/Levels/L013/Container/ViewController/SpotlightController.h"
+#include "Codes/Levels/L013/Gameplay/SpecialAudienceSpineLocator.h"
 #include "Codes/Levels/L013/Gameplay/SpotlightTriggerLocator.h"
 #include "Codes/Levels/L013/Interaction/WaitForAwardInteractables.h"
 #include "Codes/Levels/L013/L013LevelFlow.h"
@@ -537,6 +539,66 @@ TEST_F(L013ScenarioTest, ThePrincipalCheersOnEveryThirdDropAndOnCallsOnlyAtHome)
     for (const auto& e : Errors()) reported = reported || e.find("Principal chase finished but Adam wasn't holding a trophy.") != std::string::npos;
     EXPECT_TRUE(reported);
     EXPECT_EQ(principal->state, PrincipalController::EPrincipalState::Default) << "he walks home all the same (he is there)";
+}
+
+// ---- the steered light's hover
+
+class L013Hover : public L013ScenarioTest {
+protected:
+    void Steer() {
+        Load();
+        StepSeconds(0.1);
+        Send(Command::SwitchAdamStandingPlaceCommand(EAdamStandingPlace::OnLight));
+        Send(Command::SwitchLightStatusCommand(ELightStatus::AdamControl));
+        StepSeconds(0.05);
+    }
+    SpecialAudienceController& Member(const std::string& name, float x, float y) {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetPosition({x, y, 0});
+        auto& member = go.AddComponent<SpecialAudienceController>();
+        auto& circle = go.AddComponent<engine::CircleCollider2D>();
+        circle.SetRadius(0.3f);
+        circle.SetIsTrigger(true);
+        go.AddComponent<SpecialAudienceSpineLocator>().specialAudience = &member;
+        return member;
+    }
+    void BeamAt(float x, float y) {
+        spotlight->lightRigidbody->SetVelocity({0, 0});
+        spotlight->lightLocator->SetPosition({x, y, 0});
+        StepSeconds(0.05);
+    }
+};
+
+TEST_F(L013Hover, ASpottedMemberGetsNoHoverAndLeavingEarlyPreventsTheLockOn) {
+    Steer();
+    Member("Spotted", 10, -6).spotted = true;
+    Member("Fresh", -10, -6);
+    BeamAt(10, -6);
+    EXPECT_FALSE(spotlight->IsHoverPending()) << "a member already spotted";
+    BeamAt(-10, -6);
+    EXPECT_TRUE(spotlight->IsHoverPending());
+    StepSeconds(0.5);
+    BeamAt(0, -2);
+    EXPECT_FALSE(spotlight->IsHoverPending());
+    StepSeconds(1.0);
+    EXPECT_FALSE(spotlight->lockout);
+}
+
+TEST_F(L013Hover, OnlyTheLatestHoverCanBeCancelled) {
+    Steer();
+    auto& first = Member("First", 10, -6);
+    Member("Second", 10.9f, -6);
+    BeamAt(10.45f, -6);  // both enter in one step, the first made first
+    BeamAt(0, -2);       // leaving cancels the remembered (the second's) timer only
+    ASSERT_TRUE(StepUntil([&] { return spotlight->lockout; }, 1.2)) << "the first's timer locks on";
+    ASSERT_TRUE(StepUntil([&] { return spotlight->trackTarget.get() == &first.transform(); }, 6));
+    EXPECT_TRUE(spotlight->mainSpotlightTrigger->enabled());
+    EXPECT_NEAR(spotlight->GetConeWidth(), spotlight->adamControlConeWidthLarge, 1e-4f);
+    Send(Command::FoundSpecialAudienceCommand());
+    EXPECT_FALSE(spotlight->lockout);
+    EXPECT_EQ(spotlight->trackTarget.get(), nullptr);
+    StepSeconds(spotlight->shutterTime + 0.05);
+    EXPECT_NEAR(spotlight->GetConeWidth(), spotlight->adamControlConeWidthSmall, 1e-4f);
 }
 
 }  // namespace

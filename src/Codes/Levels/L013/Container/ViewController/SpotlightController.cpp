@@ -2,6 +2,8 @@
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Levels/L013/Container/ViewController/NomineeController.h"
+#include "Codes/Levels/L013/Container/ViewController/SpecialAudienceController.h"
+#include "Codes/Levels/L013/Gameplay/SpecialAudienceSpineLocator.h"
 #include "Codes/Levels/L013/WaitForAwardMainActorController.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/render/Material.h"
@@ -66,10 +68,21 @@ void SpotlightController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyFinishResetMoveArgs>::Create(
                    this, [this](Sender, const Event::NotifyFinishResetMoveArgs&) { OnFinishResetMove(); }));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Event::NotifyFoundSpecialAudienceArgs>::Create(
+                   this, [this](Sender, const Event::NotifyFoundSpecialAudienceArgs&) { OnFoundSpecialAudience(); }));
     if (auto* main = mainSpotlightTrigger.get())
         engine::OnTriggerEnter2DAsObservable(main->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (other) OnMainTriggerEnter(*other);
         });
+    if (auto* weak = weakSpotlightTrigger.get()) {
+        engine::OnTriggerEnter2DAsObservable(weak->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+            if (other && other->gameObject().GetComponent<Gameplay::SpecialAudienceSpineLocator>()) OnWeakTriggerEnter(*other);
+        });
+        engine::OnTriggerExit2DAsObservable(weak->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
+            if (other && other->gameObject().GetComponent<Gameplay::SpecialAudienceSpineLocator>()) OnWeakTriggerExit(*other);
+        });
+    }
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
     StartIdle();
 }
@@ -196,6 +209,53 @@ void SpotlightController::FixedUpdate() {
     auto* model = AwardModel();
     if (!model || model->LightStatus.Value() != ELightStatus::AdamControl || lockout) return;
     if (auto* body = lightRigidbody.get()) body->AddForce(adamForce);
+}
+
+void SpotlightController::OnWeakTriggerEnter(engine::Collider2D& other) {
+    auto* locator = other.gameObject().GetComponent<Gameplay::SpecialAudienceSpineLocator>();
+    auto* member = locator ? locator->specialAudience.get() : nullptr;
+    if (!member || member->IsSpotted()) return;
+    engine::Ref<engine::Collider2D> target(&other);
+    // The new timer is remembered in place of the last one, which goes on.
+    hoverTimer = RxTimerExtension::AttachRxTimer(*this, specialAudienceHoverTime, [this, target] {
+        if (auto* t = target.get()) LockOnSpecialAudience(*t);
+    });
+}
+
+void SpotlightController::OnWeakTriggerExit(engine::Collider2D&) { hoverTimer.DisposableTimer.Dispose(); }
+
+void SpotlightController::LockOnSpecialAudience(engine::Collider2D& member) {
+    auto* locator = lightLocator.get();
+    if (!locator) return;
+    lockout = true;
+    if (auto* body = lightRigidbody.get()) body->SetVelocity({0, 0});
+    engine::Vector3 target = member.transform().position();
+    if (auto* parent = locator->parent()) target = parent->InverseTransformPoint(target);
+    const float distance = (target - locator->localPosition()).magnitude();
+    const float moveTime = tweenSpeed > 0.0f ? distance / tweenSpeed : 0.0f;
+    engine::Ref<engine::Transform> memberRef(&member.transform());
+    auto track = [this, memberRef] {
+        if (auto* m = memberRef.get()) StartTracking(*m);
+    };
+    tween::Kill(*locator);
+    auto move = tween::LocalMove(*locator, target, moveTime).SetEase(engine::Ease::Linear);
+    if (moveTime > shutterTime) {
+        move.OnComplete(*this, track);
+        TweenConeWidth(adamControlConeWidthLarge, nullptr);
+    } else {
+        TweenConeWidth(adamControlConeWidthLarge, track);
+    }
+}
+
+void SpotlightController::StartTracking(engine::Transform& member) {
+    ShowTrigger(mainSpotlightTrigger, true);
+    trackTarget = &member;
+}
+
+void SpotlightController::OnFoundSpecialAudience() {
+    trackTarget = nullptr;
+    lockout = false;
+    TweenConeWidth(adamControlConeWidthSmall, nullptr);
 }
 
 void SpotlightAnimatorStateBehavior::OnStateExit(engine::Animator&, const engine::AnimatorStateInfo&, int) {

@@ -13,8 +13,13 @@
 // dropped, a narrow cone, the weak trigger shown, the search not counted (so an abandoned search
 // is made again). His last force is added to the body every physics step (not while locked on)
 // and the beam is kept inside its local bounds each frame. Holding the weak trigger over a
-// special member for specialAudienceHoverTime locks on; releasing (ManualControl) closes the cone
-// over shutterTime and sends the beam home with FinishResetMoveCommand.
+// special member (a collider with a SpecialAudienceSpineLocator, not yet spotted) for
+// specialAudienceHoverTime locks on: the beam glides onto the member (tweenSpeed) while the cone
+// widens, then the main trigger is shown and follows the member until it is found
+// (NotifyFoundSpecialAudienceArgs: the cone narrows again). Each hover replaces the remembered
+// timer without cancelling the earlier one, and leaving the weak trigger cancels only the
+// remembered one. Releasing (ManualControl) closes the cone over shutterTime and sends the beam
+// home with FinishResetMoveCommand.
 //
 // The cone width is the cone renderer's own material value "_EllipseWidth".
 #include <vector>
@@ -77,6 +82,10 @@ public:
     void OnMainTriggerEnter(engine::Collider2D& other);
     void OnFinishResetMove();
     void StartNextWalk();
+    void OnWeakTriggerEnter(engine::Collider2D& other);
+    void OnWeakTriggerExit(engine::Collider2D& other);
+    void OnFoundSpecialAudience();
+    bool IsHoverPending() const { return !hoverTimer.DisposableTimer.IsDisposed(); }
 
     void Start() override;
     void Update() override;
@@ -90,8 +99,11 @@ private:
     void EnterManualControl();
     void CallNominee(engine::Collider2D& other);
     void ShowTrigger(const engine::Ref<engine::Collider2D>& trigger, bool shown);
+    void LockOnSpecialAudience(engine::Collider2D& member);
+    void StartTracking(engine::Transform& member);
 
     TesskUtil::Core::FluentExt::RxTimerInfo idleTimer;
+    TesskUtil::Core::FluentExt::RxTimerInfo hoverTimer;
 };
 
 // On the spotlight's sweep states: leaving one logs "Light move complete! Going to nominee

@@ -1,0 +1,19 @@
+#pragma once
+// Marks the collider of a special audience member and names the member: the spotlight's weak
+// trigger hovers only over colliders that carry it.
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace Codes::Levels::L013::Container::ViewController {
+class SpecialAudienceController;
+}
+
+namespace Codes::Levels::L013::Gameplay {
+
+class SpecialAudienceSpineLocator : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(SpecialAudienceSpineLocator)
+    engine::Ref<Container::ViewController::SpecialAudienceController> specialAudience;
+};
+
+}  // namespace Codes::Levels::L013::Gameplay
