@@ -15,10 +15,7 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 namespace Event = Container::Event;
 namespace tween = engine::tween;
 
-Container::Model::WaitForAwardModel* L013LevelFlow::GetCachedModel() {
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<Container::Model::WaitForAwardModel>(*this);
-    return model_;
-}
+Container::Model::WaitForAwardModel* L013LevelFlow::GetCachedModel() { return Container::LiveModel(); }
 
 engine::MultiChannelNoise* L013LevelFlow::MainCamNoise() const {
     auto* cam = mainCam.get();

@@ -39,6 +39,7 @@ public:
         return Container::WaitForAwardContainer::Container();
     }
     bool IsCutsceneInAnimation() const { return cutsceneControl.IsInSplittingAnimation(); }
+    // The level's model while its container lives (looked up each time, see LiveModel).
     Container::Model::WaitForAwardModel* GetCachedModel();
     // The main camera's noise component, or null.
     engine::MultiChannelNoise* MainCamNoise() const;
@@ -55,8 +56,6 @@ protected:
 private:
     void Split(float clipValue, bool twoFrames);
     void SetGains(float amplitude, float frequency);
-
-    Container::Model::WaitForAwardModel* model_ = nullptr;
 };
 
 }  // namespace Codes::Levels::L013

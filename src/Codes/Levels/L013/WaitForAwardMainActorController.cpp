@@ -33,10 +33,7 @@ using EActionType = Common::Characters::Spine::TableAnimSpineController::EAction
 namespace Command = Container::Command;
 namespace tween = engine::tween;
 
-Container::Model::WaitForAwardModel* WaitForAwardMainActorController::AwardModel() {
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<Container::Model::WaitForAwardModel>(*this);
-    return model_;
-}
+Container::Model::WaitForAwardModel* WaitForAwardMainActorController::AwardModel() { return Container::LiveModel(); }
 
 void WaitForAwardMainActorController::Play(const std::string& clip, bool instantly) {
     if (auto* spine = GetAdamSpineController()) spine->ForcePlayAnimation(clip, 1.0f, true, instantly, true);

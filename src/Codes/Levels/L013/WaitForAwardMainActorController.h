@@ -113,7 +113,6 @@ private:
     void WalkToPodium();
     void FreezeBody(bool frozen);
 
-    Container::Model::WaitForAwardModel* model_ = nullptr;
     int initialLayer_ = 0;
     engine::Vector3 shadowScale_{1, 1, 1};
     TesskUtil::Core::FluentExt::RxTimerInfo lookBackTimer;

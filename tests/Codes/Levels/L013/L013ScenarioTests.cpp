@@ -268,6 +268,44 @@ TEST_F(L013ScenarioTest, AnAbandonedSearchIsMadeAgainAndTheReturnSweepCounts) {
     EXPECT_EQ(spotlight->currentWalkNum, 1);
 }
 
+// The main trigger calls only the search's expected person, and only while it stands.
+TEST_F(L013ScenarioTest, TheCallTriggerTakesNomineesOnTwoSearchesThenOnlyAdam) {
+    Load();
+    StepSeconds(0.1);
+    auto* adamCollider = adam->gameObject().GetComponent<engine::Collider2D>();
+    auto* annCollider = ann->bodyCollider.get();
+    ASSERT_TRUE(adamCollider && annCollider);
+    const struct {
+        int walk;
+        ELightStatus status;
+        engine::Collider2D* touched;
+        bool called;
+    } cases[] = {{0, ELightStatus::NomineeControl, annCollider, true},  {0, ELightStatus::NomineeControl, adamCollider, false},
+                 {1, ELightStatus::NomineeControl, annCollider, true},  {2, ELightStatus::NomineeControl, annCollider, false},
+                 {2, ELightStatus::NomineeControl, adamCollider, true}, {0, ELightStatus::AnimatorControl, annCollider, false},
+                 {2, ELightStatus::AdamControl, adamCollider, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.walk) + " " + EngineEnumName(c.status) + " " + c.touched->gameObject().name());
+        spotlight->currentWalkNum = c.walk;
+        spotlight->trackTarget = nullptr;
+        Send(Command::SwitchLightStatusCommand(c.status));
+        const size_t before = LinesWith("Calling a nominee!").size();
+        spotlight->OnMainTriggerEnter(*c.touched);
+        EXPECT_EQ(LinesWith("Calling a nominee!").size(), before + (c.called ? 1 : 0));
+        EXPECT_EQ(spotlight->trackTarget.get() == &c.touched->transform(), c.called);
+    }
+}
+
+// With every start point used the searches stop: the beam rests for good.
+TEST_F(L013ScenarioTest, NoSearchStartsOnceTheStartPointsAreUsed) {
+    Load();
+    int* drops = Count<Event::NotifyDropTrophyArgs>();
+    spotlight->currentWalkNum = 3;
+    StepSeconds(spotlight->idleTime + 3.0);
+    EXPECT_EQ(*drops, 0);
+    EXPECT_EQ(model->LightStatus.Value(), ELightStatus::ManualControl);
+}
+
 // ---- the nominee
 
 TEST_F(L013ScenarioTest, TheNomineesTimelineFromTheCallToThePlatform) {

@@ -22,9 +22,8 @@ namespace Container {
 
 void WaitForAwardContainer::Init() { AttachModel(std::make_shared<WaitForAwardModel>()); }
 
-WaitForAwardModel* WaitForAwardViewController::AwardModel() {
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<WaitForAwardModel>(*this);
-    return model_;
+WaitForAwardModel* LiveModel() {
+    return WaitForAwardContainer::HasInstance() ? WaitForAwardContainer::Instance()->GetModel<WaitForAwardModel>() : nullptr;
 }
 
 }  // namespace Container

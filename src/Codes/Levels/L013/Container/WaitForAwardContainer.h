@@ -68,19 +68,21 @@ public:
     void Init() override;
 };
 
+// The level's model while its container lives, else null. It is looked up each time, never kept:
+// the container (and its model) goes with the level's flow.
+Model::WaitForAwardModel* LiveModel();
+
 // The base of the level's view controllers: hands out the level's container and its model.
 class WaitForAwardViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
 public:
     ENGINE_TYPE_NAME(WaitForAwardViewController)
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForAwardContainer::Container(); }
-    // The level's model, fetched on first use and kept.
-    Model::WaitForAwardModel* AwardModel();
+    // The level's model; null once the level's container has been cleared (the flow is gone,
+    // the level is being left), so nothing makes a new container on the way out.
+    Model::WaitForAwardModel* AwardModel() { return LiveModel(); }
 
 protected:
     WaitForAwardViewController() = default;
-
-private:
-    Model::WaitForAwardModel* model_ = nullptr;
 };
 
 // The base of the level's interactables (the trophies; the doors, the gates and the catwalk's

@@ -65,8 +65,8 @@ void FenceInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactab
 
 void SpotlightInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<Container::Model::WaitForAwardModel>(*this);
-    if (!model_ || model_->LightStatus.Value() != ELightStatus::ManualControl) return;
+    auto* model = Container::LiveModel();
+    if (!model || model->LightStatus.Value() != ELightStatus::ManualControl) return;
     ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamStandingPlaceCommand(EAdamStandingPlace::OnLight));
     ModelViewControllerExtension::SendCommand(*this, Command::SwitchLightStatusCommand(ELightStatus::AdamControl));
 }

@@ -46,9 +46,6 @@ public:
     ENGINE_TYPE_NAME(SpotlightInteractable)
     void OnInitialize() override {}
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
-
-private:
-    Container::Model::WaitForAwardModel* model_ = nullptr;
 };
 
 class TrophyInteractable : public Container::WaitForAwardInteractable {
