@@ -238,21 +238,26 @@ RecordingTaker& AddTaker(const std::string& name, const engine::Vector3& at, Bat
     return taker;
 }
 
-// Peter's pass area over two takers in the same step: the first that can take it gets the
-// baton, once; the passer has hidden its baton before TakeBaton, and turns into "Peter_Running"
-// (OnBatonHandedOver) only after it. A taker that cannot take it gets nothing.
-TEST_F(L011ScenarioTest, TheFirstTakerThatCanTakeItGetsTheBatonOnceInOrder) {
+// Peter's pass area over two takers in the same step: the first that can take it in the step's
+// stay order (the takers' creation order, wherever they stand) gets the baton, once; the passer
+// has hidden its baton before TakeBaton, and turns into "Peter_Running" (OnBatonHandedOver) only
+// after it. A taker that cannot take it gets nothing, though it stays first.
+class L011HandOver : public L011ScenarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(L011HandOver, TheFirstTakerThatCanTakeItGetsTheBatonOnceInOrder) {
+    const bool firstBelow = GetParam();
     Load();
     adam->gameObject().SetActive(false);  // out of the way
     peter->transform().SetPosition({-30, -20, 0});
     auto& refuses = AddTaker("Refuses", {-29.4f, -20, 0}, *peter);
-    auto& first = AddTaker("First", {-29.4f, -20.3f, 0}, *peter);
-    auto& second = AddTaker("Second", {-29.4f, -19.7f, 0}, *peter);
+    auto& first = AddTaker("First", {-29.4f, firstBelow ? -20.3f : -19.7f, 0}, *peter);
+    auto& second = AddTaker("Second", {-29.4f, firstBelow ? -19.7f : -20.3f, 0}, *peter);
     first.canTake = second.canTake = true;
     StepSeconds(0.2);
     EXPECT_EQ(refuses.taken, 0);
-    EXPECT_EQ(first.taken + second.taken, 1) << "one baton";
-    auto& winner = first.taken ? first : second;
+    EXPECT_EQ(first.taken, 1) << "the first one made that can take it";
+    EXPECT_EQ(second.taken, 0) << "one baton";
+    auto& winner = first;
     EXPECT_EQ(winner.lane, ELane::Middle);
     EXPECT_FALSE(winner.passerHasBaton);
     EXPECT_FALSE(winner.passerBatonShown) << "hidden before TakeBaton";
@@ -264,6 +269,9 @@ TEST_F(L011ScenarioTest, TheFirstTakerThatCanTakeItGetsTheBatonOnceInOrder) {
     EXPECT_FALSE(peter->startedWalking) << "Peter never walks on";
     EXPECT_EQ(Clip(peter->spineController.get()), "Idle_Tired");
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, L011HandOver, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "FirstBelow" : "FirstAbove"); });
 
 // The top lane's passer hands its baton to the anchor while running: it stops on the spot,
 // walks 3 units on at 5 u/s and then stands tired, held by its spring joint there.
@@ -328,6 +336,46 @@ TEST_F(L011ScenarioTest, TakingAnotherLanesBatonIsASteal) {
     EXPECT_TRUE(topAnchor->chasing);
     EXPECT_TRUE(Unlocked("L011_A2")) << "(the catalogue loads first)";
     EXPECT_THROW(adam->TakeBaton(static_cast<ELane>(3)), std::out_of_range);
+}
+
+// A steal played through to its end: the robbed anchor catches Adam and he is gone (the
+// beating), 2 s later the beaten figure lies where the anchor stands and the squad is called;
+// it carries the figure off and puts Adam back, who walks to his recovery spot. What is seen:
+// the playable Adam hidden, the figure shown, the squad shown in its two skins, then Adam again.
+TEST_F(L011ScenarioTest, AStealEndsInABeatingAndTheSquadBringsAdamBack) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 8));
+    // Shared with the listeners, which live as long as the level's container does.
+    auto order = std::make_shared<std::vector<std::string>>();
+    auto* container = WaitForBatonContainer::Container();
+    container->RegisterEvent(SimpleEvent<Event::NotifyBeatUpAdamArgs>::Create(
+        [order](Sender, const Event::NotifyBeatUpAdamArgs&) { order->push_back("beaten"); }));
+    container->RegisterEvent(SimpleEvent<Event::NotifyMoveAdamArgs>::Create([order](Sender, const Event::NotifyMoveAdamArgs& a) {
+        order->push_back(a.adamType == EAdamType::BeatUp ? "figure" : "back");
+    }));
+    container->RegisterEvent(SimpleEvent<Event::NotifyCallMedicalArgs>::Create(
+        [order](Sender, const Event::NotifyCallMedicalArgs&) { order->push_back("squad called"); }));
+    container->RegisterEvent(SimpleEvent<Event::NotifyPickupAdamArgs>::Create(
+        [order](Sender, const Event::NotifyPickupAdamArgs&) { order->push_back("picked up"); }));
+    adam->TakeBaton(ELane::Top);
+    ASSERT_TRUE(StepUntil([&] { return !adam->gameObject().activeSelf(); }, 10)) << "the anchor catches him";
+    const double caught = Now();
+    EXPECT_EQ(*order, (std::vector<std::string>{"beaten"}));
+    EXPECT_FALSE(beaten->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return beaten->gameObject().activeSelf(); }, 3));
+    EXPECT_NEAR(Now() - caught, 2.0, 0.05) << "the beating lasts 2 s";
+    // Where the anchor stood: it took its baton back and has run one frame (16 u/s) since.
+    EXPECT_NEAR(beaten->transform().position().x, topAnchor->transform().position().x - 16.0f / 60.0f, 0.02f);
+    ASSERT_TRUE(StepUntil([&] { return squad->gameObject().activeSelf(); }, 5));
+    EXPECT_EQ(squad->spineController->SkinName(), "MedicalSquad");
+    ASSERT_TRUE(StepUntil([&] { return !beaten->gameObject().activeSelf(); }, 30)) << "picked up";
+    EXPECT_TRUE(squad->gameObject().activeSelf());
+    EXPECT_EQ(squad->spineController->SkinName(), "MedicalSquad_BeatUpAdam");
+    ASSERT_TRUE(StepUntil([&] { return adam->gameObject().activeSelf(); }, 30));
+    EXPECT_FALSE(squad->gameObject().activeSelf());
+    EXPECT_EQ(*order, (std::vector<std::string>{"beaten", "figure", "squad called", "picked up", "back"}));
+    ASSERT_TRUE(StepUntil([&] { return model->AdamState.Value() == EAdamState::WalkingAround; }, 10));
+    EXPECT_NEAR(adam->transform().position().x, adam->recoveryWalk->transform().position().x, 0.1f);
 }
 
 // ---- the referee
@@ -671,6 +719,13 @@ TEST_F(L011ScenarioTest, ASecondPlayStartsFromAFreshModel) {
     EXPECT_EQ(model->AdamState.Value(), EAdamState::WalkingAround);
     EXPECT_EQ(model->RefereeState.Value(), ERefereeState::Watching);
     EXPECT_EQ(Clip(referee->spineController.get()), "Idle");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 8));
+    // The stick moves him (a steal left over would ignore it).
+    const float x = adam->transform().position().x;
+    adam->PerformMove({-1, 0});
+    StepSeconds(0.5);
+    adam->PerformMove({0, 0});
+    EXPECT_LT(adam->transform().position().x, x - 0.5f) << "Adam walks";
     ASSERT_TRUE(StepUntil([&] { return model->RefereeState.Value() == ERefereeState::Distracted; }, 13));
 }
 
