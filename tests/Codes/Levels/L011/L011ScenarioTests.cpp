@@ -190,7 +190,7 @@ TEST_F(L011ScenarioTest, AnAlertWalksAdamBackAndClearsReadinessUntilHeLetsGoAgai
     EXPECT_FALSE(adam->refereeAlertLockout);
     EXPECT_NEAR(adam->transform().localPosition().x, x0 + 5.0f, 0.05f);
     EXPECT_FALSE(adam->ready);
-    adam->PerformMove({0, 0});  // still inside the middle lane's area (x -2 to 8)
+    adam->PerformMove({0, 0});  // still inside the middle lane's area (x -9 to 1)
     EXPECT_TRUE(adam->ready);
 
     // A walk to a target does not pass through PerformMove.
@@ -307,7 +307,7 @@ TEST_F(L011ScenarioTest, PetersBatonEndsTheLevelAndTheRunSendsExitOnce) {
     EXPECT_NEAR(arrivals->front(), 30.0, 0.05);
     const double end = FirstLine("enter End"), exit = FirstLine("enter Exit");
     ASSERT_GT(end, 30.0);
-    EXPECT_NEAR(exit - end, (30.0 - 1.0) / 5.0, 0.1) << "the run from x 1 to 30 at 5 u/s";
+    EXPECT_NEAR(exit - end, (30.0 + 6.0) / 5.0, 0.1) << "the run from his waiting spot at x -6 to 30 at 5 u/s";
     StepSeconds(3);
     EXPECT_EQ(LinesWith("enter Exit").size(), 1u);
     EXPECT_EQ(LinesWith("enter End").size(), 1u);
@@ -399,9 +399,12 @@ TEST_F(L011ScenarioTest, TheRefereesTimeline) {
     StepSeconds(5);
     EXPECT_EQ(model->RefereeState.Value(), ERefereeState::Distracted) << "no way back but through an alert";
 
-    // Adam steps into the false-start area (x 9.5 to 10.5 of the middle lane).
+    // Adam steps into the false-start area (the line ahead of the middle lane's waiting area).
+    const engine::Vector3 line = engine::GameObject::Find("FalseStartArea")->transform().position();
+    auto* waiting = engine::GameObject::Find("WaitingAreaMiddle")->GetComponent<engine::BoxCollider2D>();
+    EXPECT_GT(line.x, waiting->transform().position().x + waiting->size().x / 2) << "ahead of where Adam waits";
     const double alertAt = Now();
-    Teleport(10, -1);
+    Teleport(line.x, line.y);
     EXPECT_EQ(model->RefereeState.Value(), ERefereeState::Alerted);
     EXPECT_EQ(Clip(spine), "BlowWhistle_Transition");
     StepSeconds(0.5);
@@ -689,8 +692,9 @@ int PixelsOf(engine::GameObject& go) {
 }
 
 // In "Interaction" the picture is split: Peter's far-off run on the right panel, the race on
-// the left with Adam, the anchors, the cheerleaders and the pom-poms drawn; the runners still
-// to come stand off the view.
+// the left with Adam, the anchors, the cheerleaders, the pom-poms, the referee and the
+// false-start line drawn (the panel hides none of them); the runners still to come stand off
+// the view.
 TEST_F(L011ScenarioTest, TheDrawnRaceShowsItsCastAndTheSplitPanel) {
     engine::Screen::SetResolution(1280, 720, false);
     std::filesystem::create_directories(testsupport::ArtefactsDir());
@@ -704,6 +708,8 @@ TEST_F(L011ScenarioTest, TheDrawnRaceShowsItsCastAndTheSplitPanel) {
     EXPECT_GT(PixelsOf(bottomAnchor->gameObject()), 200) << "the bottom lane's anchor, left of the panel";
     EXPECT_GT(PixelsOf(*engine::GameObject::Find("Cheerleaders")), 600) << "the cheerleaders";
     EXPECT_GT(PixelsOf(*engine::GameObject::Find("PomPoms")), 200) << "the pom-poms";
+    EXPECT_GT(PixelsOf(referee->gameObject()), 300) << "the referee, left of the panel";
+    EXPECT_GT(PixelsOf(*engine::GameObject::Find("FalseStartArea")), 600) << "the false-start line, ahead of Adam";
     EXPECT_EQ(PixelsOf(peter->gameObject()), 0) << "Peter has not come yet";
 }
 
