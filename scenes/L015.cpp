@@ -74,14 +74,14 @@ TController* Figure(engine::GameObject& owner, const char* skeleton, const char*
 // A pupil seen from the back, seated below a desk.
 void Pupil(engine::Transform& parent, const Vector3& at, const std::string& shirt, int order) {
     AddProp("l015_pupil_shirt_" + shirt, &parent, at, {1.5f, 1.3f}, order);
-    AddProp("l015_pupil_hair_brown", &parent, at + Vector3{0, 1.0f, 0}, {0.9f, 0.8f}, order + 1);
+    AddProp("l015_pupil_hair", &parent, at + Vector3{0, 1.0f, 0}, {0.9f, 0.8f}, order + 1).SetColor(engine::Color(0.45f, 0.3f, 0.2f, 1));
 }
 
 // One desk of the grid: its top, its paper (shown once handed out) and, on a child, its trigger
 // and interactable.
 InClassInteractableItem& Desk(engine::Transform& parent, int index, const Vector3& at, int order) {
     auto& desk = Place("Desk" + std::to_string(index), &parent, at);
-    AddProp("l015_desk_top_wood", &desk.transform(), {0, 0, 0}, {3.2f, 1.6f}, order);
+    AddProp("l015_school_desk_cedar", &desk.transform(), {0, 0, 0}, {3.2f, 1.6f}, order);
     auto& paper = AddProp("l015_exam_paper_white", &desk.transform(), {0.4f, 0.1f, 0}, {0.9f, 1.1f}, order + 1);
     paper.gameObject().SetActive(false);
     auto& reach = Place("Interactable", &desk.transform(), {0, 0, 0});
@@ -96,13 +96,18 @@ InClassInteractableItem& Desk(engine::Transform& parent, int index, const Vector
 // The close-up of one desk, hung on the page in the top right of the view (hidden until shown).
 void CloseUp(engine::Transform& parent, int index) {
     auto& closeUp = Place("CloseUp" + std::to_string(index), &parent, {0, 0, 0});
-    AddProp("l015_closeup_frame_ink", &closeUp.transform(), {0, 0, 0}, {8.2f, 5.2f}, 900).SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
-    AddProp("l015_closeup_desk_wood", &closeUp.transform(), {0, 0, 0}, {8.0f, 5.0f}, 901).SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
-    auto& paper = AddProp("Paper", &closeUp.transform(), {0.3f, 0, 0}, {3.0f, 4.0f}, 902);
+    auto& frame = AddProp("l015_closeup_frame", &closeUp.transform(), {0, 0, 0}, {7.2f, 4.6f}, 900);
+    frame.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+    frame.SetColor(engine::Color(0.15f, 0.17f, 0.2f, 1));
+    AddProp("l015_closeup_desk_oak", &closeUp.transform(), {0, 0, 0}, {7.0f, 4.4f}, 901).SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+    auto& paper = AddProp("Paper", &closeUp.transform(), {0.3f, 0, 0}, {2.6f, 3.5f}, 902);
     paper.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     paper.SetColor(engine::Color(1, 1, 1, 1));
     auto& lines = AddProp("l015_closeup_answers_ink", &paper.transform(), {0, 0.3f, 0}, {0.75f, 0.5f}, 903);
     lines.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+    auto& pencil = AddProp("l015_closeup_pencil", &closeUp.transform(), {-2.4f, -0.8f, 0}, {0.35f, 2.6f}, 902);
+    pencil.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+    pencil.transform().SetLocalEulerAngles({0, 0, -20});
     closeUp.AddComponent<InClassSPCDesk>();
     closeUp.SetActive(false);
 }
@@ -112,8 +117,8 @@ engine::Transform& Sight(const std::string& name, engine::Transform& teacher, co
     auto& sight = Place(name, &teacher, at);
     sight.SetLayer(kTeacherSightLayer);
     Trigger(sight, size);
-    auto& patch = AddProp("l015_teacher_sight_yellow", &sight.transform(), {0, 0, 0}, size, 5);
-    patch.SetColor(engine::Color(1.0f, 0.92f, 0.35f, 0.35f));
+    auto& patch = AddProp("l015_teacher_sight_warm", &sight.transform(), {0, 0, 0}, size, 5);
+    patch.SetColor(engine::Color(1.0f, 1.0f, 0.8f, 0.55f));
     sight.SetActive(false);
     return sight.transform();
 }
@@ -141,22 +146,22 @@ MOMENTS_LEVEL_SCENE("L015") {
 
     // ---- the classroom
     auto& room = engine::GameObject::Create("Classroom");
-    AddProp("l015_classroom_floor_tan", &room.transform(), {0, -1.5f, 0}, {31, 14}, -40);
-    AddProp("l015_classroom_wall_green", &room.transform(), {0, 7.0f, 0}, {31, 3.0f}, -39);
-    auto& board = AddProp("l015_blackboard_dark_green", &room.transform(), {-3.0f, 6.9f, 0}, {12, 2.4f}, -38);
+    AddProp("l015_floor_boards", &room.transform(), {0, -1.5f, 0}, {31, 14}, -40);
+    AddProp("l015_front_wall_honey", &room.transform(), {0, 7.0f, 0}, {31, 3.0f}, -39);
+    auto& board = AddProp("l015_blackboard", &room.transform(), {3.4f, 6.9f, 0}, {7.2f, 2.2f}, -38);
+    board.SetColor(engine::Color(0.25f, 0.4f, 0.3f, 1));
     auto& boardText = Place("BoardText", &board.transform(), {0, 0, 0}).AddComponent<engine::WorldText>();
     boardText.SetText("FINAL EXAM");
-    boardText.SetFontSize(14);
+    boardText.SetFontSize(10);
     boardText.SetColor(engine::Color(0.95f, 0.95f, 0.9f, 1));
     boardText.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    boardText.SetRectSize({12, 2.4f});
+    boardText.SetRectSize({7.2f, 2.2f});
     boardText.SetSortingOrder(-37);
-    AddProp("l015_teacher_desk_brown", &room.transform(), {9.0f, 4.6f, 0}, {4.5f, 1.4f}, -30);
-    AddProp("l015_wall_clock_face", &room.transform(), {8.5f, 7.0f, 0}, {1.4f, 1.4f}, -37);
+    AddProp("l015_teachers_desk_walnut", &room.transform(), {3.5f, 4.6f, 0}, {3.5f, 1.1f}, -30);
 
     // ---- the desks (row by row, four to a row), their pupils and their close-ups
     auto& desks = Place("Desks", &room.transform(), {0, 0, 0});
-    auto& closeUps = Place("DeskCloseUps", &rig.camera->transform(), {10.2f, 4.6f, 10});
+    auto& closeUps = Place("DeskCloseUps", &rig.camera->transform(), {11.0f, 4.9f, 10});
     const char* shirts[] = {"blue", "orange", "green", "pink", "teal", "", "red", "grey"};
     for (int i = 0; i < 8; ++i) {
         const int row = i / 4, col = i % 4;
@@ -170,7 +175,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     // ---- Adam: seated at his desk (the seated picture) or on his feet (the skeleton)
     auto& seated = Place("AdamSitRoot", &room.transform(), kAdamSeat);
     AddProp("l015_adam_seated_shirt_white", &seated.transform(), {0, 0.1f, 0}, {1.5f, 1.3f}, 33);
-    AddProp("l015_adam_seated_hair_black", &seated.transform(), {0, 1.1f, 0}, {0.9f, 0.8f}, 34);
+    AddProp("l015_adam_seated_hair", &seated.transform(), {0, 1.1f, 0}, {0.9f, 0.8f}, 34).SetColor(engine::Color(0.2f, 0.2f, 0.22f, 1));
     auto& adam = Place("Adam", nullptr, kAdamSeat);
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& body = adam.AddComponent<engine::Rigidbody2D>();
@@ -187,7 +192,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
     Scenes::Templates::AddHintThinkingBubble(interactor, 2.8f);
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(adam, "Adam_SkeletonData",
-                                                                                                 "Adam_Young_Default", 40, 1.4f);
+                                                                                                 "Adam_Young_Default", 40, 1.9f);
     mover.spineController = adamSpine;
     if (adamSpine) adamSpine->spineCharacterConfigDataKey = "Default";
     auto& actor = adam.AddComponent<FinalEndsMainActorController>();
@@ -207,7 +212,7 @@ MOMENTS_LEVEL_SCENE("L015") {
         link.overridePosition = false;
         actor.headBone = &head.transform();
     }
-    auto& adamEyes = Place("AdamEyes", &adam.transform(), {0, 1.4f, 0});
+    auto& adamEyes = Place("AdamEyes", &adam.transform(), {0, 3.2f, 0});
 
     // ---- the teacher
     auto& teacherObject = Place("Teacher", &room.transform(), kTeacherStart);
@@ -218,7 +223,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     auto& teacherMover = teacherObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
     teacherMover.rb2d = &teacherBody;
     auto* teacherSpine =
-        Figure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(teacherObject, "Teacher_SkeletonData", "Look", 50, 1.6f);
+        Figure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(teacherObject, "Teacher_SkeletonData", "Look", 50, 2.2f);
     auto& teacher = teacherObject.AddComponent<TeacherController>();
     teacher.deskGroupRoot = &desks.transform();
     teacher.deskSpcRoot = &closeUps.transform();
@@ -256,12 +261,12 @@ MOMENTS_LEVEL_SCENE("L015") {
     pulse.multiply = 0.0f;
     pulse.SetEnabled(false);
     teacher.idleScaleControl = &pulse;
-    auto& markObject = Place("SurpriseMark", &teacherObject.transform(), {0.9f, 3.4f, 0});
+    auto& markObject = Place("SurpriseMark", &teacherObject.transform(), {1.2f, 4.8f, 0});
     auto& mark = markObject.AddComponent<SurpriseVfxControl>();
     mark.bubble = &AddProp("l015_surprise_bubble_white", &markObject.transform(), {0, 0, 0}, {1.2f, 1.2f}, 60).transform();
     mark.exclamation = &AddProp("l015_surprise_mark_red", &markObject.transform(), {0, 0, 0}, {0.3f, 0.9f}, 61).transform();
     teacher.surpriseVfxControl = &mark;
-    auto& teacherEyes = Place("TeacherEyes", &teacherObject.transform(), {0, 2.4f, 0});
+    auto& teacherEyes = Place("TeacherEyes", &teacherObject.transform(), {0, 3.8f, 0});
     auto& lineObject = engine::GameObject::Create("TeacherVisionLine");
     auto& line = lineObject.AddComponent<engine::LineRenderer>();
     line.SetSharedMaterial(std::make_shared<engine::Material>());
