@@ -72,8 +72,8 @@ TController* Figure(engine::GameObject& owner, const char* skeleton, const char*
 }
 
 // A pupil seen from the back, seated below a desk.
-void Pupil(engine::Transform& parent, const Vector3& at, const std::string& shirt, int order) {
-    AddProp("l015_pupil_shirt_" + shirt, &parent, at, {1.5f, 1.3f}, order);
+void Pupil(engine::Transform& parent, const Vector3& at, const std::string& name, int order) {
+    AddProp("l015_classmate_" + name, &parent, at, {1.5f, 1.3f}, order);
     AddProp("l015_pupil_hair", &parent, at + Vector3{0, 1.0f, 0}, {0.9f, 0.8f}, order + 1).SetColor(engine::Color(0.45f, 0.3f, 0.2f, 1));
 }
 
@@ -82,7 +82,7 @@ void Pupil(engine::Transform& parent, const Vector3& at, const std::string& shir
 InClassInteractableItem& Desk(engine::Transform& parent, int index, const Vector3& at, int order) {
     auto& desk = Place("Desk" + std::to_string(index), &parent, at);
     AddProp("l015_school_desk_cedar", &desk.transform(), {0, 0, 0}, {3.2f, 1.6f}, order);
-    auto& paper = AddProp("l015_exam_paper_white", &desk.transform(), {0.4f, 0.1f, 0}, {0.9f, 1.1f}, order + 1);
+    auto& paper = AddProp("l015_exam_paper", &desk.transform(), {0.4f, 0.1f, 0}, {0.9f, 1.1f}, order + 1);
     paper.gameObject().SetActive(false);
     auto& reach = Place("Interactable", &desk.transform(), {0, 0, 0});
     reach.SetLayer(Brinvale::Constants::LayerId::Interactables);
@@ -162,19 +162,19 @@ MOMENTS_LEVEL_SCENE("L015") {
     // ---- the desks (row by row, four to a row), their pupils and their close-ups
     auto& desks = Place("Desks", &room.transform(), {0, 0, 0});
     auto& closeUps = Place("DeskCloseUps", &rig.camera->transform(), {11.0f, 4.9f, 10});
-    const char* shirts[] = {"blue", "orange", "green", "pink", "teal", "", "red", "grey"};
+    const char* classmates[] = {"anna", "ben", "chloe", "david", "emma", "", "felix", "grace"};
     for (int i = 0; i < 8; ++i) {
         const int row = i / 4, col = i % 4;
         const int order = 10 + 10 * row;
         const Vector3 at{kColumnX[col], kRowY[row], 0};
         Desk(desks.transform(), i, at, order);
-        if (i != 5) Pupil(room.transform(), at + Vector3{0, -1.2f, 0}, shirts[i], order + 3);
+        if (i != 5) Pupil(room.transform(), at + Vector3{0, -1.2f, 0}, classmates[i], order + 3);
         CloseUp(closeUps.transform(), i);
     }
 
     // ---- Adam: seated at his desk (the seated picture) or on his feet (the skeleton)
     auto& seated = Place("AdamSitRoot", &room.transform(), kAdamSeat);
-    AddProp("l015_adam_seated_shirt_white", &seated.transform(), {0, 0.1f, 0}, {1.5f, 1.3f}, 33);
+    AddProp("l015_adam_seated_back", &seated.transform(), {0, 0.1f, 0}, {1.5f, 1.3f}, 33);
     AddProp("l015_adam_seated_hair", &seated.transform(), {0, 1.1f, 0}, {0.9f, 0.8f}, 34).SetColor(engine::Color(0.2f, 0.2f, 0.22f, 1));
     auto& adam = Place("Adam", nullptr, kAdamSeat);
     adam.SetLayer(Brinvale::Constants::LayerId::Player);

@@ -9,11 +9,6 @@ using Container::EAdamState;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace tween = engine::tween;
 
-Container::Model::FinalEndsModel* FinalEndsMainActorController::ExamModel() {
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<Container::Model::FinalEndsModel>(*this);
-    return model_;
-}
-
 void FinalEndsMainActorController::InitActor() {
     BaseAdamMainActorController::InitActor();
     if (auto* input = GetInputController())

@@ -28,7 +28,8 @@ public:
     MorvLib::MVCContainer::IFrameworkContainer* Container() override {
         return Container::FinalEndsContainer::Container();
     }
-    Container::Model::FinalEndsModel* ExamModel();
+    // The level's model while its container lives (see Container::ExamModelHandle).
+    Container::Model::FinalEndsModel* ExamModel() { return model_.Get(); }
 
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;
@@ -41,7 +42,7 @@ protected:
 
 private:
     void TurnHead(float angle);
-    Container::Model::FinalEndsModel* model_ = nullptr;
+    Container::ExamModelHandle model_;
 };
 
 }  // namespace Codes::Levels::L015

@@ -567,4 +567,21 @@ TEST_F(L015ScenarioTest, WhileScoldingSheGlaresAtAdamWhereverHeIs) {
     }
 }
 
+// The level's flow taken away (its container cleared with it) while the rest of the level plays
+// on: Adam, the teacher and the ending neither reach the old model nor build a new container.
+TEST_F(L015ScenarioTest, WithTheFlowGoneNothingReachesTheOldModelOrMakesANewOne) {
+    Load();
+    StepSeconds(1);
+    engine::Destroy(flow->gameObject());
+    StepSeconds(0.1);
+    ASSERT_FALSE(FinalEndsContainer::HasInstance());
+    adam->PerformInteraction();
+    adam->PerformMove({1, 0});
+    StepSeconds(12);
+    teacher->OnVisionStay(*adam->gameObject().GetComponent<engine::Collider2D>());
+    ending->EndLevel();
+    EXPECT_FALSE(ending->HasEnded());
+    EXPECT_FALSE(FinalEndsContainer::HasInstance());
+}
+
 }  // namespace

@@ -11,9 +11,14 @@ namespace Container {
 
 void FinalEndsContainer::Init() { AttachModel(std::make_shared<FinalEndsModel>()); }
 
-FinalEndsModel* FinalEndsViewController::ExamModel() {
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<FinalEndsModel>(*this);
-    return model_;
+FinalEndsModel* ExamModelHandle::Get() {
+    if (!fetched_) {
+        fetched_ = true;
+        auto* container = FinalEndsContainer::Container();
+        model_ = container->GetModel<FinalEndsModel>();
+        alive_ = container->LivenessToken();
+    }
+    return alive_.expired() ? nullptr : model_;
 }
 
 }  // namespace Container

@@ -8,6 +8,7 @@
 // flag that nothing reads and nothing in the level sets. The container is cleared with the
 // level's flow (the flow's OnDestroy), so a later play of the level starts from a new model:
 // Adam seated, the teacher standing.
+#include <memory>
 #include <stdexcept>
 
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -58,19 +59,32 @@ public:
     void Init() override;
 };
 
+// The level's model as a component keeps it: fetched from the container on first use (which
+// makes the container when there is none yet) and kept while that container lives. Once the
+// container is gone (cleared with the level's flow) it is null, and no new container is made.
+class ExamModelHandle {
+public:
+    Model::FinalEndsModel* Get();
+
+private:
+    Model::FinalEndsModel* model_ = nullptr;
+    std::weak_ptr<const int> alive_;
+    bool fetched_ = false;
+};
+
 // The base of the level's view controllers: hands out the level's container and its model.
 class FinalEndsViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
 public:
     ENGINE_TYPE_NAME(FinalEndsViewController)
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return FinalEndsContainer::Container(); }
-    // The level's model, fetched on first use and kept.
-    Model::FinalEndsModel* ExamModel();
+    // The level's model while its container lives (see ExamModelHandle).
+    Model::FinalEndsModel* ExamModel() { return model_.Get(); }
 
 protected:
     FinalEndsViewController() = default;
 
 private:
-    Model::FinalEndsModel* model_ = nullptr;
+    ExamModelHandle model_;
 };
 
 }  // namespace Container

@@ -24,7 +24,8 @@ void FinalEndsEndingController::Start() {
 }
 
 void FinalEndsEndingController::EndLevel() {
-    if (ended_) return;
+    // Once the level's container is gone there is no level left to end.
+    if (ended_ || !ExamModel()) return;
     ended_ = true;
     D::Log("The exam is over");
     auto* manager = Modules::GameManager::InstanceOrNull();
