@@ -476,6 +476,7 @@ MOMENTS_LEVEL_SCENE("L012") {
     auto& friends = Place("SoccerFriends", &field.transform(), {0, 0, 0});
     auto& rival = Standing("l012_rival_kicker_purple", &friends.transform(), {1.0f, 0.95f, 22.0f}, {1.0f, 1.9f}, 1);
     rival.gameObject().SetName("Rival");
+    Sphere(rival.gameObject(), 0.9f);
     auto& ball = Standing("l012_soccer_ball_black_white", &friends.transform(), {0.2f, 0.22f, 21.5f}, {0.45f, 0.45f}, 3);
     ball.gameObject().SetName("Ball");
     auto& ballSpin = ball.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleRotateControl>();

@@ -494,8 +494,16 @@ void InputScriptPlayer::Poll(InputSystem& system) {
                 from = camera->transform().position();
                 known = true;
                 if (target && !camera->orthographic()) {
-                    // Turning the view: towards the object's place in the camera's own space.
-                    Vector3 local = camera->transform().InverseTransformPoint(target->transform().position());
+                    // Turning the view: towards the object's place in the camera's own space (the
+                    // centre of its first 3D collider, else its position).
+                    Vector3 aim = target->transform().position();
+                    for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
+                        if (c->enabled()) {
+                            aim = c->bounds().center;
+                            break;
+                        }
+                    }
+                    Vector3 local = camera->transform().InverseTransformPoint(aim);
                     Vector2 flat(local.x, local.y);
                     if (local.z < 0 && flat.magnitude() < 1e-3f) flat = Vector2(1, 0);
                     Steer(system, flat.magnitude() > 1e-3f ? flat.normalized() : Vector2());

@@ -26,8 +26,9 @@
 //                                    orthographic camera a 2D collider under the view's centre,
 //                                    for a perspective one a 3D collider on the camera's forward
 //                                    ray (any layer, nearer colliders not hiding it); the stick
-//                                    points to the object as the camera sees it (its x and y in
-//                                    the camera's own space)
+//                                    points to the object as the camera sees it (the x and y of
+//                                    its first 3D collider's centre, else of its position, in the
+//                                    camera's own space)
 // A step starts once the events before it have all applied; the frames of the events after it
 // count from the frame it ended (0: that frame itself), the events before the first step count
 // from the start of the run. walk-to and aim-at let the stick go (0, 0) when they end. The game's

@@ -227,7 +227,6 @@ void GoalkeeperMainActorController::OnHitAdam() {
     auto& t = camera->transform();
     tween::Kill(t);
     tween::LocalRotate(t, {-35.0f, 10.0f, 75.0f}, tumbleDuration).SetEase(engine::Ease::OutCubic).OnComplete(*this, [] {
-        D::Log("Achievement: L012_A0 is unlocked!");
         UnlockAchievement("L012_A0");
     });
 }

@@ -58,7 +58,7 @@ public:
     MorvLib::Types::MinMaxFloat pitchRange{-35.0f, 40.0f};
     float turnSpeed = 45.0f;
     float facingYaw = 15.0f;
-    float ballVisibleAngle = 30.0f;
+    float ballVisibleAngle = 15.0f;
     float tweenBackToShootDuration = 0.5f;
     float holdShootIntervalForStart = 0.2f;
     float holdShootInterval = 0.05f;

@@ -83,7 +83,6 @@ void JessiTarget::WaveBack() {
     if (waveCount >= 3) {
         CancelIdle();
         Play("Shy");
-        D::Log("Achievement: L012_A1 is unlocked!");
         UnlockAchievement("L012_A1");
         return;
     }
@@ -110,7 +109,6 @@ void SpecialCloudController::Update() {
         if (focusTime >= holdDuration) {
             if (a) a->SetTrigger("Run");
             hasRun = true;
-            D::Log("Achievement: L012_A2 is unlocked!");
             UnlockAchievement("L012_A2");
         }
     } else {

@@ -106,7 +106,6 @@ void ShootGameController::Start() {
             if (!isRunning_) return;
             score_ += e.score;
             if (score_ >= targetScore) {
-                D::Log("Achievement: L012_A3 is unlocked!");
                 UnlockAchievement("L012_A3");
             }
         }));
@@ -130,6 +129,7 @@ void ShootGameController::PrepareShootGame() {
 }
 
 void ShootGameController::StartShootGame() {
+    D::Log("Shoot game starts");
     isRunning_ = true;
     for (auto& target : targets_)
         if (auto* t = target.get()) t->SpawnTarget();
@@ -188,6 +188,7 @@ void ShootGameController::Shoot() {
 void ShootGameController::ForceEndGame() { EndGame(); }
 
 void ShootGameController::EndGame() {
+    D::Log("Shoot game ends");
     isRunning_ = false;
     for (auto& target : targets_)
         if (auto* t = target.get()) t->ResetTarget();

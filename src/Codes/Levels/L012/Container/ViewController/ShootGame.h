@@ -19,6 +19,7 @@
 //                        The end of a game, in order: not running, every target reset, the clock
 //                        and score back to the start, the reticle hidden, ChangeGameModeCommand
 //                        (KeepGoal), the look faded back, the blur eased to 0, the board hidden.
+//                        A game's start and end are logged ("Shoot game starts", "... ends").
 //   LakituController     the board: trails its anchor (a smoothing step each frame that covers
 //                        most of the way within a second), shows the time bar (the spent part
 //                        r = clamp((max - left) / max, 0, 1): width (1 - r) x initWidth at local
