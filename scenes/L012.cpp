@@ -316,12 +316,13 @@ std::shared_ptr<engine::Prefab> FireEffect() {
     });
 }
 
-// The daydream's colour grade: a lookup strip of 16 slices of 16 x 16 that warms and lifts the
-// colours toward pink and violet.
+// The daydream's colour grade: a lookup strip of 16 slices of 16 x 16 that turns every colour
+// to a shade of dreamy pink by its lightness.
 std::shared_ptr<engine::Texture2D> DaydreamLookup() {
     return Scenes::Templates::PaintedPicture("l012_daydream_lookup", 256, 16, [](int x, int y, int, int) {
         const float r = (x % 16) / 15.0f, g = y / 15.0f, b = (x / 16) / 15.0f;
-        return engine::Color(0.25f + 0.75f * r, 0.12f + 0.7f * g, 0.35f + 0.65f * b, 1);
+        const float light = 0.3f * r + 0.59f * g + 0.11f * b;
+        return engine::Color(0.4f + 0.6f * light, 0.15f + 0.55f * light, 0.45f + 0.5f * light, 1);
     });
 }
 
@@ -344,7 +345,7 @@ MOMENTS_LEVEL_SCENE("L012") {
     // The field camera draws the field into a picture that the level's camera shows across its
     // view, behind everything else it draws.
     auto& view = Place("EyeView", &rig.camera->transform(), {0, 0, 10});
-    auto fieldPicture = std::make_shared<engine::RenderTexture>(1280, 720, 16);
+    auto fieldPicture = std::make_shared<engine::RenderTexture>(640, 360, 16);
     fieldPicture->name = "L012FieldView";
     auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>("FieldPicture", &view.transform());
     auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
@@ -389,20 +390,21 @@ MOMENTS_LEVEL_SCENE("L012") {
 
     // ---- the field
     auto& field = engine::GameObject::Create("Field");
-    // The grass in mown stripes (light and dark green across the field), white lines at 32 m.
-    auto grass = Scenes::Templates::PaintedPicture("l012_grass_stripes", 16, 16, [](int x, int y, int, int) {
-        if (y == 0) return engine::Color(0.92f, 0.95f, 0.9f, 1);
-        return (x / 4) % 2 ? engine::Color(0.36f, 0.66f, 0.3f, 1) : engine::Color(0.3f, 0.58f, 0.26f, 1);
-    });
-    auto grassSprite = engine::Sprite::Create(grass, engine::Rect(0, 0, 16, 16), {0.5f, 0.5f}, 1.0f);
+    // The grass: green patches, smaller nearer the eyes (a patch with a corner behind the eyes
+    // is not drawn, so the ones beside Adam's feet stay small enough to vanish only out of view),
+    // every other one a shade darker, like mown stripes.
+    int patches = 0;
+    auto grassTile = [&](float x, float z, float size) {
+        auto& tile = AddProp("l012_green_grass", &field.transform(), {x, 0, z}, {size, size}, -50);
+        if (++patches % 2) tile.SetColor(engine::Color(0.82f, 0.88f, 0.8f, 1));
+        tile.transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    };
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 2; ++j) grassTile(-46.0f + 4.0f * i, 2.4f + 4.0f * j, 4.0f);
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 2; ++j) grassTile(-44.0f + 8.0f * i, 12.4f + 8.0f * j, 8.0f);
     for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j) {
-            auto& tile = Place("Grass", &field.transform(), {-40.0f + 16.0f * i, 0, 8.4f + 16.0f * j});
-            auto& r = tile.AddComponent<engine::SpriteRenderer>();
-            r.SetSprite(grassSprite);
-            r.SetSortingOrder(-50);
-            tile.transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));
-        }
+        for (int j = 0; j < 5; ++j) grassTile(-40.0f + 16.0f * i, 32.4f + 16.0f * j, 16.0f);
     for (float x : {-3.66f, 3.66f}) Standing("l012_goal_post_white", &field.transform(), {x, 1.22f, 0.6f}, {0.15f, 2.44f}, 5);
     Standing("l012_far_goal_white", &field.transform(), {0, 1.2f, 90}, {7.3f, 2.4f}, -40);
     Standing("l012_school_building_far", &field.transform(), {-30, 6, 95}, {40, 12}, -45);
