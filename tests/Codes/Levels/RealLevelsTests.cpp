@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010, L011 and L015: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L012 and L015: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -24,6 +24,7 @@
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
 #include "Codes/Levels/L010/Container/SpookyNightContainer.h"
 #include "Codes/Levels/L011/Container/WaitForBatonContainer.h"
+#include "Codes/Levels/L012/Container/GoalkeeperContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -64,6 +65,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L006::Container::MobileGameAdContainer>("L006"),
         Of<Codes::Levels::L010::Container::SpookyNightContainer>("L010"),
         Of<Codes::Levels::L011::Container::WaitForBatonContainer>("L011"),
+        Of<Codes::Levels::L012::Container::GoalkeeperContainer>("L012"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
     };
     return levels;
