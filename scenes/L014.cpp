@@ -188,14 +188,17 @@ MOMENTS_LEVEL_SCENE("L014") {
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.12f, 0.1f, 0.16f, 1}, .pageColor = {0.12f, 0.1f, 0.16f, 1}});
+    // Light ink: the texts lie on the night wall and the desk's dark front, lit or not.
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.93f, 0.9f, 0.84f, 1}, .pageColor = {0.93f, 0.9f, 0.84f, 1}});
     auto& vcam = Scenes::Templates::AddVirtualCamera(rig, "VcamDesk", Scenes::L014::kViewCentre + Vector3(0, 0, -10), Scenes::L014::kViewSize);
     vcam.SetPriority(10);
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // The intro picture hangs in front of the desk and slides off to the left with the split.
     auto& intro = Place("IntroPanel", &rig.camera->transform(), {0, 0, 10});
-    AddProp("l014_intro_room_night_blue", &intro.transform(), {0, 0, 0}, {32, 18}, kIntroOrder).SetSortingLayerName(SortingLayerName::Front);
+    auto& introRoom = AddProp("l014_intro_room_night_blue", &intro.transform(), {0, 0, 0}, {32, 18}, kIntroOrder);
+    introRoom.SetSortingLayerName(SortingLayerName::Front);
+    introRoom.SetColor(engine::Color(0.3f, 0.3f, 0.45f, 1));
     AddProp("l014_intro_desk_side_brown", &intro.transform(), {2, -5, 0}, {18, 5}, kIntroOrder + 1).SetSortingLayerName(SortingLayerName::Front);
     AddProp("l014_intro_lamp_glow_yellow", &intro.transform(), {8, 0, 0}, {4, 4}, kIntroOrder + 1).SetSortingLayerName(SortingLayerName::Front);
     AddProp("l014_intro_adam_back_shirt_green", &intro.transform(), {-3, -4, 0}, {5, 7}, kIntroOrder + 2)
@@ -213,9 +216,9 @@ MOMENTS_LEVEL_SCENE("L014") {
     flow.cutsceneControl.cutscene2 = &desk.transform();
     flow.cutsceneControl.cutscene2SplitX = 0.0f;
     flow.cutsceneControl.cutscene2EndX = 0.0f;
-    AddProp("l014_room_wall_night_purple", &desk.transform(), {0, 19, 0}, {40, 4}, kWallOrder);
-    AddProp("l014_desk_top_wood_brown", &desk.transform(), Scenes::L014::kTableCentre, {34, 10.6f}, kDeskOrder);
-    AddProp("l014_desk_front_wood_dark", &desk.transform(), {0, 3.5f, 0}, {34, 7.4f}, kDeskOrder);
+    AddProp("l014_room_wall_night_purple", &desk.transform(), {0, 18.6f, 0}, {40, 5.2f}, kWallOrder).SetColor(engine::Color(0.35f, 0.3f, 0.45f, 1));
+    AddProp("l014_desk_top_wood_brown", &desk.transform(), Scenes::L014::kTableCentre, {34, 9.3f}, kDeskOrder);
+    AddProp("l014_desk_front_wood_dark", &desk.transform(), {0, 3.5f, 0}, {34, 7.4f}, kDeskOrder).SetColor(engine::Color(0.5f, 0.4f, 0.35f, 1));
     auto& table = Area("TableTop", &desk.transform(), Scenes::L014::kTableCentre, {Scenes::L014::kTableSize.x, Scenes::L014::kTableSize.y});
     table.gameObject().AddComponent<TableDetector>();
     AddProp("l014_exam_notes_paper_white", &desk.transform(), {-1, 12, 0}, {5, 3.4f}, kDeskOrder + 2);

@@ -24,6 +24,7 @@
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
 #include "Codes/Levels/L010/Container/SpookyNightContainer.h"
 #include "Codes/Levels/L011/Container/WaitForBatonContainer.h"
+#include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -63,6 +64,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L006::Container::MobileGameAdContainer>("L006"),
         Of<Codes::Levels::L010::Container::SpookyNightContainer>("L010"),
         Of<Codes::Levels::L011::Container::WaitForBatonContainer>("L011"),
+        Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
     };
     return levels;
 }
