@@ -370,6 +370,24 @@ TEST_F(L014ScenarioTest, TakingTheWatchDipsTheHandAndPutsItOnItsWrist) {
     EXPECT_TRUE(Unlocked("L014_A0"));
 }
 
+// The leaving flow clears the level's container: a second play does not count the watch as worn
+// nor the drawer as open, and its room starts dark.
+TEST_F(L014ScenarioTest, ASecondPlayStartsWithTheWatchInTheShutDrawer) {
+    Load();
+    ASSERT_TRUE(ToInteraction());
+    OpenDrawer();
+    watch->InteractWith({}, hand->interactableActor.get());
+    model->IsDark.SetValue(false);
+    ASSERT_TRUE(model->IsWearingWatch.Value() && model->IsDrawerOpen.Value());
+    Load();
+    EXPECT_FALSE(model->IsWearingWatch.Value());
+    EXPECT_FALSE(model->IsDrawerOpen.Value());
+    EXPECT_TRUE(model->IsDark.Value());
+    EXPECT_FALSE(darkness->isWatchWorn);
+    EXPECT_FALSE(hand->IsPuttingOnWatch());
+    EXPECT_TRUE(Dark());
+}
+
 // ---- the desk items
 
 TEST_F(L014ScenarioTest, EveryItemHitBeforeEndEarnsTheMessAchievementOnce) {
