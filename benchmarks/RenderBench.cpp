@@ -180,7 +180,8 @@ double DrawMs(engine::Window* window, double* presentMs = nullptr) {
 // second, its steady cost: the least of three draws), found once, then drawn again and again:
 // `ms_per_frame`, the frame it is (`busiest_frame`), its draw calls and the heap allocations of
 // each drawn frame. Windowed: the same, each frame shown in a window (needs a display, e.g.
-// xvfb-run), and `present_ms`, the present's share of the frame.
+// xvfb-run), `present_ms`, the present's share of the frame, and `window_ratio`, the windowed
+// frame over the same frame drawn without a window between them.
 void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed) {
     engine::LogCapture quiet;
     engine::EngineConfig config;
@@ -242,11 +243,43 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
     DrawMs(window.get());
     DrawMs(window.get());
     double total = 0.0, present = 0.0;
+    // Windowed, blocks of presented frames take turns with blocks drawn without presenting, in
+    // the same process at the same load: `headless_ms` and `window_ratio` compare the two. The
+    // first frames of each block are not counted (the server may still be copying the last
+    // presented frame while the next block starts).
+    constexpr int kBlock = 8, kSettle = 2;
+    double windowedMs = 0.0, unpresentedMs = 0.0;
+    int windowedCount = 0, unpresentedCount = 0, inBlock = 0;
     const std::uint64_t allocsBefore = bench::AllocationCount();
-    for (auto _ : state) total += DrawMs(window.get(), &present);
+    for (auto _ : state) {
+        const double ms = DrawMs(window.get(), &present);
+        total += ms;
+        if (!window) continue;
+        if (inBlock++ >= kSettle) {
+            windowedMs += ms;
+            ++windowedCount;
+        }
+        if (inBlock == kBlock) {
+            inBlock = 0;
+            for (int i = 0; i < kBlock; ++i) {
+                const double drawn = DrawMs(nullptr);
+                if (i >= kSettle) {
+                    unpresentedMs += drawn;
+                    ++unpresentedCount;
+                }
+            }
+        }
+    }
     const double allocs = static_cast<double>(bench::AllocationCount() - allocsBefore);
     state.counters["ms_per_frame"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    if (window) state.counters["present_ms"] = benchmark::Counter(present, benchmark::Counter::kAvgIterations);
+    if (window) {
+        state.counters["present_ms"] = benchmark::Counter(present, benchmark::Counter::kAvgIterations);
+        if (windowedCount > 0 && unpresentedCount > 0) {
+            const double headless = unpresentedMs / unpresentedCount;
+            state.counters["headless_ms"] = headless;
+            state.counters["window_ratio"] = windowedMs / windowedCount / headless;
+        }
+    }
     state.counters["busiest_frame"] = at;
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);

@@ -5,7 +5,19 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <filesystem>
+
 namespace window_test {
+
+std::string Reachability(const std::string& display) {
+    const std::string socket = "/tmp/.X11-unix/X" + display.substr(display.find(':') + 1);
+    std::error_code error;
+    std::string out = "socket " + socket + (std::filesystem::exists(socket, error) ? " present" : " missing");
+    Display* connection = XOpenDisplay(display.c_str());
+    out += connection ? ", a connection of the test's own opens" : ", a connection of the test's own fails too";
+    if (connection) XCloseDisplay(connection);
+    return out;
+}
 
 std::vector<uint32_t> ShownPixels(SDL_Window* window, int& width, int& height, std::string& why) {
     SDL_SysWMinfo info;

@@ -67,8 +67,10 @@ public:
                 dup2(devnull, STDERR_FILENO);
             }
             close(fds[0]);
+            // No reset when the last client leaves: a window reopened on the server while it
+            // resets could not connect.
             execl(binary, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+                  "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         if (pid_ < 0) {
@@ -258,10 +260,18 @@ TEST(WindowUnderXvfb, TheWindowShowsTheScreenBufferUpright) {
         options.width = 64;
         options.height = 48;
         options.sharedMemoryPresent = sharedMemory;
-        ASSERT_TRUE(window.Open(engine, options));
+        const bool opened = window.Open(engine, options);
+        // What the server and a connection of the test's own say, for a failure's message.
+        auto serverState = [&] {
+            std::string errors;
+            for (const std::string& line : log.Texts(LogType::Error)) errors += line + "; ";
+            return errors + "the X server on " + display + " is " + server.State() + "; " +
+                   window_test::Reachability(display);
+        };
+        ASSERT_TRUE(opened) << (sharedMemory ? "the first window: " : "the second window: ") << serverState();
         // A video system other than X11 means SDL could not reach the server and fell back.
         const char* driver = SDL_GetCurrentVideoDriver();
-        ASSERT_STREQ(driver ? driver : "none", "x11") << "the X server is " << server.State();
+        ASSERT_STREQ(driver ? driver : "none", "x11") << serverState();
         EXPECT_EQ(window.presentsThroughSharedMemory(), sharedMemory);
         struct Case {
             int screenWidth;  // the window stays 64 wide
