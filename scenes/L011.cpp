@@ -8,10 +8,15 @@
 // the graph has no authored moves.
 //
 // Layout (world units; the view is 32 x 18 around the origin, the frame 31 x 17): lanes at y 2
-// (Top), -1 (Middle), -4 (Bottom); the waiting areas from x -2 to 8 of each lane; the anchors at
-// x 5 of the outer lanes; the runners start off the view at x -24 (the passers of the outer lanes
-// after 12 s and 18 s, Peter after 30 s). No art exists: every picture is a stand-in named after
-// what it shows, and the figures are skeletons drawn with stand-in parts.
+// (Top), -1 (Middle), -4 (Bottom); the waiting areas from x -9 to 1 of each lane, Adam waiting at
+// x -6 of the middle one; the anchors at x -2 of the outer lanes; the runners start off the view
+// at x -31 (the passers of the outer lanes after 12 s and 18 s, Peter after 30 s); the outer
+// passers stop at x 1, Peter at x -1; the false-start line 2 units past the waiting areas (x 3)
+// with the referee beside it (x 4.5), and the cheerleaders between the level's title and him.
+// So the whole exchange zone, the line and the referee lie left of x 5.3, in the part of the
+// view that Peter's panel (its right third while the picture is split) leaves free. No art
+// exists: every picture is a stand-in named after what it shows, and the figures are skeletons
+// drawn with stand-in parts.
 #include <string>
 #include <vector>
 
@@ -54,8 +59,15 @@ using Scenes::Templates::Place;
 using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineController;
 
 constexpr float kLaneY[3] = {-4.0f, -1.0f, 2.0f};  // Bottom, Middle, Top
-constexpr float kRunnerStartX = -24.0f;
-constexpr float kAnchorX = 5.0f;
+constexpr float kRunnerStartX = -31.0f;
+constexpr float kAnchorX = -2.0f;
+// The waiting areas of the exchange zone: 10 wide around this x.
+constexpr float kWaitingX = -4.0f;
+// The false-start line, 2 units past the waiting areas' far end, and the referee's spot by it.
+constexpr float kFalseStartX = kWaitingX + 5.0f + 2.0f;
+constexpr float kRefereeX = kFalseStartX + 1.5f;
+// The first of the three cheerleaders (1.5 apart), right of the level's title at the top left.
+constexpr float kCheerleaderX = 0.2f;
 // The figures' feet lie this far below their object's origin.
 constexpr float kFeet = -1.0f;
 
@@ -215,7 +227,7 @@ MOMENTS_LEVEL_SCENE("L011") {
     // The ending camera keeps the whole track in view (the frame and the texts hang on the view).
     auto& vcamEnding = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {0, 0, -10}, 9.0f);
     flow.vcamEnding = &vcamEnding;
-    auto& vcamAlert = Scenes::Templates::AddVirtualCamera(rig, "VcamRefereeAlert", {8, 2, -10}, 6.0f);
+    auto& vcamAlert = Scenes::Templates::AddVirtualCamera(rig, "VcamRefereeAlert", {kRefereeX - 3.5f, 2, -10}, 6.0f);
     vcamAlert.SetPriority(30);
     flow.vcamRefereeAlert = &vcamAlert;
     for (auto* hidden : {&vcamInteraction, &vcamEnding, &vcamAlert}) hidden->gameObject().SetActive(false);
@@ -227,8 +239,8 @@ MOMENTS_LEVEL_SCENE("L011") {
     AddProp("l011_track_lanes_red", &stadium.transform(), {0, -1.0f, 0}, {31, 9}, -36);
     for (float y : {3.45f, 0.5f, -2.5f, -5.45f}) AddProp("l011_lane_line_white", &stadium.transform(), {0, y, 0}, {31, 0.1f}, -35);
     AddProp("l011_infield_grass", &stadium.transform(), {0, -7.0f, 0}, {31, 3}, -38);
-    AddProp("l011_exchange_zone_marks_yellow", &stadium.transform(), {3, -1.0f, 0}, {0.15f, 9}, -34);
-    AddProp("l011_exchange_zone_marks_yellow", &stadium.transform(), {-2, -1.0f, 0}, {0.15f, 9}, -34);
+    AddProp("l011_exchange_zone_marks_yellow", &stadium.transform(), {kWaitingX, -1.0f, 0}, {0.15f, 9}, -34);
+    AddProp("l011_exchange_zone_marks_yellow", &stadium.transform(), {kWaitingX - 5.0f, -1.0f, 0}, {0.15f, 9}, -34);
     // The TV camera's dolly on its rail beside the track.
     AddProp("l011_dolly_rail_grey", &stadium.transform(), {0, -7.6f, 0}, {26, 0.15f}, -33);
     auto& dolly = AddProp("l011_tv_camera_dolly", nullptr, {-12, -7.0f, 0}, {1.6f, 1.2f}, -32);
@@ -237,22 +249,23 @@ MOMENTS_LEVEL_SCENE("L011") {
     // The waiting areas of the exchange zone, one in each lane, further apart than Adam is wide (so
     // stepping from one lane's into the next leaves the first before he enters the other).
     for (ELane lane : {ELane::Bottom, ELane::Middle, ELane::Top}) {
-        auto& area = Area(std::string("WaitingArea") + EngineEnumName(lane), nullptr, {3, LaneY(lane), 0}, {10, 1.6f});
+        auto& area = Area(std::string("WaitingArea") + EngineEnumName(lane), nullptr, {kWaitingX, LaneY(lane), 0}, {10, 1.6f});
         area.gameObject().AddComponent<WaitingAreaTriggerLocator>();
     }
 
     // ---- the runners
-    Passer<BatonPasserController>("TopPasser", ELane::Top, "Runner_Top", "l011_baton_top_green", 12.0f, 8.0f);
-    Passer<BatonPasserController>("BottomPasser", ELane::Bottom, "Runner_Bottom", "l011_baton_bottom_orange", 18.0f, 8.0f);
-    auto& peter = Passer<PeterController>("Peter", ELane::Middle, "Peter", "l011_baton_middle_blue", 30.0f, 6.0f);
+    Passer<BatonPasserController>("TopPasser", ELane::Top, "Runner_Top", "l011_baton_top_green", 12.0f, kWaitingX + 5.0f);
+    Passer<BatonPasserController>("BottomPasser", ELane::Bottom, "Runner_Bottom", "l011_baton_bottom_orange", 18.0f,
+                                  kWaitingX + 5.0f);
+    auto& peter = Passer<PeterController>("Peter", ELane::Middle, "Peter", "l011_baton_middle_blue", 30.0f, kWaitingX + 3.0f);
     (void)peter;
     Anchor("TopAnchor", ELane::Top, "Anchor_Top", "l011_baton_top_green");
     Anchor("BottomAnchor", ELane::Bottom, "Anchor_Bottom", "l011_baton_bottom_orange");
 
     // ---- the referee by the false-start line
-    auto& falseStart = Area("FalseStartArea", nullptr, {10.0f, LaneY(ELane::Middle), 0}, {1.0f, 2.6f});
+    auto& falseStart = Area("FalseStartArea", nullptr, {kFalseStartX, LaneY(ELane::Middle), 0}, {1.0f, 2.6f});
     AddProp("l011_false_start_line_white", &falseStart.transform(), {0, 0, 0}, {0.2f, 2.6f}, -30);
-    auto& refereeObject = Place("Referee", nullptr, {11.5f, 4.8f, 0});
+    auto& refereeObject = Place("Referee", nullptr, {kRefereeX, 4.8f, 0});
     auto& referee = refereeObject.AddComponent<RefereeController>();
     referee.falseStartTrigger = &falseStart;
     referee.spineController = Figure<TableSpine>(refereeObject, "Referee_SkeletonData", "Referee", 5);
@@ -261,7 +274,7 @@ MOMENTS_LEVEL_SCENE("L011") {
     auto& cheerObject = engine::GameObject::Create("Cheerleaders");
     auto& manager = cheerObject.AddComponent<CheerleaderManagerController>();
     for (int i = 0; i < 3; ++i) {
-        auto& one = Place("Cheerleader" + std::to_string(i), &cheerObject.transform(), {-13.0f + 2.0f * i, 5.0f, 0});
+        auto& one = Place("Cheerleader" + std::to_string(i), &cheerObject.transform(), {kCheerleaderX + 1.5f * i, 5.0f, 0});
         manager.cheerleaders.emplace_back(Figure<CheerleaderSpineController>(one, "Cheerleader_SkeletonData", "Cheerleader", 4));
     }
     using A = ECheerleaderAction;
@@ -270,7 +283,7 @@ MOMENTS_LEVEL_SCENE("L011") {
                               {{A::Down, A::Up, A::Left}},
                               {{A::Right, A::Left, A::Right}}};
     auto& check = cheerObject.AddComponent<CheerGameCheckController>();
-    auto& burst = Place("CorrectCheerParticles", &cheerObject.transform(), {-11, 6.2f, 0}).AddComponent<engine::ParticleSystem>();
+    auto& burst = Place("CorrectCheerParticles", &cheerObject.transform(), {kCheerleaderX + 1.5f, 6.2f, 0}).AddComponent<engine::ParticleSystem>();
     burst.main.playOnAwake = false;
     burst.main.loop = false;
     burst.main.duration = 0.5f;
@@ -294,7 +307,7 @@ MOMENTS_LEVEL_SCENE("L011") {
     pomPomInteractable.interactableMoveTarget = &Target("PomPomSpot", {-5.2f, 4.9f, 0}, 4.0f);
 
     // ---- Adam
-    auto& adam = Place("Adam", nullptr, {1, LaneY(ELane::Middle), 0});
+    auto& adam = Place("Adam", nullptr, {kWaitingX - 2.0f, LaneY(ELane::Middle), 0});
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     auto& body = adam.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(0);
@@ -323,7 +336,7 @@ MOMENTS_LEVEL_SCENE("L011") {
     actor.topBaton = &AddProp("l011_baton_top_green", &adam.transform(), {-0.55f, 0.1f, 0}, {0.7f, 0.18f}, 27).gameObject();
     actor.middleBaton = &AddProp("l011_baton_middle_blue", &adam.transform(), {-0.55f, 0.1f, 0}, {0.7f, 0.18f}, 27).gameObject();
     actor.bottomBaton = &AddProp("l011_baton_bottom_orange", &adam.transform(), {-0.55f, 0.1f, 0}, {0.7f, 0.18f}, 27).gameObject();
-    actor.recoveryWalk = &Target("RecoveryWalk", {0, LaneY(ELane::Middle), 0}, 5.0f, InteractableMoveTarget::EFaceDirection::Right);
+    actor.recoveryWalk = &Target("RecoveryWalk", {kWaitingX - 3.0f, LaneY(ELane::Middle), 0}, 5.0f, InteractableMoveTarget::EFaceDirection::Right);
 
     // ---- the beaten figure and the medical squad
     // Both start hidden, so they hang under a root that stays shown (a level's roots are all

@@ -148,6 +148,12 @@ struct CpuItem {
     PictureRect pictureRect;
     KeptPicture* keptPicture = nullptr;  // the picture's source words kept between frames:
     bool keptPictureFill = false;        // sampled by this drawing (else copied from them)
+    // Eyelids of one colour (effects::UniformLidsHalfGap): rows wholly inside a lid are laid
+    // through `lidBytes` (the shaded byte of each channel, a, r, g, b, for each target byte),
+    // rows wholly inside the gap are left, only rows along the gap's edges shaded pixel by pixel.
+    int lidIndex = -1;  // its table among the batch's, pointed to once the batch is drawn
+    const std::array<uint8_t, 1024>* lidBytes = nullptr;
+    float lidHalfGap = 0;
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
     int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
 };
@@ -160,6 +166,7 @@ struct DrawContext::Batch {
     std::vector<draw_detail::CpuItem> cpuItems;
     std::vector<draw_detail::ScreenVertex> cpuVertices;  // three per triangle
     int cpuRowBegin = 0, cpuRowEnd = 0;
+    std::vector<std::array<uint8_t, 1024>> lidBytes;  // the waiting eyelid items' (CpuItem::lidBytes)
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<uint8_t> usable;

@@ -246,6 +246,10 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     in.material = item.material;
     in.texture = item.texture;
     in.alongLine = item.alongLine;
+    // Corners of one colour give that colour everywhere (interpolating it would only round it).
+    const bool oneColour = SameBits(v0.color, v1.color) && SameBits(v1.color, v2.color);
+    const std::array<uint8_t, 1024>* lids = affine && words ? item.lidBytes : nullptr;
+    const double lidGap = item.lidHalfGap;
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
     // is worked out once a row, the rest per pixel (the same operations in the same order).
@@ -260,6 +264,39 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
         const double row0 = ex0 * (py - v1.y), row1 = ex1 * (py - v2.y), row2 = ex2 * (py - v0.y);
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         in.y = y;
+        if (lids) {
+            // The texture coordinate's y over the row's span (affine: its ends bound it), with
+            // room for the rounding of the per-pixel interpolation.
+            auto uvY = [&](double px) {
+                const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
+                return (w0 * v0.uv.y + w1 * v1.uv.y + w2 * v2.uv.y) * invArea;
+            };
+            const double ya = uvY(spanMin + 0.5), yb = uvY(spanMax - 0.5);
+            const double lo = std::min(ya, yb), hi = std::max(ya, yb);
+            const double slack = 1e-5 * (1.0 + std::max(std::fabs(lo), std::fabs(hi)));
+            if (lo > 0.5 - lidGap + slack && hi < 0.5 + lidGap - slack) continue;  // all in the gap
+            if (lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack) {
+                // All in a lid: the covered pixels are one run (each edge test is monotone along
+                // the row), found from both ends and laid through the byte table.
+                auto covered = [&](int x) {
+                    const double px = x + 0.5;
+                    const double w0 = row0 - ey0 * (px - v1.x), w1 = row1 - ey1 * (px - v2.x), w2 = row2 - ey2 * (px - v0.x);
+                    if (w0 < 0.0 || w1 < 0.0 || w2 < 0.0) return false;
+                    return !((w0 == 0.0 && !own0) || (w1 == 0.0 && !own1) || (w2 == 0.0 && !own2));
+                };
+                int first = static_cast<int>(spanMin), last = static_cast<int>(spanMax) - 1;
+                while (first <= last && !covered(first)) ++first;
+                while (last >= first && !covered(last)) --last;
+                const uint8_t* table = lids->data();
+                uint32_t* row = words + rowIndex;
+                for (int x = first; x <= last; ++x) {
+                    const uint32_t d = row[x];
+                    row[x] = uint32_t{table[d >> 24]} << 24 | uint32_t{table[256 + ((d >> 16) & 0xFF)]} << 16 |
+                             uint32_t{table[512 + ((d >> 8) & 0xFF)]} << 8 | uint32_t{table[768 + (d & 0xFF)]};
+                }
+                continue;
+            }
+        }
         for (int x = static_cast<int>(spanMin); x < static_cast<int>(spanMax); ++x) {
             const double px = x + 0.5;
             const double w0 = row0 - ey0 * (px - v1.x);
@@ -283,7 +320,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
                 c2 = static_cast<float>(b2 * v2.invW / iw);
             }
             in.uv = v0.uv * c0 + v1.uv * c1 + v2.uv * c2;
-            in.vertexColor = v0.color * c0 + v1.color * c1 + v2.color * c2;
+            in.vertexColor = oneColour ? v0.color : v0.color * c0 + v1.color * c1 + v2.color * c2;
             if (world) in.world = v0.world * c0 + v1.world * c1 + v2.world * c2;
             in.x = x;
             if (fill) {
@@ -592,6 +629,36 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     }
 }
 
+// Eyelids of one colour (effects::UniformLidsHalfGap) whose corners share one colour: the byte
+// each channel of a target word becomes where a lid shows, worked out by the effect program
+// itself for every byte (alpha blending treats the channels apart), kept with the batch.
+void PrepareLids(CpuItem& item, DrawContext::Batch& b, const ScreenVertex* vertices, size_t count) {
+    const float halfGap = effects::UniformLidsHalfGap(item.resolved, item.texture);
+    if (!(halfGap >= 0.0f) || count == 0) return;
+    for (size_t i = 1; i < count; ++i)
+        if (!SameBits(vertices[i].color, vertices[0].color)) return;
+    PixelInput in;
+    in.texture = item.texture;
+    in.alongLine = item.alongLine;
+    in.uv = Vector2(0.5f, 1.5f + halfGap);  // inside a lid (the picture is one colour anywhere)
+    in.vertexColor = vertices[0].color;
+    std::array<uint8_t, 1024> bytes{};
+    const float* unit = pixel_words::ByteUnits();
+    for (int v = 0; v < 256; ++v) {
+        in.destination = Color(unit[v], unit[v], unit[v], unit[v]);
+        Color out;
+        if (!item.resolved.shade(item.resolved.effects, in, out)) return;
+        const uint32_t word = pixel_words::Pack(out);
+        bytes[static_cast<size_t>(v)] = static_cast<uint8_t>(word >> 24);
+        bytes[static_cast<size_t>(256 + v)] = static_cast<uint8_t>(word >> 16);
+        bytes[static_cast<size_t>(512 + v)] = static_cast<uint8_t>(word >> 8);
+        bytes[static_cast<size_t>(768 + v)] = static_cast<uint8_t>(word);
+    }
+    item.lidIndex = static_cast<int>(b.lidBytes.size());
+    item.lidHalfGap = halfGap;
+    b.lidBytes.push_back(bytes);
+}
+
 }  // namespace
 
 void draw_detail::ForgetKeptPicture(const Texture* texture) {
@@ -673,6 +740,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     item.rowEnd = rowEnd;
     if (item.prepared && item.prepared->source)
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
+    if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
@@ -807,6 +875,8 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
 void DrawContext::FlushCpu() {
     Batch& b = *batch_;
     if (b.cpuItems.empty()) return;
+    for (CpuItem& item : b.cpuItems)
+        if (item.lidIndex >= 0) item.lidBytes = &b.lidBytes[static_cast<size_t>(item.lidIndex)];
     const std::vector<CpuItem>& items = b.cpuItems;
     const ScreenVertex* vertices = b.cpuVertices.data();
     // Each band of rows draws every waiting item's triangles in order over its own rows, so a
@@ -838,6 +908,7 @@ void DrawContext::FlushCpu() {
         item.kept->busy = false;
     }
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
+    b.lidBytes.clear();
     b.cpuVertices.clear();
     target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
 }

@@ -875,6 +875,18 @@ TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
         reached.emplace_back("the phone's screen", ThroughCamera(*camera, engine::Bounds(screen->transform().position(),
                                                                                          {Scenes::L006::kScreenWidth, Scenes::L006::kScreenHeight, 0})));
     }
+    if (scene == "L011") {
+        // The referee and the false-start line ahead of the exchange zone: what Adam must keep
+        // an eye on.
+        for (const char* name : {"Referee", "FalseStartArea"}) {
+            auto* go = engine::GameObject::Find(name);
+            ASSERT_NE(go, nullptr) << name;
+            engine::Rect r;
+            for (auto* part : go->GetComponentsInChildren<engine::Renderer>(false))
+                if (part->enabled()) r = Union(r, ThroughCamera(*camera, part->bounds()));
+            reached.emplace_back(name, r);
+        }
+    }
     EXPECT_GT(things, 0) << "the level's interactables are found";
 
     for (const auto& [name, r] : reached) {
@@ -888,7 +900,7 @@ TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
 INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
                          ::testing::ValuesIn([] {
                              std::vector<CensusCase> cases;
-                             for (const char* level : {"L001", "L002", "L003", "L004", "L005", "L006", "L010"})
+                             for (const char* level : {"L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011"})
                                  for (const ScreenSize& size : {ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}})
                                      cases.push_back({level, size});
                              return cases;

@@ -541,6 +541,37 @@ bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTextur
     return true;
 }
 
+namespace {
+
+// Every texel of the picture alike (a small picture only: larger ones are not searched).
+bool OneColour(const Texture* picture) {
+    if (!picture) return true;  // sampled as white
+    const Texture2D* t = picture->asTexture2D();
+    if (!t) return false;
+    const std::vector<Color32>& texels = t->devicePixels();
+    if (texels.empty() || texels.size() > 4096) return false;
+    const Color32 first = texels.front();
+    for (const Color32& c : texels)
+        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) return false;
+    return true;
+}
+
+}  // namespace
+
+float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture) {
+    if (program.shade != &ShadeResolved) return -1.0f;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    if (!e.hasEyeOpen || !std::isfinite(e.eyeOpen) || e.eyeOpen < 0.0f) return -1.0f;
+    // The gap is the only shape, and nothing else reads the pixel's place.
+    const bool others = e.usesWorld || e.hasFill || e.hasClipValue || e.hasCone || e.hasSinkClip || e.hasSegment ||
+                        e.hasSpeedLine || e.hasShowVal || e.hasDissolve || e.sourceTex || e.hasLineOffset || e.wipe ||
+                        e.replacement || e.hasSampleValue || e.hasOpacity || e.hasTint || e.hasIntensity ||
+                        e.hasBlend || e.hasSubTex || e.hasPaused || e.hasMaskSlider || e.hasAngles || e.cloth ||
+                        e.hasProjector || e.maskTex || e.blendOp != -1 || e.blendMode != BlendMode::Alpha;
+    if (others || !OneColour(itemTexture ? itemTexture : e.mainTex)) return -1.0f;
+    return 0.5f * e.eyeOpen;
+}
+
 float ValueNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
     // floor without a library call where the cast cannot overflow (the same whole number)

@@ -111,6 +111,14 @@ ResolvedProgram ResolveProgram(const PixelProgram& program, const Material& mate
 // then runs on the drawing thread only).
 bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTexture);
 
+// An item of the effect program whose only shape is the eyelids' gap ("_EyeOpen") and whose
+// colour is the same at every pixel it shows: a picture of one colour (`itemTexture`, else the
+// material's, else none), the material's colour and nothing else that varies over the item,
+// blended by alpha. Such an item shows a pixel when |uv.y - 0.5| >= the returned half gap (as
+// ShadeResolved tests it) and shades every shown pixel alike; the value is negative for any
+// other item.
+float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture);
+
 // Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
 float ValueNoise(float x, float y);
 

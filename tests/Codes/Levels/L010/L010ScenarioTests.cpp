@@ -3,9 +3,11 @@
 // and the flow's splits, and a second play starting from a fresh model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
@@ -19,6 +21,8 @@
 #include "Codes/Levels/L010/L010LevelFlow.h"
 #include "Codes/Levels/L010/SpookyNightMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -26,6 +30,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
 #include "scenes/L010/L010Scene.h"
 #include "support/FreshContainer.h"
 
@@ -350,6 +355,35 @@ TEST_F(L010SwitchTest, AJumpKeepsTwoUnitsFromTheHandAndABoundedSearchKeepsTheFar
     EXPECT_LT((s->transform().position() - hand->transform().position()).magnitude(), 2.0f);
 }
 
+TEST_F(L010SwitchTest, TheHandEnteringAgainWhileTheSwitchStaysDrawsAgain) {
+    Load();
+    ToInteraction();
+    HauntedLightSwitch* s = Haunted();
+    ASSERT_NE(s, nullptr);
+    auto* own = hand->gameObject().GetComponent<engine::Collider2D>();
+    // A second stay restarts the wait from the second entry.
+    s->probabilityToStay = 1;
+    s->OnTeleportTriggerEnter(own);
+    StepSeconds(0.15);
+    s->OnTeleportTriggerEnter(own);
+    StepSeconds(0.15);  // 0.3 s after the first entry, 0.15 s after the second
+    EXPECT_EQ(s->TeleportCount(), 0) << "the first wait was replaced";
+    StepSeconds(0.15);
+    EXPECT_EQ(s->TeleportCount(), 1) << "0.25 s after the second entry";
+    StepSeconds(0.5);
+    EXPECT_EQ(s->TeleportCount(), 1);
+    // A jump drawn while staying happens at once, and the stay's wait still ends in a jump.
+    s->OnTeleportTriggerEnter(own);
+    StepSeconds(0.1);
+    s->probabilityToStay = 0;
+    s->OnTeleportTriggerEnter(own);
+    EXPECT_EQ(s->TeleportCount(), 2) << "the jump at the second entry";
+    StepSeconds(0.1);
+    EXPECT_EQ(s->TeleportCount(), 2);
+    StepSeconds(0.1);  // 0.25 s after the entry that stayed
+    EXPECT_EQ(s->TeleportCount(), 3) << "the old wait jumps again";
+}
+
 TEST_F(L010SwitchTest, APressCatchesTheHauntedSwitchForGood) {
     Load();
     ToInteraction();
@@ -425,7 +459,96 @@ TEST_F(L010SwitchTest, ThePairsGameFailsFlashesShufflesAndFinishes) {
     EXPECT_TRUE(model->IsLightOn.Value());
 }
 
+TEST_F(L010SwitchTest, EachSwapCarriesTwoSwitchesAlongAnInOutBackEaseOfOneSecond) {
+    Load();
+    ToInteraction();
+    levels->GoToNextLevel();
+    levels->GoToNextLevel();
+    e.step(1);
+    auto* board = engine::FindObjectOfType<ConcentrationGameController>();
+    ASSERT_NE(board, nullptr);
+    const int n = static_cast<int>(board->slotList.size());
+    ASSERT_GE(n, 2);
+    auto onSlots = [&] {
+        std::vector<ConcentrationLightSwitch*> on;
+        for (int i = 0; i < n; ++i) on.push_back(board->SwitchOnSlot(i));
+        return on;
+    };
+    std::vector<ConcentrationLightSwitch*> cards = onSlots();
+    ConcentrationLightSwitch* first = cards[0];
+    ConcentrationLightSwitch* mismatch = nullptr;
+    for (auto* c : cards)
+        if (c->pairID != first->pairID) mismatch = c;
+    ASSERT_NE(mismatch, nullptr);
+    first->InteractWith({}, nullptr);
+    mismatch->InteractWith({}, nullptr);
+    const double failedAt = Now();
+    StepSeconds(1.45);  // the fail's 1 s, then 0.5 s
+    const std::vector<ConcentrationLightSwitch*> before = onSlots();
+    ASSERT_TRUE(StepUntil([&] { return onSlots() != before; }, 0.2));
+    // The frame the swap began on (its tweens start there).
+    const double swapStart = Now();
+    EXPECT_NEAR(swapStart - failedAt, 1.5, 0.04);
+    std::vector<int> moved;
+    const std::vector<ConcentrationLightSwitch*> after = onSlots();
+    for (int i = 0; i < n; ++i)
+        if (after[static_cast<size_t>(i)] != before[static_cast<size_t>(i)]) moved.push_back(i);
+    ASSERT_EQ(moved.size(), 2u) << "one swap exchanges two slots";
+    // Each switch eases from where it stood (its old slot, seen from its new one) to the new
+    // slot's centre: local = from x (1 - ease(t)), t within a frame of the time since the swap's
+    // first frame.
+    const double frame = 1.0 / 60.0;
+    bool awayFirst = false, overshot = false;
+    for (;;) {
+        const double t = Now() - swapStart;
+        if (t > 1.0 - frame) break;
+        for (int k = 0; k < 2; ++k) {
+            const int slot = moved[static_cast<size_t>(k)], from = moved[static_cast<size_t>(1 - k)];
+            const engine::Vector3 start = board->slotList[static_cast<size_t>(slot)]->InverseTransformPoint(
+                board->slotList[static_cast<size_t>(from)]->position());
+            const engine::Vector3 p = after[static_cast<size_t>(slot)]->transform().localPosition();
+            // The share of the way still to go, from the switch's place along the start offset.
+            const float left = engine::Vector3::Dot(p, start) / engine::Vector3::Dot(start, start);
+            float lo = 10, hi = -10;
+            for (int j = 0; j <= 8; ++j) {
+                const float tau = static_cast<float>(std::clamp(t + frame * (j / 4.0 - 1.0), 0.0, 1.0));
+                const float ease = 1.0f - engine::EvaluateEase(engine::Ease::InOutBack, tau);
+                lo = std::min(lo, ease), hi = std::max(hi, ease);
+            }
+            EXPECT_GE(left, lo - 5e-3f) << "at " << t << " s";
+            EXPECT_LE(left, hi + 5e-3f) << "at " << t << " s";
+            awayFirst = awayFirst || left > 1.02f;
+            overshot = overshot || left < -0.02f;
+        }
+        e.step(1);
+    }
+    EXPECT_TRUE(awayFirst) << "the back ease first pulls away from the new slot";
+    EXPECT_TRUE(overshot) << "and runs past its centre before settling";
+}
+
 // ---- dad
+
+// Counts the notices of first unlocks, which only the store's accepted unlocks send.
+class UnlockNotices {
+public:
+    explicit UnlockNotices(std::string key) : key_(std::move(key)) {
+        Codes::Modules::UISystem::UISystemContainer::Container()->RegisterEvent(listener_);
+    }
+    ~UnlockNotices() {
+        if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
+            Codes::Modules::UISystem::UISystemContainer::Instance()->UnRegisterEvent(listener_);
+    }
+    UnlockNotices(const UnlockNotices&) = delete;
+    UnlockNotices& operator=(const UnlockNotices&) = delete;
+    int count() const { return count_; }
+
+private:
+    std::string key_;
+    int count_ = 0;
+    SimpleEvent<Codes::Modules::UISystem::NotifyUnlockAchievementArg> listener_ =
+        SimpleEvent<Codes::Modules::UISystem::NotifyUnlockAchievementArg>::Create(
+            [this](Sender, const Codes::Modules::UISystem::NotifyUnlockAchievementArg& a) { count_ += a.achievementKey == key_; });
+};
 
 TEST_F(L010ScenarioTest, DadSwitchesTheLightOffSevenAndAHalfSecondsLaterBeforeTheNextLevel) {
     Load();
@@ -435,6 +558,7 @@ TEST_F(L010ScenarioTest, DadSwitchesTheLightOffSevenAndAHalfSecondsLaterBeforeTh
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *levels, SimpleEvent<Event::NotifyShowNextLightSwitchGameLevelEventArgs>::Create(
                      levels, [&](Sender, const Event::NotifyShowNextLightSwitchGameLevelEventArgs&) { order.push_back("next"); }));
+    UnlockNotices notices("L010_A2");
     Light(true);
     const double on = Now();
     EXPECT_FALSE(dad->darkMaskLeft->gameObject().activeSelf());
@@ -445,11 +569,17 @@ TEST_F(L010ScenarioTest, DadSwitchesTheLightOffSevenAndAHalfSecondsLaterBeforeTh
     EXPECT_EQ(levels->index, 1);
     EXPECT_TRUE(Unlocked("L010_A2"));
     StepSeconds(2);
-    // A second entrance tries the achievement again and is refused: unlocked once.
+    EXPECT_EQ(notices.count(), 1);
+    EXPECT_EQ(LinesWith("Achievement: L010_A2 is unlocked!").size(), 1u);
+    // A second entrance tries the achievement again (its line again) and the store refuses it:
+    // no second notice, still unlocked.
     Light(true);
     ASSERT_TRUE(StepUntil([this] { return !model->IsLightOn.Value(); }, 10));
+    StepSeconds(2);
     EXPECT_EQ(levels->index, 2);
     EXPECT_TRUE(Unlocked("L010_A2"));
+    EXPECT_EQ(notices.count(), 1) << "the second unlock is refused";
+    EXPECT_EQ(LinesWith("Achievement: L010_A2 is unlocked!").size(), 2u) << "tried on every entrance";
 }
 
 TEST_F(L010ScenarioTest, LeavingWhileDadIsDueRunsNothingOfHisOnTheDeadScene) {

@@ -190,7 +190,7 @@ TEST_F(L011ScenarioTest, AnAlertWalksAdamBackAndClearsReadinessUntilHeLetsGoAgai
     EXPECT_FALSE(adam->refereeAlertLockout);
     EXPECT_NEAR(adam->transform().localPosition().x, x0 + 5.0f, 0.05f);
     EXPECT_FALSE(adam->ready);
-    adam->PerformMove({0, 0});  // still inside the middle lane's area (x -2 to 8)
+    adam->PerformMove({0, 0});  // still inside the middle lane's area (x -9 to 1)
     EXPECT_TRUE(adam->ready);
 
     // A walk to a target does not pass through PerformMove.
@@ -238,21 +238,26 @@ RecordingTaker& AddTaker(const std::string& name, const engine::Vector3& at, Bat
     return taker;
 }
 
-// Peter's pass area over two takers in the same step: the first that can take it gets the
-// baton, once; the passer has hidden its baton before TakeBaton, and turns into "Peter_Running"
-// (OnBatonHandedOver) only after it. A taker that cannot take it gets nothing.
-TEST_F(L011ScenarioTest, TheFirstTakerThatCanTakeItGetsTheBatonOnceInOrder) {
+// Peter's pass area over two takers in the same step: the first that can take it in the step's
+// stay order (the takers' creation order, wherever they stand) gets the baton, once; the passer
+// has hidden its baton before TakeBaton, and turns into "Peter_Running" (OnBatonHandedOver) only
+// after it. A taker that cannot take it gets nothing, though it stays first.
+class L011HandOver : public L011ScenarioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(L011HandOver, TheFirstTakerThatCanTakeItGetsTheBatonOnceInOrder) {
+    const bool firstBelow = GetParam();
     Load();
     adam->gameObject().SetActive(false);  // out of the way
     peter->transform().SetPosition({-30, -20, 0});
     auto& refuses = AddTaker("Refuses", {-29.4f, -20, 0}, *peter);
-    auto& first = AddTaker("First", {-29.4f, -20.3f, 0}, *peter);
-    auto& second = AddTaker("Second", {-29.4f, -19.7f, 0}, *peter);
+    auto& first = AddTaker("First", {-29.4f, firstBelow ? -20.3f : -19.7f, 0}, *peter);
+    auto& second = AddTaker("Second", {-29.4f, firstBelow ? -19.7f : -20.3f, 0}, *peter);
     first.canTake = second.canTake = true;
     StepSeconds(0.2);
     EXPECT_EQ(refuses.taken, 0);
-    EXPECT_EQ(first.taken + second.taken, 1) << "one baton";
-    auto& winner = first.taken ? first : second;
+    EXPECT_EQ(first.taken, 1) << "the first one made that can take it";
+    EXPECT_EQ(second.taken, 0) << "one baton";
+    auto& winner = first;
     EXPECT_EQ(winner.lane, ELane::Middle);
     EXPECT_FALSE(winner.passerHasBaton);
     EXPECT_FALSE(winner.passerBatonShown) << "hidden before TakeBaton";
@@ -264,6 +269,9 @@ TEST_F(L011ScenarioTest, TheFirstTakerThatCanTakeItGetsTheBatonOnceInOrder) {
     EXPECT_FALSE(peter->startedWalking) << "Peter never walks on";
     EXPECT_EQ(Clip(peter->spineController.get()), "Idle_Tired");
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, L011HandOver, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "FirstBelow" : "FirstAbove"); });
 
 // The top lane's passer hands its baton to the anchor while running: it stops on the spot,
 // walks 3 units on at 5 u/s and then stands tired, held by its spring joint there.
@@ -299,7 +307,7 @@ TEST_F(L011ScenarioTest, PetersBatonEndsTheLevelAndTheRunSendsExitOnce) {
     EXPECT_NEAR(arrivals->front(), 30.0, 0.05);
     const double end = FirstLine("enter End"), exit = FirstLine("enter Exit");
     ASSERT_GT(end, 30.0);
-    EXPECT_NEAR(exit - end, (30.0 - 1.0) / 5.0, 0.1) << "the run from x 1 to 30 at 5 u/s";
+    EXPECT_NEAR(exit - end, (30.0 + 6.0) / 5.0, 0.1) << "the run from his waiting spot at x -6 to 30 at 5 u/s";
     StepSeconds(3);
     EXPECT_EQ(LinesWith("enter Exit").size(), 1u);
     EXPECT_EQ(LinesWith("enter End").size(), 1u);
@@ -330,6 +338,46 @@ TEST_F(L011ScenarioTest, TakingAnotherLanesBatonIsASteal) {
     EXPECT_THROW(adam->TakeBaton(static_cast<ELane>(3)), std::out_of_range);
 }
 
+// A steal played through to its end: the robbed anchor catches Adam and he is gone (the
+// beating), 2 s later the beaten figure lies where the anchor stands and the squad is called;
+// it carries the figure off and puts Adam back, who walks to his recovery spot. What is seen:
+// the playable Adam hidden, the figure shown, the squad shown in its two skins, then Adam again.
+TEST_F(L011ScenarioTest, AStealEndsInABeatingAndTheSquadBringsAdamBack) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 8));
+    // Shared with the listeners, which live as long as the level's container does.
+    auto order = std::make_shared<std::vector<std::string>>();
+    auto* container = WaitForBatonContainer::Container();
+    container->RegisterEvent(SimpleEvent<Event::NotifyBeatUpAdamArgs>::Create(
+        [order](Sender, const Event::NotifyBeatUpAdamArgs&) { order->push_back("beaten"); }));
+    container->RegisterEvent(SimpleEvent<Event::NotifyMoveAdamArgs>::Create([order](Sender, const Event::NotifyMoveAdamArgs& a) {
+        order->push_back(a.adamType == EAdamType::BeatUp ? "figure" : "back");
+    }));
+    container->RegisterEvent(SimpleEvent<Event::NotifyCallMedicalArgs>::Create(
+        [order](Sender, const Event::NotifyCallMedicalArgs&) { order->push_back("squad called"); }));
+    container->RegisterEvent(SimpleEvent<Event::NotifyPickupAdamArgs>::Create(
+        [order](Sender, const Event::NotifyPickupAdamArgs&) { order->push_back("picked up"); }));
+    adam->TakeBaton(ELane::Top);
+    ASSERT_TRUE(StepUntil([&] { return !adam->gameObject().activeSelf(); }, 10)) << "the anchor catches him";
+    const double caught = Now();
+    EXPECT_EQ(*order, (std::vector<std::string>{"beaten"}));
+    EXPECT_FALSE(beaten->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return beaten->gameObject().activeSelf(); }, 3));
+    EXPECT_NEAR(Now() - caught, 2.0, 0.05) << "the beating lasts 2 s";
+    // Where the anchor stood: it took its baton back and has run one frame (16 u/s) since.
+    EXPECT_NEAR(beaten->transform().position().x, topAnchor->transform().position().x - 16.0f / 60.0f, 0.02f);
+    ASSERT_TRUE(StepUntil([&] { return squad->gameObject().activeSelf(); }, 5));
+    EXPECT_EQ(squad->spineController->SkinName(), "MedicalSquad");
+    ASSERT_TRUE(StepUntil([&] { return !beaten->gameObject().activeSelf(); }, 30)) << "picked up";
+    EXPECT_TRUE(squad->gameObject().activeSelf());
+    EXPECT_EQ(squad->spineController->SkinName(), "MedicalSquad_BeatUpAdam");
+    ASSERT_TRUE(StepUntil([&] { return adam->gameObject().activeSelf(); }, 30));
+    EXPECT_FALSE(squad->gameObject().activeSelf());
+    EXPECT_EQ(*order, (std::vector<std::string>{"beaten", "figure", "squad called", "picked up", "back"}));
+    ASSERT_TRUE(StepUntil([&] { return model->AdamState.Value() == EAdamState::WalkingAround; }, 10));
+    EXPECT_NEAR(adam->transform().position().x, adam->recoveryWalk->transform().position().x, 0.1f);
+}
+
 // ---- the referee
 
 // He watches 9 to 12 s from "Introduction" (seeded), then is distracted ("Distracted_Transition",
@@ -351,9 +399,12 @@ TEST_F(L011ScenarioTest, TheRefereesTimeline) {
     StepSeconds(5);
     EXPECT_EQ(model->RefereeState.Value(), ERefereeState::Distracted) << "no way back but through an alert";
 
-    // Adam steps into the false-start area (x 9.5 to 10.5 of the middle lane).
+    // Adam steps into the false-start area (the line ahead of the middle lane's waiting area).
+    const engine::Vector3 line = engine::GameObject::Find("FalseStartArea")->transform().position();
+    auto* waiting = engine::GameObject::Find("WaitingAreaMiddle")->GetComponent<engine::BoxCollider2D>();
+    EXPECT_GT(line.x, waiting->transform().position().x + waiting->size().x / 2) << "ahead of where Adam waits";
     const double alertAt = Now();
-    Teleport(10, -1);
+    Teleport(line.x, line.y);
     EXPECT_EQ(model->RefereeState.Value(), ERefereeState::Alerted);
     EXPECT_EQ(Clip(spine), "BlowWhistle_Transition");
     StepSeconds(0.5);
@@ -641,8 +692,9 @@ int PixelsOf(engine::GameObject& go) {
 }
 
 // In "Interaction" the picture is split: Peter's far-off run on the right panel, the race on
-// the left with Adam, the anchors, the cheerleaders and the pom-poms drawn; the runners still
-// to come stand off the view.
+// the left with Adam, the anchors, the cheerleaders, the pom-poms, the referee and the
+// false-start line drawn (the panel hides none of them); the runners still to come stand off
+// the view.
 TEST_F(L011ScenarioTest, TheDrawnRaceShowsItsCastAndTheSplitPanel) {
     engine::Screen::SetResolution(1280, 720, false);
     std::filesystem::create_directories(testsupport::ArtefactsDir());
@@ -656,6 +708,8 @@ TEST_F(L011ScenarioTest, TheDrawnRaceShowsItsCastAndTheSplitPanel) {
     EXPECT_GT(PixelsOf(bottomAnchor->gameObject()), 200) << "the bottom lane's anchor, left of the panel";
     EXPECT_GT(PixelsOf(*engine::GameObject::Find("Cheerleaders")), 600) << "the cheerleaders";
     EXPECT_GT(PixelsOf(*engine::GameObject::Find("PomPoms")), 200) << "the pom-poms";
+    EXPECT_GT(PixelsOf(referee->gameObject()), 300) << "the referee, left of the panel";
+    EXPECT_GT(PixelsOf(*engine::GameObject::Find("FalseStartArea")), 600) << "the false-start line, ahead of Adam";
     EXPECT_EQ(PixelsOf(peter->gameObject()), 0) << "Peter has not come yet";
 }
 
@@ -671,6 +725,13 @@ TEST_F(L011ScenarioTest, ASecondPlayStartsFromAFreshModel) {
     EXPECT_EQ(model->AdamState.Value(), EAdamState::WalkingAround);
     EXPECT_EQ(model->RefereeState.Value(), ERefereeState::Watching);
     EXPECT_EQ(Clip(referee->spineController.get()), "Idle");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 8));
+    // The stick moves him (a steal left over would ignore it).
+    const float x = adam->transform().position().x;
+    adam->PerformMove({-1, 0});
+    StepSeconds(0.5);
+    adam->PerformMove({0, 0});
+    EXPECT_LT(adam->transform().position().x, x - 0.5f) << "Adam walks";
     ASSERT_TRUE(StepUntil([&] { return model->RefereeState.Value() == ERefereeState::Distracted; }, 13));
 }
 

@@ -1,0 +1,132 @@
+// Eyelids of one colour ("_EyeOpen" alone on a picture of one colour) are laid row by row where
+// a row lies wholly inside a lid and skipped where it lies wholly inside the gap; only the rows
+// along the gap's edges are shaded pixel by pixel. The same lids with a white "_Tint" (which
+// changes no colour) are shaded pixel by pixel everywhere: both must give every pixel alike, on
+// the workers and on the drawing thread alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Parallel.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;  // the unit square covers the whole target
+
+std::shared_ptr<Texture2D> Skin() {
+    auto tex = std::make_shared<Texture2D>(4, 4);
+    std::vector<Color> pixels(16, Color(0.16f, 0.1f, 0.11f, 0.82f));
+    tex->SetPixels(pixels);
+    tex->Apply();
+    return tex;
+}
+
+// Every byte in every channel somewhere: each pixel's channels vary apart over the target.
+void Pattern(RenderTexture& target) {
+    auto& words = target.CpuWords();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const uint32_t a = static_cast<uint32_t>((x * 7 + y * 3) & 0xFF), r = static_cast<uint32_t>((x + y * 5) & 0xFF),
+                           g = static_cast<uint32_t>((x * 3 + y) & 0xFF), b = static_cast<uint32_t>((x * 11 + y * 13) & 0xFF);
+            words[static_cast<size_t>(x + y * kWidth)] = a << 24 | r << 16 | g << 8 | b;
+        }
+    target.MarkCpuWritten();
+}
+
+struct Lids {
+    float x0, y0, x1, y1;  // of the unit square
+    float turnDegrees;     // about the square's centre
+    Color color;           // the corners'
+};
+
+std::vector<uint32_t> Draw(const Lids& lids, float eyeOpen, bool pixelByPixel, const Texture2D& skin) {
+    auto target = std::make_shared<RenderTexture>(kWidth, kHeight);
+    Pattern(*target);
+    Material material;
+    material.SetFloat("_EyeOpen", eyeOpen);
+    if (pixelByPixel) material.SetColor("_Tint", Color::white());
+    const Matrix4x4 turn = Matrix4x4::TRS(Vector3(0.5f, 0.5f, 0), Quaternion::Euler(0, 0, lids.turnDegrees), Vector3::one()) *
+                           Matrix4x4::Translate(Vector3(-0.5f, -0.5f, 0));
+    {
+        DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kWidth, kHeight));
+        context.DrawQuad({Vector3(lids.x0, lids.y0, 0), Vector3(lids.x0, lids.y1, 0), Vector3(lids.x1, lids.y1, 0),
+                          Vector3(lids.x1, lids.y0, 0)},
+                         {0, 0}, {1, 1}, lids.color, turn, DrawState{&skin, &material, BlendMode::Alpha});
+    }
+    return target->CpuWords();
+}
+
+}  // namespace
+
+TEST(EyelidFill, LaidRowsMatchThePixelByPixelShadingEverywhere) {
+    HeadlessEngine e;
+    const auto skin = Skin();
+    const Lids shapes[] = {
+        {-0.05f, -0.05f, 1.05f, 1.05f, 0, Color::white()},               // over the whole view, as in the level
+        {0.113f, 0.071f, 0.897f, 0.933f, 0, Color(1, 0.9f, 0.8f, 0.95f)},  // edges inside pixels, tinted corners
+        {0.1f, 0.1f, 0.9f, 0.9f, 7.5f, Color::white()},                   // turned: the gap's edge crosses rows
+    };
+    // Gap edges exactly on a row's pixel centres: 0.5 + open / 2 = (150 + 0.5) / 240.
+    const float onRowCentre = 2.0f * (150.5f / kHeight - 0.5f);
+    const float opens[] = {0.0f, 1e-4f, 0.5f, 1.0f, onRowCentre, 0.37f};
+    for (size_t s = 0; s < std::size(shapes); ++s)
+        for (float open : opens) {
+            SCOPED_TRACE("shape " + std::to_string(s) + ", open " + std::to_string(open));
+            const std::vector<uint32_t> shaded = Draw(shapes[s], open, true, *skin);
+            const std::vector<uint32_t> laid = Draw(shapes[s], open, false, *skin);
+            parallel::SetWorkerLimit(0);
+            const std::vector<uint32_t> alone = Draw(shapes[s], open, false, *skin);
+            parallel::SetWorkerLimit(1000);  // back to the machine's default
+            int differ = 0, aloneDiffer = 0;
+            for (size_t i = 0; i < shaded.size(); ++i) {
+                differ += laid[i] != shaded[i] ? 1 : 0;
+                aloneDiffer += alone[i] != shaded[i] ? 1 : 0;
+            }
+            EXPECT_EQ(differ, 0);
+            EXPECT_EQ(aloneDiffer, 0);
+        }
+}
+
+TEST(EyelidFill, TheGapKeepsTheTargetAndTheLidsCoverTheRest) {
+    HeadlessEngine e;
+    const auto skin = Skin();
+    auto background = std::make_shared<RenderTexture>(kWidth, kHeight);
+    Pattern(*background);
+    const std::vector<uint32_t> before = background->CpuWords();
+    const Lids whole{0, 0, 1, 1, 0, Color::white()};
+    struct Case {
+        float open;
+        int gapFirstRow, gapEndRow;  // rows [first, end) keep the target
+    };
+    // Half the height open: uv.y of row y is (y + 0.5) / 240, inside the gap for 60 <= y < 180.
+    const Case cases[] = {{0.0f, 0, 0}, {0.5f, 60, 180}, {1.0f, 0, kHeight}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        const std::vector<uint32_t> drawn = Draw(whole, c.open, false, *skin);
+        for (int y = 0; y < kHeight; ++y) {
+            int kept = 0;
+            for (int x = 0; x < kWidth; ++x) {
+                const size_t i = static_cast<size_t>(x + y * kWidth);
+                kept += drawn[i] == before[i] ? 1 : 0;
+            }
+            const bool inGap = y >= c.gapFirstRow && y < c.gapEndRow;
+            if (inGap) {
+                EXPECT_EQ(kept, kWidth) << "row " << y;
+            } else {
+                EXPECT_LT(kept, kWidth / 8) << "row " << y;  // a lid over it (a few bytes blend to themselves)
+            }
+        }
+    }
+}
