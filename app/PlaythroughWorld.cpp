@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Codes/Modules/GameManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace app {
@@ -53,6 +54,14 @@ engine::GameObject* PlaythroughWorld::MainActor() {
     auto* manager = Codes::Modules::GameManager::InstanceOrNull();
     engine::Component* actor = manager ? manager->GetMainActorComponent() : nullptr;
     return actor ? &actor->gameObject() : nullptr;
+}
+
+engine::Camera* PlaythroughWorld::AimCamera() {
+    if (engine::GameObject* actor = MainActor()) {
+        for (engine::Camera* camera : actor->GetComponentsInChildren<engine::Camera>(false))
+            if (camera->enabled()) return camera;
+    }
+    return engine::Camera::main();
 }
 
 }  // namespace app

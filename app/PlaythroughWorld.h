@@ -20,6 +20,9 @@ public:
     void WatchState(std::string_view state) override;
     int WatchedStateEntries() override;
     engine::GameObject* MainActor() override;
+    // A camera on the main actor (its own eyes: an enabled camera on its object or below), else
+    // the main camera.
+    engine::Camera* AimCamera() override;
 
 private:
     void Listen();

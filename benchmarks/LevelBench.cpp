@@ -51,6 +51,10 @@ void BM_L006IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L006");
 BENCHMARK(BM_L006IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L011IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L011"); }
 BENCHMARK(BM_L011IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L012IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L012"); }
+BENCHMARK(BM_L012IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L015IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L015"); }
+BENCHMARK(BM_L015IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

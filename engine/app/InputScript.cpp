@@ -9,8 +9,10 @@
 #include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/detail/InputText.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/platform/FileRead.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -296,6 +298,8 @@ bool InputScript::Uses(InputScriptEvent::Kind kind) const {
     return std::any_of(events_.begin(), events_.end(), [kind](const InputScriptEvent& e) { return e.kind == kind; });
 }
 
+Camera* InputScriptWorld::AimCamera() { return Camera::main(); }
+
 bool InputScript::UsesSteering() const {
     return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) {
         return s.kind == InputScriptStep::Kind::WalkTo || s.kind == InputScriptStep::Kind::AimAt;
@@ -387,7 +391,7 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         why = "the state machine was never in that state";
         return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
     }
-    Camera* camera = step.kind == SK::AimAt ? Camera::main() : nullptr;
+    Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
     if (step.kind == SK::AimAt && !camera) {
         why = "there is no main camera";
         return false;
@@ -415,6 +419,13 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         return false;
     }
     why = "the view's centre never lay on it";
+    if (!camera->orthographic()) {
+        const Ray ray(camera->transform().position(), camera->transform().forward());
+        for (const RaycastHit& hit : Physics::RaycastAll(ray)) {
+            if (const Collider* c = hit.collider.get(); c && Within(*c, *target)) return true;
+        }
+        return false;
+    }
     Vector3 c = camera->transform().position();
     for (Collider2D* hit : Physics2D::OverlapPointAll(Vector2(c.x, c.y), -1)) {
         if (Within(*hit, *target)) return true;
@@ -479,9 +490,25 @@ void InputScriptPlayer::Poll(InputSystem& system) {
                     from = actor->transform().position();
                     known = true;
                 }
-            } else if (Camera* camera = Camera::main()) {
+            } else if (Camera* camera = world_->AimCamera()) {
                 from = camera->transform().position();
                 known = true;
+                if (target && !camera->orthographic()) {
+                    // Turning the view: towards the object's place in the camera's own space (the
+                    // centre of its first 3D collider, else its position).
+                    Vector3 aim = target->transform().position();
+                    for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
+                        if (c->enabled()) {
+                            aim = c->bounds().center;
+                            break;
+                        }
+                    }
+                    Vector3 local = camera->transform().InverseTransformPoint(aim);
+                    Vector2 flat(local.x, local.y);
+                    if (local.z < 0 && flat.magnitude() < 1e-3f) flat = Vector2(1, 0);
+                    Steer(system, flat.magnitude() > 1e-3f ? flat.normalized() : Vector2());
+                    return;
+                }
             }
             Vector2 direction;
             if (target && known) {

@@ -21,8 +21,14 @@
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)
-//   aim-at <object> [within N]       steers the left stick until the centre of the main camera's
-//                                    view lies on a collider of the object (or below)
+//   aim-at <object> [within N]       steers the left stick until the centre of the aiming camera's
+//                                    view lies on a collider of the object (or below): for an
+//                                    orthographic camera a 2D collider under the view's centre,
+//                                    for a perspective one a 3D collider on the camera's forward
+//                                    ray (any layer, nearer colliders not hiding it); the stick
+//                                    points to the object as the camera sees it (the x and y of
+//                                    its first 3D collider's centre, else of its position, in the
+//                                    camera's own space)
 // A step starts once the events before it have all applied; the frames of the events after it
 // count from the frame it ended (0: that frame itself), the events before the first step count
 // from the start of the run. walk-to and aim-at let the stick go (0, 0) when they end. The game's
@@ -51,6 +57,7 @@
 
 namespace engine {
 
+class Camera;
 class GameObject;
 
 class InputScriptError : public std::runtime_error {
@@ -103,6 +110,8 @@ public:
     virtual int WatchedStateEntries() = 0;
     // The object of the player's character, or null.
     virtual GameObject* MainActor() = 0;
+    // The camera aim-at steps aim with: by default the main camera.
+    virtual Camera* AimCamera();
 };
 
 class InputScript {

@@ -1,6 +1,7 @@
 #include "engine/render/postfx/Volume.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #if defined(__SSE2__)
@@ -288,14 +289,18 @@ EffectValues Evaluate(const Camera& camera) {
     EffectValues v;
     VolumeList* list = List();
     if (!list || list->volumes.empty()) return v;
-    std::vector<const Volume*> volumes;
+    // The camera's volumes by priority, in a list kept between frames (main thread only) and
+    // sorted in place (an insertion sort: stable, and no buffer as std::stable_sort would take),
+    // so a steady frame allocates nothing.
+    static std::vector<const Volume*> volumes;
+    volumes.clear();
     for (const Volume* volume : list->volumes) {
         if (!volume->profile() || !(volume->weight > 0.0f)) continue;
         if (!(camera.cullingMask() & (1 << volume->gameObject().layer()))) continue;
         volumes.push_back(volume);
     }
-    std::stable_sort(volumes.begin(), volumes.end(),
-                     [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+    for (size_t i = 1; i < volumes.size(); ++i)
+        for (size_t j = i; j > 0 && volumes[j]->priority < volumes[j - 1]->priority; --j) std::swap(volumes[j], volumes[j - 1]);
     for (const Volume* volume : volumes) {
         const float w = Mathf::Clamp01(volume->weight);
         for (const auto& effect : volume->profile()->effects()) {

@@ -370,7 +370,9 @@ const LevelRow kLevelRows[] = {
     {"L006", {0.5, 3.0, 6.0}},
     {"L010", {0.5, 3.0, 10.0}},      // the eyes look about the dark room with the light off
     {"L011", {0.5, 3.0, 8.0, 14.0}},  // the split for Peter's run, the top lane's hand-over
+    {"L012", {0.5, 3.0, 8.0}},        // the field from the goal, the friends waiting
     {"L014", {0.5, 3.0, 8.0, 16.0}},  // the intro picture, the split to the desk, a dark and the light phase
+    {"L015", {0.5, 4.0, 12.0}},       // the teacher at the first row, then on her way to the second
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010 and L011: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L012 and L015: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -24,7 +24,9 @@
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
 #include "Codes/Levels/L010/Container/SpookyNightContainer.h"
 #include "Codes/Levels/L011/Container/WaitForBatonContainer.h"
+#include "Codes/Levels/L012/Container/GoalkeeperContainer.h"
 #include "Codes/Levels/L014/Container/StudyFinalContainer.h"
+#include "Codes/Levels/L015/Container/FinalEndsContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -64,7 +66,9 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L006::Container::MobileGameAdContainer>("L006"),
         Of<Codes::Levels::L010::Container::SpookyNightContainer>("L010"),
         Of<Codes::Levels::L011::Container::WaitForBatonContainer>("L011"),
+        Of<Codes::Levels::L012::Container::GoalkeeperContainer>("L012"),
         Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
+        Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
     };
     return levels;
 }
@@ -103,7 +107,8 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        ASSERT_FALSE(catalogue.empty());
+        // L015 gives no achievements: neither the catalogue nor its pause menu has a sticker of it.
+        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));

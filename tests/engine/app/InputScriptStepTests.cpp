@@ -2,12 +2,16 @@
 // helpers that steer through the script's gamepad until their condition holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -104,6 +108,8 @@ struct FakeWorld : InputScriptWorld {
         if (s == watched) ++entries;
     }
     GameObject* MainActor() override { return actor; }
+    Camera* aimCamera = nullptr;  // none: the main camera
+    Camera* AimCamera() override { return aimCamera ? aimCamera : InputScriptWorld::AimCamera(); }
 };
 
 struct StepRun : ::testing::Test {
@@ -274,6 +280,59 @@ TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {
     EXPECT_LE(std::fabs(c.x - target.transform().position().x), 0.5f + 1e-3f);
     EXPECT_LE(std::fabs(c.y - target.transform().position().y), 0.5f + 1e-3f);
     EXPECT_TRUE(W());
+}
+
+// Something that turns a view by the script gamepad's left stick: 60 degrees a second of yaw
+// (right) and pitch (up).
+struct StickTurner : Component {
+    std::shared_ptr<InputScriptPlayer> player;
+    Transform* turned = nullptr;
+    float yaw = 0, pitch = 0;
+    void Update() override {
+        Gamepad* pad = player ? player->gamepad() : nullptr;
+        Vector2 v = pad ? pad->leftStick().ReadVector2() : Vector2();
+        yaw += v.x * 60.0f * Time::deltaTime();
+        pitch += v.y * 60.0f * Time::deltaTime();
+        turned->SetRotation(Quaternion::Euler(-pitch, yaw, 0));
+    }
+};
+
+// A perspective aiming camera (the world's: here the main actor's eyes) aims along its forward
+// ray at 3D colliders: the step turns it to the object's collider (up and to the right here),
+// through a nearer collider of another object that does not end it; the orthographic main
+// camera is left alone.
+TEST_F(StepRun, AimAtTurnsTheMainActorsPerspectiveCameraOntoTheObjectsCollider) {
+    GameObject& main = GameObject::Create("Main Camera");
+    main.SetTag("MainCamera");
+    main.AddComponent<Camera>();
+    GameObject& actor = GameObject::Create("Adam");
+    GameObject& eyes = GameObject::Create("Eyes", &actor.transform());
+    auto& eyesCamera = eyes.AddComponent<Camera>();
+    eyesCamera.SetOrthographic(false);
+    world->actor = &actor;
+    world->aimCamera = &eyesCamera;
+    GameObject& cloud = GameObject::Create("Cloud");
+    cloud.transform().SetPosition({10, 6, 20});
+    GameObject& puff = GameObject::Create("Puff", &cloud.transform());
+    puff.transform().SetLocalPosition({0, 1, 0});
+    puff.AddComponent<SphereCollider>().SetRadius(0.5f);
+    GameObject& bird = GameObject::Create("Bird");  // nearer, on the way
+    bird.transform().SetPosition({5, 3.5f, 10});
+    bird.AddComponent<SphereCollider>().SetRadius(0.8f);
+    auto player = Play("aim-at Cloud within 300\n0 key w down");
+    auto& turner = GameObject::Create("Turner").AddComponent<StickTurner>();
+    turner.player = player;
+    turner.turned = &eyes.transform();
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 300));
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(W());
+    EXPECT_GT(turner.yaw, 0.0f);
+    EXPECT_GT(turner.pitch, 0.0f);
+    // The view's centre lies on the puff (centre (10, 7, 20)): within its radius.
+    const Vector3 forward = eyes.transform().forward();
+    const Vector3 toPuff = Vector3(10, 7, 20) - eyes.transform().position();
+    EXPECT_LE(Vector3::Angle(forward, toPuff), std::asin(0.5f / toPuff.magnitude()) * Mathf::Rad2Deg + 0.5f);
+    EXPECT_EQ(main.transform().position(), Vector3());
 }
 
 }  // namespace

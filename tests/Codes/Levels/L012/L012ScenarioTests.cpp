@@ -1,0 +1,401 @@
+// Level "L012" played headless: the shooting game's clock, score and end, the board's time bar,
+// the targets, the things on the field, the playground's shots and the two endings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L012/Container/ViewController/FieldControllers.h"
+#include "Codes/Levels/L012/Container/ViewController/ShootGame.h"
+#include "Codes/Levels/L012/Container/ViewController/ShootTarget/ShootTargets.h"
+#include "Codes/Levels/L012/GoalkeeperMainActorController.h"
+#include "Codes/Levels/L012/L012LevelFlow.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using namespace Codes::Levels::L012;
+using namespace Codes::Levels::L012::Container;
+using namespace Codes::Levels::L012::Container::Model;
+using namespace Codes::Levels::L012::Container::ViewController;
+using namespace Codes::Levels::L012::Container::ViewController::ShootTarget;
+
+class L012ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L012");
+        flow = engine::FindObjectOfType<L012LevelFlow>();
+        adam = engine::FindObjectOfType<GoalkeeperMainActorController>();
+        game = engine::FindObjectOfType<ShootGameController>();
+        board = engine::FindObjectOfType<LakituController>(true);
+        balloon = engine::FindObjectOfType<ShootTargetAnimator>(true);
+        flock = engine::FindObjectOfType<AnimatorGroupForTargets>(true);
+        jessi = engine::FindObjectOfType<JessiTarget>(true);
+        cloud = engine::FindObjectOfType<SpecialCloudController>(true);
+        cloudGun = engine::FindObjectOfType<CloudGunTarget>(true);
+        playground = engine::FindObjectOfType<SoccerPlaygroundController>(true);
+        friends = engine::FindObjectOfType<SoccerFriendsController>(true);
+        ASSERT_TRUE(flow && adam && game && board && balloon && flock && jessi && cloud && cloudGun && playground && friends);
+        model = GoalkeeperContainer::Instance()->GetModel<GoalkeeprModel>();
+        ASSERT_TRUE(model);
+    }
+    template <class C>
+    void Send(C&& command) {
+        GoalkeeperContainer::Container()->SendCommand(command);
+    }
+    // Turns the view so that its centre lies on a world point.
+    void LookAt(const engine::Vector3& p) {
+        const engine::Vector3 d = p - adam->transform().position();
+        const float yaw = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+        const float pitch = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
+        adam->SetView(yaw, pitch);
+    }
+    // Grabs the gun and waits until the game runs (the view is back straight ahead).
+    void StartDaydream() {
+        Send(Command::ChangeGameModeCommand(EGameMode::Shooter));
+        ASSERT_TRUE(StepUntil([&] { return game->IsRunning(); }, 1.0));
+    }
+    engine::Vector3 BalloonCentre() const { return balloon->collider->bounds().center; }
+    static float Dt() { return 1.0f / 60.0f; }
+
+    L012LevelFlow* flow = nullptr;
+    GoalkeeperMainActorController* adam = nullptr;
+    ShootGameController* game = nullptr;
+    LakituController* board = nullptr;
+    ShootTargetAnimator* balloon = nullptr;
+    AnimatorGroupForTargets* flock = nullptr;
+    JessiTarget* jessi = nullptr;
+    SpecialCloudController* cloud = nullptr;
+    CloudGunTarget* cloudGun = nullptr;
+    SoccerPlaygroundController* playground = nullptr;
+    SoccerFriendsController* friends = nullptr;
+    GoalkeeprModel* model = nullptr;
+};
+
+// ---- the shooting game
+
+TEST_F(L012ScenarioTest, TheClockCrossingZeroEndsTheGameInThatFrame) {
+    Load();
+    StartDaydream();
+    ASSERT_TRUE(StepUntil([&] { return game->TimeLeft() < Dt() * 1.0001f; }, 25.0));
+    const float before = game->TimeLeft();
+    ASSERT_GT(before, 0.0f);
+    e.step(1);  // the frame whose time takes the clock past zero
+    EXPECT_FALSE(game->IsRunning());
+    EXPECT_EQ(model->GameMode.Value(), EGameMode::KeepGoal);
+    EXPECT_FLOAT_EQ(game->TimeLeft(), game->startTime);
+    EXPECT_EQ(game->Score(), 0);
+    EXPECT_TRUE(Logged("Shoot game ends"));
+    EXPECT_FALSE(board->gameObject().activeSelf());
+}
+
+TEST_F(L012ScenarioTest, TheEndRunsItsStepsInOrder) {
+    Load();
+    StartDaydream();
+    Send(Command::IncreaseScoreCommand(40));
+    StepSeconds(1.0);
+    ASSERT_EQ(game->Score(), 40);
+    ASSERT_TRUE(board->gameObject().activeSelf());
+    const float lookBefore = game->LookupIntensity();
+    // What the mode's listeners see at step 5 (ChangeGameModeCommand).
+    bool seen = false, running = true, pending = true, reticleShown = true, boardShown = false;
+    float time = 0, look = -1;
+    int score = -1;
+    model->GameMode.Subscribe(*flow, [&](EGameMode m) {
+        if (m != EGameMode::KeepGoal || seen) return;
+        seen = true;
+        running = game->IsRunning();
+        pending = balloon->IsShowPending();
+        time = game->TimeLeft();
+        score = game->Score();
+        reticleShown = game->reticleAnimator->gameObject().activeSelf();
+        look = game->LookupIntensity();
+        boardShown = board->gameObject().activeSelf();
+    });
+    game->ForceEndGame();
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(running);                         // 1
+    EXPECT_FALSE(pending);                         // 2: every target reset
+    EXPECT_FLOAT_EQ(time, game->startTime);        // 3
+    EXPECT_EQ(score, 0);                           // 3
+    EXPECT_FALSE(reticleShown);                    // 4
+    EXPECT_FLOAT_EQ(look, lookBefore);             // 6 not yet
+    EXPECT_TRUE(boardShown);                       // 8 not yet
+    EXPECT_FLOAT_EQ(game->LookupIntensity(), 1.0f);  // 6
+    EXPECT_FALSE(board->gameObject().activeSelf());  // 8
+    StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(game->LookupIntensity(), 0.0f);
+    EXPECT_FLOAT_EQ(game->BlurAmount(), 0.0f);
+}
+
+TEST_F(L012ScenarioTest, ForceEndingWithoutAGameStillResetsAndSendsKeepGoal) {
+    Load();
+    Send(Command::ChangeGameModeCommand(EGameMode::Shooter));
+    ASSERT_FALSE(game->IsRunning());
+    game->ForceEndGame();
+    EXPECT_EQ(model->GameMode.Value(), EGameMode::KeepGoal);
+    EXPECT_FLOAT_EQ(game->LookupIntensity(), 1.0f);
+}
+
+TEST_F(L012ScenarioTest, TheTargetScoreUnlocksAtThreeHundredAndPointsCountOnlyInAGame) {
+    Load();
+    // The board has been shown once, so it listens; the game is over again.
+    StartDaydream();
+    game->ForceEndGame();
+    const engine::Vector3 scale = board->scoreText->transform().localScale();
+    Send(Command::IncreaseScoreCommand(500));
+    Send(Command::IncreaseTimeCommand(10));
+    EXPECT_EQ(game->Score(), 0);
+    EXPECT_FLOAT_EQ(game->TimeLeft(), game->startTime);
+    StepSeconds(0.1);
+    EXPECT_GT(board->scoreText->transform().localScale().x, scale.x) << "the board pops without a game";
+    EXPECT_FALSE(Unlocked("L012_A3"));
+
+    StartDaydream();
+    Send(Command::IncreaseScoreCommand(299));
+    e.step(1);
+    EXPECT_FALSE(Unlocked("L012_A3"));
+    Send(Command::IncreaseScoreCommand(1));
+    EXPECT_EQ(game->Score(), 300);
+    e.step(1);
+    EXPECT_TRUE(Unlocked("L012_A3"));
+}
+
+TEST_F(L012ScenarioTest, TheTimeBarShowsTheClock) {
+    Load();
+    const struct {
+        float left, max, width, x;
+    } cases[] = {
+        {20, 20, 10.84f, 0},      // full
+        {10, 20, 5.42f, 2.71f},   // half spent
+        {0, 20, 0, 5.42f},        // all spent
+        {-3, 20, 0, 5.42f},       // below zero: clamped
+        {35, 20, 10.84f, 0},      // a bonus above the full length: a full bar
+        {5, 10, 5.42f, 2.71f},
+    };
+    auto* fill = board->timeBarFill.get();
+    for (const auto& c : cases) {
+        board->UpdateTime(c.left, c.max);
+        EXPECT_NEAR(fill->size().x, c.width, 1e-4f) << c.left << " of " << c.max;
+        EXPECT_NEAR(fill->transform().localPosition().x, c.x, 1e-4f) << c.left << " of " << c.max;
+    }
+}
+
+TEST_F(L012ScenarioTest, ABonusAboveTheFullLengthShowsAFullBarInPlay) {
+    Load();
+    StartDaydream();
+    Send(Command::IncreaseTimeCommand(15));
+    EXPECT_GT(game->TimeLeft(), game->maxTime);
+    e.step(1);
+    EXPECT_NEAR(board->timeBarFill->size().x, board->initWidth, 1e-4f);
+    EXPECT_NEAR(board->timeBarFill->transform().localPosition().x, 0.0f, 1e-4f);
+}
+
+TEST_F(L012ScenarioTest, EachShotLeavesASprayThatGoesOnceItsParticlesAreOver) {
+    Load();
+    StartDaydream();
+    for (int i = 0; i < 5; ++i) game->Shoot();
+    EXPECT_EQ(game->shootPoint->childCount(), 5);
+    StepSeconds(1.0);
+    EXPECT_EQ(game->shootPoint->childCount(), 0);
+    EXPECT_FLOAT_EQ(game->BlurAmount(), 0.0f);
+}
+
+// ---- the targets
+
+TEST_F(L012ScenarioTest, TargetsAreFrozenUntilShownAndRewoundAtTheEnd) {
+    Load();
+    EXPECT_FLOAT_EQ(balloon->animator->speed(), 0.0f);
+    EXPECT_FLOAT_EQ(flock->groupAnimator->speed(), 0.0f);
+    EXPECT_FALSE(balloon->targetBody->gameObject().activeSelf());
+    StartDaydream();
+    EXPECT_FLOAT_EQ(balloon->animator->speed(), 0.0f) << "before its spawn delay";
+    StepSeconds(balloon->spawnDelay + 0.05);
+    EXPECT_FLOAT_EQ(balloon->animator->speed(), balloon->speed);
+    EXPECT_TRUE(balloon->targetBody->gameObject().activeSelf());
+    EXPECT_TRUE(balloon->collider->enabled());
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(flock->groupAnimator->speed(), 1.0f);
+    EXPECT_NE(balloon->targetBody->localPosition().y, 0.0f) << "the balloon drifts";
+    game->ForceEndGame();
+    EXPECT_FLOAT_EQ(balloon->animator->speed(), 0.0f);
+    EXPECT_FLOAT_EQ(flock->groupAnimator->speed(), 0.0f);
+    EXPECT_NEAR(balloon->targetBody->localPosition().y, 0.0f, 1e-5f) << "rewound to its first frame";
+    EXPECT_FALSE(balloon->targetBody->gameObject().activeSelf());
+}
+
+TEST_F(L012ScenarioTest, AShowIsCancelledByTheEndOfTheGame) {
+    Load();
+    StartDaydream();
+    ASSERT_TRUE(balloon->IsShowPending());
+    game->ForceEndGame();
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(balloon->animator->speed(), 0.0f);
+    EXPECT_FALSE(balloon->targetBody->gameObject().activeSelf());
+}
+
+TEST_F(L012ScenarioTest, AShotTargetPaysOnceAndItsPoofGoesToItsCentre) {
+    Load();
+    StartDaydream();
+    StepSeconds(balloon->spawnDelay + 0.05);
+    const engine::Vector3 centre = BalloonCentre();
+    LookAt(centre);
+    e.step(1);
+    EXPECT_TRUE(game->reticleAnimator->GetBool("IsLock"));
+    const float time = game->TimeLeft();
+    game->Shoot();
+    EXPECT_EQ(game->Score(), balloon->score);
+    EXPECT_NEAR(game->TimeLeft(), time + static_cast<float>(balloon->time), 1e-4f);
+    EXPECT_TRUE(Logged("Hit TargetBalloon"));
+    EXPECT_LT((balloon->hitPoof->transform().position() - BalloonCentre()).magnitude(), 1e-4f);
+    EXPECT_LT((BalloonCentre() - centre).magnitude(), 0.05f);
+    EXPECT_FALSE(balloon->targetBody->gameObject().activeSelf());
+    // Holding the trigger on the hidden balloon gives nothing more.
+    game->Shoot();
+    game->Shoot();
+    EXPECT_EQ(game->Score(), balloon->score);
+    EXPECT_EQ(LinesWith("Hit TargetBalloon").size(), 1u);
+}
+
+// ---- the field
+
+TEST_F(L012ScenarioTest, JessiGoesBackToIdleAfterTwoWavesAndTurnsShyOnTheThird) {
+    Load();
+    auto clip = [&] { return jessi->spine && jessi->spine->CachedState() ? *jessi->spine->CachedState() : std::string(); };
+    jessi->WaveBack();
+    EXPECT_EQ(clip(), "Wave");
+    StepSeconds(1.0);
+    jessi->WaveBack();  // within the 1.5 s: the wave and its timer start again
+    StepSeconds(1.0);
+    EXPECT_EQ(clip(), "Wave");
+    StepSeconds(0.6);
+    EXPECT_EQ(clip(), "Idle");
+    EXPECT_FALSE(Unlocked("L012_A1"));
+    jessi->WaveBack();
+    EXPECT_EQ(jessi->waveCount, 3);
+    EXPECT_EQ(clip(), "Shy");
+    EXPECT_TRUE(Logged("Jessi wave back: 3"));
+    e.step(1);
+    EXPECT_TRUE(Unlocked("L012_A1"));
+    StepSeconds(2.0);
+    EXPECT_EQ(clip(), "Shy") << "she stays shy";
+}
+
+TEST_F(L012ScenarioTest, PressingAtAFriendWavesAndBlocksTheInputForHalfASecond) {
+    Load();
+    LookAt(jessi->transform().position() + engine::Vector3(0, 1.2f, 0));
+    adam->OnStartPerformInteraction(true);
+    adam->OnStartPerformInteraction(false);
+    EXPECT_TRUE(Logged("Wave to Jessi"));
+    EXPECT_TRUE(adam->IsInputBlocked());
+    StepSeconds(0.25);
+    EXPECT_EQ(jessi->waveCount, 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(jessi->waveCount, 1);
+    adam->OnStartPerformInteraction(true);  // still blocked: no second wave
+    adam->OnStartPerformInteraction(false);
+    StepSeconds(0.2);
+    EXPECT_FALSE(adam->IsInputBlocked());
+    EXPECT_EQ(LinesWith("Wave to Jessi").size(), 1u);
+}
+
+TEST_F(L012ScenarioTest, TheSpecialCloudRunsAfterTenSecondsOfStaring) {
+    Load();
+    const engine::Vector3 at = cloud->transform().position();
+    LookAt(at);
+    StepSeconds(5.0);
+    // One frame away resets the count.
+    adam->SetView(adam->Yaw() + 5.0f, adam->Pitch());
+    e.step(1);
+    EXPECT_FLOAT_EQ(cloud->focusTime, 0.0f);
+    EXPECT_FALSE(cloud->animator->GetBool("IsFocusing"));
+    LookAt(at);
+    StepSeconds(5.0);
+    // A daydream freezes the count.
+    const float kept = cloud->focusTime;
+    Send(Command::ChangeGameModeCommand(EGameMode::Shooter));
+    StepSeconds(2.0);
+    EXPECT_FLOAT_EQ(cloud->focusTime, kept);
+    game->ForceEndGame();
+    LookAt(at);
+    EXPECT_FALSE(cloud->hasRun);
+    ASSERT_TRUE(StepUntil([&] { return cloud->hasRun; }, 6.0));
+    EXPECT_GE(cloud->focusTime, cloud->holdDuration);
+    EXPECT_TRUE(Unlocked("L012_A2"));
+}
+
+TEST_F(L012ScenarioTest, TheCloudGunFollowsOnlyChangesOfTheMode) {
+    Load();
+    EXPECT_TRUE(cloudGun->gameObject().activeSelf()) << "the mode the level starts with moves nothing";
+    Send(Command::ChangeGameModeCommand(EGameMode::Shooter));
+    EXPECT_TRUE(cloudGun->gameObject().activeSelf());
+    StepSeconds(0.1);
+    EXPECT_FALSE(cloudGun->gameObject().activeSelf());
+    game->ForceEndGame();
+    EXPECT_TRUE(cloudGun->gameObject().activeSelf());
+}
+
+TEST_F(L012ScenarioTest, ThePlaygroundShootsOnlyAfterItsTimeAndFrontIsCatchable) {
+    Load();
+    Send(Command::ChangeCanCatchTheBallParamsCommand(false));
+    playground->elapsed = playground->shootTimeLimit;
+    playground->Shoot();
+    EXPECT_FALSE(model->CanCatchTheBall.Value()) << "a shot at exactly the limit is refused";
+    e.step(1);
+    ASSERT_TRUE(playground->canShoot);
+    playground->Shoot();
+    EXPECT_TRUE(model->CanCatchTheBall.Value()) << "facing front: the catchable shot";
+    // Turned away to the left, the low shot.
+    adam->SetView(-40.0f, 0.0f);
+    EXPECT_EQ(model->FacingDirection.Value(), EFacingDirection::Left);
+    playground->Shoot();
+    EXPECT_FALSE(model->CanCatchTheBall.Value());
+}
+
+// ---- the endings
+
+TEST_F(L012ScenarioTest, AKickWhileKeepingGoalAndLookingAtTheBallIsCaught) {
+    Load();
+    friends->ReadyToKick();
+    EXPECT_TRUE(Logged("Catch Ending"));
+    EXPECT_FALSE(Logged("Hit Ending"));
+    EXPECT_TRUE(adam->IsInputStopped());
+    EXPECT_TRUE(Flow()->IsInState("End"));
+    StepSeconds(2.0);
+    EXPECT_TRUE(Logged("The ball is caught"));
+    EXPECT_FALSE(Unlocked("L012_A0"));
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Exit"); }, 4.0));
+}
+
+TEST_F(L012ScenarioTest, AKickDuringTheDaydreamStopsItAndHitsAdam) {
+    Load();
+    StartDaydream();
+    Send(Command::ChangeCanCatchTheBallParamsCommand(false));
+    friends->ReadyToKick();
+    const auto hit = LinesWith("Hit Ending"), stop = LinesWith("Stop Daydreaming"), ends = LinesWith("Shoot game ends");
+    ASSERT_EQ(hit.size(), 1u);
+    ASSERT_EQ(stop.size(), 1u);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(game->IsRunning());
+    EXPECT_EQ(model->GameMode.Value(), EGameMode::KeepGoal);
+    EXPECT_TRUE(Flow()->IsInState("End"));
+    ASSERT_TRUE(StepUntil([&] { return Unlocked("L012_A0"); }, 4.0)) << "the ball knocks Adam over";
+    EXPECT_TRUE(Logged("The ball hits Adam"));
+}
+
+TEST_F(L012ScenarioTest, ASecondPlayStartsFromAFreshModel) {
+    Load();
+    Send(Command::ChangeGameModeCommand(EGameMode::Shooter));
+    adam->SetView(-40.0f, 0.0f);
+    Load();
+    EXPECT_EQ(model->GameMode.Value(), EGameMode::KeepGoal);
+    EXPECT_EQ(model->FacingDirection.Value(), EFacingDirection::Front);
+    EXPECT_TRUE(model->CanCatchTheBall.Value());
+}
+
+}  // namespace
