@@ -76,6 +76,11 @@ BENCHMARK(BM_L005IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L010IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L010"); }
 BENCHMARK(BM_L010IdleFrame)->Unit(benchmark::kMicrosecond);
 
+// L014: the study evening (the two hands' tilt and zone every frame, the mosquito's flights and
+// jitter, the darkness cycle's timers and flickers).
+void BM_L014IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L014"); }
+BENCHMARK(BM_L014IdleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {

@@ -372,6 +372,7 @@ const LevelRow kLevelRows[] = {
     {"L011", {0.5, 3.0, 8.0, 14.0}},  // the split for Peter's run, the top lane's hand-over
     {"L012", {0.5, 3.0, 8.0}},        // the field from the goal, the friends waiting
     {"L013", {0.5, 4.0, 8.0}},        // the first search's sweep, its call and cheer
+    {"L014", {0.5, 3.0, 8.0, 16.0}},  // the intro picture, the split to the desk, a dark and the light phase
     {"L015", {0.5, 4.0, 12.0}},       // the teacher at the first row, then on her way to the second
 };
 

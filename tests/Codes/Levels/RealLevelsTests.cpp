@@ -26,6 +26,7 @@
 #include "Codes/Levels/L011/Container/WaitForBatonContainer.h"
 #include "Codes/Levels/L012/Container/GoalkeeperContainer.h"
 #include "Codes/Levels/L013/Container/WaitForAwardContainer.h"
+#include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -68,6 +69,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L011::Container::WaitForBatonContainer>("L011"),
         Of<Codes::Levels::L012::Container::GoalkeeperContainer>("L012"),
         Of<Codes::Levels::L013::Container::WaitForAwardContainer>("L013"),
+        Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
     };
     return levels;

@@ -1,0 +1,122 @@
+#pragma once
+// Level L014 ("L014", the evening before the final exam: Adam's two hands at his desk in a room
+// that keeps going dark): its container, the model, the enumerations, the level-state command and
+// event, and the base of its view controllers and interactables. Nothing else in the level keeps
+// shared state.
+//
+// The model holds three flags: IsWearingWatch (the right hand took the watch from the drawer),
+// IsDark (the room is dark; the darkness cycle writes it at the end of each phase) and
+// IsDrawerOpen (the desk drawer stands open). A new subscriber hears the current value at once.
+// The container is cleared with the level's flow (the flow's OnDestroy), so a later play starts
+// from a new model: no watch worn, the room dark, the drawer shut.
+#include <stdexcept>
+
+#include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
+#include "engine/core/Format.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+
+namespace Codes::Levels::L014 {
+
+namespace Container {
+
+enum class ELevelState : int { Interaction = 0, End = 1 };
+ENGINE_ENUM_NAMES(ELevelState, "Interaction", "End")
+
+// The places on the desk where something can rest.
+enum class ERestType : int { OnBook = 0, OnTable = 1, OnBag = 2, OnLamp = 3, OnCoffee = 4, OnHand = 5 };
+ENGINE_ENUM_NAMES(ERestType, "OnBook", "OnTable", "OnBag", "OnLamp", "OnCoffee", "OnHand")
+
+// Throws std::out_of_range naming `parameter` when `value` is none of the enumeration's values.
+template <class E>
+E CheckedEnum(E value, int count, const char* parameter) {
+    const int v = static_cast<int>(value);
+    if (v < 0 || v >= count) throw std::out_of_range(parameter);
+    return value;
+}
+
+}  // namespace Container
+
+namespace Container::Model {
+
+class StudyFinalModel : public MorvLib::MVCContainer::AbstractModel {
+public:
+    engine::ReactiveProperty<bool> IsWearingWatch{false};
+    engine::ReactiveProperty<bool> IsDark{true};
+    engine::ReactiveProperty<bool> IsDrawerOpen{false};
+
+protected:
+    void OnInit() override {
+        IsWearingWatch.SetValue(false);
+        IsDark.SetValue(true);
+        IsDrawerOpen.SetValue(false);
+    }
+};
+
+}  // namespace Container::Model
+
+namespace Container {
+
+class StudyFinalContainer : public MorvLib::MVCContainer::AbstractGameContainer<StudyFinalContainer> {
+public:
+    void Init() override;
+};
+
+// What every component of the level shares: the level's container and its model.
+class StudyFinalContainerUser : public virtual MorvLib::MVCContainer::IViewController {
+public:
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return StudyFinalContainer::Container(); }
+    // The container's model (null without one), fetched anew each time.
+    Model::StudyFinalModel* Model();
+};
+
+// The base of the level's view controllers.
+class StudyFinalViewController : public engine::Component, public StudyFinalContainerUser {
+public:
+    ENGINE_TYPE_NAME(StudyFinalViewController)
+
+protected:
+    StudyFinalViewController() = default;
+};
+
+// The base of the level's interactables (the drawer, the watch, the table items, the mosquito).
+// None of them runs the base interaction: no interaction sound, event or freeze.
+class StudyFinalInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
+                               public StudyFinalContainerUser {
+public:
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return StudyFinalContainer::Container(); }
+};
+
+}  // namespace Container
+
+namespace Container::Event {
+
+class NotifyLevelStateChangeArgs : public MorvLib::Module::SimpleEvent::SimpleEventArgs {
+public:
+    explicit NotifyLevelStateChangeArgs(ELevelState s) : levelState(s) {}
+    ELevelState levelState;
+};
+
+}  // namespace Container::Event
+
+namespace Container::Command {
+
+// Announces the level state: NotifyLevelStateChangeArgs, delivered at once.
+class ChangeLevelStateCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit ChangeLevelStateCommand(ELevelState s) : levelState(s) {}
+    const ELevelState levelState;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace Container::Command
+
+// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
+// logged once the store has it on disk.
+void UnlockAchievement(const char* key);
+
+}  // namespace Codes::Levels::L014
