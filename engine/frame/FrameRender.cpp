@@ -56,6 +56,7 @@ void FrameRender::Render() {
     if (state.debugOverlay) DebugOverlay::Draw(*screen, state.debugPointer);
     state.lastDrawCalls = device.stats().drawCalls;
     state.lastTriangles = device.stats().triangles;
+    ++state.framesDrawn;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/render/DrawContextInternal.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderState.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/MaterialEffects.h"
 
@@ -87,13 +88,20 @@ const std::shared_ptr<Texture2D>& DrawContext::PlaceholderTexture() {
 
 namespace {
 
-// The stand-in pictures made so far, by pixel size and colour (main thread only). Full, it
-// makes no more: stand-ins of other sizes and colours are drawn in parts.
+// The stand-in pictures kept, by pixel size and colour (main thread only), each with the frame
+// it was last drawn in. Full, a new one takes the place of the one drawn longest ago, unless
+// every one was drawn in this frame: then the new stand-in is drawn in parts. So the pictures
+// follow the scenes played, however many there were.
 constexpr size_t kStandInPictures = 256;
 constexpr int kStandInMaxSide = 256;
 
-std::unordered_map<uint64_t, std::shared_ptr<Texture2D>>& StandInPictures() {
-    static std::unordered_map<uint64_t, std::shared_ptr<Texture2D>> pictures;
+struct KeptStandIn {
+    std::shared_ptr<Texture2D> picture;
+    unsigned lastFrame = 0;
+};
+
+std::unordered_map<uint64_t, KeptStandIn>& StandInPictures() {
+    static std::unordered_map<uint64_t, KeptStandIn> pictures;
     return pictures;
 }
 
@@ -111,8 +119,22 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
                          static_cast<uint64_t>(c.r) << 24 | static_cast<uint64_t>(c.g) << 16 |
                          static_cast<uint64_t>(c.b) << 8 | c.a;
     auto& pictures = StandInPictures();
-    if (auto it = pictures.find(key); it != pictures.end()) return it->second.get();
-    if (pictures.size() >= kStandInPictures) return nullptr;
+    const unsigned frame = render_detail::State().framesDrawn;
+    if (auto it = pictures.find(key); it != pictures.end()) {
+        it->second.lastFrame = frame;
+        return it->second.picture.get();
+    }
+    if (pictures.size() >= kStandInPictures) {
+        // The one drawn longest ago goes, unless it was drawn in this frame (its picture may
+        // still be waiting to be drawn).
+        auto oldest = pictures.end();
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            if (it->second.lastFrame != frame &&
+                (oldest == pictures.end() || frame - it->second.lastFrame > frame - oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == pictures.end()) return nullptr;
+        pictures.erase(oldest);
+    }
     // The rounded square of the parts' drawing: corner radius a quarter of the short side (1 to
     // 16 pixels), outline in the shade, edges smoothed over a pixel.
     const float radius = std::clamp(static_cast<float>(std::min(w, h)) * 0.25f, 1.0f, kPlaceholderRadius);
@@ -138,7 +160,7 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
     t->wrapMode = TextureWrapMode::Clamp;
     t->SetPixels32(pixels);
     t->Apply(false, false);
-    return pictures.emplace(key, std::move(t)).first->second.get();
+    return pictures.emplace(key, KeptStandIn{std::move(t), frame}).first->second.picture.get();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct RenderState {
     Color subtractiveShadow{0.42f, 0.478f, 0.627f, 1.0f};
 
     int lastDrawCalls = 0;
+    unsigned framesDrawn = 0;  // whole frames drawn (FrameRender::Render), for caches kept by frame
     int lastTriangles = 0;
     bool debugOverlay = false;
     Vector2 debugPointer{-1.0f, -1.0f};  // screen pixels of the pointer the overlay names things under

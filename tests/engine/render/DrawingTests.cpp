@@ -149,6 +149,30 @@ TEST(Drawing, StandInsAreRoundedShapesColouredByName) {
     EXPECT_LT(box.r + box.g + box.b, fill.r + fill.g + fill.b);
 }
 
+// A square-on stand-in is drawn as one picture of its size and colour, kept between frames. The
+// pictures kept are bounded, and a scene's new stand-ins take the places of those drawn longest
+// ago: after hundreds of other colours, a new stand-in (and an old one again) still draws as one
+// picture, not in parts.
+TEST(Drawing, StandInPicturesFollowTheScenesDrawn) {
+    HeadlessEngine e;
+    TinyScreen(Color::black());
+    auto& shape = Place("Shape", Sprite::CreatePlaceholder("first_shape", {20, 20}, {0.5f, 0.5f}, 10.0f), {0, 0, 0});
+    FrameRender::Render();
+    FrameRender::Render();
+    const int asOnePicture = Graphics::lastFrameDrawCalls();
+    for (int i = 0; i < 300; ++i) {
+        shape.SetSprite(Sprite::CreatePlaceholder("other_shape_" + std::to_string(i), {20, 20}, {0.5f, 0.5f}, 10.0f));
+        FrameRender::Render();
+    }
+    shape.SetSprite(Sprite::CreatePlaceholder("new_shape", {20, 20}, {0.5f, 0.5f}, 10.0f));
+    FrameRender::Render();
+    EXPECT_EQ(Graphics::lastFrameDrawCalls(), asOnePicture) << "a new stand-in after 300 others";
+    ExpectNear(ScreenAt(32, 24), Color32(DrawContext::PlaceholderColor("new_shape")), 2, "the new stand-in's fill");
+    shape.SetSprite(Sprite::CreatePlaceholder("first_shape", {20, 20}, {0.5f, 0.5f}, 10.0f));
+    FrameRender::Render();
+    EXPECT_EQ(Graphics::lastFrameDrawCalls(), asOnePicture) << "the first stand-in again";
+}
+
 // Meshes draw their vertex colours and texture coordinates; cameras draw into their target
 // texture only inside their viewport.
 TEST(Drawing, MeshColoursUvsAndViewports) {
