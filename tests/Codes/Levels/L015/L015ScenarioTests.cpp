@@ -375,6 +375,24 @@ TEST_F(BareTeacher, TheOrderIsCheckedAndAHandOutWithNoDeskLeftEnds) {
     EXPECT_TRUE(teacher->HandOutEnded());
 }
 
+// A hand-out that ends on her first frame, before the level's ending starts listening, still
+// ends the level (once).
+TEST_F(BareTeacher, AHandOutEndedBeforeTheEndingStartsStillEndsTheLevel) {
+    auto& root = Desks(3, {});
+    Teacher({0, 0, 0}).deskGroupRoot = &root;
+    teacher->sendPaperOrderList = {1};
+    for (auto* d : engine::FindObjectsOfType<InClassInteractableItem>()) d->IsHavingPaper = true;
+    auto& ending = engine::GameObject::Create("Ending", &room.transform()).AddComponent<FinalEndsEndingController>();
+    ending.teacher = teacher;
+    e.step(2);
+    ASSERT_TRUE(teacher->HandOutEnded());
+    EXPECT_TRUE(ending.HasEnded());
+    const std::vector<std::string> lines = log.Texts();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("The exam is over") != std::string::npos; }),
+              1);
+}
+
 // ---- the teacher in the level
 
 // Her first walk goes across the front (x only: she keeps her "Look" skin and shows no sight)

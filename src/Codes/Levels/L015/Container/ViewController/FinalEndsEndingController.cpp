@@ -13,7 +13,12 @@ using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void FinalEndsEndingController::Start() {
-    if (auto* t = teacher.get()) t->onHandOutEnded.AddListener(*this, [this] { EndLevel(); });
+    if (auto* t = teacher.get()) {
+        t->onHandOutEnded.AddListener(*this, [this] { EndLevel(); });
+        // Her hand-out may have ended before this started (no desk left to serve on her first
+        // frame): its signal is gone, so the level ends now.
+        if (t->HandOutEnded()) EndLevel();
+    }
     if (auto* model = ExamModel()) {
         model->TeacherState.Subscribe(*this, [this](ETeacherState state) {
             if (state != ETeacherState::Scold) return;
