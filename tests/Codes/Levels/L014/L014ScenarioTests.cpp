@@ -579,6 +579,8 @@ TEST_F(L014ScenarioTest, AFleeingMosquitoIsNotSentOffAgainByTheOldRest) {
     StepSeconds(6);
     EXPECT_TRUE(mosquito->isFlying) << "still on its 18 s flight";
     EXPECT_TRUE(tween.IsActive()) << "the same flight";
+    // No second flight replaced it: the mosquito's flight is the one begun at the swat, 6 s on.
+    EXPECT_GT(mosquito->flightTween.Elapsed(), 5.5f) << "a flight begun later took its place";
 }
 
 TEST_F(L014ScenarioTest, WithoutLandingPointsTheMosquitoStaysAndSaysSoOnce) {
