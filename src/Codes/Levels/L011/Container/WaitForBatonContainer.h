@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
+#include "Codes/Levels/Common/Utils/CheckedEnum.h"
 
 namespace Codes::Levels::L011 {
 
@@ -33,13 +34,7 @@ ENGINE_ENUM_NAMES(ELane, "Bottom", "Middle", "Top")
 ENGINE_ENUM_NAMES(EAdamType, "Main", "BeatUp")
 ENGINE_ENUM_NAMES(ECheerleaderAction, "Up", "Down", "Left", "Right")
 
-// Throws std::out_of_range naming `parameter` when `value` is none of the enumeration's values.
-template <class E>
-E CheckedEnum(E value, int count, const char* parameter) {
-    const int v = static_cast<int>(value);
-    if (v < 0 || v >= count) throw std::out_of_range(parameter);
-    return value;
-}
+using Common::Utils::CheckedEnum;
 
 // The clip name of a cheer pose ("CheerleaderPose_Up" ...), shared by Adam and the cheerleaders.
 const char* CheerPoseClip(ECheerleaderAction action);

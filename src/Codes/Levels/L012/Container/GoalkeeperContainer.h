@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
+#include "Codes/Levels/Common/Utils/CheckedEnum.h"
 
 namespace Codes::Levels::L012 {
 
@@ -32,13 +33,7 @@ ENGINE_ENUM_NAMES(EGameMode, "KeepGoal", "Shooter")
 ENGINE_ENUM_NAMES(EFacingDirection, "Front", "Left", "Right", "Up", "Down", "InTransition")
 ENGINE_ENUM_NAMES(EDirection, "Left", "Right", "Up", "Down")
 
-// Throws std::out_of_range naming `parameter` when `value` is none of the enumeration's values.
-template <class E>
-E CheckedEnum(E value, int count, const char* parameter) {
-    const int v = static_cast<int>(value);
-    if (v < 0 || v >= count) throw std::out_of_range(parameter);
-    return value;
-}
+using Common::Utils::CheckedEnum;
 
 }  // namespace Container
 

@@ -21,6 +21,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "Codes/Levels/Common/Utils/CheckedEnum.h"
 
 namespace Codes::Levels::L013 {
 
@@ -35,13 +36,7 @@ ENGINE_ENUM_NAMES(ELightStatus, "ManualControl", "AnimatorControl", "NomineeCont
 ENGINE_ENUM_NAMES(EDoorPlace, "Stage", "Catwalk")
 ENGINE_ENUM_NAMES(ETrophyType, "Bronze", "Silver", "Gold", "None")
 
-// Throws std::out_of_range naming `parameter` when `value` is none of the enumeration's values.
-template <class E>
-E CheckedEnum(E value, int count, const char* parameter) {
-    const int v = static_cast<int>(value);
-    if (v < 0 || v >= count) throw std::out_of_range(parameter);
-    return value;
-}
+using Common::Utils::CheckedEnum;
 
 }  // namespace Container
 

@@ -17,6 +17,7 @@
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
+#include "Codes/Levels/Common/Utils/CheckedEnum.h"
 
 namespace Codes::Levels::L014 {
 
@@ -29,13 +30,7 @@ ENGINE_ENUM_NAMES(ELevelState, "Interaction", "End")
 enum class ERestType : int { OnBook = 0, OnTable = 1, OnBag = 2, OnLamp = 3, OnCoffee = 4, OnHand = 5 };
 ENGINE_ENUM_NAMES(ERestType, "OnBook", "OnTable", "OnBag", "OnLamp", "OnCoffee", "OnHand")
 
-// Throws std::out_of_range naming `parameter` when `value` is none of the enumeration's values.
-template <class E>
-E CheckedEnum(E value, int count, const char* parameter) {
-    const int v = static_cast<int>(value);
-    if (v < 0 || v >= count) throw std::out_of_range(parameter);
-    return value;
-}
+using Common::Utils::CheckedEnum;
 
 }  // namespace Container
 

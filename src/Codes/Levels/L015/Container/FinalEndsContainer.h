@@ -15,6 +15,7 @@
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
+#include "Codes/Levels/Common/Utils/CheckedEnum.h"
 
 namespace Codes::Levels::L015 {
 
@@ -25,13 +26,7 @@ enum class ETeacherState { Stand = 0, Move = 1, CheckPaper = 2, HandPaperLeft = 
 ENGINE_ENUM_NAMES(EAdamState, "Sit", "Stand", "SeeOtherTable")
 ENGINE_ENUM_NAMES(ETeacherState, "Stand", "Move", "CheckPaper", "HandPaperLeft", "HandPaperRight", "Scold")
 
-// Throws std::out_of_range naming `parameter` when `value` is none of the enumeration's values.
-template <class E>
-E CheckedEnum(E value, int count, const char* parameter) {
-    const int v = static_cast<int>(value);
-    if (v < 0 || v >= count) throw std::out_of_range(parameter);
-    return value;
-}
+using Common::Utils::CheckedEnum;
 
 }  // namespace Container
 
