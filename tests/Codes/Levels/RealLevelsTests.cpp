@@ -28,6 +28,7 @@
 #include "Codes/Levels/L013/Container/WaitForAwardContainer.h"
 #include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
+#include "Codes/Levels/L016/Container/WaitForHolidayContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -71,6 +72,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L013::Container::WaitForAwardContainer>("L013"),
         Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
+        Of<Codes::Levels::L016::Container::WaitForHolidayContainer>("L016"),
     };
     return levels;
 }
@@ -109,8 +111,8 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015 gives no achievements: neither the catalogue nor its pause menu has a sticker of it.
-        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015");
+        // L015 and L016 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015" || std::string(level.scene) == "L016");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
