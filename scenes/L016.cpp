@@ -60,6 +60,23 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::V
     return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
 
+// A plain picture in one colour: a white square stretched to `size` (the object's scale) and
+// tinted, for the things whose colour is the point (the sky, the walls, the sun and the moon).
+engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
+                             const engine::Color& colour, int order, const char* layer = SortingLayerName::Front) {
+    static const std::shared_ptr<engine::Sprite> white = engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l016_plain_white", 4, 4, [](int, int, int, int) { return engine::Color::white(); }),
+        engine::Rect{0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(white);
+    r.SetColor(colour);
+    r.SetSortingOrder(order);
+    r.SetSortingLayerName(layer);
+    return r;
+}
+
 // A toy picture whose physics shape is its outline (a square of `size`).
 std::shared_ptr<engine::Sprite> ToyPicture(const std::string& name, float size) {
     auto sprite = Picture(name, {size, size});
@@ -102,14 +119,15 @@ std::vector<std::shared_ptr<engine::Sprite>> DigitSprites() {
 
 const char* const kSignNames[6] = {"sock", "gingerbread", "tree", "candy_cane", "holly_leaves", "lantern"};
 
-// One box: its number label, its cover (whose first child names the sign's digit), its toy
+// One box (named by its number, "AdventBox01" to "AdventBox24"): its number label, its cover (whose first child names the sign's digit), its toy
 // and its grab point.
-AdventBoxInteractable& Box(engine::Transform& row, int column, int sign) {
-    auto& box = Place("Box" + std::to_string(column + 1), &row, {L::kColumnX[column], 0, 0});
-    Trigger(box, {L::kBoxSize, L::kBoxSize});
+AdventBoxInteractable& Box(engine::Transform& row, int column, int number) {
+    const int sign = L::kBoxSigns[number - 1];
+    auto& box = Place(std::string("AdventBox") + (number < 10 ? "0" : "") + std::to_string(number), &row, {L::kColumnX[column], 0, 0});
+    Trigger(box, {L::kBoxTouchSize, L::kBoxTouchSize});
     AddProp("l016_box_drawer_red", &box.transform(), {0, 0, 0.02f}, {L::kBoxSize, L::kBoxSize}, kBoxOrder);
     auto& cover = Place("Cover", &box.transform(), {0, 0, -0.02f});
-    auto& signPicture = AddProp(std::string("Sign") + std::to_string(sign) + "_l016_cover_" + kSignNames[sign - 1], &cover.transform(),
+    auto& signPicture = AddProp(std::to_string(sign) + "_cover_sign_" + kSignNames[sign - 1], &cover.transform(),
                                 {0, 0.3f, 0}, {1.4f, 1.4f}, kBoxOrder + 3);
     (void)signPicture;
     AddProp("l016_box_cover_paper_cream", &cover.transform(), {0, 0, 0}, {L::kBoxSize - 0.1f, L::kBoxSize - 0.1f}, kBoxOrder + 2);
@@ -132,7 +150,7 @@ BoxListInitializer& Calendar(const std::string& name, engine::Transform& parent,
     auto& calendar = Place(name, &parent, {x, 0, 0});
     for (int r = 0; r < 3; ++r) {
         auto& row = Place("Row" + std::to_string(r + 1), &calendar.transform(), {0, L::kRowY[r], 0});
-        for (int c = 0; c < 4; ++c) Box(row.transform(), c, L::kBoxSigns[first - 1 + 4 * r + c]);
+        for (int c = 0; c < 4; ++c) Box(row.transform(), c, first + 4 * r + c);
     }
     // The board behind the boxes (after the rows, so the rows are its first children).
     AddProp(name == "LeftCalendar" ? "l016_calendar_board_green" : "l016_calendar_board_blue", &calendar.transform(),
@@ -187,6 +205,7 @@ MOMENTS_LEVEL_SCENE("L016") {
     auto rig = Scenes::Templates::AddLevelCameraRig("L016", 9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.0f;  // an upright gutter: the window panel is a plain strip
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.2f, 0.12f, 0.1f, 1}, .pageColor = {0.2f, 0.12f, 0.1f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
@@ -195,16 +214,18 @@ MOMENTS_LEVEL_SCENE("L016") {
 
     // ---- the wall and the shelves (they stay while the calendars pan)
     auto& room = engine::GameObject::Create("Room");
-    AddProp("l016_wall_paper_peach", &room.transform(), {0, 1.5f, 1}, {34, 16}, kWallOrder);
+    Flat("l016_wall_paper_peach", &room.transform(), {0, 0, 1}, {34, 20}, {0.98f, 0.86f, 0.74f, 1}, kWallOrder, SortingLayerName::Default);
     auto& shadows = Place("ToyShadows", nullptr, {0, 0, 0});
     auto& shadowController = shadows.AddComponent<ToyShadowController>();
-    auto& shadowTemplate = AddProp("l016_toy_shadow_black", &shadows.transform(), {0, 0, 0}, {1.2f, 0.3f}, kShadowOrder);
+    auto& shadowTemplate = Flat("l016_toy_shadow_black", &shadows.transform(), {0, 0, 0}, {1.2f, 0.3f}, {0, 0, 0, 1}, kShadowOrder,
+                                SortingLayerName::Default);
     shadowController.shadowTemplate = &shadowTemplate.gameObject();
     std::vector<engine::Ref<engine::Transform>> holders;
     for (int r = 0; r < 3; ++r) {
         auto& shelf = Place("Shelf" + std::to_string(r + 1), &room.transform(), {0, L::kShelfY[r], 0});
         shelf.SetLayer(L::kRowLayers[r]);
-        AddProp("l016_shelf_plank_wood", &shelf.transform(), {L::kCalendarViewX, -0.15f, 0.5f}, {26, 0.3f}, kShelfOrder + r);
+        Flat("l016_shelf_plank_wood", &shelf.transform(), {L::kCalendarViewX, -0.15f, 0.5f}, {26, 0.3f}, {0.55f, 0.35f, 0.2f, 1},
+             kShelfOrder + r, SortingLayerName::Default);
         auto& floor = Place("Floor", &shelf.transform(), {L::kCalendarViewX, -0.15f, 0});
         floor.SetLayer(L::kRowLayers[r]);
         floor.AddComponent<engine::BoxCollider2D>().SetSize({40, 0.3f});
@@ -242,7 +263,7 @@ MOMENTS_LEVEL_SCENE("L016") {
     body.SetFreezeRotation(true);
     body.SetMass(1);
     auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.4f);
+    tip.SetRadius(0.25f);
     tip.SetIsTrigger(true);
     auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
     mover.rb2d = &body;
@@ -279,31 +300,38 @@ MOMENTS_LEVEL_SCENE("L016") {
     // ---- the window panel (the right panel's content, hung under the camera)
     auto& window = Place("WindowView", &rig.camera->transform(), {L::kWindowStartX, 0, 10});
     flow.cutscene2 = &window.transform();
-    AddProp("l016_window_wall_cream", &window.transform(), {4.6f, 0, 0}, {31.6f, 17.2f}, kWindowOrder).SetSortingLayerName(SortingLayerName::Front);
+    const engine::Color cream{0.96f, 0.93f, 0.84f, 1}, day{0.55f, 0.78f, 0.95f, 1};
+    Flat("l016_window_wall_cream", &window.transform(), {4.6f, 0, 0}, {31.6f, 17.2f}, cream, kWindowOrder);
     const Vector3 pane{-6.55f, 2.6f, 0};
-    auto& skyRenderer = AddProp("l016_window_sky", &window.transform(), pane, {7.4f, 6.4f}, kWindowOrder + 1);
-    skyRenderer.SetSortingLayerName(SortingLayerName::Front);
-    skyRenderer.SetColor(engine::Color(0.55f, 0.78f, 0.95f, 1));
+    auto& skyRenderer = Flat("l016_window_sky", &window.transform(), pane, {7.4f, 6.4f}, day, kWindowOrder + 1);
     auto& orbit = Place("SunAndMoonPivot", &window.transform(), pane + Vector3(0, -1.6f, 0));
-    auto& sun = AddProp("l016_sun_yellow", &orbit.transform(), {0, 3.0f, 0}, {1.3f, 1.3f}, kWindowOrder + 2);
+    auto& sunObject = Place("Sun", &orbit.transform(), {0, 3.0f, 0});
+    auto& sun = sunObject.AddComponent<engine::SpriteRenderer>();
+    sun.SetSprite(Picture("l016_sun_yellow_disc", {1.3f, 1.3f}));
+    sun.SetColor({1.0f, 0.95f, 0.4f, 1});
     sun.SetSortingLayerName(SortingLayerName::Front);
-    AddProp("l016_sun_rays_orange", &sun.transform(), {0, 0, 0.01f}, {1.8f, 1.8f}, kWindowOrder + 1).SetSortingLayerName(SortingLayerName::Front);
-    auto& moon = AddProp("l016_moon_pale_silver", &orbit.transform(), {0, -3.0f, 0}, {1.1f, 1.1f}, kWindowOrder + 2);
+    sun.SetSortingOrder(kWindowOrder + 3);
+    Flat("l016_sun_rays_orange", &sunObject.transform(), {0, 0, 0.01f}, {1.8f, 1.8f}, {1.0f, 0.7f, 0.3f, 0.8f}, kWindowOrder + 2);
+    auto& moonObject = Place("Moon", &orbit.transform(), {0, -3.0f, 0});
+    auto& moon = moonObject.AddComponent<engine::SpriteRenderer>();
+    moon.SetSprite(Picture("l016_moon_pale_disc", {1.1f, 1.1f}));
+    moon.SetColor({0.95f, 0.95f, 1.0f, 0});
     moon.SetSortingLayerName(SortingLayerName::Front);
-    moon.SetColor(engine::Color(1, 1, 1, 0));
+    moon.SetSortingOrder(kWindowOrder + 2);
     auto& others = Place("OtherSprites", &window.transform(), pane);
-    AddProp("l016_snowy_fir_left", &others.transform(), {-2.6f, -1.6f, 0}, {1.4f, 2.4f}, kWindowOrder + 4).SetSortingLayerName(SortingLayerName::Front);
-    AddProp("l016_snowy_fir_right", &others.transform(), {2.6f, -1.8f, 0}, {1.2f, 2.0f}, kWindowOrder + 4).SetSortingLayerName(SortingLayerName::Front);
-    auto& homeView = AddProp("l016_home_view_houses", &window.transform(), pane + Vector3(0, -2.2f, 0), {7.4f, 2.0f}, kWindowOrder + 3);
-    homeView.SetSortingLayerName(SortingLayerName::Front);
-    // The wall below the window hides the moon's way round; the frame goes over the pane's edges.
-    AddProp("l016_window_sill_white", &window.transform(), pane + Vector3(0, -3.6f, 0), {8.2f, 0.8f}, kWindowOrder + 6)
-        .SetSortingLayerName(SortingLayerName::Front);
-    AddProp("l016_wall_below_window_cream", &window.transform(), pane + Vector3(0, -6.0f, 0), {9.0f, 4.0f}, kWindowOrder + 5)
-        .SetSortingLayerName(SortingLayerName::Front);
-    AddProp("l016_wall_above_window_cream", &window.transform(), pane + Vector3(0, 5.6f, 0), {9.0f, 4.8f}, kWindowOrder + 5)
-        .SetSortingLayerName(SortingLayerName::Front);
-    AddProp("l016_window_bar_white", &window.transform(), pane, {0.25f, 6.4f}, kWindowOrder + 6).SetSortingLayerName(SortingLayerName::Front);
+    AddProp("l016_snowy_fir_left", &others.transform(), {-2.6f, -1.6f, 0}, {1.4f, 2.4f}, kWindowOrder + 5).SetSortingLayerName(SortingLayerName::Front);
+    AddProp("l016_snowy_fir_right", &others.transform(), {2.6f, -1.8f, 0}, {1.2f, 2.0f}, kWindowOrder + 5).SetSortingLayerName(SortingLayerName::Front);
+    auto& homeView = Flat("l016_home_view_houses", &window.transform(), pane + Vector3(0, -2.2f, 0), {7.4f, 2.0f}, {0.9f, 0.95f, 1.0f, 1},
+                          kWindowOrder + 4);
+    // The wall round the window hides the moon's and the sun's way round; the frame goes over
+    // the pane's edges.
+    Flat("l016_wall_below_window_cream", &window.transform(), pane + Vector3(0, -5.2f, 0), {9.0f, 4.0f}, cream, kWindowOrder + 6);
+    Flat("l016_wall_above_window_cream", &window.transform(), pane + Vector3(0, 5.6f, 0), {9.0f, 4.8f}, cream, kWindowOrder + 6);
+    Flat("l016_window_sill_white", &window.transform(), pane + Vector3(0, -3.4f, 0), {8.2f, 0.5f}, {1, 1, 1, 1}, kWindowOrder + 7);
+    Flat("l016_window_frame_top_white", &window.transform(), pane + Vector3(0, 3.2f, 0), {7.8f, 0.3f}, {1, 1, 1, 1}, kWindowOrder + 7);
+    Flat("l016_window_frame_left_white", &window.transform(), pane + Vector3(-3.75f, 0, 0), {0.3f, 6.8f}, {1, 1, 1, 1}, kWindowOrder + 7);
+    Flat("l016_window_frame_right_white", &window.transform(), pane + Vector3(3.75f, 0, 0), {0.3f, 6.8f}, {1, 1, 1, 1}, kWindowOrder + 7);
+    Flat("l016_window_bar_white", &window.transform(), pane, {0.2f, 6.4f}, {1, 1, 1, 1}, kWindowOrder + 7);
     auto& cycle = window.AddComponent<SunMoonController>();
     cycle.sunAndMoonPivot = &orbit.transform();
     cycle.otherSpritesHolder = &others.transform();
@@ -311,7 +339,7 @@ MOMENTS_LEVEL_SCENE("L016") {
     cycle.homeView = &homeView;
     cycle.sunRenderer = &sun;
     cycle.moonRenderer = &moon;
-    cycle.dayColor = engine::Color(0.55f, 0.78f, 0.95f, 1);
+    cycle.dayColor = day;
     cycle.duskColor = engine::Color(0.95f, 0.55f, 0.35f, 1);
     cycle.nightColor = engine::Color(0.1f, 0.12f, 0.3f, 1);
     cycle.otherSpritesDayColor = engine::Color(1, 1, 1, 1);

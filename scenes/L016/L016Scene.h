@@ -27,9 +27,11 @@ inline constexpr float kLeftCalendarX = kCalendarViewX - kCutscene1Left;
 inline constexpr float kRightCalendarX = kLeftCalendarX + 17.0f;
 inline constexpr float kBoxPitch = 3.0f;
 inline constexpr float kBoxSize = 2.6f;
+// The part of a box the hand touches (smaller than the box, so a touch never reaches two).
+inline constexpr float kBoxTouchSize = 2.2f;
 inline constexpr float kRowY[3] = {5.2f, 2.2f, -0.8f};
 inline constexpr float kColumnX[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
-inline constexpr float kShelfY[3] = {-4.2f, -5.5f, -6.8f};
+inline constexpr float kShelfY[3] = {-3.4f, -5.3f, -7.2f};
 inline constexpr int kRowLayers[3] = {8, 9, 11};
 inline constexpr float kLeftMarkerEdge = -13.0f;
 inline constexpr float kRightMarkerEdge = 4.0f;
