@@ -263,7 +263,7 @@ MOMENTS_LEVEL_SCENE("L016") {
     body.SetFreezeRotation(true);
     body.SetMass(1);
     auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.25f);
+    tip.SetRadius(0.15f);
     tip.SetIsTrigger(true);
     auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
     mover.rb2d = &body;
