@@ -14,13 +14,13 @@ using MorvLib::Core::Logger::D;
 void BoxListInitializer::CollectBoxes() {
     boxesInOrder.clear();
     const auto& rows = transform().children();
-    if (static_cast<int>(rows.size()) < kRows) D::Err(gameObject().name(), ": a calendar needs ", kRows, " rows, it has ", rows.size());
+    if (static_cast<int>(rows.size()) < kRows) D::Err(gameObject().name() + ": a calendar needs " + std::to_string(kRows) + " rows, it has " + std::to_string(rows.size()));
     for (int r = 0; r < kRows && r < static_cast<int>(rows.size()); ++r) {
         const auto& row = rows[static_cast<size_t>(r)]->children();
         for (int c = 0; c < kColumns; ++c) {
             auto* box = c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)]->gameObject().GetComponent<AdventBoxInteractable>() : nullptr;
             if (!box) {
-                D::Err(gameObject().name(), ": row ", r + 1, " has no box in column ", c + 1);
+                D::Err(gameObject().name() + ": row " + std::to_string(r + 1) + " has no box in column " + std::to_string(c + 1));
                 continue;
             }
             box->SetCoordinate({r + 1, c + 1});
@@ -54,7 +54,7 @@ void CalendarInteractItem::MarkFirstCells(int count) {
         auto it = cells.find(i);
         auto* cell = it == cells.end() ? nullptr : it->second.get();
         if (!cell) {
-            D::Err(gameObject().name(), ": no day cell ", i, " to mark; the calendar has ", cells.size());
+            D::Err(gameObject().name() + ": no day cell " + std::to_string(i) + " to mark; the calendar has " + std::to_string(cells.size()));
             return;
         }
         cell->isMarked = true;

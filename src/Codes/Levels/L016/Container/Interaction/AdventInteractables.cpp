@@ -122,7 +122,7 @@ void AdventBoxInteractable::OnToyDropped() {
     const int row = coordinate.x - 1;
     auto* holder = row >= 0 && row < static_cast<int>(dropHolders.size()) ? dropHolders[static_cast<size_t>(row)].get() : nullptr;
     if (!holder) {
-        D::Err(gameObject().name(), ": no holder for row ", coordinate.x, "; the toy stays in its box");
+        D::Err(gameObject().name() + ": no holder for row " + std::to_string(coordinate.x) + "; the toy stays in its box");
         return;
     }
     t->SetParent(holder, true);
@@ -203,7 +203,8 @@ ESolfegeType BellInteractable::PickFreeSolfege() {
     }
     for (int k = 0; k < solfegeCount; ++k)
         if (!given(k)) return static_cast<ESolfegeType>(k);
-    D::Err(gameObject().name(), ": every note is given to a bell already; this bell shares ", EngineEnumName(static_cast<ESolfegeType>(n)));
+    D::Err(gameObject().name() + ": every note is given to a bell already; this bell shares " +
+           EngineEnumName(static_cast<ESolfegeType>(n)));
     return static_cast<ESolfegeType>(n);
 }
 
