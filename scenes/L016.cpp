@@ -45,6 +45,7 @@ using namespace Codes::Levels::L016::Container::ViewController;
 using namespace Codes::Levels::L016::Gameplay;
 using Scenes::Templates::AddProp;
 using Scenes::Templates::Area;
+using Scenes::Templates::FloatingBody;
 using Scenes::Templates::Place;
 using Scenes::Templates::Trigger;
 using engine::Vector3;
@@ -258,9 +259,7 @@ MOMENTS_LEVEL_SCENE("L016") {
     // ---- the hand: the main actor
     auto& hand = Place("Hand", nullptr, L::kHandStart);
     hand.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = hand.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    auto& body = FloatingBody(hand);
     body.SetMass(1);
     auto& tip = hand.AddComponent<engine::CircleCollider2D>();
     tip.SetRadius(0.15f);
