@@ -58,6 +58,34 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& 
     return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
 
+// A plain picture in one colour: a white square or ring stretched to `size` and tinted (the
+// sky, the paving, the ferris wheel's rim).
+engine::SpriteRenderer& Painted(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
+                                const Color& color, bool ring, int order) {
+    static std::shared_ptr<engine::Sprite> square, hoop;
+    auto& sprite = ring ? hoop : square;
+    if (!sprite) {
+        auto texture = ring ? Scenes::Templates::PaintedPicture("l018_ring", 128, 128,
+                                                                [](int x, int y, int w, int h) {
+                                                                    const float dx = x + 0.5f - w * 0.5f, dy = y + 0.5f - h * 0.5f;
+                                                                    const float d = std::sqrt(dx * dx + dy * dy);
+                                                                    const float outer = std::fmin(std::fmax(w * 0.5f - d, 0.0f), 1.0f);
+                                                                    const float inner = std::fmin(std::fmax(d - (w * 0.5f - 6.0f), 0.0f), 1.0f);
+                                                                    return Color(1, 1, 1, outer * inner);
+                                                                })
+                            : Scenes::Templates::PaintedPicture("l018_square", 8, 8, [](int, int, int, int) { return Color::white(); });
+        const float side = static_cast<float>(texture->width());
+        sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, side, side), {0.5f, 0.5f}, side);
+    }
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(sprite);
+    renderer.SetColor(color);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
 // A static box of the park's edges (ground, bin walls) on the edge layer.
 engine::GameObject& Wall(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size) {
     auto& go = Place(name, parent, at);
@@ -197,19 +225,24 @@ MOMENTS_LEVEL_SCENE("L018") {
 
     // ---- the park: sky, ground and edges
     auto& park = engine::GameObject::Create("Park");
-    AddProp("l018_sky_pale_blue", &park.transform(), {0, 1.5f, 0}, {31, 15}, -60).SetColor(Color(0.72f, 0.85f, 0.95f, 1));
+    Painted("Sky", &park.transform(), {0, (8.5f + kGroundTop) * 0.5f, 0}, {31, 8.5f - kGroundTop}, Color(0.72f, 0.86f, 0.96f, 1), false,
+            -60);
     auto& ground = Wall("Ground", &park.transform(), {0, kGroundTop - 1.5f, 0}, {40, 3});
     ground.AddComponent<GroundDetector>();
-    AddProp("l018_ground_paving", &ground.transform(), {0, 0, 0}, {31, 3}, -20).SetColor(Color(0.62f, 0.55f, 0.45f, 1));
+    // The paving shows from the ground's top down to the frame's bottom edge (8.5 below the middle).
+    const float paving = kGroundTop + 8.5f;
+    Painted("Paving", &ground.transform(), {0, 1.5f - paving * 0.5f, 0}, {31, paving}, Color(0.86f, 0.8f, 0.68f, 1), false, -20);
+    // The frame's edges keep Adam and the can in the picture.
     Wall("EdgeLeft", &park.transform(), {-16.0f, 2.0f, 0}, {1, 20});
     Wall("EdgeRight", &park.transform(), {16.0f, 2.0f, 0}, {1, 20});
+    Wall("EdgeTop", &park.transform(), {0, 9.0f, 0}, {33, 1});
 
     // ---- the ferris wheel in the background
     auto& ferris = Place("FerrisWheel", &park.transform(), kFerrisWheel);
     AddProp("l018_ferris_stand_grey", &ferris.transform(), {0, -4.0f, 0}, {1.0f, 8.0f}, -50).SetColor(Color(0.55f, 0.55f, 0.6f, 1));
     // The rim and its spokes turn with the carts' hub ("Wheel", whose direct children are the carts).
     auto& rim = Place("Rim", &ferris.transform(), {0, 0, 0});
-    AddProp("l018_ferris_rim_white", &rim.transform(), {0, 0, 0}, {8.0f, 8.0f}, -49).SetColor(Color(0.93f, 0.93f, 0.97f, 0.8f));
+    Painted("RimRing", &rim.transform(), {0, 0, 0}, {7.6f, 7.6f}, Color(0.45f, 0.45f, 0.55f, 1), true, -49);
     for (int i = 0; i < 3; ++i) {
         auto& spoke = AddProp("l018_ferris_spoke_grey", &rim.transform(), {0, 0, 0}, {7.4f, 0.15f}, -48);
         spoke.SetColor(Color(0.5f, 0.5f, 0.55f, 1));

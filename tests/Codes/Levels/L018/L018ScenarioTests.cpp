@@ -376,8 +376,12 @@ TEST_F(BareL018, EachPressPushesTheHipsOnceAndReleasesOrHoldingPushNothing) {
     e.step(1);
     game_input_test::SwitchOn(input);
     const float push = actor.forceUnit * engine::Time::fixedDeltaTime() / body.mass();
-    // Up held for a second, then right and up pressed together, then both released.
-    game_input_test::Play("3 key w down\n63 key w up\n70 key d down\n70 key w down\n80 key d up\n80 key w up");
+    // Up held for a second, then right and up pressed together, then both released (frames
+    // from now).
+    const int f = engine::Time::frameCount();
+    auto at = [f](int frame) { return std::to_string(f + frame); };
+    game_input_test::Play(at(3) + " key w down\n" + at(63) + " key w up\n" + at(70) + " key d down\n" + at(70) + " key w down\n" +
+                          at(80) + " key d up\n" + at(80) + " key w up");
     e.step(62);
     EXPECT_NEAR(body.velocity().x, 0.0f, 1e-4f);
     EXPECT_NEAR(body.velocity().y, push, 1e-4f) << "one push for the whole hold";
