@@ -179,6 +179,24 @@ TEST_F(L018ScenarioTest, ASecondHitAfterTheRepairIsMendedTooAndTheLevelStillEnds
     EXPECT_TRUE(StepUntil([&] { return InState(StateMachineDefaultDefines::End); }, 80));
 }
 
+// The hit's and the repair's timers go with the components that start them: a carousel or a
+// repairman taken away meanwhile is never called (the sanitizers catch a call on a freed one).
+TEST_F(L018ScenarioTest, TheHitAndRepairTimersEndWithTheirComponents) {
+    Load();
+    Send(Command::HitCarouselCommand());
+    engine::Destroy(&carousel->gameObject());
+    StepSeconds(1.0);
+    EXPECT_TRUE(SoundTimes(Sounds::kHitSound).empty()) << "no hit lands on a carousel that is gone";
+    EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Normal);
+
+    Send(Command::CarouselStarChangeStateCommand(ECarouselStarState::Hit));
+    StepSeconds(0.2);
+    ASSERT_TRUE(repairMan->isRepairing());
+    engine::Destroy(&repairMan->gameObject());
+    StepSeconds(Scenes::L018::kRepairManWorkingTime + 1);
+    EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Hit) << "no repair finished by a repairman who is gone";
+}
+
 // The can's blows: a kick by a foot, a fall on the ground, nothing for anything else.
 TEST_F(L018ScenarioTest, TheCanSoundsAKickByAFootAndAFallOnTheGroundOnly) {
     Load();
