@@ -58,22 +58,36 @@ std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& 
     return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
 
-// A plain picture in one colour: a white square or ring stretched to `size` and tinted (the
-// sky, the paving, the ferris wheel's rim).
+// A plain picture in one colour: a white square, ring or disc stretched to `size` and tinted
+// (the sky, the paving, the ferris wheel's rim, the star lights, which show their colours true).
+enum class Shape { Square, Ring, Disc };
 engine::SpriteRenderer& Painted(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
-                                const Color& color, bool ring, int order) {
-    static std::shared_ptr<engine::Sprite> square, hoop;
-    auto& sprite = ring ? hoop : square;
+                                const Color& color, Shape shape, int order) {
+    static std::shared_ptr<engine::Sprite> sprites[3];
+    auto& sprite = sprites[static_cast<int>(shape)];
     if (!sprite) {
-        auto texture = ring ? Scenes::Templates::PaintedPicture("l018_ring", 128, 128,
-                                                                [](int x, int y, int w, int h) {
-                                                                    const float dx = x + 0.5f - w * 0.5f, dy = y + 0.5f - h * 0.5f;
-                                                                    const float d = std::sqrt(dx * dx + dy * dy);
-                                                                    const float outer = std::fmin(std::fmax(w * 0.5f - d, 0.0f), 1.0f);
-                                                                    const float inner = std::fmin(std::fmax(d - (w * 0.5f - 6.0f), 0.0f), 1.0f);
-                                                                    return Color(1, 1, 1, outer * inner);
-                                                                })
-                            : Scenes::Templates::PaintedPicture("l018_square", 8, 8, [](int, int, int, int) { return Color::white(); });
+        std::shared_ptr<engine::Texture2D> texture;
+        switch (shape) {
+            case Shape::Square:
+                texture = Scenes::Templates::PaintedPicture("l018_square", 8, 8, [](int, int, int, int) { return Color::white(); });
+                break;
+            case Shape::Ring:
+                texture = Scenes::Templates::PaintedPicture("l018_ring", 128, 128, [](int x, int y, int w, int h) {
+                    const float dx = x + 0.5f - w * 0.5f, dy = y + 0.5f - h * 0.5f;
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    const float outer = std::fmin(std::fmax(w * 0.5f - d, 0.0f), 1.0f);
+                    const float inner = std::fmin(std::fmax(d - (w * 0.5f - 6.0f), 0.0f), 1.0f);
+                    return Color(1, 1, 1, outer * inner);
+                });
+                break;
+            case Shape::Disc:
+                texture = Scenes::Templates::PaintedPicture("l018_disc", 32, 32, [](int x, int y, int w, int h) {
+                    const float dx = x + 0.5f - w * 0.5f, dy = y + 0.5f - h * 0.5f;
+                    const float d = std::sqrt(dx * dx + dy * dy);
+                    return Color(1, 1, 1, std::fmin(std::fmax(w * 0.5f - d, 0.0f), 1.0f));
+                });
+                break;
+        }
         const float side = static_cast<float>(texture->width());
         sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, side, side), {0.5f, 0.5f}, side);
     }
@@ -225,13 +239,13 @@ MOMENTS_LEVEL_SCENE("L018") {
 
     // ---- the park: sky, ground and edges
     auto& park = engine::GameObject::Create("Park");
-    Painted("Sky", &park.transform(), {0, (8.5f + kGroundTop) * 0.5f, 0}, {31, 8.5f - kGroundTop}, Color(0.72f, 0.86f, 0.96f, 1), false,
+    Painted("Sky", &park.transform(), {0, (8.5f + kGroundTop) * 0.5f, 0}, {31, 8.5f - kGroundTop}, Color(0.72f, 0.86f, 0.96f, 1), Shape::Square,
             -60);
     auto& ground = Wall("Ground", &park.transform(), {0, kGroundTop - 1.5f, 0}, {40, 3});
     ground.AddComponent<GroundDetector>();
     // The paving shows from the ground's top down to the frame's bottom edge (8.5 below the middle).
     const float paving = kGroundTop + 8.5f;
-    Painted("Paving", &ground.transform(), {0, 1.5f - paving * 0.5f, 0}, {31, paving}, Color(0.86f, 0.8f, 0.68f, 1), false, -20);
+    Painted("Paving", &ground.transform(), {0, 1.5f - paving * 0.5f, 0}, {31, paving}, Color(0.86f, 0.8f, 0.68f, 1), Shape::Square, -20);
     // The frame's edges keep Adam and the can in the picture.
     Wall("EdgeLeft", &park.transform(), {-16.0f, 2.0f, 0}, {1, 20});
     Wall("EdgeRight", &park.transform(), {16.0f, 2.0f, 0}, {1, 20});
@@ -242,7 +256,7 @@ MOMENTS_LEVEL_SCENE("L018") {
     AddProp("l018_ferris_stand_grey", &ferris.transform(), {0, -4.0f, 0}, {1.0f, 8.0f}, -50).SetColor(Color(0.55f, 0.55f, 0.6f, 1));
     // The rim and its spokes turn with the carts' hub ("Wheel", whose direct children are the carts).
     auto& rim = Place("Rim", &ferris.transform(), {0, 0, 0});
-    Painted("RimRing", &rim.transform(), {0, 0, 0}, {7.6f, 7.6f}, Color(0.45f, 0.45f, 0.55f, 1), true, -49);
+    Painted("RimRing", &rim.transform(), {0, 0, 0}, {7.6f, 7.6f}, Color(0.45f, 0.45f, 0.55f, 1), Shape::Ring, -49);
     for (int i = 0; i < 3; ++i) {
         auto& spoke = AddProp("l018_ferris_spoke_grey", &rim.transform(), {0, 0, 0}, {7.4f, 0.15f}, -48);
         spoke.SetColor(Color(0.5f, 0.5f, 0.55f, 1));
@@ -283,8 +297,8 @@ MOMENTS_LEVEL_SCENE("L018") {
     AddProp("l018_carousel_finial_gold", &top.transform(), {0, 1.7f, 0}, {0.5f, 0.7f}, 6);
     const std::vector<Color> starColors{Color(1.0f, 0.85f, 0.2f, 1), Color(0.3f, 0.9f, 0.4f, 1), Color(0.3f, 0.6f, 1.0f, 1)};
     for (int i = 0; i < 7; ++i) {
-        auto& star = AddProp("l018_star_light_" + std::to_string(i), &top.transform(), {-4.2f + 1.4f * static_cast<float>(i), -0.1f, 0},
-                             {0.5f, 0.5f}, 7);
+        auto& star = Painted("StarLight" + std::to_string(i), &top.transform(), {-4.2f + 1.4f * static_cast<float>(i), -0.1f, 0},
+                             {0.55f, 0.55f}, starColors[static_cast<size_t>(i % 3)], Shape::Disc, 7);
         auto& light = star.gameObject().AddComponent<CarouselStarColorController>();
         light.spriteRenderer = &star;
         // Each light starts one colour on from its left neighbour.

@@ -108,6 +108,9 @@ TEST_F(L018ScenarioTest, ACanInTheSkyIsAHitThatStopsTheRideUntilTheRepairAndDela
     EXPECT_TRUE(Near(hit - entered, 0.5, 2)) << hit - entered;
     const float rideTimeAtHit = carousel->rideTimer();
     EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Hit);
+    StepSeconds(kFrame);
+    for (auto* star : engine::FindObjectsOfType<CarouselStarColorController>())
+        EXPECT_EQ(star->spriteRenderer->color(), star->hitStateColor) << star->gameObject().name() << " shows the hit colour";
     ASSERT_EQ(SoundTimes(Sounds::kHitSound).size(), 1u);
     ASSERT_EQ(SoundTimes(Sounds::kHitMusic).size(), 1u);
     EXPECT_TRUE(Near(SoundTimes(Sounds::kHitSound)[0], hit));

@@ -56,6 +56,11 @@ public:
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForCarouselContainer::Container(); }
     // The level's model; null once the container has been cleared (the level is being left).
     Model::WaitForCarouselModel* CarouselModel() { return LiveModel(); }
+    // The level's model for a component's start, whichever starts first: made with its
+    // container when there is none yet.
+    Model::WaitForCarouselModel* StartingModel() {
+        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::WaitForCarouselModel>(*this);
+    }
 
 protected:
     WaitForCarouselViewController() = default;

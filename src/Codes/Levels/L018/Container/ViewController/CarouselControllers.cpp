@@ -36,7 +36,7 @@ void CarouselController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyHitCarouselEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyHitCarouselEventArgs&) { OnHitCarousel(); }));
-    if (auto* model = CarouselModel())
+    if (auto* model = StartingModel())
         model->StarState.Subscribe(*this, [this](ECarouselStarState s) { isStarNormal_ = s == ECarouselStarState::Normal; });
 }
 
@@ -135,7 +135,7 @@ void SkyTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void CarouselStarColorController::Start() {
     if (normalStateColors.empty()) engine::Log::Error(gameObject().name() + ": a star light needs at least one colour");
-    if (auto* model = CarouselModel())
+    if (auto* model = StartingModel())
         model->StarState.Subscribe(*this, [this](ECarouselStarState s) { isNormalState_ = s == ECarouselStarState::Normal; });
     colorSwitchCountdown_ = kColorSwitchInterval;
 }
@@ -163,7 +163,7 @@ void CarouselStarColorController::UpdateStarColor(float deltaTime) {
 const int RepairManController::RepairManEnterHash = engine::Animator::StringToHash(kRepairManEnterName);
 
 void RepairManController::Start() {
-    if (auto* model = CarouselModel()) model->StarState.Subscribe(*this, [this](ECarouselStarState s) { OnStarStateChanged(s); });
+    if (auto* model = StartingModel()) model->StarState.Subscribe(*this, [this](ECarouselStarState s) { OnStarStateChanged(s); });
 }
 
 void RepairManController::OnStarStateChanged(ECarouselStarState state) {
