@@ -182,6 +182,15 @@ TEST_F(L018ScenarioTest, ASecondHitAfterTheRepairIsMendedTooAndTheLevelStillEnds
     EXPECT_TRUE(StepUntil([&] { return InState(StateMachineDefaultDefines::End); }, 80));
 }
 
+// A hit landing while the ride is already slowing to its end does not take the end away.
+TEST_F(L018ScenarioTest, AHitInTheRidesLastSecondStillEndsTheLevel) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return carousel->isRideOver(); }, 62));
+    StepSeconds(0.3);
+    carousel->StopByHit();
+    EXPECT_TRUE(StepUntil([&] { return InState(StateMachineDefaultDefines::End); }, 1.5));
+}
+
 // The hit's and the repair's timers go with the components that start them: a carousel or a
 // repairman taken away meanwhile is never called (the sanitizers catch a call on a freed one).
 TEST_F(L018ScenarioTest, TheHitAndRepairTimersEndWithTheirComponents) {

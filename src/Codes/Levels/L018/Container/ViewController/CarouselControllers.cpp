@@ -61,8 +61,9 @@ void CarouselController::TweenSpeed(float to, float duration, void (CarouselCont
         if (done) (this->*done)();
         return;
     }
+    // A new speed tween leaves a running one be (each ends with its own step): a hit in the ride's
+    // last second must not take away the end of the ride.
     engine::Ref<engine::Animator> target(turning);
-    tween::Kill(*turning);
     auto t = tween::Float(turning->speed(), to, duration, [target](float v) {
                  if (auto* a = target.get()) a->SetSpeed(v);
              }).SetTarget(*turning);
