@@ -137,16 +137,12 @@ AudioPlayableWithSelectorUnit& RtpcUnit(const std::string& name, engine::Transfo
     return unit;
 }
 
-// A car seen from above (street units), facing right; `front` adds the trigger of its front.
-engine::GameObject& StreetCar(const std::string& name, engine::Transform* parent, const Vector3& at, const char* colour, bool front) {
+// A car of the jam seen from above (street units), facing right. The jam's cars have no front
+// trigger: standing, one would take Adam along and never set him down.
+engine::GameObject& StreetCar(const std::string& name, engine::Transform* parent, const Vector3& at, const char* colour) {
     auto& car = Place(name, parent, at);
     StreetProp(std::string("l017_car_roof_") + colour, &car.transform(), {0, 0, 0}, {18, 8}, 10);
     StreetProp("l017_car_windscreen_glass", &car.transform(), {4.5f, 0, 0}, {3, 6.5f}, 11);
-    if (front) {
-        auto& head = Place("CarHead", &car.transform(), {9.5f, 0, 0});
-        Scenes::Templates::Trigger(head, {2, 8});
-        head.AddComponent<CarHeadDetector>();
-    }
     return car;
 }
 
@@ -216,7 +212,6 @@ MOMENTS_LEVEL_SCENE("L017") {
     auto rig = Scenes::Templates::AddLevelCameraRig("L017", 9.0f, engine::Color(0.9f, 0.88f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.2f;
     rig.frame->clipValue = 0.0f;
     rig.frame->maskMeshL = &Mask("MaskMeshL", false, rig.frame->transform(), kCarPanel);
     rig.frame->maskMeshR = &Mask("MaskMeshR", true, rig.frame->transform(), kStreetPanel);
@@ -282,7 +277,7 @@ MOMENTS_LEVEL_SCENE("L017") {
 
     // The jam: the family car, the cars in front of it, behind it and in the second lane.
     auto& jam = Place("DownSideCars", &street.transform(), {0, 0, 0});
-    auto& family = StreetCar("FamilyCar", &jam.transform(), kFamilyCar, "family_red", true);
+    auto& family = StreetCar("FamilyCar", &jam.transform(), kFamilyCar, "family_red");
     auto& streetDoor = Place("FamilyCarDoor", &family.transform(), kFamilyDoor);
     StreetProp("l017_family_car_door_maroon", &streetDoor.transform(), {3, 0, 0}, {6, 1}, 13);
     auto& doorReach = Place("FamilyCarDoorReach", &family.transform(), kFamilyDoor + Vector3{0, 4, 0});
@@ -296,14 +291,14 @@ MOMENTS_LEVEL_SCENE("L017") {
     Scenes::Templates::Trigger(doorSpot, {6, 3});
     auto& spot = doorSpot.AddComponent<CarDoorFrontDetector>();
     auto& front = Place("CarsInFront", &jam.transform(), {0, 0, 0});
-    StreetCar("FrontCar1", &front.transform(), {22, kFamilyLaneY, 0}, "blue", true);
-    StreetCar("FrontCar2", &front.transform(), {44, kFamilyLaneY, 0}, "green", true);
+    StreetCar("FrontCar1", &front.transform(), {22, kFamilyLaneY, 0}, "blue");
+    StreetCar("FrontCar2", &front.transform(), {44, kFamilyLaneY, 0}, "green");
     auto& behind = Place("CarsBehind", &jam.transform(), {0, 0, 0});
-    StreetCar("BehindCar1", &behind.transform(), {-22, kFamilyLaneY, 0}, "yellow", true);
-    StreetCar("BehindCar2", &behind.transform(), {-44, kFamilyLaneY, 0}, "white", true);
+    StreetCar("BehindCar1", &behind.transform(), {-22, kFamilyLaneY, 0}, "yellow");
+    StreetCar("BehindCar2", &behind.transform(), {-44, kFamilyLaneY, 0}, "white");
     auto& secondLane = Place("SecondLaneCars", &jam.transform(), {0, 0, 0});
-    StreetCar("SecondLaneCar1", &secondLane.transform(), {-30, kSecondLaneY, 0}, "purple", true);
-    StreetCar("SecondLaneCar2", &secondLane.transform(), {34, kSecondLaneY, 0}, "orange", true);
+    StreetCar("SecondLaneCar1", &secondLane.transform(), {-30, kSecondLaneY, 0}, "purple");
+    StreetCar("SecondLaneCar2", &secondLane.transform(), {34, kSecondLaneY, 0}, "orange");
     auto& downSide = jam.AddComponent<DownSideCarsController>();
     downSide.topDownCarDoorInteractable = &topDoor;
     downSide.carDoorFrontDetector = &spot;
@@ -329,7 +324,10 @@ MOMENTS_LEVEL_SCENE("L017") {
     flow.cameraCar = &cameraCar;
 
     // ---- the inside of the car (the second cutscene view, hung under the camera)
-    auto& inside = Place("CarInside", &rig.camera->transform(), {0, 0, 10});
+    // (The view's holder keeps it in the camera's picture plane: the flow sets the view's own
+    // local position, z included.)
+    auto& insideHolder = Place("CarInsideHolder", &rig.camera->transform(), {0, 0, 10});
+    auto& inside = Place("CarInside", &insideHolder.transform(), {0, 0, 0});
     flow.cutsceneControl.cutscene2 = &inside.transform();
     flow.cutsceneControl.cutscene2SplitX = -1.0f;
     flow.cutsceneControl.cutscene2EndX = 0.0f;
@@ -370,8 +368,7 @@ MOMENTS_LEVEL_SCENE("L017") {
     poopController.targetPosition = {-3, 1.5f};
     // The droppings spawner's template and drop points (nothing in the level drops one).
     auto dropping = engine::Prefab::Register("L017/BirdPoopDropping", [](engine::GameObject& root) {
-        CarProp("l017_window_dropping_white", &root.transform(), {0, 0, 0}, {0.8f, 0.8f}, 6);
-        root.AddComponent<engine::SpriteRenderer>();
+        Scenes::Templates::AddPicture(root, "l017_window_dropping_white", {0.8f, 0.8f}, 6).SetSharedMaterial(CarContent());
         root.AddComponent<engine::Animator>().SetController(SplashController());
         auto& up = Place("UpBoundary", &root.transform(), {0, 0.4f, 0});
         Scenes::Templates::Trigger(up, {0.8f, 0.1f});

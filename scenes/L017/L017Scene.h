@@ -30,7 +30,7 @@ inline constexpr engine::Vector3 kDucks[3] = {{-8.0f, -28.0f, 0}, {-18.0f, -27.0
 inline constexpr engine::Vector3 kRespawnZone{-52.0f, 26.0f, 0.0f};
 inline constexpr engine::Vector2 kRespawnPosition{-40.0f, 8.0f};
 // The jam's times (seconds) and the "End" to "Exit" delay.
-inline constexpr float kTrafficWaitTime = 20.0f;
+inline constexpr float kTrafficWaitTime = 40.0f;
 inline constexpr float kWaitAdamTime = 8.0f;
 inline constexpr float kEndToExit = 2.0f;
 // The inside of the car (camera-local, the panel at the camera's plane + 10).
