@@ -146,9 +146,11 @@ engine::GameObject& StreetCar(const std::string& name, engine::Transform* parent
     return car;
 }
 
-// An upper-lane car template (drives to the left: its front on the left side).
+// An upper-lane car template (street units; drives to the left: its front on the left side).
 std::shared_ptr<engine::Prefab> UpperCarTemplate(const std::string& name, const char* colour) {
     return engine::Prefab::Register("L017/" + name, [colour = std::string(colour)](engine::GameObject& root) {
+        // Built at the street's scale: a copy keeps its world size when it joins the street.
+        root.transform().SetLocalScale({kStreetScale, kStreetScale, 1});
         StreetProp("l017_car_roof_" + colour, &root.transform(), {0, 0, 0}, {18, 8}, 10);
         StreetProp("l017_car_windscreen_glass", &root.transform(), {-4.5f, 0, 0}, {3, 6.5f}, 11);
         auto& head = Place("CarHead", &root.transform(), {-9.5f, 0, 0});
@@ -231,9 +233,9 @@ MOMENTS_LEVEL_SCENE("L017") {
         StreetProp("l017_lane_mark_white", &background.transform(), {i * 16.0f, -7, 0}, {7, 0.8f}, -38);
     }
     StreetProp("l017_median_yellow", &background.transform(), {0, 12, 0}, {400, 1.2f}, -38);
-    StreetProp("l017_pond_water_blue", &background.transform(), kPond, {22, 9}, -37);
+    StreetProp("l017_pond_water_blue", &background.transform(), kPond, {30, 14}, -37);
     auto& pond = Place("Pond", &street.transform(), kPond);
-    Scenes::Templates::Trigger(pond, {20, 8});
+    Scenes::Templates::Trigger(pond, {28, 16});
     pond.AddComponent<PondDetector>();
     background.AddComponent<StreetBackgroundController>().leavePositionX = -240.0f;
 
@@ -484,7 +486,6 @@ MOMENTS_LEVEL_SCENE("L017") {
     auto& adamMover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
     adamMover.rb2d = &adamBody;
     auto& adamReach = Place("AdamReach", &adam.transform(), {0, 0, 0});
-    Kinematic(adamReach);
     auto& adamReachCollider = adamReach.AddComponent<engine::CircleCollider2D>();
     adamReachCollider.SetRadius(3.0f);
     adamReachCollider.SetIsTrigger(true);
@@ -492,7 +493,6 @@ MOMENTS_LEVEL_SCENE("L017") {
     adamInteractor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
     adamInteractor.actorCollider = &adamReachCollider;
     auto& finderObject = Place("DuckFinder", &adam.transform(), {0, 0, 0});
-    Kinematic(finderObject);
     auto& finderCollider = finderObject.AddComponent<engine::CircleCollider2D>();
     finderCollider.SetRadius(2.5f);
     finderCollider.SetIsTrigger(true);

@@ -104,6 +104,9 @@ void WaitForTrafficMainActorController::SetBeingHit(bool hit) {
 }
 
 void WaitForTrafficMainActorController::OnTriggerEnter2D(engine::Collider2D& other) {
+    // Adam's reach and duck finder ride on his body too: only his own collider's contacts count.
+    auto* body = bodyCollider.get();
+    if (!body || !body->IsTouching(other)) return;
     auto& go = other.gameObject();
     if (auto* zone = go.GetComponent<GamePlay::CameraPositionZoneDetector>())
         ModelViewControllerExtension::SendCommand(*this, Command::ChangeCameraPositionPropCommand(zone->GetCameraPosition()));
@@ -113,10 +116,14 @@ void WaitForTrafficMainActorController::OnTriggerEnter2D(engine::Collider2D& oth
         if (auto* car = go.transform().parent()) transform().SetParent(car, true);
         PlaySound(Sounds::kCarHitsAdam);
     }
-    if (go.GetComponent<GamePlay::RespawnZoneDetector>()) {
+    if (go.GetComponent<GamePlay::RespawnZoneDetector>() && !respawnPending_) {
+        respawnPending_ = true;
         transform().SetParent(homeParent.get(), true);
         ModelViewControllerExtension::SendCommand(*this, Command::ChangeCameraPositionPropCommand(ECameraPosition::Down));
-        RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { Respawn(); });
+        RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] {
+            respawnPending_ = false;
+            Respawn();
+        });
     }
     if (go.GetComponent<GamePlay::CarDoorFrontDetector>()) {
         go.SetActive(false);
@@ -126,6 +133,7 @@ void WaitForTrafficMainActorController::OnTriggerEnter2D(engine::Collider2D& oth
 
 void WaitForTrafficMainActorController::OnTriggerExit2D(engine::Collider2D& other) {
     if (!other.gameObject().GetComponent<GamePlay::CarHeadDetector>()) return;
+    if (auto* body = bodyCollider.get(); body && body->IsTouching(other)) return;
     if (transform().localPosition().x <= leftMost) return;
     transform().SetParent(homeParent.get(), true);
     SetBeingHit(false);

@@ -80,6 +80,7 @@ private:
 
     engine::Ref<engine::Transform> homeParent;
     bool isBeingHit = false;
+    bool respawnPending_ = false;
 };
 
 }  // namespace Codes::Levels::L017

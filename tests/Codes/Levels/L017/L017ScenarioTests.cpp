@@ -445,3 +445,4 @@ TEST_F(L017ScenarioTest, AReplayStartsFromANewModel) {
 }
 
 }  // namespace
+
