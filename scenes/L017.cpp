@@ -335,8 +335,8 @@ MOMENTS_LEVEL_SCENE("L017") {
     flow.cutsceneControl.cutscene2EndX = 0.0f;
     flow.cutscene2IntroY = 2.0f;
     CarProp("l017_car_upholstery_beige", &inside.transform(), {0, 0, 0}, {36, 21}, -30);
-    CarProp("l017_window_sky_light_blue", &inside.transform(), {-4, 3.8f, 0}, {12, 6.4f}, -29);
-    CarProp("l017_window_far_buildings", &inside.transform(), {-4, 6.0f, 0}, {12, 2.0f}, -28);
+    CarProp("l017_window_sky_light_blue", &inside.transform(), {-4, 2.6f, 0}, {12, 6.4f}, -29);
+    CarProp("l017_window_far_buildings", &inside.transform(), {-4, 4.8f, 0}, {12, 2.0f}, -28);
     auto& windowView = Place("WindowStreetView", &inside.transform(), {0, 0, 0});
     auto& glass = Place("CarWindowGlass", &inside.transform(), {kWindowTop.x, kWindowTop.y, 0});
     auto& glassPicture = CarProp("l017_window_glass_teal", &glass.transform(), {0, 0, 0}, {12, 6.4f}, -20);
@@ -349,11 +349,11 @@ MOMENTS_LEVEL_SCENE("L017") {
     window.bottomPosition = kWindowBottom;
     window.moveSpeed = kWindowSpeed;
     CarProp("l017_door_panel_brown", &inside.transform(), {-4, -4.6f, 0}, {16, 7.6f}, -10);
-    CarProp("l017_window_frame_dark", &inside.transform(), {-4, 7.2f, 0}, {12.6f, 0.6f}, -9);
+    CarProp("l017_window_frame_dark", &inside.transform(), {-4, 6.0f, 0}, {12.6f, 0.6f}, -9);
 
     // The window's traffic and its ducks.
-    auto& windowLeft = Place("WindowViewLeftMost", &inside.transform(), {-10.5f, 5.2f, 0});
-    auto& windowRight = Place("WindowViewRightMost", &inside.transform(), {2.5f, 5.2f, 0});
+    auto& windowLeft = Place("WindowViewLeftMost", &inside.transform(), {-10.5f, 4.0f, 0});
+    auto& windowRight = Place("WindowViewRightMost", &inside.transform(), {2.5f, 4.0f, 0});
     auto& windowCars = windowView.AddComponent<WindowViewCarsGenerator>();
     windowCars.leftMost = &windowLeft.transform();
     windowCars.rightMost = &windowRight.transform();
@@ -362,7 +362,7 @@ MOMENTS_LEVEL_SCENE("L017") {
     windowCars.carTemplates = {WindowCarTemplate("WindowCarRed", "red"), WindowCarTemplate("WindowCarBlue", "blue")};
 
     // The bird's dropping, above the window.
-    auto& poop = Place("BirdPoop", &inside.transform(), {-3, 9.5f, 0});
+    auto& poop = Place("BirdPoop", &inside.transform(), {-3, 8.3f, 0});
     CarProp("l017_bird_dropping_white", &poop.transform(), {0, 0, 0}, {1.2f, 1.0f}, 5);
     poop.AddComponent<engine::Animator>().SetController(SplashController());
     auto& poopController = inside.AddComponent<BirdPoopController>();

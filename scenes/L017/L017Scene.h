@@ -37,8 +37,8 @@ inline constexpr float kEndToExit = 2.0f;
 inline constexpr engine::Vector3 kHandHome{7.0f, -5.0f, 0.0f};
 inline constexpr engine::Vector3 kCrank{3.0f, -2.5f, 0.0f};
 inline constexpr engine::Vector3 kDoorSwitch{10.5f, -0.5f, 0.0f};
-inline constexpr engine::Vector2 kWindowTop{-4.0f, 3.6f};
-inline constexpr engine::Vector2 kWindowBottom{-4.0f, -2.2f};
+inline constexpr engine::Vector2 kWindowTop{-4.0f, 2.4f};
+inline constexpr engine::Vector2 kWindowBottom{-4.0f, -3.4f};
 inline constexpr float kWindowSpeed = 2.5f;
 
 }  // namespace Scenes::L017
