@@ -49,6 +49,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/Templates/HintBubble.h"
+#include "scenes/L013/L013Hall.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -343,7 +344,8 @@ PrincipalController& Principal() {
 void Hall() {
     auto& hall = engine::GameObject::Create("GymHall");
     AddProp("l013_hall_back_wall_cream", &hall.transform(), {0, 7.0f, 0}, {31, 4.0f}, -40);
-    AddProp("l013_award_banner_red", &hall.transform(), {0, 7.2f, 0}, {12, 1.4f}, -39);
+    // On the back of the stage, under the catwalk: clear of the title and the sticker bar.
+    AddProp("l013_award_banner_red", &hall.transform(), {1.0f, 3.5f, 0}, {6.0f, 1.0f}, -36);
     AddProp("l013_stage_curtain_left_purple", &hall.transform(), {-13.5f, 5.5f, 0}, {4, 7}, -38);
     AddProp("l013_stage_curtain_right_purple", &hall.transform(), {13.5f, 5.5f, 0}, {4, 7}, -38);
     AddProp("l013_stage_floor_wood", &hall.transform(), {0, 2.7f, 0}, {31, 4.6f}, -37);
@@ -376,12 +378,6 @@ MOMENTS_LEVEL_SCENE("L013") {
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.2f, 0.1f, 0.12f, 1}, .pageColor = {0.2f, 0.1f, 0.12f, 1}});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
-    // The catwalk's view, the right panel (shown at clip value 0: on the catwalk and at the end).
-    auto& catwalkPanel = Place("CatwalkPanel", &rig.camera->transform(), {40, 0, 10});
-    AddProp("l013_panel_catwalk_lights", &catwalkPanel.transform(), {0, 0, 0}, {31, 17}, 700);
-    flow.cutsceneControl.cutscene2 = &catwalkPanel.transform();
-    flow.cutsceneControl.cutscene2SplitX = 8.0f;
-    flow.cutsceneControl.cutscene2EndX = 40.0f;
     auto& mainCam = Scenes::Templates::AddVirtualCamera(rig, "VcamHall", {0, 0, -10}, 9.0f);
     auto profile = std::make_shared<engine::NoiseProfile>();
     profile->positionX = {{2.1f, 0.25f}, {5.3f, 0.1f}};
@@ -393,8 +389,17 @@ MOMENTS_LEVEL_SCENE("L013") {
     flow.mainCam = &mainCam;
 
     // ---- the hall, the stage and the ceremony
+    Scenes::L013::SetCatwalkLayerRules();
     Hall();
     auto& spotlight = StageSpotlight();
+    // The catwalk's view is the right panel while Adam rides the light (the 0.75 split); at
+    // every other split it waits off to the right.
+    flow.cutsceneControl.cutscene2 = &Scenes::L013::BuildCatwalk(rig.camera->transform(), spotlight);
+    flow.cutsceneControl.cutscene2SplitX = 11.5f;
+    flow.cutsceneControl.cutscene2EndX = 40.0f;
+    Scenes::L013::BuildAudience();
+    Scenes::L013::BuildFence();
+    Scenes::L013::BuildCelebration();
     auto& podium = Podium();
     (void)podium;
     WinnerPlatform();

@@ -160,7 +160,7 @@ void WaitForAwardMainActorController::OnStandingPlaceChanged(EAdamStandingPlace 
                 group->SetSortingOrder(0);
             }
             if (material) material->ToggleMaterial(true);
-            SetLayers(engine::LayerMask::NameToLayer("OnlySelfAndWater"));
+            SetLayers(Brinvale::Constants::LayerId::OnlySelfAndWater);
             break;
         case EAdamStandingPlace::OnLight: ShowFigure(false); break;
         case EAdamStandingPlace::Falling:
