@@ -3,7 +3,11 @@
 // on its right); below it the hall floor with the audience benches, where two nominees sit with
 // their backs to the camera and Adam stands in his gym clothes. The stage spotlight's beam rests
 // above the floor and searches the hall three times: it calls the left nominee, then the right
-// one, and on the third search it looks for Adam on the award spot.
+// one, and on the third search it looks for Adam on the award spot. The audience sits on the two
+// benches (four special members among the back bench), a fence with a gate closes off the hall's
+// right corner, a door on the stage's left leads up to the catwalk along the back of the stage,
+// where the light's grab point hangs; riding the light, the catwalk's view shows in the lower
+// right panel (scenes/L013/L013Hall.cpp). The celebration shows at "End".
 //
 // The flow runs the five level states: "Entry" goes to "Introduction" on the load, the graph moves
 // "Introduction" to "Interaction" at once and "End" to "Exit" after kEndToExit seconds; Adam's
@@ -11,7 +15,10 @@
 //
 // Layout (world units; the view is 32 x 18 around the origin, the frame 31 x 17): the stage from
 // y 0.4 up, its front edge at y 0.4; the award spot at (0, 1.6); the podium at (-3.5, 2.6); the
-// winner platform from x 4.5 to 8.5; the benches at y -3.2; Adam starts at (0, -6). The beam rests
+// winner platform from x 4.5 to 8.5; the benches at y -3.2; Adam starts at (0, -6); the doors at
+// x -11.5 (the stage's at y 1.6, the catwalk's at y 5.4); the catwalk's walkway at y 4.4 from x
+// -12.5 to 3.5 with the grab point at x 0.5; the special members at x -10, -2.5, 2.5 and 10 on
+// the back bench; the fence at x 13. The beam rests
 // at (0, -1); the searches start at (-9, -3), (1.5, -3) and (-2.5, 1.6) and sweep onto the left
 // nominee (-6, -3), the right nominee (4.5, -3) and the award spot. No art exists: every picture
 // is a stand-in named after what it shows, the figures are skeletons drawn with stand-in parts.

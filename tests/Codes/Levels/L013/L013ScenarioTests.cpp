@@ -607,6 +607,7 @@ protected:
     }
 };
 
+// The members made here stand above the benches, away from the hall's own special members.
 TEST_F(L013Hover, ASpottedMemberGetsNoHoverAndLeavingEarlyPreventsTheLockOn) {
     Steer();
     Member("Spotted", 10, -1.5f).spotted = true;
