@@ -15,7 +15,6 @@
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
