@@ -28,6 +28,7 @@
 #include "Codes/Levels/L013/Container/WaitForAwardContainer.h"
 #include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
+#include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -71,6 +72,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L013::Container::WaitForAwardContainer>("L013"),
         Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
+        Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
     };
     return levels;
 }
