@@ -37,6 +37,8 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
@@ -84,6 +86,20 @@ TController* Figure(engine::GameObject& owner, const char* skeleton, const char*
         AddProp(std::string("l019_") + skin, &look.transform(), {0, 1.0f, 0}, {0.9f, 2.0f}, sortingOrder);
         return nullptr;
     }
+}
+
+// A flat area of one colour (the sky, the paving, the hedge), `size` in world units.
+engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
+                              const Color& color, int order) {
+    static std::shared_ptr<engine::Texture2D> white =
+        Scenes::Templates::PaintedPicture("l019_plain", 8, 8, [](int, int, int, int) { return Color::white(); });
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    return r;
 }
 
 // A walk-to spot of an interactable.
@@ -222,12 +238,9 @@ MOMENTS_LEVEL_SCENE("L019") {
 
     // ---- the park
     auto& park = engine::GameObject::Create("Park");
-    auto& sky = AddProp("l019_evening_sky_violet", &park.transform(), {0, 4.0f, 0}, {32, 10}, -60);
-    sky.SetColor(Color(0.36f, 0.3f, 0.55f, 1));
-    auto& square = AddProp("l019_square_paving", &park.transform(), {0, -5.5f, 0}, {32, 7}, -50);
-    square.SetColor(Color(0.72f, 0.66f, 0.58f, 1));
-    auto& hedge = AddProp("l019_hedge_green", &park.transform(), {0, -1.8f, 0}, {32, 0.8f}, -49);
-    hedge.SetColor(Color(0.3f, 0.5f, 0.32f, 1));
+    Plain("EveningSky", &park.transform(), {0, 4.0f, 0}, {32, 10}, Color(0.8f, 0.74f, 0.9f, 1), -60);
+    Plain("SquarePaving", &park.transform(), {0, -5.5f, 0}, {32, 7}, Color(0.78f, 0.72f, 0.62f, 1), -50);
+    Plain("Hedge", &park.transform(), {0, -1.8f, 0}, {32, 0.8f}, Color(0.3f, 0.5f, 0.32f, 1), -49);
     auto& floor = Place("HotDogFloor", &park.transform(), {0, -9.5f, 0});
     floor.AddComponent<engine::BoxCollider2D>().SetSize({32, 1});
     floor.AddComponent<Gameplay::HotDogFloorLocator>();
@@ -278,7 +291,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     AddProp("l019_bench_back_brown", &bench.transform(), {0, 1.6f, 0}, {8.0f, 1.6f}, 5).SetColor(Color(0.45f, 0.3f, 0.18f, 1));
     AddProp("l019_bench_leg", &bench.transform(), {-3.5f, -0.3f, 0}, {0.3f, 1.0f}, 9);
     AddProp("l019_bench_leg", &bench.transform(), {3.5f, -0.3f, 0}, {0.3f, 1.0f}, 9);
-    auto& benchTouch = Touchable<BenchInteractable>(bench.transform(), {3.0f, 2.5f}, {0, 1.0f, 0}, "Touch");
+    auto& benchTouch = Touchable<BenchInteractable>(bench.transform(), {1.6f, 1.4f}, {0, 0.6f, 0}, "Touch");
     benchTouch.interactableMoveTarget = &WalkSpot("BenchSpot", kAdamSeat + Vector3{0, -1.2f, 0}, Face::Right);
     auto& leftPlace = Place("MomBenchLeft", &bench.transform(), {kMomLeft.x - kBench.x, kMomLeft.y - kBench.y, 0});
     auto& rightPlace = Place("MomBenchRight", &bench.transform(), {kMomLeft.x - kBench.x, kMomLeft.y - kBench.y, 0});
@@ -311,7 +324,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     dad.coinIconGroup = &coinsIcon;
     dad.hotDogIconGroup = &dadHotDogIcon;
     dad.swingControl = &dadSwing;
-    auto& dadTouch = Touchable<DadInteractable>(dadObject.transform(), {1.8f, 3.5f}, {0, 1.8f, 0}, "Talk");
+    auto& dadTouch = Touchable<DadInteractable>(dadObject.transform(), {1.8f, 2.4f}, {0, 0.6f, 0}, "Talk");
     dadTouch.interactableMoveTarget = &WalkSpot("DadSpot", kDad + Vector3{1.6f, -1.2f, 0}, Face::Left);
 
     // ---- the hot-dog stand and its seller
@@ -342,7 +355,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     employee.swingControl = &sellerSwing;
     employee.bubble = &sellerBubble;
     auto& standTouch = Touchable<HotDogVendorInteractable>(stand.transform(), {4.5f, 3.0f}, {0, 0.5f, 0}, "Touch");
-    standTouch.interactableMoveTarget = &WalkSpot("HotDogStandSpot", kHotDogStand + Vector3{0.5f, -2.0f, 0}, Face::Left);
+    standTouch.interactableMoveTarget = &WalkSpot("HotDogStandSpot", kHotDogStand + Vector3{0.5f, -1.3f, 0}, Face::Left);
 
     // ---- the coins on the ground
     auto& coins = Place("FloorCoins", &park.transform(), {0, 0, 0});
@@ -453,11 +466,11 @@ MOMENTS_LEVEL_SCENE("L019") {
     flow.endingCam = &endingCam;
 
     // ---- the purse, on the right edge of the page
-    auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {13.5f, 0, 10});
-    auto& pursePanel = AddProp("l019_purse_panel_cream", &purseObject.transform(), {0, 0, 0}, {5.0f, 17.0f}, 880);
+    auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {13.6f, 0.5f, 10});
+    auto& pursePanel = AddProp("l019_purse_panel_cream", &purseObject.transform(), {0, 0, 0}, {3.6f, 9.0f}, 770);
     pursePanel.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     pursePanel.SetColor(Color(0.96f, 0.92f, 0.84f, 1));
-    auto& purseBag = AddProp("l019_purse_leather_brown", &purseObject.transform(), {0, -2.0f, 0}, {3.2f, 2.6f}, 881);
+    auto& purseBag = AddProp("l019_purse_leather_brown", &purseObject.transform(), {0, -2.0f, 0}, {3.0f, 2.6f}, 771);
     purseBag.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     purseBag.SetColor(Color(0.55f, 0.35f, 0.22f, 1));
     auto& countObject = Place("CoinCount", &purseObject.transform(), {0, 2.2f, 0});
@@ -468,14 +481,14 @@ MOMENTS_LEVEL_SCENE("L019") {
     count.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     count.SetRectSize({3.0f, 1.5f});
     count.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
-    count.SetSortingOrder(884);
+    count.SetSortingOrder(774);
     auto& purse = purseObject.AddComponent<CoinPurseController>();
     purse.coinCountText = &count;
-    auto& coinStart = Place("CoinStart", &purseObject.transform(), {0, 5.0f, 0});
+    auto& coinStart = Place("CoinStart", &purseObject.transform(), {0, 3.8f, 0});
     for (int i = 0; i < 4; ++i) {
         auto& slot = Place("PurseCoin" + std::to_string(i), &purseObject.transform(), {0, 0, 0});
-        auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.6f, 0});
-        auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 5.0f, 0}, {0.6f, 0.6f}, 882 + (i % 2));
+        auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.5f, 0});
+        auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 3.8f, 0}, {0.6f, 0.6f}, 772 + (i % 2));
         picture.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
         picture.SetColor(Color(1.0f, 0.82f, 0.2f, 1));
         auto& coin = slot.AddComponent<CoinInPurse>();

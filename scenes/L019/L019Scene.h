@@ -4,7 +4,7 @@
 //
 // An evening in the amusement park seen from the side: the castle on the skyline at the top
 // middle, the paved square below it. The bench stands in the middle of the square (Mom on its
-// left, Adam's seat in the middle, Dad on its right); the hot-dog stand on the left; coins lie
+// left, Adam's seat in the middle; Dad stands at its right end); the hot-dog stand on the left; coins lie
 // about the square; the crowd walks in from both sides to its places behind the bench. The
 // purse hangs on the right edge of the page, shown while the frame is split for it.
 #include "engine/math/Vector3.h"
@@ -14,7 +14,7 @@ namespace Scenes::L019 {
 inline constexpr float kFloorY = -3.0f;
 inline constexpr engine::Vector3 kBench{0.0f, -4.5f, 0.0f};
 inline constexpr engine::Vector3 kAdamSeat{0.0f, -4.3f, 0.0f};
-inline constexpr engine::Vector3 kDad{2.6f, -4.3f, 0.0f};
+inline constexpr engine::Vector3 kDad{5.3f, -4.6f, 0.0f};
 inline constexpr engine::Vector3 kMomLeft{-2.4f, -4.3f, 0.0f};
 inline constexpr engine::Vector3 kHotDogStand{-10.5f, -2.5f, 0.0f};
 inline constexpr engine::Vector3 kCastle{0.0f, 4.0f, 0.0f};
