@@ -35,7 +35,7 @@ public:
     void Start() override;
     void OnCallCrowdBatch(int batchIndex);
     void OnWaypointReached(int index);
-    bool IsWalking() const { return walk_.IsActive(); }
+    bool IsWalking() const { return walk_.IsPlaying(); }
 
 private:
     void PlaceAtPathEnd();
