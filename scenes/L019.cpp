@@ -22,7 +22,9 @@
 #include "Codes/Levels/L019/AmusementParkMainActorController.h"
 #include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ShopControllers.h"
+#include "Codes/Levels/L019/Gameplay/AdamFloatLocator.h"
 #include "Codes/Levels/L019/Gameplay/Firework.h"
 #include "Codes/Levels/L019/Gameplay/HotDog.h"
 #include "Codes/Levels/L019/Interaction/WaitInAmusementInteractables.h"
@@ -366,6 +368,30 @@ MOMENTS_LEVEL_SCENE("L019") {
         touch.interactableMoveTarget = &WalkSpot("FloorCoinSpot" + std::to_string(i), kFloorCoins[i] + Vector3{0.9f, 0, 0}, Face::Left);
     }
 
+    // The money bag from the bus stop lies by the hedge, but only once its link is unlocked; it pays
+    // nothing.
+    auto& bag = Place("MoneyBag", &park.transform(), {-13.5f, -2.6f, 0});
+    AddProp("l019_money_bag_sack", &bag.transform(), {0, 0.3f, 0}, {0.9f, 0.9f}, 1).SetColor(Color(0.65f, 0.55f, 0.35f, 1));
+    auto& bagTouch = Touchable<MoneyBagInteractable>(bag.transform(), {1.2f, 1.2f}, {0, 0.3f, 0}, "Touch");
+    bagTouch.interactableMoveTarget = &WalkSpot("MoneyBagSpot", Vector3{-12.6f, -3.2f, 0}, Face::Left);
+
+    // ---- the raised platform on the right and its pug
+    auto& platformObject = Place("Platform", &park.transform(), kPlatform);
+    AddProp("l019_platform_stage_teal", &platformObject.transform(), {0, -0.6f, 0}, {4.0f, 1.2f}, -12).SetColor(Color(0.3f, 0.6f, 0.65f, 1));
+    auto& landZone = Place("LandZone", &platformObject.transform(), {0, 8.0f, 0});
+    auto& platform = landZone.AddComponent<PlatformController>();
+    platform.landTrigger = &Trigger(landZone, {4.0f, 16.0f});
+    auto& pugObject = Place("Pug", &platformObject.transform(), {0.6f, 0, 0});
+    auto& idlePug = AddProp("l019_pug_sitting_fawn", &pugObject.transform(), {0, 0.45f, 0}, {1.3f, 0.9f}, -10);
+    idlePug.SetColor(Color(0.85f, 0.72f, 0.5f, 1));
+    auto& petPug = AddProp("l019_pug_petted_happy", &pugObject.transform(), {0, 0.5f, 0}, {1.4f, 1.0f}, -10);
+    petPug.SetColor(Color(0.95f, 0.8f, 0.55f, 1));
+    auto& pug = pugObject.AddComponent<PlatformPugController>();
+    pug.idlePug = &idlePug.transform();
+    pug.petPug = &petPug.transform();
+    auto& pugTouch = Touchable<PugInteractable>(pugObject.transform(), {1.4f, 1.6f}, {0, 0.4f, 0}, "Touch");
+    pugTouch.interactableMoveTarget = &WalkSpot("PugSpot", kPlatform + Vector3{-0.8f, -1.0f, 0}, Face::Right);
+
     // ---- Adam
     auto& adam = Place("Adam", nullptr, kAdamSeat + Vector3{0, -1.2f, 0});
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
@@ -389,6 +415,10 @@ MOMENTS_LEVEL_SCENE("L019") {
     floatingBody.SetGravityScale(0);
     floatingBody.SetFreezeRotation(true);
     floatingBody.SetDrag(2);
+    auto& floatCollider = floating.AddComponent<engine::CircleCollider2D>();
+    floatCollider.SetRadius(0.5f);
+    floatCollider.SetIsTrigger(true);
+    floating.AddComponent<Gameplay::AdamFloatLocator>();
     auto& spring = floating.AddComponent<engine::SpringJoint2D>();
     spring.SetConnectedBody(&body);
     spring.SetAutoConfigureConnectedAnchor(false);

@@ -10,6 +10,7 @@
 #include "Codes/Levels/L019/AmusementParkMainActorController.h"
 #include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ShopControllers.h"
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/L019/Gameplay/Firework.h"
@@ -405,6 +406,44 @@ TEST_F(L019ScenarioTest, APurchaseWhileAwakeServesAfterTheServeDelayWithoutAWake
     EXPECT_EQ(adam->hotDogs.size(), 1u);
     StepSeconds(0.1);
     EXPECT_EQ(adam->hotDogs.size(), 2u);
+}
+
+// ---- the pug and the platform
+
+TEST_F(L019ScenarioTest, PettingThePugShowsItsPettedLookForTheDurationAndGivesA3) {
+    Load();
+    auto* pug = engine::FindObjectOfType<PlatformPugController>();
+    ASSERT_TRUE(pug);
+    EXPECT_TRUE(pug->idlePug->gameObject().activeSelf());
+    EXPECT_FALSE(pug->petPug->gameObject().activeSelf());
+    Send(Command::PetPugCommand(1.0f));
+    EXPECT_TRUE(pug->petPug->gameObject().activeSelf());
+    EXPECT_FALSE(pug->idlePug->gameObject().activeSelf());
+    StepSeconds(0.5);
+    Send(Command::PetPugCommand(1.0f));
+    StepSeconds(0.6);  // the first petting's timer restores the idle look
+    EXPECT_TRUE(pug->idlePug->gameObject().activeSelf());
+    EXPECT_TRUE(Unlocked("L019_A3"));
+    EXPECT_EQ(LinesWith("Achievement: L019_A3 is unlocked!").size(), 2u) << "logged at every petting";
+}
+
+TEST_F(L019ScenarioTest, OverThePlatformASinkingAdamLandsAtThePlatformsHeight) {
+    Load();
+    adam->SetOverPlatform(true);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    for (int i = 0; i < 4; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    ASSERT_TRUE(StepUntil([&] { return adam->floatingAdam->transform().localPosition().y > 16.0f; }, 20));
+    Send(Command::PopBalloonCommand());
+    Send(Command::PopBalloonCommand());
+    float landedFrom = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (adam->floatingAdam->simulated()) landedFrom = adam->floatingAdam->transform().localPosition().y;
+            return !adam->floatingAdam->simulated();
+        },
+        30));
+    EXPECT_LT(landedFrom, adam->platformLand + 0.5f);
+    EXPECT_GT(landedFrom, adam->floorLand) << "it did not sink to the floor's height";
 }
 
 // ---- the crowd and the castle

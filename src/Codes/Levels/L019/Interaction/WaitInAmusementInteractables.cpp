@@ -94,4 +94,12 @@ void HotDogVendorInteractable::InteractWith(const engine::RaycastHit2D& hit, Int
               }));
 }
 
+void PugInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
+    InteractableItemStatic::InteractWith(hit, actor);
+    if (!actor) return;
+    WalkThere(*this, actor, engine::LiveHandler<void()>::Bind(this, [this] {
+                  ModelViewControllerExtension::SendCommand(*this, Command::PetPugCommand(petDuration));
+              }));
+}
+
 }  // namespace Codes::Levels::L019::Interaction

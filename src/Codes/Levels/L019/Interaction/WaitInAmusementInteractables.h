@@ -9,6 +9,7 @@
 //   MoneyBagInteractable   shown only once the link "L003" is unlocked; reaching it pays nothing
 //                          (numCoinsPerInteraction and cooldown are not read)
 //   HotDogVendorInteractable  RequestItemCommand(HotDog)
+//   PugInteractable        PetPugCommand(petDuration)
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 
 namespace Codes::Levels::L019 {
@@ -55,6 +56,14 @@ public:
 class HotDogVendorInteractable : public Container::WaitInAmusementInteractable {
 public:
     ENGINE_TYPE_NAME(HotDogVendorInteractable)
+    void OnInitialize() override {}
+    void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
+};
+
+class PugInteractable : public Container::WaitInAmusementInteractable {
+public:
+    ENGINE_TYPE_NAME(PugInteractable)
+    float petDuration = 1.0f;
     void OnInitialize() override {}
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };
