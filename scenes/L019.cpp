@@ -20,6 +20,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L019/AmusementParkMainActorController.h"
+#include "Codes/Levels/L019/Container/ViewController/BalloonControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
@@ -33,7 +34,11 @@
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -209,6 +214,73 @@ Gameplay::HotDog* MakeHotDog(engine::Transform& parent) {
     return &hotDog;
 }
 
+// A balloon's pop: its picture shrinks away.
+std::shared_ptr<engine::AnimatorController> BalloonAnimatorController() {
+    static std::weak_ptr<engine::AnimatorController> shared;
+    if (auto found = shared.lock()) return found;
+    auto controller = std::make_shared<engine::AnimatorController>("L019Balloon");
+    controller->AddParameter("Pop", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& whole = layer.AddState("Whole", std::make_shared<engine::AnimationClip>("Whole", 1.0f, true));
+    auto pop = std::make_shared<engine::AnimationClip>("Pop", 0.15f, false);
+    pop->SetCurve("Picture", engine::AnimatedProperty::LocalScaleX, {{0, 1}, {0.05f, 1.3f}, {0.15f, 0}});
+    pop->SetCurve("Picture", engine::AnimatedProperty::LocalScaleY, {{0, 1}, {0.05f, 1.3f}, {0.15f, 0}});
+    layer.AddState("Popped", pop);
+    whole.AddTransition("Popped").If("Pop");
+    shared = controller;
+    return controller;
+}
+
+// A balloon of the bear's stock on its two-link cord: the body floats on a hinge over the knot,
+// and the knot's hinge ties it to whoever holds it (`holder`).
+Gameplay::Balloon& MakeBalloon(int index, engine::Transform& parent, const Vector3& at, engine::Rigidbody2D& holder, const Color& colour) {
+    auto& root = Place("Balloon" + std::to_string(index), &parent, at);
+    auto& knot = Place("Knot", &root.transform(), {0, 0, 0});
+    auto& knotBody = knot.AddComponent<engine::Rigidbody2D>();
+    knotBody.SetGravityScale(1);
+    knotBody.SetMass(0.05f);
+    auto& anchor = knot.AddComponent<engine::HingeJoint2D>();
+    anchor.SetAutoConfigureConnectedAnchor(false);
+    anchor.SetConnectedAnchor({0, 0});
+    anchor.SetConnectedBody(&holder);
+    auto& bodyObject = Place("Body", &root.transform(), {0, 1.8f, 0});
+    auto& body = bodyObject.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(-0.4f);
+    body.SetMass(0.05f);
+    body.SetDrag(1.5f);
+    auto& hinge = bodyObject.AddComponent<engine::HingeJoint2D>();
+    hinge.SetAnchor({0, -1.8f});
+    hinge.SetAutoConfigureConnectedAnchor(false);
+    hinge.SetConnectedAnchor({0, 0});
+    hinge.SetConnectedBody(&knotBody);
+    auto& collider = bodyObject.AddComponent<engine::CircleCollider2D>();
+    collider.SetRadius(0.45f);
+    collider.SetIsTrigger(true);
+    auto& picture = Place("Picture", &bodyObject.transform(), {0, 0, 0});
+    auto& skin = AddProp("l019_balloon_round", &picture.transform(), {0, 0, 0}, {0.9f, 1.05f}, 50);
+    skin.SetColor(colour);
+    skin.SetSortingLayerName("Front");
+    auto& animator = bodyObject.AddComponent<engine::Animator>();
+    animator.SetController(BalloonAnimatorController());
+    auto& cord = root.AddComponent<engine::LineRenderer>();
+    cord.SetSharedMaterial(std::make_shared<engine::Material>());
+    cord.SetUseWorldSpace(false);
+    cord.SetStartWidth(0.05f);
+    cord.SetEndWidth(0.05f);
+    cord.SetStartColor(Color(1, 1, 1, 1));
+    cord.SetEndColor(Color(1, 1, 1, 1));
+    cord.SetSortingLayerName("Front");
+    cord.SetSortingOrder(49);
+    auto& balloon = root.AddComponent<Gameplay::Balloon>();
+    balloon.cordRenderer = &cord;
+    balloon.balloonBodyCollider = &collider;
+    balloon.cordHinges = {&hinge, &anchor};
+    balloon.balloonAnimator = &animator;
+    balloon.balloonHinge = &hinge;
+    bodyObject.AddComponent<Gameplay::BalloonBodyLocator>().ownerBalloon = &balloon;
+    return balloon;
+}
+
 engine::ParticleSystem& Particles(const std::string& name, engine::Transform* parent, const Vector3& at, bool loop, int order) {
     auto& go = engine::GameObject::Create(name, parent);
     go.transform().SetLocalPosition(at);
@@ -241,6 +313,9 @@ MOMENTS_LEVEL_SCENE("L019") {
     // ---- the park
     auto& park = engine::GameObject::Create("Park");
     Plain("EveningSky", &park.transform(), {0, 4.0f, 0}, {32, 10}, Color(0.8f, 0.74f, 0.9f, 1), -60);
+    // The sky Adam rises into under his balloons, darker as it goes up.
+    Plain("HighSky", &park.transform(), {0, 19.0f, 0}, {40, 20}, Color(0.55f, 0.5f, 0.78f, 1), -61);
+    Plain("NightSky", &park.transform(), {0, 44.0f, 0}, {40, 30}, Color(0.3f, 0.28f, 0.5f, 1), -62);
     Plain("SquarePaving", &park.transform(), {0, -5.5f, 0}, {32, 7}, Color(0.78f, 0.72f, 0.62f, 1), -50);
     Plain("Hedge", &park.transform(), {0, -1.8f, 0}, {32, 0.8f}, Color(0.3f, 0.5f, 0.32f, 1), -49);
     auto& floor = Place("HotDogFloor", &park.transform(), {0, -9.5f, 0});
@@ -359,6 +434,35 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto& standTouch = Touchable<HotDogVendorInteractable>(stand.transform(), {4.5f, 3.0f}, {0, 0.5f, 0}, "Touch");
     standTouch.interactableMoveTarget = &WalkSpot("HotDogStandSpot", kHotDogStand + Vector3{0.5f, -1.3f, 0}, Face::Left);
 
+    // ---- the balloon bear on the right, its stock tied to a post beside it
+    auto& bearStand = Place("BalloonBear", &park.transform(), kBalloonBear);
+    AddProp("l019_bear_body_brown", &bearStand.transform(), {0, 1.6f, 0}, {2.0f, 3.2f}, -18).SetColor(Color(0.6f, 0.42f, 0.28f, 1));
+    AddProp("l019_bear_head_brown", &bearStand.transform(), {0, 3.7f, 0}, {1.6f, 1.4f}, -17).SetColor(Color(0.65f, 0.46f, 0.3f, 1));
+    AddProp("l019_bear_ear", &bearStand.transform(), {-0.6f, 4.4f, 0}, {0.5f, 0.5f}, -18).SetColor(Color(0.5f, 0.35f, 0.22f, 1));
+    AddProp("l019_bear_ear", &bearStand.transform(), {0.6f, 4.4f, 0}, {0.5f, 0.5f}, -18).SetColor(Color(0.5f, 0.35f, 0.22f, 1));
+    auto& post = Place("BalloonPost", &bearStand.transform(), {1.6f, 2.0f, 0});
+    AddProp("l019_balloon_post", &post.transform(), {0, -1.0f, 0}, {0.15f, 2.0f}, -16);
+    auto& postBody = post.AddComponent<engine::Rigidbody2D>();
+    postBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& bearHand = Place("BearHand", &bearStand.transform(), {-1.1f, 2.0f, 0});
+    auto& handBody = bearHand.AddComponent<engine::Rigidbody2D>();
+    handBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& bearBubble = Bubble("BearBubble", &bearStand.transform(), {-2.2f, 5.2f, 0}, {2.0f, 1.4f}, 70);
+    auto& askMoney = BubbleIcon(bearBubble, "l019_bubble_no_coin", {1.0f, 0.8f}, 72);
+    auto& soldOut = BubbleIcon(bearBubble, "l019_bubble_sold_out", {1.2f, 0.6f}, 72);
+    auto& bear = bearStand.AddComponent<BalloonBearController>();
+    bear.handBody = &handBody;
+    bear.bubble = &bearBubble;
+    bear.requestMoneyIcon = &askMoney;
+    bear.noMoreBalloonsIcon = &soldOut;
+    const Color balloonColours[] = {{0.95f, 0.3f, 0.3f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.95f, 0.85f, 0.3f, 1},
+                                    {0.4f, 0.85f, 0.45f, 1}, {0.85f, 0.45f, 0.9f, 1}, {1.0f, 0.6f, 0.25f, 1}};
+    auto& stock = Place("BalloonStock", &park.transform(), {0, 0, 0});
+    for (int i = 0; i < 6; ++i)
+        bear.balloons.emplace_back(&MakeBalloon(i, stock.transform(), post.transform().position(), postBody, balloonColours[i]));
+    auto& bearTouch = Touchable<BalloonVendorInteractable>(bearStand.transform(), {2.4f, 3.0f}, {0, 0.5f, 0}, "Touch");
+    bearTouch.interactableMoveTarget = &WalkSpot("BalloonBearSpot", kBalloonBear + Vector3{-1.6f, -1.3f, 0}, Face::Right);
+
     // ---- the coins on the ground
     auto& coins = Place("FloorCoins", &park.transform(), {0, 0, 0});
     for (int i = 0; i < 7; ++i) {
@@ -377,10 +481,10 @@ MOMENTS_LEVEL_SCENE("L019") {
 
     // ---- the raised platform on the right and its pug
     auto& platformObject = Place("Platform", &park.transform(), kPlatform);
-    AddProp("l019_platform_stage_teal", &platformObject.transform(), {0, -0.6f, 0}, {4.0f, 1.2f}, -12).SetColor(Color(0.3f, 0.6f, 0.65f, 1));
+    AddProp("l019_platform_stage_teal", &platformObject.transform(), {0, -0.6f, 0}, {3.0f, 1.2f}, -12).SetColor(Color(0.3f, 0.6f, 0.65f, 1));
     auto& landZone = Place("LandZone", &platformObject.transform(), {0, 8.0f, 0});
     auto& platform = landZone.AddComponent<PlatformController>();
-    platform.landTrigger = &Trigger(landZone, {4.0f, 16.0f});
+    platform.landTrigger = &Trigger(landZone, {3.0f, 16.0f});
     auto& pugObject = Place("Pug", &platformObject.transform(), {0.6f, 0, 0});
     auto& idlePug = AddProp("l019_pug_sitting_fawn", &pugObject.transform(), {0, 0.45f, 0}, {1.3f, 0.9f}, -10);
     idlePug.SetColor(Color(0.85f, 0.72f, 0.5f, 1));

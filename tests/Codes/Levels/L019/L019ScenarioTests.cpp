@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Codes/Levels/L019/AmusementParkMainActorController.h"
+#include "Codes/Levels/L019/Container/ViewController/BalloonControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
@@ -17,6 +18,7 @@
 #include "Codes/Levels/L019/Gameplay/HotDog.h"
 #include "Codes/Levels/L019/L019LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 
@@ -406,6 +408,71 @@ TEST_F(L019ScenarioTest, APurchaseWhileAwakeServesAfterTheServeDelayWithoutAWake
     EXPECT_EQ(adam->hotDogs.size(), 1u);
     StepSeconds(0.1);
     EXPECT_EQ(adam->hotDogs.size(), 2u);
+}
+
+// ---- the balloon bear
+
+TEST_F(L019ScenarioTest, OneCoinBuysTwoBalloonsHandedOverASecondLaterAndTiedToAdam) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    ASSERT_EQ(bear->balloons.size(), 6u);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(1));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(model->NumCoins.Value(), 0u);
+    EXPECT_EQ(bear->balloonIndex, 2);
+    StepSeconds(0.9);
+    EXPECT_EQ(adam->numAttachedBalloons, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(adam->numAttachedBalloons, 2) << "both handed over 1 s after the purchase";
+    auto* first = bear->balloons[0].get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetAnchorHinge()->connectedBody(), adam->balloonAnchor.get());
+    EXPECT_EQ(first->balloonBodyCollider->gameObject().layer(), Brinvale::Constants::LayerId::OnlySelfAndWater);
+    StepSeconds(2.0);
+    const auto knot = first->GetAnchorHinge()->transform().position();
+    EXPECT_LT((knot - adam->balloonAnchor->transform().position()).magnitude(), 0.3f) << "the cord hangs from Adam's anchor";
+    // Two more lift him; his balloons rise with him.
+    Send(Command::SwitchCoinCountCommand(1));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    StepSeconds(4.0);
+    ASSERT_EQ(model->AdamState.Value(), EAdamState::Ascending);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = bear->balloons[static_cast<size_t>(i)].get();
+        const auto at = b->GetAnchorHinge()->transform().position();
+        EXPECT_LT((at - adam->balloonAnchor->transform().position()).magnitude(), 0.5f) << "balloon " << i << " at " << at.y;
+    }
+}
+
+TEST_F(L019ScenarioTest, WithoutACoinOrBalloonsTheBearTakesNothing) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(bear->balloonIndex, 0) << "no coin";
+    EXPECT_TRUE(bear->requestMoneyIcon->gameObject().activeSelf());
+    bear->balloonIndex = 5;  // one balloon left
+    Send(Command::SwitchCoinCountCommand(2));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(bear->balloonIndex, 6) << "the last balloon alone, nothing read past the stock";
+    EXPECT_EQ(model->NumCoins.Value(), 1u);
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(model->NumCoins.Value(), 1u) << "sold out: no coin taken";
+    EXPECT_TRUE(bear->noMoreBalloonsIcon->gameObject().activeSelf());
+}
+
+TEST_F(L019ScenarioTest, APoppedBalloonIsDestroyedAfterItsCordHasFaded) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    engine::Ref<Gameplay::Balloon> balloon = bear->balloons[3];
+    balloon->Pop();
+    EXPECT_FALSE(balloon->balloonHinge->attachedRigidbody()->simulated());
+    StepSeconds(1.4);
+    EXPECT_TRUE(balloon);
+    StepSeconds(0.2);
+    EXPECT_FALSE(balloon) << "destroyed 1.5 s after the pop";
 }
 
 // ---- the pug and the platform

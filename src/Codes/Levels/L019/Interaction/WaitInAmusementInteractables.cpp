@@ -102,4 +102,12 @@ void PugInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactable
               }));
 }
 
+void BalloonVendorInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
+    InteractableItemStatic::InteractWith(hit, actor);
+    if (!actor) return;
+    WalkThere(*this, actor, engine::LiveHandler<void()>::Bind(this, [this] {
+                  ModelViewControllerExtension::SendCommand(*this, Command::RequestItemCommand(EItem::Balloon));
+              }));
+}
+
 }  // namespace Codes::Levels::L019::Interaction

@@ -10,6 +10,7 @@
 //                          (numCoinsPerInteraction and cooldown are not read)
 //   HotDogVendorInteractable  RequestItemCommand(HotDog)
 //   PugInteractable        PetPugCommand(petDuration)
+//   BalloonVendorInteractable  RequestItemCommand(Balloon)
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 
 namespace Codes::Levels::L019 {
@@ -64,6 +65,13 @@ class PugInteractable : public Container::WaitInAmusementInteractable {
 public:
     ENGINE_TYPE_NAME(PugInteractable)
     float petDuration = 1.0f;
+    void OnInitialize() override {}
+    void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
+};
+
+class BalloonVendorInteractable : public Container::WaitInAmusementInteractable {
+public:
+    ENGINE_TYPE_NAME(BalloonVendorInteractable)
     void OnInitialize() override {}
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };
