@@ -221,7 +221,10 @@ std::shared_ptr<engine::AnimatorController> BalloonAnimatorController() {
     auto controller = std::make_shared<engine::AnimatorController>("L019Balloon");
     controller->AddParameter("Pop", engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base Layer");
-    auto& whole = layer.AddState("Whole", std::make_shared<engine::AnimationClip>("Whole", 1.0f, true));
+    auto rest = std::make_shared<engine::AnimationClip>("Whole", 1.0f, true);
+    rest->SetCurve("Picture", engine::AnimatedProperty::LocalScaleX, {{0, 1}, {1, 1}});
+    rest->SetCurve("Picture", engine::AnimatedProperty::LocalScaleY, {{0, 1}, {1, 1}});
+    auto& whole = layer.AddState("Whole", rest);
     auto pop = std::make_shared<engine::AnimationClip>("Pop", 0.15f, false);
     pop->SetCurve("Picture", engine::AnimatedProperty::LocalScaleX, {{0, 1}, {0.05f, 1.3f}, {0.15f, 0}});
     pop->SetCurve("Picture", engine::AnimatedProperty::LocalScaleY, {{0, 1}, {0.05f, 1.3f}, {0.15f, 0}});
@@ -243,13 +246,15 @@ Gameplay::Balloon& MakeBalloon(int index, engine::Transform& parent, const Vecto
     anchor.SetAutoConfigureConnectedAnchor(false);
     anchor.SetConnectedAnchor({0, 0});
     anchor.SetConnectedBody(&holder);
-    auto& bodyObject = Place("Body", &root.transform(), {0, 1.8f, 0});
+    // The stock fans out over the post, each balloon on a cord of its own slant.
+    const float fan = (static_cast<float>(index % 6) - 2.5f) * 0.4f;
+    auto& bodyObject = Place("Body", &root.transform(), {fan, 1.8f, 0});
     auto& body = bodyObject.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(-0.4f);
     body.SetMass(0.05f);
     body.SetDrag(1.5f);
     auto& hinge = bodyObject.AddComponent<engine::HingeJoint2D>();
-    hinge.SetAnchor({0, -1.8f});
+    hinge.SetAnchor({-fan, -1.8f});
     hinge.SetAutoConfigureConnectedAnchor(false);
     hinge.SetConnectedAnchor({0, 0});
     hinge.SetConnectedBody(&knotBody);

@@ -21,7 +21,7 @@ inline constexpr engine::Vector3 kCastle{0.0f, 4.0f, 0.0f};
 // The raised platform with the pug, between the stand and the bench.
 inline constexpr engine::Vector3 kPlatform{-6.2f, -3.4f, 0.0f};
 // The balloon bear with its stock, on the right of the square.
-inline constexpr engine::Vector3 kBalloonBear{11.5f, -2.6f, 0.0f};
+inline constexpr engine::Vector3 kBalloonBear{9.0f, -2.6f, 0.0f};
 // The coins on the square.
 inline constexpr engine::Vector3 kFloorCoins[7] = {{-4.5f, -6.8f, 0}, {-7.0f, -5.5f, 0}, {-6.0f, -7.5f, 0}, {4.5f, -6.8f, 0},
                                                    {7.0f, -5.8f, 0},  {9.0f, -7.2f, 0},  {-9.0f, -6.5f, 0}};
