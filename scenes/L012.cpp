@@ -222,26 +222,35 @@ std::shared_ptr<engine::AnimatorController> CloudController() {
     return controller;
 }
 
-// The other players: running about while the game goes on, raising TryShoot at 2 s of every
-// loop; the shots send the playground's ball at the goal and raise AdamCatch or HitAdam.
+// The other players: running about while the game goes on. The friends' last kick fires
+// "LastShot": its short state raises the playground's one TryShoot, whose shot (the catchable
+// one or the low one) sends the playground's ball at the goal and raises AdamCatch or HitAdam
+// as the rival's ball reaches Adam (0.4 s run-up and 1 s flight after the kick).
 std::shared_ptr<engine::AnimatorController> PlaygroundController() {
     using engine::AnimatedProperty;
+    constexpr float kTryShootAt = 0.05f;
+    constexpr float kBallArrives = 1.4f - kTryShootAt;
     auto controller = std::make_shared<engine::AnimatorController>("L012Playground");
+    controller->AddParameter(SoccerFriendsController::kLastShotTrigger, engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base Layer");
     auto idle = Clip("ANM_SoccerPlayground_Idle", 4.0f, true);
     idle->SetCurve("PlayerA", AnimatedProperty::LocalPositionX, {{0.0f, -6.0f}, {2.0f, -2.0f}, {4.0f, -6.0f}});
     idle->SetCurve("PlayerB", AnimatedProperty::LocalPositionX, {{0.0f, 5.0f}, {2.0f, 1.0f}, {4.0f, 5.0f}});
     idle->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionX, {{0.0f, -5.0f}, {2.0f, 0.0f}, {4.0f, -5.0f}});
     idle->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionZ, {{0.0f, 0.0f}, {4.0f, 0.0f}});
-    idle->AddEvent(2.0f, "TryShoot");
-    auto& idleState = layer.AddState("ANM_SoccerPlayground_Idle", idle);
-    (void)idleState;
+    layer.AddState("ANM_SoccerPlayground_Idle", idle);
+    auto lastShot = Clip("ANM_SoccerPlayground_LastShot", 0.2f, false);
+    lastShot->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionX, {{0.0f, 0.0f}, {0.2f, 0.0f}});
+    lastShot->AddEvent(kTryShootAt, "TryShoot");
+    layer.AddState("ANM_SoccerPlayground_LastShot", lastShot);
+    layer.AddAnyStateTransition("ANM_SoccerPlayground_LastShot").If(SoccerFriendsController::kLastShotTrigger).duration = 0.0f;
     for (const char* name : {SoccerPlaygroundController::kShootStateName, SoccerPlaygroundController::kShootDownStateName}) {
         const bool low = std::string(name) == SoccerPlaygroundController::kShootDownStateName;
         auto shot = Clip(name, 3.0f, false);
-        shot->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionX, {{0.0f, 0.0f}, {2.5f, low ? 4.0f : 0.0f}, {3.0f, 0.0f}});
-        shot->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionZ, {{0.0f, 0.0f}, {2.5f, -14.0f}, {3.0f, 0.0f}});
-        shot->AddEvent(2.5f, low ? "HitAdam" : "AdamCatch");
+        shot->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionX,
+                       {{0.0f, 0.0f}, {kBallArrives, low ? 4.0f : 0.0f}, {3.0f, 0.0f}});
+        shot->SetCurve("PlaygroundBall", AnimatedProperty::LocalPositionZ, {{0.0f, 0.0f}, {kBallArrives, -14.0f}, {3.0f, 0.0f}});
+        shot->AddEvent(kBallArrives, low ? "HitAdam" : "AdamCatch");
         auto& state = layer.AddState(name, shot);
         auto& back = state.AddTransition("ANM_SoccerPlayground_Idle");
         back.hasExitTime = true;
@@ -487,6 +496,7 @@ MOMENTS_LEVEL_SCENE("L012") {
     soccerFriends.rival = &rival.transform();
     soccerFriends.ball = &ball.transform();
     soccerFriends.ballRotater = &ballSpin;
+    soccerFriends.playgroundAnimator = &playgroundAnimator;
 
     // ---- the daydream's targets in the sky ahead
     auto& targets = Place("Targets", &field.transform(), {0, 0, 0});
@@ -601,7 +611,6 @@ MOMENTS_LEVEL_SCENE("L012") {
     actor.sceneRtCameraMain = &fieldCamera;
     actor.handsAnimator = &handsAnimator;
     actor.shootGameController = &game;
-    actor.ball = &ball.transform();
     actor.waveLayerMask = 1 << kWaveLayer;
 
     // Everything of the field on the field's layers; what Adam waves at and the targets on theirs.

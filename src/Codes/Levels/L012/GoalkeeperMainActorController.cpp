@@ -59,9 +59,18 @@ void GoalkeeperMainActorController::ApplyView() {
 }
 
 void GoalkeeperMainActorController::UpdateFacing() {
+    // From the ending kick on the facing is the one the kick found: the view turning back must
+    // not change what the ball's catch and the ending were decided by.
+    if (inputStopped_) return;
     EFacingDirection facing = EFacingDirection::Front;
-    if (yaw_ <= -facingYaw) facing = EFacingDirection::Left;
-    else if (yaw_ >= facingYaw) facing = EFacingDirection::Right;
+    if (yaw_ <= -facingAngle) facing = EFacingDirection::Left;
+    else if (yaw_ >= facingAngle) facing = EFacingDirection::Right;
+    else if (pitch_ >= facingAngle) facing = EFacingDirection::Up;
+    else if (pitch_ <= -facingAngle) facing = EFacingDirection::Down;
+    SendFacing(facing);
+}
+
+void GoalkeeperMainActorController::SendFacing(EFacingDirection facing) {
     if (facing == facing_) return;
     facing_ = facing;
     ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeFacingDirectionCommand(facing));
@@ -71,13 +80,6 @@ void GoalkeeperMainActorController::Fire(const char* trigger) {
     if (auto* hands = handsAnimator.get()) hands->SetTrigger(trigger);
 }
 
-bool GoalkeeperMainActorController::BallInView() const {
-    auto* camera = sceneRtCameraMain.get();
-    auto* b = ball.get();
-    if (!camera || !b) return false;
-    const engine::Vector3 toBall = b->position() - camera->transform().position();
-    return engine::Vector3::Angle(camera->transform().forward(), toBall) <= ballVisibleAngle;
-}
 
 void GoalkeeperMainActorController::Update() {
     if (inputStopped_) return;
@@ -203,10 +205,13 @@ void GoalkeeperMainActorController::OnEndingKick() {
     const EGameMode mode = model ? model->GameMode.Value() : EGameMode::KeepGoal;
     turningBack_ = false;
     turnTween_.Kill();
-    if (!BallInView() || mode != EGameMode::KeepGoal) {
+    if (facing_ != EFacingDirection::Front || mode != EGameMode::KeepGoal) {
         D::Log("Hit Ending");
         if (mode == EGameMode::Shooter) {
             D::Log("Stop Daydreaming");
+            // Adam wakes from the daydream as the ball comes: whatever the view, he is not
+            // facing it, and the playground's shot that follows the kick is the low one.
+            SendFacing(EFacingDirection::InTransition);
             if (auto* game = shootGameController.get()) game->ForceEndGame();
         }
         TurnBack(tweenBackToShootDuration);

@@ -2,9 +2,10 @@
 // The main actor of L012: Adam in goal, seen from his eyes. The move input turns the view
 // (viewPivot: yaw about the vertical, pitch up and down) at turnSpeed degrees per second within
 // yawRange and pitchRange; the field camera (sceneRtCameraMain) hangs below it. Turning the view
-// past facingYaw degrees to a side makes Adam face Left or Right (ChangeFacingDirectionCommand,
-// sent on each change of facing; Front in between), which is what Jessi's close-up and the
-// playground's low shot read.
+// facingAngle degrees or more to a side makes Adam face Left or Right, up or down Up or Down
+// (ChangeFacingDirectionCommand, sent on each change of facing; Front within the angle both
+// ways, which is where the rival and his ball are). Jessi's close-up, the playground's low shot
+// and the ending read it.
 //
 // KeepGoal: a press casts a ray from the field camera along its forward direction on
 // waveLayerMask and looks at the object hit itself: Jessi, then Anderson, then the cloud gun. A
@@ -17,12 +18,14 @@
 // the hold has lasted holdShootIntervalForStart + holdShootInterval, then every
 // holdShootInterval. Back in KeepGoal the hands get "ReleaseGun".
 //
-// The ending kick stops all input. When the ball is further than ballVisibleAngle degrees from
-// the view's centre, or the mode is not KeepGoal, it is "Hit Ending" (in Shooter also "Stop
-// Daydreaming" and the game's ForceEndGame), else "Catch Ending" with "Catch" after
+// The ending kick stops all input and freezes the facing. When Adam is not facing Front, or the
+// mode is not KeepGoal, it is "Hit Ending" (in Shooter also "Stop Daydreaming", the facing
+// InTransition and the game's ForceEndGame), else "Catch Ending" with "Catch" after
 // catchAnimationDelay; the view turns back straight ahead either way, and TriggerStateCommand
-// "End" follows at once. Hit by the ball (NotifyHitAdamEventArgs) the hands get "Hit", the
-// camera tumbles over tumbleDuration and "L012_A0" is unlocked when the tumble ends.
+// "End" follows at once. The playground's last shot, raised by the kick, reads the same frozen
+// facing, so the ball is caught exactly in the catch ending. Hit by the ball
+// (NotifyHitAdamEventArgs) the hands get "Hit", the camera tumbles over tumbleDuration and
+// "L012_A0" is unlocked when the tumble ends.
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Levels/L012/Container/GoalkeeperContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
@@ -52,13 +55,11 @@ public:
     engine::Ref<engine::Camera> sceneRtCameraMain;
     engine::Ref<engine::Animator> handsAnimator;
     engine::Ref<Container::ViewController::ShootGameController> shootGameController;
-    engine::Ref<engine::Transform> ball;
     int waveLayerMask = 0;
     MorvLib::Types::MinMaxFloat yawRange{-60.0f, 60.0f};
     MorvLib::Types::MinMaxFloat pitchRange{-35.0f, 40.0f};
     float turnSpeed = 45.0f;
-    float facingYaw = 15.0f;
-    float ballVisibleAngle = 15.0f;
+    float facingAngle = 15.0f;
     float tweenBackToShootDuration = 0.5f;
     float holdShootIntervalForStart = 0.2f;
     float holdShootInterval = 0.05f;
@@ -73,8 +74,7 @@ public:
     bool IsInputStopped() const { return inputStopped_; }
     bool IsInputBlocked() const { return inputBlocked_; }
     bool IsTurningBack() const { return turningBack_; }
-    // Whether the ball lies within ballVisibleAngle of the view's centre.
-    bool BallInView() const;
+    Container::EFacingDirection Facing() const { return facing_; }
 
     void OnPerformMove(engine::Vector2 direction) override { moveInput_ = direction; }
     void OnCancelMove(engine::Vector2 direction) override { moveInput_ = direction; }
@@ -94,6 +94,7 @@ private:
     void Fire(const char* trigger);
     void ApplyView();
     void UpdateFacing();
+    void SendFacing(Container::EFacingDirection facing);
     engine::Tween TurnBack(float duration);
 
     engine::Vector2 moveInput_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -374,8 +376,8 @@ TEST_F(L012ScenarioTest, AKickWhileKeepingGoalAndLookingAtTheBallIsCaught) {
 
 TEST_F(L012ScenarioTest, AKickDuringTheDaydreamStopsItAndHitsAdam) {
     Load();
+    playground->elapsed = playground->shootTimeLimit + 1.0f;
     StartDaydream();
-    Send(Command::ChangeCanCatchTheBallParamsCommand(false));
     friends->ReadyToKick();
     const auto hit = LinesWith("Hit Ending"), stop = LinesWith("Stop Daydreaming"), ends = LinesWith("Shoot game ends");
     ASSERT_EQ(hit.size(), 1u);
@@ -386,6 +388,216 @@ TEST_F(L012ScenarioTest, AKickDuringTheDaydreamStopsItAndHitsAdam) {
     EXPECT_TRUE(Flow()->IsInState("End"));
     ASSERT_TRUE(StepUntil([&] { return Unlocked("L012_A0"); }, 4.0)) << "the ball knocks Adam over";
     EXPECT_TRUE(Logged("The ball hits Adam"));
+}
+
+// The kick decides the ending from the facing it finds and freezes it; the playground's last
+// shot, raised by the kick, reads the same facing, so the ball, the reel and the ending agree.
+TEST_F(L012ScenarioTest, TheKickTheLastShotAndTheBallAgree) {
+    struct Case {
+        const char* name;
+        float yaw, pitch;
+        bool daydream;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"straight ahead", 0.0f, 0.0f, false, true},
+        {"just inside the facing angle", 12.0f, -12.0f, false, true},
+        {"turned left", -40.0f, 0.0f, false, false},
+        {"turned right", 30.0f, 5.0f, false, false},
+        {"looking up at the sky", 0.0f, 30.0f, false, false},
+        {"looking down", 0.0f, -20.0f, false, false},
+        {"daydreaming, aiming straight ahead", 0.0f, 0.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        // The log of this case only (a new load keeps the lines of the last).
+        const size_t from = Lines().size();
+        auto linesWith = [&](const std::string& fragment) {
+            std::vector<Tests::Levels::TimedLine> found;
+            for (size_t i = from; i < Lines().size(); ++i)
+                if (Lines()[i].text.find(fragment) != std::string::npos) found.push_back(Lines()[i]);
+            return found;
+        };
+        playground->elapsed = playground->shootTimeLimit + 1.0f;
+        if (c.daydream) StartDaydream();
+        adam->SetView(c.yaw, c.pitch);
+        const engine::Vector3 rigBefore = playground->vcamMain->localEulerAngles();
+        friends->ReadyToKick();
+        const EFacingDirection facingAtKick = model->FacingDirection.Value();
+        StepSeconds(0.2);
+        EXPECT_EQ(model->FacingDirection.Value(), facingAtKick) << "the view turning back leaves the facing as the kick found it";
+        auto info = playground->gameObject().GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(info.IsName(c.caught ? SoccerPlaygroundController::kShootStateName
+                                         : SoccerPlaygroundController::kShootDownStateName));
+        EXPECT_EQ(model->CanCatchTheBall.Value(), c.caught);
+        StepSeconds(2.0);
+        const auto kick = linesWith("Ending kick"), ending = linesWith(c.caught ? "Catch Ending" : "Hit Ending"),
+                   end = linesWith(" - enter End "), ball = linesWith(c.caught ? "The ball is caught" : "The ball hits Adam");
+        ASSERT_EQ(kick.size(), 1u);
+        ASSERT_EQ(ending.size(), 1u);
+        ASSERT_EQ(end.size(), 1u);
+        ASSERT_EQ(ball.size(), 1u);
+        EXPECT_TRUE(linesWith(c.caught ? "Hit Ending" : "Catch Ending").empty());
+        EXPECT_TRUE(linesWith(c.caught ? "The ball hits Adam" : "The ball is caught").empty());
+        EXPECT_LE(kick[0].time, ending[0].time);
+        EXPECT_LE(ending[0].time, end[0].time);
+        // The rival's ball reaches Adam after the run-up and the flight.
+        EXPECT_NEAR(ball[0].time - kick[0].time, friends->kickWindUp + friends->ballFlightTime, 2 * Dt());
+        if (c.daydream) {
+            const auto stop = linesWith("Stop Daydreaming"), gameEnds = linesWith("Shoot game ends");
+            ASSERT_EQ(stop.size(), 1u);
+            ASSERT_EQ(gameEnds.size(), 1u);
+            EXPECT_LE(ending[0].time, stop[0].time);
+            EXPECT_LE(stop[0].time, gameEnds[0].time);
+            EXPECT_LE(gameEnds[0].time, end[0].time);
+        }
+        // Only a ball that hits reels the field's view.
+        const float reel = (playground->vcamMain->localEulerAngles() - rigBefore).magnitude();
+        if (c.caught) {
+            EXPECT_LT(reel, 0.01f);
+        } else {
+            EXPECT_GT(reel, 1.0f);
+        }
+    }
+}
+
+// The agreement above needs the playground to be able to shoot when the rival kicks: the scene
+// sets the friends' kick after the playground's quiet time.
+TEST_F(L012ScenarioTest, TheSceneKicksOnlyAfterThePlaygroundMayShoot) {
+    Load();
+    EXPECT_GT(friends->endingTime, playground->shootTimeLimit);
+    EXPECT_TRUE(friends->playgroundAnimator);
+}
+
+// Keeping the goal from the first frame: both hands shown, the gun's grip hidden, the water gun
+// lying by the goal; the daydream swaps them and its end swaps them back.
+TEST_F(L012ScenarioTest, TheHandsAndTheWaterGunFollowTheMode) {
+    Load();
+    auto* hands = engine::FindObjectOfType<GoalkeeperHandsController>(true);
+    auto* gun = engine::FindObjectOfType<WaterGunController>(true);
+    ASSERT_TRUE(hands && gun && hands->leftHand && hands->rightHand && hands->waterGunHandle);
+    auto check = [&](bool shooter) {
+        EXPECT_EQ(hands->leftHand->gameObject().activeSelf(), !shooter);
+        EXPECT_EQ(hands->rightHand->gameObject().activeSelf(), !shooter);
+        EXPECT_EQ(hands->waterGunHandle->gameObject().activeSelf(), shooter);
+        EXPECT_EQ(gun->gameObject().activeSelf(), !shooter);
+    };
+    check(false);
+    StartDaydream();
+    check(true);
+    game->ForceEndGame();
+    check(false);
+}
+
+// In a game the board trails its anchor by a smoothing step: it closes the same share of the
+// distance each frame (no tween is started for it), and stands on the anchor once the anchor stops.
+TEST_F(L012ScenarioTest, TheBoardTrailsItsAnchorByAStepAFrame) {
+    Load();
+    auto* anchor = board->target.get();
+    ASSERT_TRUE(anchor);
+    StartDaydream();  // the board shows only while a game runs
+    StepSeconds(1.0);
+    ASSERT_TRUE(board->gameObject().activeInHierarchy());
+    const engine::Vector3 start = anchor->position();
+    anchor->SetPosition(start + engine::Vector3(4.0f, 0, 0));
+    e.step(1);
+    const float d1 = (anchor->position() - board->transform().position()).magnitude();
+    e.step(1);
+    const float d2 = (anchor->position() - board->transform().position()).magnitude();
+    const float k = Dt() * board->followRate;
+    EXPECT_NEAR(d1, 4.0f * (1.0f - k), 1e-3f);
+    EXPECT_NEAR(d2, d1 * (1.0f - k), 1e-3f);
+    EXPECT_FALSE(engine::tween::IsTweening(board->transform())) << "no tween moves the board";
+    StepSeconds(5.0);
+    EXPECT_LT((anchor->position() - board->transform().position()).magnitude(), 1e-3f);
+}
+
+// Played without input, the rival kicks once the friends' 60 s are over, and the playground,
+// running about all the while, shoots only that once.
+TEST_F(L012ScenarioTest, ThePlaygroundShootsOnceAtTheKickAtSixtySeconds) {
+    Load();
+    auto* animator = playground->gameObject().GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    int shots = 0;
+    bool inShot = false;
+    double kickAt = -1.0;
+    while (Now() < 63.0) {
+        e.step(1);
+        const auto info = animator->GetCurrentAnimatorStateInfo(0);
+        const bool shooting = info.IsName(SoccerPlaygroundController::kShootStateName) ||
+                              info.IsName(SoccerPlaygroundController::kShootDownStateName);
+        if (shooting && !inShot) ++shots;
+        inShot = shooting;
+        if (kickAt < 0 && friends->HasKicked()) kickAt = friends->elapsed();
+    }
+    EXPECT_EQ(shots, 1);
+    ASSERT_GE(kickAt, 0.0);
+    EXPECT_GE(kickAt, friends->endingTime);
+    EXPECT_LT(kickAt, friends->endingTime + 2 * Dt());
+    EXPECT_EQ(LinesWith("Ending kick").size(), 1u);
+    EXPECT_TRUE(Logged("The ball is caught"));
+}
+
+// Holding the trigger in the daydream: a shot on the press, the next once the hold has lasted
+// holdShootIntervalForStart + holdShootInterval, then one every holdShootInterval; letting go
+// stops them.
+TEST_F(L012ScenarioTest, HoldingTheTriggerShootsOnAFixedBeat) {
+    Load();
+    StartDaydream();
+    auto* muzzle = game->shootPoint.get();
+    ASSERT_TRUE(muzzle && game->fireEffectTemplate);
+    std::set<int> seen;
+    for (int i = 0; i < muzzle->childCount(); ++i) seen.insert(muzzle->GetChild(i)->gameObject().GetInstanceID());
+    const std::set<int> before = seen;
+    std::vector<double> shotTimes;
+    auto collect = [&] {
+        for (int i = 0; i < muzzle->childCount(); ++i)
+            if (seen.insert(muzzle->GetChild(i)->gameObject().GetInstanceID()).second) shotTimes.push_back(Now());
+    };
+    const double pressedAt = Now();
+    adam->OnStartPerformInteraction(true);
+    collect();
+    while (Now() - pressedAt < 0.42) {
+        e.step(1);
+        collect();
+    }
+    adam->OnStartPerformInteraction(false);
+    StepSeconds(0.3);
+    collect();
+    // At 60 frames a second: the press, then 0.25, 0.30, 0.35 and 0.40 s into the hold.
+    ASSERT_EQ(shotTimes.size(), 5u);
+    const double expected[] = {0.0, 0.25, 0.30, 0.35, 0.40};
+    for (size_t i = 0; i < shotTimes.size(); ++i) EXPECT_NEAR(shotTimes[i] - pressedAt, expected[i], 1.5 * Dt()) << "shot " << i;
+}
+
+// Jessi's close-up: from Adam's first look to the left she blushes after blushTimeLimit; a
+// facing other than Left ends the blush and starts the count again, InTransition changes nothing.
+TEST_F(L012ScenarioTest, JessiBlushesTenSecondsAfterALookLeftUntilAdamFacesElsewhere) {
+    Load();
+    auto* face = engine::FindObjectOfType<JessiController>(true);
+    ASSERT_TRUE(face && face->spriteRenderer);
+    auto sprite = [&] { return face->spriteRenderer->sprite(); };
+    StepSeconds(12.0);
+    EXPECT_FALSE(face->isBlushing) << "no look to the left yet";
+    adam->SetView(-40.0f, 0.0f);
+    ASSERT_EQ(model->FacingDirection.Value(), EFacingDirection::Left);
+    StepSeconds(9.9);
+    EXPECT_FALSE(face->isBlushing);
+    StepSeconds(0.2);
+    EXPECT_TRUE(face->isBlushing);
+    EXPECT_EQ(sprite(), face->blushSprite);
+    Send(Command::ChangeFacingDirectionCommand(EFacingDirection::InTransition));
+    EXPECT_TRUE(face->isBlushing) << "a view in transition keeps the blush";
+    adam->SetView(0.0f, 0.0f);
+    ASSERT_EQ(model->FacingDirection.Value(), EFacingDirection::Front);
+    EXPECT_FALSE(face->isBlushing);
+    EXPECT_EQ(sprite(), face->defaultSprite);
+    // The count starts again from the front facing, even without a new look to the left.
+    StepSeconds(9.9);
+    EXPECT_FALSE(face->isBlushing);
+    StepSeconds(0.2);
+    EXPECT_TRUE(face->isBlushing);
 }
 
 TEST_F(L012ScenarioTest, ASecondPlayStartsFromAFreshModel) {

@@ -141,6 +141,36 @@ TEST_F(L014ScenarioTest, TheIdleEveningRunsItsPhasesFromTheInteractionAnnounceme
     ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Exit"); }, 3));
 }
 
+// What the evening starts and ends with: the intro's animator runs only from "Introduction",
+// the mosquito lives and flies from 0.1 s on, and "End" hides the watch's close-up.
+TEST_F(L014ScenarioTest, TheIntroRunsFromIntroductionTheMosquitoFliesAndEndHidesTheWatchCloseUp) {
+    Load();
+    auto* intro = engine::FindObjectOfType<IntroAnimationController>();
+    ASSERT_TRUE(intro && intro->introAnimator);
+    EXPECT_TRUE(intro->introAnimator->enabled()) << "switched on by Introduction";
+    auto* spine = mosquito->spineBaseController.get();
+    ASSERT_TRUE(spine);
+    StepSeconds(0.15);
+    EXPECT_EQ(spine->SkinName(), mosquito->livingSkinName);
+    ASSERT_TRUE(spine->CachedState());
+    EXPECT_EQ(*spine->CachedState(), mosquito->flyAnimationName);
+    auto* closeUp = hand->watchRenderTexture.get();
+    ASSERT_TRUE(closeUp);
+    EXPECT_TRUE(closeUp->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 40));
+    e.step(1);
+    EXPECT_FALSE(closeUp->gameObject().activeSelf()) << "End hides the watch's close-up";
+}
+
+// Before "Introduction" the intro's animator stands still.
+TEST_F(L014ScenarioTest, TheIntroAnimatorIsOffUntilIntroduction) {
+    LoadSceneWithoutFlow("L014");
+    e.step(1);
+    auto* intro = engine::FindObjectOfType<IntroAnimationController>();
+    ASSERT_TRUE(intro && intro->introAnimator);
+    EXPECT_FALSE(intro->introAnimator->enabled());
+}
+
 // A subscriber hears the model's value at once: the mosquito and the hand draw on "Front" from
 // the start (the room starts dark), on "Middle" once it is light.
 TEST_F(L014ScenarioTest, TheMosquitoAndTheHandFollowTheDarkOnTheirSortingLayers) {

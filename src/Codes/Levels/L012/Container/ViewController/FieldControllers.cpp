@@ -212,6 +212,7 @@ void SoccerFriendsController::ReadyToKick() {
     hasKicked_ = true;
     D::Log("Ending kick");
     ModelViewControllerExtension::SendCommand(*this, Command::EndingKickCommand());
+    if (auto* a = playgroundAnimator.get()) a->SetTrigger(kLastShotTrigger);
     if (auto* r = rival.get()) tween::PunchPosition(*r, {0, 0, 0.8f}, kickWindUp, 2, 0.5f);
     auto* b = ball.get();
     auto* face = adamFace.get();

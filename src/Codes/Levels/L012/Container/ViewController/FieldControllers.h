@@ -20,11 +20,13 @@
 //                               (strictly); then each TryShoot/Shoot of its animation plays the
 //                               catchable shot (facing Front) or the low one and tells the model
 //                               whether the ball can be caught; HitAdam reels the view, AdamCatch
-//                               stops the ball's spin.
+//                               stops the ball's spin. Its animation raises TryShoot once, when
+//                               the friends' last kick fires its "LastShot" trigger.
 //   SoccerFriendsController     the rival's last kick: at endingTime (or ReadyToKick) it sends
-//                               EndingKickCommand as the rival's kick starts, flies the ball to
-//                               Adam's face and on arrival stops its spin when the ball can be
-//                               caught, else knocks it away and sends HitAdamCommand.
+//                               EndingKickCommand as the rival's kick starts, fires the
+//                               playground's "LastShot", flies the ball to Adam's face and on
+//                               arrival stops its spin when the ball can be caught, else knocks
+//                               it away and sends HitAdamCommand.
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
@@ -160,6 +162,10 @@ public:
     engine::Ref<engine::Transform> ball;
     engine::Ref<Common::TweenAnim::IdleRotateControl> ballRotater;
     engine::Ref<engine::Transform> adamFace;
+    // The playground's animator: the kick fires its kLastShotTrigger, whose state raises the
+    // playground's one TryShoot.
+    engine::Ref<engine::Animator> playgroundAnimator;
+    static constexpr const char* kLastShotTrigger = "LastShot";
     float endingTime = 60.0f;
     // The rival's run-up before the ball leaves his foot, and the ball's flight.
     float kickWindUp = 0.4f;
@@ -169,6 +175,7 @@ public:
     float knockAwayTime = 0.6f;
 
     bool HasKicked() const { return hasKicked_; }
+    float elapsed() const { return elapsed_; }
     // Starts the last kick now (once).
     void ReadyToKick();
 
