@@ -377,6 +377,7 @@ const LevelRow kLevelRows[] = {
     {"L016", {0.5, 4.0, 8.0}},        // the calendars alone, the window sliding in, the split page
     {"L017", {0.5, 4.0, 10.0, 14.0}},  // the opening picture, the street with its traffic, the car inside
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
+    {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

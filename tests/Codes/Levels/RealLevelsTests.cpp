@@ -31,6 +31,7 @@
 #include "Codes/Levels/L016/Container/WaitForHolidayContainer.h"
 #include "Codes/Levels/L017/Container/WaitForTrafficContainer.h"
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
+#include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -77,6 +78,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L016::Container::WaitForHolidayContainer>("L016"),
         Of<Codes::Levels::L017::Container::WaitForTrafficContainer>("L017"),
         Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
+        Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
     };
     return levels;
 }
