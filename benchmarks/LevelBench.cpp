@@ -57,6 +57,8 @@ void BM_L013IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L013");
 BENCHMARK(BM_L013IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L015IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L015"); }
 BENCHMARK(BM_L015IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L020IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L020"); }
+BENCHMARK(BM_L020IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

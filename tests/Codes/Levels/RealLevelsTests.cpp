@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010 to L012 and L015: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L015 and L020: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -28,6 +28,7 @@
 #include "Codes/Levels/L013/Container/WaitForAwardContainer.h"
 #include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
+#include "Codes/Levels/L020/Container/WaitInBathContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -71,6 +72,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L013::Container::WaitForAwardContainer>("L013"),
         Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
+        Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
     };
     return levels;
 }
