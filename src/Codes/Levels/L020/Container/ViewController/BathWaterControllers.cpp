@@ -107,10 +107,16 @@ void FaucetController::UpdateTemperature(float dt) {
     if (!model) return;
     currentTemperature = model->Temperature.Value();
     const auto& range = model->TemperatureRange;
-    const float target = range.Min + (range.Max - range.Min) * (HandleAngle() + 90.0f) / 180.0f;
+    const float target = TargetTemperature();
     const float next = target > currentTemperature ? currentTemperature + 0.5f * dt : currentTemperature - 0.5f * dt;
     ModelViewControllerExtension::SendCommand(*this, Command::ChangeTemperatureCommand(next));
     isVaporOff.SetValue(next < 0.6f * range.Max);
+}
+
+float FaucetController::TargetTemperature() {
+    const auto* model = Model();
+    const MinMaxFloat range = model ? model->TemperatureRange : MinMaxFloat{0.0f, 50.0f};
+    return range.Min + (range.Max - range.Min) * (HandleAngle() + 90.0f) / 180.0f;
 }
 
 void FaucetController::OnVaporOffChanged(bool off) {

@@ -76,6 +76,8 @@ public:
     void TurnHandle(int direction, float dt);
     void HandleFaucetInput(float dt);
     void UpdateTemperature(float dt);
+    // The temperature the water drifts to at the handle's angle now.
+    float TargetTemperature();
 
     void Start() override;
     void Update() override;
