@@ -4,6 +4,7 @@
 // starts closed, so no water runs unless a test turns it: the tests feed the hits themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -409,12 +410,14 @@ TEST_F(L020ScenarioTest, ASwingRunsWholeCyclesAndDecidesOnlyAtTheirEnd) {
     EXPECT_TRUE(duck->IsSwinging()) << "returning to rest still counts";
     // Over the threshold again while it returns, and kept there: not acted on; it comes to rest
     // and stays at rest.
-    for (int frame = 0; frame < 60; ++frame) {
+    float farthest = 0.0f;  // from rest, once the return is over
+    for (int frame = 0; frame < 75; ++frame) {
         Kick(*duck);
         StepSeconds(kFrame);
+        if (frame >= 30) farthest = std::max(farthest, std::fabs(FaucetController::SignedAngle(duck->transform().localEulerAngles().z - rest)));
     }
     EXPECT_FALSE(duck->IsSwinging());
-    EXPECT_NEAR(FaucetController::SignedAngle(duck->transform().localEulerAngles().z - rest), 0.0f, 0.5f);
+    EXPECT_LT(farthest, 0.5f) << "at rest from the end of the return on";
     EXPECT_GT(duck->swingIndex, duck->swingIndexMax);
     // Fallen to the threshold and risen over it again: it swings.
     StepSeconds(0.3);
