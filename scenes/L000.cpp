@@ -292,9 +292,7 @@ std::shared_ptr<engine::AnimationClip> TimelineClip() {
 TutorialMainActorController& BuildHand() {
     auto& root = engine::GameObject::Create("TutorialHand");
     root.transform().SetPosition(layout::kHandPosition);
-    auto& body = root.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    auto& body = Scenes::Templates::FloatingBody(root);
     auto& mover = root.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
     mover.rb2d = &body;
     mover.moveSpeed = 400;

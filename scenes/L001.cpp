@@ -38,6 +38,7 @@ namespace {
 using namespace Codes::Levels::L001;
 using namespace Codes::Levels::L001::Container::ViewController;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 
 engine::BoxCollider2D& Trigger(engine::GameObject& go, const engine::Vector2& size) {
     go.SetLayer(Brinvale::Constants::LayerId::Water);
@@ -118,9 +119,7 @@ MOMENTS_LEVEL_SCENE("L001") {
 
     auto& adam = engine::GameObject::Create("Adam");
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& adamBody = adam.AddComponent<engine::Rigidbody2D>();
-    adamBody.SetGravityScale(0);
-    adamBody.SetFreezeRotation(true);
+    auto& adamBody = FloatingBody(adam);
     adamBody.SetMass(1);
     adamBody.SetDrag(3);
     adam.AddComponent<engine::CircleCollider2D>().SetRadius(1.0f);

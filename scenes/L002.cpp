@@ -48,6 +48,7 @@ using namespace Codes::Levels::L002;
 using namespace Codes::Levels::L002::Container;
 using namespace Codes::Levels::L002::Container::ViewController;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 namespace layout = Scenes::L002;
 
 engine::GameObject& Object(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition) {
@@ -417,9 +418,7 @@ void OnTableTopLayer(engine::Transform& t) {
 PrepareBreakfastMainActorController& BuildHand() {
     auto& root = engine::GameObject::Create("PrepareBreakfastHand");
     root.transform().SetPosition(layout::kHandWorkPosition);
-    auto& body = root.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    auto& body = FloatingBody(root);
     body.SetMass(50);
     auto& mover = root.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
     mover.rb2d = &body;

@@ -53,6 +53,7 @@ using Codes::Levels::Common::MiscItem::MovingCarItem;
 using Codes::Levels::Common::Sequence::Sequences::InActionSequenceMoverUnit;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 using Stage = Codes::Levels::Common::FrameworkContainer::EStateMachineStage;
 
 engine::BoxCollider2D& BoxTrigger(engine::GameObject& go, const engine::Vector2& size, const engine::Vector2& offset = {0, 0}) {
@@ -242,9 +243,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     auto& adam = engine::GameObject::Create("Adam");
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     adam.transform().SetPosition({Scenes::L003::kAdamStartX, y + 1, 0});
-    auto& adamBody = adam.AddComponent<engine::Rigidbody2D>();
-    adamBody.SetGravityScale(0);
-    adamBody.SetFreezeRotation(true);
+    auto& adamBody = FloatingBody(adam);
     BoxTrigger(adam, {1.0f, 2.0f});
     auto& adamGroup = adam.AddComponent<engine::SortingGroup>();
     adamGroup.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
@@ -352,9 +351,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     // ---- the money bag
     auto& bag = engine::GameObject::Create("MoneyBag");
     bag.transform().SetPosition({Scenes::L003::kMoneyBagX, y + 0.4f, 0});
-    auto& bagBody = bag.AddComponent<engine::Rigidbody2D>();
-    bagBody.SetGravityScale(0);
-    bagBody.SetFreezeRotation(true);
+    auto& bagBody = FloatingBody(bag);
     BoxTrigger(bag, {1.4f, 3.0f}, {0, 0.6f});
     auto& bagGroup = bag.AddComponent<engine::SortingGroup>();
     bagGroup.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);

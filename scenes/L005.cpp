@@ -52,6 +52,7 @@ using namespace Codes::Levels::L005::Interaction;
 using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 using Scenes::Templates::Place;
 using Scenes::Templates::Area;
 
@@ -310,10 +311,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     // ---- Adam
     auto& adam = Place("Adam", nullptr, Scenes::L005::kAdamStart);
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = adam.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
-    body.SetDrag(4);
+    auto& body = FloatingBody(adam, 4);
     auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
     adamCollider.SetRadius(0.5f);
     auto& reach = Place("AdamReach", &adam.transform(), {0, 0.6f, 0}).AddComponent<engine::CircleCollider2D>();
@@ -371,9 +369,7 @@ MOMENTS_LEVEL_SCENE("L005") {
 
     // ---- the pug by the door
     auto& pugObject = Place("Pug", nullptr, {6.5f, -3.0f, 0});
-    auto& pugBody = pugObject.AddComponent<engine::Rigidbody2D>();
-    pugBody.SetGravityScale(0);
-    pugBody.SetFreezeRotation(true);
+    FloatingBody(pugObject);
     auto& pugReach = pugObject.AddComponent<engine::BoxCollider2D>();
     pugReach.SetSize({1.6f, 1.2f});
     pugReach.SetIsTrigger(true);

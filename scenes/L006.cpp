@@ -57,6 +57,7 @@ using namespace Codes::Levels::L006::Container::MobileGameApp;
 using namespace Codes::Levels::L006::Container::ViewController;
 using namespace Codes::Levels::L006::Gameplay;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 using engine::Vector3;
 
 // Sorting orders, back to front.
@@ -642,9 +643,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& hand = engine::GameObject::Create("RightHand");
     hand.SetLayer(Brinvale::Constants::LayerId::Player);
     hand.transform().SetPosition(Scenes::L006::kHandStart);
-    auto& body = hand.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    auto& body = FloatingBody(hand);
     body.SetMass(1);
     auto& tip = hand.AddComponent<engine::CircleCollider2D>();
     tip.SetRadius(0.2f);

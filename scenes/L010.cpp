@@ -45,6 +45,7 @@ using namespace Codes::Levels::L010;
 using namespace Codes::Levels::L010::Container::ViewController;
 using namespace Codes::Levels::L010::Interaction;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 using Scenes::Templates::Place;
 using Scenes::Templates::Trigger;
 using engine::Vector3;
@@ -216,9 +217,7 @@ MOMENTS_LEVEL_SCENE("L010") {
     // ---- the hand
     auto& hand = Place("AdamHand", nullptr, Scenes::L010::kHandHide);
     hand.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = hand.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    auto& body = FloatingBody(hand);
     body.SetMass(1);
     auto& tip = hand.AddComponent<engine::CircleCollider2D>();
     tip.SetRadius(0.3f);

@@ -54,6 +54,7 @@ using namespace Codes::Levels::L011::Gameplay;
 using namespace Codes::Levels::L011::Interaction;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 using Scenes::Templates::Area;
 using Scenes::Templates::Place;
 using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineController;
@@ -123,9 +124,7 @@ RunnerShadow& Shadow(const std::string& name, engine::Transform& owner) {
 template <class TRunner>
 TRunner& Runner(const std::string& name, ELane lane, float x, const char* skin, const char* batonSprite) {
     auto& go = Place(name, nullptr, {x, LaneY(lane), 0});
-    auto& body = go.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    FloatingBody(go);
     auto& spring = go.AddComponent<engine::SpringJoint2D>();
     spring.SetAutoConfigureConnectedAnchor(false);
     spring.SetConnectedAnchor({x, LaneY(lane)});
@@ -309,10 +308,7 @@ MOMENTS_LEVEL_SCENE("L011") {
     // ---- Adam
     auto& adam = Place("Adam", nullptr, {kWaitingX - 2.0f, LaneY(ELane::Middle), 0});
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = adam.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
-    body.SetDrag(4);
+    auto& body = FloatingBody(adam, 4);
     // One trigger: the waiting areas, the pass areas and what Adam can touch all meet it.
     auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
     adamCollider.SetRadius(0.6f);

@@ -48,6 +48,7 @@ using namespace Codes::Levels::L014::Container::Interaction;
 using namespace Codes::Levels::L014::Container::ViewController;
 using Codes::Levels::L014::Container::ERestType;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::FloatingBody;
 using Scenes::Templates::Area;
 using Scenes::Templates::Place;
 using Scenes::Templates::Trigger;
@@ -317,9 +318,7 @@ MOMENTS_LEVEL_SCENE("L014") {
     // ---- the right hand: the main actor
     auto& hand = Place("RightHand", nullptr, Scenes::L014::kRightHand);
     hand.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = hand.AddComponent<engine::Rigidbody2D>();
-    body.SetGravityScale(0);
-    body.SetFreezeRotation(true);
+    auto& body = FloatingBody(hand);
     body.SetMass(1);
     auto& tip = hand.AddComponent<engine::CircleCollider2D>();
     tip.SetRadius(0.4f);

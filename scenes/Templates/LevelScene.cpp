@@ -148,6 +148,14 @@ engine::GameObject& Place(const std::string& name, engine::Transform* parent, co
     return go;
 }
 
+engine::Rigidbody2D& FloatingBody(engine::GameObject& go, float drag) {
+    auto& body = go.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(0);
+    body.SetFreezeRotation(true);
+    body.SetDrag(drag);
+    return body;
+}
+
 engine::BoxCollider2D& Trigger(engine::GameObject& go, const engine::Vector2& size) {
     auto& box = go.AddComponent<engine::BoxCollider2D>();
     box.SetSize(size);

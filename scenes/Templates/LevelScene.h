@@ -22,6 +22,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -94,6 +95,10 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sp
 
 // A new empty object `name` under `parent` at `localPosition`.
 engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition);
+
+// A body on `go` that gravity leaves alone and nothing turns, with `drag`: the walkers, hands
+// and carried things of the top-down and side-on levels, moved by their movers or springs.
+engine::Rigidbody2D& FloatingBody(engine::GameObject& go, float drag = 0.0f);
 
 // A trigger box of `size` on `go` (the levels' trigger areas).
 engine::BoxCollider2D& Trigger(engine::GameObject& go, const engine::Vector2& size);

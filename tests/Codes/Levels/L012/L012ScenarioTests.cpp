@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -375,8 +376,8 @@ TEST_F(L012ScenarioTest, AKickWhileKeepingGoalAndLookingAtTheBallIsCaught) {
 
 TEST_F(L012ScenarioTest, AKickDuringTheDaydreamStopsItAndHitsAdam) {
     Load();
+    playground->elapsed = playground->shootTimeLimit + 1.0f;
     StartDaydream();
-    Send(Command::ChangeCanCatchTheBallParamsCommand(false));
     friends->ReadyToKick();
     const auto hit = LinesWith("Hit Ending"), stop = LinesWith("Stop Daydreaming"), ends = LinesWith("Shoot game ends");
     ASSERT_EQ(hit.size(), 1u);
@@ -459,6 +460,57 @@ TEST_F(L012ScenarioTest, TheKickTheLastShotAndTheBallAgree) {
             EXPECT_GT(reel, 1.0f);
         }
     }
+}
+
+// The agreement above needs the playground to be able to shoot when the rival kicks: the scene
+// sets the friends' kick after the playground's quiet time.
+TEST_F(L012ScenarioTest, TheSceneKicksOnlyAfterThePlaygroundMayShoot) {
+    Load();
+    EXPECT_GT(friends->endingTime, playground->shootTimeLimit);
+    EXPECT_TRUE(friends->playgroundAnimator);
+}
+
+// Keeping the goal from the first frame: both hands shown, the gun's grip hidden, the water gun
+// lying by the goal; the daydream swaps them and its end swaps them back.
+TEST_F(L012ScenarioTest, TheHandsAndTheWaterGunFollowTheMode) {
+    Load();
+    auto* hands = engine::FindObjectOfType<GoalkeeperHandsController>(true);
+    auto* gun = engine::FindObjectOfType<WaterGunController>(true);
+    ASSERT_TRUE(hands && gun && hands->leftHand && hands->rightHand && hands->waterGunHandle);
+    auto check = [&](bool shooter) {
+        EXPECT_EQ(hands->leftHand->gameObject().activeSelf(), !shooter);
+        EXPECT_EQ(hands->rightHand->gameObject().activeSelf(), !shooter);
+        EXPECT_EQ(hands->waterGunHandle->gameObject().activeSelf(), shooter);
+        EXPECT_EQ(gun->gameObject().activeSelf(), !shooter);
+    };
+    check(false);
+    StartDaydream();
+    check(true);
+    game->ForceEndGame();
+    check(false);
+}
+
+// In a game the board trails its anchor by a smoothing step: it closes the same share of the
+// distance each frame (no tween is started for it), and stands on the anchor once the anchor stops.
+TEST_F(L012ScenarioTest, TheBoardTrailsItsAnchorByAStepAFrame) {
+    Load();
+    auto* anchor = board->target.get();
+    ASSERT_TRUE(anchor);
+    StartDaydream();  // the board shows only while a game runs
+    StepSeconds(1.0);
+    ASSERT_TRUE(board->gameObject().activeInHierarchy());
+    const engine::Vector3 start = anchor->position();
+    anchor->SetPosition(start + engine::Vector3(4.0f, 0, 0));
+    e.step(1);
+    const float d1 = (anchor->position() - board->transform().position()).magnitude();
+    e.step(1);
+    const float d2 = (anchor->position() - board->transform().position()).magnitude();
+    const float k = Dt() * board->followRate;
+    EXPECT_NEAR(d1, 4.0f * (1.0f - k), 1e-3f);
+    EXPECT_NEAR(d2, d1 * (1.0f - k), 1e-3f);
+    EXPECT_FALSE(engine::tween::IsTweening(board->transform())) << "no tween moves the board";
+    StepSeconds(5.0);
+    EXPECT_LT((anchor->position() - board->transform().position()).magnitude(), 1e-3f);
 }
 
 // Played without input, the rival kicks once the friends' 60 s are over, and the playground,
