@@ -142,9 +142,7 @@ MOMENTS_LEVEL_SCENE("L020") {
     // His right hand: moved by its velocity, no gravity; its trigger neither blocks the water nor
     // pushes anything.
     auto& hand = Place("AdamRightHand", &room, kAdam + Vector3{1.6f, 0.2f, 0});
-    auto& handBody = hand.AddComponent<engine::Rigidbody2D>();
-    handBody.SetGravityScale(0);
-    handBody.SetFreezeRotation(true);
+    auto& handBody = Scenes::Templates::FloatingBody(hand);
     auto& handCollider = hand.AddComponent<engine::CircleCollider2D>();
     handCollider.SetRadius(0.4f);
     handCollider.SetIsTrigger(true);
