@@ -27,6 +27,7 @@
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGameAppManager.h"
 #include "Codes/Levels/L006/Container/ViewController/PhoneViewControllers.h"
 #include "Codes/Levels/L006/MobileGameMainActorController.h"
+#include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -34,10 +35,12 @@
 #include "engine/audio/SoundEngine.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "scenes/L000/L000Scene.h"
 #include "scenes/L003/L003Scene.h"
+#include "scenes/L018/L018Scene.h"
 #include "support/FreshContainer.h"
 
 namespace {
@@ -46,6 +49,7 @@ namespace L001 = Codes::Levels::L001;
 namespace L003 = Codes::Levels::L003;
 namespace L005 = Codes::Levels::L005;
 namespace L006 = Codes::Levels::L006;
+namespace L018 = Codes::Levels::L018;
 using Title = Codes::Levels::Common::Title::LevelTitleController;
 
 class LevelSoundsHeard;
@@ -164,6 +168,18 @@ public:
         return L006::Container::MobileGameAdContainer::Instance()->GetModel<L006::Container::Model::MobileGameModel>();
     }
     void InGame6() { StepUntilIn("InGame", 5); }
+    // ---- L018
+    // A can reaches the sky zone: it falls onto the carousel, whose ride the hit stops.
+    void HitCarousel18() {
+        StepUntilIn("Interaction", 5);
+        StepSeconds(1);
+        L018::Container::Command::HitCarouselCommand hit;
+        L018::Container::WaitForCarouselContainer::Container()->SendCommand(hit);
+    }
+    engine::Rigidbody2D* Can18() {
+        auto* can = engine::GameObject::Find("SodaCan");
+        return can ? can->GetComponent<engine::Rigidbody2D>() : nullptr;
+    }
     void Press6(bool down) { engine::FindObjectOfType<L006::MobileGameMainActorController>()->PerformInteraction(down); }
 
 protected:
@@ -207,7 +223,7 @@ std::vector<SoundRow> TitleRows() {
     } levels[] = {{"L001", "Interaction"}, {"L002", "Interaction"}, {"L003", "Interaction"},
                   {"L004", "Interaction"}, {"L005", "Interaction"}, {"L006", "InGame"}, {"L010", "Interaction"},
                   {"L011", "Interaction"}, {"L012", "Interaction"}, {"L013", "Interaction"}, {"L014", "Interaction"},
-                  {"L015", "Interaction"}, {"L020", "Interaction"}};
+                  {"L015", "Interaction"}, {"L016", "Interaction"}, {"L018", "Interaction"}, {"L020", "Interaction"}};
     for (const auto& level : levels) {
         const std::string state = level.playState;
         rows.push_back({level.scene, Title::kCheckSoundId, "the level's end: the goal title is ticked",
@@ -518,6 +534,36 @@ std::vector<SoundRow> Rows() {
              f.Model6()->playerLife = 5;
          },
          5},
+        // ---- L018, the carousel
+        {"L018", L018::Sounds::kMusic, "the level's music, at \"Entry\"", idle, 2},
+        {"L018", L018::Sounds::kHitSound, "a can in the sky zone lands on the carousel: the hit", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 1},
+        {"L018", L018::Sounds::kHitMusic, "the hit: the music of the stopped carousel", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 1},
+        {"L018", L018::Sounds::kCrowdCheer, "the hit has stopped the ride: the crowd cheers", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 2},
+        {"L018", L018::Sounds::kHammer, "the repairman's hammer blows", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 3},
+        {"L018", L018::Sounds::kMusic, "the repair done, the ride resumes with the level's music",
+         [](LevelSoundsHeard& f) {
+             f.HitCarousel18();
+             f.StepSeconds(1);
+             f.IgnoreSoFar();
+         },
+         Scenes::L018::kRepairManWorkingTime + 1},
+        {"L018", L018::Sounds::kCanFall, "the can dropped onto the ground",
+         [](LevelSoundsHeard& f) {
+             f.StepUntilIn("Interaction", 5);
+             f.StepSeconds(0.5);
+             f.IgnoreSoFar();
+             f.Can18()->SetPosition({-12.0f, -2.0f});
+             f.Can18()->SetVelocity({0, 0});
+         },
+         2},
+        {"L018", L018::Sounds::kCanKick, "Adam pushed against the can: his foot kicks it",
+         [](LevelSoundsHeard& f) {
+             f.StepUntilIn("Interaction", 5);
+             engine::InputSystem::Current().QueueKey(engine::Key::D, true);
+             f.e.step(2);
+             engine::InputSystem::Current().QueueKey(engine::Key::D, false);
+         },
+         1},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 

@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010 to L015 and L020: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L016, L018 and L020: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -28,6 +28,8 @@
 #include "Codes/Levels/L013/Container/WaitForAwardContainer.h"
 #include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
+#include "Codes/Levels/L016/Container/WaitForHolidayContainer.h"
+#include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L020/Container/WaitInBathContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -72,6 +74,8 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L013::Container::WaitForAwardContainer>("L013"),
         Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
+        Of<Codes::Levels::L016::Container::WaitForHolidayContainer>("L016"),
+        Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
         Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
     };
     return levels;
@@ -111,8 +115,8 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015 gives no achievements: neither the catalogue nor its pause menu has a sticker of it.
-        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015");
+        // L015 and L016 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015" || std::string(level.scene) == "L016");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
