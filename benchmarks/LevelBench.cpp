@@ -59,6 +59,8 @@ void BM_L015IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L015");
 BENCHMARK(BM_L015IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L016IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L016"); }
 BENCHMARK(BM_L016IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L017IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L017"); }
+BENCHMARK(BM_L017IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L018IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L018"); }
 BENCHMARK(BM_L018IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L020IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L020"); }

@@ -29,6 +29,7 @@
 #include "Codes/Levels/L014/Container/StudyFinalContainer.h"
 #include "Codes/Levels/L015/Container/FinalEndsContainer.h"
 #include "Codes/Levels/L016/Container/WaitForHolidayContainer.h"
+#include "Codes/Levels/L017/Container/WaitForTrafficContainer.h"
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L020/Container/WaitInBathContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -75,6 +76,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
         Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
         Of<Codes::Levels::L016::Container::WaitForHolidayContainer>("L016"),
+        Of<Codes::Levels::L017::Container::WaitForTrafficContainer>("L017"),
         Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
         Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
     };
