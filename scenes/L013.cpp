@@ -3,7 +3,11 @@
 // on its right); below it the hall floor with the audience benches, where two nominees sit with
 // their backs to the camera and Adam stands in his gym clothes. The stage spotlight's beam rests
 // above the floor and searches the hall three times: it calls the left nominee, then the right
-// one, and on the third search it looks for Adam on the award spot.
+// one, and on the third search it looks for Adam on the award spot. The audience sits on the two
+// benches (four special members among the back bench), a fence with a gate closes off the hall's
+// right corner, a door on the stage's left leads up to the catwalk along the back of the stage,
+// where the light's grab point hangs; riding the light, the catwalk's view shows in the lower
+// right panel (scenes/L013/L013Hall.cpp). The celebration shows at "End".
 //
 // The flow runs the five level states: "Entry" goes to "Introduction" on the load, the graph moves
 // "Introduction" to "Interaction" at once and "End" to "Exit" after kEndToExit seconds; Adam's
@@ -11,7 +15,10 @@
 //
 // Layout (world units; the view is 32 x 18 around the origin, the frame 31 x 17): the stage from
 // y 0.4 up, its front edge at y 0.4; the award spot at (0, 1.6); the podium at (-3.5, 2.6); the
-// winner platform from x 4.5 to 8.5; the benches at y -3.2; Adam starts at (0, -6). The beam rests
+// winner platform from x 4.5 to 8.5; the benches at y -3.2; Adam starts at (0, -6); the doors at
+// x -11.5 (the stage's at y 1.6, the catwalk's at y 5.4); the catwalk's walkway at y 4.4 from x
+// -12.5 to 3.5 with the grab point at x 0.5; the special members at x -10, -2.5, 2.5 and 10 on
+// the back bench; the fence at x 13. The beam rests
 // at (0, -1); the searches start at (-9, -3), (1.5, -3) and (-2.5, 1.6) and sweep onto the left
 // nominee (-6, -3), the right nominee (4.5, -3) and the award spot. No art exists: every picture
 // is a stand-in named after what it shows, the figures are skeletons drawn with stand-in parts.
@@ -49,6 +56,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/Templates/HintBubble.h"
+#include "scenes/L013/L013Hall.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace {
@@ -343,7 +351,8 @@ PrincipalController& Principal() {
 void Hall() {
     auto& hall = engine::GameObject::Create("GymHall");
     AddProp("l013_hall_back_wall_cream", &hall.transform(), {0, 7.0f, 0}, {31, 4.0f}, -40);
-    AddProp("l013_award_banner_red", &hall.transform(), {0, 7.2f, 0}, {12, 1.4f}, -39);
+    // On the back of the stage, under the catwalk: clear of the title and the sticker bar.
+    AddProp("l013_award_banner_red", &hall.transform(), {1.0f, 3.5f, 0}, {6.0f, 1.0f}, -36);
     AddProp("l013_stage_curtain_left_purple", &hall.transform(), {-13.5f, 5.5f, 0}, {4, 7}, -38);
     AddProp("l013_stage_curtain_right_purple", &hall.transform(), {13.5f, 5.5f, 0}, {4, 7}, -38);
     AddProp("l013_stage_floor_wood", &hall.transform(), {0, 2.7f, 0}, {31, 4.6f}, -37);
@@ -376,12 +385,6 @@ MOMENTS_LEVEL_SCENE("L013") {
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.2f, 0.1f, 0.12f, 1}, .pageColor = {0.2f, 0.1f, 0.12f, 1}});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
-    // The catwalk's view, the right panel (shown at clip value 0: on the catwalk and at the end).
-    auto& catwalkPanel = Place("CatwalkPanel", &rig.camera->transform(), {40, 0, 10});
-    AddProp("l013_panel_catwalk_lights", &catwalkPanel.transform(), {0, 0, 0}, {31, 17}, 700);
-    flow.cutsceneControl.cutscene2 = &catwalkPanel.transform();
-    flow.cutsceneControl.cutscene2SplitX = 8.0f;
-    flow.cutsceneControl.cutscene2EndX = 40.0f;
     auto& mainCam = Scenes::Templates::AddVirtualCamera(rig, "VcamHall", {0, 0, -10}, 9.0f);
     auto profile = std::make_shared<engine::NoiseProfile>();
     profile->positionX = {{2.1f, 0.25f}, {5.3f, 0.1f}};
@@ -393,8 +396,17 @@ MOMENTS_LEVEL_SCENE("L013") {
     flow.mainCam = &mainCam;
 
     // ---- the hall, the stage and the ceremony
+    Scenes::L013::SetCatwalkLayerRules();
     Hall();
     auto& spotlight = StageSpotlight();
+    // The catwalk's view is the right panel while Adam rides the light (the 0.75 split); at
+    // every other split it waits off to the right.
+    flow.cutsceneControl.cutscene2 = &Scenes::L013::BuildCatwalk(rig.camera->transform(), spotlight);
+    flow.cutsceneControl.cutscene2SplitX = 11.5f;
+    flow.cutsceneControl.cutscene2EndX = 40.0f;
+    Scenes::L013::BuildAudience();
+    Scenes::L013::BuildFence();
+    Scenes::L013::BuildCelebration();
     auto& podium = Podium();
     (void)podium;
     WinnerPlatform();

@@ -176,6 +176,8 @@ struct DrawContext::Batch {
     // (in target pixels, three points each) whose writes wait for the end of their run.
     std::vector<uint8_t> stencil;
     std::vector<SDL_FPoint> stencilTriangles;
+    // The read-back layer of a stencilled run, kept with the batch so a steady frame reuses it.
+    std::vector<uint32_t> stencilLayer;
     // Boxes (x0, y0, x1, y1, in pixels, x1 and y1 past the end) around the pixels written, and
     // around those given each value; the latter are exact only while every write stored a
     // known value (the reference, or zero).

@@ -273,7 +273,7 @@ void DrawContext::EndStencilRun() {
     y1 = std::min(y1, runBox_[3]);
     if (x1 <= x0 || y1 <= y0) return;
     int w = x1 - x0, h = y1 - y0;
-    std::vector<uint32_t> layer;
+    std::vector<uint32_t>& layer = batch_->stencilLayer;
     Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h));
     device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
     if (!device.ReadPixels(box, layer) || layer.size() != static_cast<size_t>(w) * h) {

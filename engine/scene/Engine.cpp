@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/scene/EngineInternals.h"
@@ -15,6 +16,9 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+// How long a headless frame waits at most for a save whose line is waiting (a failing disk must
+// not stop the run: the line then comes when the save does, or never, as in a window).
+constexpr std::chrono::milliseconds kHeadlessSaveWait{2000};
 }
 
 Engine& Engine::Current() {
@@ -51,7 +55,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     // Asynchronous loads and fetches complete at the end of the frame.
     AddHook(FramePhase::AfterFrame, [] { Resources::PumpAsync(); }, 1000);
     // The settings store writes in the background; what its writer reports reaches the log here.
-    AddHook(FramePhase::AfterFrame, [] { SettingsStore::Current().Poll(); }, 1100);
+    // Headless, a frame is not a span of wall time: a line that waits for its save (an unlock's)
+    // is waited for at the end of its frame, so a run logs it in the same frame on any machine.
+    const bool headless = config_.headless;
+    AddHook(FramePhase::AfterFrame, [headless] {
+        auto& store = SettingsStore::Current();
+        if (headless && store.hasLinesWaitingForSave()) store.Flush(kHeadlessSaveWait);
+        store.Poll();
+    }, 1100);
 }
 
 Engine::~Engine() {

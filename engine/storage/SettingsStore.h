@@ -105,6 +105,8 @@ public:
     // player something is saved is true when it appears. A line whose changes never reach the
     // disk is not written (the close names the keys it could not save).
     void LogWhenSaved(LogType type, std::string text);
+    // Lines of LogWhenSaved still waiting for their changes to reach the disk.
+    bool hasLinesWaitingForSave() const { return !linesWhenSaved_.empty(); }
 
     // The store file; empty for a store in memory only.
     const std::filesystem::path& path() const { return path_; }

@@ -375,7 +375,10 @@ const LevelRow kLevelRows[] = {
     {"L014", {0.5, 3.0, 8.0, 16.0}},  // the intro picture, the split to the desk, a dark and the light phase
     {"L015", {0.5, 4.0, 12.0}},       // the teacher at the first row, then on her way to the second
     {"L016", {0.5, 4.0, 8.0}},        // the calendars alone, the window sliding in, the split page
+    {"L017", {0.5, 4.0, 10.0, 14.0}},  // the opening picture, the street with its traffic, the car inside
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
+    {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
+    {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

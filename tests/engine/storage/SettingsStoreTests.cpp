@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -884,6 +885,35 @@ TEST_F(SettingsStoreTest, ALineLoggedWhenSavedIsNeverAheadOfTheDisk) {
         std::printf("kill campaign: %d kills (%d between two lines), %d unlocks reported before a kill, %d lost\n",
                     trials, killedBetween, reported, lost);
     }
+}
+
+// A headless frame stands for no span of wall time, so a line waiting for its save (an unlock's)
+// is written at the end of the frame that asked for it, whatever the disk's speed: a scripted
+// run logs it in the same frame on any machine. The change is on disk when the line comes.
+TEST_F(SettingsStoreTest, AHeadlessFrameWritesTheLinesWaitingForItsSavesBeforeItEnds) {
+    std::vector<std::string> lines;
+    const auto sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        if (line.text.rfind("Achievement: ", 0) == 0) lines.push_back(line.text);
+    });
+    {
+        engine::EngineConfig config;
+        config.headless = true;
+        config.dataDir = dir_.string();
+        engine::Engine engine(config);
+        engine.Frame();
+        for (int frame = 0; frame < 5; ++frame) {
+            const std::string key = "A" + std::to_string(frame);
+            SettingsStore::Current().SetString(std::string("Achievement/") + key, "1");
+            SettingsStore::Current().LogWhenSaved(LogType::Info, "Achievement: " + key + " is unlocked!");
+            engine.Frame();
+            ASSERT_EQ(lines.size(), static_cast<size_t>(frame + 1)) << "frame " << frame;
+            EXPECT_EQ(lines.back(), "Achievement: " + key + " is unlocked!");
+            EXPECT_FALSE(SettingsStore::Current().hasUnsavedChanges());
+        }
+    }
+    engine::Log::RemoveSink(sink);
+    SettingsStore store(dir_);
+    EXPECT_EQ(store.GetString("Achievement/A4"), "1");
 }
 
 // A store whose table differs from the one this store makes (column types, keys, STRICT, a

@@ -15,7 +15,6 @@
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -160,7 +159,7 @@ void WaitForAwardMainActorController::OnStandingPlaceChanged(EAdamStandingPlace 
                 group->SetSortingOrder(0);
             }
             if (material) material->ToggleMaterial(true);
-            SetLayers(engine::LayerMask::NameToLayer("OnlySelfAndWater"));
+            SetLayers(Brinvale::Constants::LayerId::OnlySelfAndWater);
             break;
         case EAdamStandingPlace::OnLight: ShowFigure(false); break;
         case EAdamStandingPlace::Falling:

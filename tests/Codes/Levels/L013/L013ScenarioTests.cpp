@@ -597,7 +597,7 @@ protected:
         auto& circle = go.AddComponent<engine::CircleCollider2D>();
         circle.SetRadius(0.3f);
         circle.SetIsTrigger(true);
-        go.AddComponent<SpecialAudienceSpineLocator>().specialAudience = &member;
+        go.AddComponent<SpecialAudienceSpineLocator>().specialAudienceController = &member;
         return member;
     }
     void BeamAt(float x, float y) {
@@ -607,13 +607,14 @@ protected:
     }
 };
 
+// The members made here stand above the benches, away from the hall's own special members.
 TEST_F(L013Hover, ASpottedMemberGetsNoHoverAndLeavingEarlyPreventsTheLockOn) {
     Steer();
-    Member("Spotted", 10, -6).spotted = true;
-    Member("Fresh", -10, -6);
-    BeamAt(10, -6);
+    Member("Spotted", 10, -1.5f).spotted = true;
+    Member("Fresh", -10, -1.5f);
+    BeamAt(10, -1.5f);
     EXPECT_FALSE(spotlight->IsHoverPending()) << "a member already spotted";
-    BeamAt(-10, -6);
+    BeamAt(-10, -1.5f);
     EXPECT_TRUE(spotlight->IsHoverPending());
     StepSeconds(0.5);
     BeamAt(0, -2);
@@ -624,9 +625,9 @@ TEST_F(L013Hover, ASpottedMemberGetsNoHoverAndLeavingEarlyPreventsTheLockOn) {
 
 TEST_F(L013Hover, OnlyTheLatestHoverCanBeCancelled) {
     Steer();
-    auto& first = Member("First", 10, -6);
-    Member("Second", 10.9f, -6);
-    BeamAt(10.45f, -6);  // both enter in one step, the first made first
+    auto& first = Member("First", 10, -1.5f);
+    Member("Second", 10.9f, -1.5f);
+    BeamAt(10.45f, -1.5f);  // both enter in one step, the first made first
     BeamAt(0, -2);       // leaving cancels the remembered (the second's) timer only
     ASSERT_TRUE(StepUntil([&] { return spotlight->lockout; }, 1.2)) << "the first's timer locks on";
     ASSERT_TRUE(StepUntil([&] { return spotlight->trackTarget.get() == &first.transform(); }, 6));

@@ -549,7 +549,10 @@ TEST_P(L015ScoldPhase, AScoldStopsEveryPendingStepForGood) {
     EXPECT_TRUE(teacher->idleScaleControl->enabled());
     EXPECT_GT(teacher->surpriseVfxControl->bubble->localScale().x, 0.5f);
     EXPECT_TRUE(teacher->teacherVisionLineControl->lineRenderer->enabled());
-    StepSeconds(20);
+    // Until just before the page turns to the next level (the scold ends the level).
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 10));
+    StepSeconds(1.9);
+    ASSERT_TRUE(Flow()->IsInState("End"));
     EXPECT_EQ(LinesWith("have received paper").size(), handed);
     EXPECT_FALSE(Logged("Every desk has its paper"));
     EXPECT_EQ(TeacherAt(), at);

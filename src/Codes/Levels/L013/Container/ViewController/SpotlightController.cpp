@@ -213,7 +213,7 @@ void SpotlightController::FixedUpdate() {
 
 void SpotlightController::OnWeakTriggerEnter(engine::Collider2D& other) {
     auto* locator = other.gameObject().GetComponent<Gameplay::SpecialAudienceSpineLocator>();
-    auto* member = locator ? locator->specialAudience.get() : nullptr;
+    auto* member = locator ? locator->GetController() : nullptr;
     if (!member || member->IsSpotted()) return;
     engine::Ref<engine::Collider2D> target(&other);
     // The new timer is remembered in place of the last one, which goes on.

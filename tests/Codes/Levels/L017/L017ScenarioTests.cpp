@@ -1,0 +1,448 @@
+// Level "L017" played headless and seeded: the facing of the top-down walker, the ducks' line and
+// steering, the crank's step and the window, the hand's states, the upper lanes' batches, the
+// droppings' wipes, the flow's timeline and the jam's release on every path it can take.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L017/Container/Interaction/CarInteractables.h"
+#include "Codes/Levels/L017/Container/ViewController/CarInteriorControllers.h"
+#include "Codes/Levels/L017/Container/ViewController/DownSideCarsController.h"
+#include "Codes/Levels/L017/Container/ViewController/DuckControllers.h"
+#include "Codes/Levels/L017/Container/ViewController/TrafficControllers.h"
+#include "Codes/Levels/L017/Container/WaitForTrafficContainer.h"
+#include "Codes/Levels/L017/L017LevelFlow.h"
+#include "Codes/Levels/L017/TopDown/TopDownControllers.h"
+#include "Codes/Levels/L017/WaitForTrafficMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/L017/L017Scene.h"
+
+namespace {
+
+using namespace Codes::Levels::L017;
+using namespace Codes::Levels::L017::Container;
+using namespace Codes::Levels::L017::Container::ViewController;
+using engine::Vector2;
+using engine::Vector3;
+
+// ---- rules without a scene
+
+TEST(L017Facing, RoundsEachComponentHalfToEvenAndKeepsTheFacingOnZero) {
+    const Vector3 current{0, 0, 170};
+    const struct {
+        Vector2 move;
+        float z;
+    } rows[] = {
+        {{0.5f, 0.5f}, 170},     // both round to 0: the facing stays
+        {{0.6f, -0.4f}, 90},     // (1, 0)
+        {{0, -1}, 0},           {{1, -1}, 45},   {{1, 1}, 135}, {{0, 1}, 180},
+        {{-1, 1}, -135},        {{-1, 0}, -90},  {{-1, -1}, -45},
+        {{-0.5f, 0.9f}, 180},    // -0.5 rounds to 0
+        {{0, 0}, 170},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.move.x << ", " << row.move.y);
+        EXPECT_FLOAT_EQ(TopDown::FacingEulerAngles(row.move, current).z, row.z);
+    }
+    EXPECT_EQ(TopDown::RoundHalfToEven(1.5f), 2.0f);
+    EXPECT_EQ(TopDown::RoundHalfToEven(2.5f), 2.0f);
+    EXPECT_EQ(TopDown::RoundHalfToEven(-0.5f), 0.0f);
+    EXPECT_EQ(TopDown::RoundHalfToEven(-1.5f), -2.0f);
+}
+
+TEST(L017DuckSteer, ChoosesByTheDistancesToAdamAndToTheLeader) {
+    const struct {
+        float g, f;
+        bool head;
+        EDuckSteer steer;
+    } rows[] = {
+        {2.9f, 2.9f, true, EDuckSteer::AwayFromGroup},    // closer than 3 to Adam
+        {3.0f, 3.0f, true, EDuckSteer::AwayFromLeader},   // 3 is not closer than 3; below 3.8
+        {10, 3.79f, false, EDuckSteer::AwayFromLeader},
+        {10, 3.8f, false, EDuckSteer::Stop},              // 3.8 to 4: stop
+        {10, 4.0f, false, EDuckSteer::Stop},
+        {10, 4.01f, false, EDuckSteer::TowardLeader},
+        {6.0f, 6.0f, true, EDuckSteer::Stop},             // the head stops within 6 of Adam
+        {6.01f, 6.01f, true, EDuckSteer::TowardGroup},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.g << " / " << row.f);
+        EXPECT_EQ(ChooseDuckSteer(row.g, row.f, row.head), row.steer);
+    }
+}
+
+TEST(L017CrankStep, TurnsByTheDotOfThePushWithTheForwardDirectionAndStopsAtTheEnds) {
+    const Vector2 forward{0, -1};
+    const struct {
+        float dot;
+        float ratio;
+        EWindowCrankDirection direction;
+        float angle;
+        bool poop;
+    } rows[] = {
+        {0.2f, 0.5f, EWindowCrankDirection::Clockwise, -3, false},
+        {0.05f, 0.5f, EWindowCrankDirection::Stopped, 0, false},
+        {-0.2f, 0.5f, EWindowCrankDirection::CounterClockwise, 3, false},
+        {0.2f, 0.995f, EWindowCrankDirection::Stopped, 0, true},   // pushing on against the open end
+        {0.05f, 0.995f, EWindowCrankDirection::Stopped, 0, false},
+        {-0.2f, 0.995f, EWindowCrankDirection::CounterClockwise, 3, false},
+        {0.2f, 0.005f, EWindowCrankDirection::Clockwise, -3, false},
+        {0.05f, 0.005f, EWindowCrankDirection::Stopped, 0, false},
+        {-0.2f, 0.005f, EWindowCrankDirection::Stopped, 0, false},  // against the closed end
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "dot " << row.dot << " at " << row.ratio);
+        // A push of unit length whose dot with (0, -1) is row.dot.
+        const Vector2 push{std::sqrt(1 - row.dot * row.dot), -row.dot};
+        const auto step = CrankStep(push, forward, row.ratio, false, 3.0f);
+        EXPECT_EQ(step.direction, row.direction);
+        EXPECT_FLOAT_EQ(step.angle, row.angle);
+        EXPECT_EQ(step.spawnBirdPoop, row.poop);
+    }
+    EXPECT_FALSE(CrankStep({0, -1}, forward, 0.995f, true, 3.0f).spawnBirdPoop) << "once the dropping has fallen";
+}
+
+// ---- the level
+
+class L017ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L017");
+        flow = engine::FindObjectOfType<L017LevelFlow>();
+        adam = engine::FindObjectOfType<WaitForTrafficMainActorController>();
+        jam = engine::FindObjectOfType<DownSideCarsController>();
+        hand = engine::FindObjectOfType<InCarHandController>();
+        crank = engine::FindObjectOfType<WindowCrankController>();
+        window = engine::FindObjectOfType<CarWindowMovement>();
+        finder = engine::FindObjectOfType<DuckFinder>();
+        ASSERT_TRUE(flow && adam && jam && hand && crank && window && finder);
+        model = LiveModel();
+        ASSERT_TRUE(model);
+    }
+    template <class C>
+    void Send(C&& command) {
+        WaitForTrafficContainer::Container()->SendCommand(command);
+    }
+    double EnteredAt(const std::string& state) const {
+        auto lines = LinesWith(" [State Machine Log] - enter " + state + " ");
+        return lines.empty() ? -1 : lines.front().time;
+    }
+    void ToInteraction() {
+        ASSERT_TRUE(StepUntil([this] { return flow->IsInState("Interaction"); }, 12));
+    }
+    std::vector<DuckBehaviorController*> Ducks() const {
+        auto ducks = engine::FindObjectsOfType<DuckBehaviorController>();
+        std::sort(ducks.begin(), ducks.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
+        return ducks;
+    }
+    L017LevelFlow* flow = nullptr;
+    WaitForTrafficMainActorController* adam = nullptr;
+    DownSideCarsController* jam = nullptr;
+    InCarHandController* hand = nullptr;
+    WindowCrankController* crank = nullptr;
+    CarWindowMovement* window = nullptr;
+    DuckFinder* finder = nullptr;
+    Model::WaitForTrafficModel* model = nullptr;
+};
+
+TEST_F(L017ScenarioTest, TheIntroductionTakesNineSecondsAndTheIdleJamEndsThreeSecondsAfterItsDeparture) {
+    Load();
+    ToInteraction();
+    const double interaction = EnteredAt("Interaction");
+    EXPECT_NEAR(interaction, 9.0, 1.5 / 60);
+    EXPECT_TRUE(flow->IsListeningToLevel());
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, Scenes::L017::kTrafficWaitTime + 4));
+    EXPECT_NEAR(EnteredAt("End") - interaction, Scenes::L017::kTrafficWaitTime + 3.0, 2.0 / 60);
+    EXPECT_FALSE(Logged("Achievement:"));
+    // The sounds of the road, in order: the music at "Entry", the opening's tip at t0 + 1, the
+    // family car rolling in at t0 + 2.5; the window's stop sound once, as it starts up.
+    const auto music = SoundTimes(Sounds::kMusic), tip = SoundTimes(Sounds::kOpeningTips), car = SoundTimes(Sounds::kFamilyCarArrives);
+    ASSERT_EQ(music.size(), 1u);
+    ASSERT_EQ(tip.size(), 1u);
+    ASSERT_EQ(car.size(), 1u);
+    EXPECT_LT(music[0], tip[0]);
+    EXPECT_NEAR(tip[0], 1.0, 2.0 / 60);
+    EXPECT_NEAR(car[0], 2.5, 2.0 / 60);
+    EXPECT_EQ(SoundTimes(Sounds::kWindowStops).size(), 1u);
+    EXPECT_TRUE(SoundTimes(Sounds::kFrameToStreet).empty());
+}
+
+TEST_F(L017ScenarioTest, AnEndingOrAnInCarChangeBeforeInteractionIsNotHeard) {
+    Load();
+    StepSeconds(3);
+    Send(Command::ReachEndingCommand());
+    Send(Command::ChangeIsInCarPropCommand(false));
+    StepSeconds(0.5);
+    EXPECT_FALSE(flow->IsInState("End"));
+    EXPECT_TRUE(SoundTimes(Sounds::kFrameToStreet).empty()) << "the flow does not turn the frame yet";
+}
+
+TEST_F(L017ScenarioTest, TheCameraFollowsTheModelUntilEnd) {
+    Load();
+    ToInteraction();
+    auto active = [](engine::Ref<engine::VirtualCamera>& c) { return c->gameObject().activeSelf(); };
+    EXPECT_TRUE(active(flow->cameraDown));
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Up));
+    EXPECT_TRUE(active(flow->cameraUp));
+    EXPECT_FALSE(active(flow->cameraDown));
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Car));
+    EXPECT_TRUE(active(flow->cameraCar));
+    EXPECT_TRUE(active(flow->cameraUp)) << "Car leaves the live street camera on";
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Down));
+    flow->TriggerState("End");
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Up));
+    EXPECT_TRUE(active(flow->cameraDown)) << "once in End the cameras stay";
+    EXPECT_FALSE(active(flow->cameraUp));
+}
+
+// The jam's release on each path: when Adam gets out and back in (seconds into "Interaction";
+// negative: never), the time "End" comes (from "Interaction") and whether "L017_A3" is given.
+struct ReleasePath {
+    const char* name;
+    double outAt;
+    double inAt;
+    double endAfter;
+    bool leftBehind;
+};
+class L017ReleaseTest : public L017ScenarioTest, public ::testing::WithParamInterface<ReleasePath> {};
+
+TEST_P(L017ReleaseTest, TheColumnLeavesOnceAndTheLevelEndsThreeSecondsLater) {
+    const auto& path = GetParam();
+    Load();
+    ToInteraction();
+    const double start = Now();
+    const double wait = Scenes::L017::kTrafficWaitTime, hold = Scenes::L017::kWaitAdamTime;
+    if (path.outAt >= 0) {
+        StepSeconds(path.outAt);
+        Send(Command::ChangeIsInCarPropCommand(false));
+    }
+    if (path.inAt >= 0) {
+        StepSeconds(path.inAt - (Now() - start));
+        Send(Command::ChangeIsInCarPropCommand(true));
+    }
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, wait + hold + 12));
+    const double end = EnteredAt("End") - EnteredAt("Interaction");
+    EXPECT_NEAR(end, path.endAfter, 3.0 / 60);
+    StepSeconds(1);
+    EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);
+    EXPECT_EQ(Logged("Achievement: L017_A3 is unlocked!"), path.leftBehind);
+    EXPECT_EQ(Unlocked("L017_A3"), path.leftBehind);
+}
+
+constexpr double kW = Scenes::L017::kTrafficWaitTime, kH = Scenes::L017::kWaitAdamTime;
+INSTANTIATE_TEST_SUITE_P(
+    Paths, L017ReleaseTest,
+    ::testing::Values(
+        // In the car all along: the column leaves at once.
+        ReleasePath{"InTheCar", -1, -1, kW + 3, false},
+        // Out and back in before the departure: the path with Adam.
+        ReleasePath{"BackBeforeTheDeparture", 2, 5, kW + 3, false},
+        // Out, back in during the hold: the column leaves 4 s after his return.
+        ReleasePath{"BackDuringTheHold", 2, kW + 3, kW + 3 + 4 + 3, false},
+        // Back in during the last 4 s of the hold: the end of the hold does nothing more.
+        ReleasePath{"BackLateInTheHold", 2, kW + 1.5 + kH - 1, kW + 1.5 + kH - 1 + 4 + 3, false},
+        // Back in during the 1.5 s before the hold: nothing schedules a departure but the hold's
+        // end, which drives off all the same.
+        ReleasePath{"BackBeforeTheHold", 2, kW + 0.5, kW + 1.5 + kH + 3, false},
+        // Left behind: the column leaves at the hold's end without him.
+        ReleasePath{"LeftBehind", 2, -1, kW + 1.5 + kH + 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(L017ScenarioTest, TheCrankWindsTheWindowOpenAndPushingOnDropsTheDroppingsOnce) {
+    Load();
+    ToInteraction();
+    Send(Command::MoveHandToCrankCommand(true));
+    EXPECT_EQ(hand->State(), InCarHandController::EState::ToCrank);
+    StepSeconds(0.6);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::OnCrank);
+    crank->OnPerformMove({0, -1});
+    const double openStart = Now();
+    ASSERT_TRUE(StepUntil([this] { return window->GetMovementRatio() > 0.99f; }, 6)) << "ratio " << window->GetMovementRatio();
+    EXPECT_NEAR(Now() - openStart, (Scenes::L017::kWindowTop.y - Scenes::L017::kWindowBottom.y) / Scenes::L017::kWindowSpeed, 0.2);
+    // Pushing on against the open end drops the droppings (once: the flag stays).
+    ASSERT_TRUE(StepUntil([this] { return model->IsBirdPoopSpawned.Value(); }, 0.2));
+    const double spawned = Now();
+    // The last step may pass the end by one frame's step, no further.
+    StepSeconds(0.5);
+    EXPECT_GE(window->GetMovementRatio(), 0.99f);
+    EXPECT_LE(window->GetMovementRatio(), 1.0f + Scenes::L017::kWindowSpeed / 60 / (Scenes::L017::kWindowTop.y - Scenes::L017::kWindowBottom.y) + 1e-4f);
+    ASSERT_TRUE(StepUntil([] { return Unlocked("L017_A0"); }, 3));
+    EXPECT_NEAR(Now() - spawned, 1.65, 2.0 / 60);
+    EXPECT_EQ(SoundTimes(Sounds::kDroppingsLand).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::kWindowStarts).size(), 1u);
+    // Letting go: the hand moves off the grip and is free 0.2 s later.
+    crank->OnStartPerformInteraction(true);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::FromCrank);
+    StepSeconds(0.3);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Free);
+    EXPECT_EQ(LinesWith("Achievement: L017_A0 is unlocked!").size(), 1u);
+}
+
+TEST_F(L017ScenarioTest, TheHandParksWhileAdamIsOutAndGlidesHomeWhenHeIsBack) {
+    Load();
+    ToInteraction();
+    const Vector3 home = hand->transform().localPosition();
+    hand->PerformInteraction(false);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Free) << "a release does nothing";
+    hand->PerformInteraction(true);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Poking) << "nothing under the hand: it pokes";
+    StepSeconds(0.3);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Free);
+    EXPECT_NEAR(hand->interactableActor->transform().localPosition().x, 0, 1e-4);
+    Send(Command::ChangeIsInCarPropCommand(false));
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Parked);
+    Send(Command::ChangeIsInCarPropCommand(true));
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Returning);
+    StepSeconds(3.9);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Returning);
+    StepSeconds(0.2);
+    EXPECT_EQ(hand->State(), InCarHandController::EState::Free);
+    EXPECT_NEAR(hand->transform().localPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(hand->transform().localPosition().y, home.y, 1e-3);
+}
+
+TEST_F(L017ScenarioTest, TheDuckLineRelinksWhenADuckLeavesIt) {
+    Load();
+    ToInteraction();
+    auto ducks = Ducks();
+    ASSERT_EQ(ducks.size(), 3u);
+    auto leaderOf = [](DuckBehaviorController* d) { return d->Follow()->selfLeader.get(); };
+    auto fill = [&] {
+        for (auto* d : ducks) finder->TryPickUp(*d);
+    };
+    const struct {
+        const char* which;
+        size_t removed;
+    } rows[] = {{"head", 0}, {"middle", 1}, {"last", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.which);
+        // Back to three idle ducks in a line.
+        for (auto* d : ducks) d->duckState.SetValue(EDuckState::Idle);
+        finder->duckList.clear();
+        fill();
+        ASSERT_EQ(finder->Count(), 3);
+        EXPECT_EQ(leaderOf(ducks[0]), &adam->transform());
+        EXPECT_EQ(leaderOf(ducks[1]), &ducks[0]->transform());
+        finder->RemoveDuckFromList(*ducks[row.removed]);
+        EXPECT_EQ(leaderOf(ducks[row.removed]), nullptr);
+        std::vector<DuckBehaviorController*> rest;
+        for (size_t i = 0; i < 3; ++i)
+            if (i != row.removed) rest.push_back(ducks[i]);
+        EXPECT_EQ(leaderOf(rest[0]), &adam->transform());
+        EXPECT_EQ(leaderOf(rest[1]), &rest[0]->transform());
+    }
+    // A duck not idle is not picked up.
+    for (auto* d : ducks) d->duckState.SetValue(EDuckState::InPond);
+    finder->duckList.clear();
+    finder->TryPickUp(*ducks[0]);
+    EXPECT_EQ(finder->Count(), 0);
+}
+
+TEST_F(L017ScenarioTest, FreeingTheLineFliesEveryDuckHomeInOrderAndTheThirdInThePondUnlocksOnce) {
+    Load();
+    ToInteraction();
+    auto ducks = Ducks();
+    for (auto* d : ducks) finder->TryPickUp(*d);
+    ASSERT_EQ(SoundTimes(Sounds::kDuckFollows).size(), 3u);
+    finder->FreeAllDucks();
+    EXPECT_EQ(finder->Count(), 0);
+    for (auto* d : ducks) EXPECT_EQ(d->DuckState(), EDuckState::Flying);
+    EXPECT_EQ(SoundTimes(Sounds::kDuckFlies).size(), 3u);
+    ASSERT_TRUE(StepUntil([&] { return ducks[2]->DuckState() == EDuckState::Idle; }, 10));
+    // Now to the pond, one after the other: the third to land gives "L017_A1".
+    for (auto* d : ducks) {
+        finder->TryPickUp(*d);
+        d->FlyToPond();
+    }
+    ASSERT_TRUE(StepUntil([&] { return std::all_of(ducks.begin(), ducks.end(), [](auto* d) { return d->DuckState() == EDuckState::InPond; }); }, 20));
+    EXPECT_EQ(model->DucksInPondCount, 3);
+    EXPECT_EQ(SoundTimes(Sounds::kDuckInPond).size(), 3u);
+    StepSeconds(0.5);
+    EXPECT_EQ(LinesWith("Achievement: L017_A1 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L017_A1"));
+}
+
+TEST_F(L017ScenarioTest, ASeededBatchTakesEachStartPointOnceAndAFrozenCarResumesAtItsOwnSpeedOr25) {
+    Load();
+    auto* generator = engine::FindObjectOfType<UpSideCarsGenerator>();
+    ASSERT_TRUE(generator);
+    for (int batch = 0; batch < 8; ++batch) {
+        generator->spawnCarTimer = 0.0f;
+        generator->Step(0.01f);
+        const auto& points = generator->LastBatchStartPoints();
+        EXPECT_EQ(std::set<int>(points.begin(), points.end()).size(), points.size()) << "batch " << batch;
+        EXPECT_LE(points.size(), generator->startPoints.size());
+        EXPECT_GE(generator->spawnCarTimer, generator->spawnCarTimerRange.Min);
+        EXPECT_LE(generator->spawnCarTimer, generator->spawnCarTimerRange.Max);
+    }
+    // A batch asked larger than the start points is cut to fit instead of redrawing for ever.
+    generator->carNumberRangeEverySpawn = {5, 6};
+    generator->spawnCarTimer = 0.0f;
+    generator->Step(0.01f);
+    EXPECT_EQ(generator->LastBatchStartPoints().size(), generator->startPoints.size());
+    StepSeconds(0.1);
+    auto cars = engine::FindObjectsOfType<UpSideCarMovement>();
+    ASSERT_FALSE(cars.empty());
+    // The Car camera freezes the countdown and every car; leaving it resumes them.
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Car));
+    const float timer = generator->spawnCarTimer;
+    const float x = cars[0]->transform().localPosition().x;
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(generator->spawnCarTimer, timer);
+    EXPECT_FLOAT_EQ(cars[0]->transform().localPosition().x, x);
+    const float speed = cars[0]->speed;
+    cars[1 % cars.size()]->speed = 0.0f;
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Down));
+    EXPECT_FLOAT_EQ(cars[0]->speed, speed);
+    if (cars.size() > 1) {
+        EXPECT_FLOAT_EQ(cars[1]->speed, 25.0f);
+    }
+    StepSeconds(0.2);
+    EXPECT_LT(cars[0]->transform().localPosition().x, x);
+}
+
+TEST_F(L017ScenarioTest, ADroppingIsWipedInFourStepsEachArmedByTheLowerBoundary) {
+    Load();
+    auto prefab = engine::Prefab::Find("L017/BirdPoopDropping");
+    ASSERT_TRUE(prefab);
+    auto& copy = engine::Instantiate(*prefab);
+    auto* poop = copy.GetComponent<BirdPoop>();
+    ASSERT_TRUE(poop);
+    StepSeconds(0.05);
+    auto* renderer = poop->spriteRenderer.get();
+    ASSERT_TRUE(renderer);
+    poop->OnUpBoundaryEnter();
+    EXPECT_FLOAT_EQ(renderer->color().a, 1.0f) << "not armed: no wipe";
+    for (float alpha : {0.75f, 0.5f, 0.25f}) {
+        poop->OnLowBoundaryCrossed();
+        poop->OnUpBoundaryEnter();
+        poop->OnUpBoundaryEnter();  // a second wipe without passing the lower boundary: nothing
+        EXPECT_FLOAT_EQ(renderer->color().a, alpha);
+        EXPECT_FLOAT_EQ(renderer->color().r, 1.0f);
+    }
+    engine::Ref<engine::GameObject> alive(&copy);
+    poop->OnLowBoundaryCrossed();
+    poop->OnUpBoundaryEnter();
+    StepSeconds(0.05);
+    EXPECT_FALSE(alive) << "the fourth wipe removes it";
+}
+
+TEST_F(L017ScenarioTest, AReplayStartsFromANewModel) {
+    Load();
+    model->DucksInPondCount = 2;
+    Send(Command::SpawnBirdPoopCommand());
+    Send(Command::ChangeCameraPositionPropCommand(ECameraPosition::Car));
+    Load();
+    EXPECT_EQ(model->DucksInPondCount, 0);
+    EXPECT_FALSE(model->IsBirdPoopSpawned.Value());
+    EXPECT_EQ(model->CameraPosition.Value(), ECameraPosition::Down);
+}
+
+}  // namespace
+

@@ -1,0 +1,564 @@
+// Level "L019" played headless and seeded: the flow's crowd batches and its ending, Adam's
+// hot-dog handing and his flight, the parents' heads and Dad's coins, the purse's timing, the
+// hot-dog seller's timeline, the crowd's side rule and the fireworks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L019/AmusementParkMainActorController.h"
+#include "Codes/Levels/L019/Container/ViewController/BalloonControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/ShopControllers.h"
+#include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
+#include "Codes/Levels/L019/Gameplay/Firework.h"
+#include "Codes/Levels/L019/Gameplay/HotDog.h"
+#include "Codes/Levels/L019/L019LevelFlow.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Brinvale/Constants/LayerConstants.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+using namespace Codes::Levels::L019;
+using namespace Codes::Levels::L019::Container;
+using namespace Codes::Levels::L019::Container::ViewController;
+using namespace Codes::Levels::L019::Container::ViewController::Parents;
+using engine::Vector3;
+
+class L019ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L019");
+        flow = engine::FindObjectOfType<L019LevelFlow>();
+        adam = engine::FindObjectOfType<AmusementParkMainActorController>();
+        dad = engine::FindObjectOfType<DadController>();
+        mom = engine::FindObjectOfType<MomController>();
+        purse = engine::FindObjectOfType<CoinPurseController>();
+        seller = engine::FindObjectOfType<HotDogEmployeeController>();
+        ASSERT_TRUE(flow && adam && dad && mom && purse && seller);
+        model = LiveModel();
+        ASSERT_TRUE(model);
+        StepSeconds(0.1);
+    }
+    template <class C>
+    void Send(C&& command) {
+        WaitInAmusementContainer::Container()->SendCommand(command);
+    }
+    // Gives Adam n carried hot dogs, as the stand serves them.
+    void Carry(int n) {
+        for (int i = 0; i < n; ++i) Send(Command::ServeHotDogCommand());
+    }
+    static int Held(ParentController& parent) { return static_cast<int>(parent.hotDogContainer->childCount()); }
+    bool SplitToward(float clip) const { return std::fabs(flow->cutsceneControl.frameOutlineGroupControl->clipValue - clip) < 1e-3f; }
+    L019LevelFlow* flow = nullptr;
+    AmusementParkMainActorController* adam = nullptr;
+    DadController* dad = nullptr;
+    MomController* mom = nullptr;
+    CoinPurseController* purse = nullptr;
+    HotDogEmployeeController* seller = nullptr;
+    Model::WaitInAmusementModel* model = nullptr;
+};
+
+// ---- the flow
+
+TEST_F(L019ScenarioTest, TheCrowdIsCalledBatchByBatchAndTheLastBatchEndsTheLevelInItsStep) {
+    Load();
+    ASSERT_EQ(flow->callCrowdBatchIntervals.size(), 3u);
+    ASSERT_TRUE(StepUntil([&] { return Logged("Calling crowd batch 2"); }, 100));
+    const auto batches = LinesWith("Calling crowd batch");
+    ASSERT_EQ(batches.size(), 3u);
+    const auto interaction = LinesWith("enter Interaction");
+    ASSERT_EQ(interaction.size(), 1u);
+    double from = interaction[0].time;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        EXPECT_NEAR(batches[i].time - from, flow->callCrowdBatchIntervals[i], 0.05) << "batch " << i;
+        from = batches[i].time;
+    }
+    const auto end = LinesWith("enter End");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_DOUBLE_EQ(end[0].time, batches[2].time) << "the same step as the last batch";
+    EXPECT_TRUE(flow->endingCam->gameObject().activeSelf()) << "not floating: the closing view";
+    EXPECT_FALSE(flow->IsBatchPending());
+}
+
+TEST_F(L019ScenarioTest, AnEmptyIntervalListStillEndsTheLevel) {
+    Load();
+    ASSERT_FALSE(Logged("Calling crowd batch"));
+    flow->callCrowdBatchIntervals.clear();
+    flow->TriggerState("Interaction");
+    StepSeconds(0.1);
+    EXPECT_TRUE(flow->IsInState("End") || flow->IsInState("Exit"));
+    EXPECT_FALSE(Logged("Calling crowd batch"));
+}
+
+struct EndingCase {
+    EAdamState state;
+    bool a2;
+};
+class L019EndingTest : public L019ScenarioTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(L019EndingTest, FloatingAtTheEndGivesA2AndKeepsTheFloatCameraOtherwiseTheClosingView) {
+    const EndingCase c = GetParam();
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Ascending));
+    ASSERT_TRUE(flow->floatCam->gameObject().activeSelf());
+    Send(Command::SwitchAdamStateCommand(c.state));
+    flow->TriggerState("End");
+    StepSeconds(0.5);
+    EXPECT_EQ(Unlocked("L019_A2"), c.a2);
+    EXPECT_EQ(flow->endingCam->gameObject().activeSelf(), !c.a2);
+    EXPECT_EQ(flow->lockFloatCam, c.a2);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    EXPECT_EQ(flow->floatCam->gameObject().activeSelf(), c.a2) << "landing hides the float camera unless it is locked";
+}
+INSTANTIATE_TEST_SUITE_P(States, L019EndingTest,
+                         ::testing::Values(EndingCase{EAdamState::Floating, true}, EndingCase{EAdamState::Ascending, false},
+                                           EndingCase{EAdamState::Descending, false}));
+
+TEST_F(L019ScenarioTest, ThePurseSplitsTheFrameWhileItIsOpen) {
+    Load();
+    Send(Command::ToggleClutchCommand(true));
+    StepSeconds(flow->screenSplitTime + 0.1);
+    EXPECT_TRUE(SplitToward(flow->showPurseClipVal));
+    Send(Command::ToggleClutchCommand(false));
+    StepSeconds(flow->screenSplitTime + 0.1);
+    EXPECT_TRUE(SplitToward(1.0f));
+}
+
+TEST_F(L019ScenarioTest, TheSwitchesLogEveryTimeAndTheCoinCountIsATotal) {
+    Load();
+    Send(Command::SwitchCoinCountCommand(3));
+    Send(Command::SwitchCoinCountCommand(5));
+    EXPECT_EQ(model->NumCoins.Value(), 5u);
+    int told = 0;
+    model->AdamState.Subscribe(*adam, [&](EAdamState) { ++told; });
+    Send(Command::SwitchAdamStateCommand(EAdamState::Sitting));
+    EXPECT_EQ(told, 1) << "only the subscription's own first call";
+    EXPECT_EQ(LinesWith("Adam state became: Sitting").size(), 1u);
+    EXPECT_EQ(LinesWith("Num coins became: ").size(), 2u);
+}
+
+// ---- Adam's hot dogs
+
+// (carried, given before) -> what Dad and Mom hold afterwards, what Adam keeps.
+struct HandingCase {
+    int carried, givenBefore;
+    int dad, mom, kept, givenAfter;
+};
+class L019HandingTest : public L019ScenarioTest, public ::testing::WithParamInterface<HandingCase> {};
+
+TEST_P(L019HandingTest, SittingDownHandsTheTopHotDogsToDadThenMom) {
+    const HandingCase c = GetParam();
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Carry(c.carried);
+    std::vector<engine::Transform*> stack;
+    for (auto& h : adam->hotDogs) stack.push_back(&h->transform());
+    adam->numHotDogsGiven = c.givenBefore;
+    Send(Command::SwitchAdamStateCommand(EAdamState::Sitting));
+    EXPECT_EQ(Held(*dad), c.dad);
+    EXPECT_EQ(Held(*mom), c.mom);
+    EXPECT_EQ(static_cast<int>(adam->hotDogs.size()), c.kept);
+    EXPECT_EQ(adam->numHotDogsGiven, c.givenAfter);
+    if (c.dad == 1) {
+        EXPECT_EQ(stack.back()->parent(), dad->hotDogContainer.get()) << "Dad gets the top one";
+    }
+    if (c.dad == 1 && c.mom == 1) {
+        EXPECT_EQ(stack[stack.size() - 2]->parent(), mom->hotDogContainer.get()) << "Mom the next";
+    }
+    StepSeconds(0.5);
+    EXPECT_EQ(Unlocked("L019_A0"), c.mom == 1) << "Mom's hot dog gives A0";
+}
+INSTANTIATE_TEST_SUITE_P(Cases, L019HandingTest,
+                         ::testing::Values(HandingCase{3, 0, 1, 1, 1, 2},  // two at once: the top to Dad, the next to Mom
+                                           HandingCase{1, 0, 1, 0, 0, 1},  // one: Dad's
+                                           HandingCase{1, 1, 0, 1, 0, 2},  // the next one: Mom's
+                                           HandingCase{4, 2, 0, 0, 4, 2},  // both have theirs: nothing more
+                                           HandingCase{0, 0, 0, 0, 0, 0}));
+
+TEST_F(L019ScenarioTest, TheTenthCarriedHotDogGivesA1AndEachIsStackedOnTheOneBelow) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Carry(9);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Unlocked("L019_A1"));
+    Carry(1);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Unlocked("L019_A1"));
+    ASSERT_EQ(adam->hotDogs.size(), 10u);
+    for (size_t i = 1; i < adam->hotDogs.size(); ++i) {
+        auto& below = *adam->hotDogs[i - 1];
+        auto& above = *adam->hotDogs[i];
+        EXPECT_EQ(above.hotDogRenderer->sortingOrder(), below.hotDogRenderer->sortingOrder() + 1);
+        EXPECT_NEAR((above.transform().position() - below.stackPoint->position()).magnitude(), 0.0f, 1e-4f);
+    }
+}
+
+// ---- Adam in the air
+
+TEST_F(L019ScenarioTest, BalloonsLiftAdamPopsLowerHimAndHeWalksAgainAfterLanding) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    for (int i = 0; i < 3; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking) << "three balloons are not enough";
+    Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Ascending);
+    EXPECT_TRUE(adam->floatingAdam->simulated());
+    StepSeconds(adam->floatTransitTime + 0.5);
+    EXPECT_NEAR(adam->floatingAdam->gravityScale(), adam->ascendGrav, 1e-4f);
+    EXPECT_GT(adam->floatingAdam->transform().localPosition().y, 0.5f) << "he rises";
+    Send(Command::PopBalloonCommand());
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Floating);
+    EXPECT_FLOAT_EQ(adam->floatingAdam->gravityScale(), 0.0f);
+    Send(Command::PopBalloonCommand());
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Descending);
+    EXPECT_FLOAT_EQ(adam->floatingAdam->gravityScale(), adam->descendGrav);
+    ASSERT_TRUE(StepUntil([&] { return !adam->floatingAdam->simulated(); }, 30)) << "he lands";
+    EXPECT_FLOAT_EQ(adam->floatingAdam->transform().localPosition().y, 0.0f);
+    StepSeconds(adam->floatTransitTime - 0.2);
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Descending);
+    StepSeconds(0.4);
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
+    EXPECT_EQ(adam->numAttachedBalloons, 2) << "two balloons stay tied to him";
+    EXPECT_FALSE(adam->IsWindBlowing());
+}
+
+TEST_F(L019ScenarioTest, APopDuringTheTakeOffLeavesAdamHovering) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    for (int i = 0; i < 4; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    StepSeconds(adam->floatTransitTime * 0.5);
+    Send(Command::PopBalloonCommand());
+    StepSeconds(adam->floatTransitTime);
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Floating);
+    EXPECT_FLOAT_EQ(adam->floatingAdam->gravityScale(), 0.0f) << "the take-off no longer drives the gravity";
+}
+
+TEST_F(L019ScenarioTest, APopWithoutBalloonsIsAnErrorAndChangesNothing) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::PopBalloonCommand());
+    EXPECT_EQ(adam->numAttachedBalloons, 0);
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
+    bool reported = false;
+    for (const auto& e : Errors()) reported = reported || e.find("Balloon popped when the number attached is zero!") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(L019ScenarioTest, SeatedAdamIgnoresMovesAndInTheAirHisInteractionsAreIgnored) {
+    Load();
+    const Vector3 at = adam->transform().position();
+    adam->PerformMove({1, 0});
+    StepSeconds(0.5);
+    EXPECT_NEAR((adam->transform().position() - at).magnitude(), 0.0f, 1e-3f);
+    EXPECT_TRUE(adam->sittingAdam->gameObject().activeSelf());
+    adam->PerformInteraction();
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
+    for (int i = 0; i < 4; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    adam->PerformMove({0.5f, 1});
+    EXPECT_FLOAT_EQ(adam->floatInput.y, 0.0f) << "rising: the move's y is dropped";
+    adam->PerformInteraction();
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Ascending);
+}
+
+// ---- the parents
+
+TEST(L019HeadPose, LooksTowardsAPointMirroredToTheRightWrappedAndClamped) {
+    const MorvLib::Types::MinMaxFloat range{-30, 30};
+    struct Case {
+        const char* name;
+        engine::Vector2 to;
+        float scaleX, angle;
+    };
+    const Case cases[] = {
+        {"right", {10, 0}, -1, 0},
+        {"left", {-10, 0}, 1, 0},
+        {"up-left", {-10, 5}, 1, -26.565f},
+        {"down-left (wraps)", {-10, -2}, 1, 11.31f},
+        {"up-right clamped", {10, 10}, -1, 30},
+        {"down-right clamped", {10, -10}, -1, -30},
+        {"steep down-left clamped", {-10, -10}, 1, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pose = ParentController::HeadPoseTowards({0, 0}, c.to, range);
+        EXPECT_FLOAT_EQ(pose.scaleX, c.scaleX);
+        EXPECT_NEAR(pose.angle, c.angle, 1e-2f);
+    }
+}
+
+TEST_F(L019ScenarioTest, DadsFirstTalkGivesFiveCoinsAndKeepsACoinThatCameMeanwhile) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::TalkToDadCommand(true));
+    EXPECT_FLOAT_EQ(dad->headRoot->localScale().x, -1.0f) << "he turns to Adam at once";
+    StepSeconds(dad->requestDelay + 0.5);
+    EXPECT_TRUE(adam->moveLockout) << "Adam waits while Dad answers";
+    // A floor coin reaches the purse while Dad's coins bubble is open.
+    Send(Command::SwitchCoinCountCommand(model->NumCoins.Value() + 1));
+    StepSeconds(0.8);  // 4.3 s: his bubble closed at 2.2 s
+    EXPECT_FALSE(adam->moveLockout) << "let go 2 s after his own bubble has closed";
+    ASSERT_TRUE(StepUntil([&] { return model->NumCoins.Value() >= 6; }, 3));
+    EXPECT_EQ(model->NumCoins.Value(), 6u);
+    const auto given = LinesWith("Num coins became: 6");
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_NEAR(given[0].time - LinesWith("Num coins became: 1")[0].time, 1.5, 0.1) << "sent as the bubble starts closing";
+    StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(dad->headRoot->localScale().x, 1.0f) << "he turns back when his hot-dog bubble has closed";
+    // A later talk gives nothing.
+    Send(Command::TalkToDadCommand(false));
+    StepSeconds(6.0);
+    EXPECT_EQ(model->NumCoins.Value(), 6u);
+}
+
+TEST_F(L019ScenarioTest, AtTheEndTheHeadsTiltToEightDegreesKeepingTheirMirroring) {
+    Load();
+    dad->headRoot->SetLocalScale({-1, 1, 1});
+    flow->TriggerState("End");
+    StepSeconds(0.1);
+    EXPECT_NEAR(dad->headRoot->localEulerAngles().z, 8.0f, 1e-3f);
+    EXPECT_NEAR(mom->headRoot->localEulerAngles().z, 8.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(dad->headRoot->localScale().x, -1.0f);
+}
+
+// ---- the purse and the stand
+
+TEST_F(L019ScenarioTest, ThePurseOpensAtOnceCountsEachCoinAsItLandsAndClosesAfterTheLastChange) {
+    Load();
+    EXPECT_FALSE(purse->isOpened) << "the initial count does not open it";
+    Send(Command::SwitchCoinCountCommand(3));
+    EXPECT_FALSE(purse->isOpened);
+    StepSeconds(0.2);
+    EXPECT_LT(flow->cutsceneControl.frameOutlineGroupControl->clipValue, 1.0f) << "the panel is asked for at once";
+    StepSeconds(0.85);  // 1.05 s: the first coin started at 1 s
+    EXPECT_TRUE(purse->isOpened);
+    EXPECT_EQ(purse->displayCoinCount, 0);
+    StepSeconds(0.5);  // 1.55 s: the first landed at 1.5 s
+    EXPECT_EQ(purse->displayCoinCount, 1);
+    StepSeconds(0.45);  // 2.0 s: the third (started 1.4 s) lands at 1.9 s
+    EXPECT_EQ(purse->displayCoinCount, 3);
+    // Closing comes 3 + 3 x 0.2 s after the first coin; a change before then pushes it back.
+    StepSeconds(2.0);  // 4.0 s
+    EXPECT_TRUE(purse->isOpened);
+    Send(Command::SwitchCoinCountCommand(2));
+    EXPECT_EQ(purse->displayCoinCount, 3);
+    StepSeconds(0.05);
+    EXPECT_EQ(purse->displayCoinCount, 2) << "a spent coin counts as it leaves";
+    StepSeconds(3.0);
+    EXPECT_TRUE(purse->isOpened) << "3.2 s after the spend";
+    StepSeconds(0.3);
+    EXPECT_FALSE(purse->isOpened);
+}
+
+class L019SellerTest : public L019ScenarioTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(L019SellerTest, TheSellerTakesTheCoinServesAfterHisPunchAndDozesOffLater) {
+    const uint32_t coins = GetParam();
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(coins));
+    Send(Command::BuyItemCommand(EItem::HotDog));
+    EXPECT_EQ(model->NumCoins.Value(), coins ? coins - 1 : 0u) << "the coin is taken at once";
+    const double bought = Now();
+    ASSERT_TRUE(StepUntil([&] { return seller->awake; }, 2.0));
+    EXPECT_NEAR(Now() - bought, seller->punchTime * 0.5, 0.02) << "the look switches at the top of the punch";
+    StepSeconds(1.2 - (Now() - bought));  // 1.2 s
+    EXPECT_EQ(adam->hotDogs.size(), 0u);
+    StepSeconds(0.2);  // 1.4 s: with a coin, served 1 s after the 0.3 s punch
+    EXPECT_EQ(adam->hotDogs.size(), coins ? 1u : 0u);
+    // The serve punch ends at 1.6 s, the no-money bubble has closed at 1.5 s: he dozes off 5 s
+    // later, at the top of one more punch.
+    StepSeconds(4.9);  // 6.3 s
+    EXPECT_TRUE(seller->awake);
+    StepSeconds(0.7);  // 7.0 s
+    EXPECT_FALSE(seller->awake) << "dozing again 5 s after the serve punch or the bubble";
+}
+INSTANTIATE_TEST_SUITE_P(Coins, L019SellerTest, ::testing::Values(3u, 0u));
+
+TEST_F(L019ScenarioTest, ASecondPurchaseDuringTheWakePunchStillServesTheCoinTaken) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(3));
+    Send(Command::BuyItemCommand(EItem::HotDog));
+    StepSeconds(0.1);
+    ASSERT_TRUE(seller->IsPunching());
+    Send(Command::BuyItemCommand(EItem::HotDog));
+    EXPECT_EQ(model->NumCoins.Value(), 1u);
+    StepSeconds(3.0);
+    EXPECT_EQ(adam->hotDogs.size(), 2u) << "two coins taken, two hot dogs";
+}
+
+TEST_F(L019ScenarioTest, APurchaseWhileAwakeServesAfterTheServeDelayWithoutAWakePunch) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(3));
+    Send(Command::BuyItemCommand(EItem::HotDog));
+    StepSeconds(2.0);
+    ASSERT_TRUE(seller->awake && seller->IsSleepPending());
+    Send(Command::BuyItemCommand(EItem::HotDog));
+    EXPECT_FALSE(seller->IsPunching());
+    EXPECT_FALSE(seller->IsSleepPending());
+    StepSeconds(0.95);
+    EXPECT_EQ(adam->hotDogs.size(), 1u);
+    StepSeconds(0.1);
+    EXPECT_EQ(adam->hotDogs.size(), 2u);
+}
+
+// ---- the balloon bear
+
+TEST_F(L019ScenarioTest, OneCoinBuysTwoBalloonsHandedOverASecondLaterAndTiedToAdam) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    ASSERT_EQ(bear->balloons.size(), 6u);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(1));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(model->NumCoins.Value(), 0u);
+    EXPECT_EQ(bear->balloonIndex, 2);
+    StepSeconds(0.9);
+    EXPECT_EQ(adam->numAttachedBalloons, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(adam->numAttachedBalloons, 2) << "both handed over 1 s after the purchase";
+    auto* first = bear->balloons[0].get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetAnchorHinge()->connectedBody(), adam->balloonAnchor.get());
+    EXPECT_EQ(first->balloonBodyCollider->gameObject().layer(), Brinvale::Constants::LayerId::OnlySelfAndWater);
+    StepSeconds(2.0);
+    const auto knot = first->GetAnchorHinge()->transform().position();
+    EXPECT_LT((knot - adam->balloonAnchor->transform().position()).magnitude(), 0.3f) << "the cord hangs from Adam's anchor";
+    // Two more lift him; his balloons rise with him.
+    Send(Command::SwitchCoinCountCommand(1));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    StepSeconds(4.0);
+    ASSERT_EQ(model->AdamState.Value(), EAdamState::Ascending);
+    for (int i = 0; i < 4; ++i) {
+        auto* b = bear->balloons[static_cast<size_t>(i)].get();
+        const auto at = b->GetAnchorHinge()->transform().position();
+        EXPECT_LT((at - adam->balloonAnchor->transform().position()).magnitude(), 0.5f) << "balloon " << i << " at " << at.y;
+    }
+}
+
+TEST_F(L019ScenarioTest, WithoutACoinOrBalloonsTheBearTakesNothing) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(bear->balloonIndex, 0) << "no coin";
+    EXPECT_TRUE(bear->requestMoneyIcon->gameObject().activeSelf());
+    bear->balloonIndex = 5;  // one balloon left
+    Send(Command::SwitchCoinCountCommand(2));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(bear->balloonIndex, 6) << "the last balloon alone, nothing read past the stock";
+    EXPECT_EQ(model->NumCoins.Value(), 1u);
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(model->NumCoins.Value(), 1u) << "sold out: no coin taken";
+    EXPECT_TRUE(bear->noMoreBalloonsIcon->gameObject().activeSelf());
+}
+
+TEST_F(L019ScenarioTest, APoppedBalloonIsDestroyedAfterItsCordHasFaded) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    engine::Ref<Gameplay::Balloon> balloon = bear->balloons[3];
+    balloon->Pop();
+    EXPECT_FALSE(balloon->balloonHinge->attachedRigidbody()->simulated());
+    StepSeconds(1.4);
+    EXPECT_TRUE(balloon);
+    StepSeconds(0.2);
+    EXPECT_FALSE(balloon) << "destroyed 1.5 s after the pop";
+}
+
+// ---- the pug and the platform
+
+TEST_F(L019ScenarioTest, PettingThePugShowsItsPettedLookForTheDurationAndGivesA3) {
+    Load();
+    auto* pug = engine::FindObjectOfType<PlatformPugController>();
+    ASSERT_TRUE(pug);
+    EXPECT_TRUE(pug->idlePug->gameObject().activeSelf());
+    EXPECT_FALSE(pug->petPug->gameObject().activeSelf());
+    Send(Command::PetPugCommand(1.0f));
+    EXPECT_TRUE(pug->petPug->gameObject().activeSelf());
+    EXPECT_FALSE(pug->idlePug->gameObject().activeSelf());
+    StepSeconds(0.5);
+    Send(Command::PetPugCommand(1.0f));
+    StepSeconds(0.6);  // the first petting's timer restores the idle look
+    EXPECT_TRUE(pug->idlePug->gameObject().activeSelf());
+    EXPECT_TRUE(Unlocked("L019_A3"));
+    EXPECT_EQ(LinesWith("Achievement: L019_A3 is unlocked!").size(), 2u) << "logged at every petting";
+}
+
+TEST_F(L019ScenarioTest, OverThePlatformASinkingAdamLandsAtThePlatformsHeight) {
+    Load();
+    adam->SetOverPlatform(true);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    for (int i = 0; i < 4; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    ASSERT_TRUE(StepUntil([&] { return adam->floatingAdam->transform().localPosition().y > 16.0f; }, 20));
+    Send(Command::PopBalloonCommand());
+    Send(Command::PopBalloonCommand());
+    float landedFrom = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (adam->floatingAdam->simulated()) landedFrom = adam->floatingAdam->transform().localPosition().y;
+            return !adam->floatingAdam->simulated();
+        },
+        30));
+    EXPECT_LT(landedFrom, adam->platformLand + 0.5f);
+    EXPECT_GT(landedFrom, adam->floorLand) << "it did not sink to the floor's height";
+}
+
+// ---- the crowd and the castle
+
+TEST(L019CrowdSide, AFigureOppositeToAdamIsPlacedEveryOtherWalks) {
+    const ESide sides[] = {ESide::Left, ESide::Center, ESide::Right};
+    for (ESide adamSide : sides)
+        for (ESide figureSide : sides) {
+            const bool placed = (adamSide == ESide::Left && figureSide == ESide::Right) ||
+                                (adamSide == ESide::Right && figureSide == ESide::Left);
+            EXPECT_EQ(CrowdFigureController::IsPlaced(adamSide, figureSide), placed)
+                << "Adam " << EngineEnumName(adamSide) << ", figure " << EngineEnumName(figureSide);
+        }
+}
+
+TEST_F(L019ScenarioTest, ACalledFigureWalksItsPathFacingAlongItAndStandsHeldAtItsSpot) {
+    Load();
+    CrowdFigureController* figure = nullptr;
+    for (auto* f : engine::FindObjectsOfType<CrowdFigureController>())
+        if (f->batchNumber == 0 && f->side == ESide::Right) figure = f;
+    ASSERT_TRUE(figure);
+    Send(Command::CallCrowdBatchCommand(1));
+    EXPECT_FALSE(figure->IsWalking()) << "another batch";
+    Send(Command::CallCrowdBatchCommand(0));
+    EXPECT_TRUE(figure->IsWalking());
+    StepSeconds(0.5);
+    EXPECT_EQ(figure->spineController->FacingDirection(), Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Left)
+        << "it walks in from the right";
+    ASSERT_TRUE(StepUntil([&] { return !figure->IsWalking(); }, figure->path->duration + 1));
+    EXPECT_NEAR((figure->transform().localPosition() - figure->path->waypoints.back()).magnitude(), 0.0f, 1e-3f);
+    EXPECT_EQ(figure->spineController->FacingDirection(), Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Right);
+    EXPECT_TRUE(figure->figureSpring->enabled());
+}
+
+TEST_F(L019ScenarioTest, EachFireworkBurstsItsDelayAndFlightAfterEnd) {
+    Load();
+    auto fireworks = engine::FindObjectOfType<CastleController>()->fireworks;
+    ASSERT_EQ(fireworks.size(), 3u);
+    flow->TriggerState("End");
+    for (double t = 0; t < 4.6; t += 0.25) {
+        StepSeconds(0.25);
+        for (auto& f : fireworks) {
+            const double burstAt = f->launchDelay + f->flightTime;
+            const double since = t + 0.25;
+            if (std::fabs(since - burstAt) < 0.13) continue;  // too close to call
+            EXPECT_EQ(f->Bursts(), since > burstAt ? 1 : 0) << f->gameObject().name() << " at " << since << " s";
+        }
+    }
+}
+
+}  // namespace
