@@ -24,6 +24,7 @@
 #include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/SeagullControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ShopControllers.h"
 #include "Codes/Levels/L019/Gameplay/AdamFloatLocator.h"
 #include "Codes/Levels/L019/Gameplay/Firework.h"
@@ -42,6 +43,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -284,6 +286,77 @@ Gameplay::Balloon& MakeBalloon(int index, engine::Transform& parent, const Vecto
     balloon.balloonHinge = &hinge;
     bodyObject.AddComponent<Gameplay::BalloonBodyLocator>().ownerBalloon = &balloon;
     return balloon;
+}
+
+// A seagull's flapping, its balloon dive (a steep drop, facing right, that takes the beak down
+// through the aimed point, and away up to the right, out of view) and its hot-dog dive (down to the ground and up again).
+std::shared_ptr<engine::AnimatorController> SeagullAnimatorController() {
+    static std::weak_ptr<engine::AnimatorController> shared;
+    if (auto found = shared.lock()) return found;
+    using P = engine::AnimatedProperty;
+    auto controller = std::make_shared<engine::AnimatorController>("L019Seagull");
+    controller->AddParameter("Fly", engine::AnimatorControllerParameterType::Bool);
+    controller->AddParameter("DiveBalloon", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("DiveHotDog", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto rest = std::make_shared<engine::AnimationClip>("Rest", 1.0f, true);
+    rest->SetCurve("Root/Wing", P::LocalScaleY, {{0, 1}, {1, 1}});
+    auto& resting = layer.AddState("Rest", rest);
+    auto flap = std::make_shared<engine::AnimationClip>("Fly", 0.3f, true);
+    flap->SetCurve("Root/Wing", P::LocalScaleY, {{0, 1}, {0.15f, -0.6f}, {0.3f, 1}});
+    auto& flying = layer.AddState("Flying", flap);
+    auto dive = [](const char* name, std::vector<engine::Keyframe> x, std::vector<engine::Keyframe> y, float length) {
+        auto clip = std::make_shared<engine::AnimationClip>(name, length, false);
+        clip->SetCurve("Root", P::LocalPositionX, std::move(x));
+        clip->SetCurve("Root", P::LocalPositionY, std::move(y));
+        clip->SetCurve("Root", P::LocalRotationZ, {{0, 0}, {length, 0}});
+        clip->SetCurve("Root", P::LocalScaleX, {{0, -1}, {length, -1}});
+        clip->SetCurve("Root/Wing", P::LocalScaleY, {{0, 0.4f}, {length, 0.4f}});
+        return clip;
+    };
+    auto& diveBalloon = layer.AddState("DiveBalloon", dive("DiveBalloon", {{0, -1.6f}, {0.45f, -1.1f}, {1.0f, 6.0f}},
+                                                           {{0, 9.0f}, {0.45f, -1.5f}, {1.0f, 14.0f}}, 1.0f));
+    auto& diveHotDog = layer.AddState("DiveHotDog", dive("DiveHotDog", {{0, -7.1f}, {0.6f, -1.1f}, {1.2f, 7.0f}},
+                                                         {{0, 12.0f}, {0.6f, 0.3f}, {1.2f, 14.0f}}, 1.2f));
+    resting.AddTransition("Flying").If("Fly");
+    flying.AddTransition("Rest").IfNot("Fly");
+    layer.AddAnyStateTransition("DiveBalloon").If("DiveBalloon");
+    layer.AddAnyStateTransition("DiveHotDog").If("DiveHotDog");
+    auto back = [](engine::AnimatorState& state) {
+        auto& t = state.AddTransition("Rest");
+        t.hasExitTime = true;
+        t.exitTime = 1.0f;
+    };
+    back(diveBalloon);
+    back(diveHotDog);
+    shared = controller;
+    return controller;
+}
+
+// A seagull of the pool, parked out of sight at `at`: a white body with a grey wing and a yellow
+// beak (the beak's trigger on the balloons' layer), its end-of-flight marker beside the body.
+Gameplay::Seagull& MakeSeagull(int index, engine::Transform& parent, const Vector3& at) {
+    auto& go = Place("Seagull" + std::to_string(index), &parent, at);
+    auto& root = Place("Root", &go.transform(), {0, 0, 0});
+    AddProp("l019_seagull_body_white", &root.transform(), {0, 0, 0}, {1.4f, 0.55f}, 55).SetColor(Color(0.97f, 0.97f, 0.95f, 1));
+    AddProp("l019_seagull_head_white", &root.transform(), {-0.75f, 0.2f, 0}, {0.45f, 0.45f}, 56).SetColor(Color(1, 1, 1, 1));
+    auto& wing = Place("Wing", &root.transform(), {0.1f, 0.2f, 0});
+    AddProp("l019_seagull_wing_grey", &wing.transform(), {0, 0.4f, 0}, {0.9f, 0.8f}, 57).SetColor(Color(0.6f, 0.62f, 0.68f, 1));
+    auto& beakObject = Place("Beak", &root.transform(), {-1.1f, 0.15f, 0});
+    beakObject.SetLayer(Brinvale::Constants::LayerId::OnlySelfAndWater);
+    AddProp("l019_seagull_beak_yellow", &beakObject.transform(), {0, 0, 0}, {0.4f, 0.16f}, 56).SetColor(Color(1.0f, 0.8f, 0.2f, 1));
+    auto& beak = beakObject.AddComponent<engine::CircleCollider2D>();
+    beak.SetRadius(0.6f);
+    beak.SetIsTrigger(true);
+    auto& end = Place("EndTarget", &go.transform(), {0, 0, 0});
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(SeagullAnimatorController());
+    auto& seagull = go.AddComponent<Gameplay::Seagull>();
+    seagull.seagullRoot = &root.transform();
+    seagull.seagullAnimator = &animator;
+    seagull.beakCollider = &beak;
+    seagull.endTarget = &end.transform();
+    return seagull;
 }
 
 engine::ParticleSystem& Particles(const std::string& name, engine::Transform* parent, const Vector3& at, bool loop, int order) {
@@ -668,6 +741,29 @@ MOMENTS_LEVEL_SCENE("L019") {
         controller.side = f.side;
         controller.batchNumber = f.batch;
     }
+
+    // ---- the seagulls of the sky: a thin diving band low in the sky, the flying zone higher up,
+    // and the aim zone over all the sky (balloons bought and tied to Adam only: the beaks and the
+    // aim zone share the balloons' layer, which meets nothing else)
+    const int balloonLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != balloonLayer && layer != Brinvale::Constants::LayerId::Water) engine::Physics2D::IgnoreLayerCollision(balloonLayer, layer);
+    auto& sky = Place("SeagullSky", nullptr, {0, 0, 0});
+    auto& flyingZone = Place("FlyingSeagullZone", &sky.transform(), {0, kFlyingSeagullZoneY.x + (kFlyingSeagullZoneY.y - kFlyingSeagullZoneY.x) * 0.5f, 0});
+    auto& flyingBox = Trigger(flyingZone, {kSkyZoneWidth, kFlyingSeagullZoneY.y - kFlyingSeagullZoneY.x});
+    auto& diveZone = Place("DivingSeagullZone", &sky.transform(), {0, kDivingSeagullZoneY.x + (kDivingSeagullZoneY.y - kDivingSeagullZoneY.x) * 0.5f, 0});
+    auto& diveBox = Trigger(diveZone, {kSkyZoneWidth, kDivingSeagullZoneY.y - kDivingSeagullZoneY.x});
+    auto& aimZone = Place("SeagullAimZone", &sky.transform(), {0, kAimZoneY.x + (kAimZoneY.y - kAimZoneY.x) * 0.5f, 0});
+    aimZone.SetLayer(balloonLayer);
+    auto& aimBox = Trigger(aimZone, {kSkyZoneWidth, kAimZoneY.y - kAimZoneY.x});
+    auto& managerObject = Place("SeagullManager", &sky.transform(), {0, 0, 0});
+    auto& seagulls = managerObject.AddComponent<SeagullManagerController>();
+    seagulls.normalSeagullZone = &flyingBox;
+    seagulls.diveSeagullZone = &diveBox;
+    seagulls.aimTargetZone = &aimBox;
+    auto& pool = Place("SeagullPool", &sky.transform(), {0, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        seagulls.seagullPool.emplace_back(&MakeSeagull(i, pool.transform(), {-60.0f - 4.0f * static_cast<float>(i), 40.0f, 0}));
 
     // ---- the pan zones between the park's parts
     const struct {

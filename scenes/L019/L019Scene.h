@@ -7,6 +7,7 @@
 // left, Adam's seat in the middle; Dad stands at its right end); the hot-dog stand on the left, the pug's platform beside it, the balloon bear on the right; coins lie
 // about the square; the crowd walks in from both sides to its places behind the bench. The
 // purse hangs on the right edge of the page, shown while the frame is split for it.
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Scenes::L019 {
@@ -27,6 +28,13 @@ inline constexpr engine::Vector3 kFloorCoins[7] = {{-4.5f, -6.8f, 0}, {-7.0f, -5
                                                    {7.0f, -5.8f, 0},  {9.0f, -7.2f, 0},  {-9.0f, -6.5f, 0}};
 // The crowd's batches: seconds before each, from "Interaction" and then from the one before.
 inline constexpr float kCrowdBatchIntervals[3] = {30.0f, 30.0f, 30.0f};
+// The sky's seagull zones, bands of world height (from, to) as wide as kSkyZoneWidth: Adam's
+// floating body crosses the thin diving band on his way up; flying seagulls come higher up; the
+// balloons are aimed at anywhere above the bear's stock.
+inline constexpr float kSkyZoneWidth = 400.0f;
+inline constexpr engine::Vector2 kDivingSeagullZoneY{5.0f, 7.0f};
+inline constexpr engine::Vector2 kFlyingSeagullZoneY{22.0f, 200.0f};
+inline constexpr engine::Vector2 kAimZoneY{3.5f, 220.0f};
 // Seconds from "End" to "Exit": every firework has burst by then.
 inline constexpr float kEndToExit = 6.0f;
 

@@ -331,6 +331,15 @@ float AmusementParkMainActorController::FloatingHeight() const {
 void AmusementParkMainActorController::FixedUpdate() {
     CheckHeight();
     ApplyFloatForces();
+    CarryBalloonAnchor();
+}
+
+void AmusementParkMainActorController::CarryBalloonAnchor() {
+    auto* anchor = balloonAnchor.get();
+    auto* place = balloonAnchorTransform_ ? balloonAnchorTransform_->parent() : nullptr;
+    if (!anchor || !place) return;
+    const auto at = place->position();
+    anchor->MovePosition({at.x, at.y});
 }
 
 void AmusementParkMainActorController::CheckHeight() {

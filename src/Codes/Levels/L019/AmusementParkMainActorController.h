@@ -140,6 +140,9 @@ private:
     void StartAscending();
     void StartWindPulse();
     void Land();
+    // The balloon anchor's kinematic body is carried to the place it sits in (Adam's hand, or
+    // his seat), so the cords of his balloons follow him when he walks and flies.
+    void CarryBalloonAnchor();
     void FadeShadow(bool in);
     void Send(MorvLib::MVCContainer::ICommand& command);
     void SwitchState(Container::EAdamState state);

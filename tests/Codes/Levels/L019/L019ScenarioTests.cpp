@@ -12,6 +12,7 @@
 #include "Codes/Levels/L019/Container/ViewController/ParentControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ParkSceneryControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/PugAndPlatformControllers.h"
+#include "Codes/Levels/L019/Container/ViewController/SeagullControllers.h"
 #include "Codes/Levels/L019/Container/ViewController/ShopControllers.h"
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/L019/Gameplay/Firework.h"
@@ -473,6 +474,146 @@ TEST_F(L019ScenarioTest, APoppedBalloonIsDestroyedAfterItsCordHasFaded) {
     EXPECT_TRUE(balloon);
     StepSeconds(0.2);
     EXPECT_FALSE(balloon) << "destroyed 1.5 s after the pop";
+}
+
+// ---- the seagulls
+
+struct FlightCase {
+    Vector3 start, target;
+    float dist;
+    Vector3 end;
+    float scaleX, rotationZ;
+};
+class L019FlightTest : public L019ScenarioTest, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(L019FlightTest, AFlightRunsDistToTheRightAlongTheLineThroughItsTargetFacingItsWay) {
+    const FlightCase c = GetParam();
+    Load();
+    auto* manager = engine::FindObjectOfType<SeagullManagerController>();
+    ASSERT_TRUE(manager && !manager->seagullPool.empty());
+    auto* gull = manager->seagullPool[0].get();
+    gull->FlyAtTarget(c.start, c.target, c.dist);
+    EXPECT_TRUE(gull->beakCollider->enabled());
+    EXPECT_LT((gull->seagullRoot->position() - c.start).magnitude(), 1e-3f);
+    EXPECT_LT((gull->endTarget->position() - c.end).magnitude(), 1e-3f) << gull->endTarget->position().x << "," << gull->endTarget->position().y;
+    EXPECT_FLOAT_EQ(gull->seagullRoot->localScale().x, c.scaleX);
+    EXPECT_NEAR(std::remainder(gull->seagullRoot->eulerAngles().z - c.rotationZ, 360.0f), 0.0f, 0.05f);
+    EXPECT_TRUE(gull->seagullAnimator->GetBool(Gameplay::Seagull::FlyHash));
+    const float seconds = (c.end - c.start).magnitude() / gull->flySpeed;
+    StepSeconds(seconds + 0.1);
+    EXPECT_LT((gull->seagullRoot->position() - c.end).magnitude(), 1e-2f) << "at the end of its flight at flySpeed";
+    EXPECT_FALSE(gull->seagullAnimator->GetBool(Gameplay::Seagull::FlyHash));
+}
+INSTANTIATE_TEST_SUITE_P(Lines, L019FlightTest,
+                         ::testing::Values(FlightCase{{0, 0, 0}, {20, 10, 0}, 40, {40, 20, 0}, -1, 26.565f},
+                                           FlightCase{{5, 30, 0}, {25, 25, 0}, 40, {45, 20, 0}, -1, -14.036f},
+                                           // A start right of the target still flies right, turned towards the target.
+                                           FlightCase{{0, 0, 0}, {-20, 5, 0}, 40, {40, -10, 0}, 1, 345.964f}));
+
+TEST_F(L019ScenarioTest, AFlightWhoseTargetSharesTheStartsXLogsTheErrorAndDoesNotFly) {
+    Load();
+    auto* manager = engine::FindObjectOfType<SeagullManagerController>();
+    ASSERT_TRUE(manager);
+    auto* gull = manager->seagullPool[1].get();
+    const Vector3 rest = gull->seagullRoot->position();
+    gull->FlyAtTarget({3, 0, 0}, {3, 10, 0}, 40);
+    bool reported = false;
+    for (const auto& e : Errors()) reported = reported || e.find("Cannot fly to target with x identical to the start position.") != std::string::npos;
+    EXPECT_TRUE(reported);
+    EXPECT_TRUE(gull->beakCollider->enabled()) << "the beak stays on";
+    StepSeconds(0.5);
+    EXPECT_LT((gull->seagullRoot->position() - rest).magnitude(), 1e-4f);
+    EXPECT_FALSE(gull->seagullAnimator->GetBool(Gameplay::Seagull::FlyHash));
+}
+
+TEST_F(L019ScenarioTest, EachKindSpawnsOnTheNextFrameThenAfterItsPauseAndKeepsItsTimerWhileOff) {
+    Load();
+    auto* manager = engine::FindObjectOfType<SeagullManagerController>();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->aimTargets.empty());
+    // Without a target a flying spawn logs and still draws its pause.
+    manager->ToggleSpawning(true, SeagullManagerController::ESpawnType::Flying);
+    EXPECT_TRUE(Logged("Toggled spawning (True) for spawn type Flying"));
+    StepSeconds(0.05);
+    EXPECT_EQ(LinesWith("Tried to spawn a flying seagull, but no aim targets were found").size(), 1u);
+    EXPECT_GE(manager->flyingTimer, 2.9f);
+    EXPECT_LE(manager->flyingTimer, 6.0f);
+    EXPECT_EQ(manager->seagullIndex, 0);
+    manager->ToggleSpawning(false, SeagullManagerController::ESpawnType::Flying);
+
+    auto& target = engine::GameObject::Create("AimedAt");
+    target.transform().SetPosition({30, 12, 0});
+    manager->AddAimTarget(target.transform());
+    manager->ToggleSpawning(true, SeagullManagerController::ESpawnType::Diving);
+    StepSeconds(0.05);
+    ASSERT_EQ(manager->seagullIndex, 1) << "the first diving seagull comes on the next frame";
+    EXPECT_LT((manager->seagullPool[0]->transform().position() - Vector3{30, 12, 0}).magnitude(), 1e-3f);
+    EXPECT_TRUE(manager->seagullPool[0]->beakCollider->enabled());
+    const float pause = manager->divingTimer;
+    EXPECT_GE(pause, 1.9f);
+    EXPECT_LE(pause, 3.0f);
+    StepSeconds(1.0);
+    manager->ToggleSpawning(false, SeagullManagerController::ESpawnType::Diving);
+    const float left = manager->divingTimer;
+    StepSeconds(5.0);
+    EXPECT_EQ(manager->seagullIndex, 1) << "no seagull while the kind is off";
+    EXPECT_FLOAT_EQ(manager->divingTimer, left) << "the timer keeps its value";
+    manager->ToggleSpawning(true, SeagullManagerController::ESpawnType::Diving);
+    StepSeconds(left - 0.1);
+    EXPECT_EQ(manager->seagullIndex, 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(manager->seagullIndex, 2) << "the next one when the time left has run out";
+    // Both kinds share the pool and its index.
+    manager->ToggleSpawning(false, SeagullManagerController::ESpawnType::Diving);
+    const int next = manager->seagullIndex;
+    manager->ToggleSpawning(true, SeagullManagerController::ESpawnType::Flying);
+    StepSeconds(manager->flyingTimer + 0.05);
+    EXPECT_TRUE(Logged("Spawning a flying seagull"));
+    EXPECT_EQ(manager->seagullIndex, (next + 1) % static_cast<int>(manager->seagullPool.size()));
+    EXPECT_TRUE(manager->seagullPool[static_cast<size_t>(next)]->seagullAnimator->GetBool(Gameplay::Seagull::FlyHash));
+}
+
+TEST_F(L019ScenarioTest, ABalloonTiedToAdamIsAnAimTargetUntilItIsPoppedAndDescendingForgetsAll) {
+    Load();
+    auto* manager = engine::FindObjectOfType<SeagullManagerController>();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(manager && bear);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(2));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    ASSERT_TRUE(StepUntil([&] { return manager->aimTargets.size() == 4u; }, 20)) << manager->aimTargets.size();
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Ascending);
+    EXPECT_TRUE(manager->gameObject().activeSelf());
+    engine::Ref<Gameplay::Balloon> popped = bear->balloons[1];
+    engine::Transform* body = &popped->balloonBodyCollider->transform();
+    popped->Pop();
+    StepSeconds(0.1);
+    EXPECT_EQ(manager->aimTargets.size(), 3u);
+    for (const auto& t : manager->aimTargets) EXPECT_NE(t.get(), body) << "the popped balloon is no target";
+    StepSeconds(1.5);
+    EXPECT_FALSE(popped) << "destroyed 1.5 s after the pop";
+    for (const auto& t : manager->aimTargets) EXPECT_TRUE(t) << "no target outlives its balloon";
+    Send(Command::SwitchAdamStateCommand(EAdamState::Floating));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Descending));
+    EXPECT_TRUE(manager->aimTargets.empty());
+    EXPECT_FALSE(manager->gameObject().activeSelf()) << "hidden while Adam descends";
+}
+
+TEST_F(L019ScenarioTest, RisingThroughTheDivingBandADivingSeagullsBeakPopsOneBalloon) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(2));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    ASSERT_TRUE(StepUntil([&] { return model->AdamState.Value() == EAdamState::Floating; }, 40));
+    EXPECT_TRUE(Logged("Toggled spawning (True) for spawn type Diving"));
+    EXPECT_EQ(adam->numAttachedBalloons, 3);
+    // Coasting up he leaves the thin band before the next dive, and hovers on between the zones.
+    StepSeconds(8.0);
+    EXPECT_TRUE(Logged("Toggled spawning (False) for spawn type Diving"));
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Floating);
+    EXPECT_EQ(adam->numAttachedBalloons, 3);
 }
 
 // ---- the pug and the platform
