@@ -38,6 +38,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/L010/L010Scene.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
 
 namespace {
 
@@ -216,20 +217,8 @@ MOMENTS_LEVEL_SCENE("L010") {
 
     // ---- the hand
     auto& hand = Place("AdamHand", nullptr, Scenes::L010::kHandHide);
-    hand.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(hand);
-    body.SetMass(1);
-    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.3f);
-    tip.SetIsTrigger(true);
-    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
-    mover.rb2d = &body;
-    mover.moveSpeed = 300;
-    auto& handInput = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& interactor = hand.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    interactor.actorCollider = &tip;
+    auto [body, tip, mover, handInput, interactor] =
+        Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.3f, .moveSpeed = 300, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
     auto& arm = AddProp("l010_adam_arm_pyjama_sleeve", &hand.transform(), {0.8f, -3.2f, 0}, {1.6f, 5}, 130);
     auto& fingerPivot = Place("HandFinger", &hand.transform(), {0, -0.4f, 0});
     auto& fingerPicture = AddProp("l010_adam_index_finger", &fingerPivot.transform(), {0, 0.3f, 0}, {0.45f, 1.1f}, 132);

@@ -40,6 +40,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/L014/L014Scene.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
 
 namespace {
 
@@ -317,21 +318,8 @@ MOMENTS_LEVEL_SCENE("L014") {
 
     // ---- the right hand: the main actor
     auto& hand = Place("RightHand", nullptr, Scenes::L014::kRightHand);
-    hand.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(hand);
-    body.SetMass(1);
-    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.4f);
-    tip.SetIsTrigger(true);
-    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
-    mover.rb2d = &body;
-    mover.moveSpeed = 400;
-    mover.maxMoveMagnitude = 9;
-    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& interactor = hand.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::Multiple;
-    interactor.actorCollider = &tip;
+    auto [body, tip, mover, input, interactor] =
+        Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.4f, .moveSpeed = 400, .maxMoveMagnitude = 9, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::Multiple});
     const HandPictures right = HandArt("l014_right", hand.transform(), -1.0f);
     auto& actor = hand.AddComponent<StudyFinalMainActorController>();
     actor.inputController = &input;

@@ -36,6 +36,7 @@
 #include "engine/text/WorldText.h"
 #include "scenes/L016/L016Scene.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
 
 namespace {
 
@@ -275,21 +276,8 @@ MOMENTS_LEVEL_SCENE("L016") {
 
     // ---- the hand: the main actor
     auto& hand = Place("Hand", nullptr, L::kHandStart);
-    hand.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(hand);
-    body.SetMass(1);
-    auto& tip = hand.AddComponent<engine::CircleCollider2D>();
-    tip.SetRadius(0.15f);
-    tip.SetIsTrigger(true);
-    auto& mover = hand.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultHandMoverController>();
-    mover.rb2d = &body;
-    mover.moveSpeed = 400;
-    mover.maxMoveMagnitude = 9;
-    auto& input = hand.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& interactor = hand.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::Multiple;
-    interactor.actorCollider = &tip;
+    auto [body, tip, mover, input, interactor] =
+        Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.15f, .moveSpeed = 400, .maxMoveMagnitude = 9, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::Multiple});
     auto& pivot = Place("HandPivot", &hand.transform(), {0, 0, 0});
     AddProp("l016_hand_finger_skin", &pivot.transform(), {0, 0.2f, 0}, {0.6f, 1.2f}, kHandOrder + 1).SetSortingLayerName(SortingLayerName::Front);
     AddProp("l016_hand_palm_skin", &pivot.transform(), {0, -1.2f, 0}, {1.8f, 1.8f}, kHandOrder).SetSortingLayerName(SortingLayerName::Front);
