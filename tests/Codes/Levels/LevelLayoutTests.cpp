@@ -378,6 +378,7 @@ const LevelRow kLevelRows[] = {
     {"L017", {0.5, 4.0, 10.0, 14.0}},  // the opening picture, the street with its traffic, the car inside
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
     {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
+    {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010 to L012, L015 and L018: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L016, L018 and L020: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -32,6 +32,7 @@
 #include "Codes/Levels/L017/Container/WaitForTrafficContainer.h"
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
+#include "Codes/Levels/L020/Container/WaitInBathContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -79,6 +80,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L017::Container::WaitForTrafficContainer>("L017"),
         Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
         Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
+        Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
     };
     return levels;
 }

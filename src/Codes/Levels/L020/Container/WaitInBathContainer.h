@@ -1,0 +1,130 @@
+#pragma once
+// Level L020 ("L020", Adam in the bath): its container, the model, the temperature states, the
+// four commands and the base of its view controllers. Nothing else in the level keeps shared
+// state.
+//
+// The model: IsSplitMode (both panels show and the faucet takes the up and down keys),
+// IsEnding, IsFrozen, Temperature (clamped to TemperatureRange, 0 to 50, by its command) and
+// the plain flag IsWarmEnding. A new subscriber hears the current value at once. The container
+// is cleared with the level's flow (the flow's OnDestroy), so a later play of the level starts
+// from a new model: no split, no ending, not frozen, the water at 0.
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Types/MinMax.h"
+#include "engine/core/Format.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+
+namespace Codes::Levels::L020 {
+
+namespace Container {
+
+// Adam's temperature state.
+enum class ETemperatureState : int { Normal = 0, Warm = 1, Cold = 2, Freeze = 3, Hot = 4 };
+ENGINE_ENUM_NAMES(ETemperatureState, "Normal", "Warm", "Cold", "Freeze", "Hot")
+
+}  // namespace Container
+
+namespace Container::Model {
+
+class WaitInBathModel : public MorvLib::MVCContainer::AbstractModel {
+public:
+    engine::ReactiveProperty<bool> IsSplitMode{false};
+    engine::ReactiveProperty<bool> IsEnding{false};
+    engine::ReactiveProperty<bool> IsFrozen{false};
+    engine::ReactiveProperty<float> Temperature{0.0f};
+    MorvLib::Types::MinMaxFloat TemperatureRange{0.0f, 50.0f};
+    bool IsWarmEnding = false;
+
+    ~WaitInBathModel() override {
+        IsSplitMode.Dispose();
+        IsEnding.Dispose();
+        Temperature.Dispose();
+    }
+
+protected:
+    void OnInit() override {
+        IsSplitMode.SetValue(false);
+        IsEnding.SetValue(false);
+        Temperature.SetValue(0.0f);
+    }
+};
+
+}  // namespace Container::Model
+
+namespace Container {
+
+class WaitInBathContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInBathContainer> {
+public:
+    void Init() override;
+};
+
+// What every component of the level shares: the level's container and its model.
+class WaitInBathContainerUser : public virtual MorvLib::MVCContainer::IViewController {
+public:
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBathContainer::Container(); }
+    // The container's model (null without one), fetched anew each time.
+    Model::WaitInBathModel* Model();
+};
+
+// The base of the level's view controllers (the faucet, the water's hits, the frozen mask).
+class WaitInBathViewController : public engine::Component, public WaitInBathContainerUser {
+public:
+    ENGINE_TYPE_NAME(WaitInBathViewController)
+
+protected:
+    WaitInBathViewController() = default;
+};
+
+}  // namespace Container
+
+namespace Container::Command {
+
+using MorvLib::MVCContainer::AbstractCommand;
+
+// Sets IsSplitMode.
+class EnterSplitModeCommand : public AbstractCommand {
+public:
+    explicit EnterSplitModeCommand(bool split) : isSplitMode(split) {}
+    const bool isSplitMode;
+
+protected:
+    void OnExecute() override;
+};
+
+// The ending: IsEnding on, then IsWarmEnding, then split mode off.
+class EndingExecutionsCommand : public AbstractCommand {
+public:
+    explicit EndingExecutionsCommand(bool warm) : isWarmEnding(warm) {}
+    const bool isWarmEnding;
+
+protected:
+    void OnExecute() override;
+};
+
+// Sets Temperature, clamped to TemperatureRange (both ends included).
+class ChangeTemperatureCommand : public AbstractCommand {
+public:
+    explicit ChangeTemperatureCommand(float t) : temperature(t) {}
+    const float temperature;
+
+protected:
+    void OnExecute() override;
+};
+
+// Sets IsFrozen.
+class ChangeFrozenCommand : public AbstractCommand {
+public:
+    explicit ChangeFrozenCommand(bool frozen) : isFrozen(frozen) {}
+    const bool isFrozen;
+
+protected:
+    void OnExecute() override;
+};
+
+}  // namespace Container::Command
+
+// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
+// logged once the store has it on disk.
+void UnlockAchievement(const char* key);
+
+}  // namespace Codes::Levels::L020
