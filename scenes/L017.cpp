@@ -251,23 +251,19 @@ MOMENTS_LEVEL_SCENE("L017") {
     Scenes::Templates::Trigger(respawn, {4, 28});
     respawn.AddComponent<RespawnZoneDetector>();
 
-    // The edges: the street's four sides while Adam walks; only the pavements' while a car
-    // carries him.
-    auto edge = [](engine::GameObject& holder, const Vector2& at, const Vector2& size) {
-        auto& box = holder.AddComponent<engine::BoxCollider2D>();
-        box.SetOffset(at);
-        box.SetSize(size);
-        return &box;
+    // The edges: the street's four sides, one closed chain, while Adam walks; only the two
+    // pavements' lines while a car carries him.
+    auto edge = [](engine::GameObject& holder, std::vector<Vector2> points) {
+        auto& line = holder.AddComponent<engine::EdgeCollider2D>();
+        line.SetPoints(std::move(points));
+        return &line;
     };
     auto& edges = Place("StreetEdges", &street.transform(), {0, 0, 0});
     auto& normal = Place("EdgeNormal", &edges.transform(), {0, 0, 0});
-    auto* normalTop = edge(normal, {0, 40}, {200, 2});
-    edge(normal, {0, -35}, {200, 2});
-    edge(normal, {-62, 0}, {2, 80});
-    edge(normal, {62, 0}, {2, 80});
+    auto* normalTop = edge(normal, {{-62, 40}, {62, 40}, {62, -35}, {-62, -35}, {-62, 40}});
     auto& carried = Place("EdgeOnBeingHit", &edges.transform(), {0, 0, 0});
-    auto* carriedTop = edge(carried, {0, 40}, {400, 2});
-    edge(carried, {0, -35}, {400, 2});
+    auto* carriedTop = edge(carried, {{-200, 40}, {200, 40}});
+    edge(carried, {{-200, -35}, {200, -35}});
     auto& edgeController = edges.AddComponent<EdgeController>();
     edgeController.edgeNormal = normalTop;
     edgeController.edgeOnBeingHit = carriedTop;

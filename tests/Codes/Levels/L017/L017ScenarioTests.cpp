@@ -15,12 +15,16 @@
 #include "Codes/Levels/L017/Container/ViewController/DuckControllers.h"
 #include "Codes/Levels/L017/Container/ViewController/TrafficControllers.h"
 #include "Codes/Levels/L017/Container/WaitForTrafficContainer.h"
+#include "Codes/Levels/L017/GamePlay/Detectors.h"
 #include "Codes/Levels/L017/L017LevelFlow.h"
 #include "Codes/Levels/L017/TopDown/TopDownControllers.h"
 #include "Codes/Levels/L017/WaitForTrafficMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "scenes/L017/L017Scene.h"
 
 namespace {
@@ -254,6 +258,140 @@ INSTANTIATE_TEST_SUITE_P(
         ReleasePath{"LeftBehind", 2, -1, kW + 1.5 + kH + 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Out, carried off by a car, three ducks to the pond, left behind: the walk out takes 3 s (1 s,
+// then the 2 s walk), "L017_A2" comes 4 s after the respawn zone's contact, and the level's
+// sounds come first in the order the path meets them.
+TEST_F(L017ScenarioTest, LeftBehindAfterTheCarAndThePondTheSoundsComeInThePathsOrder) {
+    Load();
+    ToInteraction();
+    const Vector3 inCar = adam->GetInCarPoint();
+    const double out = Now();
+    Send(Command::ChangeIsInCarPropCommand(false));
+    StepSeconds(2.9);
+    EXPECT_FALSE(adam->bodyCollider->enabled()) << "still walking out";
+    EXPECT_LT(adam->transform().localPosition().y, inCar.y + 12.0f - 0.01f);
+    ASSERT_TRUE(StepUntil([this] { return adam->bodyCollider->enabled(); }, 0.3));
+    EXPECT_NEAR(Now() - out, 3.0, 2.0 / 60);
+    EXPECT_NEAR(adam->transform().localPosition().y, inCar.y + 12.0f, 1e-3);
+
+    // Stand in front of the newest car of the upper lanes: its front carries him off.
+    UpSideCarMovement* car = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto* c : engine::FindObjectsOfType<UpSideCarMovement>())
+            if (!c->hasArrived && c->transform().localPosition().x > 20 && (!car || c->transform().localPosition().x > car->transform().localPosition().x)) car = c;
+        return car != nullptr;
+    }, 8));
+    auto* lanes = car->transform().parent();
+    const Vector3 carAt = car->transform().localPosition();
+    adam->transform().SetPosition(lanes->TransformPoint({carAt.x - 14.0f, carAt.y, 0}));
+    ASSERT_TRUE(StepUntil([this] { return adam->IsBeingHit(); }, 5)) << "no car front reached him";
+    EXPECT_NE(adam->transform().parent(), adam->HomeParent());
+    ASSERT_TRUE(StepUntil([this] { return adam->transform().parent() == adam->HomeParent(); }, 10)) << "never reached the respawn zone";
+    const double zone = Now();
+    EXPECT_TRUE(adam->IsBeingHit());
+    ASSERT_TRUE(StepUntil([] { return Unlocked("L017_A2"); }, 5));
+    EXPECT_NEAR(Now() - zone, 4.0, 2.0 / 60);
+    EXPECT_FALSE(adam->IsBeingHit());
+
+    auto ducks = Ducks();
+    for (auto* d : ducks) finder->TryPickUp(*d);
+    StepSeconds(0.5);
+    for (auto* d : ducks) d->FlyToPond();
+    ASSERT_TRUE(StepUntil([] { return Unlocked("L017_A1"); }, 20));
+
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, kW + 1.5 + kH + 5));
+    EXPECT_TRUE(Unlocked("L017_A3"));
+    const struct {
+        int id;
+        const char* what;
+    } order[] = {{Sounds::kMusic, "music"},          {Sounds::kOpeningTips, "opening tips"},   {Sounds::kFamilyCarArrives, "family car"},
+                 {Sounds::kFrameToStreet, "to the street"}, {Sounds::kCarHitsAdam, "car hits Adam"}, {Sounds::kDuckFollows, "duck follows"},
+                 {Sounds::kDuckFlies, "duck flies"},  {Sounds::kDuckInPond, "duck in the pond"}};
+    double previous = -1e9;
+    for (const auto& sound : order) {
+        SCOPED_TRACE(sound.what);
+        const auto times = SoundTimes(sound.id);
+        ASSERT_FALSE(times.empty());
+        EXPECT_LT(previous, times.front());
+        previous = times.front();
+    }
+}
+
+// A carried Adam whose car ends its run without meeting a respawn zone is set down in the street
+// before the car goes, not destroyed with it.
+TEST_F(L017ScenarioTest, ACarThatEndsItsRunWithAdamAboardSetsHimDownFirst) {
+    Load();
+    ToInteraction();
+    Send(Command::ChangeIsInCarPropCommand(false));
+    StepSeconds(3.2);
+    engine::FindObjectOfType<GamePlay::RespawnZoneDetector>()->gameObject().SetActive(false);
+    UpSideCarMovement* car = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto* c : engine::FindObjectsOfType<UpSideCarMovement>())
+            if (!c->hasArrived) car = c;
+        return car != nullptr;
+    }, 8));
+    adam->SetBeingHit(true);
+    adam->transform().SetParent(&car->transform(), true);
+    engine::Ref<engine::GameObject> carAlive(&car->gameObject());
+    engine::Ref<engine::GameObject> adamAlive(&adam->gameObject());
+    engine::tween::Kill(car->transform());
+    car->Launch(400.0f);
+    ASSERT_TRUE(StepUntil([&] { return !carAlive; }, 7)) << "the car never went";
+    ASSERT_TRUE(adamAlive) << "Adam went with his car";
+    EXPECT_EQ(adam->transform().parent(), adam->HomeParent());
+    EXPECT_FALSE(adam->IsBeingHit());
+}
+
+// A negative trafficWaitTime would never count down to the departure: it is warned of and taken
+// as 0, so the jam leaves as "Interaction" begins and the level ends 3 s later.
+TEST_F(L017ScenarioTest, ANegativeTrafficWaitTimeIsWarnedOfAndTheJamLeavesAtOnce) {
+    Load();
+    jam->trafficWaitTime = 1e6f;  // the scene's own jam stays out of it
+    engine::LogCapture log;
+    auto& holder = engine::GameObject::Create("NegativeJam");
+    auto& negative = holder.AddComponent<DownSideCarsController>();
+    negative.trafficWaitTime = -2.0f;
+    StepSeconds(0.05);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "trafficWaitTime -2 is negative")) << testing::PrintToString(log.Texts());
+    EXPECT_EQ(negative.trafficWaitTime, 0.0f);
+    ToInteraction();
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 4));
+    EXPECT_NEAR(EnteredAt("End") - EnteredAt("Interaction"), 3.0, 2.0 / 60);
+    EXPECT_FALSE(Unlocked("L017_A3"));
+}
+
+// On foot Adam stays inside the street's edges: walking at the lower or the right edge he stops
+// at it (street units; his home is the street).
+TEST_F(L017ScenarioTest, WalkingAdamStopsAtTheStreetsEdges) {
+    Load();
+    ToInteraction();
+    Send(Command::ChangeIsInCarPropCommand(false));
+    StepSeconds(3.2);
+    ASSERT_EQ(adam->HomeParent()->name(), "Street");
+    const struct {
+        const char* edge;
+        Vector3 from;
+        Vector2 move;
+        bool alongX;
+        float limit;
+    } rows[] = {{"lower", {20, -31, 0}, {0, -1}, false, -35}, {"right", {56, -24, 0}, {1, 0}, true, 62}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edge);
+        adam->transform().SetLocalPosition(row.from);
+        StepSeconds(0.1);
+        adam->PerformMove(row.move);
+        StepSeconds(2.5);
+        const Vector3 at = adam->transform().localPosition();
+        const float reached = row.alongX ? at.x : at.y;
+        EXPECT_GT(std::abs(reached - (row.alongX ? row.from.x : row.from.y)), 1.0f) << "he walked";
+        EXPECT_LT(std::abs(reached), std::abs(row.limit)) << "inside the edge";
+        EXPECT_GT(std::abs(reached), std::abs(row.limit) - 3.0f) << "up against it";
+        adam->PerformMove({0, 0});
+        StepSeconds(0.1);
+    }
+}
+
 TEST_F(L017ScenarioTest, TheCrankWindsTheWindowOpenAndPushingOnDropsTheDroppingsOnce) {
     Load();
     ToInteraction();
@@ -405,6 +543,62 @@ TEST_F(L017ScenarioTest, ASeededBatchTakesEachStartPointOnceAndAFrozenCarResumes
     }
     StepSeconds(0.2);
     EXPECT_LT(cars[0]->transform().localPosition().x, x);
+}
+
+// The draws of one batch come in this order: the interval, the size, then each window car's
+// template, lane (redrawn while used) and speed, then each upper-lane car's start point (redrawn
+// while used), template and speed. Replayed from the same seed, they must give the same batch.
+TEST_F(L017ScenarioTest, ASeededBatchDrawsInItsOrder) {
+    Load();
+    ToInteraction();
+    auto* generator = engine::FindObjectOfType<UpSideCarsGenerator>();
+    ASSERT_TRUE(generator);
+    auto* view = generator->windowViewCarsGenerator.get();
+    ASSERT_TRUE(view && view->isReady);
+    generator->carNumberRangeEverySpawn = {2, 4};
+    using engine::Random;
+    for (int seed : {3, 11, 29, 101}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Random::InitState(seed);
+        const float interval = Random::Range(generator->spawnCarTimerRange.Min, generator->spawnCarTimerRange.Max);
+        const int n = std::min(Random::Range(generator->carNumberRangeEverySpawn.Min, generator->carNumberRangeEverySpawn.Max),
+                               static_cast<int>(generator->startPoints.size()));
+        std::vector<int> lanes;
+        for (int i = 0; i < n; ++i) {
+            Random::Range(0, static_cast<int>(view->carTemplates.size()));
+            int lane = Random::Range(0, 3);
+            while (std::find(lanes.begin(), lanes.end(), lane) != lanes.end()) lane = Random::Range(0, 3);
+            lanes.push_back(lane);
+            Random::Range(view->carSpeedRange.Min, view->carSpeedRange.Max);
+        }
+        std::vector<int> points, templates;
+        std::vector<float> speeds;
+        for (int i = 0; i < n; ++i) {
+            int point = Random::Range(0, static_cast<int>(generator->startPoints.size()));
+            while (std::find(points.begin(), points.end(), point) != points.end()) point = Random::Range(0, static_cast<int>(generator->startPoints.size()));
+            points.push_back(point);
+            templates.push_back(Random::Range(0, static_cast<int>(generator->carTemplates.size())));
+            speeds.push_back(Random::Range(generator->carSpeedRange.Min, generator->carSpeedRange.Max));
+        }
+        const auto before = engine::FindObjectsOfType<UpSideCarMovement>();
+        Random::InitState(seed);
+        generator->spawnCarTimer = 0.0f;
+        generator->Step(0.01f);
+        EXPECT_FLOAT_EQ(generator->spawnCarTimer, interval);
+        ASSERT_EQ(generator->LastBatchStartPoints(), points);
+        int matched = 0;
+        for (auto* c : engine::FindObjectsOfType<UpSideCarMovement>()) {
+            if (std::find(before.begin(), before.end(), c) != before.end()) continue;
+            for (int i = 0; i < n; ++i) {
+                const Vector3 at = generator->startPoints[points[i]]->position();
+                if (std::abs(c->transform().position().x - at.x) > 1e-3f || std::abs(c->transform().position().y - at.y) > 1e-3f) continue;
+                ++matched;
+                EXPECT_FLOAT_EQ(c->speed, speeds[i]) << "car " << i;
+                EXPECT_EQ(c->gameObject().name(), generator->carTemplates[templates[i]]->objectName() + "(Clone)") << "car " << i;
+            }
+        }
+        EXPECT_EQ(matched, n);
+    }
 }
 
 TEST_F(L017ScenarioTest, ADroppingIsWipedInFourStepsEachArmedByTheLowerBoundary) {
