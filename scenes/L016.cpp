@@ -54,6 +54,7 @@ namespace L = Scenes::L016;
 
 // Sorting orders: the wall, the calendars and their boxes, the shelves, the toys, the hand; the
 // window panel draws above the calendars' panel.
+constexpr float kShelfLeft = -15.5f, kShelfRight = 6.05f;
 constexpr int kWallOrder = -40, kCalendarOrder = -20, kBoxOrder = 0, kShelfOrder = -30, kShadowOrder = -25, kHandOrder = 600,
               kWindowOrder = 700;
 
@@ -118,6 +119,18 @@ std::vector<std::shared_ptr<engine::Sprite>> DigitSprites() {
     return digits;
 }
 
+// The view of the home (148 x 40, 20 a unit): the snow, and two houses each side of the window's
+// bar, with walls and roofs; the rest is clear, so the sky shows above them.
+engine::Color PaintHomeView(int x, int y, int, int) {
+    if (y < 8) return {0.55f, 0.6f, 0.72f, 1};  // the snow, in the houses' shade
+    for (int left : {38, 82}) {
+        const int c = left + 14;  // each house 28 wide
+        if (x >= left && x < left + 28 && y < 27) return {0.8f, 0.42f, 0.35f, 1};
+        if (y >= 27 && y < 38 && std::abs(x - c) <= 17 - (y - 27) * 3 / 2) return {0.4f, 0.2f, 0.22f, 1};
+    }
+    return {0, 0, 0, 0};
+}
+
 const char* const kSignNames[6] = {"sock", "gingerbread", "tree", "candy_cane", "holly_leaves", "lantern"};
 
 // One box (named by its number, "AdventBox01" to "AdventBox24"): its number label, its cover (whose first child names the sign's digit), its toy
@@ -155,26 +168,27 @@ BoxListInitializer& Calendar(const std::string& name, engine::Transform& parent,
     }
     // The board behind the boxes (after the rows, so the rows are its first children).
     AddProp(name == "LeftCalendar" ? "l016_calendar_board_green" : "l016_calendar_board_blue", &calendar.transform(),
-            {0, L::kRowY[1], 0.1f}, {4 * L::kBoxPitch + 0.6f, 3 * L::kBoxPitch + 0.6f}, kCalendarOrder);
+            {0, L::kRowY[1], 0.1f}, {L::kBoardWidth, L::kBoardHeight}, kCalendarOrder);
     return calendar.AddComponent<BoxListInitializer>();
 }
 
 // The month calendar on the wall between the two advent calendars: 31 day cells, 7 a row.
 void MonthCalendar(engine::Transform& parent) {
-    auto& month = Place("MonthCalendar", &parent, {(L::kLeftCalendarX + L::kRightCalendarX) * 0.5f, 4.0f, 0});
-    AddProp("l016_month_calendar_paper_white", &month.transform(), {0, -0.4f, 0.1f}, {4.6f, 4.2f}, kCalendarOrder);
+    const float p = L::kMonthCellPitch, first = -3 * p, top = 0.9f;
+    auto& month = Place("MonthCalendar", &parent, {(L::kLeftCalendarX + L::kRightCalendarX) * 0.5f, 3.9f, 0});
+    AddProp("l016_month_calendar_paper_white", &month.transform(), {0, -0.05f, 0.1f}, {L::kMonthWidth, 3.1f}, kCalendarOrder);
     auto& item = month.AddComponent<CalendarInteractItem>();
     auto& cellsRoot = Place("Cells", &month.transform(), {0, 0, 0});
     item.calendarRoot = &cellsRoot.transform();
-    item.leftTopCellPivot = &Place("LeftTopCellPivot", &cellsRoot.transform(), {-1.8f, 1.0f, 0}).transform();
+    item.leftTopCellPivot = &Place("LeftTopCellPivot", &cellsRoot.transform(), {first, top, 0}).transform();
     item.circleMark = &Place("CircleMark", &month.transform(), {0, 0, 0}).transform();
     item.crossMark = &Place("CrossMark", &month.transform(), {0, 0, 0}).transform();
     for (int d = 0; d < 31; ++d) {
-        auto& cell = Place("Day" + std::to_string(d + 1), &cellsRoot.transform(), {-1.8f + 0.6f * (d % 7), 1.0f - 0.6f * (d / 7), 0});
-        Trigger(cell, {0.5f, 0.5f});
-        AddProp("l016_day_cell_grey", &cell.transform(), {0, 0, 0.01f}, {0.5f, 0.5f}, kCalendarOrder + 1);
+        auto& cell = Place("Day" + std::to_string(d + 1), &cellsRoot.transform(), {first + p * static_cast<float>(d % 7), top - p * static_cast<float>(d / 7), 0});
+        Trigger(cell, {p - 0.08f, p - 0.08f});
+        AddProp("l016_day_cell_grey", &cell.transform(), {0, 0, 0.01f}, {p - 0.08f, p - 0.08f}, kCalendarOrder + 1);
         auto& mark = cell.AddComponent<engine::SpriteRenderer>();
-        mark.SetSprite(Picture("l016_day_cross_red", {0.4f, 0.4f}));
+        mark.SetSprite(Picture("l016_day_cross_red", {p - 0.16f, p - 0.16f}));
         mark.SetSortingOrder(kCalendarOrder + 2);
         mark.SetEnabled(d <= 10);
         cell.AddComponent<CalendarCellInteractable>();
@@ -225,7 +239,10 @@ MOMENTS_LEVEL_SCENE("L016") {
     for (int r = 0; r < 3; ++r) {
         auto& shelf = Place("Shelf" + std::to_string(r + 1), &room.transform(), {0, L::kShelfY[r], 0});
         shelf.SetLayer(L::kRowLayers[r]);
-        Flat("l016_shelf_plank_wood", &shelf.transform(), {L::kCalendarViewX, -0.15f, 0.5f}, {26, 0.3f}, {0.55f, 0.35f, 0.2f, 1},
+        // From the frame's left edge to under the left panel's right edge, so no end of it shows
+        // in the gutter once the window panel is in.
+        Flat("l016_shelf_plank_wood", &shelf.transform(), {(kShelfLeft + kShelfRight) * 0.5f, -0.15f, 0.5f}, {kShelfRight - kShelfLeft, 0.3f},
+             {0.55f, 0.35f, 0.2f, 1},
              kShelfOrder + r, SortingLayerName::Default);
         auto& floor = Place("Floor", &shelf.transform(), {L::kCalendarViewX, -0.15f, 0});
         floor.SetLayer(L::kRowLayers[r]);
@@ -320,8 +337,19 @@ MOMENTS_LEVEL_SCENE("L016") {
     auto& others = Place("OtherSprites", &window.transform(), pane);
     AddProp("l016_snowy_fir_left", &others.transform(), {-2.6f, -1.6f, 0}, {1.4f, 2.4f}, kWindowOrder + 5).SetSortingLayerName(SortingLayerName::Front);
     AddProp("l016_snowy_fir_right", &others.transform(), {2.6f, -1.8f, 0}, {1.2f, 2.0f}, kWindowOrder + 5).SetSortingLayerName(SortingLayerName::Front);
-    auto& homeView = Flat("l016_home_view_houses", &window.transform(), pane + Vector3(0, -2.2f, 0), {7.4f, 2.0f}, {0.9f, 0.95f, 1.0f, 1},
-                          kWindowOrder + 4);
+    // The view of the home: two houses on the snow, in colours darker than white, so that tinted
+    // by the night's colour (as the sky is) they still stand out against it; their windows are lit
+    // (not tinted) and show the home at night.
+    auto& homeViewObject = Place("l016_home_view_houses", &window.transform(), pane + Vector3(0, -2.2f, 0));
+    auto& homeView = homeViewObject.AddComponent<engine::SpriteRenderer>();
+    homeView.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l016_home_view_houses", 148, 40, PaintHomeView),
+                                              engine::Rect{0, 0, 148, 40}, {0.5f, 0.5f}, 20.0f));
+    homeView.SetColor({0.9f, 0.95f, 1.0f, 1});
+    homeView.SetSortingLayerName(SortingLayerName::Front);
+    homeView.SetSortingOrder(kWindowOrder + 4);
+    for (float x : {-1.4f, -0.8f, 0.8f, 1.4f})
+        Flat("l016_home_window_lit_yellow", &window.transform(), pane + Vector3(x, -2.3f, -0.01f), {0.3f, 0.3f}, {1.0f, 0.85f, 0.35f, 1},
+             kWindowOrder + 5);
     // The wall round the window hides the moon's and the sun's way round; the frame goes over
     // the pane's edges.
     Flat("l016_wall_below_window_cream", &window.transform(), pane + Vector3(0, -5.2f, 0), {9.0f, 4.0f}, cream, kWindowOrder + 6);

@@ -21,21 +21,29 @@
 
 namespace Scenes::L016 {
 
-inline constexpr float kCalendarViewX = -4.65f;
+inline constexpr float kCalendarViewX = -4.725f;
 inline constexpr float kCutscene1Left = 32.0f;
 inline constexpr float kLeftCalendarX = kCalendarViewX - kCutscene1Left;
 inline constexpr float kRightCalendarX = kLeftCalendarX + 17.0f;
-inline constexpr float kBoxPitch = 3.0f;
-inline constexpr float kBoxSize = 2.6f;
+inline constexpr float kBoxPitch = 2.8f;
+inline constexpr float kBoxSize = 2.5f;
 // The part of a box the hand touches (smaller than the box, so a touch never reaches two).
-inline constexpr float kBoxTouchSize = 2.2f;
-inline constexpr float kRowY[3] = {5.2f, 2.2f, -0.8f};
-inline constexpr float kColumnX[4] = {-4.5f, -1.5f, 1.5f, 4.5f};
+inline constexpr float kBoxTouchSize = 2.1f;
+inline constexpr float kRowY[3] = {4.3f, 1.5f, -1.3f};
+inline constexpr float kColumnX[4] = {-4.2f, -1.4f, 1.4f, 4.2f};
+// A calendar's board: the boxes and a margin of 0.3 round them. Narrower than the pan less the
+// panel's width, so the calendar out of view never shows at the panel's edges; its top stays
+// under the level's title.
+inline constexpr float kBoardWidth = 3 * kBoxPitch + kBoxSize + 0.6f;
+inline constexpr float kBoardHeight = 2 * kBoxPitch + kBoxSize + 0.6f;
+// The month calendar between the two: narrow enough to show whole in either view.
+inline constexpr float kMonthWidth = 3.8f;
+inline constexpr float kMonthCellPitch = 0.5f;
 inline constexpr float kShelfY[3] = {-3.4f, -5.3f, -7.2f};
 inline constexpr int kRowLayers[3] = {8, 9, 11};
 inline constexpr float kLeftMarkerEdge = -13.0f;
 inline constexpr float kRightMarkerEdge = 4.0f;
-inline constexpr engine::Vector3 kHandStart{-4.65f, -3.0f, 0.0f};
+inline constexpr engine::Vector3 kHandStart{kCalendarViewX, -3.0f, 0.0f};
 inline constexpr float kWindowStartX = 40.0f;
 // The tune the bells can play (one digit a note, 1 = Do to 6 = Ra).
 inline constexpr const char* kMelody = "115";

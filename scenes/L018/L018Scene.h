@@ -30,8 +30,9 @@ inline constexpr engine::Vector3 kCarousel{5.5f, kGroundTop, 0.0f};
 inline constexpr engine::Vector3 kSkyZone{0.75f, 2.2f, 0.0f};
 inline constexpr engine::Vector2 kSkyZoneSize{6.5f, 11.6f};
 inline constexpr engine::Vector3 kFerrisWheel{-10.0f, 2.0f, 0.0f};
-// Seconds the repairman works; seconds from "End" to "Exit".
+// Seconds the repairman works; seconds from "End" to "Exit" (the goal title is ticked and its
+// melody starts before the page turns).
 inline constexpr float kRepairManWorkingTime = 5.0f;
-inline constexpr float kEndToExit = 1.0f;
+inline constexpr float kEndToExit = 2.0f;
 
 }  // namespace Scenes::L018

@@ -41,21 +41,19 @@ void FiniteStateMachine::FindCallbackReceivers() {
     for (IStateMachineCallbackReceiver* r : owner->gameObject().GetComponents<IStateMachineCallbackReceiver>())
         callbackReceivers_.emplace_back(r);
     if (callbackReceivers_.empty()) return;
-    // Receivers destroyed since are skipped.
+    // Receivers destroyed since are skipped. The list is walked by index, not copied: the update
+    // runs every frame and must not allocate (the list changes only here).
     stateEnterEvent.Add([this](IState& s) {
-        auto receivers = callbackReceivers_;
-        for (auto& r : receivers)
-            if (auto* live = r.get()) live->OnStateEnter(s);
+        for (size_t i = 0; i < callbackReceivers_.size(); ++i)
+            if (auto* live = callbackReceivers_[i].get()) live->OnStateEnter(s);
     });
     stateUpdateEvent.Add([this](IState& s) {
-        auto receivers = callbackReceivers_;
-        for (auto& r : receivers)
-            if (auto* live = r.get()) live->OnStateUpdate(s);
+        for (size_t i = 0; i < callbackReceivers_.size(); ++i)
+            if (auto* live = callbackReceivers_[i].get()) live->OnStateUpdate(s);
     });
     stateExitEvent.Add([this](IState& s) {
-        auto receivers = callbackReceivers_;
-        for (auto& r : receivers)
-            if (auto* live = r.get()) live->OnStateExit(s);
+        for (size_t i = 0; i < callbackReceivers_.size(); ++i)
+            if (auto* live = callbackReceivers_[i].get()) live->OnStateExit(s);
     });
 }
 

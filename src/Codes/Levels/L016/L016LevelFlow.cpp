@@ -31,7 +31,7 @@ void L016LevelFlow::OnDateChanged(int date) {
     RxTimerExtension::AttachRxTimer(*this, 1.0f, [] {
         auto* manager = Modules::GameManager::InstanceOrNull();
         Common::FrameworkContainer::TriggerStateCommand command("Interaction", manager ? manager->GetCurrentFlow() : nullptr);
-        Container::WaitForHolidayContainer::Container()->SendCommand(command);
+        Container::SendWhileLive(command);
     });
 }
 

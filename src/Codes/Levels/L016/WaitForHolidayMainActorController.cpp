@@ -65,7 +65,7 @@ void WaitForHolidayMainActorController::OnTriggerEnter2D(engine::Collider2D& oth
         });
         hasUnblockTimer = true;
     }
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeHandOnRightCommand(marker->IsOnRight()));
+    Container::SendWhileLive(Container::Command::ChangeHandOnRightCommand(marker->IsOnRight()));
 }
 
 void WaitForHolidayMainActorController::OnDrawOutAdventBox(const Event::NotifyDrawOutAdventBoxArgs& args) {

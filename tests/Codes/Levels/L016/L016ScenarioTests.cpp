@@ -378,6 +378,31 @@ TEST_F(L016ScenarioTest, ATouchedBoxSlidesOutLetsTheHandGoAndDropsItsToyOnItsShe
     EXPECT_NEAR(toy->position().y, Scenes::L016::kShelfY[1] + 0.45f, 0.4f) << "onto its shelf";
 }
 
+TEST_F(L016ScenarioTest, ARowWithoutAHolderKeepsItsToyInTheBoxAndSaysSo) {
+    Load();
+    StepSeconds(5.0);  // Interaction
+    // Box 6 (row 2) loses its shelf's holder; box 1 (row 1) has no holders at all.
+    engine::Destroy(manager->droppedObjectsHolder[1]->gameObject());
+    Box(1).SetDropHolder({});
+    StepSeconds(kFrame);
+    for (int number : {6, 1}) {
+        auto& box = Box(number);
+        SCOPED_TRACE(box.gameObject().name());
+        auto* toy = box.toy.get();
+        ASSERT_NE(toy, nullptr);
+        Touch(box);
+        StepSeconds(2.2);
+        const std::string row = std::to_string(box.coordinate.x);
+        EXPECT_TRUE(std::any_of(Errors().begin(), Errors().end(), [&](const std::string& e) {
+            return e.find(box.gameObject().name() + ": no holder for row " + row + "; the toy stays in its box") != std::string::npos;
+        }));
+        EXPECT_EQ(toy->parent(), &box.transform()) << "the toy stays in its box";
+        EXPECT_FLOAT_EQ(box.toyBody->gravityScale(), 0.0f) << "and does not fall";
+        StepSeconds(1.0);
+    }
+    EXPECT_TRUE(LinesWith("received event").empty()) << "no shadow for a toy that never dropped";
+}
+
 TEST_F(L016ScenarioTest, ASecondToyForABoxReplacesItsPictureColliderAndInteractable) {
     Load();
     auto& box = Box(4);
@@ -697,6 +722,27 @@ TEST_F(L016ScenarioTest, ASecondPlayInTheSameRunStartsFromDecemberZeroWithNoNote
     EXPECT_EQ(TheModel().bellSolfeges.size(), 1u) << "the first bell of the new play finds a note";
     StepSeconds(5.0);
     EXPECT_TRUE(flow->IsInState("Interaction")) << "December 1 opens the new play too";
+    EXPECT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 200.0)) << "and the close of December 25 ends it";
+    EXPECT_EQ(TheModel().currentDate.Value(), 25);
+}
+
+// ---------------------------------------------------------------- the level torn down
+
+TEST_F(L016ScenarioTest, WithTheFlowGoneNothingReachesTheOldModelOrMakesANewOne) {
+    Load();
+    StepSeconds(5.0);  // Interaction
+    engine::Destroy(flow->gameObject());
+    StepSeconds(0.1);
+    ASSERT_FALSE(WaitForHolidayContainer::HasInstance());
+    EXPECT_EQ(LiveModel(), nullptr);
+    // A touch of a box, a change of side, a bell and whole days passing.
+    Touch(Box(2));
+    hand->OnTriggerEnter2D(Marker(true));
+    EXPECT_FALSE(hand->isInteractionBlocked) << "no side is known to change from";
+    Box(3).OnSetBoxToy(Event::NotifySetBoxToyArgs(EToyType::Bell, 3));
+    StepSeconds(15.0);
+    EXPECT_FALSE(Logged("One day has passed, the current date is: December 2"));
+    EXPECT_FALSE(WaitForHolidayContainer::HasInstance());
 }
 
 }  // namespace

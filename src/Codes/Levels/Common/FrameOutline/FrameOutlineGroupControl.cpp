@@ -91,12 +91,14 @@ void FrameOutlineGroupControl::FullDisplay(EDisplay display, float duration) {
 }
 
 void FrameOutlineGroupControl::ResizeFrame(float targetWidth, float targetHeight, float duration, float delay) {
-    needToUpdateSize = true;
     Stop(widthTween);
     Stop(heightTween);
+    needToUpdateSize = true;
     widthTween = TweenField(width, targetWidth, duration, delay);
     heightTween = TweenField(height, targetHeight, duration, delay);
-    heightTween.OnComplete([this] {
+    // Completed or killed (a level may kill the frame's tweens), the size stops changing: the
+    // frames are worked out once more and no longer every frame.
+    heightTween.WhenDone(*this, [this](bool) {
         needToUpdateSize = false;
         RecalculateFrames();
     });

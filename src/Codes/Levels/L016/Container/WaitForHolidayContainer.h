@@ -11,7 +11,8 @@
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model: the date back at 0 (so the view opens and the level ends again)
 // and no note given yet (so the bells of that play find their notes). Components never keep the
-// model: they look it up (LiveModel) each time, and get null once the container is gone.
+// model: they look it up (LiveModel) each time, and get null once the container is gone; what they
+// send during play goes through SendWhileLive, which drops it once the container is gone.
 //
 // Commands run at once and every event is delivered before the send returns. The note field of
 // the note command and event is `solfege` throughout.
@@ -74,6 +75,15 @@ public:
 
 // The level's model while its container lives; null once it has been cleared (never makes one).
 Model::WaitForHolidayModel* LiveModel();
+
+// Runs the command in the level's container while it lives. Once the container has been cleared
+// the command is dropped: what still runs after the level's flow is gone (a touch, a side
+// change, a bell starting) makes no new container and reaches no model.
+template <class C>
+void SendWhileLive(C&& command) {
+    if (!WaitForHolidayContainer::HasInstance()) return;
+    WaitForHolidayContainer::Container()->SendCommand(command);
+}
 
 // What every component of the level shares: the level's container.
 class WaitForHolidayContainerUser : public virtual MorvLib::MVCContainer::IViewController {

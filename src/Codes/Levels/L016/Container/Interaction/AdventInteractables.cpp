@@ -89,7 +89,7 @@ void AdventBoxInteractable::SetToyRigidBody(std::shared_ptr<engine::PhysicsMater
 void AdventBoxInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     if (isDrawnOut) return;
     InteractableItemStatic::InteractWith(hit, actor);
-    ModelViewControllerExtension::SendCommand(*this, Command::DrawOutAdventBoxCommand(grabPoint.get(), true));
+    SendWhileLive(Command::DrawOutAdventBoxCommand(grabPoint.get(), true));
     DrawOut();
 }
 
@@ -105,7 +105,7 @@ void AdventBoxInteractable::DrawOut() {
 void AdventBoxInteractable::OpenCover() {
     if (auto* c = cover.get()) tween::Scale(*c, engine::Vector3(0, 0, 0), 0.2f).SetEase(engine::Ease::InCubic);
     DropToy();
-    ModelViewControllerExtension::SendCommand(*this, Command::DrawOutAdventBoxCommand(grabPoint.get(), false));
+    SendWhileLive(Command::DrawOutAdventBoxCommand(grabPoint.get(), false));
 }
 
 void AdventBoxInteractable::DropToy() {
@@ -129,7 +129,7 @@ void AdventBoxInteractable::OnToyDropped() {
     if (auto* r = toyRenderer.get()) r->SetSortingOrder(-coordinate.x);
     if (auto* body = toyBody.get()) body->SetGravityScale(10.0f);
     t->gameObject().SetLayer(holder->gameObject().layer());
-    ModelViewControllerExtension::SendCommand(*this, Command::CreateToyShadowCommand(t));
+    SendWhileLive(Command::CreateToyShadowCommand(t));
 }
 
 void AdventBoxInteractable::OnSetBoxToy(const Event::NotifySetBoxToyArgs& args) {
@@ -211,7 +211,7 @@ ESolfegeType BellInteractable::PickFreeSolfege() {
 void BellInteractable::OnInitialize() {
     solfegeCount = kSolfegeTypeCount;
     solfege = PickFreeSolfege();
-    ModelViewControllerExtension::SendCommand(*this, Command::AddSolfegeToListCommand(solfege));
+    SendWhileLive(Command::AddSolfegeToListCommand(solfege));
     gameObject().SetName(std::string("Bell: ") + EngineEnumName(solfege));
     calendarManager = GetComponentInParent<ViewController::AdventCalendarManager>(true);
     bellRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -223,7 +223,7 @@ void BellInteractable::OnInitialize() {
 
 void BellInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     ToyInteractable::InteractWith(hit, actor);
-    ModelViewControllerExtension::SendCommand(*this, Command::PlaySolfegeCommand(solfege));
+    SendWhileLive(Command::PlaySolfegeCommand(solfege));
 }
 
 }  // namespace Codes::Levels::L016::Container::Interaction

@@ -32,7 +32,7 @@ void SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
 void SendToCurrentFlow(const char* state) {
     auto* manager = Modules::GameManager::InstanceOrNull();
     Common::FrameworkContainer::TriggerStateCommand command(state, manager ? manager->GetCurrentFlow() : nullptr);
-    WaitForHolidayContainer::Container()->SendCommand(command);
+    SendWhileLive(command);
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void AdventCalendarManager::Start() {
 }
 
 void AdventCalendarManager::SendToy(EToyType toy, int boxIndex, bool suppressed) {
-    ModelViewControllerExtension::SendCommand(*this, Command::SetBoxToyCommand(toy, boxIndex, suppressed));
+    SendWhileLive(Command::SetBoxToyCommand(toy, boxIndex, suppressed));
 }
 
 void AdventCalendarManager::OnBoxMoveOut(int boxIndex, ESignType sign) {
