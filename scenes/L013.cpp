@@ -242,7 +242,9 @@ SpotlightController& StageSpotlight() {
     auto& weakCollider = weak.AddComponent<engine::CircleCollider2D>();
     weakCollider.SetRadius(0.5f);
     weakCollider.SetIsTrigger(true);
-    weak.AddComponent<SpotlightTriggerLocator>().ownerSpotlight = &spotlight;
+    // The weak trigger carries no SpotlightTriggerLocator: a member startles at the touch of any
+    // marked trigger, and the steered beam must hover over one before it finds it. Only the main
+    // trigger, shown by the lock-on, finds members (and calls nominees and Adam).
     spotlight.weakSpotlightTrigger = &weakCollider;
     for (int i = 0; i < 3; ++i)
         spotlight.moveStartPos.emplace_back(&Point("SearchStart" + std::to_string(i + 1), &root.transform(), kSearchStart[i]));

@@ -197,9 +197,10 @@ TEST_F(L013Catwalk, TheConeCopyTakesTheRealConesColourAndWidth) {
     EXPECT_NEAR(view->lightConeRenderer->material()->GetFloat("_EllipseWidth"), spotlight->adamControlConeWidthSmall, 1e-5f);
 }
 
-// The grab: the clinging figure, "L013_A2", and the catch-up tween whose target is taken one
-// frame after the grab and then kept, so a light that moves meanwhile is caught up with by a jump
-// in the first frame after the tween.
+// The grab: the clinging figure, "L013_A2", and the catch-up tween. Its target is the follow
+// position of the frame after the grab (the light moved in the grab's frame, then again in the
+// next: the tween ends on the first), kept while the light moves on during the tween; once the
+// tween has ended the group follows the light every frame.
 TEST_F(L013Catwalk, TheGrabUnlocksTheRideAndCatchesUpOneFrameLater) {
     Load();
     StepSeconds(0.1);
@@ -208,22 +209,37 @@ TEST_F(L013Catwalk, TheGrabUnlocksTheRideAndCatchesUpOneFrameLater) {
     auto* locator = view->originalSpotlightLocator.get();
     auto* group = view->catwalkTransform.get();
     const engine::Vector3 start = group->localPosition();
+    auto followOf = [&](const engine::Vector3& d) { return view->catwalkTransformOffset - (view->spotlightStartPosition + d); };
+    const engine::Vector3 inGrab{4, -2, 0}, next{-3, 1, 0}, later{2, 2, 0};
     Send(Command::SwitchAdamStandingPlaceCommand(EAdamStandingPlace::OnLight));
     Send(Command::SwitchLightStatusCommand(ELightStatus::AdamControl));
     EXPECT_TRUE(view->adamClinging->gameObject().activeSelf());
-    // Moved in the grab's frame: the target taken one frame later sees it.
-    locator->SetLocalPosition(view->locatorStartPosition + engine::Vector3(4, -2, 0));
-    StepFrames(2);
-    const engine::Vector3 target = view->catwalkTransformOffset - view->spotlightTransform->localPosition();
-    EXPECT_NE(group->localPosition(), target);
-    // Moved again during the tween: the tween still ends on the first target.
-    locator->SetLocalPosition(view->locatorStartPosition + engine::Vector3(-3, 1, 0));
-    StepSeconds(view->followAdamOnLightTweenTime * 0.5);
-    EXPECT_FALSE(view->followAdamOnLight);
-    EXPECT_NE(group->localPosition(), start);
-    ASSERT_TRUE(StepUntil([&] { return view->followAdamOnLight; }, view->followAdamOnLightTweenTime));
+    locator->SetLocalPosition(view->locatorStartPosition + inGrab);
     StepFrames(1);
-    EXPECT_EQ(group->localPosition(), view->catwalkTransformOffset - view->spotlightTransform->localPosition()) << "then it follows";
+    // Taken in the grab's own frame the target would be the start itself (the copy had not moved
+    // yet), so any move shows the later target.
+    EXPECT_NE(group->localPosition(), start) << "the catch-up starts in the frame after the grab";
+    locator->SetLocalPosition(view->locatorStartPosition + next);
+    StepFrames(1);
+    locator->SetLocalPosition(view->locatorStartPosition + later);
+    int frames = 2;
+    bool followedEarly = false;
+    while (!view->followAdamOnLight && frames < 120) {
+        followedEarly = followedEarly || group->localPosition() == followOf(later);
+        StepFrames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(view->followAdamOnLight);
+    EXPECT_FALSE(followedEarly) << "no following during the tween";
+    EXPECT_NEAR(frames / 60.0, view->followAdamOnLightTweenTime, 2.5 / 60);
+    const engine::Vector3 end = group->localPosition();
+    EXPECT_NEAR(end.x, followOf(inGrab).x, 1e-4f) << "the tween ends on the target of the frame after the grab";
+    EXPECT_NEAR(end.y, followOf(inGrab).y, 1e-4f);
+    StepFrames(1);
+    EXPECT_EQ(group->localPosition(), followOf(later)) << "then it follows";
+    locator->SetLocalPosition(view->locatorStartPosition + next);
+    StepFrames(1);
+    EXPECT_EQ(group->localPosition(), followOf(next));
     ASSERT_TRUE(StepUntil([&] { return Unlocked("L013_A2"); }, 2.0));
     // A second grab unlocks again (the manager ignores it) and needs no reset.
     Place(EAdamStandingPlace::Falling);
@@ -410,6 +426,63 @@ TEST_F(L013Catwalk, ASpottedMemberIsStartledThenWalksOutAndIsFoundOnce) {
     EXPECT_EQ(found, 1);
 }
 
+// The hall's own members under the steered beam: a brief touch of the weak trigger finds nobody;
+// held for the hover time it locks on, the main trigger shows once the cone has opened and the
+// member it startles is found shockTime later. The main trigger then stays shown until the light
+// is let go, so the next member is startled at its touch.
+TEST_F(L013Catwalk, TheSteeredBeamFindsAMemberOnlyAfterTheHoverThenTheNextAtItsTouch) {
+    Load();
+    StepSeconds(0.1);
+    Place(EAdamStandingPlace::OnLight);
+    Send(Command::SwitchLightStatusCommand(ELightStatus::AdamControl));
+    StepSeconds(0.05);
+    auto* kai = Named<SpecialAudienceController>("SpecialKai");
+    auto* lou = Named<SpecialAudienceController>("SpecialLou");
+    ASSERT_TRUE(kai && lou);
+    auto* main = spotlight->mainSpotlightTrigger.get();
+    auto beamOver = [&](const SpecialAudienceController* member) {
+        // On the member's body, half way up the figure.
+        spotlight->lightRigidbody->SetVelocity({0, 0});
+        spotlight->lightLocator->SetPosition(member->spineCollider->transform().position() + engine::Vector3(0, 0.9f, 0));
+    };
+    auto beamAway = [&] {
+        spotlight->lightRigidbody->SetVelocity({0, 0});
+        spotlight->lightLocator->SetPosition({0, -1, 0});
+    };
+
+    beamOver(kai);
+    StepSeconds(spotlight->specialAudienceHoverTime * 0.5);
+    EXPECT_FALSE(kai->IsSpotted()) << "the weak trigger alone startles nobody";
+    EXPECT_FALSE(main->enabled());
+    beamAway();
+    StepSeconds(spotlight->specialAudienceHoverTime + 0.5);
+    EXPECT_FALSE(spotlight->lockout) << "a touch shorter than the hover locks on to nobody";
+    EXPECT_FALSE(kai->IsSpotted());
+
+    beamOver(kai);
+    const double over = Now();
+    ASSERT_TRUE(StepUntil([&] { return spotlight->lockout; }, spotlight->specialAudienceHoverTime + 0.5));
+    const double lockOn = Now();
+    EXPECT_NEAR(lockOn - over, spotlight->specialAudienceHoverTime, 0.05);
+    EXPECT_FALSE(kai->IsSpotted()) << "not before the main trigger shows";
+    ASSERT_TRUE(StepUntil([&] { return kai->IsSpotted(); }, 2.0));
+    // The beam glides less than a unit onto the member's feet: the cone's opening is the longer.
+    EXPECT_NEAR(Now() - lockOn, spotlight->shutterTime, 0.05) << "spotted as the lock-on ends";
+    EXPECT_TRUE(main->enabled());
+    EXPECT_FALSE(Logged("Special audience member found: SpecialKai"));
+    ASSERT_TRUE(StepUntil([&] { return Logged("Special audience member found: SpecialKai"); }, kai->shockTime + 1.0));
+    EXPECT_NEAR(Now() - lockOn, spotlight->shutterTime + kai->shockTime, 0.05);
+    EXPECT_FALSE(spotlight->lockout) << "found: the light is free again";
+    EXPECT_TRUE(main->enabled()) << "the main trigger stays shown";
+
+    beamOver(lou);
+    StepSeconds(0.05);
+    EXPECT_TRUE(lou->IsSpotted()) << "startled at the main trigger's touch, with no hover";
+    Send(Command::SwitchLightStatusCommand(ELightStatus::ManualControl));
+    EXPECT_FALSE(main->enabled()) << "hidden when the light is let go";
+    EXPECT_FALSE(spotlight->weakSpotlightTrigger->enabled());
+}
+
 // ---- the fence
 
 TEST_F(L013Catwalk, EachToggleSwapsTheFencesPicturesAndQuickTogglesRunSideBySide) {
@@ -484,6 +557,34 @@ TEST_F(L013Catwalk, ASecondPlayAfterLeavingOnTheCatwalkStartsOnTheGround) {
     EXPECT_FALSE(view->gameObject().activeSelf());
     for (auto& c : audience->colliderList) EXPECT_TRUE(c->enabled());
     EXPECT_EQ(adam->gameObject().layer(), Brinvale::Constants::LayerId::Player);
+}
+
+// Leaving the level while Adam rides the light: the next play starts on the ground, the light in
+// its own hands with both triggers hidden and the searches running again, the view hidden with
+// nobody clinging to it, and the floor at its start.
+TEST_F(L013Catwalk, ASecondPlayAfterLeavingOnTheLightStartsOnTheGroundWithTheLightAtRest) {
+    Load();
+    StepSeconds(0.1);
+    Place(EAdamStandingPlace::OnCatwalk);
+    Place(EAdamStandingPlace::OnLight);
+    Send(Command::SwitchLightStatusCommand(ELightStatus::AdamControl));
+    panner->spotlightTransform->SetLocalPosition({panner->noPanXRange.Max + 2, 0, 0});
+    StepSeconds(0.5);
+    ASSERT_TRUE(view->adamClinging->gameObject().activeSelf());
+    ASSERT_NE(panner->floorGroup->localPosition(), panner->floorStartPosition);
+    Load();
+    EXPECT_EQ(model->AdamStandingPlace.Value(), EAdamStandingPlace::OnGround);
+    EXPECT_EQ(model->LightStatus.Value(), ELightStatus::ManualControl);
+    EXPECT_FALSE(spotlight->mainSpotlightTrigger->enabled());
+    EXPECT_FALSE(spotlight->weakSpotlightTrigger->enabled());
+    EXPECT_FALSE(view->gameObject().activeSelf());
+    EXPECT_FALSE(view->adamClinging->gameObject().activeSelf());
+    EXPECT_EQ(panner->floorGroup->localPosition(), panner->floorStartPosition);
+    for (auto& c : audience->colliderList) EXPECT_TRUE(c->enabled());
+    EXPECT_EQ(adam->gameObject().layer(), Brinvale::Constants::LayerId::Player);
+    EXPECT_TRUE(StepUntil([&] { return model->LightStatus.Value() == ELightStatus::AnimatorControl; }, spotlight->idleTime + 3.0))
+        << "the first search starts as in a first play";
+    EXPECT_EQ(spotlight->GetCurrentWalkNum(), 0);
 }
 
 }  // namespace

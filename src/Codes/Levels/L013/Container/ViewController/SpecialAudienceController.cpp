@@ -1,6 +1,7 @@
 #include "Codes/Levels/L013/Container/ViewController/SpecialAudienceController.h"
 
 #include "Codes/Levels/L013/Gameplay/SpotlightTriggerLocator.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +57,7 @@ void SpecialAudienceController::ShockPunch() {
 }
 
 void SpecialAudienceController::LeaveAudience() {
+    MorvLib::Core::Logger::D::Log("Special audience member found: " + gameObject().name());
     ModelViewControllerExtension::SendCommand(*this, Command::FoundSpecialAudienceCommand());
     auto* spine = spineController.get();
     auto* target = exitTarget.get();

@@ -3,10 +3,11 @@
 // up mirrored (a negative local x scale) is made positive and turned to face right instead. The
 // first time a spotlight trigger (a collider carrying a SpotlightTriggerLocator) touches
 // spineCollider the member is spotted: its pivot punches up to shockPunchY and back (half of
-// shockPunchTime each), its skin's "_Normal" becomes "_Shock", and shockTime later it sends
-// FoundSpecialAudienceCommand and walks out to exitTarget (the character's local position, at
-// walkSpeed), facing the way it goes; on arrival its object is hidden. It is found once and never
-// reset. The spotlight reads IsSpotted before it starts a hover.
+// shockPunchTime each), its skin's "_Normal" becomes "_Shock", and shockTime later it logs
+// "Special audience member found: " + its object's name, sends FoundSpecialAudienceCommand and
+// walks out to exitTarget (the character's local position, at walkSpeed), facing the way it
+// goes; on arrival its object is hidden. It is found once and never reset. The spotlight reads
+// IsSpotted before it starts a hover.
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
