@@ -44,6 +44,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
 
@@ -92,24 +93,9 @@ InteractableMoveTarget& Target(const std::string& name, const engine::Vector3& p
 template <class TController>
 TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, const char* clip = "Idle",
                     float scale = 1.3f) {
-    auto& look = Place("Look", &owner.transform(), {0, kFeet, 0});
-    look.transform().SetLocalScale({scale, scale, 1});
-    try {
-        auto& animation = look.AddComponent<engine::SkeletonAnimation>();
-        animation.SetSkeletonData(engine::SkeletonData::Load(skeleton));
-        animation.SetInitialSkin(skin);
-        animation.SetInitialAnimation(clip, true);
-        animation.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Default);
-        animation.SetSortingOrder(sortingOrder);
-        auto& controller = look.AddComponent<TController>();
-        controller.skeletonAnimation = &animation;
-        controller.spineCharacterConfigDataKey = "Default";
-        return &controller;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("L011: a figure is drawn as a stand-in: ") + e.what());
-        AddProp(std::string("l011_") + skin, &look.transform(), {0, 1.0f, 0}, {0.9f, 2.0f}, sortingOrder);
-        return nullptr;
-    }
+    return Scenes::Templates::SkeletonFigure<TController>(
+        owner, {.level = "L011", .skeleton = skeleton, .skin = skin, .sortingOrder = sortingOrder, .scale = scale,
+                .at = {0, kFeet, 0}, .clip = clip, .sortingLayer = Brinvale::Constants::SortingLayerName::Default});
 }
 
 // A runner's shadow under its feet: stretched while it stands (x scale 3.9), narrower running.

@@ -37,6 +37,7 @@
 #include "scenes/L015/L015Scene.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
 
@@ -54,22 +55,8 @@ using engine::Vector3;
 // line) when the skeleton cannot be read.
 template <class TController>
 TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, float scale) {
-    auto& look = Place("Look", &owner.transform(), {0, 0, 0});
-    look.transform().SetLocalScale({scale, scale, 1});
-    try {
-        auto& animation = look.AddComponent<engine::SkeletonAnimation>();
-        animation.SetSkeletonData(engine::SkeletonData::Load(skeleton));
-        animation.SetInitialSkin(skin);
-        animation.SetInitialAnimation("Idle", true);
-        animation.SetSortingOrder(sortingOrder);
-        auto& controller = look.AddComponent<TController>();
-        controller.skeletonAnimation = &animation;
-        return &controller;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("L015: a figure is drawn as a stand-in: ") + e.what());
-        AddProp(std::string("l015_") + skin, &look.transform(), {0, 1.0f, 0}, {0.9f, 2.0f}, sortingOrder);
-        return nullptr;
-    }
+    return Scenes::Templates::SkeletonFigure<TController>(
+        owner, {.level = "L015", .skeleton = skeleton, .skin = skin, .sortingOrder = sortingOrder, .scale = scale, .configKey = nullptr});
 }
 
 // A pupil seen from the back, seated below a desk.

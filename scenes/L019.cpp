@@ -55,6 +55,7 @@
 #include "scenes/L019/L019Scene.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
 
@@ -78,23 +79,8 @@ const Color kInk{0.12f, 0.1f, 0.14f, 1};
 template <class TController>
 TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, float scale,
                     const Vector3& at = {0, 0, 0}) {
-    auto& look = Place("Look", &owner.transform(), at);
-    look.transform().SetLocalScale({scale, scale, 1});
-    try {
-        auto& animation = look.AddComponent<engine::SkeletonAnimation>();
-        animation.SetSkeletonData(engine::SkeletonData::Load(skeleton));
-        animation.SetInitialSkin(skin);
-        animation.SetInitialAnimation("Idle", true);
-        animation.SetSortingOrder(sortingOrder);
-        auto& controller = look.AddComponent<TController>();
-        controller.skeletonAnimation = &animation;
-        controller.spineCharacterConfigDataKey = "Default";
-        return &controller;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("L019: a figure is drawn as a stand-in: ") + e.what());
-        AddProp(std::string("l019_") + skin, &look.transform(), {0, 1.0f, 0}, {0.9f, 2.0f}, sortingOrder);
-        return nullptr;
-    }
+    return Scenes::Templates::SkeletonFigure<TController>(
+        owner, {.level = "L019", .skeleton = skeleton, .skin = skin, .sortingOrder = sortingOrder, .scale = scale, .at = at});
 }
 
 // A flat area of one colour (the sky, the paving, the hedge), `size` in world units.
