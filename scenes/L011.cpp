@@ -44,6 +44,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
@@ -293,18 +294,8 @@ MOMENTS_LEVEL_SCENE("L011") {
 
     // ---- Adam
     auto& adam = Place("Adam", nullptr, {kWaitingX - 2.0f, LaneY(ELane::Middle), 0});
-    adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(adam, 4);
     // One trigger: the waiting areas, the pass areas and what Adam can touch all meet it.
-    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
-    adamCollider.SetRadius(0.6f);
-    adamCollider.SetIsTrigger(true);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
-    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 2.8f);
+    auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, "AdamGym_SkeletonData", "Adam_Young_Gym", 25);
     mover.spineController = adamSpine;

@@ -58,6 +58,7 @@
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/L013/L013Hall.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
 
 namespace {
 
@@ -419,18 +420,8 @@ MOMENTS_LEVEL_SCENE("L013") {
 
     // ---- Adam
     auto& adam = Place("Adam", nullptr, {0, -6.0f, 0});
-    adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(adam, 4.0f);
     // One trigger: the award spot, the light and what Adam can touch all meet it.
-    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
-    adamCollider.SetRadius(0.6f);
-    adamCollider.SetIsTrigger(true);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
-    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 2.8f);
+    auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
     auto& group = adam.AddComponent<engine::SortingGroup>();
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, "AdamGym_SkeletonData", "Adam_Young_Gym", 25);

@@ -37,6 +37,7 @@
 #include "scenes/L015/L015Scene.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
@@ -165,17 +166,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     AddProp("l015_adam_seated_back", &seated.transform(), {0, 0.1f, 0}, {1.5f, 1.3f}, 33);
     AddProp("l015_adam_seated_hair", &seated.transform(), {0, 1.1f, 0}, {0.9f, 0.8f}, 34).SetColor(engine::Color(0.2f, 0.2f, 0.22f, 1));
     auto& adam = Place("Adam", nullptr, kAdamSeat);
-    adam.SetLayer(Brinvale::Constants::LayerId::Player);
-    auto& body = FloatingBody(adam, 4);
-    auto& adamCollider = adam.AddComponent<engine::CircleCollider2D>();
-    adamCollider.SetRadius(0.55f);
-    adamCollider.SetIsTrigger(true);
-    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
-    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
-    mover.rb2d = &body;
-    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
-    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    Scenes::Templates::AddHintThinkingBubble(interactor, 2.8f);
+    auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.55f);
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(adam, "Adam_SkeletonData",
                                                                                                  "Adam_Young_Default", 40, 1.9f);
     mover.spineController = adamSpine;

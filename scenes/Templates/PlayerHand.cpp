@@ -1,6 +1,7 @@
 #include "scenes/Templates/PlayerHand.h"
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace Scenes::Templates {
@@ -23,6 +24,21 @@ PlayerHandParts PlayerHand(engine::GameObject& hand, const PlayerHandSettings& s
     interactor.filter = settings.filter;
     interactor.actorCollider = &tip;
     return {body, tip, mover, input, interactor};
+}
+
+WalkingPlayerParts WalkingPlayer(engine::GameObject& adam, float colliderRadius) {
+    adam.SetLayer(Brinvale::Constants::LayerId::Player);
+    auto& body = FloatingBody(adam, 4.0f);
+    auto& collider = adam.AddComponent<engine::CircleCollider2D>();
+    collider.SetRadius(colliderRadius);
+    collider.SetIsTrigger(true);
+    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
+    mover.rb2d = &body;
+    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    AddHintThinkingBubble(interactor, 2.8f);
+    return {body, collider, input, mover, interactor};
 }
 
 }  // namespace Scenes::Templates
