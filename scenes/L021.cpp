@@ -25,6 +25,7 @@
 #include "Codes/Levels/L021/L021LevelFlow.h"
 #include "Codes/Levels/L021/ParkingGameCarController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
@@ -306,4 +307,10 @@ MOMENTS_LEVEL_SCENE("L021") {
 
     auto& cam2 = Scenes::Templates::AddVirtualCamera(rig, "VcamRace", kRoad + Vector3{0, 0, -10}, 9.0f, &racer.transform(), {0, 3.0f, -10});
     flow.cam2 = &cam2.gameObject();
+    // The two views are far apart: switching between them cuts.
+    if (auto* brain = rig.camera->GetComponent<engine::CameraBrain>()) {
+        const engine::CameraBlendDefinition cut(engine::CameraBlendStyle::Cut, 0.0f);
+        brain->SetCustomBlend("VcamCarPark", "VcamRace", cut);
+        brain->SetCustomBlend("VcamRace", "VcamCarPark", cut);
+    }
 }

@@ -1,6 +1,7 @@
 #include "Codes/Levels/L021/Gameplay/ParkingTraffic.h"
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 
 #include "Codes/Levels/L021/ParkingGameCarController.h"
@@ -80,7 +81,7 @@ void ParkingGameAICarController::UpdateCar(float dt) {
 bool ParkingGameAICarController::Drive(const std::vector<engine::Ref<engine::Transform>>& points, float dt, bool backwardsFirstLeg) {
     const int count = static_cast<int>(points.size());
     if (currentIndex >= count || !points[static_cast<size_t>(currentIndex)]) {
-        D::Err(gameObject().name(), ": its path has no waypoint ", currentIndex);
+        D::Err(gameObject().name() + ": its path has no waypoint " + std::to_string(currentIndex));
         return true;
     }
     auto& t = transform();
@@ -108,7 +109,7 @@ bool ParkingGameAICarController::Drive(const std::vector<engine::Ref<engine::Tra
 void ParkingGameAICarController::UpdateEnter(float dt) {
     auto* p = path.get();
     if (!p || p->EnterPath().empty()) {
-        D::Err(gameObject().name(), ": no enter path; the car parks where it stands");
+        D::Err(gameObject().name() + ": no enter path; the car parks where it stands");
         timer = 0.0f;
         state = ParkCarState::Parking;
         return;
@@ -122,7 +123,7 @@ void ParkingGameAICarController::UpdateEnter(float dt) {
 void ParkingGameAICarController::UpdateLeave(float dt) {
     auto* p = path.get();
     if (!p || p->LeavePath().empty()) {
-        D::Err(gameObject().name(), ": no leave path; the car leaves where it stands");
+        D::Err(gameObject().name() + ": no leave path; the car leaves where it stands");
         FinishLeave();
         return;
     }

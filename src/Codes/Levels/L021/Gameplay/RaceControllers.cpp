@@ -1,6 +1,7 @@
 #include "Codes/Levels/L021/Gameplay/RaceControllers.h"
 
 #include <cmath>
+#include <string>
 
 #include "Codes/Levels/L021/Gameplay/RacingRoad.h"
 #include "Codes/Levels/L021/ParkingGameCarController.h"
@@ -86,7 +87,7 @@ void ParkingGameAIDrivingBehaviour::UpdateDriving() {
     if (!started_ || !car || !car->IsAIControlled || car->isParked) return;
     auto* target = chaseTarget.get();
     if (!target) {
-        if (!hasLoggedNoTarget_) D::Err(gameObject().name(), ": no chase target; the driver waits");
+        if (!hasLoggedNoTarget_) D::Err(gameObject().name() + ": no chase target; the driver waits");
         hasLoggedNoTarget_ = true;
         return;
     }

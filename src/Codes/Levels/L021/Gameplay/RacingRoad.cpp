@@ -1,6 +1,7 @@
 #include "Codes/Levels/L021/Gameplay/RacingRoad.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Codes/Levels/L021/Gameplay/RaceControllers.h"
 #include "Codes/Levels/L021/ParkingGameCarController.h"
@@ -123,7 +124,7 @@ void RacingGameMapController::BuildMapPool() {
         auto& copy = engine::Instantiate(*prefab, engine::Vector3(0, 0, 0), engine::Quaternion::identity(), &transform());
         auto* tile = copy.GetComponent<InfiniteMap>();
         if (!tile) {
-            D::Err("[RacingGameMapController] ", prefab->name(), " has no InfiniteMap");
+            D::Err("[RacingGameMapController] " + prefab->name() + " has no InfiniteMap");
             continue;
         }
         mapPool[tile->EntranceForward()].emplace_back(tile);
@@ -143,7 +144,7 @@ InfiniteMap* RacingGameMapController::PickMap(HighwayForward direction) {
         list.erase(list.begin() + index);
         if (tile) return tile;
     }
-    D::Err("The list of ", EngineEnumName(direction), " is null or clear");
+    D::Err(std::string("The list of ") + EngineEnumName(direction) + " is null or clear");
     return nullptr;
 }
 
@@ -162,7 +163,7 @@ void RacingGameMapController::RecycleMap(InfiniteMap& map) {
     if (&map != startMap.get() && &map != static_cast<InfiniteMap*>(exitMap.get())) {
         auto it = mapPool.find(map.EntranceForward());
         if (it == mapPool.end()) {
-            D::Err("The list of ", EngineEnumName(map.EntranceForward()), " is null");
+            D::Err(std::string("The list of ") + EngineEnumName(map.EntranceForward()) + " is null");
             return;
         }
         it->second.emplace_back(&map);
