@@ -30,6 +30,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
@@ -188,7 +189,15 @@ MOMENTS_LEVEL_SCENE("L021") {
     // ---- the car park
     auto& park = Place("CarPark", nullptr, {0, 0, 0});
     auto& lot = park.transform();
-    AddProp("l021_car_park_asphalt_grey", &lot, {0, 0, 0}, {32, 18}, -40).SetColor(engine::Color(0.5f, 0.51f, 0.54f, 1));
+    // Light asphalt: the title and the page number are read on it.
+    auto& asphalt = Place("l021_car_park_asphalt_light_grey", &lot, {0, 0, 0});
+    asphalt.transform().SetLocalScale({32, 18, 1});
+    auto& asphaltPicture = asphalt.AddComponent<engine::SpriteRenderer>();
+    asphaltPicture.SetSprite(engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l021_car_park_asphalt_light_grey", 4, 4,
+                                          [](int, int, int, int) { return engine::Color(0.8f, 0.8f, 0.78f, 1); }),
+        {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f));
+    asphaltPicture.SetSortingOrder(-40);
     AddProp("l021_lane_mark_top_yellow", &lot, {0, kTopLaneY, 0}, {30, 0.12f}, -35).SetColor(engine::Color(0.95f, 0.85f, 0.3f, 1));
     AddProp("l021_lane_mark_bottom_yellow", &lot, {0, kBottomLaneY, 0}, {30, 0.12f}, -35).SetColor(engine::Color(0.95f, 0.85f, 0.3f, 1));
     AddProp("l021_middle_island_grass", &lot, {-6.0f, 0.5f, 0}, {5.0f, 1.2f}, -34).SetColor(engine::Color(0.45f, 0.7f, 0.4f, 1));
@@ -229,8 +238,10 @@ MOMENTS_LEVEL_SCENE("L021") {
     ParkedCar(carsParent.transform(), leftTopPath, true, 2.0f, "yellow");
     ParkedCar(carsParent.transform(), rightTopPath, true, 1.0f, "blue");
     ParkedCar(carsParent.transform(), rightBottomPath, false, 3.0f, "purple");
-    ParkedCar(carsParent.transform(), centerTopPath, true, 4.0f, "white");
-    ParkedCar(carsParent.transform(), centerBottomPath, false, 0.0f, "brown");
+    // The middle spaces' cars leave in turn while the player's car waits in the middle: the top one
+    // once the traffic runs, the bottom one as soon as the top one's swap is over.
+    ParkedCar(carsParent.transform(), centerTopPath, true, 8.0f, "white");
+    ParkedCar(carsParent.transform(), centerBottomPath, false, 3.0f, "brown");
     auto& traffic = park.AddComponent<ParkingCarsController>();
     traffic.prefab = engine::Prefab::Register("L021/ParkedCar", [](engine::GameObject& root) { BuildAICar(root, "teal"); });
     traffic.aiCarsParent = &carsParent.transform();
