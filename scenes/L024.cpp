@@ -37,6 +37,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -77,6 +78,20 @@ void SetLayerBelow(engine::GameObject& go, int layer) {
 Spine* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int order, float scale, const char* clip) {
     return Scenes::Templates::SkeletonFigure<Spine>(
         owner, {.level = "L024", .skeleton = skeleton, .skin = skin, .sortingOrder = order, .scale = scale, .clip = clip, .configKey = nullptr});
+}
+
+// A flat area of one colour (the garden's wall and grass), `size` in world units.
+engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
+                              const Color& color, int order) {
+    static std::shared_ptr<engine::Texture2D> white =
+        Scenes::Templates::PaintedPicture("l024_plain", 8, 8, [](int, int, int, int) { return Color::white(); });
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    return r;
 }
 
 // A sprite with a material of its own that carries `property` at `value` (a material effect).
@@ -361,8 +376,8 @@ MOMENTS_LEVEL_SCENE("L024") {
 
     // ---- Adam's figure on the right panel, with the bubble, the icons and the friends' start
     auto& figurePanel = Place("AdamFigurePanel", &rig.camera->transform(), {kFigureEndX, 0, 10});
-    AddProp("l024_garden_wall_cream", &figurePanel.transform(), {0, 2.0f, 0}, {31.0f, 13.0f}, -100).SetColor(Color(0.93f, 0.86f, 0.7f, 1));
-    AddProp("l024_garden_grass_green", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, -99).SetColor(Color(0.42f, 0.7f, 0.35f, 1));
+    Plain("GardenWallCream", &figurePanel.transform(), {0, 2.0f, 0}, {31.0f, 13.0f}, Color(0.95f, 0.9f, 0.76f, 1), -100);
+    Plain("GardenGrassLightGreen", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, Color(0.72f, 0.88f, 0.6f, 1), -99);
     auto& figureObject = Place("AdamFigure", &figurePanel.transform(), {0, -7.5f, 0});
     auto* figureSpine = Figure(figureObject, "AdamHideSeek_SkeletonData", AdamRightController::kNormalSkin, -60, 3.0f, "Idle_HandsDown");
     auto& figure = figureObject.AddComponent<AdamRightController>();

@@ -164,9 +164,18 @@ TEST_F(L024ScenarioTest, UndisturbedTheCountdownEndsTheLevel46SecondsAfterIntera
         EXPECT_NEAR(changes[i].at, expected[i].at, 2 * kFrame) << expected[i].text;
     }
     EXPECT_EQ(changes.back().text, "0...");
-    EXPECT_NEAR(endAt, 46.0, 3 * kFrame);
+    // Each number lasts 240 or 241 frames, as the float sum of the frame times reaches 4 s.
+    EXPECT_GE(endAt, 46.0 - kFrame);
+    EXPECT_LE(endAt, 46.0 + 12 * kFrame);
     EXPECT_FALSE(bubble->IsCounting());
-    StepSeconds(6);
+    StepSeconds(0.6);
+    EXPECT_NEAR(figure->pivot->localScale().x, 0.0f, 1e-4f) << "the icons shrink away at the end";
+    StepSeconds(1.5);
+    EXPECT_EQ(figure->spine->CurrentState().value_or(""), "Transition_HandsDown");
+    StepSeconds(0.6);
+    EXPECT_EQ(figure->spine->CurrentState().value_or(""), "Idle_HandsDown");
+    EXPECT_EQ(figure->spine->SkinName(), AdamRightController::kNormalSkin);
+    StepSeconds(2);
     EXPECT_TRUE(flow->IsInState("Exit"));
     EXPECT_FALSE(Logged("Achievement:"));
 }

@@ -30,11 +30,14 @@ namespace Command = Container::Command;
 namespace {
 
 // The angle in degrees between two directions; 0 when either has no length.
+// Worked in double so that a mark placed at the limit reads as the limit.
 float AngleBetween(const engine::Vector3& a, const engine::Vector3& b) {
-    const float lengths = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
-    if (lengths < 1e-15f) return 0.0f;
-    const float cosine = std::clamp(engine::Vector3::Dot(a, b) / lengths, -1.0f, 1.0f);
-    return std::acos(cosine) * engine::Mathf::Rad2Deg;
+    const double aa = double(a.x) * a.x + double(a.y) * a.y + double(a.z) * a.z;
+    const double bb = double(b.x) * b.x + double(b.y) * b.y + double(b.z) * b.z;
+    const double lengths = std::sqrt(aa * bb);
+    if (lengths < 1e-15) return 0.0f;
+    const double dot = double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+    return static_cast<float>(std::acos(std::clamp(dot / lengths, -1.0, 1.0)) * (180.0 / 3.14159265358979323846));
 }
 
 // Euler angles brought into [0, 360) each.
@@ -53,7 +56,8 @@ engine::Vector3 Positive(engine::Vector3 euler) {
 bool HidingObjectBase::InSight(const engine::Vector3& eye, const engine::Vector3& forward, const engine::Vector3& mark,
                                float viewAngle, int layerMask) {
     const engine::Vector3 toMark = mark - eye;
-    if (!(AngleBetween(forward, toMark) < viewAngle)) return false;
+    // A mark within a thousandth of a degree of the limit (float directions carry that much) is at it.
+    if (!(AngleBetween(forward, toMark) < viewAngle - kAngleTolerance)) return false;
     const float distance = toMark.magnitude();
     if (distance <= 0.0f) return true;
     engine::RaycastHit hit;

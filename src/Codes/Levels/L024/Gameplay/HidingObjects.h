@@ -43,6 +43,7 @@ class HidingObjectBase : public Container::WaitInHideSeekViewController {
 public:
     ENGINE_TYPE_NAME(HidingObjectBase)
     static constexpr float kRayLength = 100.0f;
+    static constexpr float kAngleTolerance = 0.001f;
 
     // Scene data.
     engine::Ref<engine::Transform> visiblePointMark;
@@ -58,7 +59,8 @@ public:
     bool IsGazeCoolingDown() const { return isGazeCoolingDown_; }
 
     // Whether a mark at `mark` is in the sight of an eye at `eye` looking along `forward`:
-    // strictly within `viewAngle` degrees (0 when either direction is zero) and nothing on
+    // strictly within `viewAngle` degrees (0 when either direction is zero; one within
+    // kAngleTolerance of the limit counts as at it) and nothing on
     // `layerMask` on the ray from the eye toward the mark, up to the mark or kRayLength.
     static bool InSight(const engine::Vector3& eye, const engine::Vector3& forward, const engine::Vector3& mark, float viewAngle,
                         int layerMask);
@@ -71,6 +73,8 @@ public:
     void UpdateGaze();
 
 protected:
+    HidingObjectBase() = default;
+
     virtual void OnEnterSight() {}
     virtual void OnTick() {}
     virtual void OnGazeCompleted() {}

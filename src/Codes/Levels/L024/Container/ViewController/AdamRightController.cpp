@@ -53,6 +53,8 @@ void AdamRightController::Recover() {
 void AdamRightController::Shake() {
     if (auto* s = spine.get()) {
         auto& t = s->transform();
+        // A shake still running would take its start from wherever it had moved the figure.
+        tween::Kill(t);
         t.SetLocalPosition(spineStartLocalPosition_);
         tween::ShakePosition(t, 0.2f, 0.2f, {.vibrato = 40, .randomness = 90.0f, .snapping = false, .fadeOut = true});
     }

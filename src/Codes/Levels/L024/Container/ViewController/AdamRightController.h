@@ -8,7 +8,8 @@
 // `pivot` (the friends' icons over the figure) is hidden from the start, pops in 2 s after
 // "Interaction" and whenever Adam looks around again, and shrinks away when he is caught and when
 // "End" begins. 2 s after "End" the figure puts its hands down ("Transition_HandsDown", then
-// "Idle_HandsDown" 0.5 s later).
+// "Idle_HandsDown" 0.5 s later). Every shake starts from the figure's first place (a shake still
+// running is stopped), so the figure never drifts.
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
