@@ -268,7 +268,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     // The fireplace with its fire, the chimney's way and the sock on the mantel.
     auto& fireplaceObject = Place("Fireplace", &room.transform(), kFireplace);
     Prop("l022_fireplace_bricks_red", &fireplaceObject.transform(), {0, 0.4f, 0}, {4.6f, 4.4f}, Color(0.62f, 0.28f, 0.22f, 1), -50);
-    Prop("l022_fireplace_mantel", &fireplaceObject.transform(), {0, 2.7f, 0}, {5.2f, 0.4f}, Color(0.4f, 0.28f, 0.22f, 1), -49);
+    Prop("l022_fireplace_mantel", &fireplaceObject.transform(), {0.6f, 2.7f, 0}, {6.2f, 0.4f}, Color(0.4f, 0.28f, 0.22f, 1), -49);
     Prop("l022_fireplace_hearth_dark", &fireplaceObject.transform(), {0, -0.3f, 0}, {2.8f, 2.4f}, Color(0.12f, 0.1f, 0.1f, 1), -48);
     auto& rim = Prop("l022_fire_rim_glow", &fireplaceObject.transform(), {0, -1.1f, 0}, {2.4f, 0.7f}, Color(0.25f, 0.22f, 0.22f, 1), -47);
     auto& flames = Particles("FireParticles", &fireplaceObject.transform(), {0, -1.0f, 0}, true, -46);
@@ -293,7 +293,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_santa_peek_boots_chimney", &chimneyPeek.transform(), {0.3f, 0, 0}, {0.5f, 0.7f}, Color(0.1f, 0.08f, 0.08f, 1), -44);
     auto& chimneyWay = fireplaceObject.AddComponent<engine::Animator>();
     chimneyWay.SetController(WayController("ANM_FurnaceAndFather"));
-    auto& hearth = Touchable<FireplaceInteractable>(fireplaceObject.transform(), {3.0f, 4.0f}, {0, -0.5f, 0}, "Touch", "FireplaceSpot",
+    auto& hearth = Touchable<FireplaceInteractable>(fireplaceObject.transform(), {2.0f, 4.0f}, {0, -0.5f, 0}, "Touch", "FireplaceSpot",
                                                     {kFireplace.x - 2.4f, kFloorY, 0}, Face::Right);
     hearth.isLeft = false;
 
@@ -305,8 +305,8 @@ MOMENTS_LEVEL_SCENE("L022") {
     sockPuff.main.startLifetime = 0.5f;
     sockPuff.emission.rateOverTime = 0.0f;
     sockPuff.emission.bursts.push_back({0.0f, 12.0f});
-    auto& sock = Touchable<SockInteractable>(sockObject.transform(), {1.4f, 6.0f}, {0, -2.6f, 0}, "Touch", "SockSpot",
-                                             {kSock.x + 1.2f, kFloorY, 0}, Face::Left);
+    auto& sock = Touchable<SockInteractable>(sockObject.transform(), {1.2f, 6.0f}, {0, -2.6f, 0}, "Touch", "SockSpot",
+                                             {kSock.x + 0.3f, kFloorY, 0}, Face::Right);
     sock.poof = &sockPuff;
     sock.sockSpriteRenderer = &sockPicture;
     for (const char* look : {"l022_sock_empty_red", "l022_sock_candy_green", "l022_sock_full_gold"})

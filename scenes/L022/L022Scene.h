@@ -17,7 +17,7 @@ inline constexpr engine::Vector3 kDoor{-13.0f, -1.8f, 0};
 inline constexpr engine::Vector3 kWindow{-7.0f, 2.6f, 0};
 inline constexpr engine::Vector3 kBed{-1.5f, -5.6f, 0};
 inline constexpr engine::Vector3 kFireplace{4.2f, -3.2f, 0};
-inline constexpr engine::Vector3 kSock{5.6f, -0.3f, 0};
+inline constexpr engine::Vector3 kSock{7.0f, -0.3f, 0};
 inline constexpr engine::Vector3 kTree{11.2f, -1.2f, 0};
 // Adam starts on the floor beside the bed; his bed spot and where he stands after getting up.
 inline constexpr engine::Vector3 kAdamStart{1.8f, kFloorY, 0};
