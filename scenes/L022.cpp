@@ -336,7 +336,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_tree_fir_mid", &treeObject.transform(), {0, 1.0f, 0}, {5.0f, 2.6f}, Color(0.17f, 0.5f, 0.28f, 1), -38);
     Prop("l022_tree_fir_top", &treeObject.transform(), {0, 3.0f, 0}, {3.2f, 2.2f}, Color(0.2f, 0.55f, 0.3f, 1), -37);
     Prop("l022_tree_star_gold", &treeObject.transform(), {0, 4.4f, 0}, {0.9f, 0.9f}, Color(1.0f, 0.85f, 0.2f, 1), -36);
-    Touchable<TreeInteractable>(treeObject.transform(), {6.0f, 8.0f}, {0, 0, 0}, "Touch", "TreeSpot", {kTree.x - 3.8f, kFloorY, 0},
+    Touchable<TreeInteractable>(treeObject.transform(), {4.0f, 8.0f}, {0, 0, 0}, "Touch", "TreeSpot", {kTree.x - 3.8f, kFloorY, 0},
                                 Face::Right);
     std::vector<engine::Rigidbody2D*> nailBodies;
     auto& nailRoot = Place("Nails", &room.transform(), {0, 0, 0});
