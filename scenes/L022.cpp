@@ -38,6 +38,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/TweenPath.h"
 #include "scenes/L022/L022Scene.h"
 #include "scenes/Templates/LevelScene.h"
@@ -73,6 +74,20 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
                              const Color& color, int order) {
     auto& r = AddProp(name, parent, at, size, order);
     r.SetColor(color);
+    return r;
+}
+
+// A flat area of one colour (the wall, the floor), `size` in world units.
+engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
+                              const Color& color, int order) {
+    static std::shared_ptr<engine::Texture2D> white =
+        Scenes::Templates::PaintedPicture("l022_plain", 8, 8, [](int, int, int, int) { return Color::white(); });
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
     return r;
 }
 
@@ -145,7 +160,7 @@ std::shared_ptr<engine::AnimatorController> EyelidController() {
         clip->SetCurve("Bottom", P::LocalScaleY, std::move(keys));
         return clip;
     };
-    auto& open = layer.AddState("Open", lids("Open", 0.3f, false, {{0, 6.2f}, {0.3f, 0}}));
+    auto& open = layer.AddState("Open", lids("Open", 0.3f, false, {{0, 0}, {0.3f, 0}}));
     auto& lowered = layer.AddState("Lowered", lids("Lowered", 0.4f, false, {{0, 0}, {0.4f, 6.2f}}));
     layer.AddState("OpeningSlowly", lids("OpeningSlowly", 3.0f, false, {{0, 6.2f}, {3.0f, 0}}));
     layer.defaultState = "Open";
@@ -224,9 +239,9 @@ MOMENTS_LEVEL_SCENE("L022") {
 
     // The room.
     auto& room = engine::GameObject::Create("Room");
-    Prop("l022_wall_moonlit_blue", &room.transform(), {0, 2.0f, 0}, {32, 14}, Color(0.56f, 0.58f, 0.74f, 1), -60);
-    Prop("l022_floor_boards", &room.transform(), {0, -7.0f, 0}, {32, 4.6f}, Color(0.52f, 0.38f, 0.3f, 1), -59);
-    Prop("l022_skirting", &room.transform(), {0, -4.75f, 0}, {32, 0.3f}, Color(0.35f, 0.25f, 0.22f, 1), -58);
+    Plain("l022_wall_moonlit_blue", &room.transform(), {0, 2.0f, 0}, {32, 14}, Color(0.62f, 0.64f, 0.8f, 1), -60);
+    Plain("l022_floor_boards", &room.transform(), {0, -7.0f, 0}, {32, 4.6f}, Color(0.8f, 0.66f, 0.5f, 1), -59);
+    Plain("l022_skirting", &room.transform(), {0, -4.75f, 0}, {32, 0.3f}, Color(0.45f, 0.32f, 0.26f, 1), -58);
 
     // The door and its way: Santa Claus peeks through the gap; the leaf stands open (-40).
     auto& doorObject = Place("Door", &room.transform(), kDoor);
@@ -417,12 +432,13 @@ MOMENTS_LEVEL_SCENE("L022") {
     forceCam.SetPriority(30);
     forceCam.gameObject().SetActive(false);
 
-    // The eyelids, hung under the level camera over the whole view.
+    // The eyelids, hung under the level camera over the whole view: the lamp-lit room seen
+    // through them is reddish, and the page's ink still reads on them.
     auto& lidsObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
     for (const auto& [name, y, dir] : {std::tuple{"Top", 9.0f, -1.0f}, std::tuple{"Bottom", -9.0f, 1.0f}}) {
         auto& lid = Place(name, &lidsObject.transform(), {0, y, 0});
         lid.transform().SetLocalScale({1, 0, 1});
-        auto& skin = Prop(std::string("l022_eyelid_") + name, &lid.transform(), {0, dir * 0.5f, 0}, {32, 1}, Color(0.06f, 0.05f, 0.08f, 1), 700);
+        auto& skin = Plain(std::string("l022_eyelid_") + name, &lid.transform(), {0, dir * 0.5f, 0}, {32, 1}, Color(0.72f, 0.46f, 0.46f, 1), 700);
         skin.SetSortingLayerName("Front");
     }
     auto& lidsAnimator = lidsObject.AddComponent<engine::Animator>();
