@@ -380,6 +380,7 @@ const LevelRow kLevelRows[] = {
     {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
     {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
     {"L021", {0.5, 4.0, 12.0}},       // the car park, then a car backing out and one coming in
+    {"L022", {0.5, 3.0, 6.0}},        // Adam walking to bed, in bed, the eyes closed
     {"L024", {0.5, 4.0, 8.0}},        // the garden with the friends, the split sliding, the two panels
 };
 
