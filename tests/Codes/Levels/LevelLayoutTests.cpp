@@ -379,6 +379,8 @@ const LevelRow kLevelRows[] = {
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
     {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
     {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
+    {"L023", {0.5, 4.0, 12.0}},       // the table from the intro shots, the split with Adam's panel, Dylan's deal
+    {"L023SmallTable", {0.5, 4.0}},  // the same level on a table of three loose cards
 };
 
 // The scenes marked as game levels that have no level frame (the menus).
