@@ -33,8 +33,8 @@ inline constexpr float kScatterTop = 2.6f;
 inline constexpr float kScatterDown = -4.4f;
 // The small table's three cards lie in a box too small for the face-down one to lie clear of
 // the others by itself (its diagonal is below the 1 unit the first check asks for).
-inline constexpr float kSmallScatterHalfWidth = 0.4f;
-inline constexpr float kSmallScatterHalfHeight = 0.2f;
+inline constexpr float kSmallScatterHalfWidth = 0.5f;
+inline constexpr float kSmallScatterHalfHeight = 0.85f;
 // The face-down cards of the full table's 40.
 inline constexpr int kBackCards[] = {4, 13, 22, 31};
 

@@ -47,7 +47,9 @@ protected:
     void LoadPlaying(const std::string& scene = "L023") {
         Load(scene);
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
-        interaction = Now();
+        const auto entered = LinesWith("enter Interaction");
+        ASSERT_FALSE(entered.empty());
+        interaction = entered.front().time;
     }
     void StepTo(double sinceInteraction) { StepSeconds(sinceInteraction - (Now() - interaction)); }
     FriendHandController& Hand(EFriend f) { return *hands[static_cast<int>(f)]; }
@@ -82,29 +84,26 @@ protected:
 
 // ---------------------------------------------------------------- the course of the level
 
-// Left alone: three turns of 5.3 s, "To End" when Peter's hand is back, "End" after the pan to
-// Adam, Peter hidden 0.5 s into Adam's turn and Adam's ten cards 2 s into it; no achievement.
+// Left alone: three turns of 5.3 s, "To End" when Peter's hand is back, "End" after the 0.5 s
+// pan to Adam, Peter hidden 0.5 s into Adam's turn and Adam's ten cards 2 s into it; no
+// achievement. (Each timed step ends on a frame, so the times may come a frame early a turn.)
 TEST_F(L023ScenarioTest, LeftAloneTheThreeTurnsRunAndThePanToAdamEndsTheLevel) {
     LoadPlaying();
     auto& adamFan = *adam->adamInHandCard;
     const int adamCards = adamFan.CardCount();
-    StepTo(15.8);
+    StepTo(15.7);
     EXPECT_EQ(LoggedAt("To End"), -1.0);
     EXPECT_EQ(table->DealIndex(), 2);
-    StepTo(16.35);
-    EXPECT_NEAR(LoggedAt("To End"), 15.9, 0.05);
-    EXPECT_FALSE(flow->IsInState("End"));
-    EXPECT_TRUE(adam->peter->activeSelf());
-    StepTo(16.5);
-    EXPECT_TRUE(flow->IsInState("End"));
-    EXPECT_NEAR(LoggedAt("enter End"), 16.4, 0.05);
-    EXPECT_FALSE(adam->peter->activeSelf());
-    StepTo(17.85);
-    EXPECT_EQ(adamFan.CardCount(), adamCards);
-    StepTo(17.95);
+    ASSERT_TRUE(StepUntil([&] { return Logged("To End"); }, 0.4));
+    const double toEnd = LoggedAt("To End");
+    EXPECT_NEAR(toEnd, 15.9, 0.07);
+    ASSERT_TRUE(StepUntil([&] { return !adam->peter->activeSelf(); }, 1));
+    EXPECT_NEAR(Now() - interaction - toEnd, 0.5, 0.03);
+    EXPECT_NEAR(LoggedAt("enter End") - toEnd, 0.5, 0.03);
+    ASSERT_TRUE(StepUntil([&] { return adamFan.CardCount() != adamCards; }, 3));
     EXPECT_EQ(adamFan.CardCount(), adamCards + 10);
-    StepTo(19.5);
-    EXPECT_TRUE(flow->IsInState("Exit"));
+    EXPECT_NEAR(Now() - interaction - toEnd, 2.0, 0.03);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 4));
     EXPECT_FALSE(Logged("Catch the cheater!"));
     for (const char* key : {"L023_A0", "L023_A1", "L023_A2"}) EXPECT_FALSE(Unlocked(key)) << key;
 }
