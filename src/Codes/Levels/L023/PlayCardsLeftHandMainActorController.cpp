@@ -120,7 +120,7 @@ void PlayCardsLeftHandMainActorController::PressHand() {
     auto* point = raycastPoint.get();
     if (!point) return;
     const auto p = point->position();
-    if (engine::Physics2D::OverlapPointAll({p.x, p.y}, cardsLayer).empty()) {
+    if (engine::Physics2D::OverlapPointAll({p.x, p.y}, cardsLayer, hits_, kMaxHits) == 0) {
         EnterGatherState();
         return;
     }
@@ -170,8 +170,9 @@ void PlayCardsLeftHandMainActorController::UpdateHeldCard() {
     const auto p = point->position();
     engine::GameObject* top = nullptr;
     int topOrder = 0;
-    for (auto* collider : engine::Physics2D::OverlapPointAll({p.x, p.y}, cardsLayer)) {
-        auto& go = collider->gameObject();
+    const int count = engine::Physics2D::OverlapPointAll({p.x, p.y}, cardsLayer, hits_, kMaxHits);
+    for (int i = 0; i < count; ++i) {
+        auto& go = hits_[i]->gameObject();
         auto* renderer = go.GetComponentInChildren<engine::SpriteRenderer>(true);
         const int order = renderer ? renderer->sortingOrder() : 0;
         if (!top || order > topOrder) {

@@ -116,6 +116,9 @@ private:
     bool punishing_ = false;
     engine::Ref<engine::Transform> punishDealt_;
     engine::Ref<engine::Transform> punishCheat_;
+    // The cards under the point, found each frame while dragging without allocating.
+    static constexpr int kMaxHits = 64;
+    engine::Collider2D* hits_[kMaxHits] = {};
 };
 
 }  // namespace Codes::Levels::L023
