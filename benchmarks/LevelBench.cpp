@@ -71,6 +71,8 @@ void BM_L021IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L021");
 BENCHMARK(BM_L021IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L022IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L022"); }
 BENCHMARK(BM_L022IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L023IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L023"); }
+BENCHMARK(BM_L023IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L024IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L024"); }
 BENCHMARK(BM_L024IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }

@@ -79,6 +79,10 @@ public:
     // Colliders (enabled, active, in the world) on layers of the mask; triggers per queriesHitTriggers.
     static Collider2D* OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapPointAll(const Vector2& point, int layerMask = DefaultRaycastLayers);
+    // The same into a caller's buffer: at most `capacity` colliders, the first ones in the
+    // engine's order; returns the count written. Allocates nothing (the world's scratch list, once
+    // grown, is reused), so a per-frame pick can use it.
+    static int OverlapPointAll(const Vector2& point, int layerMask, Collider2D** results, int capacity);
     static Collider2D* OverlapCircle(const Vector2& center, float radius, int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
                                                      int layerMask = DefaultRaycastLayers);

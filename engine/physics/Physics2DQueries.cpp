@@ -52,8 +52,8 @@ std::vector<Collider2D*> OverlapShape(PhysicsWorld2D& w, const b2Shape& shape, c
     return out;
 }
 
-std::vector<Collider2D*> PointAll(PhysicsWorld2D& w, const Vector2& point, int mask) {
-    std::vector<Collider2D*> out;
+void PointInto(PhysicsWorld2D& w, const Vector2& point, int mask, std::vector<Collider2D*>& out) {
+    out.clear();
     w.ForEachFixture(BoxAround(point, 1e-4f), [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         if (!c || !w.Accept(c, mask, w.hitTriggers)) return;
@@ -61,6 +61,11 @@ std::vector<Collider2D*> PointAll(PhysicsWorld2D& w, const Vector2& point, int m
         if (f->TestPoint(ToB2(point))) out.push_back(c);
     });
     PhysicsWorld2D::SortByDepth(out);
+}
+
+std::vector<Collider2D*> PointAll(PhysicsWorld2D& w, const Vector2& point, int mask) {
+    std::vector<Collider2D*> out;
+    PointInto(w, point, mask, out);
     return out;
 }
 
@@ -266,6 +271,16 @@ Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) { retur
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int layerMask) {
     return PointAll(W(), point, layerMask);
+}
+
+int Physics2D::OverlapPointAll(const Vector2& point, int layerMask, Collider2D** results, int capacity) {
+    PhysicsWorld2D& w = W();
+    if (!results || capacity <= 0) return 0;
+    std::vector<Collider2D*>& found = w.overlapScratch;
+    PointInto(w, point, layerMask, found);
+    const int n = std::min(capacity, static_cast<int>(found.size()));
+    std::copy_n(found.begin(), n, results);
+    return n;
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {

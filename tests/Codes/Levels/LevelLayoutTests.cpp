@@ -381,6 +381,8 @@ const LevelRow kLevelRows[] = {
     {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
     {"L021", {0.5, 4.0, 12.0}},       // the car park, then a car backing out and one coming in
     {"L022", {0.5, 3.0, 6.0}},        // Adam walking to bed, in bed, the eyes closed
+    {"L023", {0.5, 4.0, 12.0}},       // the table from the intro shots, the split with Adam's panel, Dylan's deal
+    {"L023SmallTable", {0.5, 4.0}},  // the same level on a table of three loose cards
     {"L024", {0.5, 4.0, 8.0}},        // the garden with the friends, the split sliding, the two panels
 };
 

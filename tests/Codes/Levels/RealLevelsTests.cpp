@@ -35,6 +35,7 @@
 #include "Codes/Levels/L020/Container/WaitInBathContainer.h"
 #include "Codes/Levels/L021/Container/ParkingGameContainer.h"
 #include "Codes/Levels/L022/Container/WaitForGiftContainer.h"
+#include "Codes/Levels/L023/Container/PlayCardsContainer.h"
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -86,6 +87,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
         Of<Codes::Levels::L021::Container::ParkingGameContainer>("L021"),
         Of<Codes::Levels::L022::Container::WaitForGiftContainer>("L022"),
+        Of<Codes::Levels::L023::Container::PlayCardsContainer>("L023"),
         Of<Codes::Levels::L024::Container::WaitInHideSeekContainer>("L024"),
     };
     return levels;
