@@ -379,6 +379,7 @@ const LevelRow kLevelRows[] = {
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
     {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
     {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
+    {"L026", {0.5, 4.5, 8.0}},        // the phone by the left wall, the split sliding, the whole house
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

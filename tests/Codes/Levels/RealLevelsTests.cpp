@@ -33,6 +33,7 @@
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/L020/Container/WaitInBathContainer.h"
+#include "Codes/Levels/L026/Container/SneakOutContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -81,6 +82,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
         Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
         Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
+        Of<Codes::Levels::L026::Container::SneakOutContainer>("L026"),
     };
     return levels;
 }
