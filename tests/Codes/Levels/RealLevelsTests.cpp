@@ -37,6 +37,7 @@
 #include "Codes/Levels/L022/Container/WaitForGiftContainer.h"
 #include "Codes/Levels/L023/Container/PlayCardsContainer.h"
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
+#include "Codes/Levels/L026/Container/SneakOutContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -89,6 +90,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L022::Container::WaitForGiftContainer>("L022"),
         Of<Codes::Levels::L023::Container::PlayCardsContainer>("L023"),
         Of<Codes::Levels::L024::Container::WaitInHideSeekContainer>("L024"),
+        Of<Codes::Levels::L026::Container::SneakOutContainer>("L026"),
     };
     return levels;
 }
