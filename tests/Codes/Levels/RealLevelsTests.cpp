@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010 to L016, L018 and L020: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L016, L018, L020 and L025: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -33,6 +33,7 @@
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/L020/Container/WaitInBathContainer.h"
+#include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -81,6 +82,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
         Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
         Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
+        Of<Codes::Levels::L025::Container::WaitForOnlineShoppingContainer>("L025"),
     };
     return levels;
 }
