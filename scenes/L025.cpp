@@ -73,10 +73,19 @@ std::shared_ptr<engine::Sprite> Disc(const char* name) {
                                   {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f);
 }
 
+// A plain surface of one colour (walls, page backgrounds, bars): a white square scaled to
+// `size` and tinted, so it shows exactly `colour`.
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
                              const engine::Color& colour, int order) {
-    auto& r = AddProp(name, parent, at, size, order);
+    static const std::shared_ptr<engine::Sprite> white = engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l025_plain_white", 4, 4, [](int, int, int, int) { return engine::Color(1, 1, 1, 1); }),
+        {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale(Vector3(size.x, size.y, 1));
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(white);
     r.SetColor(colour);
+    r.SetSortingOrder(order);
     return r;
 }
 
@@ -344,7 +353,7 @@ BrowserAppNavBar& NavBar(engine::Transform& app) {
         b->AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>().buttonTop = &top;
         b->AddComponent<BrowserAppClickableItem>().buttonName = b->name();
     }
-    Flat("l025_address_field_white", &go.transform(), {2.0f, 0, 0.05f}, {20.5f, 1.0f}, {1, 1, 1, 1}, kPageOrder + 1);
+    Flat("l025_address_field_white", &go.transform(), {2.0f, 0, 0.05f}, {19.5f, 1.0f}, {1, 1, 1, 1}, kPageOrder + 1);
     Label("Address", &go.transform(), {-2.0f, 0, 0}, "https://moments.shop/", 9, {12, 0.9f}, kPageOrder + 2, {0.35f, 0.4f, 0.5f, 1});
     auto& bar = go.AddComponent<BrowserAppNavBar>();
     bar.appPageType = EBrowserPageType::NavBar;
@@ -383,7 +392,7 @@ MOMENTS_LEVEL_SCENE("L025") {
     flow.introCam = &introCam.transform();
 
     // ---- Adam's room behind the screen and the browser window
-    AddProp("l025_room_wall_lavender", nullptr, {0, 0, 2}, {34, 20}, kWallOrder).SetColor({0.78f, 0.74f, 0.88f, 1});
+    Flat("l025_room_wall_lavender", nullptr, {0, 0, 2}, {34, 20}, {0.86f, 0.84f, 0.93f, 1}, kWallOrder);
     const float windowTop = kAppY + kNavBarY + 1.0f, windowBottom = kAppY - kPageHeight * 0.5f - 0.5f;
     Flat("l025_browser_window_frame_grey", nullptr, {0, (windowTop + windowBottom) * 0.5f, 1}, {kPageWidth + 1.0f, windowTop - windowBottom},
          {0.42f, 0.45f, 0.52f, 1}, kWindowOrder);
@@ -420,6 +429,6 @@ MOMENTS_LEVEL_SCENE("L025") {
     actor.interactableActor = &interactor;
     actor.cursorSprite = &arrow.transform();
     actor.handSprite = &hand.transform();
-    actor.screenXRange = {-12.2f, 12.2f};
+    actor.screenXRange = {-11.8f, 11.8f};
     actor.screenYRange = {kAppY - kPageHeight * 0.5f + 0.2f, kAppY + kNavBarY + 0.5f};
 }

@@ -23,7 +23,7 @@ inline constexpr float kInteractionSeconds = 60.0f;
 inline constexpr float kEndToExit = 3.0f;
 
 inline constexpr float kAppY = -1.6f;
-inline constexpr float kPageWidth = 25.0f;
+inline constexpr float kPageWidth = 24.0f;
 inline constexpr float kPageHeight = 11.0f;
 inline constexpr float kNavBarY = 6.3f;  // local to the app
 // The strip: a set every kItemSetSpacing, so the sets out of view lie past the frame.

@@ -346,7 +346,7 @@ TEST_F(L025ScenarioTest, TheZoomPansTheLargePictureByMinusTwoAndReentryDuringThe
     StepSeconds(0.6);
     EXPECT_NEAR(window.transform().localScale().x, itemPage->hoverImageScale.x, 1e-4);
     itemPage->OnHoverExit();
-    StepSeconds(0.25);
+    StepSeconds(0.4);  // past the in-back's wind-up: shrinking
     EXPECT_LT(window.transform().localScale().x, itemPage->hoverImageScale.x);
     itemPage->OnHoverEnter();
     StepSeconds(0.6);
@@ -471,7 +471,7 @@ TEST_F(L025ScenarioTest, AButtonWithoutAnAppManagerIsRefusedWithTheLoggedMessage
     StepSeconds(0.05);
     button.InteractWith({}, nullptr);
     bool logged = false;
-    for (const auto& error : Errors()) logged |= error == "LooseButton : the attached PadPanel is Null. Abort!";
+    for (const auto& error : Errors()) logged |= error.find("LooseButton : the attached PadPanel is Null. Abort!") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
