@@ -173,7 +173,7 @@ std::shared_ptr<engine::Prefab> ItemLayout() {
                                            {1.0f, 0.8f, 0.15f, 1}, kPageOrder + 2));
         layout.stars = &stars;
         layout.priceText = &Label("PriceText", &t, column + Vector3(0, 2.7f, 0), "", 11, {5.5f, 1.2f}, kPageOrder + 2);
-        layout.salePriceText = &Label("SalePriceText", &t, column + Vector3(0, 1.3f, 0), "", 10, {5.5f, 1.0f}, kPageOrder + 2,
+        layout.salePriceText = &Label("SalePriceText", &t, column + Vector3(0, 1.4f, 0), "", 10, {7.0f, 1.0f}, kPageOrder + 2,
                                       {0.8f, 0.1f, 0.1f, 1});
     });
 }
@@ -287,12 +287,12 @@ void ItemPage(engine::Transform& app) {
     page.hoverImagePopTime = 0.5f;
     page.acceptBubbleScale = kAcceptBubbleScale;
     auto& addToCart = Button<BrowserAppClickableItem>("AddToCartButton", &t, kAddToCart, {4.8f, 1.4f}, 1);
-    Label("AddToCartLabel", &addToCart.transform(), {0, 0.06f, -0.02f}, "ADD TO CART", 9, {4.6f, 1.2f}, kPageOrder + 4, {1, 1, 1, 1});
+    Label("AddToCartLabel", &addToCart.transform(), {0, 0.06f, -0.02f}, "ADD TO CART", 7, {6.0f, 1.2f}, kPageOrder + 4, {1, 1, 1, 1});
     page.addToCartButtonTransform = &addToCart.transform();
     auto& toCart = Button<BrowserAppClickableItem>("ToCartButton", &t, kToCart, {2.6f, 1.4f}, 0);
     Label("ToCartLabel", &toCart.transform(), {0, 0.06f, -0.02f}, "CART", 9, {2.4f, 1.2f}, kPageOrder + 4, {1, 1, 1, 1});
     page.toCartButtonTransform = &toCart.transform();
-    Label("RelatedLabel", &t, {-7.0f, kRelatedY, 0}, "You may also like", 9, {6, 1}, kPageOrder + 2);
+    Label("RelatedLabel", &t, {-7.0f, kRelatedY, 0}, "You may also like", 9, {8, 1}, kPageOrder + 2);
     page.relatedItem1 = &RelatedLink("RelatedItem1", t, -1.5f);
     page.relatedItem2 = &RelatedLink("RelatedItem2", t, 2.0f);
     page.relatedItem3 = &RelatedLink("RelatedItem3", t, 5.5f);
