@@ -104,11 +104,10 @@ engine::WorldText& Label(const std::string& name, engine::Transform* parent, con
 // A button: its collider, its push effect and a top (its picture) that sinks when pressed.
 template <class TButton>
 TButton& Button(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size, int number,
-                engine::SpriteRenderer** top = nullptr, bool masked = false) {
+                engine::SpriteRenderer** top = nullptr) {
     auto& go = Place(name, parent, at);
     go.AddComponent<engine::BoxCollider2D>().SetSize(size);
     auto& topRenderer = AddProp(name + "Top", &go.transform(), {0, 0.06f, 0}, size, kPageOrder + 3);
-    if (masked) topRenderer.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
     auto& effect = go.AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>();
     effect.buttonTop = &topRenderer;
     effect.buttonTopDownColor = engine::Color(0.8f, 0.8f, 0.8f, 1);
@@ -229,9 +228,7 @@ void MainPage(engine::Transform& app) {
     auto& t = page.transform();
     Flat("l025_shop_banner_coral", &t, {0, 4.6f, 0}, {kPageWidth, 1.8f}, {0.95f, 0.5f, 0.4f, 1}, kPageOrder + 1);
     Label("ShopName", &t, {0, 4.6f, 0}, "MOMENTS SHOP", 12, {12, 1.4f}, kPageOrder + 2, {1, 1, 1, 1});
-    // Only the set in view shows: the cards are drawn inside this mask.
-    auto& mask = Place("ItemSetMask", &t, kStripOrigin).AddComponent<engine::SpriteMask>();
-    mask.SetSprite(MaskShape("l025_item_set_mask", {19.6f, 7.0f}));
+    // The sets out of view lie past the frame (kItemSetSpacing), where the page's margin hides them.
     auto& strip = Place("ItemSetGroup", &t, kStripOrigin);
     page.itemSetGroup = &strip.transform();
     page.itemSet1X = kStripOrigin.x;
@@ -244,15 +241,13 @@ void MainPage(engine::Transform& app) {
             const ItemLook& look = kItems[1 + set * 3 + i];
             engine::SpriteRenderer* card = nullptr;
             auto& link = Button<BrowserAppItemLink>(std::string("ItemLink_") + look.name, &group.transform(),
-                                                    {kItemCardSpacing * static_cast<float>(i - 1), 0, 0}, {5.2f, 6.4f}, 0, &card, true);
+                                                    {kItemCardSpacing * static_cast<float>(i - 1), 0, 0}, {5.2f, 6.4f}, 0, &card);
             card->SetColor({0.92f, 0.93f, 0.96f, 1});
             auto& icon = AddProp("ItemIcon", &card->transform(), {0, 0.6f, -0.01f}, {4.2f, 4.2f}, kPageOrder + 4);
-            icon.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
             link.itemIcon = &icon;
             link.iconType = EIconType::Medium;
             link.itemType = look.type;
-            auto& price = Flat("l025_price_tag_mint", &card->transform(), {0, -2.4f, -0.01f}, {3.4f, 0.8f}, {0.6f, 0.9f, 0.75f, 1}, kPageOrder + 4);
-            price.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+            Flat("l025_price_tag_mint", &card->transform(), {0, -2.4f, -0.01f}, {3.4f, 0.8f}, {0.6f, 0.9f, 0.75f, 1}, kPageOrder + 4);
         }
     }
     Button<BrowserAppClickableItem>("PrevItemSetButton", &t, {-11.0f, kStripOrigin.y, 0}, {1.6f, 3.0f}, 1);

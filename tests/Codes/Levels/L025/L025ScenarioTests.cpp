@@ -484,4 +484,31 @@ TEST_F(L025ScenarioTest, TheGraphEndsTheBrowsingAfterItsTimeWithoutAnAchievement
     EXPECT_FALSE(Logged("Achievement:"));
 }
 
+// ---------------------------------------------------------------- a second play, the level torn down
+
+TEST_F(L025ScenarioTest, ASecondPlayInTheSameRunStartsOnThePaintBrushWithAnEmptyHistory) {
+    Load();
+    OpenItemFromMain(EItemType::Cactus);
+    StepSeconds(0.3);
+    ASSERT_EQ(model->CurrentItemType.Value(), EItemType::Cactus);
+    Load();
+    EXPECT_EQ(model->CurrentItemType.Value(), EItemType::PaintBrush);
+    EXPECT_EQ(itemPage->itemData.itemType, EItemType::PaintBrush);
+    EXPECT_EQ(Current(), mainPage);
+    EXPECT_TRUE(History().empty());
+}
+
+TEST_F(L025ScenarioTest, WithTheFlowGoneAClickSendsNothingAndMakesNoNewContainer) {
+    Load();
+    engine::Destroy(flow->gameObject());
+    StepSeconds(0.1);
+    ASSERT_FALSE(WaitForOnlineShoppingContainer::HasInstance());
+    Click(MainLink(EItemType::Glasses));
+    Click(ButtonNamed("AddToCartButton"));
+    Back();
+    StepSeconds(0.3);
+    EXPECT_FALSE(WaitForOnlineShoppingContainer::HasInstance());
+    EXPECT_EQ(LiveModel(), nullptr);
+}
+
 }  // namespace
