@@ -121,8 +121,9 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015 and L016 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
-        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015" || std::string(level.scene) == "L016");
+        // L015, L016 and L025 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        EXPECT_EQ(catalogue.empty(),
+                  std::string(level.scene) == "L015" || std::string(level.scene) == "L016" || std::string(level.scene) == "L025");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
