@@ -67,6 +67,8 @@ void BM_L019IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L019");
 BENCHMARK(BM_L019IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L020IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L020"); }
 BENCHMARK(BM_L020IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L021IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L021"); }
+BENCHMARK(BM_L021IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L025IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L025"); }
 BENCHMARK(BM_L025IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }

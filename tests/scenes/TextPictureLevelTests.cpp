@@ -19,7 +19,7 @@ using namespace engine;
 
 TEST(TextPictureLevelFrames, EveryLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
     for (const char* language : {"English", "Chinese(Simplified)", "Japanese"}) {
-        for (const char* scene : {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L025"}) {
+        for (const char* scene : {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L025"}) {
             SCOPED_TRACE(std::string(scene) + " in " + language);
             engine::LogCapture quiet;
             HeadlessEngine e;

@@ -379,6 +379,7 @@ const LevelRow kLevelRows[] = {
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
     {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
     {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
+    {"L021", {0.5, 4.0, 12.0}},       // the car park, then a car backing out and one coming in
     {"L025", {0.5, 2.0, 6.0}},        // the browser opening on the shop's main page
 };
 

@@ -33,6 +33,7 @@
 #include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
 #include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
 #include "Codes/Levels/L020/Container/WaitInBathContainer.h"
+#include "Codes/Levels/L021/Container/ParkingGameContainer.h"
 #include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -82,6 +83,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
         Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
         Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
+        Of<Codes::Levels::L021::Container::ParkingGameContainer>("L021"),
         Of<Codes::Levels::L025::Container::WaitForOnlineShoppingContainer>("L025"),
     };
     return levels;
@@ -121,9 +123,9 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015, L016 and L025 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
-        EXPECT_EQ(catalogue.empty(),
-                  std::string(level.scene) == "L015" || std::string(level.scene) == "L016" || std::string(level.scene) == "L025");
+        // L015, L016, L021 and L025 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        const std::string scene = level.scene;
+        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
