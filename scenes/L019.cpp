@@ -10,7 +10,7 @@
 // then go up one after another.
 //
 // Layout: see scenes/L019/L019Scene.h. No art exists: every picture is a stand-in named after
-// what it shows; Adam and the crowd are skeletons drawn with stand-in parts.
+// what it shows; Adam, the balloon bear and the crowd are skeletons drawn with stand-in parts.
 #include <string>
 #include <vector>
 
@@ -500,10 +500,10 @@ MOMENTS_LEVEL_SCENE("L019") {
 
     // ---- the balloon bear on the right, its stock tied to a post beside it
     auto& bearStand = Place("BalloonBear", &park.transform(), kBalloonBear);
-    AddProp("l019_bear_body_brown", &bearStand.transform(), {0, 1.6f, 0}, {2.0f, 3.2f}, -18).SetColor(Color(0.6f, 0.42f, 0.28f, 1));
-    AddProp("l019_bear_head_brown", &bearStand.transform(), {0, 3.7f, 0}, {1.6f, 1.4f}, -17).SetColor(Color(0.65f, 0.46f, 0.3f, 1));
-    AddProp("l019_bear_ear", &bearStand.transform(), {-0.6f, 4.4f, 0}, {0.5f, 0.5f}, -18).SetColor(Color(0.5f, 0.35f, 0.22f, 1));
-    AddProp("l019_bear_ear", &bearStand.transform(), {0.6f, 4.4f, 0}, {0.5f, 0.5f}, -18).SetColor(Color(0.5f, 0.35f, 0.22f, 1));
+    // The bear's skeletal figure: it idles, talks when it asks for money or is sold out and
+    // reaches out with its paw when it passes balloons on.
+    auto* bearLook = Figure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(bearStand, "BalloonBear_SkeletonData",
+                                                                                               "BalloonBear_Default", -18, 3.1f);
     auto& post = Place("BalloonPost", &bearStand.transform(), {1.6f, 2.0f, 0});
     AddProp("l019_balloon_post", &post.transform(), {0, -1.0f, 0}, {0.15f, 2.0f}, -16);
     auto& postBody = post.AddComponent<engine::Rigidbody2D>();
@@ -515,6 +515,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto& askMoney = BubbleIcon(bearBubble, "l019_bubble_no_coin", {1.0f, 0.8f}, 72);
     auto& soldOut = BubbleIcon(bearBubble, "l019_bubble_sold_out", {1.2f, 0.6f}, 72);
     auto& bear = bearStand.AddComponent<BalloonBearController>();
+    bear.spineController = bearLook;
     bear.handBody = &handBody;
     bear.bubble = &bearBubble;
     bear.requestMoneyIcon = &askMoney;
@@ -664,14 +665,17 @@ MOMENTS_LEVEL_SCENE("L019") {
     flow.endingCam = &endingCam;
 
     // ---- the purse, on the right edge of the page
+    // The purse's panel lies beyond the split; it is hidden while the frame is whole (the flow
+    // shows it as the split opens and hides it once the split has closed again).
     auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {13.6f, 0.5f, 10});
-    auto& pursePanel = AddProp("l019_purse_panel_cream", &purseObject.transform(), {0, 0, 0}, {3.6f, 9.0f}, 770);
+    auto& panelObject = Place("PursePanel", &purseObject.transform(), {0, 0, 0});
+    auto& pursePanel = AddProp("l019_purse_panel_cream", &panelObject.transform(), {0, 0, 0}, {3.6f, 9.0f}, 770);
     pursePanel.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     pursePanel.SetColor(Color(0.96f, 0.92f, 0.84f, 1));
-    auto& purseBag = AddProp("l019_purse_leather_brown", &purseObject.transform(), {0, -2.0f, 0}, {3.0f, 2.6f}, 771);
+    auto& purseBag = AddProp("l019_purse_leather_brown", &panelObject.transform(), {0, -2.0f, 0}, {3.0f, 2.6f}, 771);
     purseBag.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     purseBag.SetColor(Color(0.55f, 0.35f, 0.22f, 1));
-    auto& countObject = Place("CoinCount", &purseObject.transform(), {0, 2.2f, 0});
+    auto& countObject = Place("CoinCount", &panelObject.transform(), {0, 2.2f, 0});
     auto& count = countObject.AddComponent<engine::WorldText>();
     count.SetText("0");
     count.SetFontSize(14);
@@ -682,9 +686,9 @@ MOMENTS_LEVEL_SCENE("L019") {
     count.SetSortingOrder(774);
     auto& purse = purseObject.AddComponent<CoinPurseController>();
     purse.coinCountText = &count;
-    auto& coinStart = Place("CoinStart", &purseObject.transform(), {0, 3.8f, 0});
+    auto& coinStart = Place("CoinStart", &panelObject.transform(), {0, 3.8f, 0});
     for (int i = 0; i < 4; ++i) {
-        auto& slot = Place("PurseCoin" + std::to_string(i), &purseObject.transform(), {0, 0, 0});
+        auto& slot = Place("PurseCoin" + std::to_string(i), &panelObject.transform(), {0, 0, 0});
         auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.5f, 0});
         auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 3.8f, 0}, {0.6f, 0.6f}, 772 + (i % 2));
         picture.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
@@ -695,6 +699,8 @@ MOMENTS_LEVEL_SCENE("L019") {
         coin.restPos = &rest.transform();
         purse.coinPool.emplace_back(&coin);
     }
+    flow.pursePanel = &panelObject.transform();
+    panelObject.SetActive(false);
 
     // ---- the crowd: figures walk in from both sides, batch by batch, to stand behind the bench
     auto& crowd = Place("Crowd", nullptr, {0, 0, 0});
