@@ -447,10 +447,12 @@ MOMENTS_LEVEL_SCENE("L019") {
     mom.leftBenchContainer = &leftPlace.transform();
     mom.rightBenchContainer = &rightPlace.transform();
 
+    // Dad's figure sways on its own child, so his touch area (on his object) stays where it is.
     auto& dadObject = Place("Dad", &park.transform(), kDad);
-    auto& dadHead = ParentFigure(dadObject, "l019_dad_shirt_blue", "l019_dad_face_beard", Color(0.3f, 0.45f, 0.75f, 1), 20);
-    auto& dadHands = Place("HotDogHold", &dadObject.transform(), {-0.6f, 2.0f, 0});
-    auto& dadSwing = dadObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    auto& dadSway = Place("DadSway", &dadObject.transform(), {0, 0, 0});
+    auto& dadHead = ParentFigure(dadSway, "l019_dad_shirt_blue", "l019_dad_face_beard", Color(0.3f, 0.45f, 0.75f, 1), 20);
+    auto& dadHands = Place("HotDogHold", &dadSway.transform(), {-0.6f, 2.0f, 0});
+    auto& dadSwing = dadSway.AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
     dadSwing.useLocalRotation = true;
     dadSwing.rotateIntensity = {0, 0, 4.0f};
     dadSwing.rotateFrequency = 12.0f;
