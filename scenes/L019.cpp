@@ -11,6 +11,7 @@
 //
 // Layout: see scenes/L019/L019Scene.h. No art exists: every picture is a stand-in named after
 // what it shows; Adam, the balloon bear and the crowd are skeletons drawn with stand-in parts.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -666,18 +667,31 @@ MOMENTS_LEVEL_SCENE("L019") {
     flow.platformCam = &platformCam;
     flow.endingCam = &endingCam;
 
-    // ---- the purse, on the right edge of the page
-    // The purse's panel lies beyond the split; it is hidden while the frame is whole (the flow
-    // shows it as the split opens and hides it once the split has closed again).
-    auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {13.6f, 0.5f, 10});
+    // ---- the purse, in the frame's right panel while the frame is split for it
+    // The purse's panel lies beyond the split: a cream page whose edge runs along the right
+    // panel's line at the purse's split (the page's margin hides what lies past the frame), the
+    // purse and its counter in the panel's corner. It is hidden while the frame is whole (the
+    // flow shows it as the split opens and hides it once the split has closed again).
+    const auto split = FrameOutlineGroupControl::Geometry::Of(rig.frame->width, rig.frame->height, rig.frame->tilt, rig.frame->splitSpace,
+                                                              rig.frame->maskShrinkWidth, flow.showPurseClipVal);
+    auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {12.2f, -4.6f, 10});
     auto& panelObject = Place("PursePanel", &purseObject.transform(), {0, 0, 0});
-    auto& pursePanel = AddProp("l019_purse_panel_cream", &panelObject.transform(), {0, 0, 0}, {3.6f, 9.0f}, 770);
-    pursePanel.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
-    pursePanel.SetColor(Color(0.96f, 0.92f, 0.84f, 1));
-    auto& purseBag = AddProp("l019_purse_leather_brown", &panelObject.transform(), {0, -2.0f, 0}, {3.0f, 2.6f}, 771);
+    {
+        // The right panel's line passes through (rightOffset, 0) of the frame with dx/dy = tilt;
+        // the page is a square turned to it, its edge on that line.
+        constexpr float kPage = 40.0f;
+        const float angle = std::atan(rig.frame->tilt);
+        const engine::Vector2 normal{std::cos(angle), -std::sin(angle)};
+        const Vector3 centre{split.rightOffset + normal.x * kPage * 0.5f - 12.2f, normal.y * kPage * 0.5f + 4.6f, 0};
+        auto& page = AddProp("l019_purse_panel_cream", &panelObject.transform(), centre, {kPage, kPage}, 770);
+        page.transform().SetLocalEulerAngles({0, 0, -angle * 57.29578f});
+        page.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+        page.SetColor(Color(0.96f, 0.92f, 0.84f, 1));
+    }
+    auto& purseBag = AddProp("l019_purse_leather_brown", &panelObject.transform(), {0, -1.6f, 0}, {3.0f, 2.6f}, 771);
     purseBag.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     purseBag.SetColor(Color(0.55f, 0.35f, 0.22f, 1));
-    auto& countObject = Place("CoinCount", &panelObject.transform(), {0, 2.2f, 0});
+    auto& countObject = Place("CoinCount", &panelObject.transform(), {0, 2.4f, 0});
     auto& count = countObject.AddComponent<engine::WorldText>();
     count.SetText("0");
     count.SetFontSize(14);
@@ -688,11 +702,11 @@ MOMENTS_LEVEL_SCENE("L019") {
     count.SetSortingOrder(774);
     auto& purse = purseObject.AddComponent<CoinPurseController>();
     purse.coinCountText = &count;
-    auto& coinStart = Place("CoinStart", &panelObject.transform(), {0, 3.8f, 0});
+    auto& coinStart = Place("CoinStart", &panelObject.transform(), {0, 1.3f, 0});
     for (int i = 0; i < 4; ++i) {
         auto& slot = Place("PurseCoin" + std::to_string(i), &panelObject.transform(), {0, 0, 0});
-        auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.5f, 0});
-        auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 3.8f, 0}, {0.6f, 0.6f}, 772 + (i % 2));
+        auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.2f, 0});
+        auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 1.3f, 0}, {0.6f, 0.6f}, 772 + (i % 2));
         picture.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
         picture.SetColor(Color(1.0f, 0.82f, 0.2f, 1));
         auto& coin = slot.AddComponent<CoinInPurse>();
