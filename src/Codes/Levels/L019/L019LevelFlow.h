@@ -10,8 +10,8 @@
 //
 // The purse splits the frame to showPurseClipVal while it is open and back to 1 when it closes,
 // over screenSplitTime. Its panel (pursePanel) is shown as the split opens and hidden once the
-// split has closed again, so the full frame shows the park alone. The platform camera is shown and hidden by the platform events, which
-// no component of the level sends.
+// split has closed again, so the full frame shows the park alone. The platform camera is shown
+// and hidden by the platform events, which no component of the level sends.
 //
 // An empty interval list would never call a batch and never end the level: the flow reports
 // it at "Interaction" and moves to "End" on the next frame.
