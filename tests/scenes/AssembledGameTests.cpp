@@ -249,8 +249,10 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
         << "the transition asset is " << Scenes::Templates::kDefaultMangaTransition;
     ASSERT_TRUE(flow->pauseMenuConfig);
     EXPECT_FALSE(flow->pauseMenuConfig->menuPrefabAddress.empty());
-    // Every level but L015, L016 and L021, which give no achievements, has its stickers.
-    EXPECT_EQ(flow->pauseMenuConfig->achievementInfoItems.empty(), (scene == "L015" || scene == "L016" || scene == "L021")) << "the level's stickers";
+    // Every level but L015, L016, L021 and L025, which give no achievements, has its stickers.
+    EXPECT_EQ(flow->pauseMenuConfig->achievementInfoItems.empty(),
+              (scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025"))
+        << "the level's stickers";
     for (const auto& item : flow->pauseMenuConfig->achievementInfoItems)
         EXPECT_EQ(item->key.rfind(scene + "_", 0), 0u) << item->key << " is one of " << scene << "'s stickers";
     // The notebook loaded from it once the level is played, with a page sticker and a top-bar
