@@ -57,7 +57,9 @@ protected:
 
 private:
     engine::Task<> PlayIntroduction();
-    void WatchClimbArea(engine::Collider2D* area, engine::GameObject* camera, const char* field, bool entries);
+    void WatchClimbArea(engine::Collider2D* area, engine::GameObject* camera, const char* field, const char* cameraField, bool entries);
+    // Shows or hides a camera; a missing one is an error line naming its field.
+    void SetShown(engine::GameObject* camera, const char* field, bool shown);
 };
 
 }  // namespace Codes::Levels::L026

@@ -120,22 +120,24 @@ bool SneakOutMainActorController::CanHitQCube() const {
 void SneakOutMainActorController::OnAdamStateChanged(EAdamState state) {
     auto* spine = sneakOutSpine_.get();
     auto* mover = MoverController();
-    switch (Container::CheckedEnum(state, Container::kAdamStateCount, "adamState")) {
+    const EAdamState checked = Container::CheckedEnum(state, Container::kAdamStateCount, "adamState");
+    const bool worn = checked == EAdamState::WearingPot || checked == EAdamState::WearingBox;
+    if (!worn && coverControlPending_) {
+        // Out of the disguise before the cut-away gave control back (the item still flying, or
+        // the cut-away running): stop the cut-away and give back what its end would have, the
+        // body and the input. A catch switches the input off again right after, for its lockout.
+        clipTween_.Kill();
+        GiveBackControl();
+    }
+    switch (checked) {
         case EAdamState::DefaultWalk:
         case EAdamState::RunningBack:
-            if (clipTween_.IsActive()) {
-                // Back out of the disguise before the cut-away ended: stop it and give the body
-                // back (its end would otherwise switch the input on in the middle of a lockout).
-                clipTween_.Kill();
-                if (mover) mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
-            }
             if (spine) spine->ShowSpineAnimObject();
-            if (auto* r = adamRenderer.get()) {
-                if (auto m = r->material()) m->SetFloat(EnableClipId(), 0.0f);
-            }
+            if (auto* material = AdamMaterial()) material->SetFloat(EnableClipId(), 0.0f);
             break;
         case EAdamState::WearingPot:
         case EAdamState::WearingBox:
+            coverControlPending_ = true;
             SwitchInputEnabled(false);
             if (mover) mover->FreezeRigidbodySimulation(true, true, engine::RigidbodyConstraints2D::FreezeAll);
             D::Log(state == EAdamState::WearingPot ? "Adam is wearing pot!" : "Adam is wearing box!");
@@ -161,22 +163,37 @@ void SneakOutMainActorController::CheckEnd() {
     TriggerFlowState(*this, "End");
 }
 
-void SneakOutMainActorController::ClipUnderCover() {
+engine::Material* SneakOutMainActorController::AdamMaterial() {
     auto* r = adamRenderer.get();
     if (!r) {
         engine::Log::Error(name() + " : adamRenderer is not set");
+        return nullptr;
+    }
+    auto* material = r->material().get();
+    if (!material) engine::Log::Error(name() + " : adamRenderer has no material (the figure's clip cannot be set)");
+    return material;
+}
+
+void SneakOutMainActorController::GiveBackControl() {
+    coverControlPending_ = false;
+    SwitchInputEnabled(true);
+    if (auto* mover = MoverController()) mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
+}
+
+void SneakOutMainActorController::ClipUnderCover() {
+    auto* material = AdamMaterial();
+    if (!material) {
+        // No figure to cut away: Adam walks under the item at once.
+        GiveBackControl();
         return;
     }
-    auto material = r->material();
-    if (!material) return;
+    auto* r = adamRenderer.get();
     material->SetFloat(EnableClipId(), 1.0f);
     material->SetFloat(TopToBottomId(), 1.0f);
     material->SetFloat(ClipYId(), maxClipHeight);
     clipTween_.Kill();
     clipTween_ = tween::MaterialFloat(*r, "_ClipY", minClipHeight, clipTime).SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
-        SwitchInputEnabled(true);
-        if (auto* mover = MoverController())
-            mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
+        GiveBackControl();
     });
 }
 

@@ -15,9 +15,9 @@
 //
 // A dropped cover item cuts the figure away: "_EnableClip" 1, "_TopToBottom" 1, "_ClipY" from
 // maxClipHeight to minClipHeight in clipTime (linear; the engine's material effects hide world y
-// above the value), then the input and the body are released. A return to an unworn state while
-// the cut-away still runs stops it there and releases the body (the input stays as the return
-// left it: a catch's lockout gives it back at its end).
+// above the value), then the input and the body are released. Leaving WearingPot or WearingBox
+// before that (the item still flying, or the cut-away running) stops the cut-away and releases
+// the body and the input at once; a catch's lockout then switches the input off for its length.
 //
 // A reset (NotifyResetAdamArgs) in disguise gives "L026_A0" (once per actor) and DefaultWalk; in
 // InPot RunningBack; then, with spotLockout, the smoke-bomb lockout (seconds from the spot, with
@@ -120,11 +120,17 @@ private:
     void PoofToggle(bool showAdam);
     void CheckEnd();
     Container::EAdamState State();
+    // Adam's figure's material, or null with an error line naming what is missing.
+    engine::Material* AdamMaterial();
+    // The end of the cut-away: the input on, the body simulated again with its rotation frozen.
+    void GiveBackControl();
 
     engine::Ref<Spine::SneakOutSpineController> sneakOutSpine_;
     bool endTriggered_ = false;
     bool coverAchievementDone_ = false;
     bool endCheckSubscribed_ = false;
+    // From putting a cover item on until the cut-away's end gives the body and input back.
+    bool coverControlPending_ = false;
     engine::Tween clipTween_;
 };
 

@@ -18,6 +18,7 @@
 #include "Codes/Levels/L026/SneakOutMainActorController.h"
 #include "Codes/Levels/L026/Spine/SneakOutSpineController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -67,6 +68,19 @@ protected:
         return spine->skeletonAnimation->state().GetCurrent(0)->animationName();
     }
     float ClipY() const { return adam->adamRenderer->material()->GetFloat("_ClipY"); }
+    // Holds the walk key for half a second: whether Adam went right (his input and body are his).
+    bool WalksRight() {
+        const float from = adam->transform().position().x;
+        engine::InputSystem::Current().QueueKey(engine::Key::D, true);
+        StepSeconds(0.5);
+        engine::InputSystem::Current().QueueKey(engine::Key::D, false);
+        StepSeconds(0.1);
+        return adam->transform().position().x - from > 0.5f;
+    }
+    engine::GameObject* Child(engine::Component* under, const char* name) {
+        auto* t = under->transform().Find(name);
+        return t ? &t->gameObject() : nullptr;
+    }
     // The time since the scene was loaded at which `predicate` first holds (or -1).
     double WhenSinceLoad(const std::function<bool()>& predicate, double within) {
         return StepUntil(predicate, within) ? SinceLoad(Now()) : -1;
@@ -169,11 +183,25 @@ TEST_P(L026CountdownTest, TheParentsFallAsleepOnTimeAndCloseTheirDoorTwoSecondsL
     const double asleep = WhenSinceLoad([&] { return model->ParentsAsleep.Value(); }, 160);
     EXPECT_NEAR(asleep, c.asleepAt, 0.1);
     EXPECT_FALSE(parents->parentSpotTrigger->gameObject().activeSelf()) << "their sight is gone";
+    EXPECT_FALSE(parents->tickTimer) << "the countdown stops for good";
+    EXPECT_EQ(parents->parentRenderer->sprite(), parents->watchTVSprite) << "asleep in front of the television";
+    auto* closedDoor = Child(parents->doorAnimator.get(), "ClosedDoor");
+    auto* screen = Child(parents->televisionAnimator.get(), "Screen");
+    ASSERT_TRUE(closedDoor && screen);
+    StepSeconds(0.35);
+    const engine::Color light = parents->parentRoomLightRenderer->color();
+    EXPECT_NEAR(light.r + light.g + light.b, 0.0f, 1e-3) << "the room light is black after 0.3 s";
+    EXPECT_NEAR(light.a, 1.0f, 1e-3);
+    EXPECT_TRUE(parents->televisionAnimator->GetCurrentAnimatorStateInfo(0).IsName("L026Television_After")) << "the TV is off";
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(parents->doorAnimator->GetCurrentAnimatorStateInfo(0).IsName("L026BedroomDoor_Before")) << "the door still open";
+    EXPECT_FALSE(closedDoor->activeSelf());
     EXPECT_EQ(model->AdamState.Value(), EAdamState::DefaultWalk) << "the door has not closed yet";
     const double door = WhenSinceLoad([&] { return model->AdamState.Value() != EAdamState::DefaultWalk; }, 5);
     EXPECT_NEAR(door - asleep, 2.0, 0.05);
-    EXPECT_TRUE(parents->doorAnimator->GetCurrentAnimatorStateInfo(0).IsName("L026BedroomDoor_After") ||
-                parents->doorAnimator->GetCurrentAnimatorStateInfo(0).IsName("L026BedroomDoor_Before"));
+    e.step(2);
+    EXPECT_TRUE(parents->doorAnimator->GetCurrentAnimatorStateInfo(0).IsName("L026BedroomDoor_After")) << "the door closes";
+    EXPECT_TRUE(closedDoor->activeSelf());
     StepSeconds(1);
     EXPECT_EQ(asleepNotices, 1) << "asleep once";
     EXPECT_EQ(LinesWith("enter End").size(), 1u) << "Adam stood on the floor: \"End\" once";
@@ -223,6 +251,48 @@ TEST_F(L026ScenarioTest, EachColliderInSightHasItsOwnTimerAndNoneCatchesOnceTheP
     StepSeconds(3);
     EXPECT_EQ(model->AdamState.Value() == EAdamState::ReadyToEnd || flow->IsInState("End"), true);
     EXPECT_FALSE(Logged("Spot lockout started!"));
+    EXPECT_EQ(LinesWith("enter End").size(), 1u);
+}
+
+TEST_F(L026ScenarioTest, AStartleMarksPulsesShakesAndSwapsThePictureThenTheParentsWatchOn) {
+    Load();
+    ToInteraction();
+    auto* picture = parents->parentRenderer.get();
+    auto* mark = parents->parentSurpriseVfxControl->exclamation.get();
+    auto* pulse = parents->parentIdleScaleControl.get();
+    const engine::Vector3 rest = picture->transform().position();
+    EXPECT_FALSE(pulse->enabled());
+    const float before = parents->timeUntilSleep;
+    parents->SpotAdam(true);
+    StepSeconds(0.3);
+    EXPECT_EQ(picture->sprite(), parents->spotSprite) << "the startled picture";
+    EXPECT_GT(mark->localScale().x, 0.5f) << "the surprise mark shows";
+    EXPECT_TRUE(pulse->enabled());
+    EXPECT_GT(pulse->multiply, 0.5f) << "the pulse faded in over 0.1 s";
+    EXPECT_GT((picture->transform().position() - rest).magnitude(), 1e-4f) << "the picture shakes";
+    EXPECT_FALSE(parents->tickTimer);
+    StepSeconds(1.0);
+    EXPECT_EQ(picture->sprite(), parents->watchTVSprite) << "back to the television after 1 s";
+    EXPECT_LT(mark->localScale().x, 0.05f) << "the mark is gone";
+    EXPECT_FALSE(pulse->enabled()) << "the pulse faded out";
+    EXPECT_NEAR((picture->transform().position() - rest).magnitude(), 0.0f, 1e-3) << "the shake ended where it began";
+    EXPECT_TRUE(parents->tickTimer);
+    EXPECT_NEAR(parents->timeUntilSleep, before - 1.3f + 10.0f, 0.05f) << "paused 1 s, then 10 s more";
+
+    // Two startles half a second apart, the countdown running out between their ends: the second
+    // end leaves them asleep (no countdown again, no second sleep).
+    parents->SpotAdam(true);
+    StepSeconds(0.5);
+    parents->SpotAdam(true);
+    StepSeconds(0.6);
+    ASSERT_TRUE(parents->tickTimer) << "the first startle is over";
+    parents->timeUntilSleep = 0.01f;
+    StepSeconds(0.1);
+    ASSERT_TRUE(model->ParentsAsleep.Value());
+    StepSeconds(0.5);
+    EXPECT_FALSE(parents->tickTimer) << "the second startle's end does not restart the countdown";
+    EXPECT_LT(parents->timeUntilSleep, 1.0f);
+    StepSeconds(3.0);
     EXPECT_EQ(LinesWith("enter End").size(), 1u);
 }
 
@@ -388,9 +458,10 @@ TEST_F(L026ScenarioTest, AReturnToWalkingDuringTheFlightStopsItAndTheBoxStaysInT
     EXPECT_TRUE(box->boxTransform->gameObject().activeSelf());
     EXPECT_NEAR((box->boxTransform->localPosition() - home).magnitude(), 0.0f, 1e-4);
     EXPECT_EQ(adam->adamRenderer->material()->GetFloat("_EnableClip"), 0.0f);
+    StepSeconds(1.3);
+    EXPECT_TRUE(WalksRight()) << "after the lockout Adam walks: his body is not left frozen";
 
     // Caught in disguise again: the achievement is this actor's once.
-    StepSeconds(2.0);
     Send(Command::InteractHallItemCommand(EHallItemType::Box));
     StepSeconds(1.2);
     EXPECT_EQ(Heard(drops), 1);
@@ -400,6 +471,67 @@ TEST_F(L026ScenarioTest, AReturnToWalkingDuringTheFlightStopsItAndTheBoxStaysInT
     EXPECT_EQ(LinesWith("Achievement: L026_A0 is unlocked!").size(), 1u);
     EXPECT_TRUE(Unlocked("L026_A0"));
     EXPECT_TRUE(box->boxTransform->gameObject().activeSelf()) << "back after the catch";
+}
+
+TEST_F(L026ScenarioTest, AnyChangeOfStateDuringTheFlightStopsItAndGivesAdamBackHisBody) {
+    Load();
+    ToInteraction();
+    const int drops = Count<Event::NotifyDropCoverItemArgs>();
+    const engine::Vector3 home = box->boxTransform->localPosition();
+
+    // Straight back to walking mid-flight: the box home and shown, Adam walks at once.
+    Send(Command::InteractHallItemCommand(EHallItemType::Box));
+    StepSeconds(0.25);
+    Send(Command::SwitchAdamStateCommand(EAdamState::DefaultWalk));
+    EXPECT_FALSE(box->IsFlying());
+    EXPECT_TRUE(WalksRight());
+    EXPECT_TRUE(box->boxTransform->gameObject().activeSelf());
+    EXPECT_NEAR((box->boxTransform->localPosition() - home).magnitude(), 0.0f, 1e-4);
+
+    // The parents' door closing mid-flight (ReadyToEnd): the flight stops short of its drop and
+    // the box hides as at its end; "End" follows on the ground, its return to walking brings the
+    // box back, and the end walk moves Adam.
+    Send(Command::InteractHallItemCommand(EHallItemType::Box));
+    StepSeconds(0.25);
+    Send(Command::SwitchAdamStateCommand(EAdamState::ReadyToEnd));
+    EXPECT_FALSE(box->IsFlying());
+    EXPECT_FALSE(box->boxTransform->gameObject().activeSelf());
+    EXPECT_TRUE(box->onAdam);
+    const float x = adam->transform().position().x;
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 2));
+    StepSeconds(1.0);
+    EXPECT_EQ(Heard(drops), 0) << "no drop onto Adam after he left the box";
+    EXPECT_FALSE(cover->itemTransform->gameObject().activeSelf());
+    EXPECT_EQ(adam->adamRenderer->material()->GetFloat("_EnableClip"), 0.0f);
+    EXPECT_TRUE(box->boxTransform->gameObject().activeSelf()) << "back with the return to walking";
+    EXPECT_NEAR((box->boxTransform->localPosition() - home).magnitude(), 0.0f, 1e-4);
+    EXPECT_GT(adam->transform().position().x - x, 1.0f) << "the end walk moves him";
+}
+
+TEST_F(L026ScenarioTest, AMissingSceneReferenceIsAnErrorNamingItAndSkipsOnlyThatStep) {
+    Load();
+    ToInteraction();
+    flow->vCamSpot = nullptr;
+    const int resets = Count<Event::NotifyResetAdamArgs>();
+    Send(Command::ResetAdamCommand(true, true));
+    EXPECT_EQ(Heard(resets), 1);
+    EXPECT_TRUE(Logged("Spot lockout started!")) << "the rest of the spot goes on";
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().back().find("vCamSpot is not set"), std::string::npos) << Errors().back();
+    StepSeconds(2.5);
+    EXPECT_TRUE(Logged("Spot lockout ended!"));
+
+    // Adam's figure without a material: the cut-away is skipped with an error, the worn box still
+    // drops and Adam walks under it at once.
+    const size_t errorsBefore = Errors().size();
+    adam->adamRenderer->SetMaterial(nullptr);
+    Send(Command::InteractHallItemCommand(EHallItemType::Box));
+    StepSeconds(0.6);
+    EXPECT_TRUE(cover->itemTransform->gameObject().activeSelf());
+    ASSERT_GT(Errors().size(), errorsBefore);
+    EXPECT_NE(Errors()[errorsBefore].find("adamRenderer has no material"), std::string::npos) << Errors()[errorsBefore];
+    EXPECT_TRUE(WalksRight());
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::WearingBox);
 }
 
 // ---- Adam's skeleton

@@ -155,6 +155,11 @@ void BoxController::OnAdamStateChanged(EAdamState state) {
         case EAdamState::WearingPot:
         case EAdamState::InPot:
         case EAdamState::ReadyToEnd:
+            // Out of the box while it still flies: the flight stops short of its drop, and the box
+            // is hidden as at the flight's end; the next DefaultWalk brings it back (onAdam holds).
+            if (!IsFlying()) break;
+            StopFlight();
+            if (auto* box = boxTransform.get()) box->gameObject().SetActive(false);
             break;
     }
 }

@@ -22,7 +22,9 @@
 // DefaultWalk by any road, the box is back at its start place, unturned, shown, with a puff. A
 // breakout while WearingBox puts Adam back to DefaultWalk and puffs once more (two puffs in the
 // frame). A return to DefaultWalk while the box is still flying stops the flight without its
-// end, so the box is not hidden again nor dropped on an Adam who is no longer disguised.
+// end, so the box is not hidden again nor dropped on an Adam who is no longer disguised; a change
+// to any other state while it flies stops the flight too and hides the box, as the flight's end
+// would have, without the drop: it comes back at the next DefaultWalk.
 //
 // PhoneController: its animator is disabled from the phone's start until the flow enters
 // "Introduction", and enabled from then on.

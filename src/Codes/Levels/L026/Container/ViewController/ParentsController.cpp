@@ -112,6 +112,9 @@ void ParentsController::SpotAdam(bool byShatter) {
 }
 
 void ParentsController::ResumeWatchingTV() {
+    // A startle's end after they fell asleep (a second startle's, or one whose countdown ran out
+    // meanwhile) leaves them asleep: no television picture, no countdown again.
+    if (Asleep()) return;
     if (auto* picture = parentRenderer.get()) {
         if (watchTVSprite) picture->SetSprite(watchTVSprite);
     }

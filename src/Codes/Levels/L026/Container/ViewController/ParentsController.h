@@ -22,7 +22,8 @@
 // pulse in, the picture shaken (spotEffectDuration, spotShakeStrength, vibrato 10, randomness 90,
 // fading), the startled picture, the countdown paused; spotEffectDuration later the television
 // picture again, the pulse out, the countdown on with spotPenalty (10 s) more. Each startle
-// schedules its own resume, so each adds the penalty once.
+// schedules its own resume, so each adds the penalty once; a resume once they are asleep does
+// nothing (they stay asleep, the countdown stays stopped).
 #include <memory>
 #include <vector>
 
