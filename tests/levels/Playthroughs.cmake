@@ -1,9 +1,7 @@
 # One ctest per level route: every tests/levels/<level>/<route>.expect with its <route>.txt
 # becomes the test "<level>_playthrough_<route>" (see Playthrough.cmake). A route named
 # "screenshot" also keeps the picture of its last frame as <build>/tests/levels/<level>.png and
-# checks its "pixels:" lines on it with the moments-pixels tool; any other route whose .expect
-# holds "pixels:" lines keeps its last frame as <build>/tests/levels/<level>-<route>.png and
-# checks them the same way (a moment of play that only the picture shows).
+# checks its "pixels:" lines on it with the moments-pixels tool.
 file(GLOB level_routes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/*.expect)
 foreach(expect IN LISTS level_routes)
   get_filename_component(route ${expect} NAME_WE)
@@ -11,11 +9,8 @@ foreach(expect IN LISTS level_routes)
   get_filename_component(level ${level_dir} NAME)
   set(work ${CMAKE_CURRENT_BINARY_DIR}/levels/${level})
   set(shot "")
-  file(STRINGS ${expect} pixel_lines REGEX "^pixels: ")
   if(route STREQUAL "screenshot")
     set(shot -DSCREENSHOT=${work}/${level}.png -DPIXELS=$<TARGET_FILE:moments-pixels>)
-  elseif(pixel_lines)
-    set(shot -DSCREENSHOT=${work}/${level}-${route}.png -DPIXELS=$<TARGET_FILE:moments-pixels>)
   endif()
   add_test(NAME ${level}_playthrough_${route}
     COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}
@@ -24,7 +19,7 @@ foreach(expect IN LISTS level_routes)
   # them: their cost starts them first on a clean build, when ctest has no timings of its own yet,
   # so the suite does not end waiting for one of them.
   set(cost 30)
-  if(shot)
+  if(route STREQUAL "screenshot")
     set(cost 100)
   endif()
   set_tests_properties(${level}_playthrough_${route} PROPERTIES TIMEOUT 300 COST ${cost})

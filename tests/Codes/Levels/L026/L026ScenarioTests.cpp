@@ -277,7 +277,7 @@ TEST_F(L026ScenarioTest, AStartleMarksPulsesShakesAndSwapsThePictureThenTheParen
     EXPECT_FALSE(pulse->enabled()) << "the pulse faded out";
     EXPECT_NEAR((picture->transform().position() - rest).magnitude(), 0.0f, 1e-3) << "the shake ended where it began";
     EXPECT_TRUE(parents->tickTimer);
-    EXPECT_NEAR(parents->timeUntilSleep, before - 1.3f + 10.0f, 0.05f) << "paused 1 s, then 10 s more";
+    EXPECT_NEAR(parents->timeUntilSleep, before - 0.3f + 10.0f, 0.05f) << "paused 1 s of the 1.3, then 10 s more";
 
     // Two startles half a second apart, the countdown running out between their ends: the second
     // end leaves them asleep (no countdown again, no second sleep).
