@@ -67,6 +67,18 @@ void BM_L019IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L019");
 BENCHMARK(BM_L019IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L020IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L020"); }
 BENCHMARK(BM_L020IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L021IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L021"); }
+BENCHMARK(BM_L021IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L022IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L022"); }
+BENCHMARK(BM_L022IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L023IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L023"); }
+BENCHMARK(BM_L023IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L024IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L024"); }
+BENCHMARK(BM_L024IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L025IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L025"); }
+BENCHMARK(BM_L025IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L026IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L026"); }
+BENCHMARK(BM_L026IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -247,6 +247,10 @@ private:
     bool shapeChanged_ = true;
     bool synced_ = false;                 // built on its body, nothing pending
     uint64_t syncedVersion_ = ~0ull;      // the transform's hierarchyVersion (kept through write-backs)
+    // The collider's place in its body's frame when its shapes were last built: a collider that
+    // its body carried along (its body moved by a transform write) keeps its shapes.
+    Affine2D builtMap_{};
+    bool hasBuiltMap_ = false;
     uint64_t syncedStructure_ = ~0ull;    // PhysicsWorld2D::StructureStamp()
     // The body found for this collider by BodyOf while the structure stamp holds.
     mutable Rigidbody2D* bodyOf_ = nullptr;

@@ -79,9 +79,19 @@ public:
     // Colliders (enabled, active, in the world) on layers of the mask; triggers per queriesHitTriggers.
     static Collider2D* OverlapPoint(const Vector2& point, int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapPointAll(const Vector2& point, int layerMask = DefaultRaycastLayers);
+    // The same into a caller's buffer: at most `capacity` colliders, the first ones in the
+    // engine's order; returns the count written. Allocates nothing (the world's scratch list, once
+    // grown, is reused), so a per-frame pick can use it.
+    static int OverlapPointAll(const Vector2& point, int layerMask, Collider2D** results, int capacity);
     static Collider2D* OverlapCircle(const Vector2& center, float radius, int layerMask = DefaultRaycastLayers);
     static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
                                                      int layerMask = DefaultRaycastLayers);
+    // The same into a caller's buffer: at most `capacity` colliders, the first ones in
+    // OverlapCircleAll's order; returns the count written. Allocates nothing once the world's
+    // scratch list has grown to the largest answer (a per-step probe, such as a platformer's
+    // feet, stays free of allocations).
+    static int OverlapCircleNonAlloc(const Vector2& center, float radius, Collider2D** results, int capacity,
+                                     int layerMask = DefaultRaycastLayers);
     // A box of `size` centred at `point`, turned by `angle` degrees.
     static Collider2D* OverlapBox(const Vector2& point, const Vector2& size, float angle,
                                   int layerMask = DefaultRaycastLayers);

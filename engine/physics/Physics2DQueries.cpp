@@ -37,11 +37,12 @@ b2AABB BoxAround(const Vector2& p, float r) {
 }
 
 // Every collider whose shapes overlap `shape` placed at `xf`.
-std::vector<Collider2D*> OverlapShape(PhysicsWorld2D& w, const b2Shape& shape, const b2Transform& xf, int mask,
-                                      bool triggers, const Collider2D* except = nullptr) {
+// The colliders overlapping the shape, sorted, into `out` (cleared first).
+void OverlapShapeInto(PhysicsWorld2D& w, const b2Shape& shape, const b2Transform& xf, int mask, bool triggers,
+                      const Collider2D* except, std::vector<Collider2D*>& out) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    std::vector<Collider2D*> out;
+    out.clear();
     w.ForEachFixture(box, [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         if (!c || c == except || !w.Accept(c, mask, triggers)) return;
@@ -49,11 +50,17 @@ std::vector<Collider2D*> OverlapShape(PhysicsWorld2D& w, const b2Shape& shape, c
         if (ShapesOverlap(&shape, xf, f->GetShape(), f->GetBody()->GetTransform())) out.push_back(c);
     });
     PhysicsWorld2D::SortByDepth(out);
+}
+
+std::vector<Collider2D*> OverlapShape(PhysicsWorld2D& w, const b2Shape& shape, const b2Transform& xf, int mask,
+                                      bool triggers, const Collider2D* except = nullptr) {
+    std::vector<Collider2D*> out;
+    OverlapShapeInto(w, shape, xf, mask, triggers, except, out);
     return out;
 }
 
-std::vector<Collider2D*> PointAll(PhysicsWorld2D& w, const Vector2& point, int mask) {
-    std::vector<Collider2D*> out;
+void PointInto(PhysicsWorld2D& w, const Vector2& point, int mask, std::vector<Collider2D*>& out) {
+    out.clear();
     w.ForEachFixture(BoxAround(point, 1e-4f), [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         if (!c || !w.Accept(c, mask, w.hitTriggers)) return;
@@ -61,6 +68,11 @@ std::vector<Collider2D*> PointAll(PhysicsWorld2D& w, const Vector2& point, int m
         if (f->TestPoint(ToB2(point))) out.push_back(c);
     });
     PhysicsWorld2D::SortByDepth(out);
+}
+
+std::vector<Collider2D*> PointAll(PhysicsWorld2D& w, const Vector2& point, int mask) {
+    std::vector<Collider2D*> out;
+    PointInto(w, point, mask, out);
     return out;
 }
 
@@ -210,7 +222,19 @@ bool PhysicsWorld2D::Accept(const Collider2D* c, int layerMask, bool triggers) c
     return ((static_cast<uint32_t>(layerMask) >> (c->gameObject().layer() & 31)) & 1u) != 0;
 }
 
-void PhysicsWorld2D::SortByDepth(std::vector<Collider2D*>& list) { std::stable_sort(list.begin(), list.end(), Before); }
+void PhysicsWorld2D::SortByDepth(std::vector<Collider2D*>& list) {
+    // Short lists (the usual answer) by a stable insertion sort, which needs no buffer.
+    if (list.size() <= 16) {
+        for (size_t i = 1; i < list.size(); ++i) {
+            Collider2D* c = list[i];
+            size_t j = i;
+            for (; j > 0 && Before(c, list[j - 1]); --j) list[j] = list[j - 1];
+            list[j] = c;
+        }
+        return;
+    }
+    std::stable_sort(list.begin(), list.end(), Before);
+}
 
 // ---------------------------------------------------------------- settings
 
@@ -268,6 +292,16 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point, int la
     return PointAll(W(), point, layerMask);
 }
 
+int Physics2D::OverlapPointAll(const Vector2& point, int layerMask, Collider2D** results, int capacity) {
+    PhysicsWorld2D& w = W();
+    if (!results || capacity <= 0) return 0;
+    std::vector<Collider2D*>& found = w.overlapScratch;
+    PointInto(w, point, layerMask, found);
+    const int n = std::min(capacity, static_cast<int>(found.size()));
+    std::copy_n(found.begin(), n, results);
+    return n;
+}
+
 Collider2D* Physics2D::OverlapCircle(const Vector2& center, float radius, int layerMask) {
     return First(OverlapCircleAll(center, radius, layerMask));
 }
@@ -278,6 +312,22 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& center, floa
     b2CircleShape circle = CircleShape(radius);
     b2Transform xf(ToB2(center), b2Rot(0.0f));
     return OverlapShape(w, circle, xf, layerMask, w.hitTriggers);
+}
+
+int Physics2D::OverlapCircleNonAlloc(const Vector2& center, float radius, Collider2D** results, int capacity, int layerMask) {
+    if (!results || capacity <= 0) return 0;
+    PhysicsWorld2D& w = W();
+    std::vector<Collider2D*>& found = w.overlapScratch;
+    if (!(radius > 0.0f)) {
+        PointInto(w, center, layerMask, found);
+    } else {
+        b2CircleShape circle = CircleShape(radius);
+        b2Transform xf(ToB2(center), b2Rot(0.0f));
+        OverlapShapeInto(w, circle, xf, layerMask, w.hitTriggers, nullptr, found);
+    }
+    int n = std::min(capacity, static_cast<int>(found.size()));
+    std::copy_n(found.begin(), n, results);
+    return n;
 }
 
 Collider2D* Physics2D::OverlapBox(const Vector2& point, const Vector2& size, float angle, int layerMask) {

@@ -23,6 +23,10 @@ float WrapAngle(float a) {
 
 bool Near(float x, float y) { return std::fabs(x - y) <= kShapeTolerance * std::max({1.0f, std::fabs(x), std::fabs(y)}); }
 
+bool SameMap(const Affine2D& x, const Affine2D& y) {
+    return Near(x.a, y.a) && Near(x.b, y.b) && Near(x.c, y.c) && Near(x.d, y.d) && Near(x.tx, y.tx) && Near(x.ty, y.ty);
+}
+
 bool SameShapes(const std::vector<ShapePrimitive2D>& a, const std::vector<ShapePrimitive2D>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -218,7 +222,11 @@ bool PhysicsWorld2D::NeedsSync(const Collider2D& c, uint64_t stamp) const {
     if (!c.synced_ || c.shapeChanged_ || c.syncedStructure_ != stamp) return true;
     b2Body* target = c.rigidbody_ ? c.rigidbody_->body_ : c.ownBody_;
     if (!target || target != c.body_) return true;
-    if (c.transform().hierarchyVersion() != c.syncedVersion_) return true;
+    if (c.transform().hierarchyVersion() != c.syncedVersion_) {
+        // Moved: only a change of its place within its body's frame (the body itself is
+        // teleported first) asks for new shapes.
+        if (!c.rigidbody_ || !c.hasBuiltMap_ || !SameMap(MapInto(c.transform(), target->GetTransform()), c.builtMap_)) return true;
+    }
     if (c.gameObject().layer() != c.builtLayer_) return true;
     return c.friction() != c.builtFriction_ || c.bounciness() != c.builtBounciness_;
 }
@@ -376,7 +384,10 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
         target = c.ownBody_;
     }
     shapes_.clear();
-    c.BuildShapes(MapInto(t, target->GetTransform()), shapes_);
+    const Affine2D map = MapInto(t, target->GetTransform());
+    c.BuildShapes(map, shapes_);
+    c.builtMap_ = map;
+    c.hasBuiltMap_ = true;
     bool rebuild = target != c.body_ || c.isTrigger_ != c.builtTrigger_ || rb != c.rigidbody_ ||
                    !SameShapes(shapes_, c.shapes_) || (c.fixtures_.empty() && !shapes_.empty() && c.body_ == nullptr);
     if (rebuild) {

@@ -33,6 +33,7 @@ struct VisibilityTracker {
 
     std::vector<Entry> entries;
     std::vector<View> views;
+    std::vector<Camera*> cameras;  // kept between frames, so a steady frame allocates nothing
     std::vector<Change> changes;
     std::vector<Ref<Component>> receivers;
     bool hooked = false;
@@ -80,7 +81,8 @@ struct VisibilityTracker {
         }
         if (!any) return;
         views.clear();
-        for (Camera* camera : Camera::allCameras()) views.push_back({camera->cullingMask(), GeometryUtility::CalculateFrustumPlanes(*camera)});
+        Camera::allCameras(cameras);
+        for (Camera* camera : cameras) views.push_back({camera->cullingMask(), GeometryUtility::CalculateFrustumPlanes(*camera)});
         changes.clear();
         for (Entry& e : entries) {
             if (!e.hasReceivers || !e.renderer->isActiveAndEnabled()) continue;

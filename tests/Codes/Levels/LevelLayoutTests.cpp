@@ -379,6 +379,13 @@ const LevelRow kLevelRows[] = {
     {"L018", {0.5, 4.0, 20.0}},       // the carousel turning, its stars cycling, the ferris wheel on its way round
     {"L019", {0.5, 4.0, 33.0}},       // Adam on the bench, then the first crowd batch walking in
     {"L020", {0.5, 2.5, 4.0}},        // the bathroom whole, the split sliding, the two panels
+    {"L021", {0.5, 4.0, 12.0}},       // the car park, then a car backing out and one coming in
+    {"L022", {0.5, 3.0, 6.0}},        // Adam walking to bed, in bed, the eyes closed
+    {"L023", {0.5, 4.0, 12.0}},       // the table from the intro shots, the split with Adam's panel, Dylan's deal
+    {"L023SmallTable", {0.5, 4.0}},  // the same level on a table of three loose cards
+    {"L024", {0.5, 4.0, 8.0}},        // the garden with the friends, the split sliding, the two panels
+    {"L025", {0.5, 2.0, 6.0}},        // the browser opening on the shop's main page
+    {"L026", {0.5, 4.5, 8.0}},        // the phone by the left wall, the split sliding, the whole house
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -191,6 +191,27 @@ TEST_F(MaterialShapeQueryTest, OverlapBufferKeepsTheFirstInEngineOrder) {
     EXPECT_EQ(probe.OverlapCollider(layered, buffer, 0), 0);
 }
 
+// The point query into a buffer keeps the first colliders of the listing's order, on the mask.
+TEST_F(MaterialShapeQueryTest, PointBufferKeepsTheFirstInEngineOrder) {
+    std::vector<Collider2D*> all;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& go = Make("P" + std::to_string(i), {0, 0});
+        go.transform().SetPosition(Vector3(0.1f * static_cast<float>(i), 0, i >= 2 ? -1.0f : 0.0f));
+        all.push_back(&Circle(go, 0.5f));
+    }
+    Circle(Make("Far", {20, 0}), 0.5f);
+    const std::vector<Collider2D*> listed = Physics2D::OverlapPointAll({0.05f, 0});
+    ASSERT_EQ(listed.size(), 4u);
+    Collider2D* buffer[3] = {nullptr, nullptr, nullptr};
+    ASSERT_EQ(Physics2D::OverlapPointAll({0.05f, 0}, Physics2D::DefaultRaycastLayers, buffer, 3), 3);
+    EXPECT_EQ(std::vector<Collider2D*>(buffer, buffer + 3), std::vector<Collider2D*>(listed.begin(), listed.begin() + 3));
+    all[3]->gameObject().SetLayer(9);
+    ASSERT_EQ(Physics2D::OverlapPointAll({0.05f, 0}, 1 << 9, buffer, 3), 1);
+    EXPECT_EQ(buffer[0], all[3]);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.05f, 0}, 1 << 9, buffer, 0), 0);
+    EXPECT_EQ(Physics2D::OverlapPointAll({20, 5}, Physics2D::DefaultRaycastLayers, buffer, 3), 0);
+}
+
 TEST_F(MaterialShapeQueryTest, ZeroDirectionRayListsEveryColliderUnderThePoint) {
     GameObject& a = Make("A", {0, 0});
     Box(a, {2, 2});

@@ -14,6 +14,32 @@ std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
     return out;
 }
 
+TEST_F(QueryTest, OverlapCircleIntoABufferGivesTheFirstOfTheSameAnswer) {
+    GameObject& ground = Make("Ground", {0, -0.3f});
+    ground.SetLayer(8);
+    Box(ground, {4, 0.5f});
+    GameObject& self = Make("Self", {0, 0});
+    self.SetLayer(8);
+    Circle(self, 0.1f);
+    GameObject& decoration = Make("Decoration", {0.1f, 0});
+    decoration.SetLayer(3);
+    Box(decoration, {0.5f, 0.5f});
+
+    const std::vector<Collider2D*> all = Physics2D::OverlapCircleAll({0, 0}, 0.2f);
+    ASSERT_EQ(all.size(), 3u);
+    Collider2D* buffer[3] = {nullptr, nullptr, nullptr};
+    ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.2f, buffer, 3), 3);
+    EXPECT_EQ(std::vector<Collider2D*>(buffer, buffer + 3), all);
+    ASSERT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.2f, buffer, 2), 2) << "cut to the capacity";
+    EXPECT_EQ(std::vector<Collider2D*>(buffer, buffer + 2), std::vector<Collider2D*>(all.begin(), all.begin() + 2));
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.2f, buffer, 3, 1 << 3), 1);
+    EXPECT_EQ(buffer[0], decoration.GetComponent<Collider2D>());
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 2}, 0.2f, buffer, 3), 0);
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.2f, nullptr, 3), 0);
+    EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({0, 0}, 0.0f, buffer, 3), static_cast<int>(Physics2D::OverlapPointAll({0, 0}).size()))
+        << "no radius: the point's colliders";
+}
+
 TEST_F(QueryTest, OverlapCircleOnAMask) {
     GameObject& ground = Make("Ground", {0, -0.3f});
     ground.SetLayer(8);

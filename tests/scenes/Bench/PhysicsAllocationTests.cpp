@@ -100,4 +100,44 @@ TEST(PhysicsAllocationTest, BodiesShuttlingThroughTriggersAllocateNothing) {
     EXPECT_GE(zones[0]->enters + zones[0]->exits - before, 4) << "the shuttles went in and out";
 }
 
+// Moves its object (a kinematic body with a box) by writing its transform every step, turning as
+// it goes: the body is teleported and carries its collider along.
+class TransformDriver : public Component {
+public:
+    ENGINE_TYPE_NAME(TransformDriver)
+    float speed = -5.0f;  // turned to +5 at the first step: through the zone and back
+    int steps = 0;
+    void FixedUpdate() override {
+        if (steps++ % 25 == 0) speed = -speed;
+        auto& t = transform();
+        t.SetPosition(t.position() + Vector3(speed * Time::fixedDeltaTime(), 0, 0));
+        t.Rotate({0, 0, 3.0f});
+    }
+};
+
+TEST(PhysicsAllocationTest, BodiesMovedByTransformWritesThroughTriggersAllocateNothing) {
+    HeadlessEngine e;
+    std::vector<EnterExitCounter*> zones;
+    for (int i = 0; i < 10; ++i) {
+        float y = static_cast<float>(i) * 3.0f;
+        GameObject& zone = GameObject::Create("Zone" + std::to_string(i));
+        zone.transform().SetPosition({0, y, 0});
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.SetSize({1, 1});
+        box.SetIsTrigger(true);
+        zones.push_back(&zone.AddComponent<EnterExitCounter>());
+        GameObject& car = GameObject::Create("Car" + std::to_string(i));
+        car.transform().SetPosition({-1.5f, y, 0});
+        car.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        car.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.8f});
+        car.AddComponent<TransformDriver>();
+    }
+    Steps(e, 100);
+    int before = zones[0]->enters + zones[0]->exits;
+    testing_support::AllocationScope scope;
+    Steps(e, 100);
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_GE(zones[0]->enters + zones[0]->exits - before, 4) << "the cars went in and out";
+}
+
 }  // namespace

@@ -36,9 +36,11 @@ void DefaultSpinePlatformMoverController::FixedUpdate() {
     isGrounded = false;
     if (engine::Transform* probe = groundCheck.get()) {
         const engine::Vector3 centre = probe->position();
-        for (engine::Collider2D* collider :
-             engine::Physics2D::OverlapCircleAll(engine::Vector2(centre.x, centre.y), GroundedRadius, whatIsGround)) {
-            if (&collider->gameObject() == &gameObject()) continue;
+        engine::Collider2D* found[16];
+        const int count = engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2(centre.x, centre.y), GroundedRadius, found, 16,
+                                                                   whatIsGround);
+        for (int i = 0; i < count; ++i) {
+            if (&found[i]->gameObject() == &gameObject()) continue;
             isGrounded = true;
             if (!wasGrounded) OnLandEvent.Invoke();
             break;

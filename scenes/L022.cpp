@@ -1,0 +1,503 @@
+// "L022": Christmas night in Adam's room. Adam goes to bed by himself as the level begins and
+// pretends to sleep: the view becomes his eyes under lowered eyelids, which the player turns
+// about the room. He may get up (the interaction key) and lock the door, shut the window, light
+// the fire, look at the sock on the mantel or hang ornaments on the tree with his hand (the
+// frame splits so the hand shows beside the room). Santa Claus (Dad in costume) tries the door at
+// 30 s, then the window, then the fireplace; through an open way he watches, and when Adam has
+// stayed in bed for the whole watch he walks in: "End", the eyes open slowly and the view goes
+// to him; his short scene ends with "Exit".
+//
+// The flow runs the five level states. The graph moves "Introduction" to "Interaction" after
+// kIntroductionTime (no code does it); "End" and "Exit" are triggered by Santa Claus and the
+// father, so the graph has no move out of "End".
+//
+// Layout: see scenes/L022/L022Scene.h. No art exists: every picture is a stand-in named after
+// what it shows; Adam and the three fathers are skeletons drawn with stand-in parts.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/L022/Container/ViewController/HandSubController.h"
+#include "Codes/Levels/L022/Container/ViewController/SantaClausControllers.h"
+#include "Codes/Levels/L022/EyeSubController.h"
+#include "Codes/Levels/L022/Gameplay/TreeOrnaments.h"
+#include "Codes/Levels/L022/Interaction/RoomInteractables.h"
+#include "Codes/Levels/L022/L022LevelFlow.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/TweenPath.h"
+#include "scenes/L022/L022Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+
+namespace {
+
+using namespace Codes::Levels::L022;
+using namespace Codes::Levels::L022::Container::ViewController;
+using namespace Codes::Levels::L022::Gameplay;
+using namespace Codes::Levels::L022::Interaction;
+using namespace Scenes::L022;
+using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
+using Scenes::Templates::AddProp;
+using Scenes::Templates::Area;
+using Scenes::Templates::Place;
+using Scenes::Templates::Trigger;
+using engine::Color;
+using engine::Vector3;
+using P = engine::AnimatedProperty;
+
+// The ornaments' layer: they meet each other and the floor under the tree, nothing else.
+const int kOrnamentLayer = Brinvale::Constants::LayerId::TableTopStuffOnly;
+
+template <class TController>
+TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, float scale) {
+    return Scenes::Templates::SkeletonFigure<TController>(
+        owner, {.level = "L022", .skeleton = skeleton, .skin = skin, .sortingOrder = sortingOrder, .scale = scale});
+}
+
+engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
+                             const Color& color, int order) {
+    auto& r = AddProp(name, parent, at, size, order);
+    r.SetColor(color);
+    return r;
+}
+
+// A flat area of one colour (the wall, the floor), `size` in world units.
+engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
+                              const Color& color, int order) {
+    static std::shared_ptr<engine::Texture2D> white =
+        Scenes::Templates::PaintedPicture("l022_plain", 8, 8, [](int, int, int, int) { return Color::white(); });
+    auto& go = Place(name, parent, at);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    return r;
+}
+
+// A walk-to spot of an interactable (Adam's body and input frozen for the walk).
+InteractableMoveTarget& WalkSpot(const std::string& name, const Vector3& position, InteractableMoveTarget::EFaceDirection face) {
+    auto& go = engine::GameObject::Create(name);
+    go.transform().SetPosition(position);
+    go.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableDisable>();
+    auto& spot = go.AddComponent<InteractableMoveTarget>();
+    spot.moveTarget = &go.transform();
+    spot.moveSpeed = 5.0f;
+    spot.freezeType = Codes::Modules::InteractableSystem::Core::EFreezeType::RigidWithInput;
+    spot.flipMode = InteractableMoveTarget::EFlipMode::Spine;
+    spot.faceDirection = face;
+    spot.endingFaceDirection = face;
+    return spot;
+}
+
+// The touch area of an interactable on a child "<name>Touch" of `owner` (its spot "<name>Spot"), on the interactables' layer,
+// with its walk-to spot.
+template <class T>
+T& Touchable(engine::Transform& owner, const engine::Vector2& size, const Vector3& at, const char* hint, const std::string& spotName,
+             const Vector3& spot, InteractableMoveTarget::EFaceDirection face) {
+    auto& reach = Place(spotName.substr(0, spotName.size() - 4) + "Touch", &owner, at);
+    reach.SetLayer(Brinvale::Constants::LayerId::Interactables);
+    Trigger(reach, size);
+    auto& item = reach.AddComponent<T>();
+    item.isEnableTargetMove = true;
+    item.hintIconKeyName = hint;
+    item.interactableMoveTarget = &WalkSpot(spotName, spot, face);
+    return item;
+}
+
+// A way's animation: "<prefix>_Idle", watching (the peeking Santa Claus shows at `peek`) and the
+// walk-in (he is gone from the peek, the father comes in instead). "IsWatching" goes between
+// idle and watching, "WalkIn" and "ForceBackToIdle" from any state.
+std::shared_ptr<engine::AnimatorController> WayController(const std::string& prefix) {
+    auto controller = std::make_shared<engine::AnimatorController>(prefix);
+    controller->AddParameter("IsWatching", engine::AnimatorControllerParameterType::Bool);
+    controller->AddParameter("WalkIn", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("ForceBackToIdle", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto still = std::make_shared<engine::AnimationClip>(prefix + "_Idle", 1.0f, true);
+    still->SetCurve("Peek", P::Active, {{0, 0}, {1, 0}});
+    auto& idle = layer.AddState(prefix + "_Idle", still);
+    auto peek = std::make_shared<engine::AnimationClip>(prefix + "_Watching", 1.0f, true);
+    peek->SetCurve("Peek", P::Active, {{0, 1}, {1, 1}});
+    peek->SetCurve("Peek", P::LocalScaleY, {{0, 0.96f}, {0.5f, 1.04f}, {1, 0.96f}});
+    auto& watching = layer.AddState(prefix + "_Watching", peek);
+    auto in = std::make_shared<engine::AnimationClip>(prefix + "_WalkIn", 1.0f, false);
+    in->SetCurve("Peek", P::Active, {{0, 0}, {1, 0}});
+    layer.AddState(prefix + "_WalkIn", in);
+    idle.AddTransition(prefix + "_Watching").If("IsWatching");
+    watching.AddTransition(prefix + "_Idle").IfNot("IsWatching");
+    layer.AddAnyStateTransition(prefix + "_WalkIn").If("WalkIn");
+    layer.AddAnyStateTransition(prefix + "_Idle").If("ForceBackToIdle");
+    return controller;
+}
+
+// The eyelids over the view: open (lids drawn up), lowered (Adam pretends to sleep and peeks
+// through a slit), and opening slowly over 3 s at the end.
+std::shared_ptr<engine::AnimatorController> EyelidController() {
+    auto controller = std::make_shared<engine::AnimatorController>("L022Eyelids");
+    controller->AddParameter("EyeIsOpen", engine::AnimatorControllerParameterType::Bool).defaultBool = true;
+    controller->AddParameter("OpenEyeGradually", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto lids = [](const char* name, float length, bool loop, std::vector<engine::Keyframe> keys) {
+        auto clip = std::make_shared<engine::AnimationClip>(name, length, loop);
+        clip->SetCurve("Top", P::LocalScaleY, keys);
+        clip->SetCurve("Bottom", P::LocalScaleY, std::move(keys));
+        return clip;
+    };
+    auto& open = layer.AddState("Open", lids("Open", 0.3f, false, {{0, 0}, {0.3f, 0}}));
+    auto& lowered = layer.AddState("Lowered", lids("Lowered", 0.4f, false, {{0, 0}, {0.4f, 6.2f}}));
+    layer.AddState("OpeningSlowly", lids("OpeningSlowly", 3.0f, false, {{0, 6.2f}, {3.0f, 0}}));
+    layer.defaultState = "Open";
+    open.AddTransition("Lowered").IfNot("EyeIsOpen");
+    lowered.AddTransition("Open").If("EyeIsOpen");
+    layer.AddAnyStateTransition("OpeningSlowly").If("OpenEyeGradually");
+    return controller;
+}
+
+// The bed: Adam lying in it shows while "IsOnBed" is on.
+std::shared_ptr<engine::AnimatorController> BedController() {
+    auto controller = std::make_shared<engine::AnimatorController>("L022Bed");
+    controller->AddParameter("IsOnBed", engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto empty = std::make_shared<engine::AnimationClip>("Empty", 1.0f, true);
+    empty->SetCurve("Sleeper", P::Active, {{0, 0}, {1, 0}});
+    auto& made = layer.AddState("Empty", empty);
+    auto lying = std::make_shared<engine::AnimationClip>("Lying", 2.0f, true);
+    lying->SetCurve("Sleeper", P::Active, {{0, 1}, {2, 1}});
+    lying->SetCurve("Sleeper", P::LocalScaleY, {{0, 1}, {1, 1.06f}, {2, 1}});
+    auto& occupied = layer.AddState("Lying", lying);
+    made.AddTransition("Lying").If("IsOnBed");
+    occupied.AddTransition("Empty").IfNot("IsOnBed");
+    return controller;
+}
+
+engine::ParticleSystem& Particles(const std::string& name, engine::Transform* parent, const Vector3& at, bool loop, int order) {
+    auto& go = engine::GameObject::Create(name, parent);
+    go.transform().SetLocalPosition(at);
+    auto& ps = go.AddComponent<engine::ParticleSystem>();
+    ps.main.playOnAwake = false;
+    ps.main.loop = loop;
+    ps.renderer().SetSortingOrder(order);
+    return ps;
+}
+
+// A father in a Santa Claus costume, hidden until he walks in along `path` (world points) to
+// stand at its end, where his end camera looks.
+DadChristmasSpineController& Father(const std::string& name, engine::Transform& parent, Scenes::Templates::LevelCameraRig& rig,
+                                    const Vector3& from, std::vector<Vector3> path, bool faceLeft) {
+    auto& go = Place(name, &parent, from);
+    go.SetActive(false);
+    auto* look = Figure<Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController>(go, "DadChristmas_SkeletonData",
+                                                                                             "Dad_Christmas", 45, 2.4f);
+    auto& route = go.AddComponent<engine::TweenPath>();
+    route.waypoints = path;
+    route.duration = 2.5f;
+    route.ease = engine::Ease::Linear;
+    const Vector3 end = path.back();
+    auto& cam = Scenes::Templates::AddVirtualCamera(rig, name + "EndCamera", {end.x, end.y + 2.0f, -10}, 6.0f);
+    cam.SetPriority(40);
+    cam.gameObject().SetActive(false);
+    auto& dad = go.AddComponent<DadChristmasSpineController>();
+    dad.faceLeft = faceLeft;
+    dad.spineController = look;
+    dad.path = &route;
+    dad.endCamera = &cam;
+    return dad;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L022") {
+    using Face = InteractableMoveTarget::EFaceDirection;
+
+    auto& flowObject = engine::GameObject::Create("L022LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionTime, .endToExit = -1.0f});
+    auto& flow = flowObject.AddComponent<L022LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L022_A0", "L022_A1", "L022_A2"});
+
+    auto rig = Scenes::Templates::AddLevelCameraRig("L022", 9.0f, Color(0.86f, 0.84f, 0.9f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+
+    // The room.
+    auto& room = engine::GameObject::Create("Room");
+    Plain("l022_wall_moonlit_blue", &room.transform(), {0, 2.0f, 0}, {32, 14}, Color(0.62f, 0.64f, 0.8f, 1), -60);
+    Plain("l022_floor_boards", &room.transform(), {0, -7.0f, 0}, {32, 4.6f}, Color(0.8f, 0.66f, 0.5f, 1), -59);
+    Plain("l022_skirting", &room.transform(), {0, -4.75f, 0}, {32, 0.3f}, Color(0.45f, 0.32f, 0.26f, 1), -58);
+
+    // The door and its way: Santa Claus peeks through the gap; the leaf stands open (-40).
+    auto& doorObject = Place("Door", &room.transform(), kDoor);
+    Prop("l022_door_frame", &doorObject.transform(), {0, 0, 0}, {3.4f, 6.4f}, Color(0.3f, 0.22f, 0.18f, 1), -50);
+    Prop("l022_door_gap_dark", &doorObject.transform(), {0, 0, 0}, {3.0f, 6.0f}, Color(0.1f, 0.08f, 0.12f, 1), -49);
+    auto& doorPeek = Place("Peek", &doorObject.transform(), {0.6f, 0.8f, 0});
+    Prop("l022_santa_peek_face_door", &doorPeek.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(0.95f, 0.8f, 0.7f, 1), -47);
+    Prop("l022_santa_peek_hat_door", &doorPeek.transform(), {0, 0.7f, 0}, {1.1f, 0.5f}, Color(0.85f, 0.1f, 0.15f, 1), -46);
+    auto& leaf = Place("DoorLeaf", &doorObject.transform(), {-1.5f, 0, 0});
+    leaf.transform().SetLocalEulerAngles({0, -40.0f, 0});
+    Prop("l022_door_leaf_oak", &leaf.transform(), {1.5f, 0, 0}, {3.0f, 6.0f}, Color(0.62f, 0.42f, 0.26f, 1), -45);
+    Prop("l022_door_knob_brass", &leaf.transform(), {2.5f, -0.2f, 0}, {0.3f, 0.3f}, Color(0.9f, 0.75f, 0.3f, 1), -44);
+    auto& doorWay = doorObject.AddComponent<engine::Animator>();
+    doorWay.SetController(WayController("ANM_DoorAndFather"));
+    auto& door = Touchable<DoorInteractable>(doorObject.transform(), {3.4f, 6.4f}, {0, 0, 0}, "Touch", "DoorSpot",
+                                             {kDoor.x + 2.6f, kFloorY, 0}, Face::Left);
+    door.doorTransform = &leaf.transform();
+    door.animator = &doorWay;
+
+    // The window with the night sky; its panes stand open (X scale 0.6).
+    auto& windowObject = Place("Window", &room.transform(), kWindow);
+    Prop("l022_window_frame_white", &windowObject.transform(), {0, 0, 0}, {4.4f, 3.8f}, Color(0.92f, 0.92f, 0.95f, 1), -50);
+    Prop("l022_window_night_sky", &windowObject.transform(), {0, 0, 0}, {4.0f, 3.4f}, Color(0.08f, 0.1f, 0.25f, 1), -49);
+    Prop("l022_window_moon", &windowObject.transform(), {1.1f, 0.9f, 0}, {0.7f, 0.7f}, Color(0.98f, 0.96f, 0.8f, 1), -48);
+    auto& windowPeek = Place("Peek", &windowObject.transform(), {-0.6f, -0.4f, 0});
+    Prop("l022_santa_peek_face_window", &windowPeek.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(0.95f, 0.8f, 0.7f, 1), -47);
+    Prop("l022_santa_peek_hat_window", &windowPeek.transform(), {0, 0.7f, 0}, {1.1f, 0.5f}, Color(0.85f, 0.1f, 0.15f, 1), -46);
+    auto& panes = Place("WindowPanes", &windowObject.transform(), {0, 0, 0});
+    panes.transform().SetLocalScale({0.6f, 1, 1});
+    Prop("l022_window_pane_left", &panes.transform(), {-1.0f, 0, 0}, {1.9f, 3.3f}, Color(0.75f, 0.85f, 0.95f, 0.45f), -45);
+    Prop("l022_window_pane_right", &panes.transform(), {1.0f, 0, 0}, {1.9f, 3.3f}, Color(0.75f, 0.85f, 0.95f, 0.45f), -45);
+    auto& windowWay = windowObject.AddComponent<engine::Animator>();
+    windowWay.SetController(WayController("ANM_WindowAndFather"));
+    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 9.0f}, {0, -3.8f, 0}, "Touch", "WindowSpot",
+                                                 {kWindow.x, kFloorY, 0}, Face::Left);
+    window.windowRoot = &panes.transform();
+    window.animator = &windowWay;
+
+    // The fireplace with its fire, the chimney's way and the sock on the mantel.
+    auto& fireplaceObject = Place("Fireplace", &room.transform(), kFireplace);
+    Prop("l022_fireplace_bricks_red", &fireplaceObject.transform(), {0, 0.4f, 0}, {4.6f, 4.4f}, Color(0.62f, 0.28f, 0.22f, 1), -50);
+    Prop("l022_fireplace_mantel", &fireplaceObject.transform(), {0.6f, 2.7f, 0}, {6.2f, 0.4f}, Color(0.4f, 0.28f, 0.22f, 1), -49);
+    Prop("l022_fireplace_hearth_dark", &fireplaceObject.transform(), {0, -0.3f, 0}, {2.8f, 2.4f}, Color(0.12f, 0.1f, 0.1f, 1), -48);
+    auto& rim = Prop("l022_fire_rim_glow", &fireplaceObject.transform(), {0, -1.1f, 0}, {2.4f, 0.7f}, Color(0.25f, 0.22f, 0.22f, 1), -47);
+    auto& flames = Particles("FireParticles", &fireplaceObject.transform(), {0, -1.0f, 0}, true, -46);
+    flames.main.startSize = 0.35f;
+    flames.main.startSpeed = 1.2f;
+    flames.main.startLifetime = 0.6f;
+    flames.main.startColor = Color(1.0f, 0.6f, 0.15f, 1);
+    flames.emission.rateOverTime = 25.0f;
+    auto& puff = Particles("PoofParticles", &fireplaceObject.transform(), {0, 0, 0}, false, -45);
+    puff.main.startSize = 0.6f;
+    puff.main.startSpeed = 2.0f;
+    puff.main.startLifetime = 0.8f;
+    puff.main.startColor = Color(0.6f, 0.6f, 0.6f, 1);
+    puff.emission.rateOverTime = 0.0f;
+    puff.emission.bursts.push_back({0.0f, 30.0f});
+    auto& fire = fireplaceObject.AddComponent<FireplaceFireController>();
+    fire.poofParticle = &puff;
+    fire.fireParticle = &flames;
+    fire.fireRim = &rim;
+    auto& chimneyPeek = Place("Peek", &fireplaceObject.transform(), {0, 0.5f, 0});
+    Prop("l022_santa_peek_boots_chimney", &chimneyPeek.transform(), {-0.3f, 0, 0}, {0.5f, 0.7f}, Color(0.1f, 0.08f, 0.08f, 1), -44);
+    Prop("l022_santa_peek_boots_chimney", &chimneyPeek.transform(), {0.3f, 0, 0}, {0.5f, 0.7f}, Color(0.1f, 0.08f, 0.08f, 1), -44);
+    auto& chimneyWay = fireplaceObject.AddComponent<engine::Animator>();
+    chimneyWay.SetController(WayController("ANM_FurnaceAndFather"));
+    auto& hearth = Touchable<FireplaceInteractable>(fireplaceObject.transform(), {2.0f, 4.0f}, {0, -0.5f, 0}, "Touch", "FireplaceSpot",
+                                                    {kFireplace.x - 2.4f, kFloorY, 0}, Face::Right);
+    hearth.isLeft = false;
+
+    auto& sockObject = Place("Sock", &room.transform(), kSock);
+    auto& sockPicture = AddProp("l022_sock_empty_red", &sockObject.transform(), {0, 0, 0}, {0.8f, 1.2f}, -43);
+    auto& sockPuff = Particles("SockPoof", &sockObject.transform(), {0, 0, 0}, false, -42);
+    sockPuff.main.startSize = 0.3f;
+    sockPuff.main.startSpeed = 1.5f;
+    sockPuff.main.startLifetime = 0.5f;
+    sockPuff.emission.rateOverTime = 0.0f;
+    sockPuff.emission.bursts.push_back({0.0f, 12.0f});
+    auto& sock = Touchable<SockInteractable>(sockObject.transform(), {1.2f, 6.0f}, {0, -2.6f, 0}, "Touch", "SockSpot",
+                                             {kSock.x + 0.3f, kFloorY, 0}, Face::Right);
+    sock.poof = &sockPuff;
+    sock.sockSpriteRenderer = &sockPicture;
+    for (const char* look : {"l022_sock_empty_red", "l022_sock_candy_green", "l022_sock_full_gold"})
+        sock.sockList.push_back(engine::Sprite::CreatePlaceholder(look, {80, 120}));
+
+    // The bed: Adam lies in it while "IsOnBed" is on.
+    auto& bedObject = Place("Bed", &room.transform(), kBed);
+    Prop("l022_bed_frame_wood", &bedObject.transform(), {0, 0, 0}, {6.0f, 1.6f}, Color(0.48f, 0.32f, 0.22f, 1), -20);
+    Prop("l022_bed_headboard", &bedObject.transform(), {-2.8f, 1.2f, 0}, {0.5f, 3.2f}, Color(0.42f, 0.28f, 0.2f, 1), -21);
+    Prop("l022_bed_pillow_white", &bedObject.transform(), {-2.0f, 1.1f, 0}, {1.3f, 0.6f}, Color(0.95f, 0.95f, 0.97f, 1), -19);
+    Prop("l022_bed_blanket_green", &bedObject.transform(), {0.6f, 0.9f, 0}, {4.6f, 0.5f}, Color(0.3f, 0.55f, 0.4f, 1), -18);
+    auto& sleeper = Place("Sleeper", &bedObject.transform(), {-0.4f, 1.25f, 0});
+    Prop("l022_bed_sleeping_adam_pajama", &sleeper.transform(), {0, 0, 0}, {3.8f, 0.6f}, Color(0.5f, 0.7f, 0.88f, 1), -17);
+    Prop("l022_bed_sleeping_adam_head", &sleeper.transform(), {-1.8f, 0.05f, 0}, {0.7f, 0.6f}, Color(0.95f, 0.8f, 0.65f, 1), -16);
+    auto& bedAnimator = bedObject.AddComponent<engine::Animator>();
+    bedAnimator.SetController(BedController());
+    auto& bedArea = Place("BedTrigger", &bedObject.transform(), {0, 2.4f, 0});
+    auto& bedTrigger = Trigger(bedArea, {2.0f, 0.8f});
+    Touchable<BedInteractable>(bedObject.transform(), {6.0f, 2.6f}, {0, 0.4f, 0}, "Touch", "BedSpot", {kBed.x + 3.6f, kFloorY, 0},
+                               Face::Left);
+
+    // The tree, its nails and the ornaments' container: eight hang on their nails; child 0 (due
+    // on nail 4) lies at the tree's foot.
+    auto& treeObject = Place("Tree", &room.transform(), kTree);
+    Prop("l022_tree_trunk", &treeObject.transform(), {0, -3.3f, 0}, {0.9f, 1.4f}, Color(0.4f, 0.26f, 0.16f, 1), -40);
+    Prop("l022_tree_fir_low", &treeObject.transform(), {0, -1.2f, 0}, {6.4f, 3.0f}, Color(0.15f, 0.45f, 0.25f, 1), -39);
+    Prop("l022_tree_fir_mid", &treeObject.transform(), {0, 1.0f, 0}, {5.0f, 2.6f}, Color(0.17f, 0.5f, 0.28f, 1), -38);
+    Prop("l022_tree_fir_top", &treeObject.transform(), {0, 3.0f, 0}, {3.2f, 2.2f}, Color(0.2f, 0.55f, 0.3f, 1), -37);
+    Prop("l022_tree_star_gold", &treeObject.transform(), {0, 4.4f, 0}, {0.9f, 0.9f}, Color(1.0f, 0.85f, 0.2f, 1), -36);
+    Touchable<TreeInteractable>(treeObject.transform(), {4.0f, 8.0f}, {0, 0, 0}, "Touch", "TreeSpot", {kTree.x - 3.8f, kFloorY, 0},
+                                Face::Right);
+    std::vector<engine::Rigidbody2D*> nailBodies;
+    auto& nailRoot = Place("Nails", &room.transform(), {0, 0, 0});
+    for (int i = 0; i < 9; ++i) {
+        auto& nail = Place("SPC_Nail_" + std::to_string(i), &nailRoot.transform(), kNails[i]);
+        Prop("l022_tree_nail_grey", &nail.transform(), {0, 0, 0}, {0.16f, 0.16f}, Color(0.7f, 0.7f, 0.72f, 1), -35);
+        auto& body = nail.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Static);
+        nailBodies.push_back(&body);
+    }
+    const int expected[9] = {4, 8, 3, 2, 5, 1, 6, 0, 7};
+    const Color baubles[9] = {{0.9f, 0.15f, 0.2f, 1}, {0.2f, 0.4f, 0.95f, 1}, {0.95f, 0.8f, 0.2f, 1},
+                              {0.7f, 0.3f, 0.85f, 1}, {0.95f, 0.5f, 0.15f, 1}, {0.85f, 0.85f, 0.9f, 1},
+                              {0.3f, 0.8f, 0.8f, 1},  {0.95f, 0.4f, 0.65f, 1}, {0.55f, 0.85f, 0.3f, 1}};
+    auto& ornamentsObject = Place("Ornaments", &room.transform(), {0, 0, 0});
+    auto& ornaments = ornamentsObject.AddComponent<OrnamentsContainerController>();
+    for (int i = 0; i < 9; ++i) {
+        const Vector3 hung = kNails[expected[i]] + Vector3{0, -0.45f, 0};
+        auto& ornament = Place("Ornament" + std::to_string(i), &ornamentsObject.transform(), i == 0 ? kFreeOrnament : hung);
+        ornament.SetLayer(kOrnamentLayer);
+        auto& group = ornament.AddComponent<engine::SortingGroup>();
+        Prop("l022_ornament_bauble_" + std::to_string(i), &ornament.transform(), {0, 0, 0}, {0.6f, 0.6f}, baubles[i], -30);
+        Prop("l022_ornament_cap", &ornament.transform(), {0, 0.35f, 0}, {0.2f, 0.15f}, Color(0.8f, 0.75f, 0.5f, 1), -29);
+        auto& body = ornament.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(1);
+        body.SetAngularDrag(2.0f);
+        auto& collider = ornament.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(0.3f);
+        auto& hinge = ornament.AddComponent<engine::HingeJoint2D>();
+        hinge.SetAnchor({0, 0.45f});
+        hinge.SetAutoConfigureConnectedAnchor(false);
+        hinge.SetConnectedAnchor({0, 0});
+        if (i == 0) {
+            hinge.SetEnabled(false);
+        } else {
+            hinge.SetConnectedBody(nailBodies[static_cast<size_t>(expected[i])]);
+        }
+        auto& item = ornament.AddComponent<OrnamentInteractable>();
+        item.hingeJoint2D = &hinge;
+        item.sortingGroup = &group;
+    }
+    (void)ornaments;
+    auto& ornamentFloor = Place("OrnamentFloor", &room.transform(), {kTree.x, kOrnamentFloorTop - 0.5f, 0});
+    ornamentFloor.SetLayer(kOrnamentLayer);
+    ornamentFloor.AddComponent<engine::BoxCollider2D>().SetSize({12.0f, 1.0f});
+    for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(kOrnamentLayer, layer, layer != kOrnamentLayer);
+
+    // Adam, walking in his room; his figure is hidden while he lies in bed.
+    auto& adam = Place("Adam", nullptr, kAdamStart);
+    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.5f);
+    auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(adam, "AdamPajama_SkeletonData",
+                                                                                                  "Adam_Young_Pajama", 40, 1.9f);
+    parts.mover.spineController = adamSpine;
+    auto& shadow = Prop("l022_adam_shadow", &adam.transform(), {0, -0.05f, 0}, {1.2f, 0.3f}, Color(0.2f, 0.16f, 0.2f, 0.5f), 30);
+    auto& onBed = Place("OnBedTarget", nullptr, kOnBed);
+    auto& offBed = Place("OffBedTarget", nullptr, kOffBed);
+    auto& actor = adam.AddComponent<WaitForGiftMainActorController>();
+    actor.inputController = &parts.input;
+    actor.moverController = &parts.mover;
+    actor.interactableActor = &parts.interactor;
+    actor.shadow = &shadow.transform();
+    actor.onBedTarget = &onBed.transform();
+    actor.offBedTarget = &offBed.transform();
+    actor.bedAnimator = &bedAnimator;
+    actor.bedTrigger = &bedTrigger;
+
+    // The cameras: the room's; Adam's eyes (following a point turned by the two containers); the
+    // view forced to whoever walks in.
+    auto& roomCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRoom", {0, 0, -10}, 9.0f);
+    roomCam.SetPriority(10);
+    auto& yawContainer = Place("EyeYaw", nullptr, {kBed.x, 0.5f, -15.0f});
+    auto& pitchContainer = Place("EyePitch", &yawContainer.transform(), {0, 0, 0});
+    auto& lookPoint = Place("EyeLookPoint", &pitchContainer.transform(), {0, 0, 15.0f});
+    auto& eyeCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEye", {kBed.x, 0.5f, -10}, 7.5f, &lookPoint.transform(), {0, 0, -10});
+    eyeCam.SetPriority(20);
+    eyeCam.gameObject().SetActive(false);
+    auto& forceCam = Scenes::Templates::AddVirtualCamera(rig, "VcamForceSeeing", {0, 0, -10}, 6.5f, &lookPoint.transform(), {0, 1.5f, -10});
+    forceCam.SetPriority(30);
+    forceCam.gameObject().SetActive(false);
+
+    // The eyelids, hung under the level camera over the whole view: the lamp-lit room seen
+    // through them is reddish, and the page's ink still reads on them.
+    auto& lidsObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
+    for (const auto& [name, y, dir] : {std::tuple{"Top", 9.0f, -1.0f}, std::tuple{"Bottom", -9.0f, 1.0f}}) {
+        auto& lid = Place(name, &lidsObject.transform(), {0, y, 0});
+        lid.transform().SetLocalScale({1, 0, 1});
+        auto& skin = Plain(std::string("l022_eyelid_") + name, &lid.transform(), {0, dir * 0.5f, 0}, {32, 1}, Color(0.72f, 0.46f, 0.46f, 1), 700);
+        skin.SetSortingLayerName("Front");
+    }
+    auto& lidsAnimator = lidsObject.AddComponent<engine::Animator>();
+    lidsAnimator.SetController(EyelidController());
+    auto& eyelid = lidsObject.AddComponent<ChristmasEyelidController>();
+    eyelid.eyelidAnimation = &lidsAnimator;
+
+    auto& eyesObject = Place("AdamEyes", nullptr, {kBed.x, 0, 0});
+    auto& eyeInput = eyesObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& eyes = eyesObject.AddComponent<EyeSubController>();
+    eyes.inputController = &eyeInput;
+    eyes.vcamRotationContainerYaw = &yawContainer.transform();
+    eyes.vcamRotationContainerPitch = &pitchContainer.transform();
+    eyes.vcamForEye = &eyeCam;
+    eyes.vcamForceSeeingTarget = &forceCam;
+    eyes.adamEyeLid = &eyelid;
+
+    // The hand at the tree, on a mirrored rig: it comes in from the right edge.
+    auto& handRig = Place("HandRig", nullptr, {kHandRigX, 0, 0});
+    handRig.transform().SetLocalScale({-1, 1, 1});
+    auto& handObject = Place("Hand", &handRig.transform(), {4.8f, -1.86f, 0});
+    auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
+    hand.body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    hand.tip.SetEnabled(false);
+    auto& openHand = Place("HandOpen", &handObject.transform(), {0, 0, 0});
+    Prop("l022_hand_open_skin", &openHand.transform(), {-0.6f, 0, 0}, {1.6f, 1.0f}, Color(0.96f, 0.8f, 0.66f, 1), 60);
+    Prop("l022_hand_sleeve_pajama", &openHand.transform(), {-2.2f, 0, 0}, {1.8f, 1.0f}, Color(0.5f, 0.7f, 0.88f, 1), 59);
+    auto& pinchHand = Place("HandPinch", &handObject.transform(), {0, 0, 0});
+    Prop("l022_hand_pinch_skin", &pinchHand.transform(), {-0.5f, 0, 0}, {1.2f, 0.8f}, Color(0.93f, 0.75f, 0.6f, 1), 60);
+    Prop("l022_hand_sleeve_pajama", &pinchHand.transform(), {-2.0f, 0, 0}, {1.8f, 1.0f}, Color(0.5f, 0.7f, 0.88f, 1), 59);
+    pinchHand.SetActive(false);
+    auto& back = Area("HandBackTrigger", nullptr, {16.2f, -1.0f, 0}, {1.2f, 18.0f});
+    auto& handActor = handObject.AddComponent<HandSubController>();
+    handActor.inputController = &hand.input;
+    handActor.moverController = &hand.mover;
+    handActor.interactableActor = &hand.interactor;
+    handActor.screenXRange = {4.8f, 14.0f};
+    handActor.screenYRange = {-5.5f, 4.5f};
+    handActor.handCollider = &hand.tip;
+    handActor.backTrigger = &back;
+    handActor.hand = &openHand.transform();
+    handActor.handPinch = &pinchHand.transform();
+    handActor.rigidbody2D = &hand.body;
+    handActor.ornamentsLayer = Brinvale::Constants::LayerMaskOf(kOrnamentLayer);
+    for (int i = 0; i < 9; ++i) handActor.nails.emplace_back(&nailRoot.transform().GetChild(i)->gameObject().transform());
+
+    // Santa Claus and the three fathers.
+    auto& santaObject = Place("SantaClaus", nullptr, {0, 0, 0});
+    auto& dadDoor = Father("DadFromDoor", santaObject.transform(), rig, {kDoor.x, kFloorY, 0}, {{kDoor.x + 4.0f, kFloorY, 0}}, false);
+    auto& dadWindow = Father("DadFromWindow", santaObject.transform(), rig, {kWindow.x, kFloorY + 1.5f, 0}, {{kWindow.x + 0.5f, kFloorY, 0}, {kWindow.x + 3.0f, kFloorY, 0}}, false);
+    auto& dadFire = Father("DadFromFireplace", santaObject.transform(), rig, {kFireplace.x, kFloorY + 0.6f, 0}, {{kFireplace.x - 3.0f, kFloorY, 0}}, true);
+    auto& santa = santaObject.AddComponent<SantaClausController>();
+    santa.anmDoorAndFather = &doorWay;
+    santa.anmWindowAndFather = &windowWay;
+    santa.anmFurnaceAndFather = &chimneyWay;
+    santa.dadFromDoor = &dadDoor;
+    santa.dadFromWindow = &dadWindow;
+    santa.dadFromFireplace = &dadFire;
+    santa.fireplaceFireController = &fire;
+    santa.initialAppearTime = kSantaFirstTry;
+    santa.watchTimeLimit = kSantaWatch;
+}

@@ -1,0 +1,415 @@
+// "L026": the night Adam sneaks out of the house. A side view of the dark house: Adam's start by
+// the left wall with the ringing phone on its side table, the hall with the box, the hall door,
+// the parents' lit bedroom with its door open (they watch television; their sight falls on the
+// floor before the door) and the front door. The parents fall asleep a while after the
+// scene starts; once their door is closed Adam only has to stand on the floor, and the level
+// ends with his walk out of the front door.
+//
+// The flow runs the five level states. The shared transition takes "Entry" to "Introduction";
+// every later move is by trigger: the end of Adam's walk-in moves to "Interaction", Adam on the
+// ground once the parents are asleep to "End", and the flow's own timer (4 s in "End") to
+// "Exit". The graph itself never leaves "Introduction" or "End".
+//
+// Layout: see scenes/L026/L026Scene.h. No art exists: every picture is a stand-in named after
+// what it shows; Adam is a skeleton drawn with stand-in parts. The climb areas wait, parked high
+// above the house, for the pot climb; nothing in the house carries a PotLocator yet.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultSpinePlatformMoverController.h"
+#include "Codes/Levels/Common/IdleScaleControl.h"
+#include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
+#include "Codes/Levels/L026/Container/ViewController/HallControllers.h"
+#include "Codes/Levels/L026/Container/ViewController/ParentsController.h"
+#include "Codes/Levels/L026/Gameplay/Locators/SneakOutLocators.h"
+#include "Codes/Levels/L026/Interaction/HallItemInteraction.h"
+#include "Codes/Levels/L026/L026LevelFlow.h"
+#include "Codes/Levels/L026/SneakOutMainActorController.h"
+#include "Codes/Levels/L026/Spine/SneakOutSpineController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonBoneLink.h"
+#include "scenes/L026/L026Scene.h"
+#include "scenes/Templates/HintBubble.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/SkeletonFigure.h"
+
+namespace {
+
+using namespace Codes::Levels::L026;
+using namespace Codes::Levels::L026::Container;
+using namespace Codes::Levels::L026::Container::ViewController;
+using namespace Codes::Levels::L026::Gameplay::Locators;
+using namespace Scenes::L026;
+using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
+using Scenes::Templates::AddProp;
+using Scenes::Templates::Place;
+using Scenes::Templates::Trigger;
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+namespace Layer = Brinvale::Constants;
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
+    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
+}
+
+// A one-shot puff of grey smoke (played by code, not on its own).
+engine::ParticleSystem& Puff(engine::GameObject& go, int order) {
+    auto& ps = go.AddComponent<engine::ParticleSystem>();
+    ps.main.loop = false;
+    ps.main.playOnAwake = false;
+    ps.main.duration = 0.6f;
+    ps.main.startLifetime = 0.5f;
+    ps.main.startSpeed = 2.0f;
+    ps.main.startSize = 0.7f;
+    ps.main.startColor = Color(0.85f, 0.85f, 0.88f, 0.9f);
+    ps.main.maxParticles = 32;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts.push_back({0.0f, 16.0f});
+    ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    ps.shape.radius = 0.6f;
+    ps.renderer().SetSortingOrder(order);
+    return ps;
+}
+
+// A floor piece whose top lies at y 0, carrying the ground marker.
+void Floor(const std::string& name, engine::Transform& parent, float fromX, float toX) {
+    auto& floor = Place(name, &parent, {(fromX + toX) * 0.5f, -0.5f, 0});
+    floor.SetLayer(kFloorLayer);
+    floor.AddComponent<engine::BoxCollider2D>().SetSize({toX - fromX, 1.0f});
+    floor.AddComponent<GroundLocator>();
+}
+
+// A walk target of Adam's scripted walks at a floor place.
+InteractableMoveTarget& WalkSpot(const std::string& name, const Vector3& at, InteractableMoveTarget::EFaceDirection face,
+                                 bool freeze) {
+    auto& go = engine::GameObject::Create(name);
+    go.transform().SetPosition(at);
+    go.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableDisable>();
+    auto& spot = go.AddComponent<InteractableMoveTarget>();
+    spot.moveTarget = &go.transform();
+    spot.moveSpeed = kWalkSpeed;
+    spot.freezeType = freeze ? Codes::Modules::InteractableSystem::Core::EFreezeType::RigidWithInput
+                             : Codes::Modules::InteractableSystem::Core::EFreezeType::None;
+    spot.faceDirection = face;
+    spot.endingFaceDirection = face;
+    return spot;
+}
+
+// An animator with one trigger that takes its object's child `child` from shown to hidden
+// (`hideOnTrigger`) or from hidden to shown.
+engine::Animator& ToggleAnimator(engine::GameObject& go, const std::string& name, const char* trigger, const std::string& child,
+                                 bool hideOnTrigger) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    controller->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    auto before = std::make_shared<engine::AnimationClip>(name + "_Before", 1.0f, true);
+    before->SetCurve(child, engine::AnimatedProperty::Active, {{0, hideOnTrigger ? 1.0f : 0.0f}, {1, hideOnTrigger ? 1.0f : 0.0f}});
+    auto after = std::make_shared<engine::AnimationClip>(name + "_After", 1.0f, true);
+    after->SetCurve(child, engine::AnimatedProperty::Active, {{0, hideOnTrigger ? 0.0f : 1.0f}, {1, hideOnTrigger ? 0.0f : 1.0f}});
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& first = layer.AddState(name + "_Before", before);
+    layer.AddState(name + "_After", after);
+    first.AddTransition(name + "_After").If(trigger);
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
+// A door on its hinge (the object's origin): the leaf squeezes towards the hinge when it opens.
+engine::Transform& Door(const std::string& name, engine::Transform& parent, const Vector3& hinge, const char* leaf) {
+    auto& door = Place(name, &parent, hinge);
+    AddProp(std::string(leaf) + "_frame", &parent, hinge + Vector3{0.6f, 2.3f, 0}, {1.5f, 4.7f}, -20).SetColor(Color(0.2f, 0.15f, 0.12f, 1));
+    AddProp(leaf, &door.transform(), {0.6f, 2.2f, 0}, {1.2f, 4.4f}, 20);
+    AddProp("l026_door_knob_brass", &door.transform(), {1.0f, 2.0f, 0}, {0.2f, 0.2f}, 21);
+    return door.transform();
+}
+
+void DoorPair(engine::Transform& house, const std::string& name, EDoor which, const Vector3& hinge, const Vector3& triggerAt,
+              const char* leaf) {
+    auto& door = Door(name, house, hinge, leaf);
+    auto& doorController = door.gameObject().AddComponent<DoorController>();
+    doorController.doorTransform = &door;
+    doorController.doorType = which;
+    auto& area = Place(name + "Trigger", &house, triggerAt);
+    auto& box = Trigger(area, {1.0f, 3.0f});
+    box.SetOffset({0, 1.5f});
+    auto& opener = area.AddComponent<DoorOpenTriggerController>();
+    opener.trigger = &box;
+    opener.doorToOpen = which;
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L026") {
+    using Face = InteractableMoveTarget::EFaceDirection;
+
+    // Adam's parts meet the floors, the trigger areas (on Default) and the box's touch area; the
+    // floors meet nothing but him.
+    const int player = Layer::LayerId::Player;
+    engine::Physics2D::IgnoreLayerCollision(player, kFloorLayer, false);
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
+    engine::Physics2D::IgnoreLayerCollision(player, player, true);
+    engine::Physics2D::IgnoreLayerCollision(kFloorLayer, Layer::LayerId::Default, true);
+    engine::Physics2D::IgnoreLayerCollision(kFloorLayer, Layer::LayerId::Interactables, true);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L026LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = -1.0f});
+    auto& flow = flowObject.AddComponent<L026LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L026_A0", "L026_A1", "L026_A2", "L026_A3"});
+
+    // ---- the camera and the page
+    auto rig = Scenes::Templates::AddLevelCameraRig("L026", 9.0f, Color(0.85f, 0.86f, 0.92f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.12f, 0.14f, 0.25f, 1), .pageColor = Color(0.12f, 0.14f, 0.25f, 1)});
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    rig.frame->SetClipValue(1.0f);
+    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-8.0f, 4.5f, -10}, 7.0f);
+    introCam.SetPriority(5);
+    auto& playCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, kViewCentreY, -10}, 9.0f);
+    playCam.SetPriority(10);
+    playCam.gameObject().SetActive(false);
+    flow.vCamInteraction = &playCam.gameObject();
+    auto& spotCam = Scenes::Templates::AddVirtualCamera(rig, "VcamSpot", {kBedroomX - 2.0f, 3.5f, -10}, 6.0f);
+    spotCam.SetPriority(30);
+    spotCam.gameObject().SetActive(false);
+    flow.vCamSpot = &spotCam.gameObject();
+    engine::GameObject* climbCams[3];
+    for (int i = 0; i < 3; ++i) {
+        auto& cam = Scenes::Templates::AddVirtualCamera(rig, "VcamGoi" + std::to_string(i + 1), {0, 30.0f + 10.0f * i, -10}, 9.0f);
+        cam.SetPriority(20);
+        cam.gameObject().SetActive(false);
+        climbCams[i] = &cam.gameObject();
+    }
+    flow.vCamGoi1 = climbCams[0];
+    flow.vCamGoi2 = climbCams[1];
+    flow.vCamGoi3 = climbCams[2];
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {3.0f, kViewCentreY, -10}, 9.0f);
+    endCam.SetPriority(40);
+    endCam.gameObject().SetActive(false);
+    flow.vCamEnd = &endCam.gameObject();
+
+    // ---- the house at night
+    auto& house = engine::GameObject::Create("House");
+    AddProp("l026_hall_wall_night_blue", &house.transform(), {0, 7.0f, 0}, {31.0f, 14.0f}, -50).SetColor(Color(0.45f, 0.5f, 0.85f, 1));
+    AddProp("l026_floor_planks_umber", &house.transform(), {0, -1.5f, 0}, {31.0f, 3.0f}, -49);
+    AddProp("l026_window_moonlight", &house.transform(), {8.5f, 8.0f, 0}, {2.6f, 3.0f}, -45);
+    // Two floor pieces meeting under the bedroom: Adam stands across both there.
+    Floor("FloorWest", house.transform(), -15.5f, kBedroomX);
+    Floor("FloorEast", house.transform(), kBedroomX, 15.5f);
+    AddProp("l026_side_table_walnut", &house.transform(), {kPhone.x, 0.6f, 0}, {1.6f, 1.2f}, -10);
+    AddProp("l026_phone_on_table_lit", &house.transform(), kPhone, {0.6f, 0.35f}, -9);
+
+    // ---- the introduction: the close-up of Adam's phone ringing in the dark, hung before the
+    // camera; the split slides it off to the left and the house shows whole. The phone's
+    // ringing waits for "Introduction".
+    auto& intro = Place("IntroPanel", &rig.camera->transform(), {0, 0, 10});
+    const char* front = Brinvale::Constants::SortingLayerName::Front;
+    AddProp("l026_intro_bedroom_dark_indigo", &intro.transform(), {0, 0, 0}, {32.0f, 18.0f}, 100).SetSortingLayerName(front);
+    AddProp("l026_intro_pillow_grey", &intro.transform(), {-7.0f, -4.0f, 0}, {9.0f, 3.0f}, 101).SetSortingLayerName(front);
+    auto& phoneObject = Place("Phone", &intro.transform(), {2.0f, -0.5f, 0});
+    AddProp("l026_intro_phone_body_black", &phoneObject.transform(), {0, 0, 0}, {4.0f, 7.0f}, 102).SetSortingLayerName(front);
+    AddProp("l026_intro_phone_screen_lit", &phoneObject.transform(), {0, 0.2f, 0}, {3.4f, 5.8f}, 103).SetSortingLayerName(front);
+    AddProp("l026_intro_message_bubble_green", &phoneObject.transform(), {0, 1.2f, 0}, {2.8f, 1.4f}, 104).SetSortingLayerName(front);
+    auto phoneController = std::make_shared<engine::AnimatorController>("L026PhoneRing");
+    auto ring = std::make_shared<engine::AnimationClip>("L026PhoneRing", 0.4f, true);
+    ring->SetCurve("", engine::AnimatedProperty::LocalRotationZ, {{0, -6}, {0.2f, 6}, {0.4f, -6}});
+    phoneController->AddLayer("Base Layer").AddState("L026PhoneRing", ring);
+    auto& phoneAnimator = phoneObject.AddComponent<engine::Animator>();
+    phoneAnimator.SetController(phoneController);
+    phoneObject.AddComponent<PhoneController>().introAnimation = &phoneAnimator;
+    flow.cutsceneControl.cutscene1 = &intro.transform();
+    flow.cutsceneControl.cutscene1SplitX = -34.0f;
+    flow.cutsceneControl.cutscene1EndX = -34.0f;
+
+    // ---- the parents' bedroom
+    auto& bedroom = Place("Bedroom", &house.transform(), {kBedroomX, 0, 0});
+    auto& light = AddProp("l026_bedroom_lamplight_amber", &bedroom.transform(), {0, 2.6f, 0}, {5.0f, 5.2f}, -40);
+    light.SetColor(Color(1.0f, 0.85f, 0.5f, 1));
+    auto& tv = Place("Television", &bedroom.transform(), {1.5f, 1.0f, 0});
+    AddProp("l026_television_case", &tv.transform(), {0, 0, 0}, {1.4f, 1.1f}, -30);
+    AddProp("Screen", &tv.transform(), {0, 0.05f, 0}, {1.1f, 0.8f}, -29).SetColor(Color(0.6f, 0.85f, 1.0f, 1));
+    auto& tvAnimator = ToggleAnimator(tv, "L026Television", ParentsController::kTurnOffTvTrigger, "Screen", true);
+    auto& parentsObject = Place("Parents", &bedroom.transform(), {-0.8f, 1.6f, 0});
+    auto& parentsPicture = AddProp("ParentsPicture", &parentsObject.transform(), {0, 0, 0}, {2.6f, 1.8f}, -28);
+    auto watching = Picture("l026_parents_watching_tv", {2.6f, 1.8f});
+    auto startled = Picture("l026_parents_startled_red", {2.6f, 1.8f});
+    parentsPicture.SetSprite(watching);
+    auto& pulse = parentsPicture.gameObject().AddComponent<Codes::Levels::Common::IdleScaleControl>();
+    pulse.scaleIntensity = {0.04f, 0.06f, 0};
+    pulse.scaleFrequency = 14.0f;
+    pulse.multiply = 0.0f;
+    pulse.SetEnabled(false);
+    auto& markObject = Place("SurpriseMark", &parentsObject.transform(), {0.6f, 1.8f, 0});
+    auto& mark = markObject.AddComponent<SurpriseVfxControl>();
+    mark.bubble = &AddProp("l026_surprise_bubble_white", &markObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, 60).transform();
+    mark.exclamation = &AddProp("l026_surprise_mark_red", &markObject.transform(), {0, 0, 0}, {0.25f, 0.75f}, 61).transform();
+    auto& doorway = Place("BedroomDoor", &bedroom.transform(), {0, 0, 0});
+    AddProp("ClosedDoor", &doorway.transform(), {0, 2.6f, 0}, {5.0f, 5.2f}, -27).SetColor(Color(0.35f, 0.25f, 0.2f, 1));
+    auto& doorAnimator = ToggleAnimator(doorway, "L026BedroomDoor", ParentsController::kCloseDoorTrigger, "ClosedDoor", false);
+    auto& sight = Place("ParentsSight", &house.transform(), kParentsSight);
+    auto& sightArea = sight.AddComponent<engine::PolygonCollider2D>();
+    sightArea.SetPoints({{-kSightHalfWidth, 0}, {kSightHalfWidth, 0}, {kSightHalfWidth + 0.6f, 3.5f}, {-kSightHalfWidth - 0.6f, 3.5f}});
+    sightArea.SetIsTrigger(true);
+    AddProp("l026_sight_glow_pale", &sight.transform(), {0, 0.1f, 0}, {2 * kSightHalfWidth, 0.2f}, -8).SetColor(Color(1, 0.95f, 0.7f, 0.6f));
+    auto& parents = bedroom.AddComponent<ParentsController>();
+    parents.parentSpotTrigger = &sightArea;
+    parents.parentRenderer = &parentsPicture;
+    parents.parentIdleScaleControl = &pulse;
+    parents.parentSurpriseVfxControl = &mark;
+    parents.watchTVSprite = watching;
+    parents.spotSprite = startled;
+    parents.parentRoomLightRenderer = &light;
+    parents.doorAnimator = &doorAnimator;
+    parents.televisionAnimator = &tvAnimator;
+
+    // ---- the doors
+    DoorPair(house.transform(), "HallDoor", EDoor::HallDoor, kHallDoor, kHallDoorTrigger, "l026_hall_door_oak");
+    DoorPair(house.transform(), "FrontDoor", EDoor::FrontDoor, kFrontDoor, kFrontDoorTrigger, "l026_front_door_green");
+
+    // ---- Adam
+    auto& adam = Place("Adam", nullptr, kAdamStart);
+    adam.SetLayer(player);
+    auto& body = adam.AddComponent<engine::Rigidbody2D>();
+    body.SetGravityScale(3.0f);
+    body.SetFreezeRotation(true);
+    auto& reach = adam.AddComponent<engine::CircleCollider2D>();
+    reach.SetRadius(0.7f);
+    reach.SetOffset({0, kAdamTriggerY});
+    reach.SetIsTrigger(true);
+    auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& probe = Place("GroundCheck", &adam.transform(), {0, 0, 0});
+    auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpinePlatformMoverController>();
+    mover.rb2d = &body;
+    mover.groundCheck = &probe.transform();
+    mover.whatIsGround = 1 << kFloorLayer;
+    mover._runSpeed = 250.0f;
+    mover._jumpForce = 900.0f;
+    auto& interactor = adam.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    Scenes::Templates::AddHintThinkingBubble(interactor, 5.4f);
+    auto& bodyPart = Place("Body", &adam.transform(), {0, 0, 0});
+    bodyPart.SetLayer(player);
+    auto& bodyBox = bodyPart.AddComponent<engine::BoxCollider2D>();
+    bodyBox.SetSize({0.9f, 3.0f});
+    bodyBox.SetOffset({0, 1.5f});
+    auto slippery = std::make_shared<engine::PhysicsMaterial2D>();
+    slippery->friction = 0;
+    bodyBox.SetSharedMaterial(slippery);
+    bodyPart.AddComponent<AdamBodyLocator>();
+    auto& head = Place("Head", &adam.transform(), {0, 4.0f, 0});
+    head.SetLayer(player);
+    auto& headCircle = head.AddComponent<engine::CircleCollider2D>();
+    headCircle.SetRadius(0.45f);
+    headCircle.SetIsTrigger(true);
+    head.AddComponent<AdamHeadLocator>();
+    auto& feet = Place("Feet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(player);
+    auto& feetBox = feet.AddComponent<engine::BoxCollider2D>();
+    feetBox.SetSize({0.6f, 0.2f});
+    feetBox.SetIsTrigger(true);
+    auto* spine = Scenes::Templates::SkeletonFigure<Spine::SneakOutSpineController>(
+        adam, {.level = "L026", .skeleton = "Adam_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 40, .scale = kAdamScale});
+    mover.spineController = spine;
+    engine::Renderer* figureRenderer = nullptr;
+    if (spine) {
+        spine->groundTrigger = &feetBox;
+        auto& look = spine->gameObject();
+        figureRenderer = look.GetComponent<engine::SkeletonAnimation>();
+        if (figureRenderer) figureRenderer->SetMaterial(std::make_shared<engine::Material>());
+        // The hands' targets: rest (the skeleton's own), the jump pose (thrown up) and the point
+        // the far hand swings out through.
+        const struct {
+            const char* bone;
+            Vector3 rest, jump;
+        } hands[] = {{"hand_far_target", {-0.04f, 0.97f, 0}, {0.35f, 2.0f, 0}}, {"hand_near_target", {0.04f, 0.97f, 0}, {-0.3f, 2.05f, 0}}};
+        for (const auto& hand : hands) {
+            auto& target = Place(std::string("IK_") + hand.bone, &look.transform(), hand.rest);
+            auto& link = target.AddComponent<engine::SkeletonBoneLink>();
+            link.SetMode(engine::SkeletonBoneLinkMode::Override);
+            link.SetBone(hand.bone);
+            spine->ikOverrides.emplace_back(&target.transform());
+            spine->baseIkPositions.emplace_back(&Place(std::string("Rest_") + hand.bone, &look.transform(), hand.rest).transform());
+            spine->jumpIkPositions.emplace_back(&Place(std::string("Jump_") + hand.bone, &look.transform(), hand.jump).transform());
+        }
+        spine->swingPoint = &Place("SwingPoint", &look.transform(), {-0.6f, 1.6f, 0}).transform();
+    }
+    auto& actor = adam.AddComponent<SneakOutMainActorController>();
+    actor.inputController = &input;
+    actor.moverController = &mover;
+    actor.interactableActor = &interactor;
+    actor.adamRenderer = figureRenderer;
+    actor.introWalk = &WalkSpot("IntroWalkEnd", kWalkInEnd, Face::Right, true);
+    actor.returnRun = &WalkSpot("ReturnRunEnd", kAdamStart, Face::Right, false);
+    actor.endWalk = &WalkSpot("EndWalkEnd", kEndWalkTarget, Face::Right, true);
+    actor.startWalkEndPos = actor.introWalk->moveTarget.get();
+    auto& poofs = Place("PoofContainer", &house.transform(), {0, 0, 0});
+    actor.poofContainer = &poofs.transform();
+    actor.poofPoint = &Place("PoofPoint", &adam.transform(), {0, 2.0f, 0}).transform();
+    actor.poofVFX = std::make_shared<engine::Prefab>("L026AdamPoof", [](engine::GameObject& root) { Puff(root, 70).Play(); });
+    auto& bomb = AddProp("l026_smoke_bomb_black", &adam.transform(), {0, 0, 0}, {0.4f, 0.4f}, 45);
+    actor.smokeBomb = &bomb.transform();
+    actor.smokeBombTarget = &Place("SmokeBombTarget", &adam.transform(), {1.6f, 0.2f, 0}).transform();
+
+    // ---- the hall box, and the box Adam wears
+    auto& hallBox = Place("HallBox", &house.transform(), kHallBox);
+    hallBox.SetLayer(Layer::LayerId::Interactables);
+    AddProp("l026_cardboard_box_tan", &hallBox.transform(), {0, 1.5f, 0}, {2.8f, 3.0f}, 10);
+    auto& boxTouch = Trigger(hallBox, {2.8f, 3.0f});
+    boxTouch.SetOffset({0, 1.5f});
+    auto& boxItem = hallBox.AddComponent<Interaction::HallItemInteraction>();
+    boxItem.hallItemType = EHallItemType::Box;
+    boxItem.hintIconKeyName = "Grab";
+    auto& boxPoofObject = Place("BoxPoof", &house.transform(), kHallBox + Vector3{0, 1.5f, 0});
+    auto& box = house.AddComponent<BoxController>();
+    box.boxTransform = &hallBox.transform();
+    box.boxPoof = &Puff(boxPoofObject, 70);
+    auto& wornHolder = Place("WornBoxHolder", &adam.transform(), {0, 0, 0});
+    auto& worn = Place("WornBox", &wornHolder.transform(), {0, kCoverIdleY, 0});
+    auto& wornPicture = AddProp("l026_cardboard_box_worn_tan", &worn.transform(), {0, 1.5f, 0}, {2.8f, 3.0f}, 46);
+    auto& sway = wornPicture.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    sway.useLocalRotation = true;
+    sway.rotateIntensity = {0, 0, 5.0f};
+    sway.rotateFrequency = 14.0f;
+    sway.multiply = 0.0f;
+    sway.SetEnabled(false);
+    auto& wornPoofObject = Place("WornBoxPoof", &house.transform(), {0, 0, 0});
+    auto& cover = wornHolder.AddComponent<CoverBodyItemController>();
+    cover.itemTransform = &worn.transform();
+    cover.idleSwingControl = &sway;
+    cover.resetPoof = &Puff(wornPoofObject, 70);
+    cover.coverType = EHallItemType::Box;
+    cover.idleY = kCoverIdleY;
+    cover.hoverY = kCoverHoverY;
+
+    // ---- the climb areas, parked above the house until the pot climb is built
+    engine::Collider2D* climbAreas[3];
+    for (int i = 0; i < 3; ++i) {
+        auto& area = Place("GoiTrigger" + std::to_string(i + 1), &house.transform(), {0, 30.0f + 10.0f * i, 0});
+        climbAreas[i] = &Trigger(area, {10.0f, 8.0f});
+    }
+    flow.goiTrigger1 = climbAreas[0];
+    flow.goiTrigger2 = climbAreas[1];
+    flow.goiTrigger3 = climbAreas[2];
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The layout of "L026" (world units), shared by the scene builder and the level's tests.
+//
+// The house is seen from the side at night, its floor's top at y 0 (Adam's feet stand on it, so
+// the cut-away's world heights 12 to 2 run from above his head down to his knees). From left to
+// right: Adam's start at the left wall with the phone on a side table, the hall box, the hall
+// door, the parents' bedroom with its open door and their sight area in front of it, and the
+// front door; the end walk goes out through the front door. The view is 32 x 18 around
+// (0, 5.5), the frame 31 x 17.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L026 {
+
+inline constexpr float kViewCentreY = 5.5f;
+// Adam's start, the end of his walk-in (where a catch puts him back) and of the end walk.
+inline constexpr engine::Vector3 kAdamStart{-14.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kWalkInEnd{-11.0f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kEndWalkTarget{14.5f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kPhone{-12.5f, 1.6f, 0.0f};
+// The hall box's resting place (its object's origin is its bottom middle).
+inline constexpr engine::Vector3 kHallBox{-7.0f, 0.0f, 0.0f};
+// The bedroom (its middle at the floor) and the parents' sight in front of its door.
+inline constexpr float kBedroomX = 3.0f;
+inline constexpr engine::Vector3 kParentsSight{3.0f, 0.0f, 0.0f};
+inline constexpr float kSightHalfWidth = 1.6f;
+// The doors (their hinges) and their triggers, just before each door.
+inline constexpr engine::Vector3 kHallDoor{-3.5f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kHallDoorTrigger{-4.7f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kFrontDoor{12.5f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kFrontDoorTrigger{11.3f, 0.0f, 0.0f};
+// Adam's figure scale; his trigger circle's middle above his feet.
+inline constexpr float kAdamScale = 2.2f;
+inline constexpr float kAdamTriggerY = 1.4f;
+// The worn box on Adam: resting and hovering local heights of its object.
+inline constexpr float kCoverIdleY = 1.7f;
+inline constexpr float kCoverHoverY = 2.0f;
+// The physics layer of the floors (Adam's feet and the platform mover's probe look for it).
+inline constexpr int kFloorLayer = 11;
+// Walking speed of the scripted walks.
+inline constexpr float kWalkSpeed = 4.0f;
+
+}  // namespace Scenes::L026

@@ -1,0 +1,656 @@
+// Level "L021" played headless and seeded: the headings and turns of the traffic, the side rule
+// and the pick of the car that leaves, blocking, the ending's route and drive, the road's tiles,
+// the car's driving orders, the chasing driver, the idle and clogging counts of the player's car,
+// the police car's corner and the cycle of modes with what each sets off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L021/Container/ParkingGameContainer.h"
+#include "Codes/Levels/L021/Gameplay/ParkingGameCar.h"
+#include "Codes/Levels/L021/Gameplay/ParkingTraffic.h"
+#include "Codes/Levels/L021/Gameplay/RaceControllers.h"
+#include "Codes/Levels/L021/Gameplay/RacingRoad.h"
+#include "Codes/Levels/L021/L021LevelFlow.h"
+#include "Codes/Levels/L021/ParkingGameCarController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/L021/L021Scene.h"
+
+namespace {
+
+using namespace Codes::Levels::L021;
+using Behavior = ParkingGameAIDrivingBehaviour::BehaviorEnum;
+constexpr double kFrame = 1.0 / 60.0;
+
+class L021ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L021");
+        flow = engine::FindObjectOfType<L021LevelFlow>();
+        traffic = engine::FindObjectOfType<ParkingCarsController>();
+        road = engine::FindObjectOfType<RacingGameMapController>();
+        driver = engine::FindObjectOfType<ParkingGameAIDrivingBehaviour>();
+        police = engine::FindObjectOfType<ParkingGamePoliceCarController>(true);
+        race = engine::FindObjectOfType<RacingGameController>();
+        for (auto* c : engine::FindObjectsOfType<ParkingGameCarController>()) (c->mode == GameMode::Parking ? parking : racing) = c;
+        ASSERT_TRUE(flow && traffic && road && driver && police && race && parking && racing);
+        model = Container::ParkingGameContainer::Instance()->GetModel<Container::Model::ParkingGameModel>();
+        ASSERT_TRUE(model);
+    }
+    template <class C>
+    static void Send(C&& command) {
+        Container::ParkingGameContainer::Container()->SendCommand(command);
+    }
+    static void Mode(GameMode m) { Send(Container::Command::GameModeChangeCommand(m)); }
+    ParkingGameAICarController* CarOn(const std::string& path) {
+        for (auto& ref : traffic->aiCars)
+            if (ref && ref->Path() && ref->Path()->gameObject().name() == path) return ref.get();
+        return nullptr;
+    }
+    static engine::Vector3 At(const std::string& name) {
+        auto* go = engine::GameObject::Find(name);
+        return go ? go->transform().position() : engine::Vector3(1e9f, 1e9f, 0);
+    }
+
+    L021LevelFlow* flow = nullptr;
+    ParkingCarsController* traffic = nullptr;
+    RacingGameMapController* road = nullptr;
+    ParkingGameAIDrivingBehaviour* driver = nullptr;
+    ParkingGamePoliceCarController* police = nullptr;
+    RacingGameController* race = nullptr;
+    ParkingGameCarController* parking = nullptr;
+    ParkingGameCarController* racing = nullptr;
+    Container::Model::ParkingGameModel* model = nullptr;
+};
+
+// ---------------------------------------------------------------- headings and turns
+
+TEST(L021Headings, EachDirectionHasItsHeadingAndTheZeroVectorNinety) {
+    const struct {
+        engine::Vector3 d;
+        float heading;
+    } cases[] = {{{0, 1, 0}, 0.0f}, {{-1, 0, 0}, 90.0f}, {{0, -1, 0}, 180.0f}, {{1, 0, 0}, 270.0f}, {{0, 0, 0}, 90.0f},
+                 {{0.000005f, 0, 0}, 90.0f}, {{-3, 3, 0}, 45.0f}, {{2, 2, 0}, 315.0f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(HeadingAngle(c.d), c.heading, 1e-3f) << c.d.x << "," << c.d.y;
+}
+
+TEST(L021Headings, ATurnTakesTheShorterWayAndMayEndNegative) {
+    const struct {
+        float a, h, t, r;
+    } cases[] = {
+        {90, 0, 0.5f, 45},      // plain
+        {90, 0, 3.0f, 90},      // progress past 1 is arrived
+        {350, 10, 1.0f, -10},   // across 0 from below 180: the remainder keeps the minus
+        {350, 10, 0.5f, 0},     // half way there
+        {10, 350, 1.0f, 10},    // across 360 from above 180: 350 + 20 = 370 -> 10
+        {10, 350, 0.5f, 0},     // 360 -> 0
+        {270, 90, 1.0f, 270},   // exactly 180 apart: no wrap
+        {0, 181, 0.5f, 270.5f},  // the long way is 181: 181 + 89.5
+    };
+    for (const auto& c : cases) EXPECT_NEAR(TurnAngle(c.a, c.h, c.t), c.r, 1e-3f) << c.a << " from " << c.h << " at " << c.t;
+}
+
+// ---------------------------------------------------------------- the car's driving orders
+
+TEST_F(L021ScenarioTest, DrivingOrdersSetPedalsWheelsAndTheSkidAsTheTablesSay) {
+    Load();
+    auto* car = racing->parkingGameCar.get();
+    ASSERT_TRUE(car);
+    // Wheels by the axis: straight inside 0.3, 90 -+ 50|x| beyond. The comparison is made in
+    // double precision, where the float -0.3 lies just past -0.3.
+    const struct {
+        float axis, wheel;
+        bool maxLock;
+    } wheels[] = {{0.0f, 90, false}, {0.2f, 90, false}, {0.29f, 90, false}, {-0.3f, 105, false}, {0.5f, 65, false}, {-0.8f, 130, false},
+                  {0.81f, 49.5f, true}, {-1.0f, 140, true}, {1.0f, 40, true}};
+    for (const auto& w : wheels) {
+        car->UpdateMovement("", w.axis, false, false, false, false);
+        EXPECT_NEAR(car->frontLeftWheel->transform().localEulerAngles().z, w.wheel, 1e-2f) << w.axis;
+        EXPECT_NEAR(car->frontRightWheel->transform().localEulerAngles().z, w.wheel, 1e-2f) << w.axis;
+        EXPECT_EQ(car->wheelsAtMaxTurnAngle, w.maxLock) << w.axis;
+    }
+    // Pedals: brake right after gas keeps accelerating (drag friction while pushing back);
+    // releasing both clears it; braking from rest pushes back with double drag.
+    car->UpdateMovement("", 0, true, false, false, false);
+    EXPECT_TRUE(car->isAccelerating);
+    EXPECT_EQ(car->accelerationTime, 1);
+    EXPECT_TRUE(car->exhaustSmoke->activeSelf());
+    car->UpdateMovement("", 0, false, true, false, false);
+    EXPECT_TRUE(car->isAccelerating && car->isReversing);
+    EXPECT_EQ(car->accelerationTime, 1);
+    car->ApplyDriveForce();
+    EXPECT_FLOAT_EQ(car->rigidBody->drag(), car->friction);
+    car->UpdateMovement("", 0, false, false, false, false);
+    EXPECT_FALSE(car->isAccelerating || car->isReversing);
+    EXPECT_EQ(car->accelerationTime, 0);
+    EXPECT_FALSE(car->exhaustSmoke->activeSelf());
+    car->UpdateMovement("", 0, false, true, false, false);
+    car->ApplyDriveForce();
+    EXPECT_FLOAT_EQ(car->rigidBody->drag(), car->friction * 2.0f);
+    // Boost: power and flames.
+    car->UpdateMovement("", 0, false, false, true, false);
+    EXPECT_FLOAT_EQ(car->currentPower, car->boostPower);
+    EXPECT_TRUE(car->nitroFlameL->activeSelf() && car->nitroFlameR->activeSelf());
+    car->UpdateMovement("", 0, false, false, false, false);
+    EXPECT_FLOAT_EQ(car->currentPower, car->power);
+    EXPECT_FALSE(car->nitroFlameL->activeSelf());
+}
+
+TEST_F(L021ScenarioTest, ACarAtRestDoesNotTurnAndTheTurnUsesTheLastOrdersSpeed) {
+    Load();
+    auto* car = racing->parkingGameCar.get();
+    auto& t = car->transform();
+    const float before = t.eulerAngles().z;
+    car->UpdateMovement("", -1.0f, false, false, false, false);
+    EXPECT_NEAR(t.eulerAngles().z, before, 1e-4f) << "no speed share yet";
+    // maxspeed never caps the body: a faster body makes the share 1 from the next order on.
+    car->rigidBody->SetVelocity({0, 12});
+    car->UpdateMovement("", 0.1f, false, false, false, false);
+    EXPECT_NEAR(car->currentVelocity.magnitude(), car->maxspeed, 1e-4f);
+    EXPECT_NEAR(car->rigidBody->velocity().magnitude(), 12.0f, 1e-3f);
+    const float z0 = t.eulerAngles().z;
+    car->UpdateMovement("", 0.1f, false, false, false, false);
+    EXPECT_NEAR(t.eulerAngles().z, z0, 1e-4f) << "inside 0.2 the car does not turn";
+    car->UpdateMovement("", -0.25f, false, false, false, false);
+    EXPECT_NEAR(std::fmod(t.eulerAngles().z - z0 + 360.0f, 360.0f), 1.0f + 2.0f * 0.25f, 1e-3f) << "left: +share x (1 + |2 x axis|)";
+}
+
+TEST_F(L021ScenarioTest, AISteeringStepsTheWheelsByFiveUpToTheirStops) {
+    Load();
+    auto* car = racing->parkingGameCar.get();
+    auto& wheel = car->frontLeftWheel->transform();
+    wheel.SetLocalRotation(engine::Quaternion::Euler(0, 0, 120));
+    car->UpdateMovement("left", 0, false, false, false, true);
+    EXPECT_NEAR(wheel.localEulerAngles().z, 125, 1e-3f);
+    EXPECT_FALSE(car->wheelsAtMaxTurnAngle);
+    car->UpdateMovement("left", 0, false, false, false, true);
+    EXPECT_NEAR(wheel.localEulerAngles().z, 125, 1e-3f);
+    EXPECT_TRUE(car->wheelsAtMaxTurnAngle);
+    wheel.SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
+    car->UpdateMovement("right", 0, false, false, false, true);
+    EXPECT_NEAR(wheel.localEulerAngles().z, 40, 1e-3f);
+    car->UpdateMovement("right", 0, false, false, false, true);
+    EXPECT_NEAR(wheel.localEulerAngles().z, 40, 1e-3f);
+    EXPECT_TRUE(car->wheelsAtMaxTurnAngle);
+    // No key: back toward straight by at most 500 degrees a second.
+    car->UpdateMovement("", 0, false, false, false, true);
+    EXPECT_TRUE(car->wheelsAtMaxTurnAngle) << "kept";
+    EXPECT_NEAR(wheel.localEulerAngles().z, 40 + 500.0f * kFrame, 0.05f);
+}
+
+TEST_F(L021ScenarioTest, ASkidNeedsSpeedFullLockAndThirtyGasOrdersAndBurnsOutPastFifty) {
+    Load();
+    auto* car = racing->parkingGameCar.get();
+    car->rigidBody->SetSimulated(false);
+    car->rigidBody->SetVelocity({0, 5});
+    int firstSkid = -1, firstBurnOut = -1;
+    for (int order = 1; order <= 90; ++order) {
+        car->UpdateMovement("", 1.0f, true, false, false, false);
+        car->rigidBody->SetVelocity({0, 5});
+        if (firstSkid < 0 && car->skidTime > 0) firstSkid = order;
+        if (firstBurnOut < 0 && car->isDoingBurnOut) firstBurnOut = order;
+    }
+    EXPECT_EQ(firstSkid, 31) << "more than 30 gas orders";
+    EXPECT_EQ(firstBurnOut, 31 + 51) << "the skid lasted more than 50 orders";
+    EXPECT_TRUE(car->leftWheelTyreMarks->emitting() && car->rightWheelTyreMarks->emitting());
+    EXPECT_FLOAT_EQ(car->currentTurnPower, car->burnOutTurnPower);
+    car->UpdateMovement("", 0.5f, true, false, false, false);
+    EXPECT_EQ(car->skidTime, 0);
+    EXPECT_FALSE(car->isDoingBurnOut || car->leftWheelTyreMarks->emitting());
+}
+
+// ---------------------------------------------------------------- the player's car
+
+TEST_F(L021ScenarioTest, LeftAndRightReleasesCountOnlyForTheHeldKey) {
+    Load();
+    parking->OnStartPerformLeft(true);
+    parking->OnStartPerformRight(true);
+    EXPECT_EQ(parking->steerKey, "right");
+    EXPECT_EQ(parking->steerValue, 1.0f);
+    parking->OnStartPerformLeft(false);
+    EXPECT_EQ(parking->steerKey, "right") << "releasing left while right is held";
+    parking->OnStartPerformRight(false);
+    EXPECT_EQ(parking->steerKey, "");
+    EXPECT_EQ(parking->steerValue, 0.0f);
+}
+
+TEST_F(L021ScenarioTest, TheIdleCountEndsTheParkingOnceTwentySecondsAfterTheCarsStartAndBackwardIsNoActivity) {
+    Load();
+    parking->isDownPressed = true;
+    int endings = 0;
+    model->CurrentGameMode.Subscribe(*parking, [&](GameMode m) { endings += m == GameMode::Ending; });
+    ASSERT_TRUE(StepUntil([&] { return model->CurrentGameMode.Value() == GameMode::Ending; }, 25));
+    EXPECT_NEAR(SinceLoad(Now()), 20.0, 0.05) << "counted from the car's first frame";
+    StepSeconds(1);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(parking->idleTimer, 0.0f);
+}
+
+TEST_F(L021ScenarioTest, ForwardOrASteeringKeyRestartsTheIdleCountAndBlockingFreezesIt) {
+    Load();
+    StepSeconds(5);
+    parking->isUpPressed = true;
+    StepSeconds(kFrame * 2);
+    EXPECT_EQ(parking->idleTimer, 0.0f);
+    parking->isUpPressed = false;
+    parking->transform().SetPosition(Scenes::L021::kPlayerStart);
+    StepSeconds(3);
+    const float idle = parking->idleTimer;
+    EXPECT_NEAR(idle, 3.0f, 0.05f);
+    parking->IsClogging = true;
+    StepSeconds(11);
+    EXPECT_EQ(parking->idleTimer, idle) << "neither grows nor resets while blocking";
+    EXPECT_GE(parking->cloggingTimer, 10.0f);
+    EXPECT_EQ(LinesWith(ParkingGameCarController::kCloggingText).size(), 1u) << "logged once, not every frame";
+    EXPECT_EQ(model->CurrentGameMode.Value(), GameMode::Parking);
+    parking->IsClogging = false;
+    StepSeconds(kFrame);
+    EXPECT_EQ(parking->cloggingTimer, 0.0f);
+    EXPECT_GT(parking->idleTimer, idle);
+    // A controller for the race counts nothing, nor does the parking one during a race.
+    EXPECT_EQ(racing->idleTimer, 0.0f);
+}
+
+TEST_F(L021ScenarioTest, TheCaughtPlayerSeesThePenaltyHalfASecondLaterAndTheEscapedOneDoesNot) {
+    Load();
+    auto* text = parking->penalty.get();
+    ASSERT_TRUE(text);
+    Send(Container::Command::RacingGameEndCommand(true));
+    StepSeconds(1.0);
+    EXPECT_EQ(text->color().a, 0.0f);
+    Send(Container::Command::RacingGameEndCommand(false));
+    StepSeconds(0.45);
+    EXPECT_EQ(text->color().a, 0.0f);
+    StepSeconds(0.4);
+    EXPECT_GT(text->color().a, 0.5f);
+    EXPECT_GT(text->transform().localPosition().y, 0.5f);
+    StepSeconds(2.0);
+    EXPECT_NEAR(text->color().a, 0.0f, 1e-3f);
+    EXPECT_NEAR(text->transform().localPosition().y, 0.0f, 1e-4f);
+}
+
+// ---------------------------------------------------------------- the traffic
+
+TEST_F(L021ScenarioTest, TheSideTurnsAtFiveAndTheLongestParkedTimedOutCarOfThatSideLeaves) {
+    Load();
+    const struct {
+        float x;
+        ParkingSpaceDirection side;
+    } sides[] = {{5.0f, ParkingSpaceDirection::Center}, {-5.0f, ParkingSpaceDirection::Center}, {5.01f, ParkingSpaceDirection::Left},
+                 {-5.01f, ParkingSpaceDirection::Right}, {0.0f, ParkingSpaceDirection::Center}};
+    for (const auto& s : sides) {
+        parking->transform().SetLocalPosition({s.x, -1, 0});
+        EXPECT_EQ(traffic->PlayerSide(), s.side) << s.x;
+    }
+    for (auto& car : traffic->aiCars) car->timer = 0.0f;
+    parking->transform().SetLocalPosition({6, -1, 0});
+    EXPECT_EQ(traffic->PickCarToLeave(), nullptr) << "none timed out";
+    auto* bottom = CarOn("LeftBottomPath");
+    auto* top = CarOn("LeftTopPath");
+    ASSERT_TRUE(bottom && top);
+    top->timer = 9.99f;
+    EXPECT_EQ(traffic->PickCarToLeave(), nullptr) << "below dockingTime";
+    top->timer = 12.0f;
+    bottom->timer = 11.0f;
+    EXPECT_EQ(traffic->PickCarToLeave(), top);
+    bottom->timer = 12.0f;
+    auto earlier = std::find_if(traffic->aiCars.begin(), traffic->aiCars.end(), [&](auto& r) { return r.get() == bottom || r.get() == top; });
+    auto* first = earlier->get();
+    EXPECT_EQ(traffic->PickCarToLeave(), first) << "a tie goes to the earlier car of the list";
+    CarOn("RightTopPath")->timer = 50.0f;
+    EXPECT_EQ(traffic->PickCarToLeave(), first) << "another side's car never";
+}
+
+TEST_F(L021ScenarioTest, ACarBlocksOnlyByThePlayerInItsWayAndOnlyAMovingOneMarksTheClogging) {
+    Load();
+    auto* car = CarOn("CenterTopPath");
+    auto* collider = parking->GetComponent<engine::BoxCollider2D>();
+    ASSERT_TRUE(car && collider);
+    const engine::Vector3 at = car->transform().position();
+    auto touch = [&](ParkCarState state, int index, float dy) {
+        car->state = state;
+        car->currentIndex = index;
+        car->isBlocked = false;
+        parking->IsClogging = false;
+        parking->transform().SetPosition(at + engine::Vector3(0, dy, 0));
+        car->OnTriggerEnter2D(*collider);
+    };
+    touch(ParkCarState::Parking, 0, 1.0f);  // parked, the player in front
+    EXPECT_TRUE(car->isBlocked);
+    EXPECT_FALSE(parking->IsClogging);
+    touch(ParkCarState::Leave, 0, -1.0f);  // backing out, the player behind
+    EXPECT_TRUE(car->isBlocked && parking->IsClogging);
+    touch(ParkCarState::Leave, 0, 1.0f);  // backing out, the player in front
+    EXPECT_FALSE(car->isBlocked);
+    EXPECT_TRUE(parking->IsClogging);
+    touch(ParkCarState::Leave, 1, 1.0f);  // a later leg, in front
+    EXPECT_TRUE(car->isBlocked && parking->IsClogging);
+    touch(ParkCarState::Enter, 0, -1.0f);  // entering, behind
+    EXPECT_FALSE(car->isBlocked);
+    car->OnTriggerExit2D(*collider);
+    EXPECT_FALSE(parking->IsClogging) << "leaving a moving car's area clears it";
+    car->state = ParkCarState::Parking;
+    parking->IsClogging = true;
+    car->isBlocked = true;
+    car->OnTriggerExit2D(*collider);
+    EXPECT_FALSE(car->isBlocked);
+    EXPECT_TRUE(parking->IsClogging) << "leaving a parked car's area leaves it";
+    // A blocked car counts no parked time.
+    car->isBlocked = true;
+    const float parked = car->timer;
+    car->UpdateCar(1.0f);
+    EXPECT_EQ(car->timer, parked);
+}
+
+TEST_F(L021ScenarioTest, TheEndingRouteTakesTheCornersAsThePlayersPlaceAsks) {
+    Load();
+    using Scenes::L021::kLeftSpace;
+    using Scenes::L021::kRightSpace;
+    const auto lt = Scenes::L021::kLeftTop, lb = Scenes::L021::kLeftBottom, rt = Scenes::L021::kRightTop, rb = Scenes::L021::kRightBottom;
+    const struct {
+        engine::Vector3 player;
+        std::vector<engine::Vector3> route;
+    } cases[] = {
+        {{6, 0, 0}, {rb, kLeftSpace}},                           // right half, below the top corner
+        {{6, -1, 0}, {kLeftSpace}},                              // left of the bottom corner, within 1 of it
+        {{10, -1, 0}, {rb, kLeftSpace}},                         // right of it
+        {{6, 5, 0}, {rt, rb, kLeftSpace}},                       // above the top corner
+        {{0, -1, 0}, {lt, kRightSpace}},                         // x = 0 is the left half
+        {{-5, 1, 0}, {kRightSpace}},                             // right of the top corner, within 1
+        {{-10, 1, 0}, {lt, kRightSpace}},                        // left of it
+        {{-6, -5, 0}, {lb, lt, kRightSpace}},                    // below the bottom corner
+    };
+    for (const auto& c : cases) {
+        parking->transform().SetPosition(c.player);
+        traffic->BuildEndingRoute();
+        ASSERT_EQ(traffic->endingRoute.size(), c.route.size()) << c.player.x << "," << c.player.y;
+        for (size_t i = 0; i < c.route.size(); ++i)
+            EXPECT_LT((traffic->endingRoute[i]->position() - c.route[i]).magnitude(), 1e-4f) << c.player.x << "," << c.player.y << " #" << i;
+        EXPECT_TRUE(traffic->isEndingDrive);
+        traffic->isEndingDrive = false;
+    }
+}
+
+TEST_F(L021ScenarioTest, TheIdleEndingSendsTheFarCarAwayParksThePlayerAndEndsASecondLater) {
+    Load();
+    auto* sentAway = CarOn("RightTopPath");
+    ASSERT_TRUE(sentAway);
+    engine::Ref<ParkingGameAICarController> watched(sentAway);
+    ASSERT_TRUE(StepUntil([&] { return model->CurrentGameMode.Value() == GameMode::Ending; }, 25));
+    ASSERT_TRUE(StepUntil([&] { return traffic->isEndingDrive; }, 10)) << "after any running swap";
+    EXPECT_EQ(sentAway->State(), ParkCarState::Leave);
+    ASSERT_TRUE(StepUntil([&] { return !traffic->isEndingDrive; }, 15));
+    const double parked = Now();
+    EXPECT_LT((parking->transform().position() - Scenes::L021::kRightSpace).magnitude(), 1e-4f) << "exactly on the last point";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
+    EXPECT_NEAR(Now() - parked, 1.0, 0.05);
+    StepSeconds(6);
+    EXPECT_FALSE(watched) << "the car sent away left and was destroyed";
+    for (auto& car : traffic->aiCars) EXPECT_TRUE(car) << "destroyed cars drop out of the list";
+}
+
+TEST_F(L021ScenarioTest, AnEndingDuringASwapBuildsItsRouteOnlyOnceTheNewCarHasParked) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return traffic->isSwapping; }, 12));
+    engine::Ref<ParkingGameAICarController> leaving(traffic->leavingCar.get());
+    Mode(GameMode::Ending);
+    StepSeconds(kFrame * 2);
+    EXPECT_FALSE(traffic->isEndingDrive);
+    ASSERT_TRUE(StepUntil([&] { return traffic->isEndingDrive; }, 20));
+    EXPECT_FALSE(leaving) << "the leaving car is gone";
+    EXPECT_FALSE(traffic->isSwapping);
+    for (auto& car : traffic->aiCars)
+        if (car->Path() && car->Path()->gameObject().name() != "RightTopPath") {
+            EXPECT_NE(car->State(), ParkCarState::Enter);
+        }
+}
+
+TEST_F(L021ScenarioTest, AnEmptyPathOrRouteIsLoggedAndSkipped) {
+    Load();
+    auto* car = CarOn("LeftTopPath");
+    car->path->leavePath.clear();
+    engine::Ref<ParkingGameAICarController> watched(car);
+    car->StartLeave();
+    StepSeconds(kFrame * 3);
+    EXPECT_FALSE(watched) << "a car with no way out leaves where it stands";
+    traffic->leftParkingPoints.clear();
+    traffic->rightParkingPoints.clear();
+    traffic->leftTop = nullptr;
+    traffic->leftBottom = nullptr;
+    parking->transform().SetPosition({-1, -1, 0});
+    traffic->BuildEndingRoute();
+    EXPECT_FALSE(traffic->isEndingDrive);
+    EXPECT_FALSE(Errors().empty());
+}
+
+// ---------------------------------------------------------------- the road
+
+TEST_F(L021ScenarioTest, TheRoadIsTheStartTileAndThreeMoreAndMovesOnFromTheSecondEnteredTile) {
+    Load();
+    StepSeconds(1.2);
+    EXPECT_EQ(LinesWith(RacingGameMapController::kResetMapText).size(), 2u) << "reset twice at set-up";
+    auto* start = road->startMap.get();
+    ASSERT_EQ(road->activeMaps.size(), 4u);
+    EXPECT_EQ(road->activeMaps[0].get(), start);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(road->activeMaps[i]->gameObject().activeSelf());
+        EXPECT_NEAR(road->activeMaps[i]->transform().localPosition().y, Scenes::L021::kTileLength * static_cast<float>(i), 1e-4f);
+    }
+    road->OnLoadMap(start);
+    EXPECT_EQ(road->enteredMapCount, 1);
+    EXPECT_EQ(road->activeMaps.size(), 4u);
+    road->OnLoadMap(start);
+    EXPECT_EQ(road->enteredMapCount, 1) << "the current tile again";
+    auto* second = road->activeMaps[1].get();
+    road->OnLoadMap(second);
+    ASSERT_EQ(road->activeMaps.size(), 4u);
+    EXPECT_EQ(road->activeMaps[0].get(), second);
+    EXPECT_FALSE(start->gameObject().activeSelf());
+    for (auto& tile : road->mapPool[HighwayForward::Up]) EXPECT_NE(tile.get(), start) << "the start tile is never pooled";
+    EXPECT_NEAR(road->activeMaps[3]->transform().localPosition().y, 4 * Scenes::L021::kTileLength, 1e-4f);
+    // With the pool empty for the needed side the road stops growing.
+    road->mapPool[HighwayForward::Up].clear();
+    road->probabilityOfShowExitMap = 0.0f;
+    auto* last = road->lastMap.get();
+    road->AppendNextMap();
+    EXPECT_EQ(road->activeMaps.size(), 4u);
+    EXPECT_EQ(road->lastMap.get(), last);
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_NE(Errors().back().find("The list of Up is null or clear"), std::string::npos) << Errors().back();
+}
+
+TEST_F(L021ScenarioTest, TheExitTileComesOnlyWhenHiddenAndDrawnAndItsEndEscapes) {
+    Load();
+    StepSeconds(1.2);
+    auto* exit = road->exitMap.get();
+    road->probabilityOfShowExitMap = 1.0f;
+    EXPECT_EQ(road->PickMap(HighwayForward::Left), nullptr) << "its entrance must fit";
+    EXPECT_EQ(road->PickMap(HighwayForward::Up), exit);
+    exit->Show();
+    EXPECT_NE(road->PickMap(HighwayForward::Up), exit) << "never while shown";
+    Mode(GameMode::Racing);
+    StepSeconds(kFrame);
+    exit->OnEscaped();
+    EXPECT_EQ(model->CurrentGameMode.Value(), GameMode::Parking);
+    EXPECT_TRUE(Logged(ExitMap::kEscapedText));
+    EXPECT_FALSE(exit->endTrigger->enabled());
+    StepSeconds(1.0);
+    EXPECT_EQ(parking->penalty->color().a, 0.0f) << "no penalty for an escape";
+}
+
+// ---------------------------------------------------------------- the chasing driver
+
+TEST_F(L021ScenarioTest, TheChaserCatchesWithinThreeRespawnsFromTwentyFourAndReachesWaypointsBelowThree) {
+    Load();
+    StepSeconds(1.2);
+    auto* target = &racing->transform();
+    driver->ChasePlayer(target, nullptr);
+    EXPECT_EQ(driver->behavior, Behavior::FollowPath) << "chasing starts on the road";
+    ASSERT_FALSE(road->startMap->MapPath().empty());
+    driver->OnLoadPath(road->startMap.get());
+    auto& me = driver->transform();
+    const engine::Vector3 base = target->position();
+    // Exactly 3 from the player: chase and boost.
+    me.SetPosition(base + engine::Vector3(3, 0, 0));
+    driver->UpdateDriving();
+    EXPECT_EQ(driver->behavior, Behavior::ChasePlayer);
+    EXPECT_TRUE(driver->isNearPlayer);
+    me.SetPosition(base + engine::Vector3(5, 0, 0));
+    driver->UpdateDriving();
+    EXPECT_EQ(driver->behavior, Behavior::ChasePlayer) << "for good";
+    EXPECT_FALSE(driver->isNearPlayer);
+    // A waypoint exactly 3 away is not reached; closer it is.
+    driver->behavior = Behavior::FollowPath;
+    driver->hasTarget = false;
+    driver->OnLoadPath(road->startMap.get());
+    auto* first = driver->currentWaypoint.get();
+    me.SetPosition(first->position() + engine::Vector3(3, 0, 0));
+    target->SetPosition(first->position() + engine::Vector3(0, 10, 0));
+    driver->UpdateDriving();
+    EXPECT_EQ(driver->currentIndex, 0);
+    me.SetPosition(first->position() + engine::Vector3(2.9f, 0, 0));
+    driver->hasTarget = false;
+    driver->UpdateDriving();
+    EXPECT_EQ(driver->currentIndex, 1);
+    // 24 behind: a jump back only when the player is within 10 of the tile path's end.
+    model->CurrentMap = road->startMap.get();
+    const engine::Vector3 end = road->startMap->MapPath().back()->position();
+    target->SetPosition(end + engine::Vector3(0, -11, 0));
+    me.SetPosition(target->position() + engine::Vector3(0, -24, 0));
+    const auto stay = me.position();
+    driver->UpdateDriving();
+    EXPECT_LT((me.position() - stay).magnitude(), 1e-4f) << "11 from the end: no jump";
+    target->SetPosition(end + engine::Vector3(0, -10, 0));
+    me.SetPosition(target->position() + engine::Vector3(0, -24, 0));
+    driver->UpdateDriving();
+    EXPECT_LT((me.position() - road->startMap->MapPath().front()->position()).magnitude(), 1e-4f);
+    EXPECT_EQ(driver->currentIndex, 0);
+}
+
+TEST_F(L021ScenarioTest, ABrakingNodeBrakesOnceInARowAndNoTargetIsLoggedAndSkipped) {
+    Load();
+    StepSeconds(1.2);
+    auto& me = driver->transform();
+    auto* car = driver->carController.get();
+    driver->SetEnabled(false);  // driven by hand below
+    car->IsAIControlled = true;
+    car->isParked = false;
+    driver->UpdateDriving();
+    EXPECT_EQ(Errors().size(), 1u) << "no chase target";
+    driver->UpdateDriving();
+    EXPECT_EQ(Errors().size(), 1u) << "logged once";
+    // A path whose two points brake.
+    auto& a = engine::GameObject::Create("BrakeA");
+    a.AddComponent<WaypointNode>().slowDown = true;
+    a.GetComponent<WaypointNode>()->brakeDuration = 0.5f;
+    a.transform().SetPosition({300, 0, 0});
+    auto& b = engine::GameObject::Create("BrakeB");
+    b.transform().SetPosition({300, 0, 0});
+    b.AddComponent<WaypointNode>();
+    driver->ChasePlayer(&racing->transform(), nullptr);
+    racing->transform().SetPosition({300, 20, 0});
+    driver->waypoints = {&a.transform(), &a.transform(), &b.transform(), &b.transform()};
+    driver->waypointCount = 4;
+    driver->currentIndex = 0;
+    driver->currentWaypoint = &a.transform();
+    driver->hasTarget = false;
+    me.SetPosition({300, 1, 0});
+    driver->UpdateDriving();
+    EXPECT_TRUE(driver->isBraking);
+    EXPECT_FALSE(driver->isGasPressed);
+    EXPECT_EQ(driver->currentIndex, 1);
+    StepSeconds(0.6);
+    EXPECT_FALSE(driver->isBraking) << "released after the node's duration";
+    driver->hasTarget = false;
+    me.SetPosition({300, 1, 0});
+    driver->UpdateDriving();
+    EXPECT_FALSE(driver->isBraking) << "the same node again in a row does not brake";
+    EXPECT_EQ(driver->currentIndex, 2);
+}
+
+// ---------------------------------------------------------------- the race and the modes
+
+TEST_F(L021ScenarioTest, TheModeCycleSwitchesViewsInputsAndCarsAsTheTableSays) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    EXPECT_TRUE(flow->cam1->activeSelf());
+    EXPECT_FALSE(flow->cam2->activeSelf());
+    auto inputOn = [](ParkingGameCarController* c) {
+        auto* actions = c->inputController->PlayerInputActions();
+        return actions && actions->enabled();
+    };
+    EXPECT_TRUE(inputOn(parking));
+    EXPECT_FALSE(inputOn(racing));
+    parking->transform().SetPosition({3, 3, 0});
+    Mode(GameMode::RacingTransition);
+    EXPECT_FALSE(inputOn(parking));
+    EXPECT_TRUE(police->gameObject().activeSelf());
+    EXPECT_LT((police->transform().position() - Scenes::L021::kPoliceRightBottom).magnitude(), 1e-4f) << "player above 0 and right";
+    EXPECT_EQ(police->followCamera->follow(), &police->transform());
+    ASSERT_TRUE(StepUntil([&] { return model->CurrentGameMode.Value() == GameMode::Racing; }, 2));
+    EXPECT_NEAR(police->transform().position().y, Scenes::L021::kPoliceRightBottom.y + 10.0f, 1e-3f);
+    EXPECT_EQ(police->followCamera->follow(), &parking->transform());
+    EXPECT_TRUE(flow->cam2->activeSelf());
+    EXPECT_FALSE(flow->cam1->activeSelf());
+    EXPECT_TRUE(inputOn(racing));
+    StepSeconds(1.1);
+    EXPECT_TRUE(driver->carController->IsAIControlled) << "the chase starts 1 s into the race";
+    StepSeconds(0.5);
+    EXPECT_FALSE(police->gameObject().activeSelf()) << "hidden 1.5 s after its drive";
+    driver->OnHitPlayerCar();
+    EXPECT_EQ(model->CurrentGameMode.Value(), GameMode::Parking);
+    EXPECT_FALSE(driver->carController->IsAIControlled) << "parked at once";
+    EXPECT_LT((parking->transform().position() - Scenes::L021::kPlayerStart).magnitude(), 1e-4f) << "back at its start";
+    EXPECT_TRUE(inputOn(parking));
+    racing->transform().SetPosition({210, 30, 0});
+    StepSeconds(1.1);
+    EXPECT_LT((racing->transform().position() - Scenes::L021::kRacingCarStart).magnitude(), 1e-3f);
+    EXPECT_LT((driver->transform().position() - Scenes::L021::kChaserStart).magnitude(), 1e-3f);
+    EXPECT_TRUE(flow->cam1->activeSelf());
+    // An equal write notifies nobody: nothing is reset.
+    parking->transform().SetPosition({1, 1, 0});
+    Mode(GameMode::Parking);
+    EXPECT_LT((parking->transform().position() - engine::Vector3(1, 1, 0)).magnitude(), 1e-4f);
+}
+
+TEST_F(L021ScenarioTest, AChaseOrAResetWhoseModeHasGoneByWhenItsSecondEndsDoesNothing) {
+    Load();
+    StepSeconds(1.2);
+    Mode(GameMode::Racing);
+    StepSeconds(0.5);
+    Mode(GameMode::Parking);
+    StepSeconds(0.8);
+    EXPECT_FALSE(driver->carController->IsAIControlled) << "a race over within its first second lets no chaser loose";
+    Mode(GameMode::Racing);
+    racing->transform().SetPosition({205, 20, 0});
+    StepSeconds(0.5);
+    EXPECT_LT((racing->transform().position() - engine::Vector3(205, 20, 0)).magnitude(), 1.0f) << "the stale reset moved nothing";
+}
+
+TEST_F(L021ScenarioTest, ThePoliceCarStartsAtATopCornerForHeightZeroAndOnTheLeftForXZero) {
+    Load();
+    const struct {
+        engine::Vector3 player;
+        engine::Vector3 corner;
+        float rotation;
+    } cases[] = {{{0, 0, 0}, Scenes::L021::kPoliceLeftTop, 180}, {{1, 0, 0}, Scenes::L021::kPoliceRightTop, 180},
+                 {{0, 1, 0}, Scenes::L021::kPoliceLeftBottom, 0}, {{-1, -1, 0}, Scenes::L021::kPoliceLeftTop, 180},
+                 {{2, 3, 0}, Scenes::L021::kPoliceRightBottom, 0}};
+    for (const auto& c : cases) {
+        parking->transform().SetPosition(c.player);
+        police->PlaceAtStart();
+        EXPECT_LT((police->transform().position() - c.corner).magnitude(), 1e-4f) << c.player.x << "," << c.player.y;
+        EXPECT_NEAR(police->transform().eulerAngles().z, c.rotation, 1e-3f);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// Level "L024" played headless and seeded: the sight test, the pitch rule, the gaze timer, the
+// focus list, the countdown's timeline (undisturbed, caught, petrified), being caught and
+// petrified, marking, Adam's figure and its mark count, the spots' re-pick and the background
+// strip's sync.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L024/Container/ViewController/AdamRightController.h"
+#include "Codes/Levels/L024/Container/ViewController/CountDownTalkingBubbleControl.h"
+#include "Codes/Levels/L024/Container/ViewController/FriendsControllers.h"
+#include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
+#include "Codes/Levels/L024/Gameplay/HidingObjects.h"
+#include "Codes/Levels/L024/L024LevelFlow.h"
+#include "Codes/Levels/L024/WaitInHideSeekMainActor.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/L024/L024Scene.h"
+
+namespace {
+
+using namespace Codes::Levels::L024;
+using namespace Codes::Levels::L024::Container;
+using namespace Codes::Levels::L024::Container::ViewController;
+using namespace Codes::Levels::L024::Gameplay;
+using engine::Vector3;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class L024ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L024");
+        flow = engine::FindObjectOfType<L024LevelFlow>();
+        adam = engine::FindObjectOfType<WaitInHideSeekMainActor>();
+        figure = engine::FindObjectOfType<AdamRightController>();
+        bubble = engine::FindObjectOfType<CountDownTalkingBubbleControl>();
+        ASSERT_TRUE(flow && adam && figure && bubble);
+        model = LiveModel();
+        ASSERT_TRUE(model);
+    }
+    void LoadInteraction() {
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+        interactionAt = Now();
+    }
+    template <class C>
+    void Send(C&& command) {
+        WaitInHideSeekContainer::Container()->SendCommand(command);
+    }
+    // Turns Adam's head (and the damped pivot with it) to a yaw at once.
+    void Face(float yaw) {
+        adam->cameraPivotFollowTarget->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
+        adam->cameraPivot->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
+    }
+    HidingObjectFriend* ActiveFriend(EFriend who) {
+        for (auto* f : engine::FindObjectsOfType<HidingObjectFriend>())
+            if (f->friendType == who) return f;
+        return nullptr;
+    }
+    std::string Text() const { return bubble->countDownText->text(); }
+
+    L024LevelFlow* flow = nullptr;
+    WaitInHideSeekMainActor* adam = nullptr;
+    AdamRightController* figure = nullptr;
+    CountDownTalkingBubbleControl* bubble = nullptr;
+    Model::WaitInHideSeekModel* model = nullptr;
+    double interactionAt = 0;
+};
+
+// ---- the sight test and the pitch rule ---------------------------------------------------
+
+TEST_F(L024ScenarioTest, SightNeedsLessThan19DegreesAndNothingBetweenTheEyeAndTheMark) {
+    Load();
+    constexpr int kMask = 1 << Scenes::L024::kBlockerLayer;
+    const Vector3 eye{-500, 1, 0};
+    auto at = [&](float degrees, float distance) {
+        const float r = degrees * engine::Mathf::Deg2Rad;
+        return eye + Vector3{distance * std::sin(r), 0, distance * std::cos(r)};
+    };
+    auto wall = [&](const Vector3& where) {
+        auto& go = engine::GameObject::Create("TestWall");
+        go.transform().SetPosition(where);
+        go.SetLayer(Scenes::L024::kBlockerLayer);
+        go.AddComponent<engine::BoxCollider>().SetSize({3, 3, 0.2f});
+        return &go;
+    };
+    const struct {
+        const char* what;
+        float degrees, distance;
+        bool inSight;
+    } cases[] = {{"18.9 degrees", 18.9f, 10, true}, {"19.0 degrees", 19.0f, 10, false}, {"straight ahead", 0, 10, true},
+                 {"behind", 180, 10, false},        {"past 100 units", 0, 150, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HidingObjectBase::InSight(eye, {0, 0, 1}, at(c.degrees, c.distance), 19.0f, kMask), c.inSight) << c.what;
+    // A mark on the eye itself is at angle 0.
+    EXPECT_TRUE(HidingObjectBase::InSight(eye, {0, 0, 1}, eye, 19.0f, kMask));
+
+    auto* before = wall(at(0, 5));
+    StepSeconds(kFrame);
+    EXPECT_FALSE(HidingObjectBase::InSight(eye, {0, 0, 1}, at(0, 10), 19.0f, kMask)) << "a wall before the mark";
+    EXPECT_TRUE(HidingObjectBase::InSight(eye, {0, 0, 1}, at(0, 10), 19.0f, 0)) << "a wall off the blocking layers";
+    engine::Destroy(before);
+    wall(at(0, 20));
+    StepSeconds(kFrame);
+    EXPECT_TRUE(HidingObjectBase::InSight(eye, {0, 0, 1}, at(0, 10), 19.0f, kMask)) << "a wall beyond the mark hides nothing";
+    EXPECT_FALSE(HidingObjectBase::InSight(eye, {0, 0, 1}, at(0, 30), 19.0f, kMask));
+}
+
+TEST(L024PitchRule, KeepsTheHeadBetween30DegreesUpAnd5Down) {
+    const std::array<std::pair<float, float>, 9> cases{{{331, 331}, {200, 330}, {90, 5}, {180, 330}, {330, 330}, {359, 359},
+                                                         {0, 0}, {5, 5}, {179.9f, 5}}};
+    for (auto [in, out] : cases) EXPECT_FLOAT_EQ(WaitInHideSeekMainActor::ClampPitch(in), out) << in;
+}
+
+TEST_F(L024ScenarioTest, TheMoveInputTurnsTheHeadAndThePitchStopsAt30DegreesUp) {
+    LoadInteraction();
+    adam->OnPerformMove({1, 0});
+    StepSeconds(3.0);
+    adam->OnCancelMove({0, 0});
+    StepSeconds(1.0);
+    EXPECT_NEAR(adam->cameraPivotFollowTarget->localEulerAngles().y, 30.0f, 0.5f);
+    EXPECT_NEAR(adam->cameraPivot->localEulerAngles().y, 30.0f, 0.5f) << "the pivot follows with damping";
+    adam->OnPerformMove({0, 1});
+    StepSeconds(5.0);
+    adam->OnCancelMove({0, 0});
+    EXPECT_NEAR(adam->cameraPivotFollowTarget->localEulerAngles().x, 330.0f, 0.01f);
+}
+
+// ---- the countdown -----------------------------------------------------------------------
+
+TEST_F(L024ScenarioTest, UndisturbedTheCountdownEndsTheLevel46SecondsAfterInteraction) {
+    LoadInteraction();
+    const std::string sceneText = Text();
+    struct Seen {
+        double at;
+        std::string text;
+    };
+    std::vector<Seen> changes;
+    std::string last = sceneText;
+    double endAt = -1;
+    while (Now() - interactionAt < 50 && endAt < 0) {
+        StepSeconds(kFrame);
+        if (Text() != last) {
+            last = Text();
+            changes.push_back({Now() - interactionAt, last});
+        }
+        if (flow->IsInState("End")) endAt = Now() - interactionAt;
+    }
+    ASSERT_GE(changes.size(), 8u);
+    const struct {
+        const char* text;
+        double at;
+    } expected[] = {{"10.", 3}, {"10..", 4}, {"10...", 5}, {"9", 6}, {"9.", 7}, {"9..", 8}, {"9...", 9}, {"8", 10}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(changes[i].text, expected[i].text) << i;
+        EXPECT_NEAR(changes[i].at, expected[i].at, 2 * kFrame) << expected[i].text;
+    }
+    EXPECT_EQ(changes.back().text, "0...");
+    // Each number lasts 240 or 241 frames, as the float sum of the frame times reaches 4 s.
+    EXPECT_GE(endAt, 46.0 - kFrame);
+    EXPECT_LE(endAt, 46.0 + 12 * kFrame);
+    EXPECT_FALSE(bubble->IsCounting());
+    StepSeconds(0.6);
+    EXPECT_NEAR(figure->pivot->localScale().x, 0.0f, 1e-4f) << "the icons shrink away at the end";
+    StepSeconds(1.5);
+    EXPECT_EQ(figure->spine->CurrentState().value_or(""), "Transition_HandsDown");
+    StepSeconds(0.6);
+    EXPECT_EQ(figure->spine->CurrentState().value_or(""), "Idle_HandsDown");
+    EXPECT_EQ(figure->spine->SkinName(), AdamRightController::kNormalSkin);
+    StepSeconds(2);
+    EXPECT_TRUE(flow->IsInState("Exit"));
+    EXPECT_FALSE(Logged("Achievement:"));
+}
+
+TEST_F(L024ScenarioTest, ACatchRestartsTheCountAndPetrifyingPausesIt) {
+    LoadInteraction();
+    StepSeconds(2.0 + 13.5);  // 7 and a half
+    ASSERT_FLOAT_EQ(bubble->CurrentCount(), 7.0f);
+    Send(Command::ChangeAdamStateCommand(EAdamState::BeingCaught));
+    EXPECT_FLOAT_EQ(bubble->CurrentCount(), 10.0f);
+    EXPECT_FLOAT_EQ(bubble->StepTime(), 0.0f);
+    EXPECT_TRUE(bubble->IsCounting()) << "still counting, hidden";
+    StepSeconds(3.1);  // Adam looks again
+    ASSERT_EQ(model->adamState.Value(), EAdamState::LookingAround);
+    EXPECT_EQ(Text(), "10...");
+    StepSeconds(1.0);
+    EXPECT_EQ(Text(), "9");
+
+    Send(Command::ChangeAdamStateCommand(EAdamState::Petrified));
+    const float count = bubble->CurrentCount(), step = bubble->StepTime();
+    StepSeconds(5.0);
+    EXPECT_TRUE(bubble->IsPaused());
+    EXPECT_FLOAT_EQ(bubble->CurrentCount(), count);
+    EXPECT_FLOAT_EQ(bubble->StepTime(), step);
+    StepSeconds(5.5);  // recovered by time alone
+    EXPECT_EQ(model->adamState.Value(), EAdamState::LookingAround);
+    EXPECT_FALSE(bubble->IsPaused());
+    EXPECT_GT(bubble->StepTime(), step);
+}
+
+// ---- Adam caught and petrified -------------------------------------------------------------
+
+TEST_F(L024ScenarioTest, TheCaughtTimeline) {
+    LoadInteraction();
+    auto lid = [&] { return adam->eyelid->material()->GetFloat("_EyeOpen"); };
+    Send(Command::ChangeAdamStateCommand(EAdamState::BeingCaught));
+    const double caught = Now();
+    StepUntil([&] { return Now() - caught >= 0.45; }, 1);
+    EXPECT_FLOAT_EQ(lid(), 1.0f) << "open until 0.5 s";
+    StepUntil([&] { return Now() - caught >= 0.65; }, 1);
+    EXPECT_GT(lid(), 0.0f);
+    EXPECT_LT(lid(), 1.0f) << "closing over 0.3 s";
+    StepUntil([&] { return Now() - caught >= 0.85; }, 1);
+    EXPECT_FLOAT_EQ(lid(), 0.0f);
+    StepUntil([&] { return Now() - caught >= 2.95; }, 3);
+    EXPECT_EQ(model->adamState.Value(), EAdamState::BeingCaught);
+    StepUntil([&] { return Now() - caught >= 3.05; }, 1);
+    EXPECT_EQ(model->adamState.Value(), EAdamState::LookingAround);
+    StepUntil([&] { return Now() - caught >= 3.55; }, 1);
+    EXPECT_GT(lid(), 0.0f);
+    EXPECT_LT(lid(), 1.0f) << "opening over 1 s";
+    StepUntil([&] { return Now() - caught >= 4.1; }, 1);
+    EXPECT_FLOAT_EQ(lid(), 1.0f);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Unlocked("L024_A0"));
+    EXPECT_EQ(LinesWith("Adam is able to move again!").size(), 1u);
+}
+
+TEST_F(L024ScenarioTest, PetrifiedAdamRecoversAfter10SecondsIdle) {
+    LoadInteraction();
+    Send(Command::ChangeAdamStateCommand(EAdamState::Petrified));
+    EXPECT_EQ(figure->spine->SkinName(), AdamRightController::kPetrifiedSkin);
+    const double at = Now();
+    adam->OnStartPerformInteraction(false);  // a release is no struggle
+    ASSERT_TRUE(StepUntil([&] { return model->adamState.Value() == EAdamState::LookingAround; }, 12));
+    EXPECT_NEAR(Now() - at, 10.0, 2 * kFrame);
+    StepSeconds(0.5);
+    EXPECT_TRUE(Unlocked("L024_A2"));
+    EXPECT_EQ(figure->spine->SkinName(), AdamRightController::kNormalSkin);
+}
+
+TEST_F(L024ScenarioTest, PetrifiedAdamRecoversAfter5SecondsWith5Struggles) {
+    LoadInteraction();
+    Send(Command::ChangeAdamStateCommand(EAdamState::Petrified));
+    const double at = Now();
+    for (int i = 0; i < 3; ++i) adam->OnStartPerformInteraction(true);
+    adam->OnPerformMove({1, 0});
+    adam->OnPerformMove({0, 1});
+    EXPECT_FLOAT_EQ(adam->RecoverTime(), 5.0f);
+    EXPECT_EQ(adam->MoveInput().sqrMagnitude(), 0.0f) << "the head stays still while stone";
+    ASSERT_TRUE(StepUntil([&] { return model->adamState.Value() == EAdamState::LookingAround; }, 12));
+    EXPECT_NEAR(Now() - at, 5.0, 2 * kFrame);
+}
+
+TEST_F(L024ScenarioTest, TheFocusListKeepsDuplicatesAndRemovesTheFirstOccurrence) {
+    LoadInteraction();
+    auto* peter = ActiveFriend(EFriend::Peter);
+    auto* dylan = ActiveFriend(EFriend::Dylan);
+    ASSERT_TRUE(peter && dylan);
+    adam->OnChangeAdamFocusList(true, peter);
+    adam->OnChangeAdamFocusList(true, dylan);
+    adam->OnChangeAdamFocusList(true, peter);
+    adam->OnChangeAdamFocusList(false, peter);
+    ASSERT_EQ(adam->FocusList().size(), 2u);
+    EXPECT_EQ(adam->FocusList()[0].get(), dylan);
+    EXPECT_EQ(adam->FocusList()[1].get(), peter);
+    adam->OnChangeAdamFocusList(false, ActiveFriend(EFriend::Jessi));
+    EXPECT_EQ(adam->FocusList().size(), 2u) << "removing what is not there changes nothing";
+}
+
+// ---- the friends -----------------------------------------------------------------------------
+
+TEST_F(L024ScenarioTest, AFriendInSightIsMarkedWhileAdamPeeksEvenInItsHiddenPhase) {
+    LoadInteraction();
+    auto* dylan = ActiveFriend(EFriend::Dylan);
+    ASSERT_TRUE(dylan);
+    dylan->hideTimeRange = {100, 100};
+    dylan->ResetSpot();  // hidden for good
+    const Vector3 eye = adam->cameraOffsetPivot->position();
+    const Vector3 to = dylan->visiblePointMark->position() - eye;
+    Face(std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg);
+    StepSeconds(kFrame);
+    ASSERT_TRUE(dylan->isInSight.Value());
+    EXPECT_FALSE(dylan->isExposed.Value());
+    adam->OnStartPerformInteraction(true);
+    StepSeconds(1.1);
+    EXPECT_TRUE(dylan->isMarked.Value());
+    EXPECT_TRUE(Logged("Mark " + dylan->gameObject().name()));
+    EXPECT_EQ(figure->MarkedNumber(), 1);
+    EXPECT_FALSE(Logged("Find Adam")) << "a hidden friend never spots Adam";
+}
+
+TEST_F(L024ScenarioTest, TheGazeTimerBreaksOnAFrameUnseenAndRestsAfterACompletedGaze) {
+    LoadInteraction();
+    auto* dylan = ActiveFriend(EFriend::Dylan);
+    ASSERT_TRUE(dylan);
+    dylan->SetEnabled(false);  // its timer is driven by hand below
+    auto frames = [&](int n, bool seen) {
+        for (int i = 0; i < n; ++i) {
+            StepSeconds(kFrame);
+            dylan->isSeen.SetValue(seen);
+            dylan->UpdateGaze();
+        }
+    };
+    frames(50, true);
+    frames(1, false);
+    EXPECT_FLOAT_EQ(dylan->GazeTimer(), 0.0f);
+    frames(59, true);
+    EXPECT_FALSE(Logged("Find Adam"));
+    frames(2, true);
+    EXPECT_TRUE(Logged("Find Adam"));
+    EXPECT_TRUE(dylan->IsGazeCoolingDown());
+    Send(Command::ChangeAdamStateCommand(EAdamState::LookingAround));
+    frames(100, true);
+    EXPECT_EQ(LinesWith("Find Adam").size(), 1u) << "no gaze within the 2 s rest";
+    frames(30, true);
+    EXPECT_FALSE(dylan->IsGazeCoolingDown());
+}
+
+TEST_F(L024ScenarioTest, AdamsFigureCountsMarksUntilACatchAndSmirksAtThree) {
+    LoadInteraction();
+    figure->markNumberMax = 5;
+    for (int i = 0; i < 3; ++i) Send(Command::MarkFriendCommand(EFriend::Peter));
+    EXPECT_EQ(figure->MarkedNumber(), 3);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Unlocked("L024_A1")) << "markNumberMax decides the achievement";
+    figure->PutHandsDown();
+    EXPECT_EQ(figure->spine->SkinName(), AdamRightController::kSmirkingSkin) << "3 marks decide the smirk";
+    Send(Command::ChangeAdamStateCommand(EAdamState::BeingCaught));
+    EXPECT_EQ(figure->MarkedNumber(), 0);
+    // Shakes always start from the figure's first place.
+    const Vector3 start = figure->SpineStartLocalPosition();
+    for (int i = 0; i < 5; ++i) {
+        figure->Shake();
+        StepSeconds(0.05);
+    }
+    StepSeconds(0.3);
+    EXPECT_LT((figure->spine->transform().localPosition() - start).magnitude(), 1e-4f);
+}
+
+TEST_F(L024ScenarioTest, SpotsMoveOnWithTheNextOneTwiceAsLikely) {
+    Load();
+    auto spots = [&](int count) {
+        auto& group = engine::GameObject::Create("TestSpots" + std::to_string(count));
+        for (int i = 0; i < count; ++i) {
+            auto& spot = engine::GameObject::Create("TestSpot" + std::to_string(i), &group.transform());
+            spot.transform().SetPosition({-800, 0, 0});
+            spot.AddComponent<HidingObjectFriend>().needClip = false;
+        }
+        return &group.AddComponent<HidingSpotsController>();
+    };
+    engine::Random::InitState(7);
+    auto* one = spots(1);
+    auto* two = spots(2);
+    auto* three = spots(3);
+    StepSeconds(kFrame);
+    ASSERT_EQ(one->SpotCount(), 1);
+    ASSERT_EQ(three->SpotCount(), 3);
+    std::array<int, 3> next{};
+    for (int i = 0; i < 600; ++i) {
+        const int before2 = two->CurrentSpotIndex(), before3 = three->CurrentSpotIndex();
+        Send(Command::HideToAnotherSpotCommand(EFriend::Jessi));
+        EXPECT_EQ(one->CurrentSpotIndex(), 0);
+        EXPECT_NE(two->CurrentSpotIndex(), before2);
+        ASSERT_NE(three->CurrentSpotIndex(), before3);
+        ++next[static_cast<size_t>((three->CurrentSpotIndex() - before3 + 3) % 3)];
+        EXPECT_TRUE(three->Spot(three->CurrentSpotIndex())->gameObject().activeSelf());
+    }
+    EXPECT_EQ(next[0], 0);
+    EXPECT_NEAR(next[1] / 600.0, 2.0 / 3.0, 0.06) << "the next spot in order";
+    EXPECT_NEAR(next[2] / 600.0, 1.0 / 3.0, 0.06);
+}
+
+TEST(L024BackgroundSync, OneTurnSlidesTheStripAcrossItsRange) {
+    const MorvLib::Types::MinMaxFloat range{0.0f, -400.0f};
+    EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(0, range), 0.0f);
+    EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(90, range), -100.0f);
+    EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(180, range), -200.0f);
+    EXPECT_NEAR(BgGroupSyncWithRotation::XForYaw(359.9f, range), -399.89f, 0.01f);
+    EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(360, range), 0.0f) << "it jumps back at a full turn";
+    EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(-90, range), -300.0f);
+    EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(90, {10.0f, 50.0f}), 20.0f);
+}
+
+}  // namespace
