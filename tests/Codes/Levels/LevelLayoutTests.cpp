@@ -555,11 +555,29 @@ TEST_P(LevelPage, OnlyThePageShowsOutsideTheFrameAndThePageNumberReads) {
     Keep("play");
     // Each camera view of the level (L006 has only its main camera), as the brain blends to it
     // and once there.
-    auto* group = camera->transform().parent() ? camera->transform().parent()->Find("VcamGroup") : nullptr;
-    ASSERT_NE(group, nullptr);
-    const auto views = group->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true);
+    // A short level can end and turn the page to the next one while its views are visited: the
+    // level is then loaded again (as far as its last checked moment) for the views left.
+    const auto views = [&]() -> std::vector<engine::VirtualCamera*> {
+        auto* group = camera->transform().parent() ? camera->transform().parent()->Find("VcamGroup") : nullptr;
+        if (!group) return {};
+        return group->gameObject().GetComponentsInChildren<engine::VirtualCamera>(true);
+    };
+    std::vector<std::string> names;
+    for (engine::VirtualCamera* view : views()) names.push_back(view->gameObject().name());
+    ASSERT_FALSE(names.empty()) << "the level's VcamGroup";
+    engine::Ref<engine::Camera> live(camera);
     int priority = 1000;
-    for (engine::VirtualCamera* view : views) {
+    for (const std::string& name : names) {
+        if (!live || engine::SceneManager::GetActiveScene().name() != Row().level) {
+            LoadLevel(Row().level);
+            ASSERT_NO_FATAL_FAILURE(Find());
+            StepSeconds(at);
+            live = engine::Ref<engine::Camera>(camera);
+        }
+        engine::VirtualCamera* view = nullptr;
+        for (engine::VirtualCamera* v : views())
+            if (v->gameObject().name() == name) view = v;
+        ASSERT_NE(view, nullptr) << name;
         view->gameObject().SetActive(true);
         view->SetPriority(++priority);
         StepSeconds(0.4);

@@ -393,8 +393,10 @@ TEST_F(L021ScenarioTest, TheIdleEndingSendsTheFarCarAwayParksThePlayerAndEndsASe
     EXPECT_LT((parking->transform().position() - Scenes::L021::kRightSpace).magnitude(), 1e-4f) << "exactly on the last point";
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
     EXPECT_NEAR(Now() - parked, 1.0, 0.05);
-    StepSeconds(6);
-    EXPECT_FALSE(watched) << "the car sent away left and was destroyed";
+    // Checked before "Exit" turns the page to the next level (2 s after "End").
+    engine::Ref<ParkingCarsController> live(traffic);
+    EXPECT_TRUE(StepUntil([&] { return !watched; }, 1.5)) << "the car sent away left and was destroyed";
+    ASSERT_TRUE(live) << "still in the level";
     for (auto& car : traffic->aiCars) EXPECT_TRUE(car) << "destroyed cars drop out of the list";
 }
 
