@@ -9,10 +9,14 @@
 // kInteractionSeconds of browsing, "End" to "Exit" after kEndToExit. The cart's checkout has no
 // action of its own, so it does not end the level.
 //
+// "L025BadNetwork" is the same level on a network where every page change fails
+// (errorPageChance 1), for the route through the error page.
+//
 // Layout: see scenes/L025/L025Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
@@ -71,6 +75,41 @@ std::shared_ptr<engine::Sprite> Disc(const char* name) {
                                                                         return engine::Color(1, 1, 1, dx * dx + dy * dy <= 1.0f ? 1.0f : 0.0f);
                                                                     }),
                                   {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f);
+}
+
+// A cursor picture: the shape `inside` (u across, v down from the top, both 0 to 1) filled with
+// `fill` and outlined dark, clear around it; `pixelsPerUnit` 30.
+template <bool (*inside)(float, float)>
+engine::Color CursorPixel(int x, int y, int w, int h, const engine::Color& fill) {
+    auto in = [w, h](int px, int py) {
+        if (px < 0 || py < 0 || px >= w || py >= h) return false;
+        return inside((px + 0.5f) / static_cast<float>(w), 1.0f - (py + 0.5f) / static_cast<float>(h));
+    };
+    if (!in(x, y)) return engine::Color(0, 0, 0, 0);
+    const bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
+    return edge ? engine::Color(0.1f, 0.1f, 0.15f, 1) : fill;
+}
+
+// The arrow: a head with its tip at the top left (the tip, the foot of its left edge and its
+// right wing) and a tail leaning down to the right.
+bool InsideArrow(float u, float v) {
+    const bool head = u >= 0 && v >= 0.8f * u && v <= 0.8f - 0.267f * u;
+    const float across = u - 0.625f * (v - 0.6f);
+    const bool tail = v >= 0.55f && v <= 1.0f && across >= 0.22f && across <= 0.42f;
+    return head || tail;
+}
+
+// The pointing hand: the index finger up from the palm, the thumb at its left.
+bool InsideHand(float u, float v) {
+    const bool finger = u >= 0.3f && u <= 0.52f && v >= 0.0f && v <= 0.6f;
+    const bool palm = u >= 0.2f && u <= 0.95f && v >= 0.42f && v <= 1.0f;
+    const bool thumb = u >= 0.0f && u <= 0.3f && v >= 0.55f && v <= 0.8f;
+    return finger || palm || thumb;
+}
+
+std::shared_ptr<engine::Sprite> CursorSprite(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int)) {
+    return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, w, h, paint), {0, 0, static_cast<float>(w), static_cast<float>(h)},
+                                  {0.5f, 0.5f}, 30.0f);
 }
 
 // A plain surface of one colour (walls, page backgrounds, bars): a white square scaled to
@@ -281,11 +320,12 @@ void ItemPage(engine::Transform& app) {
     page.hoverImageMult = -2.0f;
     page.hoverImagePopTime = 0.5f;
     page.acceptBubbleScale = kAcceptBubbleScale;
-    auto& addToCart = Button<BrowserAppClickableItem>("AddToCartButton", &t, kAddToCart, {4.8f, 1.4f}, 1);
-    Label("AddToCartLabel", &addToCart.transform(), {0, 0.06f, -0.02f}, "ADD TO CART", 7, {6.0f, 1.2f}, kPageOrder + 4, {1, 1, 1, 1});
+    // The labels leave a margin inside their buttons.
+    auto& addToCart = Button<BrowserAppClickableItem>("AddToCartButton", &t, kAddToCart, {5.6f, 1.4f}, 1);
+    Label("AddToCartLabel", &addToCart.transform(), {0, 0.06f, -0.02f}, "ADD TO CART", 6, {4.8f, 1.0f}, kPageOrder + 4, {1, 1, 1, 1});
     page.addToCartButtonTransform = &addToCart.transform();
-    auto& toCart = Button<BrowserAppClickableItem>("ToCartButton", &t, kToCart, {2.6f, 1.4f}, 0);
-    Label("ToCartLabel", &toCart.transform(), {0, 0.06f, -0.02f}, "CART", 9, {2.4f, 1.2f}, kPageOrder + 4, {1, 1, 1, 1});
+    auto& toCart = Button<BrowserAppClickableItem>("ToCartButton", &t, kToCart, {2.8f, 1.4f}, 0);
+    Label("ToCartLabel", &toCart.transform(), {0, 0.06f, -0.02f}, "CART", 7, {2.2f, 1.0f}, kPageOrder + 4);
     page.toCartButtonTransform = &toCart.transform();
     Label("RelatedLabel", &t, {-7.0f, kRelatedY, 0}, "You may also like", 9, {8, 1}, kPageOrder + 2);
     page.relatedItem1 = &RelatedLink("RelatedItem1", t, -1.5f);
@@ -342,10 +382,17 @@ BrowserAppNavBar& NavBar(engine::Transform& app) {
     // The buttons first: their order under the bar is their number (Back 0, Refresh 1).
     auto& back = Place("BackButton", &go.transform(), {-11.3f, 0, 0});
     auto& refresh = Place("RefreshButton", &go.transform(), {-9.6f, 0, 0});
-    for (auto* b : {&back, &refresh}) {
+    // Toolbar buttons, each with its mark in dark ink: the arrow back, the circling arrow of refresh.
+    const engine::Color up(0.96f, 0.97f, 0.99f, 1), down(0.78f, 0.8f, 0.86f, 1);
+    for (auto [b, mark] : {std::pair{&back, "\u2190"}, std::pair{&refresh, "\u21bb"}}) {
         b->AddComponent<engine::BoxCollider2D>().SetSize({1.4f, 1.1f});
         auto& top = AddProp(b->name() + "Top", &b->transform(), {0, 0.05f, 0}, {1.4f, 1.1f}, kPageOrder + 3);
-        b->AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>().buttonTop = &top;
+        top.SetColor(up);
+        Label(b->name() + "Mark", &top.transform(), {0, 0, -0.01f}, mark, 9, {1.3f, 1.0f}, kPageOrder + 4);
+        auto& effect = b->AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>();
+        effect.buttonTop = &top;
+        effect.buttonTopUpColor = up;
+        effect.buttonTopDownColor = down;
         b->AddComponent<BrowserAppClickableItem>().buttonName = b->name();
     }
     Flat("l025_address_field_white", &go.transform(), {2.0f, 0, 0.05f}, {19.5f, 1.0f}, {1, 1, 1, 1}, kPageOrder + 1);
@@ -355,9 +402,11 @@ BrowserAppNavBar& NavBar(engine::Transform& app) {
     return bar;
 }
 
-}  // namespace
+struct BrowserOptions {
+    float errorPageChance = 0.05f;
+};
 
-MOMENTS_LEVEL_SCENE("L025") {
+void BuildL025(const std::string& sceneName, const BrowserOptions& options) {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L025LevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
@@ -375,7 +424,7 @@ MOMENTS_LEVEL_SCENE("L025") {
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     // ---- the camera and the page: one panel, the browser filling it
-    auto rig = Scenes::Templates::AddLevelCameraRig("L025", 9.0f, engine::Color(0.9f, 0.9f, 0.95f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, engine::Color(0.9f, 0.9f, 0.95f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
@@ -405,6 +454,7 @@ MOMENTS_LEVEL_SCENE("L025") {
     auto& manager = appObject.AddComponent<BrowserAppManager>();
     manager.transitionPanel = &panel;
     manager.itemData = ItemRecords();
+    manager.errorPageChance = options.errorPageChance;
     for (const char* name : {"MainPage", "ItemPage", "CartPage", "ErrorPage"})
         manager.attachedPages.emplace_back(app.Find(name)->gameObject().GetComponent<Codes::Levels::Common::AppModule::AppPage>());
 
@@ -413,10 +463,19 @@ MOMENTS_LEVEL_SCENE("L025") {
     auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(
         pointer, {.tipRadius = 0.12f, .moveSpeed = 400, .maxMoveMagnitude = 9,
                   .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
-    auto& arrow = AddProp("l025_cursor_arrow_white", &pointer.transform(), {0.3f, -0.45f, 0}, {0.6f, 0.9f}, kPointerOrder);
-    arrow.SetColor({1, 1, 1, 1});
+    // The cursors (0.8 x 1.2 and 1.0 x 1.2 units) hang from the pointer's tip: the arrow's tip and
+    // the finger's tip at the pointer's place.
+    auto& arrow = Place("l025_cursor_arrow_white", &pointer.transform(), {0.4f, -0.6f, 0}).AddComponent<engine::SpriteRenderer>();
+    arrow.SetSprite(CursorSprite("l025_cursor_arrow_white", 24, 36, [](int x, int y, int w, int h) {
+        return CursorPixel<InsideArrow>(x, y, w, h, engine::Color(1, 1, 1, 1));
+    }));
+    arrow.SetSortingOrder(kPointerOrder);
     arrow.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
-    auto& hand = AddProp("l025_cursor_hand_skin", &pointer.transform(), {0.15f, -0.45f, 0}, {0.75f, 0.9f}, kPointerOrder);
+    auto& hand = Place("l025_cursor_hand_skin", &pointer.transform(), {0.09f, -0.6f, 0}).AddComponent<engine::SpriteRenderer>();
+    hand.SetSprite(CursorSprite("l025_cursor_hand_skin", 30, 36, [](int x, int y, int w, int h) {
+        return CursorPixel<InsideHand>(x, y, w, h, engine::Color(0.98f, 0.82f, 0.66f, 1));
+    }));
+    hand.SetSortingOrder(kPointerOrder);
     hand.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
     auto& actor = pointer.AddComponent<WaitForOnlineShoppingMainActor>();
     actor.inputController = &input;
@@ -427,3 +486,9 @@ MOMENTS_LEVEL_SCENE("L025") {
     actor.screenXRange = {-11.8f, 11.8f};
     actor.screenYRange = {kAppY - kPageHeight * 0.5f + 0.2f, kAppY + kNavBarY + 0.5f};
 }
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L025") { BuildL025("L025", {}); }
+
+MOMENTS_LEVEL_SCENE("L025BadNetwork") { BuildL025("L025BadNetwork", {.errorPageChance = 1.0f}); }

@@ -20,21 +20,25 @@
 namespace engine::frame {
 
 void DrawCameraView(const Camera& camera, DrawContext& context) {
-    // Masked sprites draw in runs that share one mask set and interaction.
-    SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
-    std::vector<const SpriteMask*> runMasks;
     // The lists are kept between frames; a camera drawn while another one draws (a renderer
-    // that renders a camera) takes the next one.
-    static std::deque<std::vector<RenderEntry>> lists;  // main thread only
+    // that renders a camera) takes the next ones.
+    struct Lists {
+        std::vector<RenderEntry> entries;
+        // Masked sprites draw in runs that share one mask set and interaction.
+        std::vector<const SpriteMask*> masks, runMasks;
+    };
+    static std::deque<Lists> lists;  // main thread only
     static size_t depth = 0;
     if (lists.size() <= depth) lists.resize(depth + 1);
-    std::vector<RenderEntry>& list = lists[depth];
+    Lists& own = lists[depth];
     struct Nest {
         size_t& depth;
         ~Nest() { --depth; }
     } nest{++depth};
-    RenderOrder::VisibleEntries(camera, list);
-    for (const RenderEntry& entry : list) {
+    SpriteMaskInteraction runInteraction = SpriteMaskInteraction::None;
+    own.runMasks.clear();
+    RenderOrder::VisibleEntries(camera, own.entries);
+    for (const RenderEntry& entry : own.entries) {
         // Each renderer draws with the stencil state of its material.
         context.SetStencil(entry.renderer ? StencilTest::Of(entry.renderer->sharedMaterial().get()) : StencilTest{});
         SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
@@ -43,11 +47,11 @@ void DrawCameraView(const Camera& camera, DrawContext& context) {
         if (interaction == SpriteMaskInteraction::None) {
             if (context.masked()) context.EndMasked();
         } else {
-            auto masks = SpriteMask::MasksFor(*sprite, camera);
-            if (!context.masked() || interaction != runInteraction || masks != runMasks) {
+            SpriteMask::MasksFor(*sprite, camera, own.masks);
+            if (!context.masked() || interaction != runInteraction || own.masks != own.runMasks) {
                 runInteraction = interaction;
-                runMasks = masks;
-                context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, std::move(masks));
+                own.runMasks.assign(own.masks.begin(), own.masks.end());
+                context.BeginMasked(interaction == SpriteMaskInteraction::VisibleInsideMask, own.masks);
             }
         }
         if (entry.renderer && entry.part >= 0) entry.renderer->DrawPart(context, entry.part);

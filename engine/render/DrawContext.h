@@ -124,7 +124,8 @@ public:
     void SetStencil(const StencilTest& test);
     const StencilTest& stencil() const { return stencil_; }
 
-    void BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks);
+    // The masks are copied: the caller may reuse its list.
+    void BeginMasked(bool visibleInside, std::span<const SpriteMask* const> masks);
     void EndMasked();
     bool masked() const { return masked_; }
 
@@ -179,7 +180,6 @@ private:
     bool clipped_ = false;
     Rect clip_;
     bool maskInside_ = true;
-    std::vector<const SpriteMask*> masks_;
     float boxMinX_ = 0, boxMinY_ = 0, boxMaxX_ = 0, boxMaxY_ = 0;
     StencilTest stencil_;
     bool stencilRun_ = false;   // stencil-tested colour collects in a layer of its own

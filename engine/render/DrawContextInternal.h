@@ -178,6 +178,10 @@ struct DrawContext::Batch {
     std::vector<SDL_FPoint> stencilTriangles;
     // The read-back layer of a stencilled run, kept with the batch so a steady frame reuses it.
     std::vector<uint32_t> stencilLayer;
+    // The open masked run's masks and, at its end, its two read-back layers (what it drew, the
+    // masks' shapes), kept with the batch so a steady frame reuses them.
+    std::vector<const SpriteMask*> masks;
+    std::vector<uint32_t> maskedLayer, maskShape;
     // Boxes (x0, y0, x1, y1, in pixels, x1 and y1 past the end) around the pixels written, and
     // around those given each value; the latter are exact only while every write stored a
     // known value (the reference, or zero).

@@ -35,13 +35,13 @@ void DrawLayer(RenderDevice& device, SDL_Texture* stream, const SDL_Rect& src, i
 
 // ---------------------------------------------------------------- masked runs
 
-void DrawContext::BeginMasked(bool visibleInside, std::vector<const SpriteMask*> masks) {
+void DrawContext::BeginMasked(bool visibleInside, std::span<const SpriteMask* const> masks) {
     SettleStencil();
     if (masked_) EndMasked();
     Flush();
     masked_ = true;
     maskInside_ = visibleInside;
-    masks_ = std::move(masks);
+    batch_->masks.assign(masks.begin(), masks.end());
     boxMinX_ = boxMinY_ = std::numeric_limits<float>::max();
     boxMaxX_ = boxMaxY_ = std::numeric_limits<float>::lowest();
     // The run draws into a cleared layer first.
@@ -58,9 +58,9 @@ void DrawContext::EndMasked() {
     int y0 = std::max(vp.y, static_cast<int>(std::floor(boxMinY_)));
     int x1 = std::min(vp.x + vp.w, static_cast<int>(std::ceil(boxMaxX_)));
     int y1 = std::min(vp.y + vp.h, static_cast<int>(std::ceil(boxMaxY_)));
-    std::vector<const SpriteMask*> masks = std::move(masks_);
-    masks_.clear();
+    std::vector<const SpriteMask*>& masks = batch_->masks;
     if (x1 <= x0 || y1 <= y0) {
+        masks.clear();
         masked_ = false;
         return;
     }
@@ -75,10 +75,12 @@ void DrawContext::EndMasked() {
     }
     if (masks.empty()) cutoff = 0.0f;
     Flush();
+    masks.clear();
     routeToMask_ = false;
     masked_ = false;
 
-    std::vector<uint32_t> layer, shape;
+    std::vector<uint32_t>& layer = batch_->maskedLayer;
+    std::vector<uint32_t>& shape = batch_->maskShape;
     Rect box(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h));
     device.BindRawTarget(device.Scratch(1, target_->width(), target_->height()));
     bool ok = device.ReadPixels(box, shape);

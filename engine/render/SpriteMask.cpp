@@ -22,14 +22,21 @@ void SpriteMask::DrawShape(DrawContext& context) const {
     context.DrawSprite(*sprite_, Color::white(), false, false, transform().localToWorldMatrix());
 }
 
-std::vector<const SpriteMask*> SpriteMask::MasksFor(const Renderer& renderer, const Camera& camera) {
-    std::vector<const SpriteMask*> out;
-    for (SpriteMask* mask : FindObjectsOfType<SpriteMask>(false)) {
+void SpriteMask::MasksFor(const Renderer& renderer, const Camera& camera, std::vector<const SpriteMask*>& out) {
+    out.clear();
+    // The scene walk's list is kept between calls (drawing runs on the main thread only).
+    static std::vector<SpriteMask*> found;
+    found.clear();
+    detail::ForEachLoadedRoot([](GameObject& root) {
+        detail::CollectInChildren<SpriteMask>(root, false, &found, nullptr);
+        return true;
+    });
+    for (SpriteMask* mask : found) {
         if (!mask->enabled() || !mask->sprite_) continue;
         if (!(camera.cullingMask() & (1 << (mask->gameObject().layer() & 31)))) continue;
         if (mask->Reaches(renderer)) out.push_back(mask);
     }
-    return out;
+    found.clear();
 }
 
 }  // namespace engine

@@ -44,8 +44,9 @@ public:
     bool Reaches(const Renderer& renderer) const;
     // Draws the mask's shape in white (masked drawing reads its alpha).
     void DrawShape(DrawContext& context) const;
-    // The enabled masks on active objects that `camera` draws and that reach `renderer`.
-    static std::vector<const SpriteMask*> MasksFor(const Renderer& renderer, const Camera& camera);
+    // The enabled masks on active objects that `camera` draws and that reach `renderer`, into
+    // `out` (cleared first; its room is reused, so a steady frame allocates nothing here).
+    static void MasksFor(const Renderer& renderer, const Camera& camera, std::vector<const SpriteMask*>& out);
 
 private:
     std::shared_ptr<Sprite> sprite_;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/L025/Container/App/BrowserApp.h"
+#include "Codes/Levels/L025/Container/App/BrowserAppShopPages.h"
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/resources/Resources.h"
@@ -68,6 +70,41 @@ TEST(DrawnFrameAllocationTest, ASteadyDrawnLevelFrameAllocatesNothing) {
         EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
         EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames";
     }
+}
+
+// A sprite shown only inside a sprite mask draws through a masked run (the masks found, the run's
+// layers read back and combined): L025's item page with its zoom window open, the large picture
+// seen through the window's mask, allocates nothing in a steady drawn frame.
+TEST(DrawnFrameAllocationTest, AMaskedSpriteDrawsWithoutAllocatingL025sZoomWindowOpen) {
+    using namespace Codes::Levels::L025::Container;
+    engine::LogCapture quiet;
+    HeadlessEngine e;
+    Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
+    Screen::SetResolution(1280, 720, false);
+    SceneManager::LoadSceneNow("L025");
+    e.step(1);
+    auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
+    ASSERT_NE(flow, nullptr);
+    Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    e.step(120);
+    auto* manager = FindObjectOfType<App::BrowserAppManager>();
+    auto* page = FindObjectOfType<App::BrowserAppItemPage>();
+    ASSERT_TRUE(manager && page && page->hoverImage);
+    manager->errorPageChance = -1.0f;
+    manager->UnreliableSwitchPage(EBrowserPageType::ItemPage, true, false);
+    e.step(30);
+    page->OnHoverEnter();
+    e.step(60);  // the window has popped open
+    ASSERT_TRUE(page->hoverImage->gameObject().activeInHierarchy());
+    ASSERT_TRUE(page->layoutHoverImage);
+    auto* picture = page->layoutHoverImage->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->maskInteraction() == SpriteMaskInteraction::VisibleInsideMask && picture->gameObject().activeInHierarchy())
+        << "the large picture draws masked";
+    for (int i = 0; i < 3; ++i) FrameRender::Render();
+    testing_support::AllocationScope drawing;
+    for (int i = 0; i < 10; ++i) FrameRender::Render();
+    EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
+    EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames with the zoom window open";
 }
 
 // Sprites seen in perspective, tilted away from the camera (each drawn perspective-correct

@@ -15,6 +15,7 @@
 #include "Codes/Levels/L025/L025LevelFlow.h"
 #include "Codes/Levels/L025/WaitForOnlineShoppingMainActor.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L025/L025Scene.h"
@@ -210,6 +211,48 @@ TEST_F(L025ScenarioTest, ASwitchFailsOnADrawAtOrBelowTheChance) {
     };
     const Case cases[] = {{0.0f, 0.0f, true}, {1e-7f, 0.0f, false}, {0.05f, 0.05f, true}, {0.06f, 0.05f, false}, {1.0f, 1.0f, true}};
     for (const Case& c : cases) EXPECT_EQ(BrowserAppManager::SwitchFails(c.draw, c.chance), c.fails) << c.draw << " vs " << c.chance;
+}
+
+// The real switch with a chance of 0: a draw of exactly 0 still fails, the next value up does
+// not. The shared generator's first draw after this seed is exactly 0 (its first 32-bit output is
+// below 256); the one after the next seed is not.
+TEST_F(L025ScenarioTest, WithAChanceOfZeroTheSwitchStillFailsOnADrawOfExactlyZero) {
+    constexpr int kSeedDrawingZero = 68341133;
+    engine::Random::InitState(kSeedDrawingZero);
+    ASSERT_EQ(engine::Random::value(), 0.0f) << "the seed's first draw";
+    engine::Random::InitState(kSeedDrawingZero + 1);
+    ASSERT_GT(engine::Random::value(), 0.0f) << "the next seed's first draw";
+    Load();
+    manager->errorPageChance = 0.0f;
+    engine::Random::InitState(kSeedDrawingZero);
+    manager->UnreliableSwitchPage(EBrowserPageType::CartPage, true, true);
+    EXPECT_EQ(Current()->appPageType, EBrowserPageType::ErrorPage);
+    EXPECT_TRUE(manager->hasFailedToReachPage);
+    EXPECT_EQ(manager->failedToReachPage, EBrowserPageType::CartPage);
+    Refresh();
+    EXPECT_EQ(Current()->appPageType, EBrowserPageType::CartPage);
+    StepSeconds(0.3);
+    engine::Random::InitState(kSeedDrawingZero + 1);
+    manager->UnreliableSwitchPage(EBrowserPageType::ItemPage, true, true);
+    EXPECT_EQ(Current(), itemPage);
+    EXPECT_FALSE(manager->hasFailedToReachPage);
+}
+
+// "L025BadNetwork" is the level with every page change failing.
+TEST_F(L025ScenarioTest, TheBadNetworkSceneIsTheLevelWithEverySwitchFailing) {
+    LoadLevel("L025BadNetwork");
+    auto* bad = engine::FindObjectOfType<BrowserAppManager>();
+    ASSERT_TRUE(bad && engine::FindObjectOfType<L025LevelFlow>());
+    EXPECT_FLOAT_EQ(bad->errorPageChance, 1.0f);
+    EXPECT_EQ(bad->itemData.size(), static_cast<size_t>(kItemTypeCount));
+    mainPage = engine::FindObjectOfType<BrowserAppMainPage>();
+    manager = bad;
+    for (int i = 0; i < 3; ++i) {
+        OpenItemFromMain(EItemType::SharkHat);
+        EXPECT_EQ(Current()->appPageType, EBrowserPageType::ErrorPage);
+        Back();
+        StepSeconds(0.3);
+    }
 }
 
 TEST_F(L025ScenarioTest, TheFirstPanelTimerHidesThePanel) {

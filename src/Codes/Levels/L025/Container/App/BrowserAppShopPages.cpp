@@ -87,6 +87,8 @@ void BrowserAppMainPage::MoveItemSetGroup() {
         return;
     }
     const float x = currentItemSet == EItemSetPosition::Left ? itemSet1X : currentItemSet == EItemSetPosition::Center ? itemSet2X : itemSet3X;
+    D::Info(std::string("MainPage: slide to the ") +
+            (currentItemSet == EItemSetPosition::Left ? "left" : currentItemSet == EItemSetPosition::Center ? "centre" : "right") + " set");
     tween::LocalMoveX(*group, x, itemSetTweenTime).SetEase(engine::Ease::InOutCubic).OnComplete(*this, [this] { itemSetInTween = false; });
 }
 
@@ -157,13 +159,17 @@ void BrowserAppItemPage::OnHoverEnter() {
     if (!window) return;
     window->gameObject().SetActive(true);
     tween::Kill(window->transform());
-    tween::Scale(window->transform(), hoverImageScale, hoverImagePopTime).SetEase(engine::Ease::OutBack);
+    D::Info("ItemPage: the zoom window opens");
+    tween::Scale(window->transform(), hoverImageScale, hoverImagePopTime).SetEase(engine::Ease::OutBack).OnComplete(*this, [] {
+        D::Info("ItemPage: the zoom window is open");
+    });
 }
 
 void BrowserAppItemPage::OnHoverExit() {
     auto* window = hoverImage.get();
     if (!window) return;
     tween::Kill(window->transform());
+    D::Info("ItemPage: the zoom window closes");
     tween::Scale(window->transform(), Vector3(0, 0, 0), hoverImagePopTime).SetEase(engine::Ease::InBack).OnComplete(*this, [this] {
         if (auto* w = hoverImage.get()) w->gameObject().SetActive(false);
     });
@@ -185,10 +191,12 @@ void BrowserAppItemPage::OnNotifyAddToCart() {
     clone.transform().SetPosition(from->position());
     if (auto* bubble = clone.GetComponent<PageElements::BuyBubble>()) bubble->SetImage(itemData.smallImage);
     const Vector3 target = to->position();
+    D::Info("ItemPage: a bubble flies to the cart");
     tween::MoveX(clone.transform(), target.x, buyBubbleTweenTime).SetEase(engine::Ease::InBack);
     engine::Ref<engine::GameObject> flying(&clone);
     tween::MoveY(clone.transform(), target.y, buyBubbleTweenTime).SetEase(engine::Ease::Linear).OnComplete(*this, [this, flying] {
         if (auto* arrived = flying.get()) engine::Destroy(*arrived);
+        D::Info("ItemPage: a bubble reached the cart, the cart pops");
         PopCartButton();
     });
 }
