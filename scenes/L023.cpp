@@ -112,21 +112,37 @@ std::shared_ptr<engine::Prefab> MiniCardTemplate(const std::string& sprite, int 
     });
 }
 
-// The thought bubble's animator: "State" 0 hides the bubble, any mood shows it.
+// The thought bubble's marks, one for each mood of "State" 1 to 4 (0 hides the bubble).
+constexpr const char* kThoughtMarks[] = {"Thinking", "Confident", "Questioning", "Busted"};
+
+// The thought bubble's animator: "State" 0 hides the bubble; each mood 1 to 4 pops it up showing
+// that mood's own mark (and none of the others).
 std::shared_ptr<engine::AnimatorController> ThoughtsController() {
     auto controller = std::make_shared<engine::AnimatorController>("L023Thoughts");
     controller->AddParameter("State", engine::AnimatorControllerParameterType::Int);
     auto& layer = controller->AddLayer("Base Layer");
+    auto showMark = [](engine::AnimationClip& clip, int shown) {
+        for (int i = 0; i < 4; ++i) {
+            const float on = i + 1 == shown ? 1.0f : 0.0f;
+            clip.SetCurve(std::string("Bubble/") + kThoughtMarks[i], engine::AnimatedProperty::Active, {{0, on}, {clip.length, on}});
+        }
+    };
     auto hidden = std::make_shared<engine::AnimationClip>("Empty", 0.1f);
     hidden->SetCurve("Bubble", engine::AnimatedProperty::LocalScaleX, {{0, 0}, {0.1f, 0}});
     hidden->SetCurve("Bubble", engine::AnimatedProperty::LocalScaleY, {{0, 0}, {0.1f, 0}});
-    auto shown = std::make_shared<engine::AnimationClip>("Thought", 0.2f);
-    shown->SetCurve("Bubble", engine::AnimatedProperty::LocalScaleX, {{0, 0.3f}, {0.2f, 1}});
-    shown->SetCurve("Bubble", engine::AnimatedProperty::LocalScaleY, {{0, 0.3f}, {0.2f, 1}});
-    auto& empty = layer.AddState("Empty", hidden);
-    auto& thought = layer.AddState("Thought", shown);
-    empty.AddTransition("Thought").AddCondition(engine::AnimatorConditionMode::Greater, 0.5f, "State");
-    thought.AddTransition("Empty").AddCondition(engine::AnimatorConditionMode::Less, 0.5f, "State");
+    showMark(*hidden, 0);
+    layer.AddState("Empty", hidden);
+    layer.AddAnyStateTransition("Empty").AddCondition(engine::AnimatorConditionMode::Equals, 0, "State").canTransitionToSelf = false;
+    for (int mood = 1; mood <= 4; ++mood) {
+        auto shown = std::make_shared<engine::AnimationClip>(kThoughtMarks[mood - 1], 0.2f);
+        shown->SetCurve("Bubble", engine::AnimatedProperty::LocalScaleX, {{0, 0.3f}, {0.2f, 1}});
+        shown->SetCurve("Bubble", engine::AnimatedProperty::LocalScaleY, {{0, 0.3f}, {0.2f, 1}});
+        showMark(*shown, mood);
+        layer.AddState(kThoughtMarks[mood - 1], shown);
+        layer.AddAnyStateTransition(kThoughtMarks[mood - 1])
+            .AddCondition(engine::AnimatorConditionMode::Equals, static_cast<float>(mood), "State")
+            .canTransitionToSelf = false;
+    }
     return controller;
 }
 
@@ -169,6 +185,13 @@ FriendParts Friend(const std::string& name, EFriend type, const FriendPlace& pla
     auto& thoughtsObject = Place(name + "Thoughts", &figureObject.transform(), {1.4f, 1.6f, 0});
     auto& bubble = Place("Bubble", &thoughtsObject.transform(), {0, 0, 0});
     AddPicture(bubble, "l023_thought_bubble_white", {1.4f, 1.0f}, 30).SetSortingLayerName(SortingLayerName::Front);
+    // The marks: dots (thinking), a star (confident), a question mark, a red cross (busted).
+    const char* markPictures[] = {"l023_thought_dots_grey", "l023_thought_star_gold", "l023_thought_question_blue", "l023_thought_cross_red"};
+    for (int i = 0; i < 4; ++i) {
+        auto& mark = Place(kThoughtMarks[i], &bubble.transform(), {0, 0.05f, 0});
+        AddPicture(mark, markPictures[i], {0.6f, 0.6f}, 31).SetSortingLayerName(SortingLayerName::Front);
+        mark.SetActive(false);
+    }
     bubble.transform().SetLocalScale({0, 0, 1});
     auto& thoughts = thoughtsObject.AddComponent<engine::Animator>();
     thoughts.SetController(ThoughtsController());

@@ -126,9 +126,12 @@ void LevelScenarioFixture::TearDown() {
     ResetProcessState();
 }
 
-void LevelScenarioFixture::LoadLevel(const std::string& scene) {
+void LevelScenarioFixture::LoadLevel(const std::string& scene) { LoadLevel(scene, {}); }
+
+void LevelScenarioFixture::LoadLevel(const std::string& scene, const std::function<void()>& beforeFirstFrame) {
     loadTime_ = engine::Time::time();
     engine::SceneManager::LoadSceneNow(scene);
+    if (beforeFirstFrame) beforeFirstFrame();
     e.step(1);
     flow_ = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
     ASSERT_TRUE(flow_) << scene << " has no level flow";

@@ -35,6 +35,8 @@ protected:
     // Loads the scene, runs its first frame ("Entry"), gives its flow "Introduction" and runs
     // one more frame. Game times count from the "Introduction".
     void LoadLevel(const std::string& scene);
+    // The same, with a change to the built scene before its first frame (its objects' Start).
+    void LoadLevel(const std::string& scene, const std::function<void()>& beforeFirstFrame);
     Codes::FlowMachine::BaseStateMainFlow* Flow() const { return flow_.get(); }
     // Loads a scene that has no level flow (the title screen) without running a frame; game
     // times and the log count from here.

@@ -4,7 +4,9 @@
 // close-up camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class L023ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
-    void Load(const std::string& scene = "L023") {
-        LoadLevel(scene);
+    void Load(const std::string& scene = "L023", const std::function<void()>& beforeFirstFrame = {}) {
+        LoadLevel(scene, beforeFirstFrame);
         flow = engine::FindObjectOfType<L023LevelFlow>();
         hand = engine::FindObjectOfType<PlayCardsLeftHandMainActorController>();
         table = engine::FindObjectOfType<UmoCardsController>();
@@ -44,8 +46,8 @@ protected:
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(hands[i] && figures[i]);
     }
     // The level in "Interaction"; interaction is the game time it began.
-    void LoadPlaying(const std::string& scene = "L023") {
-        Load(scene);
+    void LoadPlaying(const std::string& scene = "L023", const std::function<void()>& beforeFirstFrame = {}) {
+        Load(scene, beforeFirstFrame);
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
         const auto entered = LinesWith("enter Interaction");
         ASSERT_FALSE(entered.empty());
@@ -274,6 +276,106 @@ TEST_F(L023ScenarioTest, WithoutAPairNeitherCheckGivesItsAchievement) {
     StepSeconds(1.0);
     EXPECT_FALSE(table->IsBackCardsSeparated());
     EXPECT_FALSE(table->IsFrontCardsStacked());
+}
+
+// A scatter that already holds a rule gives nothing until the player has moved the cards: a
+// table of two whose face-down card is laid clear of the face-up one, and a table of two face-up
+// cards laid one on the other (its area collapsed to a point, its angle limit opened to any
+// angle). Moving the face-down card a little (it stays clear) gives "L023_A1"; moving one
+// face-up card a little on the other gives "L023_A2".
+TEST_F(L023ScenarioTest, AScatterThatAlreadyHoldsARuleGivesNothingUntilThePlayerMovesTheCards) {
+    LoadPlaying("L023SmallTable");
+    auto newTable = [&](const char* name) -> UmoCardsController& {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetPosition({0, 30, 0});
+        auto& t = go.AddComponent<UmoCardsController>();
+        t.umoCardPrefab = table->umoCardPrefab;
+        t.frontCardSprites = table->frontCardSprites;
+        t.backCardSprite = table->backCardSprite;
+        t.initialCardsNumber = 2;
+        return t;
+    };
+    auto& separated = newTable("SeparatedTable");
+    separated.backCardNumberList = {1};
+    auto& stacked = newTable("StackedTable");
+    stacked.left = stacked.right = 0;
+    stacked.top = stacked.down = 0;
+    stacked.stackMaxRotation = 180;
+    StepSeconds(kFrame);
+    ASSERT_EQ(separated.BackCards().size(), 1u);
+    ASSERT_EQ(stacked.FrontCards().size(), 2u);
+    auto* back = separated.BackCards()[0].get();
+    auto* front = separated.FrontCards()[0].get();
+    // As laid, the rules hold.
+    ASSERT_TRUE(UmoCardsController::AreApart(back->localPosition(), front->localPosition(), separated.cardRadius + 0.3f));
+    ASSERT_LT(engine::Vector3::Distance(stacked.FrontCards()[0]->localPosition(), stacked.FrontCards()[1]->localPosition()), 1e-4f);
+    StepSeconds(1.0);
+    EXPECT_FALSE(separated.IsBackCardsSeparated());
+    EXPECT_FALSE(stacked.IsFrontCardsStacked());
+    EXPECT_EQ(separated.MovedBackCards(), 0);
+    EXPECT_EQ(stacked.MovedFrontCards(), 0);
+    EXPECT_FALSE(Logged("L023_A1"));
+    EXPECT_FALSE(Logged("L023_A2"));
+    // The player moves the face-down card 0.2 further away from the face-up one.
+    const auto away = (back->localPosition() - front->localPosition()).normalized() * 0.2f;
+    back->SetLocalPosition(back->localPosition() + away);
+    StepSeconds(2 * kFrame);
+    EXPECT_EQ(separated.MovedBackCards(), 1);
+    EXPECT_TRUE(separated.IsBackCardsSeparated());
+    EXPECT_FALSE(stacked.IsFrontCardsStacked());
+    // ... then one face-up card 0.1 aside on the other.
+    auto* top = stacked.FrontCards()[1].get();
+    top->SetLocalPosition(top->localPosition() + engine::Vector3{0.1f, 0, 0});
+    StepSeconds(2 * kFrame);
+    EXPECT_EQ(stacked.MovedFrontCards(), 1);
+    EXPECT_TRUE(stacked.IsFrontCardsStacked());
+    StepSeconds(0.5);
+    EXPECT_EQ(LinesWith("Achievement: L023_A1 is unlocked!").size(), 1u);
+    EXPECT_EQ(LinesWith("Achievement: L023_A2 is unlocked!").size(), 1u);
+}
+
+// A table built without any face picture reports the scene's error and plays on: the scatter
+// lays its face-up cards without a face, Dylan's cheat card has none either, nothing throws, and
+// the level reaches its end.
+TEST_F(L023ScenarioTest, ATableWithoutFacesReportsTheErrorAndPlaysOn) {
+    LoadPlaying("L023", [] {
+        auto* t = engine::FindObjectOfType<UmoCardsController>();
+        ASSERT_TRUE(t);
+        t->frontCardSprites.clear();
+    });
+    auto faceless = [](const std::string& e) { return e.find("frontCardSprites is empty") != std::string::npos; };
+    EXPECT_EQ(std::count_if(Errors().begin(), Errors().end(), faceless), 1);
+    ASSERT_EQ(table->FrontCards().size(), 36u);
+    for (const auto& card : table->FrontCards())
+        EXPECT_EQ(card->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)->sprite(), nullptr);
+    StepTo(9.45);
+    auto& dylan = Hand(EFriend::Dylan);
+    ASSERT_TRUE(dylan.IsCheating());
+    ASSERT_TRUE(dylan.CheatCard());
+    EXPECT_EQ(dylan.CheatCard()->GetComponentInChildren<engine::SpriteRenderer>(true)->sprite(), nullptr);
+    EXPECT_TRUE(dylan.DealtCard()->GetComponentInChildren<engine::SpriteRenderer>(true)->sprite());
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 10));
+    EXPECT_EQ(LinesWith("To End").size(), 1u);
+    EXPECT_EQ(std::count_if(Errors().begin(), Errors().end(), faceless), 1);
+}
+
+// The thought bubble shows one look for each value of "State": hidden at 0, and at 1 to 4 the
+// mark of that mood alone.
+TEST_F(L023ScenarioTest, TheThoughtBubbleHasALookForEachMood) {
+    Load();
+    auto& figure = Figure(EFriend::Peter);
+    auto* animator = figure.thoughtsAnimator.get();
+    auto& bubble = *animator->transform().Find("Bubble");
+    const char* marks[] = {"Thinking", "Confident", "Questioning", "Busted"};
+    for (int state : {1, 2, 3, 4, 0, 3}) {
+        animator->SetInteger("State", state);
+        StepSeconds(0.3);
+        const char* name = state == 0 ? "Empty" : marks[state - 1];
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(name)) << state;
+        EXPECT_NEAR(bubble.localScale().x, state == 0 ? 0.0f : 1.0f, 1e-3f) << state;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(bubble.Find(marks[i])->gameObject().activeSelf(), i + 1 == state) << state << " " << marks[i];
+    }
 }
 
 // ---------------------------------------------------------------- the friends' hands

@@ -7,6 +7,7 @@
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Modules/GameManager.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -145,6 +146,7 @@ void UmoCardsController::ScatterTableCards() {
             renderer->SetSprite(faceDown ? backCardSprite : GetRandomFrontCardSprite());
         }
         (faceDown ? backCards_ : frontCards_).emplace_back(&card.transform());
+        (faceDown ? backLaid_ : frontLaid_).push_back({card.transform().localPosition(), card.transform().eulerAngles().z, false});
         IncreaseCurrentCardsNumber();
     }
 }
@@ -199,8 +201,29 @@ bool UmoCardsController::AreStacked(const engine::Vector3& a, float angleA, cons
     return std::fabs(ma - mb) <= maxRotation;
 }
 
+int UmoCardsController::NoteMovedCards(const std::vector<engine::Ref<engine::Transform>>& cards, std::vector<LaidCard>& laid) {
+    // Beyond what the physics' own rounding of a card at rest could shift it.
+    constexpr float kMovedDistance = 0.01f;
+    constexpr float kMovedDegrees = 0.5f;
+    int moved = 0;
+    for (size_t i = 0; i < cards.size() && i < laid.size(); ++i) {
+        auto& place = laid[i];
+        if (!place.moved) {
+            auto* card = cards[i].get();
+            if (!card) continue;
+            const float turn = std::fmod(std::fabs(card->eulerAngles().z - place.angle), 360.0f);
+            place.moved = engine::Vector3::Distance(card->localPosition(), place.position) > kMovedDistance ||
+                          std::min(turn, 360.0f - turn) > kMovedDegrees;
+        }
+        moved += place.moved ? 1 : 0;
+    }
+    return moved;
+}
+
 bool UmoCardsController::AreBackCardsSeparated() {
     if (backCards_.empty() || frontCards_.empty()) return false;
+    movedBack_ = NoteMovedCards(backCards_, backLaid_);
+    if (movedBack_ < static_cast<int>(backCards_.size())) return false;
     for (const auto& back : backCards_) {
         if (!back) continue;
         for (const auto& front : frontCards_) {
@@ -213,6 +236,8 @@ bool UmoCardsController::AreBackCardsSeparated() {
 
 bool UmoCardsController::AreFrontCardsStacked() {
     if (frontCards_.size() < 2) return false;
+    movedFront_ = NoteMovedCards(frontCards_, frontLaid_);
+    if (movedFront_ < static_cast<int>(frontCards_.size()) - 1) return false;
     for (size_t i = 0; i < frontCards_.size(); ++i) {
         auto* a = frontCards_[i].get();
         if (!a) continue;
@@ -380,6 +405,7 @@ void FriendHandController::OnHitShakeComplete() {
         });
         mood = EFriendState::Busted;
     } else {
+        D::Log(engine::Format("{0} questions the slap", EngineEnumName(friendType)));
         friendHandState_ = cachedState_;
         for (auto& t : pausedTweens_) t.Play();
         pausedTweens_.clear();

@@ -27,6 +27,12 @@
 // check needs a pair to look at: with no face-down card, or fewer than two face-up cards, it
 // gives nothing (an empty list would otherwise give the achievement in the first frame without
 // play). Dealt cards count for neither.
+// Both achievements are the player's doing, never the scatter's: a loose card counts as moved by
+// the player once it has left the place the scatter laid it (only Adam's hand moves the loose
+// cards: they pass through one another and through the dealt ones). "L023_A1" asks for every
+// face-down card to have been moved, "L023_A2" for all the face-up cards but one (the pile's
+// base) to have been; so a scatter that happens to lie separated or stacked gives nothing until
+// the player has made it so.
 //
 // A table without face sprites cannot show a face-up card: its start reports the scene's error
 // and the scattered and cheat cards show no face (nothing throws).
@@ -161,6 +167,9 @@ public:
     const std::vector<engine::Ref<engine::Transform>>& FrontCards() const { return frontCards_; }
     const std::vector<engine::Ref<engine::Transform>>& BackCards() const { return backCards_; }
     int DealIndex() const { return dealIndex_; }
+    // The loose cards the player has moved so far (face down, face up).
+    int MovedBackCards() const { return movedBack_; }
+    int MovedFrontCards() const { return movedFront_; }
     bool IsBackCardsSeparated() const { return isBackCardsSeparated_; }
     bool IsFrontCardsStacked() const { return isFrontCardsStacked_; }
 
@@ -170,9 +179,21 @@ public:
 private:
     void SendDeal(const DealTurn& turn);
     void OnSpotCheat(const Event::NotifySpotCheatEventArgs& e);
+    // Where the scatter laid a loose card, and whether the player has moved it since.
+    struct LaidCard {
+        engine::Vector3 position;
+        float angle = 0;
+        bool moved = false;
+    };
+    // Marks the loose cards that have left their scatter places; returns how many are marked.
+    static int NoteMovedCards(const std::vector<engine::Ref<engine::Transform>>& cards, std::vector<LaidCard>& laid);
 
     std::vector<engine::Ref<engine::Transform>> frontCards_;
     std::vector<engine::Ref<engine::Transform>> backCards_;
+    std::vector<LaidCard> frontLaid_;
+    std::vector<LaidCard> backLaid_;
+    int movedFront_ = 0;
+    int movedBack_ = 0;
     bool isBackCardsSeparated_ = false;
     bool isFrontCardsStacked_ = false;
     int dealIndex_ = 0;
