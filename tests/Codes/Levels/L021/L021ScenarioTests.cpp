@@ -393,8 +393,13 @@ TEST_F(L021ScenarioTest, TheIdleEndingSendsTheFarCarAwayParksThePlayerAndEndsASe
     EXPECT_LT((parking->transform().position() - Scenes::L021::kRightSpace).magnitude(), 1e-4f) << "exactly on the last point";
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
     EXPECT_NEAR(Now() - parked, 1.0, 0.05);
-    StepSeconds(6);
+    // The page turns to the next level soon after "Exit": look at the traffic only while it lives.
+    engine::Ref<ParkingCarsController> alive(traffic);
+    ASSERT_TRUE(StepUntil([&] { return !watched || !alive; }, 8));
+    ASSERT_TRUE(alive) << "the car sent away left while the level still ran";
     EXPECT_FALSE(watched) << "the car sent away left and was destroyed";
+    StepSeconds(kFrame * 2);
+    ASSERT_TRUE(alive);
     for (auto& car : traffic->aiCars) EXPECT_TRUE(car) << "destroyed cars drop out of the list";
 }
 
@@ -455,9 +460,21 @@ TEST_F(L021ScenarioTest, TheRoadIsTheStartTileAndThreeMoreAndMovesOnFromTheSecon
     auto* start = road->startMap.get();
     ASSERT_EQ(road->activeMaps.size(), 4u);
     EXPECT_EQ(road->activeMaps[0].get(), start);
+    // Each tile lies one tile length on from its predecessor, on the side that one leaves by.
+    auto placedAfter = [](const InfiniteMap& tile, const InfiniteMap& before) {
+        const float L = Scenes::L021::kTileLength;
+        const engine::Vector3 step = before.ExitForward() == HighwayForward::Left    ? engine::Vector3(-L, 0, 0)
+                                     : before.ExitForward() == HighwayForward::Right ? engine::Vector3(L, 0, 0)
+                                                                                     : engine::Vector3(0, L, 0);
+        return (tile.transform().localPosition() - before.transform().localPosition() - step).magnitude() < 1e-4f;
+    };
+    EXPECT_LT(start->transform().localPosition().magnitude(), 1e-4f);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(road->activeMaps[i]->gameObject().activeSelf());
-        EXPECT_NEAR(road->activeMaps[i]->transform().localPosition().y, Scenes::L021::kTileLength * static_cast<float>(i), 1e-4f);
+        if (i > 0) {
+            EXPECT_TRUE(placedAfter(*road->activeMaps[i], *road->activeMaps[i - 1])) << i;
+            EXPECT_EQ(road->activeMaps[i]->EntranceForward(), road->activeMaps[i - 1]->ExitForward()) << i;
+        }
     }
     road->OnLoadMap(start);
     EXPECT_EQ(road->enteredMapCount, 1);
@@ -470,16 +487,17 @@ TEST_F(L021ScenarioTest, TheRoadIsTheStartTileAndThreeMoreAndMovesOnFromTheSecon
     EXPECT_EQ(road->activeMaps[0].get(), second);
     EXPECT_FALSE(start->gameObject().activeSelf());
     for (auto& tile : road->mapPool[HighwayForward::Up]) EXPECT_NE(tile.get(), start) << "the start tile is never pooled";
-    EXPECT_NEAR(road->activeMaps[3]->transform().localPosition().y, 4 * Scenes::L021::kTileLength, 1e-4f);
+    EXPECT_TRUE(placedAfter(*road->activeMaps[3], *road->activeMaps[2]));
     // With the pool empty for the needed side the road stops growing.
-    road->mapPool[HighwayForward::Up].clear();
-    road->probabilityOfShowExitMap = 0.0f;
     auto* last = road->lastMap.get();
+    const HighwayForward needed = last->ExitForward();
+    road->mapPool[needed].clear();
+    road->probabilityOfShowExitMap = 0.0f;
     road->AppendNextMap();
     EXPECT_EQ(road->activeMaps.size(), 4u);
     EXPECT_EQ(road->lastMap.get(), last);
     ASSERT_FALSE(Errors().empty());
-    EXPECT_NE(Errors().back().find("The list of Up is null or clear"), std::string::npos) << Errors().back();
+    EXPECT_NE(Errors().back().find(std::string("The list of ") + EngineEnumName(needed) + " is null or clear"), std::string::npos) << Errors().back();
 }
 
 TEST_F(L021ScenarioTest, TheRoadTurnsLeftAndRightAndEachBendLeadsBackUp) {
@@ -543,7 +561,10 @@ TEST_F(L021ScenarioTest, TheExitTileComesOnlyWhenHiddenAndDrawnAndItsEndEscapes)
     StepSeconds(1.2);
     auto* exit = road->exitMap.get();
     road->probabilityOfShowExitMap = 1.0f;
-    EXPECT_EQ(road->PickMap(HighwayForward::Left), nullptr) << "its entrance must fit";
+    auto* sideTile = road->PickMap(HighwayForward::Left);
+    ASSERT_TRUE(sideTile);
+    EXPECT_NE(sideTile, exit) << "its entrance must fit";
+    EXPECT_EQ(sideTile->EntranceForward(), HighwayForward::Left);
     EXPECT_EQ(road->PickMap(HighwayForward::Up), exit);
     exit->Show();
     EXPECT_NE(road->PickMap(HighwayForward::Up), exit) << "never while shown";
