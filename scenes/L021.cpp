@@ -16,6 +16,7 @@
 // what it shows.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Codes/Levels/L021/Gameplay/ParkingGameCar.h"
@@ -137,21 +138,66 @@ ParkingGameAICarController& ParkedCar(engine::Transform& parent, ParkPath& path,
     return ai;
 }
 
-// A straight road tile (entered and left going up) with its waypoints: the last lies past the
-// tile's far end, so the chaser meets the next tile before it runs out of points.
-void BuildTile(engine::GameObject& root, const std::string& picture, bool braking) {
+// A road tile: the asphalt square, its trigger, its verges on the sides no road crosses and its
+// waypoints. A straight tile is entered and left going up; a turning tile is entered going one
+// way and left going another, its verges on the two outer sides and a grass corner on the
+// inside of the bend. The last waypoint lies past the tile's far end, so the chaser meets the
+// next tile before it runs out of points.
+struct TileShape {
+    HighwayForward entrance;
+    HighwayForward exit;
+};
+
+// Where a tile's road crosses its edge: the bottom edge for a way in going up, the right edge
+// for one going left, the left edge for one going right; for a way out, the top, left or right
+// edge.
+engine::Vector3 Edge(HighwayForward side, bool in) {
+    const float h = kTileLength / 2.0f;
+    if (in) {
+        if (side == HighwayForward::Left) return {h, 0, 0};
+        if (side == HighwayForward::Right) return {-h, 0, 0};
+        return {0, -h, 0};
+    }
+    if (side == HighwayForward::Left) return {-h, 0, 0};
+    if (side == HighwayForward::Right) return {h, 0, 0};
+    return {0, h, 0};
+}
+
+void BuildTile(engine::GameObject& root, const std::string& picture, bool braking, TileShape shape = {HighwayForward::Up, HighwayForward::Up}) {
     auto& map = root.AddComponent<InfiniteMap>();
+    map.entranceForward = shape.entrance;
+    map.exitForward = shape.exit;
     auto& sprite = Scenes::Templates::AddPicture(root, picture, {kTileLength, kTileLength}, -30);
     map.sprite = &sprite;
     map.trigger = &Scenes::Templates::Trigger(root, {kTileLength, kTileLength});
-    AddProp("l021_road_lane_mark_white", &root.transform(), {0, 0, 0}, {0.25f, 4.0f}, -29);
-    AddProp("l021_road_verge_grass", &root.transform(), {-5.5f, 0, 0}, {1.0f, kTileLength}, -28);
-    AddProp("l021_road_verge_grass", &root.transform(), {5.5f, 0, 0}, {1.0f, kTileLength}, -28);
+    const float verge = kTileLength / 2.0f - 0.5f;
+    const engine::Vector3 in = Edge(shape.entrance, true);
+    const engine::Vector3 out = Edge(shape.exit, false);
+    if (shape.entrance == shape.exit) {
+        AddProp("l021_road_lane_mark_white", &root.transform(), {0, 0, 0}, {0.25f, 4.0f}, -29);
+        AddProp("l021_road_verge_grass", &root.transform(), {-verge, 0, 0}, {1.0f, kTileLength}, -28);
+        AddProp("l021_road_verge_grass", &root.transform(), {verge, 0, 0}, {1.0f, kTileLength}, -28);
+    } else {
+        // The outer verges face the way in and the way out; the inner corner lies between them.
+        AddProp("l021_road_lane_mark_white", &root.transform(), in * (1.0f / 3.0f), in.x != 0 ? engine::Vector2{3.0f, 0.25f} : engine::Vector2{0.25f, 3.0f}, -29);
+        AddProp("l021_road_lane_mark_white", &root.transform(), out * (1.0f / 3.0f), out.x != 0 ? engine::Vector2{3.0f, 0.25f} : engine::Vector2{0.25f, 3.0f}, -29);
+        // The side opposite the way in and the side opposite the way out carry full verges.
+        auto fullVerge = [&](const engine::Vector3& edge) {
+            const engine::Vector3 opposite = edge * (-verge / (kTileLength / 2.0f));
+            const bool alongY = edge.x != 0;
+            AddProp("l021_road_verge_grass", &root.transform(), opposite, alongY ? engine::Vector2{1.0f, kTileLength} : engine::Vector2{kTileLength, 1.0f}, -28);
+        };
+        fullVerge(out);  // e.g. up then left: the right side
+        fullVerge(in);   // ... and the top
+        const engine::Vector3 corner = (in + out) * (verge / (kTileLength / 2.0f));
+        AddProp("l021_road_bend_corner_grass", &root.transform(), corner, {1.0f, 1.0f}, -28);
+    }
     auto& group = Place("Waypoints", &root.transform(), {0, 0, 0});
     group.AddComponent<WaypointGroup>();
-    const float ys[] = {-3.0f, 3.0f, 9.5f};
-    for (int i = 0; i < 3; ++i) {
-        auto& node = Place("Waypoint" + std::to_string(i), &group.transform(), {0, ys[i], 0}).AddComponent<WaypointNode>();
+    // Half way in from the way in, half way out to the way out, then past the far edge.
+    const std::vector<Vector3> points = {in * 0.5f, out * 0.5f, out * (9.5f / (kTileLength / 2.0f))};
+    for (size_t i = 0; i < points.size(); ++i) {
+        auto& node = Place("Waypoint" + std::to_string(i), &group.transform(), points[i]).AddComponent<WaypointNode>();
         if (braking && i == 1) {
             node.slowDown = true;
             node.brakeDuration = 0.5f;
@@ -162,6 +208,13 @@ void BuildTile(engine::GameObject& root, const std::string& picture, bool brakin
 std::shared_ptr<engine::Prefab> TileTemplate(int index) {
     return engine::Prefab::Register("L021/RoadTile" + std::to_string(index), [index](engine::GameObject& root) {
         BuildTile(root, "l021_road_asphalt_tile_" + std::to_string(index), index == 1);
+    });
+}
+
+// A turning tile; copy tells apart the two of each way in from the side.
+std::shared_ptr<engine::Prefab> TurnTemplate(const char* name, TileShape shape) {
+    return engine::Prefab::Register(std::string("L021/RoadTurn") + name, [name, shape](engine::GameObject& root) {
+        BuildTile(root, std::string("l021_road_bend_tile_") + name, false, shape);
     });
 }
 
@@ -230,13 +283,15 @@ MOMENTS_LEVEL_SCENE("L021") {
     auto& carsParent = Place("AICars", &lot, {0, 0, 0});
     auto& leftBottomPath = Space("LeftBottomPath", lot, kLeftSpace.x, false, ParkingSpaceDirection::Left);
     auto& leftTopPath = Space("LeftTopPath", lot, 9.0f, true, ParkingSpaceDirection::Left);
-    auto& rightTopPath = Space("RightTopPath", lot, kRightSpace.x, true, ParkingSpaceDirection::Right);
+    // (Named after the traffic's field; it lies in the bottom row, as the top row keeps clear of
+    // the title.)
+    auto& rightTopPath = Space("RightTopPath", lot, kRightSpace.x, false, ParkingSpaceDirection::Right);
     auto& rightBottomPath = Space("RightBottomPath", lot, -9.0f, false, ParkingSpaceDirection::Right);
     auto& centerTopPath = Space("CenterTopPath", lot, 4.5f, true, ParkingSpaceDirection::Center);
     auto& centerBottomPath = Space("CenterBottomPath", lot, -4.5f, false, ParkingSpaceDirection::Center);
     ParkedCar(carsParent.transform(), leftBottomPath, false, 0.0f, "green");
     ParkedCar(carsParent.transform(), leftTopPath, true, 2.0f, "yellow");
-    ParkedCar(carsParent.transform(), rightTopPath, true, 1.0f, "blue");
+    ParkedCar(carsParent.transform(), rightTopPath, false, 1.0f, "blue");
     ParkedCar(carsParent.transform(), rightBottomPath, false, 3.0f, "purple");
     // The middle spaces' cars leave in turn while the player's car waits in the middle: the top one
     // once the traffic runs, the bottom one as soon as the top one's swap is over.
@@ -293,6 +348,13 @@ MOMENTS_LEVEL_SCENE("L021") {
     mapController.exitMap = &exitMap;
     mapController.probabilityOfShowExitMap = kExitProbability;
     for (int i = 0; i < kStraightTiles; ++i) mapController.mapPrefabs.push_back(TileTemplate(i));
+    // The bends: up into a turn to either side, and back up from either side. Two of each way
+    // back up, so a bend's way back is in the pool while the previous one is still in use.
+    using F = HighwayForward;
+    for (auto [name, shape] : {std::pair{"UpLeft", TileShape{F::Up, F::Left}}, std::pair{"UpRight", TileShape{F::Up, F::Right}},
+                               std::pair{"LeftUpA", TileShape{F::Left, F::Up}}, std::pair{"LeftUpB", TileShape{F::Left, F::Up}},
+                               std::pair{"RightUpA", TileShape{F::Right, F::Up}}, std::pair{"RightUpB", TileShape{F::Right, F::Up}}})
+        mapController.mapPrefabs.push_back(TurnTemplate(name, shape));
 
     auto& racer = Place("RacingCar", nullptr, kRacingCarStart);
     auto& racerCar = DrivenCar(racer, "player_red");

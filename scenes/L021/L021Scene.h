@@ -4,7 +4,8 @@
 //
 // The car park, seen from above, around the origin: two driving lanes (y = +-3.5) that leave and
 // enter past the frame's right edge (x = 18), a top row of spaces (cars parked facing up at y =
-// 6.5) and a bottom row (facing down at y = -6.5). The player's car waits in the middle, facing
+// 6.5) right of the title's corner, and a bottom row (facing down at y = -6.5). The title and the
+// page number read on bare asphalt. The player's car waits in the middle, facing
 // up; the zone that starts the race lies on the top lane in front of it. The race's road runs up
 // from (200, 0), far from the car park.
 #include "engine/math/Vector3.h"
@@ -26,17 +27,20 @@ inline constexpr float kLaneEndX = 18.0f;
 inline constexpr float kAICarSpeed = 4.0f;
 inline constexpr float kDockingTime = 10.0f;
 // The ending's corners and the space it parks the player's car in (the right-top path's space,
-// which its car leaves when the ending starts with the player's car on the left half).
-inline constexpr engine::Vector3 kLeftTop{-9.0f, 1.5f, 0.0f};
+// which its car leaves when the ending starts with the player's car on the left half). The top
+// row keeps clear of the title's corner (x < -5): that space lies in the bottom row, at the far
+// left, and the ending reaches it from above.
+inline constexpr engine::Vector3 kLeftTop{-12.0f, 1.5f, 0.0f};
 inline constexpr engine::Vector3 kLeftBottom{-12.5f, -4.5f, 0.0f};
 inline constexpr engine::Vector3 kRightTop{12.5f, 4.5f, 0.0f};
 inline constexpr engine::Vector3 kRightBottom{9.0f, -1.5f, 0.0f};
 inline constexpr engine::Vector3 kLeftSpace{9.0f, kBottomRowY, 0.0f};
-inline constexpr engine::Vector3 kRightSpace{-9.0f, kTopRowY, 0.0f};
-// The police car's corners.
-inline constexpr engine::Vector3 kPoliceLeftTop{-13.0f, 7.0f, 0.0f};
-inline constexpr engine::Vector3 kPoliceRightTop{13.0f, 7.0f, 0.0f};
-inline constexpr engine::Vector3 kPoliceLeftBottom{-13.0f, -7.0f, 0.0f};
+inline constexpr engine::Vector3 kRightSpace{-12.0f, kBottomRowY, 0.0f};
+// The police car's corners (the top ones below the title's band; the left ones beside the
+// bottom row's far-left space).
+inline constexpr engine::Vector3 kPoliceLeftTop{-14.3f, 5.0f, 0.0f};
+inline constexpr engine::Vector3 kPoliceRightTop{13.0f, 5.0f, 0.0f};
+inline constexpr engine::Vector3 kPoliceLeftBottom{-14.3f, -7.0f, 0.0f};
 inline constexpr engine::Vector3 kPoliceRightBottom{13.0f, -7.0f, 0.0f};
 inline constexpr engine::Vector3 kPoliceWaiting{-13.0f, -14.0f, 0.0f};
 

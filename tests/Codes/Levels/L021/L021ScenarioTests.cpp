@@ -366,7 +366,7 @@ TEST_F(L021ScenarioTest, TheEndingRouteTakesTheCornersAsThePlayersPlaceAsks) {
         {{6, 5, 0}, {rt, rb, kLeftSpace}},                       // above the top corner
         {{0, -1, 0}, {lt, kRightSpace}},                         // x = 0 is the left half
         {{-5, 1, 0}, {kRightSpace}},                             // right of the top corner, within 1
-        {{-10, 1, 0}, {lt, kRightSpace}},                        // left of it
+        {{-13, 1, 0}, {lt, kRightSpace}},                        // left of it
         {{-6, -5, 0}, {lb, lt, kRightSpace}},                    // below the bottom corner
     };
     for (const auto& c : cases) {
@@ -393,10 +393,13 @@ TEST_F(L021ScenarioTest, TheIdleEndingSendsTheFarCarAwayParksThePlayerAndEndsASe
     EXPECT_LT((parking->transform().position() - Scenes::L021::kRightSpace).magnitude(), 1e-4f) << "exactly on the last point";
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
     EXPECT_NEAR(Now() - parked, 1.0, 0.05);
-    // Checked before "Exit" turns the page to the next level (2 s after "End").
-    engine::Ref<ParkingCarsController> live(traffic);
-    EXPECT_TRUE(StepUntil([&] { return !watched; }, 1.5)) << "the car sent away left and was destroyed";
-    ASSERT_TRUE(live) << "still in the level";
+    // The page turns to the next level soon after "Exit": look at the traffic only while it lives.
+    engine::Ref<ParkingCarsController> alive(traffic);
+    ASSERT_TRUE(StepUntil([&] { return !watched || !alive; }, 8));
+    ASSERT_TRUE(alive) << "the car sent away left while the level still ran";
+    EXPECT_FALSE(watched) << "the car sent away left and was destroyed";
+    StepSeconds(kFrame * 2);
+    ASSERT_TRUE(alive);
     for (auto& car : traffic->aiCars) EXPECT_TRUE(car) << "destroyed cars drop out of the list";
 }
 
@@ -424,6 +427,20 @@ TEST_F(L021ScenarioTest, AnEmptyPathOrRouteIsLoggedAndSkipped) {
     car->StartLeave();
     StepSeconds(kFrame * 3);
     EXPECT_FALSE(watched) << "a car with no way out leaves where it stands";
+    // No way in: the new car parks where it stands and counts its parked time from there.
+    auto* entering = CarOn("LeftBottomPath");
+    ASSERT_TRUE(entering);
+    entering->path->enterPath.clear();
+    const engine::Vector3 standing = entering->transform().position();
+    const size_t errorsBefore = Errors().size();
+    entering->StartEnter();
+    ASSERT_EQ(entering->State(), ParkCarState::Enter);
+    StepSeconds(kFrame * 3);
+    EXPECT_EQ(entering->State(), ParkCarState::Parking);
+    EXPECT_LT((entering->transform().position() - standing).magnitude(), 1e-4f);
+    ASSERT_EQ(Errors().size(), errorsBefore + 1) << "logged once, then parked";
+    EXPECT_NE(Errors().back().find("no enter path"), std::string::npos) << Errors().back();
+    EXPECT_GT(entering->timer, 0.0f);
     traffic->leftParkingPoints.clear();
     traffic->rightParkingPoints.clear();
     traffic->leftTop = nullptr;
@@ -443,9 +460,21 @@ TEST_F(L021ScenarioTest, TheRoadIsTheStartTileAndThreeMoreAndMovesOnFromTheSecon
     auto* start = road->startMap.get();
     ASSERT_EQ(road->activeMaps.size(), 4u);
     EXPECT_EQ(road->activeMaps[0].get(), start);
+    // Each tile lies one tile length on from its predecessor, on the side that one leaves by.
+    auto placedAfter = [](const InfiniteMap& tile, const InfiniteMap& before) {
+        const float L = Scenes::L021::kTileLength;
+        const engine::Vector3 step = before.ExitForward() == HighwayForward::Left    ? engine::Vector3(-L, 0, 0)
+                                     : before.ExitForward() == HighwayForward::Right ? engine::Vector3(L, 0, 0)
+                                                                                     : engine::Vector3(0, L, 0);
+        return (tile.transform().localPosition() - before.transform().localPosition() - step).magnitude() < 1e-4f;
+    };
+    EXPECT_LT(start->transform().localPosition().magnitude(), 1e-4f);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(road->activeMaps[i]->gameObject().activeSelf());
-        EXPECT_NEAR(road->activeMaps[i]->transform().localPosition().y, Scenes::L021::kTileLength * static_cast<float>(i), 1e-4f);
+        if (i > 0) {
+            EXPECT_TRUE(placedAfter(*road->activeMaps[i], *road->activeMaps[i - 1])) << i;
+            EXPECT_EQ(road->activeMaps[i]->EntranceForward(), road->activeMaps[i - 1]->ExitForward()) << i;
+        }
     }
     road->OnLoadMap(start);
     EXPECT_EQ(road->enteredMapCount, 1);
@@ -458,16 +487,73 @@ TEST_F(L021ScenarioTest, TheRoadIsTheStartTileAndThreeMoreAndMovesOnFromTheSecon
     EXPECT_EQ(road->activeMaps[0].get(), second);
     EXPECT_FALSE(start->gameObject().activeSelf());
     for (auto& tile : road->mapPool[HighwayForward::Up]) EXPECT_NE(tile.get(), start) << "the start tile is never pooled";
-    EXPECT_NEAR(road->activeMaps[3]->transform().localPosition().y, 4 * Scenes::L021::kTileLength, 1e-4f);
+    EXPECT_TRUE(placedAfter(*road->activeMaps[3], *road->activeMaps[2]));
     // With the pool empty for the needed side the road stops growing.
-    road->mapPool[HighwayForward::Up].clear();
-    road->probabilityOfShowExitMap = 0.0f;
     auto* last = road->lastMap.get();
+    const HighwayForward needed = last->ExitForward();
+    road->mapPool[needed].clear();
+    road->probabilityOfShowExitMap = 0.0f;
     road->AppendNextMap();
     EXPECT_EQ(road->activeMaps.size(), 4u);
     EXPECT_EQ(road->lastMap.get(), last);
     ASSERT_FALSE(Errors().empty());
-    EXPECT_NE(Errors().back().find("The list of Up is null or clear"), std::string::npos) << Errors().back();
+    EXPECT_NE(Errors().back().find(std::string("The list of ") + EngineEnumName(needed) + " is null or clear"), std::string::npos) << Errors().back();
+}
+
+TEST_F(L021ScenarioTest, TheRoadTurnsLeftAndRightAndEachBendLeadsBackUp) {
+    Load();
+    StepSeconds(1.2);
+    road->probabilityOfShowExitMap = 0.0f;
+    road->mapNum = 1;
+    road->RebuildRoad();  // the start tile alone: every other tile is in the pool
+    // The pool has tiles for every way in; the bends away from Up are among the Up ones.
+    auto find = [&](HighwayForward in, HighwayForward out) -> InfiniteMap* {
+        for (auto& tile : road->mapPool[in])
+            if (tile->ExitForward() == out) return tile.get();
+        return nullptr;
+    };
+    auto* upLeft = find(HighwayForward::Up, HighwayForward::Left);
+    auto* upRight = find(HighwayForward::Up, HighwayForward::Right);
+    ASSERT_TRUE(upLeft && upRight);
+    EXPECT_EQ(road->mapPool[HighwayForward::Left].size(), 2u);
+    EXPECT_EQ(road->mapPool[HighwayForward::Right].size(), 2u);
+    // Up into the left bend, left into a way back up, up into the right bend, right into a way
+    // back up: each tile placed on the side its predecessor leaves by.
+    road->mapPool[HighwayForward::Up] = {upLeft};
+    auto* from = road->lastMap.get();
+    ASSERT_TRUE(from);
+    const float L = Scenes::L021::kTileLength;
+    const struct {
+        HighwayForward in, out;
+        engine::Vector3 step;
+    } legs[] = {{HighwayForward::Up, HighwayForward::Left, {0, L, 0}},
+                {HighwayForward::Left, HighwayForward::Up, {-L, 0, 0}},
+                {HighwayForward::Up, HighwayForward::Right, {0, L, 0}},
+                {HighwayForward::Right, HighwayForward::Up, {L, 0, 0}}};
+    for (const auto& leg : legs) {
+        if (leg.out == HighwayForward::Right) road->mapPool[HighwayForward::Up] = {upRight};
+        const engine::Vector3 at = from->transform().localPosition() + leg.step;
+        road->AppendNextMap();
+        StepSeconds(kFrame);  // a tile first shown collects its waypoints as it starts
+        auto* placed = road->lastMap.get();
+        ASSERT_NE(placed, from) << EngineEnumName(leg.in) << " to " << EngineEnumName(leg.out) << " was not placed";
+        EXPECT_EQ(placed->EntranceForward(), leg.in);
+        EXPECT_EQ(placed->ExitForward(), leg.out);
+        EXPECT_TRUE(placed->gameObject().activeSelf());
+        EXPECT_LT((placed->transform().localPosition() - at).magnitude(), 1e-4f) << EngineEnumName(leg.in) << " to " << EngineEnumName(leg.out);
+        // Its waypoints run from its way in to past its way out, into the next tile's place.
+        const auto& path = placed->MapPath();
+        ASSERT_EQ(path.size(), 3u);
+        const engine::Vector3 centre = placed->transform().position();
+        const engine::Vector3 first = path.front()->position() - centre, last = path.back()->position() - centre;
+        const engine::Vector3 inDir = leg.in == HighwayForward::Up ? engine::Vector3(0, 1, 0) : (leg.in == HighwayForward::Left ? engine::Vector3(-1, 0, 0) : engine::Vector3(1, 0, 0));
+        const engine::Vector3 outDir = leg.out == HighwayForward::Up ? engine::Vector3(0, 1, 0) : (leg.out == HighwayForward::Left ? engine::Vector3(-1, 0, 0) : engine::Vector3(1, 0, 0));
+        EXPECT_LT(engine::Vector3::Dot(first, inDir), 0.0f) << "the first point lies on the way in";
+        EXPECT_GT(engine::Vector3::Dot(last, outDir), L / 2.0f) << "the last lies past the way out";
+        from = placed;
+    }
+    EXPECT_EQ(road->activeMaps.size(), 5u);
+    for (const auto& err : Errors()) ADD_FAILURE() << err;
 }
 
 TEST_F(L021ScenarioTest, TheExitTileComesOnlyWhenHiddenAndDrawnAndItsEndEscapes) {
@@ -475,7 +561,10 @@ TEST_F(L021ScenarioTest, TheExitTileComesOnlyWhenHiddenAndDrawnAndItsEndEscapes)
     StepSeconds(1.2);
     auto* exit = road->exitMap.get();
     road->probabilityOfShowExitMap = 1.0f;
-    EXPECT_EQ(road->PickMap(HighwayForward::Left), nullptr) << "its entrance must fit";
+    auto* sideTile = road->PickMap(HighwayForward::Left);
+    ASSERT_TRUE(sideTile);
+    EXPECT_NE(sideTile, exit) << "its entrance must fit";
+    EXPECT_EQ(sideTile->EntranceForward(), HighwayForward::Left);
     EXPECT_EQ(road->PickMap(HighwayForward::Up), exit);
     exit->Show();
     EXPECT_NE(road->PickMap(HighwayForward::Up), exit) << "never while shown";
@@ -557,10 +646,11 @@ TEST_F(L021ScenarioTest, ABrakingNodeBrakesOnceInARowAndNoTargetIsLoggedAndSkipp
     a.transform().SetPosition({300, 0, 0});
     auto& b = engine::GameObject::Create("BrakeB");
     b.transform().SetPosition({300, 0, 0});
-    b.AddComponent<WaypointNode>();
+    b.AddComponent<WaypointNode>().slowDown = true;
+    b.GetComponent<WaypointNode>()->brakeDuration = 0.5f;
     driver->ChasePlayer(&racing->transform(), nullptr);
     racing->transform().SetPosition({300, 20, 0});
-    driver->waypoints = {&a.transform(), &a.transform(), &b.transform(), &b.transform()};
+    driver->waypoints = {&a.transform(), &a.transform(), &b.transform(), &a.transform()};
     driver->waypointCount = 4;
     driver->currentIndex = 0;
     driver->currentWaypoint = &a.transform();
@@ -577,6 +667,21 @@ TEST_F(L021ScenarioTest, ABrakingNodeBrakesOnceInARowAndNoTargetIsLoggedAndSkipp
     driver->UpdateDriving();
     EXPECT_FALSE(driver->isBraking) << "the same node again in a row does not brake";
     EXPECT_EQ(driver->currentIndex, 2);
+    // Another braking node brakes, and after it the first node brakes again.
+    driver->hasTarget = false;
+    me.SetPosition({300, 1, 0});
+    driver->UpdateDriving();
+    EXPECT_TRUE(driver->isBraking) << "the next braking node";
+    EXPECT_EQ(driver->currentBrakeNode.get(), &b.transform());
+    EXPECT_EQ(driver->currentIndex, 3);
+    StepSeconds(0.6);
+    ASSERT_FALSE(driver->isBraking);
+    driver->hasTarget = false;
+    me.SetPosition({300, 1, 0});
+    driver->UpdateDriving();
+    EXPECT_TRUE(driver->isBraking) << "the first node reached again after another braking node";
+    EXPECT_EQ(driver->currentBrakeNode.get(), &a.transform());
+    EXPECT_FALSE(driver->isGasPressed);
 }
 
 // ---------------------------------------------------------------- the race and the modes
@@ -594,11 +699,13 @@ TEST_F(L021ScenarioTest, TheModeCycleSwitchesViewsInputsAndCarsAsTheTableSays) {
     EXPECT_FALSE(inputOn(racing));
     parking->transform().SetPosition({3, 3, 0});
     Mode(GameMode::RacingTransition);
+    const double leadInStart = Now();
     EXPECT_FALSE(inputOn(parking));
     EXPECT_TRUE(police->gameObject().activeSelf());
     EXPECT_LT((police->transform().position() - Scenes::L021::kPoliceRightBottom).magnitude(), 1e-4f) << "player above 0 and right";
     EXPECT_EQ(police->followCamera->follow(), &police->transform());
     ASSERT_TRUE(StepUntil([&] { return model->CurrentGameMode.Value() == GameMode::Racing; }, 2));
+    EXPECT_NEAR(Now() - leadInStart, ParkingGamePoliceCarController::kLeadInSeconds, kFrame + 1e-6) << "the race starts as the drive ends";
     EXPECT_NEAR(police->transform().position().y, Scenes::L021::kPoliceRightBottom.y + 10.0f, 1e-3f);
     EXPECT_EQ(police->followCamera->follow(), &parking->transform());
     EXPECT_TRUE(flow->cam2->activeSelf());
@@ -622,6 +729,53 @@ TEST_F(L021ScenarioTest, TheModeCycleSwitchesViewsInputsAndCarsAsTheTableSays) {
     parking->transform().SetPosition({1, 1, 0});
     Mode(GameMode::Parking);
     EXPECT_LT((parking->transform().position() - engine::Vector3(1, 1, 0)).magnitude(), 1e-4f);
+}
+
+TEST_F(L021ScenarioTest, RacingSplitsTheFrameToZeroInOneFrameAndParkingBackToOneInTwo) {
+    Load();
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_TRUE(frame);
+    // A stand-in for the first cutscene view shows which layout each split slides to.
+    auto& view = engine::GameObject::Create("SplitProbe");
+    view.transform().SetLocalPosition({5, 0, 0});
+    flow->cutsceneControl.cutscene1 = &view.transform();
+    StepSeconds(1.2);  // the split to 1 at set-up is over
+    ASSERT_FALSE(flow->cutsceneControl.IsInSplittingAnimation());
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 1e-4f);
+    const struct {
+        GameMode mode;
+        float clip;
+        float viewX;
+    } cases[] = {{GameMode::Racing, 0.0f, flow->cutsceneControl.cutscene1EndX},
+                 {GameMode::Parking, 1.0f, flow->cutsceneControl.cutscene1SplitX}};
+    for (const auto& c : cases) {
+        const float from = frame->ClipValue();
+        Mode(c.mode);
+        EXPECT_TRUE(flow->cutsceneControl.IsInSplittingAnimation()) << EngineEnumName(c.mode);
+        StepSeconds(0.5);
+        EXPECT_GT(std::fabs(frame->ClipValue() - from), 0.1f) << EngineEnumName(c.mode) << ": on its way";
+        EXPECT_GT(std::fabs(frame->ClipValue() - c.clip), 0.1f) << EngineEnumName(c.mode) << ": not there yet";
+        StepSeconds(0.6);
+        EXPECT_FALSE(flow->cutsceneControl.IsInSplittingAnimation()) << EngineEnumName(c.mode);
+        EXPECT_NEAR(frame->ClipValue(), c.clip, 1e-4f) << EngineEnumName(c.mode);
+        EXPECT_NEAR(view.transform().localPosition().x, c.viewX, 1e-4f) << EngineEnumName(c.mode);
+    }
+    // A second change while a split runs switches the views but leaves the running split alone.
+    Mode(GameMode::Racing);
+    StepSeconds(0.3);
+    const float midway = frame->ClipValue();
+    Mode(GameMode::Parking);
+    EXPECT_TRUE(flow->cam1->activeSelf());
+    EXPECT_FALSE(flow->cam2->activeSelf());
+    StepSeconds(0.8);
+    EXPECT_LT(frame->ClipValue(), midway) << "still on its way to 0";
+    EXPECT_NEAR(frame->ClipValue(), 0.0f, 1e-4f);
+    // The ending starts no split.
+    Mode(GameMode::Ending);
+    EXPECT_FALSE(flow->cutsceneControl.IsInSplittingAnimation());
+    StepSeconds(0.5);
+    EXPECT_NEAR(frame->ClipValue(), 0.0f, 1e-4f);
+    flow->cutsceneControl.cutscene1 = nullptr;
 }
 
 TEST_F(L021ScenarioTest, AChaseOrAResetWhoseModeHasGoneByWhenItsSecondEndsDoesNothing) {
