@@ -63,6 +63,10 @@ using P = engine::AnimatedProperty;
 
 // The ornaments' layer: they meet each other and the floor under the tree, nothing else.
 const int kOrnamentLayer = Brinvale::Constants::LayerId::TableTopStuffOnly;
+// The room's walls and Adam's feet: they meet each other (and water, as the layer does
+// elsewhere), nothing else.
+const int kWallLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
+const float kFeetRadius = 0.25f;
 
 template <class TController>
 TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, float scale) {
@@ -256,7 +260,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_door_knob_brass", &leaf.transform(), {2.5f, -0.2f, 0}, {0.3f, 0.3f}, Color(0.9f, 0.75f, 0.3f, 1), -44);
     auto& doorWay = doorObject.AddComponent<engine::Animator>();
     doorWay.SetController(WayController("ANM_DoorAndFather"));
-    auto& door = Touchable<DoorInteractable>(doorObject.transform(), {3.4f, 6.4f}, {0, 0, 0}, "Touch", "DoorSpot",
+    auto& door = Touchable<DoorInteractable>(doorObject.transform(), {3.4f, 6.4f}, {0, -1.6f, 0}, "Touch", "DoorSpot",
                                              {kDoor.x + 2.6f, kFloorY, 0}, Face::Left);
     door.doorTransform = &leaf.transform();
     door.animator = &doorWay;
@@ -275,7 +279,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_window_pane_right", &panes.transform(), {1.0f, 0, 0}, {1.9f, 3.3f}, Color(0.75f, 0.85f, 0.95f, 0.45f), -45);
     auto& windowWay = windowObject.AddComponent<engine::Animator>();
     windowWay.SetController(WayController("ANM_WindowAndFather"));
-    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 9.0f}, {0, -3.8f, 0}, "Touch", "WindowSpot",
+    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 9.6f}, {0, -4.1f, 0}, "Touch", "WindowSpot",
                                                  {kWindow.x, kFloorY, 0}, Face::Left);
     window.windowRoot = &panes.transform();
     window.animator = &windowWay;
@@ -308,7 +312,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_santa_peek_boots_chimney", &chimneyPeek.transform(), {0.3f, 0, 0}, {0.5f, 0.7f}, Color(0.1f, 0.08f, 0.08f, 1), -44);
     auto& chimneyWay = fireplaceObject.AddComponent<engine::Animator>();
     chimneyWay.SetController(WayController("ANM_FurnaceAndFather"));
-    auto& hearth = Touchable<FireplaceInteractable>(fireplaceObject.transform(), {2.0f, 4.0f}, {0, -0.5f, 0}, "Touch", "FireplaceSpot",
+    auto& hearth = Touchable<FireplaceInteractable>(fireplaceObject.transform(), {2.0f, 4.6f}, {0, -0.8f, 0}, "Touch", "FireplaceSpot",
                                                     {kFireplace.x - 2.4f, kFloorY, 0}, Face::Right);
     hearth.isLeft = false;
 
@@ -320,7 +324,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     sockPuff.main.startLifetime = 0.5f;
     sockPuff.emission.rateOverTime = 0.0f;
     sockPuff.emission.bursts.push_back({0.0f, 12.0f});
-    auto& sock = Touchable<SockInteractable>(sockObject.transform(), {1.2f, 6.0f}, {0, -2.6f, 0}, "Touch", "SockSpot",
+    auto& sock = Touchable<SockInteractable>(sockObject.transform(), {1.2f, 6.6f}, {0, -3.2f, 0}, "Touch", "SockSpot",
                                              {kSock.x + 0.3f, kFloorY, 0}, Face::Right);
     sock.poof = &sockPuff;
     sock.sockSpriteRenderer = &sockPicture;
@@ -338,8 +342,10 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_bed_sleeping_adam_head", &sleeper.transform(), {-1.8f, 0.05f, 0}, {0.7f, 0.6f}, Color(0.95f, 0.8f, 0.65f, 1), -16);
     auto& bedAnimator = bedObject.AddComponent<engine::Animator>();
     bedAnimator.SetController(BedController());
-    auto& bedArea = Place("BedTrigger", &bedObject.transform(), {0, 2.4f, 0});
-    auto& bedTrigger = Trigger(bedArea, {2.0f, 0.8f});
+    // The bed's trigger lies on the bed, at the back of the floor: walking along the floor line
+    // or to the bed's spot misses it; walking up onto the bed enters it.
+    auto& bedArea = Place("BedTrigger", &bedObject.transform(), {0, 1.8f, 0});
+    auto& bedTrigger = Trigger(bedArea, {2.0f, 0.6f});
     Touchable<BedInteractable>(bedObject.transform(), {6.0f, 2.6f}, {0, 0.4f, 0}, "Touch", "BedSpot", {kBed.x + 3.6f, kFloorY, 0},
                                Face::Left);
 
@@ -351,7 +357,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_tree_fir_mid", &treeObject.transform(), {0, 1.0f, 0}, {5.0f, 2.6f}, Color(0.17f, 0.5f, 0.28f, 1), -38);
     Prop("l022_tree_fir_top", &treeObject.transform(), {0, 3.0f, 0}, {3.2f, 2.2f}, Color(0.2f, 0.55f, 0.3f, 1), -37);
     Prop("l022_tree_star_gold", &treeObject.transform(), {0, 4.4f, 0}, {0.9f, 0.9f}, Color(1.0f, 0.85f, 0.2f, 1), -36);
-    Touchable<TreeInteractable>(treeObject.transform(), {4.0f, 8.0f}, {0, 0, 0}, "Touch", "TreeSpot", {kTree.x - 3.8f, kFloorY, 0},
+    Touchable<TreeInteractable>(treeObject.transform(), {4.0f, 8.0f}, {0, -1.2f, 0}, "Touch", "TreeSpot", {kTree.x - 3.8f, kFloorY, 0},
                                 Face::Right);
     std::vector<engine::Rigidbody2D*> nailBodies;
     auto& nailRoot = Place("Nails", &room.transform(), {0, 0, 0});
@@ -399,12 +405,32 @@ MOMENTS_LEVEL_SCENE("L022") {
     ornamentFloor.AddComponent<engine::BoxCollider2D>().SetSize({12.0f, 1.0f});
     for (int layer = 0; layer < 32; ++layer) engine::Physics2D::IgnoreLayerCollision(kOrnamentLayer, layer, layer != kOrnamentLayer);
 
+    // The room's walls around the floor Adam walks on (see kFloorBack..kFloorFront).
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(kWallLayer, layer, layer != kWallLayer && layer != Brinvale::Constants::LayerId::Water);
+    const float r = kFeetRadius, midX = (kRoomLeft + kRoomRight) / 2, midY = (kFloorBack + kFloorFront) / 2;
+    const float width = kRoomRight - kRoomLeft + 2 * r + 2, depth = kFloorBack - kFloorFront + 2 * r + 2;
+    for (const auto& [name, at, size] :
+         {std::tuple{"RoomWallBack", Vector3{midX, kFloorBack + r + 0.5f, 0}, engine::Vector2{width, 1}},
+          std::tuple{"RoomWallFront", Vector3{midX, kFloorFront - r - 0.5f, 0}, engine::Vector2{width, 1}},
+          std::tuple{"RoomWallLeft", Vector3{kRoomLeft - r - 0.5f, midY, 0}, engine::Vector2{1, depth}},
+          std::tuple{"RoomWallRight", Vector3{kRoomRight + r + 0.5f, midY, 0}, engine::Vector2{1, depth}}}) {
+        auto& wall = Place(name, &room.transform(), at);
+        wall.SetLayer(kWallLayer);
+        wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    }
+
     // Adam, walking in his room; his figure is hidden while he lies in bed.
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.5f);
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(adam, "AdamPajama_SkeletonData",
                                                                                                   "Adam_Young_Pajama", 40, 1.9f);
     parts.mover.spineController = adamSpine;
+    // His feet: a solid circle on a layer that meets only the room's walls, so the walls hold him
+    // on the floor while his trigger and what he touches stay as they are.
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(kWallLayer);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(kFeetRadius);
     auto& shadow = Prop("l022_adam_shadow", &adam.transform(), {0, -0.05f, 0}, {1.2f, 0.3f}, Color(0.2f, 0.16f, 0.2f, 0.5f), 30);
     auto& onBed = Place("OnBedTarget", nullptr, kOnBed);
     auto& offBed = Place("OffBedTarget", nullptr, kOffBed);

@@ -19,6 +19,14 @@ inline constexpr engine::Vector3 kBed{-1.5f, -5.6f, 0};
 inline constexpr engine::Vector3 kFireplace{4.2f, -3.2f, 0};
 inline constexpr engine::Vector3 kSock{7.0f, -0.3f, 0};
 inline constexpr engine::Vector3 kTree{11.2f, -1.2f, 0};
+// The floor Adam walks on: his feet (his position) stay within x kRoomLeft..kRoomRight and y
+// kFloorBack..kFloorFront, held there by walls that only his feet meet. The floor is drawn from
+// the skirting (y -4.75) down, so he always stands on it, below the fireplace's hearth. Every
+// touch area reaches down past kFloorY, so walking along the floor line reaches it.
+inline constexpr float kRoomLeft = -14.8f;
+inline constexpr float kRoomRight = 14.8f;
+inline constexpr float kFloorBack = -4.4f;
+inline constexpr float kFloorFront = -7.2f;
 // Adam starts on the floor beside the bed; his bed spot and where he stands after getting up.
 inline constexpr engine::Vector3 kAdamStart{1.8f, kFloorY, 0};
 inline constexpr engine::Vector3 kOnBed{-1.5f, -4.8f, 0};

@@ -80,8 +80,8 @@ void EyeSubController::OnAdamStateChanged(EAdamState state) {
         isInTransition = true;
         RxTimerExtension::AttachRxTimer(*this, isFirstTimeOnBed ? delayToGetOnBedForIntro : delayToGetOnBed,
                                         [this] { CompleteStateEntry(); });
-        yawTween_.Kill();
-        pitchTween_.Kill();
+        // The containers snap to no rotation; tweens still running play out (none is stopped),
+        // and the next frame's tweens turn the view back to the kept yaw and pitch from there.
         if (auto* t = vcamRotationContainerYaw.get()) t->SetRotation(engine::Quaternion::identity());
         if (auto* t = vcamRotationContainerPitch.get()) t->SetRotation(engine::Quaternion::identity());
         yawTarget_ = pitchTarget_ = {1e9f, 0, 0};

@@ -4,6 +4,7 @@
 // check, the hand's picks and nails, Adam's eyes, and Adam's getting up and going to bed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,313 @@ TEST_F(L022ScenarioTest, TheViewTurnsWithinItsLimits) {
     eyes->OnCancelMove({0, 0});
     StepSeconds(0.5);
     EXPECT_NEAR(eyes->vcamRotationContainerYaw->localEulerAngles().y, 340.0f, 0.5f);
+}
+
+
+// ---------------------------------------------------------------- the room's floor and the hand's cancel
+
+TEST_F(L022ScenarioTest, AdamWalksOnTheFloorAndReachesEveryTouchAreaFromTheFloorLine) {
+    Load();
+    auto* body = adam->GetComponent<engine::Rigidbody2D>();
+    auto* mover = adam->MoverController();
+    ASSERT_TRUE(body && mover);
+    santa->nextAttemptTime = 1000.0f;
+    StepSeconds(3.0);  // in bed; then his body is let go and driven straight by the mover
+    mover->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeRotation);
+    // Driven up, down, left and right for 8 s each: the walls keep his feet on the floor.
+    struct Case {
+        const char* what;
+        engine::Vector2 velocity;
+        bool (*within)(const engine::Vector3&);
+    } cases[] = {
+        {"up the wall", {0, 1}, [](const engine::Vector3& p) { return p.y <= Scenes::L022::kFloorBack + 0.05f; }},
+        {"out of the front", {0, -1}, [](const engine::Vector3& p) { return p.y >= Scenes::L022::kFloorFront - 0.05f; }},
+        {"out on the left", {-1, 0}, [](const engine::Vector3& p) { return p.x >= Scenes::L022::kRoomLeft - 0.05f; }},
+        {"out on the right", {1, 0}, [](const engine::Vector3& p) { return p.x <= Scenes::L022::kRoomRight + 0.05f; }},
+    };
+    for (const auto& c : cases) {
+        adam->transform().SetPosition({0, Scenes::L022::kFloorY, 0});
+        mover->Move(c.velocity);
+        StepSeconds(8.0);
+        mover->Move({0, 0});
+        EXPECT_TRUE(c.within(adam->transform().position())) << c.what;
+    }
+    // Every touch area reaches the floor line: Adam's trigger there, below each, touches it.
+    auto* trigger = adam->GetComponent<engine::CircleCollider2D>();
+    ASSERT_TRUE(trigger && trigger->isTrigger());
+    for (const char* name : {"DoorTouch", "WindowTouch", "BedTouch", "FireplaceTouch", "SockTouch", "TreeTouch"}) {
+        auto* area = engine::GameObject::Find(name);
+        ASSERT_TRUE(area) << name;
+        auto* box = area->GetComponent<engine::BoxCollider2D>();
+        const auto at = area->transform().position();
+        adam->transform().SetPosition({at.x, Scenes::L022::kFloorY, 0});
+        StepSeconds(0.1);
+        EXPECT_TRUE(trigger->IsTouching(*box)) << name;
+    }
+}
+
+TEST_F(L022ScenarioTest, AReleaseWhileTheHandCarriesAnOrnamentToANailLetsTheOrnamentFall) {
+    Load();
+    Send(Command::ChangeAdamStateCommand(EAdamState::ByTree));
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 1.5));
+    auto* free = ornaments->ornaments[0].get();
+    hand->transform().SetPosition(free->transform().position() + engine::Vector3{0.3f, 0, 0});
+    StepSeconds(0.05);
+    hand->PerformInteraction(true);
+    ASSERT_TRUE(StepUntil([&] { return !hand->isSnapping; }, 1.0));
+    ASSERT_EQ(hand->heldOrnament.get(), free);
+    ASSERT_TRUE(free->hingeJoint2D->enabled());
+    ASSERT_EQ(free->hingeJoint2D->connectedBody(), hand->rigidbody2D.get());
+    // Let go 0.9 from nail 4: the hand sets off towards it carrying the ornament.
+    hand->transform().SetPosition(Scenes::L022::kNails[4] + engine::Vector3{0, -0.9f, 0});
+    StepSeconds(0.05);
+    hand->PerformInteraction(false);
+    ASSERT_TRUE(hand->isSnapping);
+    hand->PerformInteraction(true);
+    EXPECT_TRUE(hand->isSnapping) << "a press on the way is ignored";
+    hand->PerformInteraction(false);
+    EXPECT_FALSE(hand->isSnapping);
+    EXPECT_EQ(hand->heldOrnament.get(), nullptr);
+    EXPECT_FALSE(free->hingeJoint2D->enabled()) << "the ornament is let go, not left on the hand";
+    const float y = free->transform().position().y;
+    StepSeconds(0.3);
+    EXPECT_LT(free->transform().position().y, y - 0.1f) << "it falls";
+    EXPECT_FALSE(Logged("Tree is not perfect yet...")) << "it was never hung";
+}
+
+// ---------------------------------------------------------------- the frame
+
+TEST_F(L022ScenarioTest, TheFrameSplitsAtTheTreeAndIsOneFrameElsewhere) {
+    Load();
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_TRUE(frame);
+    StepSeconds(1.2);
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 1e-4f) << "one frame from the start";
+    struct Case {
+        const char* what;
+        EAdamState state;
+        float clip;
+    } cases[] = {
+        {"at the tree: two frames", EAdamState::ByTree, 0.66f},
+        {"back on the ground: one", EAdamState::OnGround, 1.0f},
+        {"at the tree again", EAdamState::ByTree, 0.66f},
+        {"in bed: one", EAdamState::OnBed, 1.0f},
+    };
+    for (const auto& c : cases) {
+        const float from = frame->ClipValue();
+        flow->OnAdamStateChanged(c.state);
+        StepSeconds(0.5);
+        const float half = frame->ClipValue();
+        EXPECT_GT(half, std::min(from, c.clip) + 0.02f) << c.what << ": still on its way at 0.5 s";
+        EXPECT_LT(half, std::max(from, c.clip) - 0.02f) << c.what << ": still on its way at 0.5 s";
+        StepSeconds(0.6);
+        EXPECT_NEAR(frame->ClipValue(), c.clip, 1e-4f) << c.what << ": there after 1 s";
+    }
+    // A change mid-split stops the running one where it stands and goes on from there.
+    flow->OnAdamStateChanged(EAdamState::ByTree);
+    StepSeconds(0.5);
+    const float midway = frame->ClipValue();
+    EXPECT_GT(midway, 0.67f);
+    EXPECT_LT(midway, 0.99f);
+    flow->OnAdamStateChanged(EAdamState::OnGround);
+    StepSeconds(0.05);
+    EXPECT_GT(frame->ClipValue(), midway - 0.01f) << "it turns back from where it stood";
+    StepSeconds(1.0);
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 1e-4f);
+}
+
+// ---------------------------------------------------------------- Adam's sequences and gates
+
+TEST_F(L022ScenarioTest, GettingUpAndGoingToBedFollowTheirTimingsAndSkins) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return model->adamState.Value() == EAdamState::OnBed; }, 1.0));
+    StepSeconds(2.0);  // walked 1 s, sat 0.5 s, lies in bed
+    auto skin = [&] { return adam->GetAdamSpineController()->SkinName(); };
+    EXPECT_FALSE(adam->GetAdamSpineController()->gameObject().activeSelf()) << "hidden in bed";
+    EXPECT_TRUE(adam->bedAnimator->GetBool("IsOnBed"));
+    EXPECT_NEAR(adam->transform().localPosition().x, adam->onBedTarget->localPosition().x, 1e-3f);
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    struct Step {
+        double after;  // seconds after the order to get up
+        bool shown, busy, onBed;
+        const char* skin;
+    } steps[] = {
+        {0.9, false, true, true, "Adam_Young_Pajama_Back"},  // still in bed (skin from sitting)
+        {1.1, true, true, false, "Adam_Young_Pajama_Back"},  // beside the bed, back turned
+        {1.6, true, true, false, "Adam_Young_Pajama"},       // walking off, front
+        {2.6, true, false, false, "Adam_Young_Pajama"},      // free on the ground
+    };
+    double t = 0;
+    for (const auto& s : steps) {
+        StepSeconds(s.after - t);
+        t = s.after;
+        EXPECT_EQ(adam->GetAdamSpineController()->gameObject().activeSelf(), s.shown) << s.after;
+        EXPECT_EQ(adam->isBusy, s.busy) << s.after;
+        EXPECT_EQ(adam->bedAnimator->GetBool("IsOnBed"), s.onBed) << s.after;
+        EXPECT_EQ(skin(), s.skin) << s.after;
+    }
+    EXPECT_NEAR(adam->transform().localPosition().x, adam->offBedTarget->localPosition().x, 0.05f);
+    // Back to bed: a 1 s walk, then sitting back turned 0.5 s, then hidden.
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnBed));
+    StepSeconds(1.05);
+    EXPECT_EQ(skin(), "Adam_Young_Pajama_Back");
+    EXPECT_TRUE(adam->GetAdamSpineController()->gameObject().activeSelf());
+    StepSeconds(0.5);
+    EXPECT_FALSE(adam->GetAdamSpineController()->gameObject().activeSelf());
+    EXPECT_TRUE(adam->bedAnimator->GetBool("IsOnBed"));
+}
+
+TEST_F(L022ScenarioTest, MovesAndInteractionsCountOnlyWhenAdamIsFreeOnTheGround) {
+    Load();
+    auto* body = adam->GetComponent<engine::Rigidbody2D>();
+    auto moves = [&] {
+        body->SetVelocity({0, 0});
+        adam->PerformMove({1, 0});
+        StepSeconds(0.1);
+        const bool moved = body->velocity().x > 0.1f;
+        adam->PerformMove({0, 0});
+        StepSeconds(0.05);
+        return moved;
+    };
+    ASSERT_TRUE(StepUntil([&] { return model->adamState.Value() == EAdamState::OnBed; }, 1.0));
+    StepSeconds(2.0);
+    EXPECT_FALSE(moves()) << "in bed";
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    StepSeconds(1.2);
+    EXPECT_FALSE(moves()) << "getting up";
+    StepSeconds(1.5);
+    EXPECT_TRUE(moves()) << "free on the ground";
+    // A back-turned pose: the first accepted move turns him to the front.
+    adam->StandByDoor();
+    EXPECT_EQ(adam->GetAdamSpineController()->SkinName(), "Adam_Young_Pajama_Back");
+    EXPECT_TRUE(moves());
+    EXPECT_EQ(adam->GetAdamSpineController()->SkinName(), "Adam_Young_Pajama");
+    Send(Command::ChangeAdamStateCommand(EAdamState::ByTree));
+    EXPECT_FALSE(moves()) << "at the tree";
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    StepSeconds(0.3);
+    EXPECT_TRUE(adam->isBusy) << "coming back from the tree";
+    EXPECT_FALSE(moves());
+    StepSeconds(0.4);
+    EXPECT_FALSE(adam->isBusy) << "0.6 s after the tree";
+    EXPECT_TRUE(moves());
+}
+
+// ---------------------------------------------------------------- the eyes' "Entry" branch and the end
+
+TEST_F(L022ScenarioTest, AnInBedSeenInEntryOpensTheEyesAndTheEndOpensThemSlowly) {
+    Load();
+    // Back in "Entry": an OnBed opens the eyes instead of starting the bed transition.
+    Flow()->TriggerState("Entry");
+    StepSeconds(0.05);
+    ASSERT_TRUE(flow->IsInState("Entry"));
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    eyes->isInTransition = false;
+    const auto opens = LinesWith("Open Eyes").size();
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnBed));
+    EXPECT_EQ(LinesWith("Open Eyes").size(), opens + 1);
+    EXPECT_FALSE(eyes->isInTransition);
+    EXPECT_TRUE(eyes->adamEyeLid->eyeIsOpen);
+    EXPECT_FALSE(eyes->vcamForEye->gameObject().activeSelf());
+    // "End": the eyelids are told to open slowly; the open flag stays as it was.
+    eyes->adamEyeLid->FakeCloseEyes();
+    Flow()->TriggerState("End");
+    StepSeconds(0.1);
+    ASSERT_TRUE(flow->IsInState("End"));
+    EXPECT_FALSE(eyes->adamEyeLid->eyeIsOpen);
+    auto* lids = eyes->adamEyeLid->eyelidAnimation.get();
+    ASSERT_TRUE(lids);
+    EXPECT_TRUE(lids->GetCurrentAnimatorStateInfo(0).IsName("OpeningSlowly"));
+}
+
+// ---------------------------------------------------------------- door, window, fireplace toggles
+
+TEST_F(L022ScenarioTest, TheDoorWindowAndFireplaceToggleAndSendTheirWaysBackToIdleOnlyOffIdle) {
+    Load();
+    auto* actor = adam->interactableActor.get();
+    ASSERT_TRUE(actor);
+    auto* fireplace = engine::FindObjectOfType<FireplaceInteractable>();
+    ASSERT_TRUE(fireplace);
+    santa->nextAttemptTime = 1000.0f;
+    auto use = [&](auto& item) {
+        item.InteractWith(engine::RaycastHit2D{}, actor);
+        StepSeconds(5.0);  // the walk, the arrival, the freeze's end
+    };
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    StepSeconds(3.0);
+    struct Case {
+        const char* what;
+        int item;  // 0 door, 1 window, 2 fireplace
+        bool watching;
+        const char* line;
+        bool after;
+    } cases[] = {
+        {"door locks", 0, false, "Lock the door", true},
+        {"door unlocks, its way off idle", 0, true, "Unlock the door", false},
+        {"window shuts, its way off idle", 1, true, "Close Window", true},
+        {"window opens", 1, false, "Open Window", false},
+        {"fire lit", 2, false, nullptr, true},
+        {"fire out", 2, false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        engine::Animator* way = c.item == 0 ? door->animator.get() : c.item == 1 ? window->animator.get() : nullptr;
+        if (way && c.watching) {
+            // Off idle: the way's walk-in, which only "ForceBackToIdle" leaves.
+            way->SetTrigger("WalkIn");
+            StepSeconds(0.1);
+        }
+        const bool offIdle = way && !way->GetCurrentAnimatorStateInfo(0).IsName(c.item == 0 ? door->idleStateName : window->idleStateName);
+        EXPECT_EQ(offIdle, c.watching) << c.what;
+        const auto lines = c.line ? LinesWith(c.line).size() : 0;
+        if (c.item == 0) use(*door);
+        if (c.item == 1) use(*window);
+        if (c.item == 2) use(*fireplace);
+        if (c.line) {
+            EXPECT_EQ(LinesWith(c.line).size(), lines + 1) << c.what;
+        }
+        const bool flag = c.item == 0 ? model->isDoorLocked.Value() : c.item == 1 ? model->isWindowLocked.Value() : model->isFireOn.Value();
+        EXPECT_EQ(flag, c.after) << c.what;
+        if (way) {
+            EXPECT_TRUE(way->GetCurrentAnimatorStateInfo(0).IsName(c.item == 0 ? door->idleStateName : window->idleStateName)) << c.what;
+        }
+    }
+    EXPECT_NEAR(door->doorTransform->localEulerAngles().y, 320.0f, 0.5f) << "unlocked again: -40";
+    EXPECT_NEAR(window->windowRoot->localScale().x, 0.6f, 1e-3f) << "open again";
+}
+
+// ---------------------------------------------------------------- the burnt father's night
+
+TEST_F(L022ScenarioTest, PastTheLockedDoorAndTheShutWindowSantaClausComesDownTheBurningChimney) {
+    Load();
+    santa->retryTimeRange = {9.0f, 9.0f};
+    Send(Command::ChangeDoorLockStateCommand(true));
+    Send(Command::ChangeWindowLockStateCommand(true));
+    Send(Command::ChangeFireStateCommand(true));
+    // Santa Claus's count from his first frame: the way and his state at each second.
+    struct Mark {
+        double at;
+        ESantaClausTryEnterWay way;
+        ESantaClausState state;
+    } marks[] = {
+        {29.8, ESantaClausTryEnterWay::FromDoor, ESantaClausState::Wait},
+        {30.2, ESantaClausTryEnterWay::FromWindow, ESantaClausState::Wait},       // the locked door
+        {38.8, ESantaClausTryEnterWay::FromWindow, ESantaClausState::Wait},
+        {39.2, ESantaClausTryEnterWay::FromFireplace, ESantaClausState::Wait},    // the shut window
+        {48.2, ESantaClausTryEnterWay::FromFireplace, ESantaClausState::Watching},
+        {52.8, ESantaClausTryEnterWay::FromFireplace, ESantaClausState::Watching},
+        {53.3, ESantaClausTryEnterWay::FromFireplace, ESantaClausState::WalkIn},
+    };
+    for (const auto& m : marks) {
+        StepSeconds(m.at - SinceLoad(Now()));
+        EXPECT_EQ(model->santaClausTryEnterWay.Value(), m.way) << m.at;
+        EXPECT_EQ(model->santaClausState.Value(), m.state) << m.at;
+    }
+    EXPECT_TRUE(flow->IsInState("End"));
+    EXPECT_TRUE(santa->dadFromFireplace->isBurnt);
+    EXPECT_FALSE(santa->dadFromDoor->gameObject().activeSelf());
+    EXPECT_FALSE(santa->dadFromWindow->gameObject().activeSelf());
+    StepSeconds(0.2);
+    EXPECT_TRUE(Unlocked("L022_A0"));
 }
 
 }  // namespace
