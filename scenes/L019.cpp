@@ -87,15 +87,7 @@ TController* Figure(engine::GameObject& owner, const char* skeleton, const char*
 // A flat area of one colour (the sky, the paving, the hedge), `size` in world units.
 engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
                               const Color& color, int order) {
-    static std::shared_ptr<engine::Texture2D> white =
-        Scenes::Templates::PaintedPicture("l019_plain", 8, 8, [](int, int, int, int) { return Color::white(); });
-    auto& go = Place(name, parent, at);
-    go.transform().SetLocalScale({size.x, size.y, 1});
-    auto& r = go.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
-    r.SetColor(color);
-    r.SetSortingOrder(order);
-    return r;
+    return Scenes::Templates::PlainArea(name, parent, at, size, color, order);
 }
 
 // A walk-to spot of an interactable.

@@ -61,16 +61,7 @@ constexpr engine::Vector2 kCardSize{1.0f, 1.5f};
 // A plain surface of one colour (the felt, the rim, the floor, the mask, Adam's wall).
 engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size,
                               const Color& color, int order, const char* layer = SortingLayerName::Default) {
-    static std::shared_ptr<engine::Texture2D> white =
-        Scenes::Templates::PaintedPicture("l023_plain", 8, 8, [](int, int, int, int) { return Color::white(); });
-    auto& go = Place(name, parent, at);
-    go.transform().SetLocalScale({size.x, size.y, 1});
-    auto& r = go.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
-    r.SetColor(color);
-    r.SetSortingOrder(order);
-    r.SetSortingLayerName(layer);
-    return r;
+    return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
 }
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {

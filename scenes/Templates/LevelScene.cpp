@@ -352,4 +352,18 @@ std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h
     return tex;
 }
 
+engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                                  const engine::Vector2& size, const engine::Color& color, int sortingOrder, const char* layer) {
+    static const std::shared_ptr<engine::Texture2D> white =
+        PaintedPicture("level_plain", 8, 8, [](int, int, int, int) { return engine::Color::white(); });
+    auto& go = Place(name, parent, localPosition);
+    go.transform().SetLocalScale({size.x, size.y, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+    r.SetColor(color);
+    r.SetSortingOrder(sortingOrder);
+    if (layer) r.SetSortingLayerName(layer);
+    return r;
+}
+
 }  // namespace Scenes::Templates

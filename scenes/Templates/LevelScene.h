@@ -114,6 +114,12 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
 // A picture of w x h pixels painted by `paint(x, y, w, h)`, without mipmaps (the scenes' stand-in art).
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int));
 
+// A new object `name` under `parent`: a flat area of one colour (a wall, a floor, a sky), `size`
+// in world units, at `sortingOrder` on the sorting layer `layer`.
+engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                                  const engine::Vector2& size, const engine::Color& color, int sortingOrder,
+                                  const char* layer = nullptr);
+
 // The level's goal title and page number as world texts on the level camera, placed inside the
 // rig's frame as it is sized when this is called (set the frame's width and height first). The
 // title ("LevelTitle/TitleLocator/LevelTitleText", localised through the flow's titleText) comes
