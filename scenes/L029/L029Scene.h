@@ -1,0 +1,25 @@
+#pragma once
+// The layout of "L029" (world units), shared by the scene builder and the level's tests.
+//
+// The street runs along x with its ground at y 0: Jessi at -2, Adam at 0, Peter at 2 and Dylan
+// at 3; the clear-view zone from x -6 to -4; the open sewer from x 6 to 7, its fall point at
+// 6.5; the tower with its big screen and clock behind the crowd. The view is 32 x 18 around
+// (0, 5), the frame 31 x 17.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L029 {
+
+inline constexpr float kViewCentreY = 5.0f;
+inline constexpr engine::Vector3 kAdamStart{0.0f, 0.0f, 0.0f};
+inline constexpr float kJessiX = -2.0f, kPeterX = 2.0f, kDylanX = 3.0f;
+inline constexpr float kClearViewFrom = -6.0f, kClearViewTo = -4.0f;
+inline constexpr float kSewerFrom = 6.0f, kSewerTo = 7.0f, kSewerFallX = 6.5f;
+inline constexpr engine::Vector3 kTower{-9.0f, 0.0f, 0.0f};
+// The friends' layer and the layer of Adam's friend-adjacency trigger (it meets only friends).
+inline constexpr int kFriendLayer = 8;
+inline constexpr int kAdjacencyLayer = 9;
+// The countdown's test values: the scene shortens the clock so the level runs about 25 s.
+inline constexpr float kStartCountdownDelay = 10.0f;
+inline constexpr float kCountdownTime = 10.0f;
+
+}  // namespace Scenes::L029
