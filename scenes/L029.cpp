@@ -385,6 +385,11 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
         sprites[i] = &LookProp(std::string("l029_look_friend_") + friends[i].name, &root.transform(), {0, 1, 0}, {2.2f, 4}, 104, friendColors[i]);
     }
     LookProp("l029_look_adam_back_red", &lookRoot.transform(), {0, -6, 0}, {3, 5}, 105, Color(0.75f, 0.22f, 0.17f, 1));
+    // The split moves the looking view's root along x to where it already is: the split lasts
+    // its time (the flow's splits are awaited), the view itself stays put in its panel.
+    flow.cutsceneControl.cutscene1 = &lookRoot.transform();
+    flow.cutsceneControl.cutscene1SplitX = 0.0f;
+    flow.cutsceneControl.cutscene1EndX = 0.0f;
     auto& looking = lookRoot.AddComponent<LookingController>();
     looking.jumpGroup = &jump.transform();
     looking.moveGroup = &move.transform();
