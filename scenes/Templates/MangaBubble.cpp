@@ -1,0 +1,47 @@
+#include "scenes/Templates/MangaBubble.h"
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/Templates/LevelScene.h"
+
+namespace Scenes::Templates {
+
+Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
+                                                             const engine::Vector2& size, int order, const MangaBubbleLook& look) {
+    auto& root = engine::GameObject::Create(name, parent);
+    root.SetActive(false);
+    root.transform().SetLocalPosition(at);
+    auto& pivot = engine::GameObject::Create("Pivot", &root.transform());
+    pivot.transform().SetLocalScale({0, 0, 1});
+    auto& outline = AddProp(name + "Outline", &pivot.transform(), {0, 0, 0}, {size.x + 0.25f, size.y + 0.25f}, order);
+    outline.SetColor(look.ink);
+    outline.SetSortingLayerName(look.layer);
+    auto& main = AddProp(name + "Paper", &pivot.transform(), {0, 0, 0}, size, order + 1);
+    main.SetColor(look.paper);
+    main.SetSortingLayerName(look.layer);
+    auto shared = std::make_shared<engine::Material>();
+    shared->SetFloat("_SampleValue", 0.5f);
+    const float cornerX = size.x * 0.5f * look.cornerAt;
+    auto& cornerOutline = AddProp(name + "CornerOutline", &pivot.transform(), {cornerX, -size.y * 0.5f - 0.3f, 0}, {0.8f, 0.8f}, order);
+    cornerOutline.SetSharedMaterial(shared);
+    cornerOutline.SetColor(look.ink);
+    cornerOutline.SetSortingLayerName(look.layer);
+    auto& corner = AddProp(name + "Corner", &pivot.transform(), {cornerX, -size.y * 0.5f - 0.25f, 0}, {0.6f, 0.6f}, order + 1);
+    corner.SetSharedMaterial(shared);
+    corner.SetColor(look.paper);
+    corner.SetSortingLayerName(look.layer);
+    auto& container = engine::GameObject::Create("Container", &pivot.transform());
+    auto& bubble = root.AddComponent<Codes::Levels::Common::Bubbles::BaseMangaBubble>();
+    bubble.pivot = &pivot.transform();
+    bubble.bubbleMain = &main.transform();
+    bubble.bubbleOutline = &outline.transform();
+    bubble.cornerMain = &corner.transform();
+    bubble.cornerOutline = &cornerOutline.transform();
+    bubble.inBubbleContainer = &container.transform();
+    root.SetActive(true);
+    return bubble;
+}
+
+}  // namespace Scenes::Templates
