@@ -158,6 +158,8 @@ MOMENTS_LEVEL_SCENE("L028") {
     auto rig = Scenes::Templates::AddLevelCameraRig("L028", 9.0f, Color(0.93f, 0.9f, 0.84f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
+    // An upright gutter: the phone panel's backdrop starts where the split puts it.
+    rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = kInk, .pageColor = kInk});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(1.0f);
@@ -168,7 +170,7 @@ MOMENTS_LEVEL_SCENE("L028") {
     flow.cutsceneControl.cutscene1 = &view.transform();
     PlainArea("l028_kitchen_wall_cream", &view.transform(), {0, 2.0f, 0}, {48.0f, 16.0f}, Color(0.96f, 0.9f, 0.76f, 1), -100);
     PlainArea("l028_kitchen_floor_tiles", &view.transform(), {0, -7.5f, 0}, {48.0f, 5.0f}, Color(0.62f, 0.55f, 0.48f, 1), -99);
-    AddProp("l028_kitchen_window_sky", &view.transform(), {9.5f, 4.5f, 0}, {4.0f, 3.5f}, -95).SetColor(Color(0.6f, 0.8f, 0.95f, 1));
+    PlainArea("l028_kitchen_window_sky", &view.transform(), {9.5f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.6f, 0.8f, 0.95f, 1), -95);
     AddProp("l028_kitchen_clock_white", &view.transform(), {-2.0f, 5.5f, 0}, {1.4f, 1.4f}, -95);
 
     // Mom and Dad behind the table, their speech bubble above them and the splash over them.
@@ -176,23 +178,23 @@ MOMENTS_LEVEL_SCENE("L028") {
     auto& momObject = Place("Mom", &parentsObject.transform(), kMom);
     auto* mom = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         momObject, {.level = "L028", .skeleton = "Parents_SkeletonData", .skin = MomDadController::momIdleSkin, .sortingOrder = -60,
-                    .scale = 3.4f, .at = {0, kMomRestY, 0}, .clip = MomDadController::talkingAnimation});
+                    .scale = 4.0f, .at = {0, kMomRestY, 0}, .clip = MomDadController::talkingAnimation});
     auto& dadObject = Place("Dad", &parentsObject.transform(), kDad);
     auto* dad = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         dadObject, {.level = "L028", .skeleton = "Parents_SkeletonData", .skin = MomDadController::dadIdleSkin, .sortingOrder = -60,
-                    .scale = 3.6f, .at = {0, kDadRestY, 0}, .clip = MomDadController::idleAnimation});
-    auto& bubble = Scenes::Templates::MangaBubble("ParentsBubble", &parentsObject.transform(), {4.5f, 5.2f, 0}, {8.0f, 2.0f}, 40,
-                                                  {.ink = kInk, .cornerAt = -0.3f});
+                    .scale = 4.2f, .at = {0, kDadRestY, 0}, .clip = MomDadController::idleAnimation});
+    auto& bubble = Scenes::Templates::MangaBubble("ParentsBubble", &parentsObject.transform(), {1.5f, 4.9f, 0}, {10.0f, 2.4f}, 40,
+                                                  {.ink = kInk, .cornerAt = 0.2f});
     auto& textObject = Place("ParentsBubbleText", bubble.InBubbleContainer(), {0, 0, 0});
     auto& text = textObject.AddComponent<engine::WorldText>();
-    text.SetFontSize(16);
+    text.SetFontSize(5);
     text.SetColor(Color(0.75f, 0.1f, 0.1f, 1));
     text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    text.SetRectSize({7.6f, 1.8f});
+    text.SetRectSize({9.6f, 2.2f});
     text.SetSortingLayerName("Front");
     text.SetSortingOrder(43);
     auto& splashObject = Place("Splash", &parentsObject.transform(), {4.5f, 0.5f, 0});
-    AddProp("Star", &splashObject.transform(), {0, 0, 0}, {3.0f, 3.0f}, 30).SetColor(Color(1.0f, 0.85f, 0.2f, 1));
+    PlainArea("Star", &splashObject.transform(), {0, 0, 0}, {3.0f, 3.0f}, Color(1.0f, 0.85f, 0.2f, 1), 30);
     auto& splash = splashObject.AddComponent<engine::Animator>();
     splash.SetController(SplashController());
     auto& parents = parentsObject.AddComponent<MomDadController>();
@@ -209,7 +211,7 @@ MOMENTS_LEVEL_SCENE("L028") {
     auto& table = Place("Table", &view.transform(), {0, 0, 0});
     auto& top = Place("Top", &table.transform(), kTableTop);
     PlainArea("l028_table_top_walnut", &top.transform(), {0, 0, 0}, {12.5f, 0.5f}, Color(0.45f, 0.28f, 0.16f, 1), 10);
-    AddProp("l028_table_cloth_checked", &top.transform(), {0, 0.35f, 0}, {11.0f, 0.2f}, 11).SetColor(Color(0.85f, 0.3f, 0.3f, 1));
+    PlainArea("l028_table_cloth_checked", &top.transform(), {0, 0.35f, 0}, {11.0f, 0.2f}, Color(0.85f, 0.3f, 0.3f, 1), 11);
     AddProp("l028_table_bowl_soup", &top.transform(), {3.0f, 0.65f, 0}, {1.4f, 0.5f}, 12);
     auto& leg = Place("TableLeg", &table.transform(), kTableLeg);
     PlainArea("l028_table_leg_walnut", &leg.transform(), {0, 0, 0}, {0.45f, 4.6f}, Color(0.4f, 0.25f, 0.14f, 1), 9);
@@ -224,17 +226,17 @@ MOMENTS_LEVEL_SCENE("L028") {
     AddProp("l028_chair_back_pine", &adamObject.transform(), {-0.9f, 1.3f, 0}, {0.3f, 3.6f}, -20);
     AddProp("l028_chair_seat_pine", &adamObject.transform(), {0, -0.1f, 0}, {2.0f, 0.3f}, -19);
     PlainArea("l028_chair_legs_pine", &adamObject.transform(), {0, -1.8f, 0}, {1.8f, 3.2f}, Color(0.7f, 0.55f, 0.35f, 0.35f), -21);
-    AddProp("l028_adam_shirt_green", &adamObject.transform(), {0, 1.2f, 0}, {1.3f, 2.2f}, -10).SetColor(Color(0.3f, 0.65f, 0.4f, 1));
+    PlainArea("l028_adam_shirt_green", &adamObject.transform(), {0, 1.2f, 0}, {1.3f, 2.2f}, Color(0.3f, 0.65f, 0.4f, 1), -10);
     auto& head = Place("AdamHead", &adamObject.transform(), {0, 2.3f, 0});
     head.transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 350.0f));
-    AddProp("l028_adam_head_skin", &head.transform(), {0.1f, 0.75f, 0}, {1.3f, 1.4f}, -9).SetColor(Color(0.98f, 0.82f, 0.66f, 1));
-    AddProp("l028_adam_hair_brown", &head.transform(), {0, 1.4f, 0}, {1.4f, 0.4f}, -8).SetColor(Color(0.4f, 0.25f, 0.15f, 1));
+    PlainArea("l028_adam_head_skin", &head.transform(), {0.1f, 0.75f, 0}, {1.3f, 1.4f}, Color(0.98f, 0.82f, 0.66f, 1), -9);
+    PlainArea("l028_adam_hair_brown", &head.transform(), {0, 1.4f, 0}, {1.4f, 0.4f}, Color(0.4f, 0.25f, 0.15f, 1), -8);
     auto& headphones = Place("Headphones", &head.transform(), {0.824f, -2.4f, 0});
-    AddProp("l028_headphones_black", &headphones.transform(), {-0.8f, 0.2f, 0}, {1.7f, 0.35f}, -7).SetColor(kInk);
-    AddProp("l028_headphones_cup_black", &headphones.transform(), {-0.2f, -0.3f, 0}, {0.45f, 0.65f}, -7).SetColor(kInk);
+    PlainArea("l028_headphones_black", &headphones.transform(), {-0.8f, 0.2f, 0}, {1.7f, 0.35f}, kInk, -7);
+    PlainArea("l028_headphones_cup_black", &headphones.transform(), {-0.2f, -0.3f, 0}, {0.45f, 0.65f}, kInk, -7);
     auto& phoneHand = Place("PhoneHand", &adamObject.transform(), {0.8f, 0.4f, 0});
-    AddProp("l028_adam_hand_skin", &phoneHand.transform(), {0, 0, 0}, {0.45f, 0.4f}, -6).SetColor(Color(0.98f, 0.82f, 0.66f, 1));
-    AddProp("l028_adam_phone_small_black", &phoneHand.transform(), {0.1f, 0.25f, 0}, {0.3f, 0.5f}, -5).SetColor(kInk);
+    PlainArea("l028_adam_hand_skin", &phoneHand.transform(), {0, 0, 0}, {0.45f, 0.4f}, Color(0.98f, 0.82f, 0.66f, 1), -6);
+    PlainArea("l028_adam_phone_small_black", &phoneHand.transform(), {0.1f, 0.25f, 0}, {0.3f, 0.5f}, kInk, -5);
     auto& adamInput = adamObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& adam = adamObject.AddComponent<AdamSitController>();
     adam.isSetMainActor = false;
@@ -251,13 +253,13 @@ MOMENTS_LEVEL_SCENE("L028") {
     // The objection bubble by Adam's head (opened by scene events only; it starts closed).
     auto& objection = Place("ObjectionBubble", &view.transform(), {-4.5f, 3.6f, 0});
     AddProp("l028_objection_bubble_white", &objection.transform(), {0, 0, 0}, {1.6f, 1.2f}, 45);
-    AddProp("l028_objection_mark_red", &objection.transform(), {0, 0, 0}, {0.25f, 0.8f}, 46).SetColor(Color(0.85f, 0.15f, 0.15f, 1));
+    PlainArea("l028_objection_mark_red", &objection.transform(), {0, 0, 0}, {0.25f, 0.8f}, Color(0.85f, 0.15f, 0.15f, 1), 46);
     objection.AddComponent<ObjectionBubbleControl>();
 
     // ---- the phone panel, off the view until the phone comes out
     auto& panel = Place("PhonePanel", nullptr, {kPhoneHomeX, 0, 0});
     flow.cutsceneControl.cutscene2 = &panel.transform();
-    PlainArea("l028_phone_panel_backdrop_navy", &panel.transform(), {kPhoneOffsetX, 0, 0}, {14.0f, 18.0f}, Color(0.2f, 0.22f, 0.35f, 1), 150);
+    PlainArea("l028_phone_panel_backdrop_navy", &panel.transform(), {kBackdropX, 0, 0}, {12.5f, 18.0f}, Color(0.2f, 0.22f, 0.35f, 1), 150);
     auto& phone = Place("Phone", &panel.transform(), {kPhoneOffsetX, 0.5f, 0});
     PlainArea("l028_phone_case_black", &phone.transform(), {0, 0, 0}, {6.2f, 12.4f}, Color(0.08f, 0.08f, 0.1f, 1), 160);
     PlainArea("l028_phone_screen_glow", &phone.transform(), {0, 0, 0}, {5.6f, 11.2f}, Color(0.85f, 0.88f, 0.95f, 1), 161);
@@ -291,14 +293,13 @@ MOMENTS_LEVEL_SCENE("L028") {
     music.buttons.emplace_back(&PhoneButton("NextButton", phone.transform(), kNextX, Button::Next, "l028_button_next_orange"));
     music.buttons.emplace_back(&PhoneButton("VolUpButton", phone.transform(), kVolUpX, Button::VolUp, "l028_button_volume_up_teal"));
 
-    // The hand over the phone, the level's main actor: a palm with a finger of two joints; its
-    // touch circle lies at the fingertip.
+    // The hand over the phone, the level's main actor: a palm with a finger of two joints; the
+    // hand's object (its touch circle) is the fingertip's end.
     auto& handObject = Place("Hand", &phone.transform(), kHandStart);
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.2f, .moveSpeed = 300.0f});
-    hand.tip.SetOffset({0, 1.55f});
-    const Color skin(0.98f, 0.8f, 0.64f, 1);
-    AddProp("l028_hand_palm_skin", &handObject.transform(), {0, -0.6f, 0}, {1.5f, 1.8f}, 190).SetColor(skin);
-    auto& lower = Place("FingerLower", &handObject.transform(), {0, 0.3f, 0});
+        const Color skin(0.98f, 0.8f, 0.64f, 1);
+    PlainArea("l028_hand_palm_skin", &handObject.transform(), {0, -2.15f, 0}, {1.5f, 1.8f}, skin, 190);
+    auto& lower = Place("FingerLower", &handObject.transform(), {0, -1.25f, 0});
     lower.SetLayer(player);
     auto& lowerBody = Scenes::Templates::FloatingBody(lower);
     lowerBody.SetMass(0.05f);
@@ -307,7 +308,7 @@ MOMENTS_LEVEL_SCENE("L028") {
     lowerHinge.SetConnectedBody(&hand.body);
     lowerHinge.SetUseLimits(true);
     lowerHinge.SetLimits({-15.0f, 15.0f});
-    AddProp("l028_hand_finger_skin", &lower.transform(), {0, 0.35f, 0}, {0.4f, 0.75f}, 191).SetColor(skin);
+    PlainArea("l028_hand_finger_skin", &lower.transform(), {0, 0.35f, 0}, {0.4f, 0.75f}, skin, 191);
     auto& tipObject = Place("FingerTip", &lower.transform(), {0, 0.7f, 0});
     tipObject.SetLayer(player);
     auto& tipBody = Scenes::Templates::FloatingBody(tipObject);
@@ -317,7 +318,7 @@ MOMENTS_LEVEL_SCENE("L028") {
     topHinge.SetConnectedBody(&lowerBody);
     topHinge.SetUseLimits(true);
     topHinge.SetLimits({-20.0f, 5.0f});
-    AddProp("l028_hand_fingertip_nail", &tipObject.transform(), {0, 0.3f, 0}, {0.36f, 0.6f}, 192).SetColor(Color(1.0f, 0.7f, 0.7f, 1));
+    PlainArea("l028_hand_fingertip_nail", &tipObject.transform(), {0, 0.3f, 0}, {0.36f, 0.6f}, Color(1.0f, 0.7f, 0.7f, 1), 192);
     auto& actor = handObject.AddComponent<WaitForParentsLectureMainActorController>();
     actor.inputController = &hand.input;
     actor.moverController = &hand.mover;

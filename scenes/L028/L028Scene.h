@@ -14,13 +14,15 @@ namespace Scenes::L028 {
 
 inline constexpr float kPhoneHomeX = 40.0f;
 inline constexpr float kPhoneOffsetX = -3.2f;
+// The middle of the phone panel's backdrop (local): its left edge on the upright split line.
+inline constexpr float kBackdropX = -2.6f;
 // Adam's chair and his knees (each foot hangs 1 unit below its knee on a hinge).
 inline constexpr engine::Vector3 kAdamSeat{-6.5f, -2.6f, 0};
 inline constexpr engine::Vector3 kNearKnee{-5.7f, -2.4f, 0};
 inline constexpr engine::Vector3 kFarKnee{-6.0f, -2.4f, 0};
 // The table top and the leg the near foot kicks.
 inline constexpr engine::Vector3 kTableTop{0.5f, -0.8f, 0};
-inline constexpr engine::Vector3 kTableLeg{-4.6f, -3.4f, 0};
+inline constexpr engine::Vector3 kTableLeg{-5.0f, -3.4f, 0};
 // Mom and Dad (their figures' feet), and their places outside the battle (local y).
 inline constexpr engine::Vector3 kMom{2.5f, -5.0f, 0};
 inline constexpr engine::Vector3 kDad{6.5f, -5.0f, 0};

@@ -15,12 +15,8 @@ Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& 
     root.transform().SetLocalPosition(at);
     auto& pivot = engine::GameObject::Create("Pivot", &root.transform());
     pivot.transform().SetLocalScale({0, 0, 1});
-    auto& outline = AddProp(name + "Outline", &pivot.transform(), {0, 0, 0}, {size.x + 0.25f, size.y + 0.25f}, order);
-    outline.SetColor(look.ink);
-    outline.SetSortingLayerName(look.layer);
-    auto& main = AddProp(name + "Paper", &pivot.transform(), {0, 0, 0}, size, order + 1);
-    main.SetColor(look.paper);
-    main.SetSortingLayerName(look.layer);
+    auto& outline = PlainArea(name + "Outline", &pivot.transform(), {0, 0, 0}, {size.x + 0.25f, size.y + 0.25f}, look.ink, order, look.layer);
+    auto& main = PlainArea(name + "Paper", &pivot.transform(), {0, 0, 0}, size, look.paper, order + 1, look.layer);
     auto shared = std::make_shared<engine::Material>();
     shared->SetFloat("_SampleValue", 0.5f);
     const float cornerX = size.x * 0.5f * look.cornerAt;

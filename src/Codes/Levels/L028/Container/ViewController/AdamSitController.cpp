@@ -7,6 +7,7 @@
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/math/Quaternion.h"
+#include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
