@@ -24,6 +24,7 @@
 #include "Codes/Levels/L028/Container/ViewController/ObjectionBubbleControl.h"
 #include "Codes/Levels/L028/Gameplay/TableKick.h"
 #include "Codes/Levels/L028/L028LevelFlow.h"
+#include "Codes/Levels/L028/L028MainActorController.h"
 #include "Codes/Levels/L028/WaitForParentsLectureMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/animator/AnimationClip.h"
@@ -327,4 +328,16 @@ MOMENTS_LEVEL_SCENE("L028") {
     actor.fingerTopHinge = &topHinge;
     actor.screenXRange = {-2.7f, 2.7f};
     actor.screenYRange = {-6.0f, 3.0f};
+
+    // The left-hand pair, left unwired as the level has it: Adam's other hand under the table view,
+    // its actor not the level's main actor.
+    auto& leftHand = Place("LeftHand", &adamObject.transform(), {-0.5f, 0.5f, 0});
+    auto& leftPivot = Place("LeftFingerPivot", &leftHand.transform(), {0, 0, 0});
+    PlainArea("l028_adam_left_hand_skin", &leftPivot.transform(), {0, 0, 0}, {0.4f, 0.35f}, Color(0.98f, 0.82f, 0.66f, 1), -11);
+    auto& leftHandController = leftHand.AddComponent<L028LeftHandController>();
+    leftHandController.fingerPivot = &leftPivot.transform();
+    auto& leftActor = leftHand.AddComponent<L028MainActorController>();
+    leftActor.isSetMainActor = false;
+    leftActor.adamSitController = &adam;
+    leftActor.leftHandController = &leftHandController;
 }

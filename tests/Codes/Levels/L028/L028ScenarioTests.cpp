@@ -13,6 +13,7 @@
 #include "Codes/Levels/L028/Container/ViewController/MusicPlayerController.h"
 #include "Codes/Levels/L028/Container/ViewController/ObjectionBubbleControl.h"
 #include "Codes/Levels/L028/L028LevelFlow.h"
+#include "Codes/Levels/L028/L028MainActorController.h"
 #include "Codes/Levels/L028/WaitForParentsLectureMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/core/Log.h"
@@ -307,6 +308,38 @@ TEST_F(L028ScenarioTest, TheObjectionBubble) {
     EXPECT_NEAR(bubble->transform().localScale().x, 0.0f, 1e-3f);
     StepSeconds(5.5);
     EXPECT_NEAR(bubble->transform().localScale().x, 0.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The left-hand pair is in the scene but unwired: it forwards nothing until IsPlayingPhone, and
+// the hand stays the level's main actor.
+TEST_F(L028ScenarioTest, TheLeftHandPairIsIdleUnwired) {
+    Load();
+    ToInteraction();
+    auto* left = engine::FindObjectOfType<L028MainActorController>();
+    ASSERT_TRUE(left && left->leftHandController);
+    EXPECT_FALSE(left->IsPlayingPhone);
+    auto& pivot = *left->leftHandController->fingerPivot;
+    auto z = [&] {
+        float a = std::fmod(pivot.localEulerAngles().z, 360.0f);
+        if (a > 180.0f) a -= 360.0f;
+        if (a < -180.0f) a += 360.0f;
+        return a;
+    };
+    left->HandleInteraction();
+    StepSeconds(0.05);
+    EXPECT_NEAR(z(), 0.0f, 1e-3f);
+    left->IsPlayingPhone = true;
+    left->HandleInteraction();
+    StepSeconds(0.1);
+    EXPECT_NEAR(z(), -2.0f, 0.1f);
+    StepSeconds(0.15);
+    EXPECT_NEAR(z(), 0.0f, 0.1f);
+    left->InitializeAdam(nullptr);
+    EXPECT_FALSE(adam->tableAnimator);
 }
 
 }  // namespace
