@@ -198,12 +198,15 @@ TEST_F(L028ScenarioTest, SongsWrap) {
 // battle once, and nothing counts during it.
 TEST_F(L028ScenarioTest, TheBattleCountdown) {
     Load();
+    SetState(EGameState::Phone);
     player->SwitchSong(4);
-    StepSeconds(1.0);  // still in "Introduction"
-    EXPECT_EQ(player->rpgTimer, 0.0f);
+    StepSeconds(1.0);
+    ASSERT_TRUE(flow->IsInState("Introduction"));
+    EXPECT_EQ(player->rpgTimer, 0.0f) << "no count before \"Interaction\"";
+    SetState(EGameState::Default);
     ToInteraction();
-    StepSeconds(3.0);  // the phone is put away (Default)
-    EXPECT_EQ(player->rpgTimer, 0.0f);
+    StepSeconds(3.0);
+    EXPECT_EQ(player->rpgTimer, 0.0f) << "no count with the phone put away";
     EXPECT_EQ(State(), EGameState::Default);
 
     SetState(EGameState::Phone);
@@ -224,7 +227,9 @@ TEST_F(L028ScenarioTest, TheBattleCountdown) {
     StepSeconds(3.0);
     EXPECT_EQ(State(), EGameState::Phone);
 
-    player->SwitchSong(4);
+    player->SwitchSong(1);
+    player->SwitchSong(-1);  // back on the battle song (index 4)
+    ASSERT_EQ(player->currentSongIndex, 4);
     const double from = Now();
     ASSERT_TRUE(StepUntil([&] { return State() == EGameState::Rpg; }, 3.0));
     EXPECT_NEAR(Now() - from, player->rpgTimerMax, 0.05);
@@ -242,17 +247,17 @@ TEST_F(L028ScenarioTest, TheVolume) {
     EXPECT_EQ(player->volume.Value(), 0);
     for (int i = 0; i < 22; ++i) player->SetVolume(1);
     EXPECT_EQ(player->volume.Value(), 20);
-    EXPECT_EQ(LinesWith("Achievement: L028_A1 is unlocked!").size(), 0u) << "logged once the store has saved it";
-    StepSeconds(0.2);
-    EXPECT_NEAR(player->volumeDot->localPosition().x, player->volumeDotRangeX.Max, 0.6f);
+    EXPECT_EQ(LinesWith("Achievement: L028_A1 is unlocked!").size(), 3u) << "asked by each of the three calls that end at 20";
+    StepSeconds(1.0);
+    EXPECT_NEAR(player->volumeDot->localPosition().x, player->volumeDotRangeX.Max, 1e-3f);
     EXPECT_TRUE(player->isVolumeBarShown.Value());
-    StepSeconds(4.0);
+    StepSeconds(3.2);
     player->SetVolume(1);
+    EXPECT_EQ(LinesWith("Achievement: L028_A1 is unlocked!").size(), 4u) << "volume up at 20 asks again";
     StepSeconds(4.5);
-    EXPECT_TRUE(player->isVolumeBarShown.Value()) << "the press at 4 s restarted the 5 s";
+    EXPECT_TRUE(player->isVolumeBarShown.Value()) << "the press 4.2 s later restarted the 5 s";
     StepSeconds(0.7);
     EXPECT_FALSE(player->isVolumeBarShown.Value());
-    EXPECT_GE(LinesWith("Achievement: L028_A1 is unlocked!").size(), 1u);
     EXPECT_TRUE(Unlocked("L028_A1"));
     EXPECT_FLOAT_EQ(player->VolumeDotX(0), player->volumeDotRangeX.Min);
     EXPECT_FLOAT_EQ(player->VolumeDotX(10), (player->volumeDotRangeX.Min + player->volumeDotRangeX.Max) * 0.5f);
