@@ -1,8 +1,14 @@
 #pragma once
+<<<<<<< HEAD
 // A manga speech bubble of a level: a root (built inactive so the bubble's creation sees its
 // parts) with a pivot holding the outline, the paper, the corner and its outline, and a container
 // for what the bubble shows; `size` is the paper's. Drawn on `layer` at `order` (the outline and
 // the corner's outline below the paper). The bubble starts closed (its pivot at scale 0).
+=======
+// A level's manga speech or thought bubble with placeholder art: a paper shape with its ink
+// outline and a corner pointing down left, on a pivot the bubble's pop turns and scales, and a
+// container for what the bubble shows.
+>>>>>>> main
 #include <string>
 
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
@@ -14,6 +20,7 @@
 namespace Scenes::Templates {
 
 struct MangaBubbleLook {
+<<<<<<< HEAD
     engine::Color ink{0.12f, 0.12f, 0.15f, 1};
     engine::Color paper{1, 1, 1, 1};
     const char* layer = "Front";
@@ -23,5 +30,23 @@ struct MangaBubbleLook {
 
 Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
                                                              const engine::Vector2& size, int order, const MangaBubbleLook& look = {});
+=======
+    std::string prefix;           // the paper and corner pictures are "<prefix>_bubble_paper" / "_corner"
+    engine::Color ink;            // the outlines' colour
+    float outlineMargin = 0.25f;  // the outline's size over the paper's
+    float cornerSize = 0.6f;      // the corner's side
+    float cornerOutlineMargin = 0.2f;  // the corner outline's size over the corner's
+    float cornerX = 0.3f;         // the corner's x, as a share of the paper's width left of its centre
+    float cornerDrop = 0.25f;     // the corner's distance below the paper's lower edge (its outline 0.05 lower)
+    bool whiteCorner = true;      // false: the corner keeps its placeholder colour
+    const char* sortingLayer = nullptr;  // null: the default layer
+};
+
+// The bubble `name` under `parent` at `at`, the paper `size` drawn at `order` (the outlines one
+// below). Built inactive so its creation sees its parts.
+Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
+                                                             const engine::Vector3& at, const engine::Vector2& size,
+                                                             int order, const MangaBubbleLook& look);
+>>>>>>> main
 
 }  // namespace Scenes::Templates
