@@ -185,7 +185,7 @@ MOMENTS_LEVEL_SCENE("L028") {
         dadObject, {.level = "L028", .skeleton = "Parents_SkeletonData", .skin = MomDadController::dadIdleSkin, .sortingOrder = -60,
                     .scale = 4.2f, .at = {0, kDadRestY, 0}, .clip = MomDadController::idleAnimation});
     auto& bubble = Scenes::Templates::MangaBubble("ParentsBubble", &parentsObject.transform(), {1.5f, 4.9f, 0}, {10.0f, 2.4f}, 40,
-                                                  {.ink = kInk, .cornerAt = 0.2f});
+                                                  {.prefix = "l028", .ink = kInk, .cornerX = -0.2f, .sortingLayer = "Front"});
     auto& textObject = Place("ParentsBubbleText", bubble.InBubbleContainer(), {0, 0, 0});
     auto& text = textObject.AddComponent<engine::WorldText>();
     text.SetFontSize(5);

@@ -3,19 +3,12 @@
 #include <memory>
 
 #include "engine/render/Material.h"
-<<<<<<< HEAD
-=======
 #include "engine/render/SpriteRenderer.h"
->>>>>>> main
 #include "engine/scene/GameObject.h"
 #include "scenes/Templates/LevelScene.h"
 
 namespace Scenes::Templates {
 
-<<<<<<< HEAD
-Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
-                                                             const engine::Vector2& size, int order, const MangaBubbleLook& look) {
-=======
 Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
                                                              const engine::Vector3& at, const engine::Vector2& size,
                                                              int order, const MangaBubbleLook& look) {
@@ -24,27 +17,10 @@ Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& 
         return sprite;
     };
     const engine::Color white(1, 1, 1, 1);
->>>>>>> main
     auto& root = engine::GameObject::Create(name, parent);
     root.SetActive(false);
     root.transform().SetLocalPosition(at);
     auto& pivot = engine::GameObject::Create("Pivot", &root.transform());
-<<<<<<< HEAD
-    pivot.transform().SetLocalScale({0, 0, 1});
-    auto& outline = PlainArea(name + "Outline", &pivot.transform(), {0, 0, 0}, {size.x + 0.25f, size.y + 0.25f}, look.ink, order, look.layer);
-    auto& main = PlainArea(name + "Paper", &pivot.transform(), {0, 0, 0}, size, look.paper, order + 1, look.layer);
-    auto shared = std::make_shared<engine::Material>();
-    shared->SetFloat("_SampleValue", 0.5f);
-    const float cornerX = size.x * 0.5f * look.cornerAt;
-    auto& cornerOutline = AddProp(name + "CornerOutline", &pivot.transform(), {cornerX, -size.y * 0.5f - 0.3f, 0}, {0.8f, 0.8f}, order);
-    cornerOutline.SetSharedMaterial(shared);
-    cornerOutline.SetColor(look.ink);
-    cornerOutline.SetSortingLayerName(look.layer);
-    auto& corner = AddProp(name + "Corner", &pivot.transform(), {cornerX, -size.y * 0.5f - 0.25f, 0}, {0.6f, 0.6f}, order + 1);
-    corner.SetSharedMaterial(shared);
-    corner.SetColor(look.paper);
-    corner.SetSortingLayerName(look.layer);
-=======
     auto& outline = onLayer(AddProp(name + "Outline", &pivot.transform(), {0, 0, 0},
                                     {size.x + look.outlineMargin, size.y + look.outlineMargin}, order));
     outline.SetColor(look.ink);
@@ -63,7 +39,6 @@ Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& 
                                    {look.cornerSize, look.cornerSize}, order + 1));
     corner.SetSharedMaterial(shared);
     if (look.whiteCorner) corner.SetColor(white);
->>>>>>> main
     auto& container = engine::GameObject::Create("Container", &pivot.transform());
     auto& bubble = root.AddComponent<Codes::Levels::Common::Bubbles::BaseMangaBubble>();
     bubble.pivot = &pivot.transform();

@@ -1,14 +1,7 @@
 #pragma once
-<<<<<<< HEAD
-// A manga speech bubble of a level: a root (built inactive so the bubble's creation sees its
-// parts) with a pivot holding the outline, the paper, the corner and its outline, and a container
-// for what the bubble shows; `size` is the paper's. Drawn on `layer` at `order` (the outline and
-// the corner's outline below the paper). The bubble starts closed (its pivot at scale 0).
-=======
 // A level's manga speech or thought bubble with placeholder art: a paper shape with its ink
 // outline and a corner pointing down left, on a pivot the bubble's pop turns and scales, and a
 // container for what the bubble shows.
->>>>>>> main
 #include <string>
 
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
@@ -20,17 +13,6 @@
 namespace Scenes::Templates {
 
 struct MangaBubbleLook {
-<<<<<<< HEAD
-    engine::Color ink{0.12f, 0.12f, 0.15f, 1};
-    engine::Color paper{1, 1, 1, 1};
-    const char* layer = "Front";
-    // The corner's place along the bottom edge, as a fraction of the half width (-1 left, 1 right).
-    float cornerAt = -0.6f;
-};
-
-Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
-                                                             const engine::Vector2& size, int order, const MangaBubbleLook& look = {});
-=======
     std::string prefix;           // the paper and corner pictures are "<prefix>_bubble_paper" / "_corner"
     engine::Color ink;            // the outlines' colour
     float outlineMargin = 0.25f;  // the outline's size over the paper's
@@ -47,6 +29,5 @@ Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& 
 Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
                                                              const engine::Vector3& at, const engine::Vector2& size,
                                                              int order, const MangaBubbleLook& look);
->>>>>>> main
 
 }  // namespace Scenes::Templates
