@@ -1,0 +1,39 @@
+#pragma once
+// The hand over Adam's phone, the level's main actor. Its input is on only while GameState is
+// Phone (the first report, Default, switches it off at set-up).
+//
+// A press plays the finger tap, then touches what the hand is over (the music player's buttons);
+// a release does nothing. The tap logs "top angle <a>, top limit max <m>" (the top hinge's angle
+// and upper limit) on every press and stops there when the finger is already within 2 degrees of
+// that limit. Otherwise, for 0.3 s: the input off, the lower hinge held at its (clamped) angle by
+// both its limits, the fingertip turned 7 degrees down over 0.15 s (out-cubic) and back over
+// 0.15 s (in-cubic); then the lower hinge gets its limits back and the input comes back only if
+// GameState is still Phone. The top hinge's limits are never changed.
+#include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/L028/Container/WaitForParentsLectureContainer.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Joint2D.h"
+
+namespace Codes::Levels::L028 {
+
+class WaitForParentsLectureMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
+                                                 public Container::WaitForParentsLectureUser {
+public:
+    ENGINE_TYPE_NAME(WaitForParentsLectureMainActorController)
+
+    // Scene data.
+    engine::Ref<engine::HingeJoint2D> fingerLowerHinge;
+    engine::Ref<engine::HingeJoint2D> fingerTopHinge;
+
+    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForParentsLectureContainer::Container(); }
+
+    void PerformInteraction(bool isPressed) override;
+    // The tap; true when it plays (false: the finger is already bent, or a hinge is missing).
+    bool PlayFingerTap();
+    void OnGameStateChanged(EGameState state);
+
+protected:
+    void InitActor() override;
+};
+
+}  // namespace Codes::Levels::L028
