@@ -254,6 +254,8 @@ MOMENTS_LEVEL_SCENE("L024") {
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~(1 << kYardLayer));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
+    // An upright gutter: the two panels are upright strips (see kViewSplitX and kFigureSplitX).
+    rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
@@ -351,7 +353,7 @@ MOMENTS_LEVEL_SCENE("L024") {
     auto& view = Place("AdamView", &rig.camera->transform(), {kViewEndX, 0, 10});
     auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>("ViewPicture", &view.transform());
     auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
-    pictureRect.SetSizeDelta({22.32f, 17.0f});
+    pictureRect.SetSizeDelta({kViewWidth, 17.0f});
     pictureRect.SetLocalPosition({0, 0, 0});
     auto& pictureCanvas = pictureObject.AddComponent<engine::Canvas>();
     pictureCanvas.SetRenderMode(engine::RenderMode::WorldSpace);
@@ -364,11 +366,12 @@ MOMENTS_LEVEL_SCENE("L024") {
     auto& image = imageObject.AddComponent<engine::RawImage>();
     image.SetTexture(viewPicture);
     image.SetRaycastTarget(false);
-    auto& mask = AddProp("l024_view_mask_black", &view.transform(), {0, 0, 0}, {22.32f, 17.0f}, 100);
-    auto& eyelid = EffectProp("l024_eyelid_skin", &view.transform(), {0, 0, 0}, {22.32f, 17.0f}, 110, "_EyeOpen", 1.0f);
+    auto& mask = AddProp("l024_view_mask_black", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 100);
+    auto& eyelid = EffectProp("l024_eyelid_skin", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 110, "_EyeOpen", 1.0f);
     eyelid.SetColor(Color(0.55f, 0.35f, 0.3f, 1));
     const Vector3 leftCover{-2.6f, -1.2f, 0}, rightCover{2.6f, -1.2f, 0};
-    const Vector3 leftPeek{-8.2f, -5.2f, 0}, rightPeek{8.2f, -5.2f, 0};
+    // Peeking, each hand (6 x 8.5, turned 20 degrees) stays inside the view's panel.
+    const Vector3 leftPeek{-6.6f, -5.2f, 0}, rightPeek{6.6f, -5.2f, 0};
     auto& leftHand = Place("LeftHand", &view.transform(), leftCover);
     EffectProp("l024_hand_left_skin", &leftHand.transform(), {0, 0, 0}, {6.0f, 8.5f}, 120, "_Blend", 0.0f);
     auto& rightHand = Place("RightHand", &view.transform(), rightCover);

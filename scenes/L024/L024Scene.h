@@ -28,8 +28,10 @@ inline constexpr float kTreeDistance = 5.0f;
 // The yard's layer (drawn by the eye camera only) and the layer whose colliders block sight.
 inline constexpr int kYardLayer = 8;
 inline constexpr int kBlockerLayer = 9;
-// The frame (31 x 17) split at 0.72: the left panel's and the right panel's middles.
-inline constexpr float kViewSplitX = -4.34f;
+// The frame (31 x 17) split at 0.72 with an upright gutter 0.5 wide: the left panel spans x -15.5
+// to 6.68 (the view fills it exactly), the right panel 7.18 to 15.5; their middles.
+inline constexpr float kViewWidth = 22.18f;
+inline constexpr float kViewSplitX = -4.41f;
 inline constexpr float kViewEndX = -31.0f;
 inline constexpr float kFigureSplitX = 11.16f;
 inline constexpr float kFigureEndX = 0.0f;
