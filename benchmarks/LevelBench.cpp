@@ -75,6 +75,8 @@ void BM_L023IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L023");
 BENCHMARK(BM_L023IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L024IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L024"); }
 BENCHMARK(BM_L024IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L025IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L025"); }
+BENCHMARK(BM_L025IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L026IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L026"); }
 BENCHMARK(BM_L026IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }

@@ -10,7 +10,8 @@
 // then go up one after another.
 //
 // Layout: see scenes/L019/L019Scene.h. No art exists: every picture is a stand-in named after
-// what it shows; Adam and the crowd are skeletons drawn with stand-in parts.
+// what it shows; Adam, the balloon bear and the crowd are skeletons drawn with stand-in parts.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -447,10 +448,12 @@ MOMENTS_LEVEL_SCENE("L019") {
     mom.leftBenchContainer = &leftPlace.transform();
     mom.rightBenchContainer = &rightPlace.transform();
 
+    // Dad's figure sways on its own child, so his touch area (on his object) stays where it is.
     auto& dadObject = Place("Dad", &park.transform(), kDad);
-    auto& dadHead = ParentFigure(dadObject, "l019_dad_shirt_blue", "l019_dad_face_beard", Color(0.3f, 0.45f, 0.75f, 1), 20);
-    auto& dadHands = Place("HotDogHold", &dadObject.transform(), {-0.6f, 2.0f, 0});
-    auto& dadSwing = dadObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    auto& dadSway = Place("DadSway", &dadObject.transform(), {0, 0, 0});
+    auto& dadHead = ParentFigure(dadSway, "l019_dad_shirt_blue", "l019_dad_face_beard", Color(0.3f, 0.45f, 0.75f, 1), 20);
+    auto& dadHands = Place("HotDogHold", &dadSway.transform(), {-0.6f, 2.0f, 0});
+    auto& dadSwing = dadSway.AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
     dadSwing.useLocalRotation = true;
     dadSwing.rotateIntensity = {0, 0, 4.0f};
     dadSwing.rotateFrequency = 12.0f;
@@ -500,10 +503,10 @@ MOMENTS_LEVEL_SCENE("L019") {
 
     // ---- the balloon bear on the right, its stock tied to a post beside it
     auto& bearStand = Place("BalloonBear", &park.transform(), kBalloonBear);
-    AddProp("l019_bear_body_brown", &bearStand.transform(), {0, 1.6f, 0}, {2.0f, 3.2f}, -18).SetColor(Color(0.6f, 0.42f, 0.28f, 1));
-    AddProp("l019_bear_head_brown", &bearStand.transform(), {0, 3.7f, 0}, {1.6f, 1.4f}, -17).SetColor(Color(0.65f, 0.46f, 0.3f, 1));
-    AddProp("l019_bear_ear", &bearStand.transform(), {-0.6f, 4.4f, 0}, {0.5f, 0.5f}, -18).SetColor(Color(0.5f, 0.35f, 0.22f, 1));
-    AddProp("l019_bear_ear", &bearStand.transform(), {0.6f, 4.4f, 0}, {0.5f, 0.5f}, -18).SetColor(Color(0.5f, 0.35f, 0.22f, 1));
+    // The bear's skeletal figure: it idles, talks when it asks for money or is sold out and
+    // reaches out with its paw when it passes balloons on.
+    auto* bearLook = Figure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(bearStand, "BalloonBear_SkeletonData",
+                                                                                               "BalloonBear_Default", -18, 3.1f);
     auto& post = Place("BalloonPost", &bearStand.transform(), {1.6f, 2.0f, 0});
     AddProp("l019_balloon_post", &post.transform(), {0, -1.0f, 0}, {0.15f, 2.0f}, -16);
     auto& postBody = post.AddComponent<engine::Rigidbody2D>();
@@ -515,6 +518,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto& askMoney = BubbleIcon(bearBubble, "l019_bubble_no_coin", {1.0f, 0.8f}, 72);
     auto& soldOut = BubbleIcon(bearBubble, "l019_bubble_sold_out", {1.2f, 0.6f}, 72);
     auto& bear = bearStand.AddComponent<BalloonBearController>();
+    bear.spineController = bearLook;
     bear.handBody = &handBody;
     bear.bubble = &bearBubble;
     bear.requestMoneyIcon = &askMoney;
@@ -663,15 +667,31 @@ MOMENTS_LEVEL_SCENE("L019") {
     flow.platformCam = &platformCam;
     flow.endingCam = &endingCam;
 
-    // ---- the purse, on the right edge of the page
-    auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {13.6f, 0.5f, 10});
-    auto& pursePanel = AddProp("l019_purse_panel_cream", &purseObject.transform(), {0, 0, 0}, {3.6f, 9.0f}, 770);
-    pursePanel.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
-    pursePanel.SetColor(Color(0.96f, 0.92f, 0.84f, 1));
-    auto& purseBag = AddProp("l019_purse_leather_brown", &purseObject.transform(), {0, -2.0f, 0}, {3.0f, 2.6f}, 771);
+    // ---- the purse, in the frame's right panel while the frame is split for it
+    // The purse's panel lies beyond the split: a cream page whose edge runs along the right
+    // panel's line at the purse's split (the page's margin hides what lies past the frame), the
+    // purse and its counter in the panel's corner. It is hidden while the frame is whole (the
+    // flow shows it as the split opens and hides it once the split has closed again).
+    const auto split = FrameOutlineGroupControl::Geometry::Of(rig.frame->width, rig.frame->height, rig.frame->tilt, rig.frame->splitSpace,
+                                                              rig.frame->maskShrinkWidth, flow.showPurseClipVal);
+    auto& purseObject = Place("CoinPurse", &rig.camera->transform(), {12.2f, -4.6f, 10});
+    auto& panelObject = Place("PursePanel", &purseObject.transform(), {0, 0, 0});
+    {
+        // The right panel's line passes through (rightOffset, 0) of the frame with dx/dy = tilt;
+        // the page is a square turned to it, its edge on that line.
+        constexpr float kPage = 40.0f;
+        const float angle = std::atan(rig.frame->tilt);
+        const engine::Vector2 normal{std::cos(angle), -std::sin(angle)};
+        const Vector3 centre{split.rightOffset + normal.x * kPage * 0.5f - 12.2f, normal.y * kPage * 0.5f + 4.6f, 0};
+        auto& page = AddProp("l019_purse_panel_cream", &panelObject.transform(), centre, {kPage, kPage}, 770);
+        page.transform().SetLocalEulerAngles({0, 0, -angle * 57.29578f});
+        page.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+        page.SetColor(Color(0.96f, 0.92f, 0.84f, 1));
+    }
+    auto& purseBag = AddProp("l019_purse_leather_brown", &panelObject.transform(), {0, -1.6f, 0}, {3.0f, 2.6f}, 771);
     purseBag.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     purseBag.SetColor(Color(0.55f, 0.35f, 0.22f, 1));
-    auto& countObject = Place("CoinCount", &purseObject.transform(), {0, 2.2f, 0});
+    auto& countObject = Place("CoinCount", &panelObject.transform(), {0, 2.4f, 0});
     auto& count = countObject.AddComponent<engine::WorldText>();
     count.SetText("0");
     count.SetFontSize(14);
@@ -682,11 +702,11 @@ MOMENTS_LEVEL_SCENE("L019") {
     count.SetSortingOrder(774);
     auto& purse = purseObject.AddComponent<CoinPurseController>();
     purse.coinCountText = &count;
-    auto& coinStart = Place("CoinStart", &purseObject.transform(), {0, 3.8f, 0});
+    auto& coinStart = Place("CoinStart", &panelObject.transform(), {0, 1.3f, 0});
     for (int i = 0; i < 4; ++i) {
-        auto& slot = Place("PurseCoin" + std::to_string(i), &purseObject.transform(), {0, 0, 0});
-        auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.5f, 0});
-        auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 3.8f, 0}, {0.6f, 0.6f}, 772 + (i % 2));
+        auto& slot = Place("PurseCoin" + std::to_string(i), &panelObject.transform(), {0, 0, 0});
+        auto& rest = Place("Rest", &slot.transform(), {-0.9f + 0.6f * static_cast<float>(i), -1.2f, 0});
+        auto& picture = AddProp("l019_purse_coin_gold", &slot.transform(), {0, 1.3f, 0}, {0.6f, 0.6f}, 772 + (i % 2));
         picture.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
         picture.SetColor(Color(1.0f, 0.82f, 0.2f, 1));
         auto& coin = slot.AddComponent<CoinInPurse>();
@@ -695,6 +715,8 @@ MOMENTS_LEVEL_SCENE("L019") {
         coin.restPos = &rest.transform();
         purse.coinPool.emplace_back(&coin);
     }
+    flow.pursePanel = &panelObject.transform();
+    panelObject.SetActive(false);
 
     // ---- the crowd: figures walk in from both sides, batch by batch, to stand behind the bench
     auto& crowd = Place("Crowd", nullptr, {0, 0, 0});

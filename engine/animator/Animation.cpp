@@ -28,13 +28,11 @@ void Animation::Stop() {
 
 void Animation::FireEvents(float from, float to, bool includeFrom) {
     if (!clip || clip->events.empty()) return;
-    std::vector<const AnimationEvent*> events;
-    for (const auto& e : clip->events) events.push_back(&e);
-    std::stable_sort(events.begin(), events.end(), [](auto* a, auto* b) { return a->time < b->time; });
-    for (const AnimationEvent* e : events) {
-        const bool after = includeFrom ? e->time >= from : e->time > from;
-        if (after && e->time <= to) MethodRegistry::Send(gameObject(), e->functionName, *e);
-    }
+    ForEachEventByTime(clip->events, [&](const AnimationEvent& e) {
+        const bool after = includeFrom ? e.time >= from : e.time > from;
+        if (after && e.time <= to) MethodRegistry::Send(gameObject(), e.functionName, e);
+        return true;
+    });
 }
 
 void Animation::ApplyCurves(float seconds) {

@@ -11,6 +11,7 @@
 // value until the next key, Smooth follows the keys' Hermite tangents (AnimationCurve). Before
 // the first key the first value holds, after the last the last. The active flag is always
 // stepped.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,6 +62,25 @@ enum class CurveWriteResult { Written, NoObject, NoMaterial };
 // Writes one curve's value to its object at `binding.path` below `root` (its local position,
 // Euler angle or scale axis, its renderer material's float, or its active flag).
 CurveWriteResult WriteCurveValue(Transform& root, const AnimationCurveBinding& binding, float value);
+
+// Calls `f(event)` for each of `events` by time, ties in list order, until `f` returns false
+// (false then). Walks the list itself when it is in that order, as authored clips are, so a frame
+// passing over them allocates nothing; else a sorted list of them.
+template <class F>
+bool ForEachEventByTime(const std::vector<AnimationEvent>& events, F&& f) {
+    auto earlier = [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; };
+    if (std::is_sorted(events.begin(), events.end(), earlier)) {
+        for (const AnimationEvent& e : events)
+            if (!f(e)) return false;
+        return true;
+    }
+    std::vector<const AnimationEvent*> sorted;
+    for (const AnimationEvent& e : events) sorted.push_back(&e);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](auto* a, auto* b) { return earlier(*a, *b); });
+    for (const AnimationEvent* e : sorted)
+        if (!f(*e)) return false;
+    return true;
+}
 
 class AnimationClip : public Asset {
 public:

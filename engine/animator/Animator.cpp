@@ -488,32 +488,30 @@ void Animator::Evaluate(float deltaTime) {
             if (!def.motion || def.motion->events.empty()) return true;
             const AnimationClip& clip = *def.motion;
             const float length = def.clipLength();
-            std::vector<const AnimationEvent*> events;
-            for (const auto& e : clip.events) events.push_back(&e);
-            std::stable_sort(events.begin(), events.end(), [](auto* a, auto* b) { return a->time < b->time; });
             const float from = p.previous, to = p.time;
             if (to < from) return true;
             int firstLoop = std::max(0, static_cast<int>(std::floor(from - kTimeTolerance)));
             int lastLoop = clip.isLooping ? static_cast<int>(std::floor(to + kTimeTolerance)) : 0;
             lastLoop = std::min(lastLoop, firstLoop + 1000);
             for (int loop = firstLoop; loop <= lastLoop; ++loop) {
-                for (const AnimationEvent* e : events) {
-                    float at = loop + std::clamp(e->time / length, 0.0f, 1.0f);
+                bool valid = ForEachEventByTime(clip.events, [&](const AnimationEvent& e) {
+                    float at = loop + std::clamp(e.time / length, 0.0f, 1.0f);
                     bool after = fresh ? at + kTimeTolerance >= from : at > from + kTimeTolerance;
-                    if (!after || at > to + kTimeTolerance) continue;
-                    AnimationEvent copy = *e;
+                    if (!after || at > to + kTimeTolerance) return true;
+                    AnimationEvent copy = e;
                     int called = 0;
                     try {
-                        called = MethodRegistry::Send(gameObject(), e->functionName, copy);
+                        called = MethodRegistry::Send(gameObject(), e.functionName, copy);
                     } catch (const std::exception& ex) {
                         Log::Exception(ex.what());
                         called = -1;
                     }
                     if (called == 0)
-                        Log::Error("Animation event '" + e->functionName + "' of clip '" + clip.name + "' on '" + name() +
+                        Log::Error("Animation event '" + e.functionName + "' of clip '" + clip.name + "' on '" + name() +
                                    "' has no receiver");
-                    if (!stillValid()) return false;
-                }
+                    return stillValid();
+                });
+                if (!valid) return false;
             }
             return true;
         };

@@ -547,8 +547,7 @@ std::string ArgText(const FormatArg& a) {
 }
 
 std::string FormatArgs(std::string_view format, const FormatArg* args, size_t count) {
-    std::string out;
-    out.reserve(format.size() + 16 * count);
+    std::string out;  // no room reserved: a short text stays within the string itself
     const size_t n = format.size();
     size_t k = 0;
     auto at = [&](size_t pos) { return " at position " + std::to_string(pos); };

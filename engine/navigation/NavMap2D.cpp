@@ -112,7 +112,7 @@ void AddColliderShapes(const Collider2D& collider, float cellSize, std::vector<S
     collider.BuildShapes(WorldAffine(collider.transform()), pieces);
     for (auto& piece : pieces) {
         Shape s;
-        s.points = std::move(piece.points);
+        s.points.assign(piece.points.begin(), piece.points.end());
         s.radius = piece.radius;
         switch (piece.kind) {
             case ShapePrimitive2D::Circle:

@@ -137,10 +137,18 @@ void Collider2D::RemoveContactListener(ListenerId id) {
 
 namespace {
 
-ShapePrimitive2D Polygon(std::vector<Vector2> pts, float radius = 0.0f) {
+ShapePrimitive2D Polygon(const std::vector<Vector2>& pts, float radius = 0.0f) {
     ShapePrimitive2D s;
     s.kind = ShapePrimitive2D::Polygon;
-    s.points = std::move(pts);
+    s.points.assign(pts.begin(), pts.end());
+    s.radius = radius;
+    return s;
+}
+
+ShapePrimitive2D Polygon(std::initializer_list<Vector2> pts, float radius = 0.0f) {
+    ShapePrimitive2D s;
+    s.kind = ShapePrimitive2D::Polygon;
+    s.points = pts;
     s.radius = radius;
     return s;
 }
@@ -267,7 +275,7 @@ void ConvexPieces(std::vector<Vector2> pts, std::vector<ShapePrimitive2D>& out) 
                     joined = true;
                 }
     }
-    for (auto& piece : pieces) out.push_back(Polygon(std::move(piece)));
+    for (const auto& piece : pieces) out.push_back(Polygon(piece));
 }
 
 }  // namespace
@@ -365,7 +373,7 @@ void EdgeCollider2D::BuildShapes(const Affine2D& m, std::vector<ShapePrimitive2D
         s.kind = ShapePrimitive2D::Edge;
         s.points = {m.Apply(points_[i] + offset()), m.Apply(points_[i + 1] + offset())};
         s.radius = r;
-        out.push_back(std::move(s));
+        out.push_back(s);
     }
 }
 

@@ -8,8 +8,12 @@
 // Contacts are reported after each physics step to the components of the collider's object and
 // of its body's object (when that is another one): OnTriggerEnter2D/Stay2D/Exit2D with the other
 // collider, OnCollisionEnter2D/Stay2D/Exit2D with a Collision2D. See Physics2D.h for the rules.
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -35,11 +39,44 @@ struct Affine2D {
     float MaxScale() const;
 };
 
+// The points of one convex piece, held in place: at most 8 (what a Box2D polygon takes), so
+// building a collider's pieces again at every sync allocates nothing.
+class ShapePoints {
+public:
+    static constexpr size_t kCapacity = 8;
+    ShapePoints() = default;
+    ShapePoints(std::initializer_list<Vector2> points) {
+        for (const Vector2& p : points) push_back(p);
+    }
+    template <class It>
+    void assign(It first, It last) {
+        clear();
+        for (; first != last; ++first) push_back(*first);
+    }
+    void push_back(const Vector2& p) {
+        if (size_ == kCapacity) throw std::length_error("ShapePoints: more than 8 points in one piece");
+        points_[size_++] = p;
+    }
+    void clear() { size_ = 0; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Vector2& operator[](size_t i) { return points_[i]; }
+    const Vector2& operator[](size_t i) const { return points_[i]; }
+    Vector2* begin() { return points_.data(); }
+    Vector2* end() { return points_.data() + size_; }
+    const Vector2* begin() const { return points_.data(); }
+    const Vector2* end() const { return points_.data() + size_; }
+
+private:
+    std::array<Vector2, kCapacity> points_{};
+    size_t size_ = 0;
+};
+
 // A convex piece of a collider's shape in its body's frame.
 struct ShapePrimitive2D {
     enum Kind { Circle, Polygon, Edge } kind = Circle;
-    std::vector<Vector2> points;  // circle: the centre; polygon: up to 8 convex points; edge: 2 points
-    float radius = 0.0f;          // circle radius, or the rounding of a polygon or an edge
+    ShapePoints points;    // circle: the centre; polygon: up to 8 convex points; edge: 2 points
+    float radius = 0.0f;   // circle radius, or the rounding of a polygon or an edge
 };
 
 

@@ -250,6 +250,7 @@ private:
         int depth;
         bool moved;  // by the step; else written only if something above it moved
         Rigidbody2D* rb;
+        uint32_t order;  // place in the list before sorting: equal depths keep it
     };
     std::vector<WriteEntry> writeOrder_;
     std::vector<Collider2D*> changed_;
@@ -268,6 +269,7 @@ private:
     struct TouchChange {
         Touching touch;
         bool touching;
+        uint32_t order;  // place in the list before sorting: changes of one contact keep it
     };
     std::vector<Touching> touching_, nextTouching_;
     std::vector<TouchChange> touchChanges_;

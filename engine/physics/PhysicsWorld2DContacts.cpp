@@ -232,7 +232,7 @@ void PhysicsWorld2D::ContactChanged(b2Contact* contact, bool touching) {
     // Only pairs with a body count; every end is noted (one without its begin changes nothing).
     if (touching && !ca->rigidbody_ && !cb->rigidbody_) return;
     if (cb->GetInstanceID() < ca->GetInstanceID()) std::swap(ca, cb);
-    touchChanges_.push_back({{KeyOf(*ca, *cb), contact, ca, cb}, touching});
+    touchChanges_.push_back({{KeyOf(*ca, *cb), contact, ca, cb}, touching, static_cast<uint32_t>(touchChanges_.size())});
 }
 
 // Solid pairs: Box2D's touching contacts (kept from its begin and end calls), with their points
@@ -240,8 +240,12 @@ void PhysicsWorld2D::ContactChanged(b2Contact* contact, bool touching) {
 void PhysicsWorld2D::FindCollisions() {
     if (!touchChanges_.empty()) {
         // The last change of each contact holds; merged into the sorted set.
-        std::stable_sort(touchChanges_.begin(), touchChanges_.end(),
-                         [](const TouchChange& x, const TouchChange& y) { return x.touch < y.touch; });
+        // (Ties by the order the changes came in: stable without std::stable_sort's buffer.)
+        std::sort(touchChanges_.begin(), touchChanges_.end(), [](const TouchChange& x, const TouchChange& y) {
+            if (x.touch < y.touch) return true;
+            if (y.touch < x.touch) return false;
+            return x.order < y.order;
+        });
         nextTouching_.clear();
         size_t i = 0;
         for (size_t j = 0; j < touchChanges_.size();) {

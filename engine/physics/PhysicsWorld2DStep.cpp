@@ -96,15 +96,19 @@ void PhysicsWorld2D::PostStep() {
             anyMoved = true;
         }
         if (!moved && rb->depth_ == 0) continue;
-        writeOrder_.push_back({rb->depth_, moved, rb});
+        writeOrder_.push_back({rb->depth_, moved, rb, static_cast<uint32_t>(writeOrder_.size())});
     }
     if (!anyMoved) return;  // no write-back: every transform stands as the sync left it
     // Parents first, so a child's world pose is written under its parent's new one. A child body
     // that did not move is written only when a write-back above it moved its transforms (the
     // sync before the step made the two agree).
+    // (Sorted by depth, then by the order they were listed in: stable without the buffer
+    // std::stable_sort takes.)
     auto byDepth = [](const WriteEntry& x, const WriteEntry& y) { return x.depth < y.depth; };
     if (!std::is_sorted(writeOrder_.begin(), writeOrder_.end(), byDepth))
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(), byDepth);
+        std::sort(writeOrder_.begin(), writeOrder_.end(), [](const WriteEntry& x, const WriteEntry& y) {
+            return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
+        });
     for (WriteEntry& w : writeOrder_) {
         if (!w.moved && w.rb->transform().hierarchyVersion() == w.rb->syncedVersion_) continue;
         WriteBack(*w.rb);

@@ -176,9 +176,17 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : FindEnabledObjectsOfType<Camera>())
-        if (c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    // Asked every frame by some views: the list of cameras is kept (main thread only).
+    static std::vector<Camera*> cameras;
+    allCameras(cameras);
+    Camera* found = nullptr;
+    for (Camera* c : cameras)
+        if (c->CompareTag("MainCamera")) {
+            found = c;
+            break;
+        }
+    cameras.clear();
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() { return FindEnabledObjectsOfType<Camera>(); }

@@ -700,10 +700,8 @@ template <class Pred>
 std::vector<std::shared_ptr<detail::TweenBase>> Select(Pred pred) {
     auto* engine = Engine::CurrentOrNull();
     if (!engine) return {};
-    std::vector<std::shared_ptr<detail::TweenBase>> out;
-    for (auto& t : detail::TweenManager::Of(*engine).Roots()) {
-        if (pred(*t)) out.push_back(t);
-    }
+    std::vector<std::shared_ptr<detail::TweenBase>> out;  // allocates only when one is taken
+    detail::TweenManager::Of(*engine).SelectRoots(pred, out);
     return out;
 }
 auto ByTarget(const Object& target) {

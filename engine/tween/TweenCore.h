@@ -186,6 +186,13 @@ public:
 
     // Active root tweens in creation order.
     std::vector<std::shared_ptr<TweenBase>> Roots() const;
+    // Adds the active root tweens that `pred` takes to `out`, in creation order, without a copy
+    // of the list (`pred` must not make or end tweens).
+    template <class Pred>
+    void SelectRoots(Pred&& pred, std::vector<std::shared_ptr<TweenBase>>& out) const {
+        for (const auto& t : tweens_)
+            if (t && !t->killed && !t->nested && pred(*t)) out.push_back(t);
+    }
 
 private:
     TweenManager() = default;

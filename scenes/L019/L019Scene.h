@@ -6,7 +6,7 @@
 // middle, the paved square below it. The bench stands in the middle of the square (Mom on its
 // left, Adam's seat in the middle; Dad stands at its right end); the hot-dog stand on the left, the pug's platform beside it, the balloon bear on the right; coins lie
 // about the square; the crowd walks in from both sides to its places behind the bench. The
-// purse hangs on the right edge of the page, shown while the frame is split for it.
+// purse lies in the frame's right panel, shown only while the frame is split for it.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 

@@ -23,10 +23,14 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "scenes/Templates/TopStickerBar.h"
 
 namespace Scenes::Templates {
 
 namespace {
+
+// The space kept between the title's end and the top sticker bar (canvas units).
+constexpr float kTitleToStickerBarGap = 12.0f;
 
 // The title's check box: unticked until the trigger "Check", then the tick shows.
 std::shared_ptr<engine::AnimatorController> TitleCheckBoxController() {
@@ -256,7 +260,14 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
     checkAnimator.SetController(TitleCheckBoxController());
 
     const float titleX = box * 1.4f;
-    const float titleWidth = std::max(0.0f, innerWidth * 0.75f - titleX);
+    // The pause menu's top sticker bar hangs in the screen's top-right corner while the level is
+    // played (TopStickerBar.h): the title ends before the bar of this level's stickers, and a title
+    // too long for that room shrinks to fit it on its one line.
+    const int stickers = flow.pauseMenuConfig ? static_cast<int>(flow.pauseMenuConfig->achievementInfoItems.size()) : 0;
+    const float unitsPerCanvasUnit = 2.0f * rig.camera->orthographicSize() / kUICanvasHeight;
+    const float barLeft = (kUICanvasWidth * 0.5f - TopStickerBarReach(stickers) - kTitleToStickerBarGap) * unitsPerCanvasUnit;
+    const float titleLeft = frameCentre.x - halfWidth + inset + titleX;
+    const float titleWidth = std::max(0.0f, std::min(innerWidth * 0.75f - titleX, barLeft - titleLeft));
     auto titleText = [&](const char* name) -> engine::WorldText& {
         auto& go = engine::GameObject::Create(name, &locator.transform());
         go.transform().SetLocalPosition({titleX, 0, 0});
@@ -265,6 +276,10 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
         text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
         text.SetRectSize({titleWidth, titleLine});
         text.SetFontSize(layout.titleFontSize);
+        text.SetEnableWordWrapping(false);
+        text.SetFontSizeMax(layout.titleFontSize);
+        text.SetFontSizeMin(layout.titleFontSize * 0.5f);
+        text.SetEnableAutoSizing(true);
         text.SetColor(layout.titleColor);
         text.SetSortingLayerName(kPageSortingLayer);
         text.SetSortingOrder(layout.sortingOrder);

@@ -32,6 +32,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "scenes/Templates/TopStickerBar.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string Address(const char* name) { return std::string(Codes::Modules::UISys
 // The stickers' mesh: a unit square about its centre, in a grid fine enough for the bend of the
 // top bar and the flight to curve it smoothly (uv 0..1 over it); its objects are scaled to
 // kStickerSize canvas units, so the bend regions are in sticker widths.
-constexpr float kStickerSize = 110.0f;
+constexpr float kStickerSize = Scenes::Templates::kTopStickerSize;
 // A page sticker's line on the 1280 x 720 canvas: the description's box (centred on the unit)
 // and, to its right, the sticker's slot, level with the description's first line (its words
 // start at the box's top, 80 above the unit, in lines 50 high); the first unit's centre. The whole line lies on the
@@ -251,6 +252,8 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     topStickersRect.SetSizeDelta({0, 0});
     topStickersRect.SetAnchoredPosition({0, 0});
     auto& top = root.AddComponent<AS::GeneralTopStickersController>();
+    top.lastStickerToCornerX = Scenes::Templates::kTopStickerLastToCornerX;
+    top.stickerOffsetX = Scenes::Templates::kTopStickerStepX;
     top.topStickerRoot = &topStickers.transform();
     top.topStickerPrefab = engine::Prefab::Find(Address(kTopStickerUnit));
 

@@ -3,19 +3,54 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#else
+#include <execinfo.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 thread_local int t_scopes = 0;
 thread_local long long t_allocations = 0;
+thread_local bool t_tracing = false;  // inside a trace print: its own allocations are not traced
+
+// With MOMENTS_ALLOCATION_TRACE set, every counted allocation prints the stack that made it to
+// stderr (symbolised with files and lines under AddressSanitizer, as raw frames otherwise).
+bool TraceWanted() {
+    static const bool wanted = std::getenv("MOMENTS_ALLOCATION_TRACE") != nullptr;
+    return wanted;
+}
+
+void Trace() {
+    if (t_tracing || !TraceWanted()) return;
+    t_tracing = true;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[64];
+    int n = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    (void)!write(STDERR_FILENO, "\n", 1);
+#endif
+    t_tracing = false;
+}
+
+void Count() {
+    if (t_scopes == 0) return;
+    ++t_allocations;
+    Trace();
+}
 
 void* Allocate(std::size_t size) {
-    if (t_scopes > 0) ++t_allocations;
+    Count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (t_scopes > 0) ++t_allocations;
+    Count();
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;

@@ -90,7 +90,18 @@ void BaseStateMainFlow::Dispatch(IState& state, EStateMachineStage stage) {
     for (size_t i = 0; i < stateEventsPool.size(); ++i) {
         StateEvent& entry = stateEventsPool[i];
         if (entry.stateMachineStage != stage || entry.stateName != stateName || entry.stateEvent.Empty()) continue;
-        engine::Multicast<> event = entry.stateEvent;
+        if (dispatchDepth_ == dispatchCopies_.size()) dispatchCopies_.emplace_back();
+        engine::Multicast<>& event = dispatchCopies_[dispatchDepth_];
+        event = entry.stateEvent;
+        struct Depth {
+            BaseStateMainFlow& flow;
+            engine::Multicast<>& event;
+            ~Depth() {
+                event.Clear();  // holds no listener past its call; the list keeps its room
+                --flow.dispatchDepth_;
+            }
+        } depth{*this, event};
+        ++dispatchDepth_;
         event.Invoke();
     }
     // 2. Registered callbacks. Elements of the map stay in place when others are added.

@@ -107,6 +107,11 @@ protected:
 private:
     static void Enqueue(IStateEvent* stateEvent);
     void Dispatch(IState& state, EStateMachineStage stage);
+    // The copies a dispatch calls a scene-bound event through (a listener may change the pool),
+    // one per dispatch depth and kept, so an update of a state allocates nothing. A deque: a
+    // nested dispatch adding one leaves the outer ones in place.
+    std::deque<engine::Multicast<>> dispatchCopies_;
+    size_t dispatchDepth_ = 0;
     std::unordered_map<std::string, engine::Multicast<>>& CallbacksOf(EStateMachineStage stage);
 };
 

@@ -23,8 +23,11 @@ void FSMachineState::Finish(Status status) { SetStatus(status); }
 
 bool FSMachineState::CheckTransitions() {
     FiniteStateMachine& fsm = FSM();
-    for (StateMachineTransition* t : GetTransitions()) {
-        if (!t->isActive()) continue;
+    // Walks the connections themselves (no list is made): a state that polls its transitions
+    // every frame allocates nothing.
+    for (engine::Connection* c : outConnections()) {
+        auto* t = dynamic_cast<StateMachineTransition*>(c);
+        if (!t || !t->isActive()) continue;
         engine::ConditionTask* condition = t->_condition();
         const bool passes = condition ? condition->Check(graphAgent(), graphBlackboard())
                                       : status() != Status::Running;

@@ -21,7 +21,12 @@ class LevelFrameAllocation : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
     engine::LogCapture quiet;
-    engine::HeadlessEngine e;
+    // Seeded as the level routes are: the levels' own random moments (a blink, a passing car)
+    // fall in the same frames at every run.
+    engine::EngineConfig config;
+    config.hasSeed = true;
+    config.seed = 1;
+    engine::HeadlessEngine e(config);
     engine::Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
     engine::Screen::SetResolution(1280, 720, false);
     engine::SceneManager::LoadSceneNow(GetParam());
@@ -39,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelFrameAllocation,
                          // The levels whose steady frame is free of allocations so far; the others still
                          // allocate in theirs (their frame outlines, views and timers) and join the
                          // list as each is made free.
-                         ::testing::Values("L002", "L004", "L005", "L012", "L015", "L018", "L020", "L022", "L026"),
+                         ::testing::Values("L002", "L003", "L004", "L005", "L006", "L010", "L012", "L015", "L018", "L019", "L020", "L022", "L025", "L026"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

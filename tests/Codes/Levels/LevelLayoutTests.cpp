@@ -384,6 +384,7 @@ const LevelRow kLevelRows[] = {
     {"L023", {0.5, 4.0, 12.0}},       // the table from the intro shots, the split with Adam's panel, Dylan's deal
     {"L023SmallTable", {0.5, 4.0}},  // the same level on a table of three loose cards
     {"L024", {0.5, 4.0, 8.0}},        // the garden with the friends, the split sliding, the two panels
+    {"L025", {0.5, 2.0, 6.0}},        // the browser opening on the shop's main page
     {"L026", {0.5, 4.5, 8.0}},        // the phone by the left wall, the split sliding, the whole house
 };
 

@@ -1,4 +1,4 @@
-// Sweeps over the real levels L000 to L006, L010 to L016, L018 and L020: left a hundred times over, each visit builds the
+// Sweeps over the real levels L000 to L006, L010 to L016, L018, L020 and L025: left a hundred times over, each visit builds the
 // level's container, the unload frees it with its models, and nothing run during the teardown
 // (a destroy listener, an OnDestroy) builds a new one that would outlive the level; and every
 // sticker the shipped catalogue gives a level is one its pause menu holds (the stickers the
@@ -37,6 +37,7 @@
 #include "Codes/Levels/L022/Container/WaitForGiftContainer.h"
 #include "Codes/Levels/L023/Container/PlayCardsContainer.h"
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
+#include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
 #include "Codes/Levels/L026/Container/SneakOutContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -90,6 +91,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L022::Container::WaitForGiftContainer>("L022"),
         Of<Codes::Levels::L023::Container::PlayCardsContainer>("L023"),
         Of<Codes::Levels::L024::Container::WaitInHideSeekContainer>("L024"),
+        Of<Codes::Levels::L025::Container::WaitForOnlineShoppingContainer>("L025"),
         Of<Codes::Levels::L026::Container::SneakOutContainer>("L026"),
     };
     return levels;
@@ -129,8 +131,9 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015, L016 and L021 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
-        EXPECT_EQ(catalogue.empty(), std::string(level.scene) == "L015" || std::string(level.scene) == "L016" || std::string(level.scene) == "L021");
+        // L015, L016, L021 and L025 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        const std::string scene = level.scene;
+        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));

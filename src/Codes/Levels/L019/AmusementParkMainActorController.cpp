@@ -157,10 +157,16 @@ void AmusementParkMainActorController::GiveHotDogsToParents() {
 }
 
 void AmusementParkMainActorController::OnTalkToDad(bool giveCoins) {
+    auto* b = bubble.get();
+    if (!b) {
+        // Nothing would ever close the bubble and let him go: he is not held at all.
+        MorvLib::Core::Logger::D::Err(
+            "AmusementParkMainActorController: no bubble to ask Dad with; Adam is not held for the talk");
+        SetLocks(false);
+        return;
+    }
     SetLocks(true);
     SetShown(requestCoinIconGroup.get(), true);
-    auto* b = bubble.get();
-    if (!b) return;
     b->OpenAndClose(bubbleShowTime, {}, engine::LiveHandler<void()>::Bind(this, [this, giveCoins] {
                         SetShown(requestCoinIconGroup.get(), false);
                         if (!giveCoins) {
@@ -193,9 +199,10 @@ void AmusementParkMainActorController::OnRequestItem(EItem item) {
         FaceBack();
     }
     SetShown(picture, true);
-    balloonServed_ = false;
     if (auto* b = bubble.get()) b->OpenBubble(0.0f, 0.2f);
+    // A new request replaces the one before: its bubble timer and its release wait are dropped.
     requestTimer_.DisposableTimer.Dispose();
+    releaseTimer_.DisposableTimer.Dispose();
     engine::Ref<engine::Transform> pictureRef(picture);
     requestTimer_ = RxTimerExtension::AttachRxTimer(*this, bubbleShowTime, [this, item, pictureRef] {
         auto afterHidden = [this, item, pictureRef] {
@@ -205,8 +212,7 @@ void AmusementParkMainActorController::OnRequestItem(EItem item) {
             // way Adam is let go after his wait (a serve lets him go at once).
             const bool noCoins = !model || model->NumCoins.Value() == 0;
             if (noCoins || item == EItem::Balloon) {
-                RxTimerExtension::AttachRxTimer(*this, waitForResponseTime, [this, item] {
-                    if (item == EItem::Balloon && balloonServed_) return;
+                releaseTimer_ = RxTimerExtension::AttachRxTimer(*this, waitForResponseTime, [this] {
                     SetLocks(false);
                     FaceFront();
                 });
@@ -241,13 +247,13 @@ void AmusementParkMainActorController::OnServeBalloon(engine::HingeJoint2D* join
     auto* anchor = balloonAnchor.get();
     if (joint && anchor) joint->SetConnectedBody(anchor);
     if (balloon && anchor) balloon->SetParent(&anchor->transform(), true);
-    balloonServed_ = true;
+    // Served: the wait for an answer that may not come is over.
+    releaseTimer_.DisposableTimer.Dispose();
     SetLocks(false);
     ++numAttachedBalloons;
-    if (numAttachedBalloons >= numBalloonsToFloat) {
-        auto* model = ParkModel();
-        if (model && model->AdamState.Value() == EAdamState::Walking) SwitchState(EAdamState::Ascending);
-    }
+    // Each balloon from the lifting one on asks for the ascent; once rising, the model keeps its
+    // posture and only logs the request.
+    if (numAttachedBalloons >= numBalloonsToFloat) SwitchState(EAdamState::Ascending);
 }
 
 void AmusementParkMainActorController::OnBalloonPopped() {

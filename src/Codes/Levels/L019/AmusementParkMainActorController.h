@@ -115,6 +115,7 @@ public:
     void PickUpCoin();
     void SetOverPlatform(bool over) { overPlatform = over; }
     bool IsRequestPending() const { return !requestTimer_.DisposableTimer.IsDisposed(); }
+    bool IsReleasePending() const { return !releaseTimer_.DisposableTimer.IsDisposed(); }
     bool IsWindBlowing() const { return windTween_.IsActive(); }
 
     // The handlers (public for tests).
@@ -155,8 +156,9 @@ private:
     engine::Tween windTween_;
     engine::Tween gravityTween_;
     TesskUtil::Core::FluentExt::RxTimerInfo requestTimer_;
-    // A balloon was served since the last request (else the bear was sold out or he had no coin).
-    bool balloonServed_ = false;
+    // The release waitForResponseTime after the bubble of the latest request (without coins, or
+    // for balloons: the bear sold out serves nothing); a newer request or a served balloon drops it.
+    TesskUtil::Core::FluentExt::RxTimerInfo releaseTimer_;
 };
 
 }  // namespace Codes::Levels::L019

@@ -89,6 +89,22 @@ void L019LevelFlow::OnAdamStateChanged(EAdamState state) {
 
 void L019LevelFlow::OnToggleClutch(bool show) {
     cutsceneControl.PlayCutsceneSplit(show ? showPurseClipVal : 1.0f, false, screenSplitTime).Forget();
+    panelHideTimer_.DisposableTimer.Dispose();
+    auto* panel = pursePanel.get();
+    if (!panel) return;
+    if (show) {
+        panel->gameObject().SetActive(true);
+        return;
+    }
+    engine::Ref<engine::Transform> panelRef(panel);
+    panelHideTimer_ = RxTimerExtension::AttachRxTimer(*this, screenSplitTime, [panelRef] {
+        if (auto* p = panelRef.get()) p->gameObject().SetActive(false);
+    });
+}
+
+bool L019LevelFlow::IsPursePanelShown() const {
+    auto* panel = pursePanel.get();
+    return panel && panel->gameObject().activeSelf();
 }
 
 }  // namespace Codes::Levels::L019

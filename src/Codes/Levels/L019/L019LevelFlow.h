@@ -9,8 +9,9 @@
 // "Exit" stops the float camera following and switches its range lock off.
 //
 // The purse splits the frame to showPurseClipVal while it is open and back to 1 when it closes,
-// over screenSplitTime. The platform camera is shown and hidden by the platform events, which
-// no component of the level sends.
+// over screenSplitTime. Its panel (pursePanel) is shown as the split opens and hidden once the
+// split has closed again, so the full frame shows the park alone. The platform camera is shown
+// and hidden by the platform events, which no component of the level sends.
 //
 // An empty interval list would never call a batch and never end the level: the flow reports
 // it at "Interaction" and moves to "End" on the next frame.
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::VirtualCamera> platformCam;
     engine::Ref<engine::VirtualCamera> endingCam;
     engine::Ref<Common::LockCinemachineCameraRange> floatCamLock;
+    // The purse's panel, drawn beyond the split: shown while the frame is split for it.
+    engine::Ref<engine::Transform> pursePanel;
     float screenSplitTime = 1.0f;
     float showPurseClipVal = 0.75f;
     std::vector<float> callCrowdBatchIntervals;
@@ -52,6 +55,7 @@ public:
     }
     Container::Model::WaitInAmusementModel* GetCachedModel() { return Container::LiveModel(); }
     bool IsBatchPending() const { return !batchTimer_.DisposableTimer.IsDisposed(); }
+    bool IsPursePanelShown() const;
 
     // The handlers (public for tests).
     void ScheduleNextCrowdBatch();
@@ -67,6 +71,8 @@ protected:
 private:
     static void Show(engine::VirtualCamera* cam, bool shown);
     TesskUtil::Core::FluentExt::RxTimerInfo batchTimer_;
+    // Hides the purse's panel once the frame has closed over it; a new opening cancels it.
+    TesskUtil::Core::FluentExt::RxTimerInfo panelHideTimer_;
 };
 
 }  // namespace Codes::Levels::L019

@@ -55,6 +55,10 @@ protected:
         for (int i = 0; i < n; ++i) Send(Command::ServeHotDogCommand());
     }
     static int Held(ParentController& parent) { return static_cast<int>(parent.hotDogContainer->childCount()); }
+    static std::string Clip(BalloonBearController& bear) {
+        auto entry = bear.spineController->skeletonAnimation->state().GetCurrent(0);
+        return entry ? entry->animationName() : std::string();
+    }
     bool SplitToward(float clip) const { return std::fabs(flow->cutsceneControl.frameOutlineGroupControl->clipValue - clip) < 1e-3f; }
     L019LevelFlow* flow = nullptr;
     AmusementParkMainActorController* adam = nullptr;
@@ -95,6 +99,9 @@ TEST_F(L019ScenarioTest, AnEmptyIntervalListStillEndsTheLevel) {
     StepSeconds(0.1);
     EXPECT_TRUE(flow->IsInState("End") || flow->IsInState("Exit"));
     EXPECT_FALSE(Logged("Calling crowd batch"));
+    bool reported = false;
+    for (const auto& e : Errors()) reported = reported || e.find("L019LevelFlow: no crowd batch intervals") != std::string::npos;
+    EXPECT_TRUE(reported) << "the missing intervals are reported";
 }
 
 struct EndingCase {
@@ -122,14 +129,42 @@ INSTANTIATE_TEST_SUITE_P(States, L019EndingTest,
                          ::testing::Values(EndingCase{EAdamState::Floating, true}, EndingCase{EAdamState::Ascending, false},
                                            EndingCase{EAdamState::Descending, false}));
 
-TEST_F(L019ScenarioTest, ThePurseSplitsTheFrameWhileItIsOpen) {
+TEST_F(L019ScenarioTest, ThePurseSplitsTheFrameWhileItIsOpenAndItsPanelShowsOnlyThen) {
     Load();
+    ASSERT_TRUE(flow->pursePanel);
+    EXPECT_FALSE(flow->IsPursePanelShown()) << "the whole frame shows the park alone";
     Send(Command::ToggleClutchCommand(true));
+    EXPECT_TRUE(flow->IsPursePanelShown()) << "shown as the split opens";
     StepSeconds(flow->screenSplitTime + 0.1);
     EXPECT_TRUE(SplitToward(flow->showPurseClipVal));
     Send(Command::ToggleClutchCommand(false));
+    StepSeconds(flow->screenSplitTime - 0.1);
+    EXPECT_TRUE(flow->IsPursePanelShown()) << "kept while the split closes over it";
+    // Opened again while closing: the pending hide is dropped.
+    Send(Command::ToggleClutchCommand(true));
+    StepSeconds(0.3);
+    EXPECT_TRUE(flow->IsPursePanelShown());
+    Send(Command::ToggleClutchCommand(false));
     StepSeconds(flow->screenSplitTime + 0.1);
     EXPECT_TRUE(SplitToward(1.0f));
+    EXPECT_FALSE(flow->IsPursePanelShown()) << "hidden once the frame is whole again";
+}
+
+TEST_F(L019ScenarioTest, ACoinChangeShowsThePursePanelWithItsCoinsAndItHidesAfterThePurseCloses) {
+    Load();
+    Send(Command::SwitchCoinCountCommand(2));
+    EXPECT_TRUE(flow->IsPursePanelShown());
+    StepSeconds(2.0);
+    EXPECT_EQ(purse->displayCoinCount, 2) << "the coins animate in the shown panel";
+    ASSERT_TRUE(StepUntil([&] { return !purse->isOpened; }, 6));
+    EXPECT_TRUE(flow->IsPursePanelShown());
+    StepSeconds(flow->screenSplitTime + 0.1);
+    EXPECT_FALSE(flow->IsPursePanelShown());
+    // The next change opens it again, and its coins count on from the last.
+    Send(Command::SwitchCoinCountCommand(3));
+    EXPECT_TRUE(flow->IsPursePanelShown());
+    StepSeconds(2.0);
+    EXPECT_EQ(purse->displayCoinCount, 3);
 }
 
 TEST_F(L019ScenarioTest, TheSwitchesLogEveryTimeAndTheCoinCountIsATotal) {
@@ -318,6 +353,43 @@ TEST_F(L019ScenarioTest, DadsFirstTalkGivesFiveCoinsAndKeepsACoinThatCameMeanwhi
     EXPECT_EQ(model->NumCoins.Value(), 6u);
 }
 
+TEST_F(L019ScenarioTest, TalkingToDadWithoutABubbleReportsItAndDoesNotHoldAdam) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    adam->bubble = nullptr;
+    Send(Command::TalkToDadCommand(true));
+    EXPECT_FALSE(adam->moveLockout);
+    EXPECT_FALSE(adam->interactionLockout);
+    bool reported = false;
+    for (const auto& e : Errors()) reported = reported || e.find("no bubble to ask Dad with") != std::string::npos;
+    EXPECT_TRUE(reported);
+    StepSeconds(5.0);
+    EXPECT_FALSE(adam->moveLockout) << "nothing holds him later either";
+}
+
+TEST_F(L019ScenarioTest, WithAdamFloatingAtTheEndBothParentsLookUpAtHim) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    for (int i = 0; i < 4; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    StepSeconds(adam->floatTransitTime + 1.0);
+    Send(Command::PopBalloonCommand());
+    ASSERT_EQ(model->AdamState.Value(), EAdamState::Floating);
+    flow->TriggerState("End");
+    StepSeconds(0.1);
+    // They turn towards the main actor's own place (his walking body under the balloons).
+    const Vector3 at = adam->transform().position();
+    for (ParentController* parent : {static_cast<ParentController*>(dad), static_cast<ParentController*>(mom)}) {
+        const Vector3 head = parent->headRoot->position();
+        const auto pose = ParentController::HeadPoseTowards({head.x, head.y}, {at.x, at.y}, parent->headRotRange);
+        SCOPED_TRACE(EngineEnumName(parent->parent));
+        EXPECT_FLOAT_EQ(parent->headRoot->localScale().x, pose.scaleX);
+        EXPECT_NEAR(std::remainder(parent->headRoot->localEulerAngles().z - pose.angle, 360.0f), 0.0f, 1e-2f);
+    }
+    EXPECT_LT(at.x, dad->headRoot->position().x);
+    EXPECT_FLOAT_EQ(dad->headRoot->localScale().x, 1.0f) << "Adam is left of Dad: Dad's head is not mirrored";
+    EXPECT_TRUE(flow->lockFloatCam);
+}
+
 TEST_F(L019ScenarioTest, AtTheEndTheHeadsTiltToEightDegreesKeepingTheirMirroring) {
     Load();
     dad->headRoot->SetLocalScale({-1, 1, 1});
@@ -461,6 +533,86 @@ TEST_F(L019ScenarioTest, WithoutACoinOrBalloonsTheBearTakesNothing) {
     Send(Command::BuyItemCommand(EItem::Balloon));
     EXPECT_EQ(model->NumCoins.Value(), 1u) << "sold out: no coin taken";
     EXPECT_TRUE(bear->noMoreBalloonsIcon->gameObject().activeSelf());
+}
+
+TEST_F(L019ScenarioTest, ASoldOutBearServesNothingAndAdamIsLetGoHisWaitAfterHisBubbleHasClosed) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear && bear->spineController);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(2));
+    bear->balloonIndex = static_cast<int>(bear->balloons.size());
+    Send(Command::RequestItemCommand(EItem::Balloon));
+    const double asked = Now();
+    EXPECT_TRUE(adam->moveLockout && adam->interactionLockout);
+    const double closed = adam->bubbleShowTime + adam->bubble->bubbleTransitionDuration;
+    ASSERT_TRUE(StepUntil([&] { return bear->noMoreBalloonsIcon->gameObject().activeSelf(); }, 5));
+    EXPECT_NEAR(Now() - asked, closed, 0.05) << "the bear is asked as Adam's bubble has closed";
+    EXPECT_EQ(Clip(*bear), "Talking");
+    EXPECT_EQ(model->NumCoins.Value(), 2u) << "sold out: no coin taken";
+    EXPECT_TRUE(adam->moveLockout);
+    ASSERT_TRUE(StepUntil([&] { return !adam->moveLockout; }, 5));
+    EXPECT_NEAR(Now() - asked, closed + adam->waitForResponseTime, 0.05) << "let go his wait after his bubble";
+    EXPECT_FALSE(adam->interactionLockout);
+    EXPECT_EQ(adam->numAttachedBalloons, 0);
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
+    StepSeconds(1.0);
+    EXPECT_EQ(Clip(*bear), "Idle") << "back to idle once its bubble has closed";
+}
+
+TEST_F(L019ScenarioTest, TheBearTalksWhenItAsksForMoneyAndReachesOutWhenItPassesBalloons) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear && bear->spineController);
+    EXPECT_EQ(Clip(*bear), "Idle");
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(Clip(*bear), "Talking") << "no coin: it asks for money";
+    StepSeconds(bear->bubbleShowTime + 0.5);
+    EXPECT_EQ(Clip(*bear), "Idle");
+    Send(Command::SwitchCoinCountCommand(1));
+    Send(Command::BuyItemCommand(EItem::Balloon));
+    EXPECT_EQ(Clip(*bear), "PassBalloon");
+    StepSeconds(bear->grabBalloonDelay + bear->passBalloonDelay + 0.1);
+    EXPECT_EQ(Clip(*bear), "Idle") << "idle again once it has handed them over";
+}
+
+TEST_F(L019ScenarioTest, ANewerRequestDropsTheReleaseWaitOfTheOneBefore) {
+    Load();
+    auto* bear = engine::FindObjectOfType<BalloonBearController>();
+    ASSERT_TRUE(bear);
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    Send(Command::SwitchCoinCountCommand(1));
+    // A balloon request: the bear serves 1 s after Adam's bubble; its release wait is dropped by the serve.
+    Send(Command::RequestItemCommand(EItem::Balloon));
+    const double closed = adam->bubbleShowTime + adam->bubble->bubbleTransitionDuration;
+    StepSeconds(closed + 0.05);
+    EXPECT_TRUE(adam->IsReleasePending());
+    ASSERT_TRUE(StepUntil([&] { return adam->numAttachedBalloons == 2; }, 3));
+    EXPECT_FALSE(adam->IsReleasePending()) << "served: no wait left";
+    // A request without coins: its release comes its own wait after its own bubble, not earlier.
+    Send(Command::RequestItemCommand(EItem::HotDog));
+    StepSeconds(closed + 0.1);
+    EXPECT_TRUE(adam->IsReleasePending());
+    // A newer request before that wait has run replaces it: Adam stays held through the new bubble.
+    Send(Command::RequestItemCommand(EItem::Balloon));
+    EXPECT_FALSE(adam->IsReleasePending()) << "the older wait is dropped";
+    const double asked = Now();
+    ASSERT_TRUE(StepUntil([&] { return !adam->moveLockout; }, 8));
+    EXPECT_NEAR(Now() - asked, closed + adam->waitForResponseTime, 0.05) << "released by the newer request's own wait";
+}
+
+TEST_F(L019ScenarioTest, BalloonsPastTheLiftingOneAskForTheAscentAgainAndChangeNothing) {
+    Load();
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    for (int i = 0; i < 4; ++i) Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    ASSERT_EQ(model->AdamState.Value(), EAdamState::Ascending);
+    int told = 0;
+    model->AdamState.Subscribe(*adam, [&](EAdamState) { ++told; });
+    Send(Command::ServeBalloonCommand(nullptr, nullptr));
+    EXPECT_EQ(adam->numAttachedBalloons, 5);
+    EXPECT_EQ(LinesWith("Adam state became: Ascending").size(), 2u) << "the fifth asks again";
+    EXPECT_EQ(told, 1) << "only the subscription's own first call: the posture is kept";
+    EXPECT_TRUE(adam->IsWindBlowing());
 }
 
 TEST_F(L019ScenarioTest, APoppedBalloonIsDestroyedAfterItsCordHasFaded) {
