@@ -181,7 +181,8 @@ private:
 // (logging "Find <name>") and off again when it leaves Adam's sight. A gaze needs isSeen, which
 // needs isExposed, and nothing ever exposes this prop (it has no hiding phases of its own, unlike
 // the friends and the Medusa), so a gaze at it never completes and "IsShowing" never turns on
-// however long Adam looks. The scene therefore uses HidingObjectSimpleMovement for its props.
+// however long Adam looks: the level's ball behind the fence, the one prop of this kind, stays
+// down. Its props that do come out when seen are HidingObjectSimpleMovement.
 class HidingObjectSimpleAnimator : public HidingObjectBase {
 public:
     ENGINE_TYPE_NAME(HidingObjectSimpleAnimator)
