@@ -1,7 +1,7 @@
 // "L024": hide and seek. Adam is the seeker: he stands in the middle of the yard with his hands
 // over his eyes and counts aloud while Peter, Dylan and Jessi hide behind the bushes round him
-// (each has two spots), a cat lurks behind the bin and a Medusa waits behind the rock at his
-// back. Before "Interaction" the frame shows Adam's figure in the garden with his friends, who
+// (each has two spots), a cat lurks behind the bin, a ball lies behind the fence and a Medusa
+// waits behind the rock at his back. Before "Interaction" the frame shows Adam's figure in the garden with his friends, who
 // run off to hide; at "Interaction" the frame splits: on the left Adam's own view of the yard
 // (the eye camera's picture behind his hands, the dark mask and the eyelids), on the right his
 // figure with the countdown bubble and the friends' icons over it. At "End" the figure fills the
@@ -22,6 +22,7 @@
 #include "Codes/Levels/L024/Container/ViewController/AdamRightController.h"
 #include "Codes/Levels/L024/Container/ViewController/CountDownTalkingBubbleControl.h"
 #include "Codes/Levels/L024/Container/ViewController/FriendsControllers.h"
+#include "Codes/Levels/L024/EditorUtility/FaceTargetTools.h"
 #include "Codes/Levels/L024/Gameplay/HidingObjects.h"
 #include "Codes/Levels/L024/L024LevelFlow.h"
 #include "Codes/Levels/L024/WaitInHideSeekMainActor.h"
@@ -159,15 +160,17 @@ HidingObjectFriend& FriendSpot(engine::Transform& group, EFriend who, int index,
     return friendObject;
 }
 
-std::shared_ptr<engine::AnimatorController> MedusaController() {
+// A hider's animator: its "Body" child down at `hiddenY` until the bool "IsShowing", then up at
+// `showingY`.
+std::shared_ptr<engine::AnimatorController> ShowingController(const char* name, float hiddenY, float showingY) {
     using P = engine::AnimatedProperty;
-    auto controller = std::make_shared<engine::AnimatorController>("L024Medusa");
+    auto controller = std::make_shared<engine::AnimatorController>(name);
     controller->AddParameter("IsShowing", engine::AnimatorControllerParameterType::Bool);
     auto& layer = controller->AddLayer("Base Layer");
     auto hidden = std::make_shared<engine::AnimationClip>("Hidden", 1.0f, true);
-    hidden->SetCurve("Body", P::LocalPositionY, {{0, -2.6f}, {1, -2.6f}});
+    hidden->SetCurve("Body", P::LocalPositionY, {{0, hiddenY}, {1, hiddenY}});
     auto showing = std::make_shared<engine::AnimationClip>("Showing", 1.0f, true);
-    showing->SetCurve("Body", P::LocalPositionY, {{0, 0}, {1, 0}});
+    showing->SetCurve("Body", P::LocalPositionY, {{0, showingY}, {1, showingY}});
     auto& h = layer.AddState("Hidden", hidden);
     auto& s = layer.AddState("Showing", showing);
     h.AddTransition("Showing").If("IsShowing").duration = 0.3f;
@@ -254,15 +257,25 @@ MOMENTS_LEVEL_SCENE("L024") {
 
     // ---- the yard, seen only by Adam's eye camera
     auto& yard = Place("Yard", nullptr, kYardCentre);
-    // The lawn is the eye camera's background below the sky, which hangs round the yard.
-    for (int i = 0; i < 12; ++i) {
-        auto& sky = AroundAdam("Sky" + std::to_string(i), &yard.transform(), i * 30.0f, 40.0f, 26.3f);
-        AddPicture(sky, "l024_sky_blue", {22.0f, 50.0f}, -60).SetColor(Color(0.62f, 0.8f, 0.95f, 1));
-    }
-    for (int i = 0; i < 12; ++i) {
-        auto& panel = AroundAdam("Fence" + std::to_string(i), &yard.transform(), i * 30.0f, 18.0f, 1.3f);
-        AddPicture(panel, "l024_fence_wood", {9.8f, 2.6f}, -40).SetColor(Color(0.72f, 0.52f, 0.32f, 1));
-    }
+    // The lawn is the eye camera's background below the sky, which hangs round the yard, and the
+    // fence round the lawn: a ring of twelve panels each, turned by the authors' face-target tool
+    // to face a point above Adam at their own height (so they stand upright), their pictures
+    // turned half round inside them so that their fronts look at him.
+    auto ring = [&](const char* name, float distance, float height, const char* picture, const engine::Vector2& size, int order,
+                    const Color& color) {
+        auto& group = Place(name, &yard.transform(), {0, 0, 0});
+        auto& facePoint = Place(std::string(name) + "FacePoint", &yard.transform(), {0, height, 0});
+        for (int i = 0; i < 12; ++i) {
+            auto& panel = Place(name + std::to_string(i), &group.transform(), Around(i * 30.0f, distance, height));
+            auto& front = Place("Front", &panel.transform(), {0, 0, 0});
+            front.transform().SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+            AddPicture(front, picture, size, order).SetColor(color);
+        }
+        group.AddComponent<EditorUtility::MakeAllChildrenFaceTarget>().target = &facePoint.transform();
+    };
+    ring("Sky", 40.0f, 26.3f, "l024_sky_blue", {22.0f, 50.0f}, -60, Color(0.62f, 0.8f, 0.95f, 1));
+    ring("Fence", 18.0f, 1.3f, "l024_fence_wood", {9.8f, 2.6f}, -40, Color(0.72f, 0.52f, 0.32f, 1));
+    yard.AddComponent<EditorUtility::EverythingFaceTarget>().FaceTarget();
     // The tree that blocks Adam's sight, its trunk a box on the blocking layer.
     auto& tree = AroundAdam("Tree", &yard.transform(), kTreeYaw, kTreeDistance);
     AddProp("l024_tree_trunk_brown", &tree.transform(), {0, 2.0f, 0}, {0.8f, 4.0f}, 8).SetColor(Color(0.45f, 0.3f, 0.18f, 1));
@@ -300,6 +313,20 @@ MOMENTS_LEVEL_SCENE("L024") {
     catHider.visiblePointMark = &catMark.transform();
     catHider.raycastLayer = 1 << kBlockerLayer;
 
+    // The ball behind the fence, whose animator would bounce it up into view once Adam had gazed
+    // at it; a gaze needs the prop out of hiding and nothing ever brings this one out, so it stays
+    // down (see HidingObjectSimpleAnimator).
+    auto& ball = AroundAdam("BallBehindFence", &yard.transform(), kBallYaw, 17.0f);
+    auto& ballBody = Place("Body", &ball.transform(), {0, -1.0f, 0});
+    AddProp("l024_ball_red", &ballBody.transform(), {0, 0.4f, 0}, {0.8f, 0.8f}, 6).SetColor(Color(0.85f, 0.2f, 0.2f, 1));
+    auto& ballMark = Place("VisiblePoint", &ball.transform(), {0, 1.0f, 0});
+    auto& ballAnimator = ball.AddComponent<engine::Animator>();
+    ballAnimator.SetController(ShowingController("L024Ball", -1.0f, 0.6f));
+    auto& ballHider = ball.AddComponent<HidingObjectSimpleAnimator>();
+    ballHider.animator = &ballAnimator;
+    ballHider.visiblePointMark = &ballMark.transform();
+    ballHider.raycastLayer = 1 << kBlockerLayer;
+
     // The Medusa behind the rock at Adam's back.
     auto& medusaObject = AroundAdam("Medusa", &yard.transform(), kMedusaYaw, kSpotDistance, 0.8f);
     AddPicture(medusaObject, "l024_medusa_rock_grey", {3.2f, 1.6f}, 10).SetColor(Color(0.5f, 0.5f, 0.52f, 1));
@@ -307,7 +334,7 @@ MOMENTS_LEVEL_SCENE("L024") {
     auto* medusaSpine = Figure(medusaBody, "HideSeekKid_SkeletonData", "Medusa", 5, 1.1f, "Idle");
     auto& medusaMark = Place("VisiblePoint", &medusaObject.transform(), {0, 1.2f, 0});
     auto& medusaAnimator = medusaObject.AddComponent<engine::Animator>();
-    medusaAnimator.SetController(MedusaController());
+    medusaAnimator.SetController(ShowingController("L024Medusa", -2.6f, 0.0f));
     auto& medusa = medusaObject.AddComponent<HidingObjectMedusa>();
     medusa.spine = medusaSpine;
     medusa._animator = &medusaAnimator;

@@ -21,8 +21,10 @@ inline constexpr float kPeterSpots[2] = {60.0f, -100.0f};
 inline constexpr float kDylanSpots[2] = {-60.0f, 140.0f};
 inline constexpr float kJessiSpots[2] = {100.0f, -140.0f};
 inline constexpr float kMedusaYaw = 180.0f;
-// The cat behind the bin (the prop that comes out when seen) and the tree (yaw, distance).
+// The cat behind the bin (the prop that comes out when seen), the ball behind the fence (the
+// prop whose animator never gets to show it) and the tree (yaw, distance).
 inline constexpr float kCatYaw = 30.0f;
+inline constexpr float kBallYaw = 80.0f;
 inline constexpr float kTreeYaw = -25.0f;
 inline constexpr float kTreeDistance = 5.0f;
 // The yard's layer (drawn by the eye camera only) and the layer whose colliders block sight.

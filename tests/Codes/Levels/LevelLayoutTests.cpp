@@ -559,8 +559,10 @@ TEST_P(LevelPage, OnlyThePageShowsOutsideTheFrameAndThePageNumberReads) {
     // Each camera view of the level (L006 has only its main camera), as the brain blends to it
     // and once there.
     // A short level can reach its end (where its frame narrows) and turn the page to the next
-    // one while its views are visited: the level is then loaded again (as far as its last checked
-    // moment) for the views left.
+    // one while its views are visited, before a view or within its 3.4 s visit (L023 ends 16.4 s
+    // into its play, during its third view): the level is then loaded again (as far as its last
+    // checked moment) and the view visited anew; a level that ends within one visit from there
+    // fails.
     const auto group = [&]() -> engine::Transform* {
         return camera->transform().parent() ? camera->transform().parent()->Find("VcamGroup") : nullptr;
     };
@@ -569,32 +571,37 @@ TEST_P(LevelPage, OnlyThePageShowsOutsideTheFrameAndThePageNumberReads) {
     std::vector<std::string> names;
     for (engine::VirtualCamera* view : views()) names.push_back(view->gameObject().name());
     engine::Ref<engine::Camera> live(camera);
-    const auto ended = [&] {
+    const auto playing = [&] {
         auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-        return !flow || flow->IsInState("End") || flow->IsInState("Exit");
+        return live && engine::SceneManager::GetActiveScene().name() == Row().level && flow && !flow->IsInState("End") &&
+               !flow->IsInState("Exit");
     };
     int priority = 1000;
     for (const std::string& name : names) {
-        // Known fault, being traced: at rest on L023's two close views (the intro's close-up,
-        // camera size 7, and the caught cheat's, size 6) its frame is drawn larger than the
-        // screen: the zoom follower does not keep it. Its other views are checked.
-        if (std::string(Row().level) == "L023" && (name == "VcamIntroClose" || name == "VcamCheatFocus")) continue;
-        if (!live || engine::SceneManager::GetActiveScene().name() != Row().level || ended()) {
-            LoadLevel(Row().level);
-            ASSERT_NO_FATAL_FAILURE(Find());
-            StepSeconds(at);
-            live = engine::Ref<engine::Camera>(camera);
+        for (bool again = false;; again = true) {
+            if (!playing()) {
+                LoadLevel(Row().level);
+                ASSERT_NO_FATAL_FAILURE(Find());
+                StepSeconds(at);
+                live = engine::Ref<engine::Camera>(camera);
+            }
+            engine::VirtualCamera* view = nullptr;
+            for (engine::VirtualCamera* v : views())
+                if (v->gameObject().name() == name) view = v;
+            ASSERT_NE(view, nullptr) << name;
+            view->gameObject().SetActive(true);
+            view->SetPriority(++priority);
+            StepSeconds(0.4);
+            if (playing()) {
+                ASSERT_NO_FATAL_FAILURE(CheckPage(name + "-blending", at >= Row().wholeFrom, false));
+                StepSeconds(3.0);
+                if (playing()) {
+                    ASSERT_NO_FATAL_FAILURE(CheckPage(name, true, true));
+                    break;
+                }
+            }
+            ASSERT_FALSE(again) << Row().level << " ends within the visit of " << name << " from " << at << " s";
         }
-        engine::VirtualCamera* view = nullptr;
-        for (engine::VirtualCamera* v : views())
-            if (v->gameObject().name() == name) view = v;
-        ASSERT_NE(view, nullptr) << name;
-        view->gameObject().SetActive(true);
-        view->SetPriority(++priority);
-        StepSeconds(0.4);
-        ASSERT_NO_FATAL_FAILURE(CheckPage(view->gameObject().name() + "-blending", at >= Row().wholeFrom, false));
-        StepSeconds(3.0);
-        ASSERT_NO_FATAL_FAILURE(CheckPage(view->gameObject().name(), true, true));
     }
 }
 

@@ -13,10 +13,13 @@
 #include "Codes/Levels/L024/Container/ViewController/CountDownTalkingBubbleControl.h"
 #include "Codes/Levels/L024/Container/ViewController/FriendsControllers.h"
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
+#include "Codes/Levels/L024/EditorUtility/FaceTargetTools.h"
 #include "Codes/Levels/L024/Gameplay/HidingObjects.h"
 #include "Codes/Levels/L024/L024LevelFlow.h"
 #include "Codes/Levels/L024/WaitInHideSeekMainActor.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/GameManager.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -59,6 +62,21 @@ protected:
     void Face(float yaw) {
         adam->cameraPivotFollowTarget->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
         adam->cameraPivot->SetLocalRotation(engine::Quaternion::Euler(0, yaw, 0));
+    }
+    // Turns Adam's head toward a hider's mark (from his eye as it is now).
+    void FaceMark(const HidingObjectBase& hider) {
+        const Vector3 to = hider.visiblePointMark->position() - adam->cameraOffsetPivot->position();
+        Face(std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg);
+    }
+    // Keeps a friend hidden for good, or out of hiding from its next frame on.
+    static void KeepHidden(HidingObjectFriend& f) {
+        f.hideTimeRange = {100, 100};
+        f.ResetSpot();
+    }
+    static void KeepOut(HidingObjectFriend& f) {
+        f.hideTimeRange = {0, 0};
+        f.showTimeRange = {100, 100};
+        f.ResetSpot();
     }
     HidingObjectFriend* ActiveFriend(EFriend who) {
         for (auto* f : engine::FindObjectsOfType<HidingObjectFriend>())
@@ -377,6 +395,203 @@ TEST_F(L024ScenarioTest, SpotsMoveOnWithTheNextOneTwiceAsLikely) {
     EXPECT_EQ(next[0], 0);
     EXPECT_NEAR(next[1] / 600.0, 2.0 / 3.0, 0.06) << "the next spot in order";
     EXPECT_NEAR(next[2] / 600.0, 1.0 / 3.0, 0.06);
+}
+
+TEST_F(L024ScenarioTest, MarkingTheThreeFriendsInPlayEndsTheLevelWithTheSmirk) {
+    LoadInteraction();
+    std::vector<HidingObjectFriend*> friends{ActiveFriend(EFriend::Dylan), ActiveFriend(EFriend::Peter), ActiveFriend(EFriend::Jessi)};
+    for (auto* f : friends) {
+        ASSERT_TRUE(f);
+        KeepHidden(*f);  // none of them catches Adam (a catch would clear his count)
+    }
+    adam->OnStartPerformInteraction(true);
+    for (auto* f : friends) {
+        FaceMark(*f);
+        StepSeconds(1.2);
+        EXPECT_TRUE(f->isMarked.Value()) << f->gameObject().name();
+    }
+    adam->OnStartPerformInteraction(false);
+    Face(0);
+    EXPECT_EQ(figure->MarkedNumber(), 3);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 50));
+    StepSeconds(2.6);  // the hands come down 2 s into "End"
+    EXPECT_EQ(figure->spine->CurrentState().value_or(""), "Idle_HandsDown");
+    EXPECT_EQ(figure->spine->SkinName(), "Adam_Young_HideAndSeek_Smirking");
+    EXPECT_TRUE(Unlocked("L024_A1"));
+    EXPECT_FALSE(Logged("Find Adam"));
+}
+
+// ---- sight only in play, and only for the seeker ---------------------------------------------
+
+TEST_F(L024ScenarioTest, NoHiderIsInSightBeforeInteractionOrAfterEnd) {
+    Load();
+    ASSERT_TRUE(flow->IsInState("Introduction"));
+    // No hiding place lies in the view Adam starts with.
+    const Vector3 eye = adam->cameraOffsetPivot->position(), forward = adam->cameraOffsetPivot->forward();
+    for (auto* hider : engine::FindObjectsOfType<HidingObjectBase>(true)) {
+        engine::Transform* mark = hider->visiblePointMark ? hider->visiblePointMark.get() : &hider->transform();
+        EXPECT_FALSE(HidingObjectBase::InSight(eye, forward, mark->position(), 19.0f, 0)) << hider->gameObject().name();
+    }
+    auto* dylan = ActiveFriend(EFriend::Dylan);
+    ASSERT_TRUE(dylan);
+    KeepOut(*dylan);
+    const std::string seen = dylan->gameObject().name() + " is seen!";
+    FaceMark(*dylan);
+    StepSeconds(1.5);
+    ASSERT_TRUE(flow->IsInState("Introduction"));
+    EXPECT_TRUE(dylan->isExposed.Value()) << "he peeks out";
+    EXPECT_FALSE(dylan->isInSight.Value()) << "before Interaction";
+    // In play the same view sees him at once (and looks away before he can catch Adam).
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
+    FaceMark(*dylan);
+    StepSeconds(2 * kFrame);
+    EXPECT_TRUE(dylan->isSeen.Value());
+    EXPECT_EQ(LinesWith(seen).size(), 1u);
+    ASSERT_TRUE(flow->TriggerState("End"));
+    StepSeconds(kFrame);
+    EXPECT_FALSE(dylan->isInSight.Value()) << "after End";
+    FaceMark(*dylan);
+    StepSeconds(1.5);
+    ASSERT_TRUE(flow->IsInState("End"));
+    EXPECT_FALSE(dylan->isInSight.Value()) << "after End";
+    EXPECT_EQ(LinesWith(seen).size(), 1u);
+    EXPECT_FALSE(Logged("Find Adam"));
+    EXPECT_FALSE(Unlocked("L024_A0"));
+}
+
+TEST_F(L024ScenarioTest, AMainActorThatIsNoSeekerIsReportedOnceAndSeesNothing) {
+    LoadInteraction();
+    auto* dylan = ActiveFriend(EFriend::Dylan);
+    ASSERT_TRUE(dylan);
+    // Dylan is the one hider left testing; out of hiding and in Adam's view.
+    for (auto* hider : engine::FindObjectsOfType<HidingObjectBase>())
+        if (hider != dylan) hider->SetEnabled(false);
+    KeepOut(*dylan);
+    FaceMark(*dylan);
+    StepSeconds(2 * kFrame);
+    ASSERT_TRUE(dylan->isSeen.Value());
+    auto* manager = Codes::Modules::GameManager::Instance();
+    manager->SetMainActor(figure);  // Adam's figure: a level component, but no seeker
+    const size_t before = Errors().size();
+    StepSeconds(1.5);
+    EXPECT_FALSE(dylan->isInSight.Value());
+    EXPECT_FALSE(dylan->isSeen.Value());
+    ASSERT_EQ(Errors().size(), before + 1) << "one line, not one a frame";
+    EXPECT_NE(Errors().back().find(dylan->gameObject().name() + ": the level's main actor is not a seeker"), std::string::npos)
+        << Errors().back();
+    EXPECT_FALSE(Logged("Find Adam"));
+    manager->SetMainActor(adam);
+    StepSeconds(kFrame);
+    EXPECT_TRUE(dylan->isInSight.Value()) << "the seeker back, the mark is in his sight again";
+    EXPECT_EQ(Errors().size(), before + 1);
+}
+
+// ---- the props -------------------------------------------------------------------------------
+
+// The ball behind the fence: a gaze at it needs it out of hiding, and nothing brings it out, so
+// however long Adam looks its animator never shows it. Exposed by hand (as nothing in the level
+// does), a completed gaze would show it and leaving Adam's sight would hide it again.
+TEST_F(L024ScenarioTest, TheBallsAnimatorNeverShowsItButWouldOnAGazeIfItWereExposed) {
+    LoadInteraction();
+    auto* ball = engine::FindObjectOfType<HidingObjectSimpleAnimator>();
+    ASSERT_TRUE(ball && ball->animator);
+    const std::string name = ball->gameObject().name();
+    FaceMark(*ball);
+    StepSeconds(3.0);
+    ASSERT_TRUE(ball->isInSight.Value());
+    EXPECT_FALSE(ball->isExposed.Value());
+    EXPECT_FALSE(ball->IsShowing());
+    EXPECT_FALSE(ball->animator->GetBool("IsShowing"));
+    EXPECT_FALSE(Logged("Find " + name));
+
+    ball->isExposed.SetValue(true);
+    StepSeconds(0.9);
+    EXPECT_FALSE(ball->animator->GetBool("IsShowing")) << "the gaze takes 1 s";
+    StepSeconds(0.2);
+    EXPECT_TRUE(ball->IsShowing());
+    EXPECT_TRUE(ball->animator->GetBool("IsShowing"));
+    EXPECT_EQ(LinesWith("Find " + name).size(), 1u);
+    Face(0);
+    StepSeconds(kFrame);
+    EXPECT_FALSE(ball->isInSight.Value());
+    EXPECT_FALSE(ball->IsShowing());
+    EXPECT_FALSE(ball->animator->GetBool("IsShowing"));
+}
+
+// ---- the authors' face-target tools ----------------------------------------------------------
+
+TEST_F(L024ScenarioTest, TheSkyAndFencePanelsWereTurnedToFaceAdam) {
+    Load();
+    for (const char* ring : {"Sky", "Fence"}) {
+        auto* group = engine::GameObject::Find(ring);
+        ASSERT_TRUE(group) << ring;
+        ASSERT_EQ(group->transform().childCount(), 12) << ring;
+        for (int i = 0; i < 12; ++i) {
+            const engine::Transform& panel = *group->transform().GetChild(i);
+            const engine::Transform* front = panel.Find("Front");
+            ASSERT_TRUE(front) << panel.gameObject().name();
+            // The picture's front (its -z) looks at Adam, level, as at a yaw of i x 30 degrees.
+            const Vector3 out = panel.position() - Vector3{Scenes::L024::kYardCentre.x, panel.position().y, Scenes::L024::kYardCentre.z};
+            EXPECT_NEAR(Vector3::Dot(front->forward(), out.normalized()), 1.0f, 1e-4f) << panel.gameObject().name();
+            EXPECT_NEAR(front->up().y, 1.0f, 1e-4f) << panel.gameObject().name();
+        }
+    }
+}
+
+TEST_F(L024ScenarioTest, FaceTargetTurnsOnlyTheDirectChildrenOfActiveGroupsAndResetUndoesIt) {
+    Load();
+    using EditorUtility::EverythingFaceTarget;
+    using EditorUtility::MakeAllChildrenFaceTarget;
+    auto& point = engine::GameObject::Create("TestFacePoint");
+    point.transform().SetPosition({-600, 5, 0});
+    struct Group {
+        MakeAllChildrenFaceTarget* tool;
+        std::vector<engine::Transform*> children;
+        engine::Transform* grandchild;
+    };
+    const engine::Quaternion grandTurn = engine::Quaternion::Euler(10, 20, 30);
+    auto group = [&](const std::string& name, float x) {
+        auto& root = engine::GameObject::Create(name);
+        root.transform().SetPosition({x, 0, 0});
+        Group g{&root.AddComponent<MakeAllChildrenFaceTarget>(), {}, nullptr};
+        g.tool->target = &point.transform();
+        for (int i = 0; i < 3; ++i) {
+            auto& child = engine::GameObject::Create(name + "Child" + std::to_string(i), &root.transform());
+            child.transform().SetLocalPosition({3.0f * i, 0, 4.0f - 2.0f * i});
+            g.children.push_back(&child.transform());
+        }
+        auto& grand = engine::GameObject::Create(name + "Grandchild", g.children[0]);
+        grand.transform().SetLocalRotation(grandTurn);
+        g.grandchild = &grand.transform();
+        return g;
+    };
+    Group on = group("TestGroupOn", -610), off = group("TestGroupOff", -620);
+    off.tool->gameObject().SetActive(false);
+    auto& tools = engine::GameObject::Create("TestEverything").AddComponent<EverythingFaceTarget>();
+
+    tools.FaceTarget();
+    for (auto* child : on.children) {
+        const Vector3 to = (point.transform().position() - child->position()).normalized();
+        EXPECT_NEAR(Vector3::Dot(child->forward(), to), 1.0f, 1e-4f) << child->gameObject().name();
+        EXPECT_NEAR(child->right().y, 0.0f, 1e-4f) << "the world's up as the up hint: no roll";
+    }
+    for (auto* child : off.children) EXPECT_EQ(child->localRotation(), engine::Quaternion::identity()) << "an inactive group is skipped";
+    EXPECT_EQ(on.grandchild->localRotation(), grandTurn) << "grandchildren keep their own turn";
+    EXPECT_EQ(off.grandchild->localRotation(), grandTurn);
+
+    off.tool->gameObject().SetActive(true);
+    tools.Reset();
+    for (const Group* g : {&on, &off}) {
+        for (auto* child : g->children) EXPECT_EQ(child->localRotation(), engine::Quaternion::identity()) << child->gameObject().name();
+        EXPECT_EQ(g->grandchild->localRotation(), grandTurn);
+    }
+
+    // Without a target a group says so and turns nothing.
+    on.tool->target = nullptr;
+    const size_t errors = Errors().size();
+    on.tool->FaceTarget();
+    EXPECT_EQ(Errors().size(), errors + 1);
+    for (auto* child : on.children) EXPECT_EQ(child->localRotation(), engine::Quaternion::identity());
 }
 
 TEST(L024BackgroundSync, OneTurnSlidesTheStripAcrossItsRange) {

@@ -290,6 +290,20 @@ void HidingObjectSimpleMovement::MoveIn() {
     tween::LocalRotate(*target, mark->localEulerAngles(), moveDuration).SetEase(hideEase);
 }
 
+// ---- HidingObjectSimpleAnimator -------------------------------------------------------------
+
+void HidingObjectSimpleAnimator::OnGazeCompleted() {
+    D::Log("Find " + name());
+    isShowing_ = true;
+    if (auto* a = animator.get()) a->SetBool(showingParameter, true);
+}
+
+void HidingObjectSimpleAnimator::OnLeaveSight() {
+    if (!isShowing_) return;
+    isShowing_ = false;
+    if (auto* a = animator.get()) a->SetBool(showingParameter, false);
+}
+
 // ---- HidingObjectMedusa ---------------------------------------------------------------------
 
 void HidingObjectMedusa::SetShowing(bool showing) {

@@ -16,6 +16,8 @@
 // Variants: HidingObjectFriend (Peter, Dylan or Jessi: peeks out at random times, spots Adam on a
 // completed gaze, is marked when Adam peeks at its spot for markTimeLimit);
 // HidingObjectSimpleMovement (a prop that comes out of its hiding pose while in sight);
+// HidingObjectSimpleAnimator (a prop whose animator would show it on a completed gaze, which it
+// can never get: see the class);
 // HidingObjectMedusa (shows herself after showUpTimeLimit in sight; a completed gaze petrifies
 // Adam; she hides again gazeHoldDuration later, or when her spot has left every camera's view).
 //
@@ -173,6 +175,30 @@ private:
     void MoveOut();
     void MoveIn();
     bool isOut_ = false;
+};
+
+// A prop that would switch its animator's bool "IsShowing" on when a gaze at it completes
+// (logging "Find <name>") and off again when it leaves Adam's sight. A gaze needs isSeen, which
+// needs isExposed, and nothing ever exposes this prop (it has no hiding phases of its own, unlike
+// the friends and the Medusa), so a gaze at it never completes and "IsShowing" never turns on
+// however long Adam looks: the level's ball behind the fence, the one prop of this kind, stays
+// down. Its props that do come out when seen are HidingObjectSimpleMovement.
+class HidingObjectSimpleAnimator : public HidingObjectBase {
+public:
+    ENGINE_TYPE_NAME(HidingObjectSimpleAnimator)
+    static constexpr const char* showingParameter = "IsShowing";
+
+    // Scene data.
+    engine::Ref<engine::Animator> animator;
+
+    bool IsShowing() const { return isShowing_; }
+
+protected:
+    void OnGazeCompleted() override;
+    void OnLeaveSight() override;
+
+private:
+    bool isShowing_ = false;
 };
 
 class HidingObjectMedusa : public HidingObjectBase, public engine::VisibilityReceiver {
