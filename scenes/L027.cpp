@@ -319,7 +319,9 @@ MOMENTS_LEVEL_SCENE("L027") {
     actor.screenYRange = {kFingerMinY, kFingerMaxY};
 
     // ---- outside the locator: the bar that keeps the finger in the sky once the puzzle is over
-    auto& skyFloor = Bar("SkyFloor", nullptr, {0, kSkyFloorY, 0}, 32.0f);
+    // (A child of a holder: the scene's own root objects are all shown when it loads.)
+    auto& outside = Place("OutsideLocator", nullptr, {0, 0, 0});
+    auto& skyFloor = Bar("SkyFloor", &outside.transform(), {0, kSkyFloorY, 0}, 32.0f);
     skyFloor.SetActive(false);
     auto& locatorController = locatorObject.AddComponent<SceneLocatorController>();
     locatorController.hand = &hand.transform();

@@ -61,7 +61,7 @@ inline constexpr engine::Vector3 kJessiBubble{-8.2f, -0.6f, 0};
 inline constexpr engine::Vector3 kBuildingRow{0.0f, -20.0f, 0};
 inline constexpr float kPuzzleSpacing = 15.0f;
 inline constexpr float kWindowSpacing = 2.4f;
-inline constexpr float kWindowSize = 2.0f;
+inline constexpr float kWindowSize = 1.6f;  // the gaps are wider than the finger's tip
 inline constexpr engine::Vector3 kHiddenStar{12.0f, 6.0f, 0};
 
 }  // namespace Scenes::L027
