@@ -389,19 +389,23 @@ TEST_F(L027ScenarioTest, NeighboursOfAUnitOfSeveralCellsFlipOnce) {
     auto* aboveBoth = unit("AboveBoth", {{0, 1}, {1, 1}});
     auto* right = unit("Right", {{2, 0}});
     auto* diagonal = unit("Diagonal", {{2, 1}});
-    auto* sharing = unit("Sharing", {{1, 0}});
+    auto* single = unit("Single", {{8, 8}});
+    auto* sharing = unit("Sharing", {{8, 8}});
     auto* below = unit("Below", {{0, -1}});
     auto* far = unit("Far", {{4, 0}});
     StepSeconds(1.0 / 30);
-    ASSERT_EQ(grid.allUnits.size(), 7u);
+    ASSERT_EQ(grid.allUnits.size(), 8u);
     grid.ToggleAdjacentUnits(*wide);
     EXPECT_TRUE(wide->isOn) << "the touched unit is not its own neighbour";
     EXPECT_FALSE(aboveBoth->isOn) << "next to two of its cells, flipped once";
     EXPECT_FALSE(right->isOn);
     EXPECT_FALSE(below->isOn);
     EXPECT_TRUE(diagonal->isOn) << "no diagonals";
-    EXPECT_TRUE(sharing->isOn) << "sharing a cell is not being next to it";
     EXPECT_TRUE(far->isOn);
+    EXPECT_TRUE(sharing->isOn);
+    grid.ToggleAdjacentUnits(*single);
+    EXPECT_TRUE(sharing->isOn) << "sharing a cell is not being next to it";
+    EXPECT_TRUE(single->isOn);
     EXPECT_TRUE(LightsOutGridController::SameCell({1, 1}, {1.000001f, 1}));
     EXPECT_FALSE(LightsOutGridController::SameCell({1, 1}, {1.001f, 1}));
 }
@@ -413,6 +417,8 @@ TEST_F(L027ScenarioTest, ForceClearMovesOnEachTimeAndThePastTheLastEndsThePhase)
     auto finishedAll = Count<Event::NotifyFinishAllLightsOutLevelsEventArgs>();
     Send(Command::ChangeMiniGameCommand(EMiniGameType::LightsOut));
     StepSeconds(1.2);
+    // The finger down at the building, in the view (the range of its place in the sky holds it).
+    finger->transform().SetLocalPosition({-6.0f, -20.0f, 0});
     Grid(0)->ForceClear();
     Grid(0)->ForceClear();
     StepSeconds(1.0 / 30);
