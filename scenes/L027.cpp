@@ -253,22 +253,23 @@ MOMENTS_LEVEL_SCENE("L027") {
     auto& adamPulse = addPulse(adamPulseObject);
     auto& jessiPulse = addPulse(jessiPulseObject);
 
-    auto& adamBubble = Scenes::Templates::MangaBubble<AdamBaseMangaBubble>("AdamBubble", &locator, kAdamBubble, {4.0f, 3.0f}, 70);
+    const Scenes::Templates::MangaBubbleLook look{.prefix = "l027", .ink = Color(0.12f, 0.1f, 0.14f, 1), .sortingLayer = "Front"};
+    auto& adamBubble = Scenes::Templates::MangaBubbleOf<AdamBaseMangaBubble>("AdamBubble", &locator, kAdamBubble, {4.0f, 3.0f}, 70, look);
     adamBubble.adamIdleScale = &adamPulse;
     adamBubble.lineLeftDownPivot = Vector3(-1.5f, -1.1f, 0);
     adamBubble.lineRightTopPivot = Vector3(1.5f, 1.1f, 0);
     adamBubble.lineTemplate = BubbleLine();
-    adamBubble.heartIcon = &Scenes::Templates::MangaBubbleIcon(adamBubble, "l027_bubble_heart_pink", {2.0f, 1.8f}, 72);
-    adamBubble.musicalNotesIcon = &Scenes::Templates::MangaBubbleIcon(adamBubble, "l027_bubble_music_notes", {2.2f, 1.8f}, 72);
-    adamBubble.bigDipperIcon = &Scenes::Templates::MangaBubbleIcon(adamBubble, "l027_bubble_great_dipper", {2.8f, 1.8f}, 72);
+    adamBubble.heartIcon = &Scenes::Templates::MangaBubbleIcon(adamBubble, "l027_bubble_heart_pink", {2.0f, 1.8f}, 72, "Front");
+    adamBubble.musicalNotesIcon = &Scenes::Templates::MangaBubbleIcon(adamBubble, "l027_bubble_music_notes", {2.2f, 1.8f}, 72, "Front");
+    adamBubble.bigDipperIcon = &Scenes::Templates::MangaBubbleIcon(adamBubble, "l027_bubble_great_dipper", {2.8f, 1.8f}, 72, "Front");
 
     static constexpr const char* kResponses[] = {"l027_jessi_bored", "l027_jessi_confused", "l027_jessi_shy",
                                                  "l027_jessi_admire", "l027_jessi_praise", "l027_jessi_exited"};
     std::vector<engine::Ref<engine::Transform>> responses;
-    auto& jessiBubble = Scenes::Templates::MangaBubble<JessiBaseMangaBubble>(
-        "JessiBubble", &locator, kJessiBubble, {3.0f, 2.4f}, 70, {}, [&responses](JessiBaseMangaBubble& bubble) {
-            Scenes::Templates::MangaBubbleIcon(bubble, "l027_jessi_thinking_blank", {1.4f, 1.4f}, 72);
-            for (const char* name : kResponses) responses.emplace_back(&Scenes::Templates::MangaBubbleIcon(bubble, name, {1.6f, 1.6f}, 72));
+    auto& jessiBubble = Scenes::Templates::MangaBubbleOf<JessiBaseMangaBubble>(
+        "JessiBubble", &locator, kJessiBubble, {3.0f, 2.4f}, 70, look, [&responses](JessiBaseMangaBubble& bubble) {
+            Scenes::Templates::MangaBubbleIcon(bubble, "l027_jessi_thinking_blank", {1.4f, 1.4f}, 72, "Front");
+            for (const char* name : kResponses) responses.emplace_back(&Scenes::Templates::MangaBubbleIcon(bubble, name, {1.6f, 1.6f}, 72, "Front"));
         });
     jessiBubble.jessiIdleScale = &jessiPulse;
     jessiBubble.iconList = responses;
