@@ -79,6 +79,8 @@ void BM_L025IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L025");
 BENCHMARK(BM_L025IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L026IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L026"); }
 BENCHMARK(BM_L026IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L027IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L027"); }
+BENCHMARK(BM_L027IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L028IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L028"); }
 BENCHMARK(BM_L028IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L029IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L029"); }

@@ -9,9 +9,8 @@
 
 namespace Scenes::Templates {
 
-Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
-                                                             const engine::Vector3& at, const engine::Vector2& size,
-                                                             int order, const MangaBubbleLook& look) {
+MangaBubbleParts MangaBubbleShape(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
+                                  const engine::Vector2& size, int order, const MangaBubbleLook& look) {
     auto onLayer = [&look](engine::SpriteRenderer& sprite) -> engine::SpriteRenderer& {
         if (look.sortingLayer) sprite.SetSortingLayerName(look.sortingLayer);
         return sprite;
@@ -40,15 +39,22 @@ Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& 
     corner.SetSharedMaterial(shared);
     if (look.whiteCorner) corner.SetColor(white);
     auto& container = engine::GameObject::Create("Container", &pivot.transform());
-    auto& bubble = root.AddComponent<Codes::Levels::Common::Bubbles::BaseMangaBubble>();
-    bubble.pivot = &pivot.transform();
-    bubble.bubbleMain = &main.transform();
-    bubble.bubbleOutline = &outline.transform();
-    bubble.cornerMain = &corner.transform();
-    bubble.cornerOutline = &cornerOutline.transform();
-    bubble.inBubbleContainer = &container.transform();
-    root.SetActive(true);
-    return bubble;
+    return {&root, &pivot.transform(), &main.transform(), &outline.transform(), &corner.transform(), &cornerOutline.transform(),
+            &container.transform()};
+}
+
+Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
+                                                             const engine::Vector3& at, const engine::Vector2& size,
+                                                             int order, const MangaBubbleLook& look) {
+    return MangaBubbleOf<Codes::Levels::Common::Bubbles::BaseMangaBubble>(name, parent, at, size, order, look);
+}
+
+engine::Transform& MangaBubbleIcon(Codes::Levels::Common::Bubbles::BaseMangaBubble& bubble, const std::string& name,
+                                   const engine::Vector2& size, int order, const char* sortingLayer) {
+    auto& icon = AddProp(name, bubble.InBubbleContainer(), {0, 0, 0}, size, order);
+    if (sortingLayer) icon.SetSortingLayerName(sortingLayer);
+    icon.gameObject().SetActive(false);
+    return icon.transform();
 }
 
 }  // namespace Scenes::Templates

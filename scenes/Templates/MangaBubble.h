@@ -2,12 +2,14 @@
 // A level's manga speech or thought bubble with placeholder art: a paper shape with its ink
 // outline and a corner pointing down left, on a pivot the bubble's pop turns and scales, and a
 // container for what the bubble shows.
+#include <functional>
 #include <string>
 
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Scenes::Templates {
@@ -29,5 +31,41 @@ struct MangaBubbleLook {
 Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
                                                              const engine::Vector3& at, const engine::Vector2& size,
                                                              int order, const MangaBubbleLook& look);
+
+// The parts of a bubble before its component: the root (inactive) and what the component wires.
+struct MangaBubbleParts {
+    engine::GameObject* root = nullptr;
+    engine::Transform* pivot = nullptr;
+    engine::Transform* main = nullptr;
+    engine::Transform* outline = nullptr;
+    engine::Transform* corner = nullptr;
+    engine::Transform* cornerOutline = nullptr;
+    engine::Transform* container = nullptr;
+};
+MangaBubbleParts MangaBubbleShape(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
+                                  const engine::Vector2& size, int order, const MangaBubbleLook& look);
+
+// The same bubble with a level's own kind of bubble (TBubble derives from BaseMangaBubble);
+// `fill` puts into the container what is there when the bubble is created (its first child is
+// the icon it starts with).
+template <class TBubble>
+TBubble& MangaBubbleOf(const std::string& name, engine::Transform* parent, const engine::Vector3& at, const engine::Vector2& size,
+                       int order, const MangaBubbleLook& look, const std::function<void(TBubble&)>& fill = {}) {
+    const MangaBubbleParts parts = MangaBubbleShape(name, parent, at, size, order, look);
+    auto& bubble = parts.root->AddComponent<TBubble>();
+    bubble.pivot = parts.pivot;
+    bubble.bubbleMain = parts.main;
+    bubble.bubbleOutline = parts.outline;
+    bubble.cornerMain = parts.corner;
+    bubble.cornerOutline = parts.cornerOutline;
+    bubble.inBubbleContainer = parts.container;
+    if (fill) fill(bubble);
+    parts.root->SetActive(true);
+    return bubble;
+}
+
+// A picture of `size` inside a bubble's container, hidden until asked for.
+engine::Transform& MangaBubbleIcon(Codes::Levels::Common::Bubbles::BaseMangaBubble& bubble, const std::string& name,
+                                   const engine::Vector2& size, int order, const char* sortingLayer = nullptr);
 
 }  // namespace Scenes::Templates

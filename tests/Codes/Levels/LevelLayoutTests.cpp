@@ -387,6 +387,7 @@ const LevelRow kLevelRows[] = {
     {"L025", {0.5, 2.0, 6.0}},        // the browser opening on the shop's main page
     {"L025BadNetwork", {0.5, 2.0}},  // the same level where every page change fails
     {"L026", {0.5, 4.5, 8.0}},        // the phone by the left wall, the split sliding, the whole house
+    {"L027", {0.5, 3.0, 8.0}},        // the sky in one panel, split on "Interaction", the sky
     {"L028", {0.5, 4.0, 15.0}},       // the table with Adam and his lecturing parents
     {"L029", {0.5, 6.0, 9.0}},        // the looking view, the street, the street again
 };

@@ -39,6 +39,7 @@
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
 #include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
 #include "Codes/Levels/L026/Container/SneakOutContainer.h"
+#include "Codes/Levels/L027/Container/StarGazeContainer.h"
 #include "Codes/Levels/L028/Container/WaitForParentsLectureContainer.h"
 #include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
@@ -95,6 +96,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L024::Container::WaitInHideSeekContainer>("L024"),
         Of<Codes::Levels::L025::Container::WaitForOnlineShoppingContainer>("L025"),
         Of<Codes::Levels::L026::Container::SneakOutContainer>("L026"),
+        Of<Codes::Levels::L027::Container::StarGazeContainer>("L027"),
         Of<Codes::Levels::L028::Container::WaitForParentsLectureContainer>("L028"),
         Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
     };
