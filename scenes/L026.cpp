@@ -724,7 +724,7 @@ MOMENTS_LEVEL_SCENE("L026") {
     auto& dadGroup = dad.AddComponent<engine::SortingGroup>();
     dadGroup.SetSortingOrder(-10);
     auto* dadSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
-        dad, {.level = "L026", .skeleton = "Dad_SkeletonData", .skin = "Dad", .sortingOrder = 0, .scale = kAdamScale * 1.3f});
+        dad, {.level = "L026", .skeleton = "Dad_SkeletonData", .skin = "Dad", .sortingOrder = 0, .scale = kAdamScale * 1.1f});
     auto& dadSway = (dadSpine ? dadSpine->gameObject() : dad).AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
     dadSway.useLocalRotation = true;
     dadSway.rotateIntensity = {0, 0, 3.0f};

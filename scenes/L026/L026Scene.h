@@ -54,7 +54,7 @@ inline constexpr engine::Vector3 kCubeSpot{-0.2f, 0.0f, 0.0f};
 inline constexpr float kEligibleZoneX = -0.9f;
 inline constexpr float kAutoShatterZoneX = -0.3f;
 // Dad at rest in the bedroom (his last way point), and where he crouches to mend the pot.
-inline constexpr engine::Vector3 kDadRest{4.6f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kDadRest{5.4f, 0.0f, 0.0f};
 inline constexpr engine::Vector3 kFixPotPos{-0.8f, 0.0f, 0.0f};
 // The physics layers of the climb (the pot, the hammer and the shards) and of the shells' shelf.
 inline constexpr int kClimbLayer = 22;
