@@ -52,7 +52,7 @@ inline constexpr engine::Vector3 kCubeSpot{-0.2f, 0.0f, 0.0f};
 // The climb's two zones, to the right of the pot along the floor: the eligibility zone first,
 // then the zone where the pot breaks by itself.
 inline constexpr float kEligibleZoneX = -0.9f;
-inline constexpr float kAutoShatterZoneX = -0.3f;
+inline constexpr float kAutoShatterZoneX = -0.6f;
 // Dad at rest in the bedroom (his last way point), and where he crouches to mend the pot.
 inline constexpr engine::Vector3 kDadRest{5.4f, 0.0f, 0.0f};
 inline constexpr engine::Vector3 kFixPotPos{-0.8f, 0.0f, 0.0f};
