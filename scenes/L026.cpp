@@ -10,9 +10,17 @@
 // ground once the parents are asleep to "End", and the flow's own timer (4 s in "End") to
 // "Exit". The graph itself never leaves "Introduction" or "End".
 //
+// The platform parody in the hall: the flower pot with its plant (pulled out, worn as a
+// disguise, or, with the hammer in it, climbed in), the question cube above the hall with its
+// shelf where the shells roll, and the climb: Adam in the pot levering it along the hall floor
+// with the hammer, towards the eligibility zone and then the zone where the pot breaks. A pot
+// that breaks while the parents are awake brings Dad to mend it (and a black-out); while they
+// sleep it ends the level, which is the only way out once they fell asleep with Adam in the pot.
+//
 // Layout: see scenes/L026/L026Scene.h. No art exists: every picture is a stand-in named after
-// what it shows; Adam is a skeleton drawn with stand-in parts. The climb areas wait, parked high
-// above the house, for the pot climb; nothing in the house carries a PotLocator yet.
+// what it shows; Adam and Dad are skeletons drawn with stand-in parts. The climb cameras' areas
+// stay parked high above the house (the climb never leaves the hall floor); only the climbing
+// pot carries a PotLocator.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +31,13 @@
 #include "Codes/Levels/Common/IdleScaleControl.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Levels/L026/Container/ViewController/AdamInPotViewController.h"
 #include "Codes/Levels/L026/Container/ViewController/HallControllers.h"
 #include "Codes/Levels/L026/Container/ViewController/ParentsController.h"
+#include "Codes/Levels/L026/Container/ViewController/PotControllers.h"
+#include "Codes/Levels/L026/Container/ViewController/QuestionCubeControllers.h"
 #include "Codes/Levels/L026/Gameplay/Locators/SneakOutLocators.h"
 #include "Codes/Levels/L026/Interaction/HallItemInteraction.h"
 #include "Codes/Levels/L026/L026LevelFlow.h"
@@ -43,6 +56,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -97,6 +111,8 @@ void Floor(const std::string& name, engine::Transform& parent, float fromX, floa
     floor.SetLayer(kFloorLayer);
     floor.AddComponent<engine::BoxCollider2D>().SetSize({toX - fromX, 1.0f});
     floor.AddComponent<GroundLocator>();
+    // The pot climb's course is the hall floor.
+    floor.AddComponent<GettingOverItSurfaceLocator>();
 }
 
 // A walk target of Adam's scripted walks at a floor place.
@@ -129,6 +145,27 @@ engine::Animator& ToggleAnimator(engine::GameObject& go, const std::string& name
     auto& first = layer.AddState(name + "_Before", before);
     layer.AddState(name + "_After", after);
     first.AddTransition(name + "_After").If(trigger);
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
+}
+
+// The plant in the hall pot: "PluckPlant" takes its leaves out, "Reset" puts them back.
+engine::Animator& PlantAnimator(engine::GameObject& go, const std::string& leaves) {
+    const char* pluck = PotController::kPluckPlantTrigger;
+    const char* reset = PotController::kResetTrigger;
+    auto controller = std::make_shared<engine::AnimatorController>("L026Plant");
+    controller->AddParameter(pluck, engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter(reset, engine::AnimatorControllerParameterType::Trigger);
+    auto grown = std::make_shared<engine::AnimationClip>("L026Plant_Grown", 1.0f, true);
+    grown->SetCurve(leaves, engine::AnimatedProperty::Active, {{0, 1.0f}, {1, 1.0f}});
+    auto plucked = std::make_shared<engine::AnimationClip>("L026Plant_Plucked", 1.0f, true);
+    plucked->SetCurve(leaves, engine::AnimatedProperty::Active, {{0, 0.0f}, {1, 0.0f}});
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& inPot = layer.AddState("L026Plant_Grown", grown);
+    auto& out = layer.AddState("L026Plant_Plucked", plucked);
+    inPot.AddTransition("L026Plant_Plucked").If(pluck);
+    out.AddTransition("L026Plant_Grown").If(reset);
     auto& animator = go.AddComponent<engine::Animator>();
     animator.SetController(controller);
     return animator;
@@ -171,6 +208,31 @@ MOMENTS_LEVEL_SCENE("L026") {
     engine::Physics2D::IgnoreLayerCollision(player, player, true);
     engine::Physics2D::IgnoreLayerCollision(kFloorLayer, Layer::LayerId::Default, true);
     engine::Physics2D::IgnoreLayerCollision(kFloorLayer, Layer::LayerId::Interactables, true);
+    // The climb (the pot, the hammer and the shards) stands on the floors and meets the trigger
+    // areas (its zones, the parents' sight, the climb cameras' areas), nothing else. The cube's
+    // items (shells and the hammer) meet the shelf and its turning walls, the floors, Adam and the
+    // hall pot's catch area, not each other; the shelf meets nothing but them.
+    const int climbLayer = kClimbLayer;
+    const int ball = Layer::LayerId::L026Ball;
+    const int shelfLayer = kShelfLayer;
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, kFloorLayer, false);
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, climbLayer, true);
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, player, true);
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, Layer::LayerId::Interactables, true);
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, ball, true);
+    engine::Physics2D::IgnoreLayerCollision(climbLayer, shelfLayer, true);
+    engine::Physics2D::IgnoreLayerCollision(ball, shelfLayer, false);
+    engine::Physics2D::IgnoreLayerCollision(ball, kFloorLayer, false);
+    engine::Physics2D::IgnoreLayerCollision(ball, player, false);
+    engine::Physics2D::IgnoreLayerCollision(ball, Layer::LayerId::Interactables, false);
+    engine::Physics2D::IgnoreLayerCollision(ball, ball, true);
+    engine::Physics2D::IgnoreLayerCollision(ball, Layer::LayerId::Default, true);
+    engine::Physics2D::IgnoreLayerCollision(shelfLayer, shelfLayer, true);
+    engine::Physics2D::IgnoreLayerCollision(shelfLayer, player, true);
+    engine::Physics2D::IgnoreLayerCollision(shelfLayer, kFloorLayer, true);
+    engine::Physics2D::IgnoreLayerCollision(shelfLayer, Layer::LayerId::Default, true);
+    engine::Physics2D::IgnoreLayerCollision(shelfLayer, Layer::LayerId::Interactables, true);
 
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L026LevelFlow");
@@ -403,7 +465,286 @@ MOMENTS_LEVEL_SCENE("L026") {
     cover.idleY = kCoverIdleY;
     cover.hoverY = kCoverHoverY;
 
-    // ---- the climb areas, parked above the house until the pot climb is built
+    // ---- the hall pot with its plant, and the pot Adam wears
+    auto& hallPot = Place("HallPot", &house.transform(), kHallPot);
+    hallPot.SetLayer(Layer::LayerId::Interactables);
+    // The hammer lands in the pot through this area (on the pot controller's own object).
+    auto& potCatch = Trigger(hallPot, {1.4f, 1.4f});
+    potCatch.SetOffset({0, 0.7f});
+    auto& potObject = Place("Pot", &hallPot.transform(), {0, 0, 0});
+    potObject.SetLayer(Layer::LayerId::Interactables);
+    auto& potPicture = AddProp("l026_flower_pot_terracotta", &potObject.transform(), {0, 0.6f, 0}, {1.2f, 1.2f}, 12);
+    auto& potTouch = Trigger(potObject, {1.2f, 1.2f});
+    potTouch.SetOffset({0, 0.6f});
+    auto& potItem = potObject.AddComponent<Interaction::HallItemInteraction>();
+    potItem.hallItemType = EHallItemType::Pot;
+    potItem.hintIconKeyName = "Grab";
+    auto& plant = Place("Plant", &potObject.transform(), {0, 1.2f, 0});
+    AddProp("PlantLeaves", &plant.transform(), {0, 0.6f, 0}, {1.0f, 1.3f}, 11).SetColor(Color(0.25f, 0.65f, 0.3f, 1));
+    auto& plantAnimator = PlantAnimator(plant, "PlantLeaves");
+    // Where Adam stands to touch the pot from its left (coming back from the hall, the box would
+    // be nearer than the pot).
+    auto& potSpot = Place("PotSpot", &house.transform(), kHallPot + Vector3{-1.3f, 0, 0});
+    Trigger(potSpot, {0.2f, 1.0f}).SetOffset({0, 0.5f});
+    auto& potPoofObject = Place("PotPoof", &house.transform(), kHallPot + Vector3{0, 0.6f, 0});
+    auto& plantPoofObject = Place("PlantPoof", &house.transform(), kHallPot + Vector3{0, 1.8f, 0});
+    auto& plantInPotPoofObject = Place("PlantInPotPoof", &house.transform(), kHallPot + Vector3{0, 1.2f, 0});
+    auto cracked = Picture("l026_flower_pot_cracked_grey", {1.2f, 1.2f});
+    auto& pot = hallPot.AddComponent<PotController>();
+    pot.plantAnimator = &plantAnimator;
+    pot.potPoof = &Puff(potPoofObject, 70);
+    pot.plantPoof = &Puff(plantPoofObject, 70);
+    pot.plantInPotPoof = &Puff(plantInPotPoofObject, 70);
+    pot.plantTransform = &plant.transform();
+    pot.potTransform = &potObject.transform();
+    pot.potRenderer = &potPicture;
+    pot.crackedSprite = cracked;
+    auto& wornPotHolder = Place("WornPotHolder", &adam.transform(), {0, 0, 0});
+    auto& wornPot = Place("WornPot", &wornPotHolder.transform(), {0, kCoverIdleY, 0});
+    auto& wornPotPicture = AddProp("l026_flower_pot_worn_terracotta", &wornPot.transform(), {0, 1.2f, 0}, {2.0f, 2.4f}, 46);
+    wornPotPicture.transform().SetLocalEulerAngles({0, 0, 180});
+    auto& potSway = wornPotPicture.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    potSway.useLocalRotation = true;
+    potSway.originalRotation = {0, 0, 180};
+    potSway.rotateIntensity = {0, 0, 5.0f};
+    potSway.rotateFrequency = 14.0f;
+    potSway.multiply = 0.0f;
+    potSway.SetEnabled(false);
+    auto& wornPotPoofObject = Place("WornPotPoof", &house.transform(), {0, 0, 0});
+    auto& potCover = wornPotHolder.AddComponent<PotCoverItemController>();
+    potCover.itemTransform = &wornPot.transform();
+    potCover.idleSwingControl = &potSway;
+    potCover.resetPoof = &Puff(wornPotPoofObject, 70);
+    potCover.coverType = EHallItemType::Pot;
+    potCover.idleY = kCoverIdleY;
+    potCover.hoverY = kCoverHoverY;
+    potCover.potRenderer = &wornPotPicture;
+    potCover.crackedSprite = Picture("l026_flower_pot_worn_cracked_grey", {2.0f, 2.4f});
+
+    // ---- the question cube, its shelf with the turning walls, and its items
+    auto& cubeObject = Place("QuestionCube", &house.transform(), kQuestionCube);
+    AddProp("l026_question_cube_gold", &cubeObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, 30);
+    AddProp("l026_question_mark_brown", &cubeObject.transform(), {0, 0, 0}, {0.3f, 0.6f}, 31);
+    auto& hitArea = Place("CubeHitArea", &cubeObject.transform(), {0, -0.7f, 0});
+    auto& hitBox = Trigger(hitArea, {1.6f, 0.4f});
+    auto& items = Place("CubeItems", &house.transform(), {0, 0, 0});
+    auto& shelf = Place("ShellShelf", &house.transform(), {(kShelfFromX + kShelfToX) * 0.5f, kShelfTopY - 0.1f, 0});
+    shelf.SetLayer(kShelfLayer);
+    shelf.AddComponent<engine::BoxCollider2D>().SetSize({kShelfToX - kShelfFromX, 0.2f});
+    AddProp("l026_shelf_board_walnut", &shelf.transform(), {0, 0, 0}, {kShelfToX - kShelfFromX, 0.2f}, 8);
+    for (const float x : {kShelfFromX + 0.3f, kShelfToX - 0.3f}) {
+        auto& wall = Place("ShellTurn", &house.transform(), {x, kShelfTopY + 0.5f, 0});
+        wall.SetLayer(kShelfLayer);
+        Trigger(wall, {0.2f, 1.0f});
+        wall.AddComponent<ShellBounceTriggerLocator>();
+        AddProp("l026_shelf_bracket_walnut", &wall.transform(), {0, 0, 0}, {0.2f, 1.0f}, 8);
+    }
+    auto itemPuff = std::make_shared<engine::Prefab>("L026ItemPoof", [](engine::GameObject& root) {
+        Puff(root, 70).Play();
+        engine::Destroy(&root, 1.0f);
+    });
+    const Vector3 itemStart = kQuestionCube + Vector3{0, 0.9f, 0};
+    auto shellItem = std::make_shared<engine::Prefab>("L026Shell", [itemStart, itemPuff](engine::GameObject& root) {
+        root.transform().SetPosition(itemStart);
+        root.SetLayer(Layer::LayerId::L026Ball);
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(2.0f);
+        body.SetFreezeRotation(true);
+        auto& solid = root.AddComponent<engine::CircleCollider2D>();
+        solid.SetRadius(0.3f);
+        auto smooth = std::make_shared<engine::PhysicsMaterial2D>();
+        smooth->friction = 0;
+        solid.SetSharedMaterial(smooth);
+        auto& sensor = Place("ShellSensor", &root.transform(), {0, 0, 0});
+        sensor.SetLayer(Layer::LayerId::L026Ball);
+        auto& sense = sensor.AddComponent<engine::CircleCollider2D>();
+        sense.SetRadius(0.35f);
+        sense.SetIsTrigger(true);
+        AddProp("l026_shell_green", &root.transform(), {0, 0, 0}, {0.6f, 0.6f}, 32);
+        auto& shell = root.AddComponent<ShellController>();
+        shell.col = &solid;
+        shell.rb2d = &body;
+        shell.shellTrigger = &sense;
+        shell.poofVFX = itemPuff;
+        shell.xInitialVel = 3.0f;
+        shell.yInitialVel = 3.0f;
+    });
+    auto confetti = std::make_shared<engine::Prefab>("L026Confetti", [](engine::GameObject& root) {
+        auto& ps = Puff(root, 71);
+        ps.main.startColor = Color(1.0f, 0.8f, 0.2f, 1);
+        ps.Play();
+        engine::Destroy(&root, 1.0f);
+    });
+    auto hammerItem = std::make_shared<engine::Prefab>("L026Hammer", [itemStart, itemPuff, confetti](engine::GameObject& root) {
+        root.transform().SetPosition(itemStart);
+        root.SetLayer(Layer::LayerId::L026Ball);
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(1.0f);
+        auto& sense = root.AddComponent<engine::BoxCollider2D>();
+        sense.SetSize({0.8f, 0.8f});
+        sense.SetIsTrigger(true);
+        AddProp("l026_hammer_head_steel", &root.transform(), {0, 0.25f, 0}, {0.8f, 0.35f}, 33);
+        AddProp("l026_hammer_handle_wood", &root.transform(), {0, -0.15f, 0}, {0.15f, 0.6f}, 33);
+        auto& hammer = root.AddComponent<HammerController>();
+        hammer.col = &sense;
+        hammer.rb2d = &body;
+        hammer.poofVFX = itemPuff;
+        hammer.confettiVFX = confetti;
+        hammer.xInitialVel = 0.36f;
+        hammer.yInitialVel = 5.0f;
+        hammer.angularVelocity = 540.0f;
+    });
+    auto& cube = cubeObject.AddComponent<QuestionCubeController>();
+    cube.hitTrigger = &hitBox;
+    cube.shellItem = shellItem;
+    cube.hammerItem = hammerItem;
+    cube.itemContainer = &items.transform();
+    // Where Adam stands to jump into the cube (right of it, so its items go left: the hammer drops
+    // into the pot below).
+    auto& cubeSpot = Place("CubeSpot", &house.transform(), kCubeSpot);
+    Trigger(cubeSpot, {0.2f, 1.0f}).SetOffset({0, 0.5f});
+
+    // ---- the climb: Adam in the pot with the hammer, on the hall floor
+    auto& rigObject = Place("ClimbRig", &house.transform(), kHallPot);
+    rigObject.SetLayer(kClimbLayer);
+    auto& climbPot = Place("ClimbPot", &rigObject.transform(), {0, 0.05f, 0});
+    climbPot.SetLayer(kClimbLayer);
+    auto& potBody = climbPot.AddComponent<engine::Rigidbody2D>();
+    potBody.SetFreezeRotation(true);
+    potBody.SetGravityScale(1.0f);
+    potBody.SetDrag(0.5f);
+    auto& potSolid = climbPot.AddComponent<engine::BoxCollider2D>();
+    potSolid.SetSize({1.2f, 1.2f});
+    potSolid.SetOffset({0, 0.6f});
+    climbPot.AddComponent<PotLocator>();
+    auto& potSensorObject = Place("PotSensor", &climbPot.transform(), {0, 0, 0});
+    potSensorObject.SetLayer(kClimbLayer);
+    auto& potSensor = Trigger(potSensorObject, {1.0f, 1.0f});
+    potSensor.SetOffset({0, 0.6f});
+    auto& shaking = Place("ClimbPotShake", &climbPot.transform(), {0, 0, 0});
+    AddProp("l026_flower_pot_climb_terracotta", &shaking.transform(), {0, 0.6f, 0}, {1.2f, 1.2f}, 52);
+    auto& shake = shaking.AddComponent<Codes::Levels::Common::TweenAnim::IdleShakeControl>();
+    shake.shakeIntensity = 0.08f;
+    shake.shakeFrequency = 30.0f;
+    shake.multiply = 0.0f;
+    shake.SetEnabled(false);
+    auto* inPot = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
+        shaking, {.level = "L026", .skeleton = "Adam_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 50, .scale = 1.1f, .at = {0, 0.3f, 0}});
+    auto& handle = Place("HammerHandle", &climbPot.transform(), {0, 1.4f, 0});
+    AddProp("l026_hammer_handle_long_wood", &handle.transform(), {0.5f, 0, 0}, {1.0f, 0.1f}, 53);
+    auto& hammerHead = Place("ClimbHammer", &rigObject.transform(), {-2.0f, 0.3f, 0});
+    hammerHead.SetLayer(kClimbLayer);
+    auto& headBody = hammerHead.AddComponent<engine::Rigidbody2D>();
+    headBody.SetGravityScale(1.0f);
+    headBody.SetMass(0.5f);
+    hammerHead.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+    AddProp("l026_hammer_head_climb_steel", &hammerHead.transform(), {0, 0, 0}, {0.5f, 0.5f}, 54);
+    engine::Collider2D* spikes[2];
+    for (int i = 0; i < 2; ++i) {
+        auto& spike = Place("Spike" + std::to_string(i + 1), &hammerHead.transform(), {0.3f, i == 0 ? 0.12f : -0.12f, 0});
+        spike.SetLayer(kClimbLayer);
+        auto& point = spike.AddComponent<engine::CircleCollider2D>();
+        point.SetRadius(0.12f);
+        point.SetIsTrigger(true);
+        AddProp("l026_hammer_spike_steel", &spike.transform(), {0, 0, 0}, {0.2f, 0.2f}, 55);
+        spikes[i] = &point;
+    }
+    auto& headSensorObject = Place("HammerSensor", &hammerHead.transform(), {0, 0, 0});
+    headSensorObject.SetLayer(kClimbLayer);
+    auto& headSensor = headSensorObject.AddComponent<engine::CircleCollider2D>();
+    headSensor.SetRadius(0.35f);
+    headSensor.SetIsTrigger(true);
+    auto effect = [](const char* name, Color colour) {
+        return std::make_shared<engine::Prefab>(name, [colour](engine::GameObject& root) {
+            auto& ps = Puff(root, 72);
+            ps.main.startColor = colour;
+            ps.Play();
+            engine::Destroy(&root, 1.0f);
+        });
+    };
+    auto& climb = rigObject.AddComponent<AdamInPotViewController>();
+    climb.hammerRigidBody = &headBody;
+    climb.potRigidbody = &potBody;
+    climb.spikeCollider1 = spikes[0];
+    climb.spikeCollider2 = spikes[1];
+    climb.hammerTrigger = &headSensor;
+    climb.potTrigger = &potSensor;
+    climb.particleContainer = &Place("ClimbEffects", &house.transform(), {0, 0, 0}).transform();
+    climb.potShakeControl = &shake;
+    climb.spineController = inPot;
+    climb.hammerAimOverride = &Place("HammerAim", &rigObject.transform(), {-2.0f, 0.3f, 0}).transform();
+    climb.hammerHandleOverride = &handle.transform();
+    climb.hammerImpactWeak = effect("L026HammerImpactWeak", Color(0.8f, 0.8f, 0.8f, 0.9f));
+    climb.hammerImpactStrong = effect("L026HammerImpactStrong", Color(1.0f, 0.9f, 0.5f, 1));
+    climb.potSlide = effect("L026PotSlide", Color(0.7f, 0.6f, 0.5f, 0.8f));
+    climb.potImpactLand = effect("L026PotImpactLand", Color(0.9f, 0.7f, 0.5f, 1));
+    climb.tuning.hammerDistance = {1.0f, 3.0f};
+    climb.hammerScaleMult = 1.0f;
+    climb.hammerScaleOffset = 1.0f;
+    // The zones, one lever to the right of the pot: first the eligibility zone, then the one
+    // where the pot breaks by itself.
+    auto& eligible = Place("ClimbEligibleZone", &house.transform(), {kEligibleZoneX, 1.5f, 0});
+    Trigger(eligible, {0.2f, 3.0f});
+    eligible.AddComponent<GettingOverItAchievementEligibilityTriggerLocator>().eligible = true;
+    auto& breaking = Place("ClimbAutoShatterZone", &house.transform(), {kAutoShatterZoneX, 1.5f, 0});
+    Trigger(breaking, {0.2f, 3.0f});
+    breaking.AddComponent<AutoShatterTriggerLocator>();
+    AddProp("l026_rug_edge_red", &house.transform(), {kAutoShatterZoneX + 0.3f, 0.02f, 0}, {0.8f, 0.06f}, -5);
+
+    // ---- the shards of a shattered pot
+    auto& shatterObject = Place("PotShatter", &house.transform(), kHallPot);
+    auto& shatter = shatterObject.AddComponent<ShatterController>();
+    for (int i = 0; i < 4; ++i) {
+        auto& piece = Place("PotPiece" + std::to_string(i + 1), &shatterObject.transform(), {0, 0.6f, 0});
+        piece.SetLayer(kClimbLayer);
+        auto& pieceBody = piece.AddComponent<engine::Rigidbody2D>();
+        pieceBody.SetGravityScale(2.0f);
+        pieceBody.SetDrag(0.5f);
+        piece.AddComponent<engine::BoxCollider2D>().SetSize({0.35f, 0.25f});
+        auto& shard = AddProp("l026_pot_shard_terracotta", &piece.transform(), {0, 0, 0}, {0.35f, 0.25f}, 56);
+        shard.SetColor(Color(1, 1, 1, 0));
+        auto& potPiece = piece.AddComponent<PotPiece>();
+        potPiece.pieceRigidbody = &pieceBody;
+        potPiece.pieceRenderer = &shard;
+        potPiece.velRange = {4.0f, 6.0f};
+        potPiece.angularVelRange = {-540.0f, 540.0f};
+        shatter.pieceList.emplace_back(&potPiece);
+    }
+    shatter.circleOffset = {0.0f, 90.0f};
+
+    // ---- the black-out over the view
+    auto& fadeObject = Place("FadeToBlack", &rig.camera->transform(), {0, 0, 9});
+    auto& black = AddProp("l026_black_filter", &fadeObject.transform(), {0, 0, 0}, {40.0f, 24.0f}, 300);
+    black.SetSortingLayerName(front);
+    black.SetColor(Color(0, 0, 0, 0));
+    fadeObject.AddComponent<FadeToBlackController>().filter = &black;
+
+    // ---- Dad, who comes to mend a broken pot while the parents are awake
+    auto& dad = Place("Dad", &house.transform(), kDadRest);
+    auto& dadGroup = dad.AddComponent<engine::SortingGroup>();
+    dadGroup.SetSortingOrder(-10);
+    auto* dadSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
+        dad, {.level = "L026", .skeleton = "Dad_SkeletonData", .skin = "Dad", .sortingOrder = 0, .scale = kAdamScale * 1.1f});
+    auto& dadSway = (dadSpine ? dadSpine->gameObject() : dad).AddComponent<Codes::Levels::Common::TweenAnim::IdleSwingControl>();
+    dadSway.useLocalRotation = true;
+    dadSway.rotateIntensity = {0, 0, 3.0f};
+    dadSway.rotateFrequency = 8.0f;
+    auto& sparkles = Place("DadFixSparkles", &dad.transform(), {0, 1.0f, 0});
+    auto& sparkle = Puff(sparkles, 5);
+    sparkle.main.loop = true;
+    sparkle.main.startColor = Color(1.0f, 1.0f, 0.6f, 1);
+    sparkle.emission.rateOverTime = 12.0f;
+    auto& dadController = dad.AddComponent<DadController>();
+    dadController.spineController = dadSpine;
+    dadController.fixPotPos = &Place("DadFixPotPos", &house.transform(), kFixPotPos).transform();
+    dadController.dadReturnWalk1 = &Place("DadReturnWalk1", &house.transform(), {kBedroomX - 0.8f, 0, 0}).transform();
+    dadController.dadReturnWalk2 = &Place("DadReturnWalk2", &house.transform(), {kBedroomX + 0.6f, 0, 0}).transform();
+    dadController.dadReturnWalk3 = &Place("DadReturnWalk3", &house.transform(), kDadRest).transform();
+    dadController.fixSwing = &dadSway;
+    dadController.fixVFX = &sparkle;
+    dadController.dadSortingGroup = &dadGroup;
+
+    // ---- the climb cameras' areas, parked above the house (the climb stays on the hall floor)
     engine::Collider2D* climbAreas[3];
     for (int i = 0; i < 3; ++i) {
         auto& area = Place("GoiTrigger" + std::to_string(i + 1), &house.transform(), {0, 30.0f + 10.0f * i, 0});

@@ -39,4 +39,25 @@ inline constexpr int kFloorLayer = 11;
 // Walking speed of the scripted walks.
 inline constexpr float kWalkSpeed = 4.0f;
 
+// The hall pot (its object's origin at the floor; the pot stands at local x 0 under it), where
+// Adam climbs into it and where the climb starts: past the hall door, under the cube's shelf.
+inline constexpr engine::Vector3 kHallPot{-1.7f, 0.0f, 0.0f};
+// The question cube (its middle) and the shelf its shells roll on (the top's height; between
+// two turning walls, above the top of Adam's jump, which reaches the cube); the spot right of the cube where Adam jumps into it.
+inline constexpr engine::Vector3 kQuestionCube{-1.0f, 9.4f, 0.0f};
+inline constexpr float kShelfTopY = 10.1f;
+inline constexpr float kShelfFromX = -3.4f;
+inline constexpr float kShelfToX = 1.4f;
+inline constexpr engine::Vector3 kCubeSpot{-0.2f, 0.0f, 0.0f};
+// The climb's two zones, to the right of the pot along the floor: the eligibility zone first,
+// then the zone where the pot breaks by itself.
+inline constexpr float kEligibleZoneX = -0.9f;
+inline constexpr float kAutoShatterZoneX = -0.6f;
+// Dad at rest in the bedroom (his last way point), and where he crouches to mend the pot.
+inline constexpr engine::Vector3 kDadRest{5.4f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kFixPotPos{-0.8f, 0.0f, 0.0f};
+// The physics layers of the climb (the pot, the hammer and the shards) and of the shells' shelf.
+inline constexpr int kClimbLayer = 22;
+inline constexpr int kShelfLayer = 24;
+
 }  // namespace Scenes::L026

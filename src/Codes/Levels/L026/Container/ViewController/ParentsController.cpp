@@ -4,6 +4,7 @@
 
 #include "Codes/Levels/L026/Gameplay/Locators/SneakOutLocators.h"
 #include "Codes/Levels/L026/SneakOutMainActorController.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -124,6 +125,7 @@ void ParentsController::ResumeWatchingTV() {
 }
 
 void ParentsController::FallAsleep() {
+    MorvLib::Core::Logger::D::Log("The parents are asleep!");
     SendWhileLive(Command::SwitchParentsAsleepCommand());
     for (auto& spot : pending_) spot.timer.Dispose();
     pending_.clear();

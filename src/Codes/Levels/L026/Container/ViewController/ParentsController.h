@@ -4,7 +4,7 @@
 //
 // The countdown starts with the object (the scene's start, not "Interaction"): totalTimeUntilSleep
 // (120 s) of scaled time while tickTimer holds. When it runs out (in that frame; a negative rest
-// stays and does nothing) they fall asleep, in order: SwitchParentsAsleepCommand, the sight
+// stays and does nothing) they fall asleep, in order: "The parents are asleep!", SwitchParentsAsleepCommand, the sight
 // trigger's object hidden, the countdown stopped for good, the room light to opaque black in
 // lightFadeTime, "TurnOffTV" on the television; closeDoorDelay (2 s) later "CloseDoor" on the
 // bedroom door, then ReadyToEnd unless Adam is in the pot.
