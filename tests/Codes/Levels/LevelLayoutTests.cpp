@@ -387,6 +387,8 @@ const LevelRow kLevelRows[] = {
     {"L025", {0.5, 2.0, 6.0}},        // the browser opening on the shop's main page
     {"L025BadNetwork", {0.5, 2.0}},  // the same level where every page change fails
     {"L026", {0.5, 4.5, 8.0}},        // the phone by the left wall, the split sliding, the whole house
+    {"L031", {0.5, 4.0, 20.0}},       // the room alone, the split with the mail app, the mails arriving
+    {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
 };
 
 // The scenes marked as game levels that have no level frame (the menus).
