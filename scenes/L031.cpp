@@ -226,8 +226,9 @@ void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
     auto& slider = sliderObject.AddComponent<WaitMailBoxSlider>();
     slider.manualButtonIndex = 0;
     slider.enableDefaultClickEffect = false;
-    auto& thumb = Place("MailBoxThumb", &sliderObject.transform(), {0, 0, -0.1f});
-    auto& barObject = Place("MailScrollbarBar", &thumb.transform(), {0, -7.93f, 0});
+    // The thumb's place is set as (0, y, 0); the bar in it lies in front of the track.
+    auto& thumb = Place("MailBoxThumb", &sliderObject.transform(), {0, 0, 0});
+    auto& barObject = Place("MailScrollbarBar", &thumb.transform(), {0, -7.93f, -0.1f});
     auto& bar = barObject.AddComponent<engine::SpriteRenderer>();
     bar.SetSprite(engine::Sprite::CreatePlaceholder("l031_scrollbar_thumb_blue", {100, 100}));
     bar.SetDrawMode(engine::SpriteDrawMode::Sliced);

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
 
+#include <string>
+
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
@@ -57,11 +59,17 @@ void WaitForAdmissionNoticeMainActorController::PerformInteraction(bool isPresse
             engine::Collider2D* under = FirstColliderUnderPointer();
             auto* bar = under ? under->gameObject().GetComponent<WaitMailBoxScrollbar>() : nullptr;
             draggedScrollbar = bar;
-            if (bar) bar->isDragging = true;
+            if (bar) {
+                bar->isDragging = true;
+                D::Info("The pointer holds the mailbox's scrollbar");
+            }
         }
         return;
     }
-    if (auto* bar = draggedScrollbar.get()) bar->isDragging = false;
+    if (auto* bar = draggedScrollbar.get()) {
+        bar->isDragging = false;
+        D::Info("The pointer lets the scrollbar go at ratio " + std::to_string(model ? model->mailBoxScrollRatio.Value() : 0.0f));
+    }
     draggedScrollbar = nullptr;
 }
 
