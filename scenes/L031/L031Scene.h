@@ -13,7 +13,7 @@ namespace Scenes::L031 {
 
 // The graph's timers: "Introduction" to "Interaction", "End" to "Exit" (the frames join 0.5 s
 // after "End", over 2 s).
-inline constexpr float kIntroductionSeconds = 1.5f;
+inline constexpr float kIntroductionSeconds = 2.5f;
 inline constexpr float kEndToExit = 3.0f;
 
 // Arrival times of the mails, seconds after "Interaction".

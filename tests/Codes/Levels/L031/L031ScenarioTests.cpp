@@ -4,6 +4,7 @@
 // components through their own entry points on the scene the game plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ protected:
             if (r.get() && r->ItemData().mailType == type && r->IsSpam() == spam) return r.get();
         return nullptr;
     }
+    // No mail arrives on its own (the tests send what they need).
+    static void NoTimedMails() {
+        if (auto* m = engine::FindObjectOfType<WaitMailAppManager>()) {
+            m->generalMailReceivedTimeList.clear();
+            m->phishingMailReceivedTime = m->gameMailReceivedTime = m->admissionNoticeMailReceivedTime = 1000.0f;
+        }
+    }
+    void StepIntoInteraction() { ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 5.0)); }
     int LiveChildren(engine::Transform& parent) {
         int n = 0;
         for (int i = 0; i < parent.childCount(); ++i)
@@ -167,7 +176,7 @@ TEST_F(L031ScenarioTest, ARangeOfNoLengthGivesRatioZeroInsteadOfDividingByZero) 
 // ---------------------------------------------------------------- the badges
 
 TEST_F(L031ScenarioTest, EachBadgePopsOnlyAboveTheCountItShowedLast) {
-    Load();
+    Load(NoTimedMails);
     StepSeconds(3.0);
     ASSERT_EQ(model->unreadCount.Value(), 2);  // the two unread spam mails of the start
     EXPECT_EQ(page->unreadText->text(), "2");
@@ -196,7 +205,7 @@ TEST_F(L031ScenarioTest, EachBadgePopsOnlyAboveTheCountItShowedLast) {
 // ---------------------------------------------------------------- the rows' counts
 
 TEST_F(L031ScenarioTest, TheRowsKeepTheUnreadCountsByKind) {
-    Load();
+    Load(NoTimedMails);
     StepSeconds(0.1);
     // Initially read: no count, no unread background from the start.
     WaitMailItem* read = FirstRowOf(EMailType::General, false);
@@ -230,7 +239,7 @@ TEST_F(L031ScenarioTest, TheRowsKeepTheUnreadCountsByKind) {
 // ---------------------------------------------------------------- the spam sum
 
 TEST_F(L031ScenarioTest, DeletingSpamCountsPlusOneAndAnyOtherMailMinusNinetyNine) {
-    Load();
+    Load(NoTimedMails);
     StepSeconds(0.1);
     Send(Command::ReceiveNewMailCommand(EMailType::General, 1));  // Mom's mail, not spam
     Send(Command::ReceiveNewMailCommand(EMailType::Phishing, 0));
@@ -258,7 +267,7 @@ TEST_F(L031ScenarioTest, DeletingSpamCountsPlusOneAndAnyOtherMailMinusNinetyNine
 }
 
 TEST_F(L031ScenarioTest, TheAdmissionNoticeRefusesToBeDeletedSoTheLevelKeepsItsEnd) {
-    Load();
+    Load(NoTimedMails);
     StepSeconds(0.1);
     Send(Command::ReceiveNewMailCommand(EMailType::AdmissionNotice, 0));
     WaitMailItem* notice = FirstRowOf(EMailType::AdmissionNotice, false);
@@ -277,7 +286,7 @@ TEST_F(L031ScenarioTest, TheAdmissionNoticeRefusesToBeDeletedSoTheLevelKeepsItsE
 }
 
 TEST_F(L031ScenarioTest, FourSpamDeletionsUnlockTheStickerButAWrongDeletionFirstLeavesMinus95) {
-    Load();
+    Load(NoTimedMails);
     StepSeconds(0.1);
     auto deleteSpam = [this] {
         Send(Command::ReceiveNewMailCommand(EMailType::General, 0));  // a spam mail
@@ -332,7 +341,8 @@ TEST_F(L031ScenarioTest, ThePageButtonsCloseFollowNoLinkAndRejectOtherNumbersWit
     EXPECT_THROW(context->OnClickPageClickableItem(2, *close), std::out_of_range);
     close->manualButtonIndex = 2;
     close->OnAppButtonClicked({}, nullptr);
-    EXPECT_FALSE(LinesWith("buttonIndex 2").empty());
+    EXPECT_TRUE(std::any_of(Errors().begin(), Errors().end(), [](const std::string& e) { return e.find("buttonIndex 2") != std::string::npos; }))
+        << "the rejected number is reported";
     StepSeconds(0.1);
     EXPECT_EQ(model->currentPanel.Value(), EWaitMailPanelType::MailContext);
     // 0 closes.
@@ -399,8 +409,9 @@ TEST_F(L031ScenarioTest, PastTheEndOfTheListTheIndexWrapsToZeroWithTheOldWrongLi
 }
 
 TEST_F(L031ScenarioTest, TheNoticeInViewWhileTheMailPageIsInFrontWaitsForTheMailbox) {
-    Load();
-    StepSeconds(2.0);  // "Interaction"
+    Load(NoTimedMails);
+    StepIntoInteraction();
+    StepSeconds(2.0);  // the split has ended
     Row(0).OpenMail();
     Send(Command::ReceiveNewMailCommand(EMailType::AdmissionNotice, 0));
     model->admissionNoticeReceived.SetValue(true);
