@@ -416,6 +416,8 @@ void BuildL031(const std::string& sceneName, bool manyMails) {
     auto& flowObject = engine::GameObject::Create("L031LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
     auto& flow = flowObject.AddComponent<L031LevelFlow>();
+    // The level's plain view controller: the container's getter for the scene.
+    flowObject.AddComponent<WaitForAdmissionNoticeViewController>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L031_A0"});
 
     // ---- the camera and the page
