@@ -164,10 +164,12 @@ void WaitMailBoxPage::OnReceiveNewMail(EMailType type, int index) {
     D::Info("Receive a " + engine::ToText(type) + " Mail");
     auto* manager = gameObject().GetComponentInParent<WaitMailAppManager>();
     if (!manager) return;
+    // The record first: a mail the manager has no record of makes no row.
+    const MailItemData data = manager->GetMailItemData(type, index);
     WaitMailItem* row = NewRow();
     if (!row) return;
     mailItems.insert(mailItems.begin(), engine::Ref<WaitMailItem>(row));
-    row->SetMailData(manager->GetMailItemData(type, index));
+    row->SetMailData(data);
     RefreshItemIndices();
 }
 
