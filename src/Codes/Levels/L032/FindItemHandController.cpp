@@ -3,6 +3,8 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -137,6 +139,7 @@ void FindItemHandController::StartCorrectItemSequence() {
 }
 
 void FindItemHandController::ConfirmCorrectItem() {
+    if (auto* item = heldItem.get()) engine::Log::Info(engine::Format("L032: found the {0}", item->GetItemType()));
     SendWhileLive(Container::Command::FoundCorrectItemCommand());
     ShowCorrectItemEffect(true, nullptr);
     auto* model = Container::LiveModel();

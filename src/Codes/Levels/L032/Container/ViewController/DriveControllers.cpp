@@ -7,6 +7,8 @@
 #include "Codes/Levels/L032/Container/Interaction/DriveInteractables.h"
 #include "Codes/Modules/GameManager.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -88,6 +90,7 @@ void StreetViewController::ScrollStreets(float dt) {
 
 void StreetViewController::ReachTunnel() {
     hasReachedTunnel = true;
+    engine::Log::Info("L032: the car reaches the tunnel");
     RxTimerExtension::AttachRxTimer(*this, 4.0f, [this] {
         if (auto* s = currentStreet.get()) engine::Destroy(*s);
         if (auto* s = nextStreet.get()) engine::Destroy(*s);
@@ -157,6 +160,7 @@ void CarWindowController::MoveWindow(float dt) {
 void CarWindowController::DropBirdPoop() {
     if (hasBirdPooped || hasReachedTunnel) return;
     hasBirdPooped = true;
+    engine::Log::Info("L032: a bird's dropping falls on the window");
     auto* poop = birdPoop.get();
     if (!poop) return;
     poop->SetActive(true);
@@ -176,6 +180,7 @@ void CarWindowController::WipeStep() {
     auto step = std::move(wipeSteps_.front());
     wipeSteps_.pop();
     step();
+    engine::Log::Info(engine::Format("L032: wipe {0} of 6", 6 - static_cast<int>(wipeSteps_.size())));
     if (wipeSteps_.empty()) UnlockAchievement("L032_A0");
 }
 
@@ -225,6 +230,8 @@ void ParentsController::AskQuestion() {
         if (questionIndex >= 0 && questionIndex < static_cast<int>(itemSpriteList.size())) item->SetSprite(itemSpriteList[questionIndex]);
     }
     if (auto* mark = questionMarkInBubble.get()) mark->SetActive(true);
+    if (questionIndex >= 0 && questionIndex < static_cast<int>(questionList.size()))
+        engine::Log::Info(engine::Format("L032: Mom asks for the {0}", questionList[questionIndex]));
     OpenBubble();
 }
 
