@@ -287,9 +287,11 @@ MOMENTS_LEVEL_SCENE("L032") {
     // plane (their local depth 0).
     auto& views = Place("CutsceneViews", &cameraT, {0, 0, 9});
 
-    // ---- view 1: the open suitcase and the search hand (shown 2 s after "Interaction"); the
+    // ---- view 1: the open suitcase and the search hand (slid in while split); the
     // items are numbered from 1 up on the "Front" layer, over the suitcase's lining.
     auto& suitcasePanel = Place("SuitcasePanel", &views.transform(), {kSuitcaseAwayX, kSuitcaseLowerY, 0});
+    // Built asleep: its bodies and colliders are made when it wakes, with their layers set.
+    suitcasePanel.SetActive(false);
     FrontProp("l032_suitcase_panel_lining", &suitcasePanel.transform(), {0, 0, 0}, {21.0f, 24.0f}, -30).SetColor(Color(0.3f, 0.55f, 0.6f, 1));
     auto& open = SuitcaseLook("OpenSuitcase", &suitcasePanel.transform(), {0, -1.0f, 0}, "l032_suitcase_open_inside_teal", {19.0f, 20.0f}, -20, kFront);
     auto& tracker = Place("SuitcaseItems", &suitcasePanel.transform(), {0, 0, 0}).AddComponent<SuitcaseItemsTracker>();
@@ -334,6 +336,7 @@ MOMENTS_LEVEL_SCENE("L032") {
     auto searchHand = Scenes::Templates::PlayerHand(searchObject, {.tipRadius = 0.3f,
                                                                    .moveSpeed = 300.0f,
                                                                    .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedZ});
+    // On the suitcase's layer before the physics builds the hand's tip (the panel wakes below).
     searchObject.SetLayer(kSuitcaseLayer);
     auto& shadow = FrontProp("l032_search_hand_shadow", &searchObject.transform(), {0.35f, 0.45f, 0}, {1.3f, 1.5f}, 90);
     shadow.SetColor(Color(0.1f, 0.15f, 0.18f, 0.4f));
@@ -355,7 +358,9 @@ MOMENTS_LEVEL_SCENE("L032") {
     finder.handInteractPosition = {0, 0.3f, 0};
     finder.shadowInteractPosition = {0.1f, 0.15f, 0};
     finder.handRotateRange = {-12.0f, 12.0f};
-    suitcasePanel.SetActive(false);
+    // The panel wakes at once, parked off the left edge: its hand's input must be there when the
+    // flow switches the level's inputs on at the end of "Introduction".
+    suitcasePanel.SetActive(true);
 
     auto& suitcase = car.AddComponent<InCarSuitcaseController>();
     suitcase.closedSuitcaseStretch = &closed;
