@@ -79,6 +79,8 @@ void BM_L025IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L025");
 BENCHMARK(BM_L025IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L026IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L026"); }
 BENCHMARK(BM_L026IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L032IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L032"); }
+BENCHMARK(BM_L032IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

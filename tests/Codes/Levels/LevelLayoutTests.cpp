@@ -387,6 +387,7 @@ const LevelRow kLevelRows[] = {
     {"L025", {0.5, 2.0, 6.0}},        // the browser opening on the shop's main page
     {"L025BadNetwork", {0.5, 2.0}},  // the same level where every page change fails
     {"L026", {0.5, 4.5, 8.0}},        // the phone by the left wall, the split sliding, the whole house
+    {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -39,6 +39,7 @@
 #include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
 #include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
 #include "Codes/Levels/L026/Container/SneakOutContainer.h"
+#include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -93,6 +94,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L024::Container::WaitInHideSeekContainer>("L024"),
         Of<Codes::Levels::L025::Container::WaitForOnlineShoppingContainer>("L025"),
         Of<Codes::Levels::L026::Container::SneakOutContainer>("L026"),
+        Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
     };
     return levels;
 }
