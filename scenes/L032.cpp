@@ -141,7 +141,8 @@ void BuildCar(engine::Transform& car) {
     PlainArea("l032_car_cabin_back", &car, {(right + 16.0f) * 0.5f, kWindowCentre.y, 0}, {16.0f - right, kWindowHeight},
               Color(0.66f, 0.6f, 0.55f, 1), -20);
     AddProp("l032_window_frame_rubber", &car, {kWindowCentre.x, bottom - 0.15f, 0}, {kWindowWidth + 0.4f, 0.3f}, -19).SetColor(Color(0.2f, 0.2f, 0.22f, 1));
-    AddProp("l032_back_seat_maroon", &car, {6.0f, -5.5f, 0}, {18.0f, 4.5f}, -15).SetColor(Color(0.55f, 0.2f, 0.25f, 1));
+    // Light enough for the page number, which sits over the seat's right end.
+    PlainArea("l032_back_seat_rose", &car, {6.0f, -5.5f, 0}, {18.0f, 4.5f}, Color(0.88f, 0.66f, 0.64f, 1), -15);
     AddProp("l032_seat_back_maroon", &car, {6.0f, -0.5f, 0}, {18.0f, 6.0f}, -16).SetColor(Color(0.5f, 0.18f, 0.22f, 1));
 }
 
@@ -272,7 +273,7 @@ MOMENTS_LEVEL_SCENE("L032") {
     // ---- the opening, hung before the camera: the car on the road
     auto& opening = Place("Opening", &cameraT, {0, 0, 8});
     FrontProp("l032_opening_sky_morning", &opening.transform(), {0, 2.0f, 0}, {32.0f, 14.0f}, 100).SetColor(Color(0.7f, 0.85f, 0.98f, 1));
-    FrontProp("l032_opening_road_asphalt", &opening.transform(), {0, -6.5f, 0}, {32.0f, 5.0f}, 101).SetColor(Color(0.35f, 0.35f, 0.38f, 1));
+    PlainArea("l032_opening_road_asphalt", &opening.transform(), {0, -6.5f, 0}, {32.0f, 5.0f}, Color(0.66f, 0.66f, 0.7f, 1), 101, kFront);
     auto& familyCar = Place("FamilyCar", &opening.transform(), {0, -3.0f, 0});
     FrontProp("l032_opening_family_car_red", &familyCar.transform(), {0, 0, 0}, {8.0f, 3.0f}, 102).SetColor(Color(0.85f, 0.25f, 0.2f, 1));
     FrontProp("l032_opening_car_wheel", &familyCar.transform(), {-2.6f, -1.5f, 0}, {1.4f, 1.4f}, 103).SetColor(Color(0.1f, 0.1f, 0.1f, 1));

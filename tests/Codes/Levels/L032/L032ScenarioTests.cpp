@@ -159,12 +159,10 @@ TEST_F(L032ScenarioTest, WindowPassesBeforeTheDropAreUsedUpAndTheTunnelStopsTheD
 TEST_F(L032ScenarioTest, StreetKeepsTwoSectionsAndEndsTheLevelEightSecondsAfterTheTunnel) {
     Load();
     int most = 0;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            most = std::max(most, street->SectionCount());
-            return false;
-        },
-        10));
+    for (int i = 0; i < 600; ++i) {
+        StepSeconds(kFrame);
+        most = std::max(most, street->SectionCount());
+    }
     EXPECT_EQ(most, 2);
     auto ends = Count<Event::NotifyEndLevelArgs>();
     auto tunnels = Count<Event::NotifyReachedTunnelArgs>();

@@ -51,6 +51,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L032::Container::Interaction {
 class WindowButtonInteractable;
