@@ -43,6 +43,7 @@
 #include "scenes/L003/L003Scene.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/WalkSpot.h"
 
 namespace {
 
@@ -115,20 +116,10 @@ std::shared_ptr<InActionSequenceMoverUnit> CarNode(MovingCarItem& car, float wai
     return node;
 }
 
-// A walk-to spot of an interactable (or the intro walk).
+// A walk-to spot of an interactable (or the intro walk), walked at 3.5 units a second.
 InteractableMoveTarget& AddWalkSpot(const std::string& name, const engine::Vector3& position, InteractableMoveTarget::EFaceDirection face,
                                     InteractableMoveTarget::EFaceDirection endFace) {
-    auto& go = engine::GameObject::Create(name);
-    go.transform().SetPosition(position);
-    go.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableDisable>();
-    auto& spot = go.AddComponent<InteractableMoveTarget>();
-    spot.moveTarget = &go.transform();
-    spot.moveSpeed = 3.5f;
-    spot.freezeType = Codes::Modules::InteractableSystem::Core::EFreezeType::RigidWithInput;
-    spot.flipMode = InteractableMoveTarget::EFlipMode::Spine;
-    spot.faceDirection = face;
-    spot.endingFaceDirection = endFace;
-    return spot;
+    return Scenes::Templates::WalkSpot(name, position, {.face = face, .endFace = endFace, .speed = 3.5f});
 }
 
 // A skeletal figure under `parent`, or a stand-in sprite where the skeleton file is missing.

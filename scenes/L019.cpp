@@ -56,6 +56,8 @@
 #include "scenes/L019/L019Scene.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
+#include "scenes/Templates/WalkSpot.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
@@ -90,67 +92,18 @@ engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order);
 }
 
-// A walk-to spot of an interactable.
+// A walk-to spot of an interactable, walked at 5 units a second with Adam's input frozen.
 InteractableMoveTarget& WalkSpot(const std::string& name, const Vector3& position, InteractableMoveTarget::EFaceDirection face) {
-    auto& go = engine::GameObject::Create(name);
-    go.transform().SetPosition(position);
-    go.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableDisable>();
-    auto& spot = go.AddComponent<InteractableMoveTarget>();
-    spot.moveTarget = &go.transform();
-    spot.moveSpeed = 5.0f;
-    spot.freezeType = Codes::Modules::InteractableSystem::Core::EFreezeType::RigidWithInput;
-    spot.flipMode = InteractableMoveTarget::EFlipMode::Spine;
-    spot.faceDirection = face;
-    spot.endingFaceDirection = face;
-    return spot;
+    return Scenes::Templates::WalkSpot(name, position, {.face = face, .endFace = face});
 }
 
-// The touch area of an interactable on a child "Touch" of `owner`, on the interactables' layer.
-template <class T>
-T& Touchable(engine::Transform& owner, const engine::Vector2& size, const Vector3& at, const char* hint) {
-    auto& reach = Place("Touch", &owner, at);
-    reach.SetLayer(Brinvale::Constants::LayerId::Interactables);
-    Trigger(reach, size);
-    auto& item = reach.AddComponent<T>();
-    item.isEnableTargetMove = true;
-    item.hintIconKeyName = hint;
-    return item;
-}
+using Scenes::Templates::Touchable;
 
-// A manga bubble (pivot > outline, main, corner, corner outline, container), built inactive so
-// its creation sees its parts; `size` is the main shape's. Its icons go under the container.
+// A manga bubble on the front layer, its icons under the container.
 Codes::Levels::Common::Bubbles::BaseMangaBubble& Bubble(const std::string& name, engine::Transform* parent, const Vector3& at,
                                                         const engine::Vector2& size, int order) {
-    auto& root = engine::GameObject::Create(name, parent);
-    root.SetActive(false);
-    root.transform().SetLocalPosition(at);
-    auto& pivot = engine::GameObject::Create("Pivot", &root.transform());
-    auto& outline = AddProp(name + "Outline", &pivot.transform(), {0, 0, 0}, {size.x + 0.25f, size.y + 0.25f}, order);
-    outline.SetColor(kInk);
-    outline.SetSortingLayerName("Front");
-    auto& main = AddProp("l019_bubble_paper", &pivot.transform(), {0, 0, 0}, size, order + 1);
-    main.SetColor(Color(1, 1, 1, 1));
-    main.SetSortingLayerName("Front");
-    auto shared = std::make_shared<engine::Material>();
-    shared->SetFloat("_SampleValue", 0.5f);
-    auto& cornerOutline = AddProp(name + "CornerOutline", &pivot.transform(), {-size.x * 0.3f, -size.y * 0.5f - 0.3f, 0}, {0.8f, 0.8f}, order);
-    cornerOutline.SetSharedMaterial(shared);
-    cornerOutline.SetColor(kInk);
-    cornerOutline.SetSortingLayerName("Front");
-    auto& corner = AddProp("l019_bubble_corner", &pivot.transform(), {-size.x * 0.3f, -size.y * 0.5f - 0.25f, 0}, {0.6f, 0.6f}, order + 1);
-    corner.SetSharedMaterial(shared);
-    corner.SetColor(Color(1, 1, 1, 1));
-    corner.SetSortingLayerName("Front");
-    auto& container = engine::GameObject::Create("Container", &pivot.transform());
-    auto& bubble = root.AddComponent<Codes::Levels::Common::Bubbles::BaseMangaBubble>();
-    bubble.pivot = &pivot.transform();
-    bubble.bubbleMain = &main.transform();
-    bubble.bubbleOutline = &outline.transform();
-    bubble.cornerMain = &corner.transform();
-    bubble.cornerOutline = &cornerOutline.transform();
-    bubble.inBubbleContainer = &container.transform();
-    root.SetActive(true);
-    return bubble;
+    return Scenes::Templates::MangaBubble(name, parent, at, size, order,
+                                          {.prefix = "l019", .ink = kInk, .sortingLayer = "Front"});
 }
 
 // A picture inside a bubble (hidden until asked for).

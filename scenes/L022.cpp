@@ -44,6 +44,7 @@
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
+#include "scenes/Templates/WalkSpot.h"
 
 namespace {
 
@@ -87,33 +88,13 @@ engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order);
 }
 
-// A walk-to spot of an interactable (Adam's body and input frozen for the walk).
-InteractableMoveTarget& WalkSpot(const std::string& name, const Vector3& position, InteractableMoveTarget::EFaceDirection face) {
-    auto& go = engine::GameObject::Create(name);
-    go.transform().SetPosition(position);
-    go.AddComponent<Codes::Modules::InteractableSystem::Core::InteractableDisable>();
-    auto& spot = go.AddComponent<InteractableMoveTarget>();
-    spot.moveTarget = &go.transform();
-    spot.moveSpeed = 5.0f;
-    spot.freezeType = Codes::Modules::InteractableSystem::Core::EFreezeType::RigidWithInput;
-    spot.flipMode = InteractableMoveTarget::EFlipMode::Spine;
-    spot.faceDirection = face;
-    spot.endingFaceDirection = face;
-    return spot;
-}
-
 // The touch area of an interactable on a child "<name>Touch" of `owner` (its spot "<name>Spot"), on the interactables' layer,
 // with its walk-to spot.
 template <class T>
 T& Touchable(engine::Transform& owner, const engine::Vector2& size, const Vector3& at, const char* hint, const std::string& spotName,
              const Vector3& spot, InteractableMoveTarget::EFaceDirection face) {
-    auto& reach = Place(spotName.substr(0, spotName.size() - 4) + "Touch", &owner, at);
-    reach.SetLayer(Brinvale::Constants::LayerId::Interactables);
-    Trigger(reach, size);
-    auto& item = reach.AddComponent<T>();
-    item.isEnableTargetMove = true;
-    item.hintIconKeyName = hint;
-    item.interactableMoveTarget = &WalkSpot(spotName, spot, face);
+    auto& item = Scenes::Templates::Touchable<T>(owner, size, at, hint, spotName.substr(0, spotName.size() - 4) + "Touch");
+    item.interactableMoveTarget = &Scenes::Templates::WalkSpot(spotName, spot, {.face = face, .endFace = face});
     return item;
 }
 

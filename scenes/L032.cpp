@@ -74,6 +74,14 @@ engine::SpriteRenderer& FrontProp(const std::string& name, engine::Transform* pa
     return r;
 }
 
+// A picture inside a bubble's container (hidden until asked for).
+engine::Transform& BubbleIcon(Codes::Levels::Common::Bubbles::BaseMangaBubble& bubble, const std::string& name, const Vector2& size,
+                              int order) {
+    auto& icon = FrontProp(name, bubble.InBubbleContainer(), {0, 0, 0}, size, order);
+    icon.gameObject().SetActive(false);
+    return icon.transform();
+}
+
 // A looping clip on the object's own place: it bobs by `lift` every `period` seconds.
 engine::Animator& Bobbing(engine::GameObject& go, const std::string& name, float lift, float period) {
     auto controller = std::make_shared<engine::AnimatorController>(name);
@@ -379,12 +387,13 @@ MOMENTS_LEVEL_SCENE("L032") {
     mom.SetSprite(momDefault);
     auto& momPulse = mom.gameObject().AddComponent<Codes::Levels::Common::IdleScaleControl>();
     momPulse.scaleIntensity = {0.01f, 0.02f, 0};
-    auto& bubble = Scenes::Templates::MangaBubble("MomBubble", &parentsObject.transform(), {-1.0f, 4.0f, 0}, {4.5f, 3.2f}, 70);
-    auto& itemIcon = Scenes::Templates::MangaBubbleIcon(bubble, "BubbleItem", {1.6f, 1.2f}, 72);
+    auto& bubble = Scenes::Templates::MangaBubble("MomBubble", &parentsObject.transform(), {-1.0f, 4.0f, 0}, {4.5f, 3.2f}, 70,
+                                                  {.prefix = "l032", .ink = Color(0.12f, 0.1f, 0.14f, 1), .sortingLayer = kFront});
+    auto& itemIcon = BubbleIcon(bubble, "BubbleItem", {1.6f, 1.2f}, 72);
     itemIcon.gameObject().SetActive(true);
-    auto& questionMark = Scenes::Templates::MangaBubbleIcon(bubble, "l032_bubble_question_mark_red", {0.6f, 1.2f}, 73);
+    auto& questionMark = BubbleIcon(bubble, "l032_bubble_question_mark_red", {0.6f, 1.2f}, 73);
     questionMark.SetLocalPosition({1.4f, 0, 0});
-    auto& thumb = Scenes::Templates::MangaBubbleIcon(bubble, "l032_bubble_thumbs_up_gold", {1.4f, 1.4f}, 73);
+    auto& thumb = BubbleIcon(bubble, "l032_bubble_thumbs_up_gold", {1.4f, 1.4f}, 73);
     auto& parentsEffect = FrontProp("l032_parents_correct_sparkle_gold", &parentsObject.transform(), {-3.5f, 1.5f, 0}, {1.6f, 1.6f}, 75);
     auto& parents = parentsObject.AddComponent<ParentsController>();
     parents.talkingBubble = &bubble;

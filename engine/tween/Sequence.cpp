@@ -12,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "engine/tween/BlockPool.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
 
@@ -374,7 +375,7 @@ Sequence& Sequence::InsertCallback(float time, LiveHandler<void()> callback) {
 namespace tween {
 
 Sequence NewSequence() {
-    auto core = std::make_shared<detail::SequenceCore>();
+    auto core = detail::MakePooled<detail::SequenceCore>();
     detail::TweenManager::Current().Add(core);
     return Sequence(core);
 }

@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/PathGeometry.h"
+#include "engine/tween/BlockPool.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
 
@@ -102,7 +103,7 @@ public:
 };
 
 template <class T>
-class PropertyTween final : public AccessorTween<T> {
+class PropertyTween : public AccessorTween<T> {
 public:
     using AccessorTween<T>::getter;
     using AccessorTween<T>::Put;
@@ -141,7 +142,7 @@ public:
     }
 };
 
-class JumpTween final : public AccessorTween<Vector3> {
+class JumpTween : public AccessorTween<Vector3> {
 public:
     Vector3 endValue, start, change;
     float power = 1;
@@ -168,7 +169,7 @@ public:
 
 // Punches and shakes: the value is the start value plus an offset that runs through a list of
 // points, from zero back to zero. The points are computed on demand (a long shake has many).
-class OffsetTween final : public AccessorTween<Vector3> {
+class OffsetTween : public AccessorTween<Vector3> {
 public:
     enum class Kind { Punch, Shake };
     Kind kind = Kind::Punch;
@@ -237,7 +238,7 @@ public:
     }
 };
 
-class PathTween final : public AccessorTween<Vector3> {
+class PathTween : public AccessorTween<Vector3> {
 public:
     std::vector<Vector3> waypoints;
     tween::PathOptions options;
@@ -301,6 +302,33 @@ public:
     }
 };
 
+// An accessor tween of a transform's value. Its accessors reach the transform through the tween
+// itself, so they are held in place: making one takes no heap memory beyond its pooled block.
+template <class Base, class T>
+class OnTransform final : public Base {
+public:
+    Ref<Transform> transform;
+    std::function<T(Transform&)> get;  // small closures (a flag, an axis): held in place too
+    std::function<void(Transform&, T)> set;
+
+    OnTransform(Transform& t, std::function<T(Transform&)> read, std::function<void(Transform&, T)> write)
+        : transform(&t), get(std::move(read)), set(std::move(write)) {
+        this->getter = [this] {
+            Transform* tr = transform.get();
+            return tr ? get(*tr) : T{};
+        };
+        this->setter = [this](T v) {
+            if (Transform* tr = transform.get()) set(*tr, v);
+        };
+    }
+    void ReleaseNow() override {
+        Base::ReleaseNow();
+        get = nullptr;
+        set = nullptr;
+        transform = nullptr;
+    }
+};
+
 class CallTween final : public ValueTweenBase {
 public:
     Callback action;
@@ -330,7 +358,7 @@ namespace {
 template <class T>
 std::shared_ptr<PropertyTween<T>> NewProperty(std::function<T()> getter, std::function<void(T)> setter, T to,
                                               float duration) {
-    auto core = std::make_shared<PropertyTween<T>>();
+    auto core = detail::MakePooled<PropertyTween<T>>();
     core->getter = std::move(getter);
     core->setter = std::move(setter);
     core->endValue = to;
@@ -340,26 +368,20 @@ std::shared_ptr<PropertyTween<T>> NewProperty(std::function<T()> getter, std::fu
 template <class T>
 Tween TransformTween(Transform& t, std::function<T(Transform&)> get, std::function<void(Transform&, T)> set, T to,
                      float duration, bool snapping, bool angles = false) {
-    Ref<Transform> ref(&t);
-    auto core = NewProperty<T>(
-        [ref, get] { return ref ? get(*ref) : T{}; },
-        [ref, set](T v) {
-            if (Transform* tr = ref.get()) set(*tr, v);
-        },
-        to, duration);
+    auto core = detail::MakePooled<detail::OnTransform<PropertyTween<T>, T>>(t, std::move(get), std::move(set));
+    core->endValue = to;
+    detail::MakeTween(core, duration);
     core->target = LiveTarget(&t);
     core->snapping = snapping;
     core->angles = angles;
     return Tween(core);
 }
 
-std::function<Vector3()> Getter(const Ref<Transform>& ref, Vector3 (*get)(const Transform&)) {
-    return [ref, get] { return ref ? get(*ref) : Vector3{}; };
-}
-std::function<void(Vector3)> Setter(const Ref<Transform>& ref, void (*set)(Transform&, const Vector3&)) {
-    return [ref, set](Vector3 v) {
-        if (Transform* t = ref.get()) set(*t, v);
-    };
+// A pooled accessor tween of kind Core on a transform's Vector3, read and written by two functions.
+template <class Core>
+std::shared_ptr<detail::OnTransform<Core, Vector3>> OnVector(Transform& t, Vector3 (*get)(const Transform&),
+                                                             void (*set)(Transform&, const Vector3&)) {
+    return detail::MakePooled<detail::OnTransform<Core, Vector3>>(t, get, set);
 }
 
 Vector3 GetPosition(const Transform& t) { return t.position(); }
@@ -395,10 +417,7 @@ Tween ScaleAxis(Transform& t, int axis, float to, float duration) {
 }
 
 Tween MakeJump(Transform& t, bool world, const Vector3& to, float power, int jumps, float duration, bool snapping) {
-    Ref<Transform> ref(&t);
-    auto core = std::make_shared<JumpTween>();
-    core->getter = Getter(ref, world ? GetPosition : GetLocalPosition);
-    core->setter = Setter(ref, world ? SetPosition : SetLocalPosition);
+    auto core = OnVector<JumpTween>(t, world ? GetPosition : GetLocalPosition, world ? SetPosition : SetLocalPosition);
     core->endValue = to;
     core->power = power;
     core->jumps = std::max(1, jumps);
@@ -409,10 +428,7 @@ Tween MakeJump(Transform& t, bool world, const Vector3& to, float power, int jum
 
 Tween MakeOffset(Transform& t, Vector3 (*get)(const Transform&), void (*set)(Transform&, const Vector3&),
                  OffsetTween::Kind kind, const Vector3& amount, float duration, int vibrato) {
-    Ref<Transform> ref(&t);
-    auto core = std::make_shared<OffsetTween>();
-    core->getter = Getter(ref, get);
-    core->setter = Setter(ref, set);
+    auto core = OnVector<OffsetTween>(t, get, set);
     core->kind = kind;
     core->amount = amount;
     double count = std::round(std::max(0, vibrato) * static_cast<double>(std::max(0.0f, duration)));
@@ -453,10 +469,7 @@ Tween MakeUnsnappedShake(Transform& t, Vector3 (*get)(const Transform&), void (*
 }
 
 Tween MakePath(Transform& t, bool world, std::vector<Vector3> waypoints, float duration, const PathOptions& options) {
-    Ref<Transform> ref(&t);
-    auto core = std::make_shared<PathTween>();
-    core->getter = Getter(ref, world ? GetPosition : GetLocalPosition);
-    core->setter = Setter(ref, world ? SetPosition : SetLocalPosition);
+    auto core = OnVector<PathTween>(t, world ? GetPosition : GetLocalPosition, world ? SetPosition : SetLocalPosition);
     core->waypoints = std::move(waypoints);
     core->options = options;
     core->target = LiveTarget(&t);
@@ -612,7 +625,7 @@ Tween Float(float from, float to, float duration, std::function<void(float)> onV
 }
 
 Tween DelayedCall(float delay, std::function<void()> callback) {
-    auto core = std::make_shared<detail::CallTween>();
+    auto core = detail::MakePooled<detail::CallTween>();
     core->action = std::move(callback);
     core->delay = std::max(0.0f, delay);
     return Tween(detail::MakeTween(core, 0.0f));

@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L004/L004Scene.h"
+#include "scenes/Templates/MangaBubble.h"
 
 namespace Scenes::L004 {
 
@@ -54,35 +55,12 @@ engine::WorldText& AddText(const std::string& name, engine::Transform* parent, c
     return t;
 }
 
-// A manga bubble (pivot > main, outline, corner, corner outline, container), built inactive so
-// its creation sees its parts; `size` is the main shape's.
+// The thinking bubble's look: a wide corner, the outlines in ink.
 Codes::Levels::Common::Bubbles::BaseMangaBubble& AddBubble(const std::string& name, engine::Transform* parent,
                                                          const engine::Vector3& at, const engine::Vector2& size, int order) {
-    auto& root = engine::GameObject::Create(name, parent);
-    root.SetActive(false);
-    root.transform().SetLocalPosition(at);
-    auto& pivot = engine::GameObject::Create("Pivot", &root.transform());
-    auto& outline = AddProp(name + "Outline", &pivot.transform(), {0, 0, 0}, {size.x + 0.3f, size.y + 0.3f}, order);
-    outline.SetColor(kInk);
-    auto& main = AddProp("l004_bubble_paper", &pivot.transform(), {0, 0, 0}, size, order + 1);
-    main.SetColor(engine::Color(1, 1, 1, 1));
-    auto shared = std::make_shared<engine::Material>();
-    shared->SetFloat("_SampleValue", 0.5f);
-    auto& cornerOutline = AddProp(name + "CornerOutline", &pivot.transform(), {-size.x * 0.35f, -size.y * 0.5f - 0.5f, 0}, {1.3f, 1.3f}, order);
-    cornerOutline.SetSharedMaterial(shared);
-    cornerOutline.SetColor(kInk);
-    auto& corner = AddProp("l004_bubble_corner", &pivot.transform(), {-size.x * 0.35f, -size.y * 0.5f - 0.45f, 0}, {1, 1}, order + 1);
-    corner.SetSharedMaterial(shared);
-    auto& container = engine::GameObject::Create("Container", &pivot.transform());
-    auto& bubble = root.AddComponent<Codes::Levels::Common::Bubbles::BaseMangaBubble>();
-    bubble.pivot = &pivot.transform();
-    bubble.bubbleMain = &main.transform();
-    bubble.bubbleOutline = &outline.transform();
-    bubble.cornerMain = &corner.transform();
-    bubble.cornerOutline = &cornerOutline.transform();
-    bubble.inBubbleContainer = &container.transform();
-    root.SetActive(true);
-    return bubble;
+    return Templates::MangaBubble(name, parent, at, size, order,
+                                  {.prefix = "l004", .ink = kInk, .outlineMargin = 0.3f, .cornerSize = 1.0f,
+                                   .cornerOutlineMargin = 0.3f, .cornerX = 0.35f, .cornerDrop = 0.45f, .whiteCorner = false});
 }
 
 engine::ParticleSystem& AddParticles(const std::string& name, engine::Transform* parent, const engine::Vector3& at) {

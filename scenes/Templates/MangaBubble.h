@@ -1,37 +1,33 @@
 #pragma once
-// The levels' manga speech bubble, built for a scene: a root (built inactive so the bubble's
-// creation sees its parts) holding the pivot with the outline, the paper, the corner with its
-// outline (their material carries "_SampleValue") and the container for what is shown inside.
-// `size` is the paper's; the corner hangs under its left third. Everything is drawn on
-// `sortingLayer` from `order` up. Icons go under the container (MangaBubbleIcon).
+// A level's manga speech or thought bubble with placeholder art: a paper shape with its ink
+// outline and a corner pointing down left, on a pivot the bubble's pop turns and scales, and a
+// container for what the bubble shows.
 #include <string>
 
+#include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Transform;
-}
-namespace Codes::Levels::Common::Bubbles {
-class BaseMangaBubble;
-}
+#include "engine/scene/Transform.h"
 
 namespace Scenes::Templates {
 
 struct MangaBubbleLook {
-    engine::Color ink{0.12f, 0.1f, 0.14f, 1};
-    engine::Color paper{1, 1, 1, 1};
-    const char* paperSprite = "manga_bubble_paper";
-    const char* cornerSprite = "manga_bubble_corner";
-    const char* sortingLayer = "Front";
+    std::string prefix;           // the paper and corner pictures are "<prefix>_bubble_paper" / "_corner"
+    engine::Color ink;            // the outlines' colour
+    float outlineMargin = 0.25f;  // the outline's size over the paper's
+    float cornerSize = 0.6f;      // the corner's side
+    float cornerOutlineMargin = 0.2f;  // the corner outline's size over the corner's
+    float cornerX = 0.3f;         // the corner's x, as a share of the paper's width left of its centre
+    float cornerDrop = 0.25f;     // the corner's distance below the paper's lower edge (its outline 0.05 lower)
+    bool whiteCorner = true;      // false: the corner keeps its placeholder colour
+    const char* sortingLayer = nullptr;  // null: the default layer
 };
 
-Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent, const engine::Vector3& at,
-                                                             const engine::Vector2& size, int order, const MangaBubbleLook& look = {});
-
-// A picture `name` inside the bubble's container (hidden until asked for), on the bubble's layer.
-engine::Transform& MangaBubbleIcon(Codes::Levels::Common::Bubbles::BaseMangaBubble& bubble, const std::string& name,
-                                   const engine::Vector2& size, int order, const char* sortingLayer = "Front");
+// The bubble `name` under `parent` at `at`, the paper `size` drawn at `order` (the outlines one
+// below). Built inactive so its creation sees its parts.
+Codes::Levels::Common::Bubbles::BaseMangaBubble& MangaBubble(const std::string& name, engine::Transform* parent,
+                                                             const engine::Vector3& at, const engine::Vector2& size,
+                                                             int order, const MangaBubbleLook& look);
 
 }  // namespace Scenes::Templates

@@ -263,8 +263,12 @@ void LevelFlowBase::TransitToLevel() {
         D::Err(MissingRowMessage());
         return;
     }
+    // The page turns from the scene this flow lives in: a level played in one of its variant
+    // scenes (the same level under another scene name) leaves that scene, not the table's.
+    engine::Scene own = gameObject().scene();
+    const std::string& current = own.IsValid() && !own.name().empty() ? own.name() : levelConfig_->SceneId;
     Modules::Transition::LevelTransitionManager::Instance()
-        ->TransitLevel(levelConfig_->SceneId, levelConfig_->ExitToId, mangaTransitionData)
+        ->TransitLevel(current, levelConfig_->ExitToId, mangaTransitionData)
         .Forget();
 }
 

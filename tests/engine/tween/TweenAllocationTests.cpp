@@ -82,3 +82,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Starting a tween of a kind that has run before takes its memory from the pool: a level that
+// starts a hop, a turn or a pop on an event allocates nothing in that frame.
+TEST(TweenStarts, ATweenOfAKindThatRanBeforeAllocatesNothingWhenItStarts) {
+    HeadlessEngine e;
+    Transform& t = GameObject::Create("Tweened").transform();
+    GameObject& owner = GameObject::Create("Owner");
+    auto startAll = [&] {
+        tween::LocalMove(t, {1, 2, 0}, 0.1f);
+        tween::LocalMoveX(t, 3, 0.1f);
+        tween::LocalRotateZ(t, 45, 0.1f);
+        tween::Scale(t, 1.5f, 0.1f);
+        tween::LocalJump(t, {0, 0, 0}, 1, 1, 0.1f);
+        tween::PunchScale(t, {0.2f, 0.2f, 0}, 0.1f);
+        tween::DelayedCall(0.05f, [] { ++g_calls; });
+        tween::LocalMoveY(t, 1, 0.1f).OnComplete(owner, [] { ++g_calls; });
+    };
+    for (int round = 0; round < 2; ++round) {  // every list at its size, every block back in the pool
+        startAll();
+        e.step(30);
+    }
+    const int before = g_calls;
+    testing_support::AllocationScope scope;
+    startAll();
+    e.step(30);
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_EQ(g_calls, before + 2);  // the delayed call and the completion both ran
+    EXPECT_NEAR(t.localEulerAngles().z, 45.0f, 1e-3f);  // the turn ran to its end
+}
+
+// A block given back to the pool is poisoned under the address sanitizer and handed out again
+// whole: a tween released and a new one of its kind made from the same block run as new.
+TEST(TweenStarts, AReusedBlockRunsItsNewTweenFromTheStart) {
+    HeadlessEngine e;
+    Transform& t = GameObject::Create("Tweened").transform();
+    tween::LocalMoveX(t, 10, 1.0f);
+    e.step(2);
+    tween::Kill(t);
+    e.step(1);
+    t.SetLocalPosition({0, 0, 0});
+    tween::LocalMoveX(t, -4, 0.5f);
+    e.step(60);
+    EXPECT_NEAR(t.localPosition().x, -4.0f, 1e-4f);
+}
+
+}  // namespace
