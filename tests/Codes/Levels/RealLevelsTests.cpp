@@ -43,6 +43,7 @@
 #include "Codes/Levels/L028/Container/WaitForParentsLectureContainer.h"
 #include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
+#include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -101,6 +102,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L028::Container::WaitForParentsLectureContainer>("L028"),
         Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
         Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
+        Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
     };
     return levels;
 }
