@@ -1,9 +1,9 @@
 // Level "L029" played headless and seeded: the idle play (the end view's sticker, midnight's
 // fireworks), an intro split cut short, the countdown's timeline (with the defaults, a frozen
 // clock, a frame step past the end window), the clear-view zone, the end held back by a fall
-// into the sewer, the
-// sewer's locks and climb, the looking view's jump and deferred look, the input routing in the
-// sewer, the crowd's warming up, the fireworks' targets and a second play of the level.
+// into the sewer, the sewer's locks and climb, the looking view's jump and deferred look, the
+// input routing in the sewer, the crowd's warming up, the fireworks' targets and a second play
+// of the level.
 #include <gtest/gtest.h>
 
 #include <cmath>
