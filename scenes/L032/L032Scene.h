@@ -43,7 +43,10 @@ inline constexpr float kParentsSplitX = 10.75f;
 inline constexpr float kParentsAwayX = 34.0f;
 
 // The search hand's start in the suitcase panel (local), over the wallet's uncovered corner.
-inline constexpr engine::Vector3 kSearchHandStart{-5.5f, -4.0f, 0};
+// It stands in front of the pile (a depth nearer the camera than any item's): an item's depth
+// follows its stacking order, so the hand, which takes the item nearest to it in depth, takes the
+// top one of those under its fingertip.
+inline constexpr engine::Vector3 kSearchHandStart{-5.5f, -4.0f, -0.01f};
 
 // The clock: the tunnel comes 90 s after the scene starts, the opening lasts 2 s.
 inline constexpr float kTimeToAirport = 90.0f;

@@ -307,6 +307,43 @@ TEST_F(L032ScenarioTest, SearchHandHoldsTheFirstItemOnlyAndNoneNeverCelebrates) 
     EXPECT_FALSE(Logged("L032: found the"));
 }
 
+// A press over stacked items takes the one on top: the hand stands in front of the pile, and an
+// item's depth follows its stacking order. Over the strip where the shirt lies across the wallet,
+// the first press takes the shirt (a filler, dealt above the wallet); with the wallet lifted
+// above the shirt, the press takes the wallet.
+TEST_F(L032ScenarioTest, SearchHandPressOverTwoStackedItemsTakesTheUpperOne) {
+    Load();
+    Send(Command::ChangeQuestionedItemCommand(EItemType::None));
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    StepSeconds(2.2);
+    SuitcaseItemInteractable* shirt = nullptr;
+    for (auto& r : tracker->items)
+        if (r && r->baseName == "l032_item_shirt_striped") shirt = r.get();
+    auto* wallet = Item(EItemType::Wallet);
+    ASSERT_TRUE(shirt && wallet);
+    const auto start = finder->transform().localPosition();
+    struct Case {
+        const char* what;
+        bool liftWallet;
+    };
+    for (const Case& c : {Case{"as dealt", false}, Case{"the wallet lifted", true}}) {
+        if (c.liftWallet) wallet->SetSortingOrder(shirt->GetSortingOrder() + 1);
+        auto* upper = c.liftWallet ? wallet : shirt;
+        auto* lower = c.liftWallet ? shirt : wallet;
+        ASSERT_GT(upper->GetSortingOrder(), lower->GetSortingOrder()) << c.what;
+        finder->transform().SetLocalPosition({-3.9f, -4.0f, start.z});
+        StepSeconds(0.1);
+        finder->PerformInteraction(true);
+        StepSeconds(0.2);
+        EXPECT_EQ(finder->heldItem.get(), upper) << c.what;
+        EXPECT_TRUE(upper->isPicked) << c.what;
+        EXPECT_FALSE(lower->isPicked) << c.what;
+        finder->PerformInteraction(false);
+        StepSeconds(0.2);
+        ASSERT_FALSE(finder->heldItem) << c.what;
+    }
+}
+
 // The tilt: Max at the left end of the range, Min at the right, the mean halfway; a range of no
 // width keeps the left end's tilt instead of dividing by zero.
 TEST_F(L032ScenarioTest, SearchHandTiltFollowsItsPlaceAcrossTheRange) {
