@@ -492,6 +492,39 @@ TEST_F(L027ScenarioTest, AStrokeInTheSkySwitchesNoWindow) {
     EXPECT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 0);
 }
 
+// The frame splits to 0.4 on entering "Interaction" and closes to one panel on "End", each over 2 s.
+TEST_F(L027ScenarioTest, TheFrameSplitsOnInteractionAndClosesOnEnd) {
+    Load();
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->ClipValue(), 1.0f);
+    ToInteraction();
+    StepSeconds(1.0);
+    EXPECT_GT(frame->ClipValue(), 0.45f) << "still moving";
+    StepSeconds(1.2);
+    EXPECT_NEAR(frame->ClipValue(), 0.4f, 1e-3f);
+    flow->TriggerState("End");
+    StepSeconds(2.2);
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 1e-3f);
+}
+
+// A second play of the level starts on the first puzzle with every window as authored.
+TEST_F(L027ScenarioTest, AReplayStartsOnTheFirstPuzzle) {
+    Load();
+    ToInteraction();
+    Send(Command::ChangeMiniGameCommand(EMiniGameType::LightsOut));
+    StepSeconds(1.2);
+    Send(Command::SwitchLightCommand(Window(0, 1, 1)));
+    StepSeconds(0.1);
+    ASSERT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 1);
+    Load();
+    StepSeconds(0.1);
+    EXPECT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 0);
+    EXPECT_EQ(LiveModel()->CurrentMiniGame.Value(), EMiniGameType::LinkingStars);
+    EXPECT_FALSE(Grid(0)->IsCleared());
+    EXPECT_TRUE(Window(0, 1, 1)->isOn);
+}
+
 TEST_F(L027ScenarioTest, TheLocatorSlidesOncePerChange) {
     Load();
     ToInteraction();
