@@ -141,13 +141,13 @@ MailItemData Mail(const MailLook& look) {
     d.isSpam = look.spam;
     d.isInitialRead = look.initialRead;
     // The title line: the sender's mark, the sender and the subject (the row and the mail's page).
-    d.titlePrefab = std::make_shared<engine::Prefab>("MailTitle_" + from, [from, subject, colour](engine::GameObject& root) {
+    d.titleTemplate = std::make_shared<engine::Prefab>("MailTitle_" + from, [from, subject, colour](engine::GameObject& root) {
         AddProp("l031_sender_mark", &root.transform(), {-6.0f, 0, 0}, {1.6f, 1.6f}, kRowOrder + 2).SetColor(colour);
         Label("From", &root.transform(), {-0.6f, 0.55f, 0}, from, 11, {8.6f, 1.2f}, kRowOrder + 3, kInk, engine::HorizontalAlignment::Left);
         Label("Subject", &root.transform(), {-0.6f, -0.65f, 0}, subject, 9, {8.6f, 1.1f}, kRowOrder + 3, Color(0.3f, 0.32f, 0.4f, 1),
               engine::HorizontalAlignment::Left);
     });
-    d.contextPrefab = std::make_shared<engine::Prefab>("MailBody_" + from, [body](engine::GameObject& root) {
+    d.contextTemplate = std::make_shared<engine::Prefab>("MailBody_" + from, [body](engine::GameObject& root) {
         Label("Body", &root.transform(), {0, 0, 0}, body, 9, {13.0f, 6.0f}, kContextOrder + 3, kInk, engine::HorizontalAlignment::Left);
     });
     return d;

@@ -292,6 +292,8 @@ public:
 
     void OnOpenEffect() override;
     void OnCloseEffect() override;
+    // The end of the close slide: the page is hidden (scale 0).
+    void ShrinkToZero();
 };
 
 }  // namespace Codes::Levels::L031::Container::ViewController::WaitMailApp
