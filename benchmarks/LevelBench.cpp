@@ -85,6 +85,10 @@ void BM_L028IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L028");
 BENCHMARK(BM_L028IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L029IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L029"); }
 BENCHMARK(BM_L029IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L031IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L031"); }
+BENCHMARK(BM_L031IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L032IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L032"); }
+BENCHMARK(BM_L032IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

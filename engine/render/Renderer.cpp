@@ -207,15 +207,15 @@ void SortingGroup::SetSortingLayerID(int id) { sortingLayerId_ = CheckedLayerId(
 
 void SortingGroup::SetSortingLayerName(std::string_view name) { sortingLayerId_ = LayerIdForName(name, "SortingGroup"); }
 
-std::vector<const SortingGroup*> SortingGroup::GroupsAround(const Component& component) {
-    std::vector<const SortingGroup*> out;
+const SortingGroup* SortingGroup::OutermostAround(const Component& component) {
+    const SortingGroup* outermost = nullptr;
     for (const Transform* t = &component.transform(); t; t = t->parent()) {
         for (Component* c : t->gameObject().components()) {
             auto* g = dynamic_cast<SortingGroup*>(c);
-            if (g && g->enabled()) out.push_back(g);
+            if (g && g->enabled()) outermost = g;
         }
     }
-    return out;
+    return outermost;
 }
 
 }  // namespace engine

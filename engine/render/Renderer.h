@@ -132,8 +132,9 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-    // The enabled groups around a renderer, innermost first.
-    static std::vector<const SortingGroup*> GroupsAround(const Component& component);
+    // The outermost enabled group around a component (on its object or an ancestor), the one
+    // that sorts it among everything else; null when there is none. Allocates nothing.
+    static const SortingGroup* OutermostAround(const Component& component);
 
 private:
     int sortingLayerId_ = 0;

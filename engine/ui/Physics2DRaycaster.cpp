@@ -68,10 +68,9 @@ void Physics2DRaycaster::Raycast(const PointerEvent& data, std::vector<PointerHi
         hit.screenPosition = data.position;
         hit.worldPosition = f.point;
         hit.worldNormal = Vector3::back();
-        auto groups = SortingGroup::GroupsAround(*f.collider);
-        if (!groups.empty()) {
-            hit.sortingLayer = groups.back()->sortingLayerID();
-            hit.sortingOrder = groups.back()->sortingOrder();
+        if (const SortingGroup* group = SortingGroup::OutermostAround(*f.collider)) {
+            hit.sortingLayer = group->sortingLayerID();
+            hit.sortingOrder = group->sortingOrder();
         } else if (auto* r = f.collider->GetComponent<Renderer>()) {
             hit.sortingLayer = r->sortingLayerID();
             hit.sortingOrder = r->sortingOrder();

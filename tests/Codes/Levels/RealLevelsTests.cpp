@@ -42,6 +42,8 @@
 #include "Codes/Levels/L027/Container/StarGazeContainer.h"
 #include "Codes/Levels/L028/Container/WaitForParentsLectureContainer.h"
 #include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
+#include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
+#include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -99,6 +101,8 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L027::Container::StarGazeContainer>("L027"),
         Of<Codes::Levels::L028::Container::WaitForParentsLectureContainer>("L028"),
         Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
+        Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
+        Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
     };
     return levels;
 }

@@ -1,0 +1,451 @@
+// "L031": Adam, on the sofa between his parents, waits for the admission e-mail on his phone.
+// The player steers a pointer over the phone's mail app: the mailbox with its unread badges, its
+// rows (a delete button shows under the pointer) and its slider, and the page a mail opens on.
+// Mails arrive on timers: ordinary mails and spam, a phishing mail, a candy-game mail and, last,
+// the admission notice; once that is in view the pointer glides onto it by itself, clicks it and
+// the level ends.
+//
+// No code of the level moves "Introduction" to "Interaction" or "End" to "Exit", so the graph
+// does both on timers (kIntroductionSeconds, kEndToExit); the pointer's click moves the level to
+// "End".
+//
+// "L031ManyMails" is the same level with eight mails in the box at the start, so the list is
+// taller than its view and the slider shows (the route that scrolls).
+//
+// Layout: see scenes/L031/L031Scene.h. No art exists: every picture is a stand-in named after
+// what it shows.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Bubbles/Base/ScalableThinkingBubble.h"
+#include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
+#include "Codes/Levels/L031/Container/ViewController/AdamAndParentsController.h"
+#include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
+#include "Codes/Levels/L031/L031LevelFlow.h"
+#include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/WorldText.h"
+#include "scenes/L031/L031Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+
+namespace {
+
+using namespace Codes::Levels::L031;
+using namespace Codes::Levels::L031::Container;
+using namespace Codes::Levels::L031::Container::ViewController;
+using namespace Codes::Levels::L031::Container::ViewController::WaitMailApp;
+using namespace Scenes::L031;
+using Scenes::Templates::AddProp;
+using Scenes::Templates::Place;
+using Scenes::Templates::PlainArea;
+using engine::Color;
+using engine::Vector3;
+
+// Sorting orders on the default layer.
+constexpr int kRoomOrder = -60;
+constexpr int kPanelOrder = -30;  // the phone's panel, over the room's wall
+constexpr int kPhoneOrder = -20;
+constexpr int kRowOrder = 0;       // a row's back; its parts above it
+constexpr int kCoverOrder = 10;    // the phone's face above and below the list's view
+constexpr int kContextOrder = 20;  // the mail's page over the list
+constexpr int kPointerOrder = 10;  // on the Front layer
+
+const Color kInk(0.12f, 0.14f, 0.2f, 1);
+
+engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
+                         const engine::Vector2& box, int order, const Color& colour = kInk,
+                         engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) {
+    auto& label = Place(name, parent, at).AddComponent<engine::WorldText>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(colour);
+    label.SetAlignment(align, engine::VerticalAlignment::Middle);
+    label.SetRectSize(box);
+    label.SetSortingOrder(order);
+    return label;
+}
+
+// A button of the app: its collider, its push effect and a top (its picture) that sinks.
+template <class TButton>
+TButton& Button(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size, int number,
+                const Color& colour, int order) {
+    auto& go = Place(name, parent, at);
+    go.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    auto& top = AddProp(name + "Top", &go.transform(), {0, 0, 0}, size, order);
+    top.SetColor(colour);
+    auto& effect = go.AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>();
+    effect.buttonTop = &top;
+    effect.buttonTopUpColor = colour;
+    effect.buttonTopDownColor = colour * 0.8f;
+    auto& button = go.AddComponent<TButton>();
+    button.manualButtonIndex = number;
+    button.buttonName = name;
+    return button;
+}
+
+// ---------------------------------------------------------------- the mails
+
+struct MailLook {
+    EMailType type;
+    bool spam;
+    bool initialRead;
+    const char* from;
+    const char* subject;
+    const char* body;
+};
+
+const MailLook kInitialMails[] = {
+    {EMailType::General, true, false, "Lucky Draw", "You won a cruise!", "Send us your address and a small fee to claim your cruise."},
+    {EMailType::General, true, false, "Watch Outlet", "Watches 90% off", "Only today: famous watches for almost nothing."},
+    {EMailType::General, false, true, "School News", "Graduation photos", "The graduation photos are ready to download."},
+};
+// The extra mails of "L031ManyMails".
+const MailLook kMoreInitialMails[] = {
+    {EMailType::General, false, true, "Grandma", "Good luck!", "Fingers crossed for your results, dear."},
+    {EMailType::General, true, true, "Pill Shop", "Miracle hair tonic", "Grow hair in one night, guaranteed."},
+    {EMailType::General, false, true, "Peter", "Game tonight?", "Are you online tonight? Bring snacks."},
+    {EMailType::General, false, true, "Library", "Book due soon", "Your book is due back next week."},
+    {EMailType::General, true, true, "Prince", "A fortune for you", "I need your help to move a fortune."},
+};
+const MailLook kGeneralMails[] = {
+    {EMailType::General, true, false, "Prize Center", "Claim your prize", "Click here to claim the prize you never entered for."},
+    {EMailType::General, false, false, "Mom", "Dinner at seven", "Dinner is at seven. Put the phone down by then!"},
+    {EMailType::General, true, false, "Best Loans", "Money in one hour", "Borrow as much as you like, no questions asked."},
+};
+const MailLook kPhishingMail{EMailType::Phishing, false, false, "Bank Security", "Verify your account", "Your account is locked. Follow the link to verify it."};
+const MailLook kCandyMail{EMailType::CandyGame, false, false, "Candy Clicker", "Play now for free!", "Click the candy, build your candy empire!"};
+const MailLook kAdmissionMail{EMailType::AdmissionNotice, false, false, "University", "Admission result",
+                              "Congratulations! You have been admitted."};
+
+Color MailColour(const MailLook& look) {
+    if (look.type == EMailType::AdmissionNotice) return {0.98f, 0.85f, 0.3f, 1};
+    if (look.type == EMailType::Phishing) return {0.85f, 0.4f, 0.35f, 1};
+    if (look.type == EMailType::CandyGame) return {0.95f, 0.55f, 0.8f, 1};
+    return look.spam ? Color(0.6f, 0.6f, 0.62f, 1) : Color(0.35f, 0.6f, 0.9f, 1);
+}
+
+MailItemData Mail(const MailLook& look) {
+    const Color colour = MailColour(look);
+    const std::string from = look.from, subject = look.subject, body = look.body;
+    MailItemData d;
+    d.mailType = look.type;
+    d.isSpam = look.spam;
+    d.isInitialRead = look.initialRead;
+    // The title line: the sender's mark, the sender and the subject (the row and the mail's page).
+    d.titlePrefab = std::make_shared<engine::Prefab>("MailTitle_" + from, [from, subject, colour](engine::GameObject& root) {
+        AddProp("l031_sender_mark", &root.transform(), {-6.0f, 0, 0}, {1.6f, 1.6f}, kRowOrder + 2).SetColor(colour);
+        Label("From", &root.transform(), {-0.6f, 0.55f, 0}, from, 11, {8.6f, 1.2f}, kRowOrder + 3, kInk, engine::HorizontalAlignment::Left);
+        Label("Subject", &root.transform(), {-0.6f, -0.65f, 0}, subject, 9, {8.6f, 1.1f}, kRowOrder + 3, Color(0.3f, 0.32f, 0.4f, 1),
+              engine::HorizontalAlignment::Left);
+    });
+    d.contextPrefab = std::make_shared<engine::Prefab>("MailBody_" + from, [body](engine::GameObject& root) {
+        Label("Body", &root.transform(), {0, 0, 0}, body, 9, {13.0f, 6.0f}, kContextOrder + 3, kInk, engine::HorizontalAlignment::Left);
+    });
+    return d;
+}
+
+// One row of the mailbox: its back, the unread tint, the title's place and the delete button.
+std::shared_ptr<engine::Prefab> MailRow() {
+    return std::make_shared<engine::Prefab>("MailRow", [](engine::GameObject& root) {
+        auto& t = root.transform();
+        root.AddComponent<engine::BoxCollider2D>().SetSize({kRowWidth, kRowHeight});
+        PlainArea("l031_mail_row_white", &t, {0, 0, 0.05f}, {kRowWidth, kRowHeight}, Color(0.99f, 0.99f, 1.0f, 1), kRowOrder);
+        auto& unread = PlainArea("l031_mail_row_unread_sky", &t, {0, 0, 0.04f}, {kRowWidth, kRowHeight}, Color(0.86f, 0.92f, 1.0f, 1),
+                                 kRowOrder + 1);
+        auto& titles = Place("TitleContainer", &t, {0, 0, 0});
+        auto& del = Button<WaitMailAppClickableItem>("DeleteButton", &t, {kDeleteButtonX, 0, -0.2f}, {2.6f, 2.6f}, 1,
+                                                     Color(0.9f, 0.3f, 0.3f, 1), kRowOrder + 5);
+        Label("DeleteMark", &del.transform(), {0, 0, -0.01f}, "X", 12, {2.4f, 2.4f}, kRowOrder + 6, Color(1, 1, 1, 1));
+        auto& row = root.AddComponent<WaitMailItem>();
+        row.manualButtonIndex = 0;
+        row.buttonName = "MailRow";
+        row.enableDefaultClickEffect = false;
+        row.deleteButton = &del.transform();
+        row.readBackground = &unread.transform();
+        row.titlePrefabContainer = &titles.transform();
+    });
+}
+
+// ---------------------------------------------------------------- the phone
+
+struct PhoneParts {
+    engine::Transform* panel = nullptr;
+    WaitMailAppManager* manager = nullptr;
+};
+
+void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
+    auto& go = Place("MailBoxPage", &app, {0, 0, 0});
+    auto& page = go.AddComponent<WaitMailBoxPage>();
+    page.appPageType = EWaitMailPanelType::MailBox;
+    auto& t = go.transform();
+    // The list's view: rows in the list's own units under the group, scrolled by its local y.
+    auto& view = Place("ListView", &t, kListOrigin);
+    view.transform().SetLocalScale(Vector3(kListScale, kListScale, 1));
+    auto& group = Place("MailItemSetGroup", &view.transform(), {0, 0, 0});
+    page.mailItemSetGroup = &group.transform();
+    page.mailItemPrefab = MailRow();
+    page.topIntervals = kTopIntervals;
+    page.mailListIntervals = kMailListIntervals;
+    page.contextAreaHeight = kContextAreaHeight;
+    PlainArea("l031_mail_list_paper", &view.transform(), {0, -kContextAreaHeight * 0.5f, 0.5f}, {kRowWidth + 3.0f, kContextAreaHeight},
+              Color(0.93f, 0.94f, 0.96f, 1), kRowOrder - 1);
+    // The phone's face covers the list above and below its view.
+    const float viewBottom = kListOrigin.y - kContextAreaHeight * kListScale;
+    const float top = kPhoneHeight * 0.5f, bottom = -kPhoneHeight * 0.5f;
+    const Color face(0.16f, 0.17f, 0.22f, 1);
+    PlainArea("l031_phone_face_top", &t, {0, (top + kListOrigin.y) * 0.5f, -0.5f}, {kPhoneWidth, top - kListOrigin.y}, face, kCoverOrder);
+    PlainArea("l031_phone_face_bottom", &t, {0, (bottom + viewBottom) * 0.5f, -0.5f}, {kPhoneWidth, viewBottom - bottom}, face, kCoverOrder);
+    // The header: the app's name and the two badges (unread mails, unread admission notices).
+    PlainArea("l031_mail_header_blue", &t, {0, kListOrigin.y + 1.2f, -0.6f}, {kPhoneWidth - 1.0f, 2.0f}, Color(0.25f, 0.45f, 0.85f, 1),
+              kCoverOrder + 1);
+    Label("AppName", &t, {-2.6f, kListOrigin.y + 1.2f, -0.7f}, "Inbox", 12, {4.0f, 1.4f}, kCoverOrder + 2, Color(1, 1, 1, 1));
+    auto& unreadIcon = AddProp("l031_unread_badge_red", &t, {1.6f, kListOrigin.y + 1.2f, -0.7f}, {1.3f, 1.3f}, kCoverOrder + 2);
+    unreadIcon.SetColor(Color(0.9f, 0.25f, 0.25f, 1));
+    page.unreadIcon = &unreadIcon.transform();
+    page.unreadText = &Label("UnreadText", &unreadIcon.transform(), {0, 0, -0.01f}, "", 10, {1.3f, 1.2f}, kCoverOrder + 3, Color(1, 1, 1, 1));
+    auto& flagIcon = AddProp("l031_flag_badge_gold", &t, {3.6f, kListOrigin.y + 1.2f, -0.7f}, {1.3f, 1.3f}, kCoverOrder + 2);
+    flagIcon.SetColor(Color(0.98f, 0.75f, 0.2f, 1));
+    page.unreadFlagIcon = &flagIcon.transform();
+    page.unreadFlagText = &Label("UnreadFlagText", &flagIcon.transform(), {0, 0, -0.01f}, "", 10, {1.3f, 1.2f}, kCoverOrder + 3, kInk);
+    // The slider beside the list: the track and, inside it, the thumb with its bar (both index 0).
+    auto& sliderObject = Place("MailBoxSlider", &view.transform(), kSliderTop);
+    auto& track = sliderObject.AddComponent<engine::BoxCollider2D>();
+    track.SetSize({1.2f, 15.86f});
+    track.SetOffset({0, -7.93f});
+    PlainArea("l031_slider_track_grey", &sliderObject.transform(), {0, -7.93f, 0.1f}, {0.9f, 15.86f}, Color(0.8f, 0.82f, 0.86f, 1),
+              kRowOrder + 6);
+    auto& slider = sliderObject.AddComponent<WaitMailBoxSlider>();
+    slider.manualButtonIndex = 0;
+    slider.enableDefaultClickEffect = false;
+    // The thumb's place is set as (0, y, 0); the bar in it lies in front of the track.
+    auto& thumb = Place("MailBoxThumb", &sliderObject.transform(), {0, 0, 0});
+    auto& barObject = Place("MailScrollbarBar", &thumb.transform(), {0, -7.93f, -0.1f});
+    auto& bar = barObject.AddComponent<engine::SpriteRenderer>();
+    bar.SetSprite(engine::Sprite::CreatePlaceholder("l031_scrollbar_thumb_blue", {100, 100}));
+    bar.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    bar.SetSize({0.9f, 15.86f});
+    bar.SetColor(Color(0.3f, 0.5f, 0.9f, 1));
+    bar.SetSortingOrder(kRowOrder + 7);
+    auto& barCollider = barObject.AddComponent<engine::BoxCollider2D>();
+    barCollider.SetSize({1.2f, 15.86f});
+    auto& scrollbar = barObject.AddComponent<WaitMailBoxScrollbar>();
+    scrollbar.manualButtonIndex = 0;
+    scrollbar.enableDefaultClickEffect = false;
+    scrollbar._moveTransform = &thumb.transform();
+    scrollbar.sliderBar = &bar;
+    scrollbar.sliderBarCollider = &barCollider;
+    manager.attachedPages.emplace_back(&page);
+}
+
+void MailContext(engine::Transform& app, WaitMailAppManager& manager) {
+    const Vector3 hidden(0, -20.0f, 0), shown(0, -0.4f, 0);
+    auto& go = Place("MailContextPage", &app, hidden);
+    go.transform().SetLocalScale(Vector3(0, 0, 0));
+    auto& t = go.transform();
+    // The page is drawn as one over the list; inside it the title line keeps the row's orders.
+    go.AddComponent<engine::SortingGroup>().SetSortingOrder(kContextOrder);
+    PlainArea("l031_mail_page_paper", &t, {0, 0, 0.2f}, {kPhoneWidth - 1.0f, kPhoneHeight - 2.6f}, Color(0.99f, 0.98f, 0.95f, 1),
+              kRowOrder - 10);
+    PlainArea("l031_mail_page_header_blue", &t, {0, 5.7f, 0.1f}, {kPhoneWidth - 1.0f, 2.2f}, Color(0.25f, 0.45f, 0.85f, 1), kRowOrder - 9);
+    auto& title = Place("TitleTemplateContainer", &t, {0.3f, 3.2f, 0});
+    title.transform().SetLocalScale(Vector3(kListScale, kListScale, 1));
+    auto& body = Place("MailContextTemplateContainer", &t, {0, -0.6f, 0});
+    body.transform().SetLocalScale(Vector3(kListScale, kListScale, 1));
+    auto& close = Button<WaitMailAppClickableItem>("MailContextCloseButton", &t, {3.9f, 5.7f, -0.2f}, {1.4f, 1.4f}, 0,
+                                                   Color(0.95f, 0.95f, 1.0f, 1), kContextOrder + 4);
+    Label("CloseMark", &close.transform(), {0, 0, -0.01f}, "<", 10, {1.3f, 1.3f}, kContextOrder + 5, kInk);
+    auto& page = go.AddComponent<WailMailContextPage>();
+    page.appPageType = EWaitMailPanelType::MailContext;
+    page.titleTemplateContainer = &title.transform();
+    page.mailContextTemplateContainer = &body.transform();
+    page.closeButtonTransform = &close.transform();
+    auto& effect = go.AddComponent<MailSliderPageEffect>();
+    effect.hideLocalPos = hidden;
+    effect.showLocalPos = shown;
+    manager.attachedPages.emplace_back(&page);
+}
+
+PhoneParts Phone(bool manyMails) {
+    PhoneParts parts;
+    auto& panel = Place("PhonePanel", nullptr, {kPhoneEndX, 0, 0});
+    parts.panel = &panel.transform();
+    auto& p = panel.transform();
+    PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {23.0f, 17.5f}, Color(0.72f, 0.58f, 0.44f, 1), kPanelOrder);
+    PlainArea("l031_phone_body_black", &p, {0, 0, 0.8f}, {kPhoneWidth + 0.6f, kPhoneHeight + 0.6f}, Color(0.1f, 0.1f, 0.13f, 1), kPhoneOrder);
+    auto& appObject = Place("MailApp", &p, {0, 0, 0});
+    auto& manager = appObject.AddComponent<WaitMailAppManager>();
+    MailBox(appObject.transform(), manager);
+    MailContext(appObject.transform(), manager);
+    manager.generalMailReceivedTimeList.assign(std::begin(kGeneralMailTimes), std::end(kGeneralMailTimes));
+    manager.phishingMailReceivedTime = kPhishingMailTime;
+    manager.gameMailReceivedTime = kCandyMailTime;
+    manager.admissionNoticeMailReceivedTime = kAdmissionMailTime;
+    for (const MailLook& look : kInitialMails) manager.initMailItemDataList.push_back(Mail(look));
+    if (manyMails)
+        for (const MailLook& look : kMoreInitialMails) manager.initMailItemDataList.push_back(Mail(look));
+    for (const MailLook& look : kGeneralMails) manager.generalMailItemDataList.push_back(Mail(look));
+    manager.phishingMailData = Mail(kPhishingMail);
+    manager.candyGameMailData = Mail(kCandyMail);
+    manager.admissionNoticeMailData = Mail(kAdmissionMail);
+    parts.manager = &manager;
+    return parts;
+}
+
+// ---------------------------------------------------------------- the room
+
+std::shared_ptr<engine::AnimatorController> FiguresController() {
+    using P = engine::AnimatedProperty;
+    auto controller = std::make_shared<engine::AnimatorController>("L031Figures");
+    controller->AddParameter("Surprise", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("Happy", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    const struct {
+        const char* path;
+        float y;
+    } figures[] = {{"Mom", -1.2f}, {"Adam", -1.6f}, {"Dad", -1.0f}};
+    auto idle = std::make_shared<engine::AnimationClip>("Idle", 1.0f, true);
+    auto surprise = std::make_shared<engine::AnimationClip>("Surprise", 0.6f, false);
+    auto happy = std::make_shared<engine::AnimationClip>("Happy", 0.5f, true);
+    for (const auto& f : figures) {
+        idle->SetCurve(f.path, P::LocalPositionY, {{0, f.y}, {1, f.y}});
+        surprise->SetCurve(f.path, P::LocalPositionY, {{0, f.y}, {0.15f, f.y + 0.8f}, {0.6f, f.y + 0.2f}});
+        happy->SetCurve(f.path, P::LocalPositionY, {{0, f.y}, {0.25f, f.y + 0.6f}, {0.5f, f.y}});
+    }
+    layer.AddState("Idle", idle);
+    layer.AddState("Surprise", surprise);
+    layer.AddState("Happy", happy);
+    layer.AddAnyStateTransition("Surprise").If("Surprise");
+    layer.AddAnyStateTransition("Happy").If("Happy");
+    return controller;
+}
+
+engine::Transform& Room() {
+    auto& room = Place("RoomPanel", nullptr, {kRoomEndX, 0, 0});
+    auto& r = room.transform();
+    PlainArea("l031_living_room_wall_peach", &r, {0, 1.5f, 2.0f}, {40.0f, 15.0f}, Color(0.96f, 0.86f, 0.76f, 1), kRoomOrder);
+    PlainArea("l031_living_room_floor_brown", &r, {0, -7.0f, 1.9f}, {40.0f, 6.0f}, Color(0.62f, 0.46f, 0.34f, 1), kRoomOrder + 1);
+    AddProp("l031_sofa_green", &r, {0, -3.6f, 1.5f}, {8.0f, 3.0f}, kRoomOrder + 2).SetColor(Color(0.4f, 0.62f, 0.45f, 1));
+    auto& figures = Place("Figures", &r, {0, 0, 0});
+    const struct {
+        const char* name;
+        float x;
+        engine::Vector2 size;
+        Color colour;
+    } people[] = {{"Mom", -2.6f, {1.8f, 4.2f}, Color(0.85f, 0.45f, 0.55f, 1)},
+                  {"Adam", 0.0f, {1.6f, 3.4f}, Color(0.35f, 0.55f, 0.85f, 1)},
+                  {"Dad", 2.6f, {2.0f, 4.6f}, Color(0.45f, 0.5f, 0.4f, 1)}};
+    for (const auto& person : people) {
+        auto& go = Place(person.name, &figures.transform(), {person.x, -1.4f, 1.0f});
+        AddProp(std::string("l031_") + person.name + "_figure", &go.transform(), {0, 0, 0}, person.size, kRoomOrder + 3).SetColor(person.colour);
+        AddProp(std::string("l031_") + person.name + "_head_skin", &go.transform(), {0, person.size.y * 0.5f + 0.6f, 0}, {1.2f, 1.2f},
+                kRoomOrder + 4)
+            .SetColor(Color(0.98f, 0.82f, 0.68f, 1));
+    }
+    auto& animator = figures.AddComponent<engine::Animator>();
+    animator.SetController(FiguresController());
+    // Their shared thought: the mail they wait for.
+    auto& bubbleObject = Place("ThinkingBubble", &r, {0, 0, 0.5f});
+    auto& b = bubbleObject.transform();
+    auto disc = [&b](const std::string& name, const Vector3& at, float size, const Color& c, int order) -> engine::Transform& {
+        auto& s = AddProp(name, &b, at, {size, size}, order);
+        s.SetColor(c);
+        return s.transform();
+    };
+    auto& bubble = bubbleObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
+    bubble.subBubbleOutline0 = &disc("l031_thought_small_outline", {0.4f, 2.6f, 0}, 0.8f, kInk, kRoomOrder + 5);
+    bubble.subBubble0 = &disc("l031_thought_small_white", {0.4f, 2.6f, -0.01f}, 0.5f, Color(1, 1, 1, 1), kRoomOrder + 6);
+    bubble.subBubbleOutline1 = &disc("l031_thought_mid_outline", {0.9f, 3.4f, 0}, 1.1f, kInk, kRoomOrder + 5);
+    bubble.subBubble1 = &disc("l031_thought_mid_white", {0.9f, 3.4f, -0.01f}, 0.8f, Color(1, 1, 1, 1), kRoomOrder + 6);
+    auto& container = Place("MainBubbleContainer", &b, {1.8f, 5.2f, 0});
+    bubble.mainBubbleContainer = &container.transform();
+    bubble.enlargedMainBubbleTarget = &Place("EnlargedTarget", &b, {1.8f, 5.2f, 0}).transform();
+    auto& outline = AddProp("l031_thought_main_outline", &container.transform(), {0, 0, 0}, {3.8f, 2.6f}, kRoomOrder + 5);
+    outline.SetColor(kInk);
+    bubble.mainBubbleOutline = &outline.transform();
+    auto& main = AddProp("l031_thought_main_white", &container.transform(), {0, 0, -0.01f}, {3.5f, 2.3f}, kRoomOrder + 6);
+    main.SetColor(Color(1, 1, 1, 1));
+    bubble.mainBubble = &main.transform();
+    AddProp("l031_thought_envelope_gold", &main.transform(), {0, 0, -0.01f}, {1.6f, 1.1f}, kRoomOrder + 7).SetColor(Color(0.98f, 0.8f, 0.3f, 1));
+    auto& controller = room.AddComponent<AdamAndParentsController>();
+    controller.animator = &animator;
+    controller.bubble = &bubble;
+    return r;
+}
+
+// ---------------------------------------------------------------- the pointer
+
+void Pointer(const PhoneParts& phone) {
+    auto& pointer = Place("Pointer", nullptr, kPointerStart);
+    auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(
+        pointer, {.tipRadius = 0.12f, .moveSpeed = 400, .maxMoveMagnitude = 8,
+                  .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
+    auto cursor = [&pointer](const char* name, const Vector3& at, const engine::Vector2& size, const Color& c) -> engine::Transform& {
+        auto& s = AddProp(name, &pointer.transform(), at, size, kPointerOrder);
+        s.SetColor(c);
+        s.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
+        return s.transform();
+    };
+    auto& arrow = cursor("l031_cursor_arrow_white", {0.3f, -0.45f, 0}, {0.6f, 0.9f}, Color(1, 1, 1, 1));
+    auto& hand = cursor("l031_cursor_hand_skin", {0.1f, -0.45f, 0}, {0.8f, 0.9f}, Color(0.98f, 0.82f, 0.66f, 1));
+    auto& busy = cursor("l031_cursor_busy_hourglass", {0.3f, -0.45f, 0}, {0.7f, 0.9f}, Color(0.55f, 0.4f, 0.85f, 1));
+    auto& actor = pointer.AddComponent<WaitForAdmissionNoticeMainActorController>();
+    actor.inputController = &input;
+    actor.moverController = &mover;
+    actor.interactableActor = &interactor;
+    actor.cursorSprite = &arrow;
+    actor.handSprite = &hand;
+    actor.defaultCursor = &arrow;
+    actor.handCursor = &hand;
+    actor.busyCursor = &busy;
+    actor.screenXRange = {kPhoneSplitX - kPhoneWidth * 0.5f, kPhoneSplitX + kPhoneWidth * 0.5f};
+    actor.screenYRange = {-kPhoneHeight * 0.5f, kPhoneHeight * 0.5f};
+    (void)phone;
+}
+
+void BuildL031(const std::string& sceneName, bool manyMails) {
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L031LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L031LevelFlow>();
+    // The level's plain view controller: the container's getter for the scene.
+    flowObject.AddComponent<WaitForAdmissionNoticeViewController>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L031_A0"});
+
+    // ---- the camera and the page
+    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, Color(0.95f, 0.93f, 0.88f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.0f;
+    rig.frame->SetClipValue(0.0f);
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+
+    // ---- the two panels
+    PhoneParts phone = Phone(manyMails);
+    engine::Transform& room = Room();
+    flow.cutsceneControl.cutscene1 = phone.panel;
+    flow.cutsceneControl.cutscene1SplitX = kPhoneSplitX;
+    flow.cutsceneControl.cutscene1EndX = kPhoneEndX;
+    flow.cutsceneControl.cutscene2 = &room;
+    flow.cutsceneControl.cutscene2SplitX = kRoomSplitX;
+    flow.cutsceneControl.cutscene2EndX = kRoomEndX;
+
+    // ---- the pointer: the main actor
+    Pointer(phone);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L031") { BuildL031("L031", false); }
+
+MOMENTS_LEVEL_SCENE("L031ManyMails") { BuildL031("L031ManyMails", true); }
