@@ -209,6 +209,23 @@ TEST_F(L026ClimbTest, TheRigShowsOnlyInThePotAndForgetsItsClimbWhenItHides) {
     EXPECT_EQ(LinesWith("L026_A1").size(), 1u) << "a second climb into the pot unlocks nothing again";
 }
 
+// The climb's close views follow the pot over the course: at its start it stands in the middle
+// stretch only, so the rig shown there shows the second view; hidden again, the pot leaves it.
+TEST_F(L026ClimbTest, ThePotAtItsStartShowsTheMiddleClimbView) {
+    Load();
+    ToInteraction();
+    ASSERT_TRUE(flow->vCamGoi1 && flow->vCamGoi2 && flow->vCamGoi3);
+    EXPECT_FALSE(flow->vCamGoi2->activeSelf());
+    IntoPot();
+    StepSeconds(0.2);
+    EXPECT_FALSE(flow->vCamGoi1->activeSelf());
+    EXPECT_TRUE(flow->vCamGoi2->activeSelf()) << "the pot starts over the course's middle stretch";
+    EXPECT_FALSE(flow->vCamGoi3->activeSelf());
+    Send(Command::SwitchAdamStateCommand(EAdamState::DefaultWalk));
+    StepSeconds(0.2);
+    EXPECT_FALSE(flow->vCamGoi2->activeSelf()) << "the hidden rig's pot has left the area";
+}
+
 TEST_F(L026ClimbTest, ASpikeHooksAtTheSurfacesClosestPoint) {
     Load();
     auto* floor = engine::GameObject::Find("FloorWest");
