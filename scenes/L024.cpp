@@ -405,7 +405,8 @@ MOMENTS_LEVEL_SCENE("L024") {
     auto& figure = figureObject.AddComponent<AdamRightController>();
     figure.spine = figureSpine;
     figure.stoneParticle = &StoneChips("FigureStoneChips", &figureObject.transform(), {0, 4.0f, 0}, -55);
-    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 4.6f, 0});
+    // Below the pause menu's top sticker bar (it hangs about 190 units into the frame) and above the bubble.
+    auto& icons = Place("IconsPivot", &figurePanel.transform(), {0, 3.45f, 0});
     figure.pivot = &icons.transform();
     for (int i = 0; i < 3; ++i) {
         const auto& f = friends[i];

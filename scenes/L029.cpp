@@ -201,7 +201,7 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
     rig.frame->SetClipValue(0.0001f);
     auto& streetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, kViewCentreY, -10}, 9.0f);
     streetCam.SetPriority(10);
-    auto& towerCam = Scenes::Templates::AddVirtualCamera(rig, "VcamTower", {kTower.x + 2.0f, 8.0f, -10}, 6.0f);
+    auto& towerCam = Scenes::Templates::AddVirtualCamera(rig, "VcamTower", {kTower.x + 2.0f, 6.0f, -10}, 6.0f);
     towerCam.SetPriority(20);
     flow.towerCam = &towerCam.gameObject();
 
@@ -213,10 +213,11 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
          Color(0.95f, 0.95f, 0.7f, 1));
     Prop("l029_sewer_hole_black", &street.transform(), {kSewerFallX, 0.05f, 0}, {1.2f, 0.4f}, -40, Color(0.05f, 0.05f, 0.05f, 1));
 
-    // The tower: its screen, the countdown digits and the clock.
+    // The tower: its screen, the countdown digits and the clock. It ends (y 11) below the band of
+    // the level's title and stickers at the top of the frame, so the title stands on the sky.
     auto& tower = Place("Tower", &street.transform(), kTower);
-    Prop("l029_tower_concrete", &tower.transform(), {0, 8, 0}, {6, 16}, -45, Color(0.35f, 0.35f, 0.42f, 1));
-    auto& screen = Place("Screen", &tower.transform(), {0, 11, 0});
+    Prop("l029_tower_concrete", &tower.transform(), {0, 5.5f, 0}, {6, 11}, -45, Color(0.35f, 0.35f, 0.42f, 1));
+    auto& screen = Place("Screen", &tower.transform(), {0, 8.5f, 0});
     Prop("l029_screen_dark", &screen.transform(), {0, 0, 0}, {5, 3}, -44, Color(0.1f, 0.1f, 0.12f, 1));
     for (auto [child, color] : {std::pair{"StartAd", Color(0.2f, 0.7f, 0.9f, 1)}, std::pair{"StartCountdown", Color(0.1f, 0.2f, 0.5f, 1)},
                                 std::pair{"NewYear", Color(0.95f, 0.8f, 0.2f, 1)}}) {
@@ -230,15 +231,15 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
     text.SetColor(Color(1, 1, 1, 1));
     text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     text.SetSortingOrder(-42);
-    auto& clock = Place("Clock", &tower.transform(), {0, 6.5f, 0});
+    auto& clock = Place("Clock", &tower.transform(), {0, 4.8f, 0});
     Prop("l029_clock_face_ivory", &clock.transform(), {0, 0, 0}, {2, 2}, -44, Color(0.95f, 0.93f, 0.85f, 1));
     auto& hand = Place("MinuteHandPivot", &clock.transform(), {0, 0, 0});
     Prop("l029_minute_hand_black", &hand.transform(), {0, 0.45f, 0}, {0.12f, 0.9f}, -43, Color(0.05f, 0.05f, 0.05f, 1));
-    auto& lights = Place("Lights", &tower.transform(), {0, 15, 0});
+    auto& lights = Place("Lights", &tower.transform(), {0, 10.6f, 0});
     auto& show = Place("Show", &lights.transform(), {0, 0, 0});
-    Prop("l029_light_show_magenta", &show.transform(), {0, 0, 0}, {8, 1.5f}, -44, Color(1, 0.3f, 0.8f, 1));
+    Prop("l029_light_show_magenta", &show.transform(), {0, 0, 0}, {8, 1.0f}, -44, Color(1, 0.3f, 0.8f, 1));
     auto& lightAnimator = ShowingAnimator(lights, "L029Lights", {"Show"});
-    auto& endingObject = Place("EndingParticles", &tower.transform(), {0, 13, 0});
+    auto& endingObject = Place("EndingParticles", &tower.transform(), {0, 10.5f, 0});
     auto& ending = Burst(endingObject, Color(1, 0.9f, 0.4f, 1), 30, 5.0f, 0.3f, -30);
     auto& countdown = tower.AddComponent<CountdownController>();
     countdown.countdownText = &text;
@@ -369,8 +370,9 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
     auto& jump = Place("JumpGroup", &lookRoot.transform(), {0, 0, 0});
     auto& move = Place("MoveGroup", &jump.transform(), {0, 0, 0});
     LookProp("l029_look_sky_navy", &move.transform(), {0, 2, 0}, {40, 24}, 100, Color(0.12f, 0.14f, 0.35f, 1));
-    LookProp("l029_look_tower_grey", &move.transform(), {0, 3, 0}, {5, 12}, 101, Color(0.4f, 0.4f, 0.48f, 1));
-    LookProp("l029_look_screen_blue", &move.transform(), {0, 6, 0}, {4, 2.4f}, 102, Color(0.2f, 0.5f, 0.9f, 1));
+    // The tower ends 2.5 below the view's top edge, under the title, its screen below that.
+    LookProp("l029_look_tower_grey", &move.transform(), {0, 0.5f, 0}, {5, 11}, 101, Color(0.4f, 0.4f, 0.48f, 1));
+    LookProp("l029_look_screen_blue", &move.transform(), {0, 3.5f, 0}, {4, 2.4f}, 102, Color(0.2f, 0.5f, 0.9f, 1));
     auto& crowdGroup = Place("CrowdGroup", &move.transform(), {0, -6.5f, 0});
     for (int i = 0; i < 9; ++i)
         LookProp("l029_look_head_" + std::to_string(i % 3), &crowdGroup.transform(), {-12.0f + 3.0f * static_cast<float>(i), 0, 0},

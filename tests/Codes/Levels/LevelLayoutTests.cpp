@@ -390,6 +390,7 @@ const LevelRow kLevelRows[] = {
     {"L027", {0.5, 3.0, 8.0}},        // the sky in one panel, split on "Interaction", the sky
     {"L028", {0.5, 4.0, 15.0}},       // the table with Adam and his lecturing parents
     {"L029", {0.5, 6.0, 9.0}},        // the looking view, the street, the street again
+    {"L029Long", {0.5, 6.0}},        // the same level with a longer countdown
     {"L031", {0.5, 4.0, 20.0}},       // the room alone, the split with the mail app, the mails arriving
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car

@@ -149,4 +149,91 @@ TEST_F(RestingWorldTest, ChildBodiesKeepTheirPosesUnderAFallingBody) {
     EXPECT_FALSE(sleeping.IsAwake());
 }
 
+
+// Sets its body's velocity every fixed step (as the game's movers do) and, when asked, turns its
+// transform a little every frame.
+class Glider : public Component {
+public:
+    ENGINE_TYPE_NAME(Glider)
+    Rigidbody2D* body = nullptr;
+    Vector2 velocity;
+    bool tilt = false;
+    void FixedUpdate() override { body->SetVelocity(velocity); }
+    void Update() override {
+        if (tilt) transform().SetLocalEulerAngles({0, 0, transform().localPosition().x});
+    }
+};
+
+// A gravity-free dynamic trigger (the hand) under a parent moved by its transform glides over
+// two gravity-free dynamic triggers that sleep under the same parent: it meets and leaves each
+// in turn, whether the parent moves, the hand turns or the items sleep.
+TEST_F(RestingWorldTest, ATriggerGlidingUnderAMovingParentMeetsEachSleepingTriggerInTurn) {
+    struct Case {
+        const char* name;
+        bool parentMoves;
+        bool tilt;
+        bool itemsSleep;
+    };
+    const Case cases[] = {
+        {"still parent", false, false, true},
+        {"moving parent", true, false, true},
+        {"moving parent, turning hand", true, true, true},
+        {"moving parent, awake items", true, false, false},
+    };
+    for (const Case& k : cases) {
+        HeadlessEngine e;
+        Lines lines;
+        GameObject& panel = GameObject::Create("Panel");
+        std::vector<Rigidbody2D*> items;
+        for (auto [name, x] : {std::pair{"Wallet", -1.5f}, std::pair{"Passport", 1.5f}}) {
+            GameObject& item = GameObject::Create(name, &panel.transform());
+            item.SetLayer(9);
+            item.transform().SetLocalPosition({x, 0, 0});
+            auto& rb = item.AddComponent<Rigidbody2D>();
+            rb.SetGravityScale(0);
+            rb.SetFreezeRotation(true);
+            rb.SetDrag(4);
+            auto& box = item.AddComponent<BoxCollider2D>();
+            box.SetSize({1, 1});
+            box.SetIsTrigger(true);
+            items.push_back(&rb);
+        }
+        GameObject& hand = GameObject::Create("Hand", &panel.transform());
+        hand.SetLayer(9);
+        hand.transform().SetLocalPosition({-4, 0, 0});
+        auto& body = hand.AddComponent<Rigidbody2D>();
+        body.SetGravityScale(0);
+        body.SetFreezeRotation(true);
+        body.SetMass(1);
+        auto& tip = hand.AddComponent<CircleCollider2D>();
+        tip.SetRadius(0.3f);
+        tip.SetIsTrigger(true);
+        auto& glider = hand.AddComponent<Glider>();
+        glider.body = &body;
+        glider.tilt = k.tilt;
+        auto& heard = hand.AddComponent<ContactLog>();
+        heard.log = &lines;
+        heard.id = "hand";
+        e.step(2, Time::fixedDeltaTime());
+        if (k.itemsSleep)
+            for (Rigidbody2D* rb : items) rb->Sleep();
+        e.step(2, Time::fixedDeltaTime());
+        glider.velocity = {2, 0};
+        for (int frame = 0; frame < 250 && hand.transform().localPosition().x < 4.0f; ++frame) {
+            if (k.parentMoves) panel.transform().SetPosition({0, 0.01f * static_cast<float>(frame), 0});
+            e.step(1, Time::fixedDeltaTime());
+            if (k.itemsSleep && !k.parentMoves && frame == 0) {
+                for (Rigidbody2D* rb : items) EXPECT_FALSE(rb->IsAwake()) << k.name;
+            }
+        }
+        EXPECT_GT(hand.transform().localPosition().x, 4.0f) << k.name;
+        Lines told;
+        for (const std::string& l : lines)
+            if (l.find("Stay") == std::string::npos) told.push_back(l);
+        EXPECT_EQ(told, Lines({"hand TriggerEnter Wallet", "hand TriggerExit Wallet", "hand TriggerEnter Passport",
+                               "hand TriggerExit Passport"}))
+            << k.name;
+    }
+}
+
 }  // namespace

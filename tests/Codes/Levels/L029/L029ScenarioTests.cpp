@@ -1,7 +1,9 @@
-// Level "L029" played headless and seeded: the countdown's timeline (with the defaults, a frozen
-// clock, a frame step past the end window), the end held back by a fall into the sewer, the
-// sewer's locks and climb, the looking view's jump and deferred look, the input routing in the
-// sewer, the crowd's warming up, the fireworks' targets and a second play of the level.
+// Level "L029" played headless and seeded: the idle play (the end view's sticker, midnight's
+// fireworks), an intro split cut short, the countdown's timeline (with the defaults, a frozen
+// clock, a frame step past the end window), the clear-view zone, the end held back by a fall
+// into the sewer, the sewer's locks and climb, the looking view's jump and deferred look, the
+// input routing in the sewer, the crowd's warming up, the fireworks' targets and a second play
+// of the level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "Codes/Levels/L029/WaitForCountdownMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -98,12 +101,42 @@ TEST_F(L029ScenarioTest, IdleTheFlowStartsInteractionByItselfAndEndsThreeSeconds
     EXPECT_NEAR(Now(), 5.0, 0.1) << "the intro split starts 4 s after \"Introduction\" and lasts 1 s";
     EXPECT_FALSE(flow->towerCam->activeSelf()) << "hidden 2 s after \"Introduction\"";
     EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
+    std::vector<double> launches;
+    WaitForCountdownContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyLaunchFireworkArgs>::Create(
+        [this, &launches](Sender, const Event::NotifyLaunchFireworkArgs&) { launches.push_back(SinceLoad(Now())); }));
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 20));
     EXPECT_NEAR(SinceLoad(Now()), 17.0, 0.1) << "10 s delay + 10 s countdown - 3 s";
     EXPECT_FALSE(countdown->Ended());
+    // The end view: the looking split starts once no split runs (none does here), and the
+    // clear-view sticker follows 2 s later, wherever Adam stands.
+    ASSERT_TRUE(StepUntil([&] { return !flow->IsWaitingForEndSplit(); }, 0.5));
+    const double endSplit = Now();
+    EXPECT_TRUE(flow->IsCutsceneInAnimation()) << "the end's looking split runs";
+    StepSeconds(endSplit + 1.9 - Now());
+    EXPECT_FALSE(Unlocked("L029_A2"));
+    StepSeconds(endSplit + 2.1 - Now());
+    EXPECT_TRUE(Unlocked("L029_A2")) << "2 s after the end split";
+    EXPECT_TRUE(launches.empty()) << "no rocket before midnight";
     ASSERT_TRUE(StepUntil([&] { return countdown->Ended(); }, 4));
     EXPECT_NEAR(SinceLoad(Now()), 20.0, 0.1);
     ASSERT_EQ(LinesWith("Cheer started (strong: True)").size(), 1u);
+    // Midnight's fireworks: the first burst (three rockets) at once, the second (five) 1 s later.
+    StepSeconds(1.5);
+    ASSERT_EQ(launches.size(), 8u);
+    for (size_t i = 0; i < launches.size(); ++i) EXPECT_NEAR(launches[i], i < 3 ? 20.0 : 21.0, 0.1) << "rocket " << i;
+}
+
+TEST_F(L029ScenarioTest, AnIntroSplitCutShortIsLoggedAndInteractionStillComes) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return Now() >= 4.0 && flow->IsCutsceneInAnimation(); }, 4.5)) << "the intro split runs from 4 s";
+    StepSeconds(0.3);
+    engine::LogCapture log;
+    // Stopping the split cancels its moves: the split's task ends canceled.
+    flow->cutsceneControl.StopSplitAnimation();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 0.1)) << "the level must not stay in \"Introduction\"";
+    EXPECT_LT(Now(), 4.5) << "at once, not after the split's second";
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "the introduction's split failed")) << "logged";
+    EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
 }
 
 TEST_F(L029ScenarioTest, TheDefaultCountdownCheersAt30And50And70EndsOnceAt87AndStrikesMidnightOnceAt90) {
@@ -174,6 +207,56 @@ TEST_F(L029ScenarioTest, AFinishCountdownDuringAFallWaitsForTheLandingAndItsLook
     EXPECT_FALSE(flow->falling);
     EXPECT_TRUE(sewer->sewerView->activeSelf()) << "\"End\" keeps the sewer shown while Adam is in it";
 }
+
+// ---- the clear-view zone
+
+// Adam walks left until his trigger is in the zone (or stays where he starts, outside it),
+// stops to look, walks on without moving and waits for "End".
+struct ClearViewCase {
+    const char* name;
+    bool inZone;
+    EAdamState look;       // what the stop to look sets
+    bool crowdAtClearY;    // the looking view's crowd group lowered out of the way
+    EAdamState atEnd;      // what "End" leaves him in
+};
+class L029ClearViewTest : public L029ScenarioTest, public ::testing::WithParamInterface<ClearViewCase> {};
+
+TEST_P(L029ClearViewTest, TheZoneGivesAClearLookAndEndLooksFromItAgain) {
+    const ClearViewCase& c = GetParam();
+    Load();
+    ToInteraction();
+    StepSeconds(1.2);  // the walking split is over
+    if (c.inZone) {
+        adam->PerformMove({-1, 0});
+        ASSERT_TRUE(StepUntil([&] { return adam->inClearViewZone; }, 5)) << "Adam walks into the zone";
+        StepSeconds(0.1);
+        adam->PerformMove({0, 0});
+    }
+    StepSeconds(0.1);
+    ASSERT_EQ(adam->inClearViewZone, c.inZone);
+    adam->PerformInteraction();
+    EXPECT_EQ(model->AdamState.Value(), c.look);
+    const float crowdY = looking->crowdGroup->localPosition().y;
+    if (c.crowdAtClearY) {
+        EXPECT_FLOAT_EQ(crowdY, looking->clearViewCrowdY);
+    } else {
+        EXPECT_FLOAT_EQ(crowdY, looking->normalCrowdY);
+    }
+    StepSeconds(1.2);  // the looking split is over
+    adam->PerformInteraction();
+    ASSERT_EQ(model->AdamState.Value(), EAdamState::Walking) << "walks on";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 20));
+    EXPECT_EQ(model->AdamState.Value(), c.atEnd);
+    EXPECT_EQ(LinesWith("L029: Adam is LookingClear").size(), c.inZone ? 2u : 0u);
+    if (c.inZone) {
+        EXPECT_FLOAT_EQ(looking->crowdGroup->localPosition().y, looking->clearViewCrowdY) << "the end view is clear";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zone, L029ClearViewTest,
+                         ::testing::Values(ClearViewCase{"InTheZone", true, EAdamState::LookingClear, true, EAdamState::LookingClear},
+                                           ClearViewCase{"OutsideIt", false, EAdamState::LookingNormal, false, EAdamState::Walking}),
+                         [](const ::testing::TestParamInfo<ClearViewCase>& info) { return std::string(info.param.name); });
 
 // ---- the sewer
 

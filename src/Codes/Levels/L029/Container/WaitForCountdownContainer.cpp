@@ -71,11 +71,19 @@ void StartCheerCommand::OnExecute() {
     Send(*this, Event::NotifyStartCheerArgs(strong));
 }
 void StopAdamFriendCommand::OnExecute() { Send(*this, Event::NotifyStopAdamFriendArgs()); }
+// The two model changes are logged when they change the value (a repeated value notifies
+// nobody and logs nothing): the level's playthroughs read Adam's states and looks from them.
 void SwitchAdamLookingSideCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->AdamLookingSide.SetValue(lookingSide);
+    auto* m = ModelOf(*this);
+    if (!m || m->AdamLookingSide.Value() == lookingSide) return;
+    engine::Log::Info(engine::Format("L029: Adam looks {0}", lookingSide));
+    m->AdamLookingSide.SetValue(lookingSide);
 }
 void SwitchAdamStateCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->AdamState.SetValue(adamState);
+    auto* m = ModelOf(*this);
+    if (!m || m->AdamState.Value() == adamState) return;
+    engine::Log::Info(engine::Format("L029: Adam is {0}", adamState));
+    m->AdamState.SetValue(adamState);
 }
 void SyncFriendCommand::OnExecute() { Send(*this, Event::NotifySyncFriendArgs(adamFriend, offsetX, isFacingLeft)); }
 

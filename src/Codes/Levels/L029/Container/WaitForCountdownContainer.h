@@ -12,7 +12,9 @@
 // level starts from a new model. Components look the model up each time (LiveModel), never keep
 // it.
 //
-// SwitchAdamStateCommand and SwitchAdamLookingSideCommand set the model; StartCheerCommand logs
+// SwitchAdamStateCommand and SwitchAdamLookingSideCommand set the model, logging a change
+// ("L029: Adam is LookingClear", "L029: Adam looks Left"; a repeated value logs nothing);
+// StartCheerCommand logs
 // "Cheer started (strong: True|False)" first; every other command raises the event of its own
 // name with its fields. Dispatch is synchronous: every listener has run when the send returns.
 #include <string>

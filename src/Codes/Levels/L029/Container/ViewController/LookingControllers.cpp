@@ -5,6 +5,7 @@
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Modules/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L029::Container::ViewController {
@@ -99,6 +100,7 @@ void LookingController::Jump() {
     auto* group = jumpGroup.get();
     if (!group) return;
     jumping = true;
+    engine::Log::Info("L029: the looking view jumps");
     jumpSequence_ = tween::NewSequence();
     jumpSequence_.Append(tween::LocalMoveY(*group, jumpHeight, jumpTime / 2).SetEase(engine::Ease::OutQuad))
         .Append(tween::LocalMoveY(*group, 0.0f, jumpTime / 2).SetEase(engine::Ease::InQuad))

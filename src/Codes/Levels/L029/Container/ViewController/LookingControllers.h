@@ -6,7 +6,8 @@
 // the mirror; ahead: the centre, roll 0), each over lookTweenTime (x linear, y out-cubic on the
 // way back ahead and in-cubic otherwise, the rotation linear, the tilt about x kept, z never
 // moved). NotifyJumpArgs jumps the jump group (to jumpHeight in jumpTime/2 out-quad, back to 0 in
-// jumpTime/2 in-quad); a jump asked for during a jump is dropped, and a look asked for during a
+// jumpTime/2 in-quad; a jump that starts logs "L029: the looking view jumps"); a jump asked for
+// during a jump is dropped, and a look asked for during a
 // jump waits for the landing — only the last one asked for. NotifyShiftLookingArgs moves the
 // centre to adamX * shiftMult at once (running tweens are left alone) and the friend group to
 // world x 0. LookingClear raises the crowd group to clearViewCrowdY, LookingNormal puts it back.
