@@ -318,6 +318,7 @@ MOMENTS_LEVEL_SCENE("L027") {
     actor.blockMovingDownCollier = strokeBar.GetComponent<engine::BoxCollider2D>();
     actor.screenXRange = {-kFingerMaxX, kFingerMaxX};
     actor.screenYRange = {kFingerMinY, kFingerMaxY};
+    actor.lightsOutScreenYRange = {kFingerBuildingMinY, kFingerBuildingMaxY};
 
     // ---- outside the locator: the bar that keeps the finger in the sky once the puzzle is over
     // (A child of a holder: the scene's own root objects are all shown when it loads.)

@@ -40,9 +40,12 @@ inline constexpr float kStarRadius = 0.4f;
 
 inline constexpr engine::Vector3 kFingerStart{-6.0f, 3.0f, 0};
 inline constexpr float kFingerTipRadius = 0.3f;
-// The finger's local range: the sky's view, the dip of the watch phase and the building's view.
-inline constexpr float kFingerMinY = -28.0f;
+// The finger's local range in the sky: the sky's view and the dip of the watch phase (which stays
+// above the building's windows); in lights-out: the building's view (the locator 20 up).
+inline constexpr float kFingerMinY = -15.0f;
 inline constexpr float kFingerMaxY = 7.8f;
+inline constexpr float kFingerBuildingMinY = -28.0f;
+inline constexpr float kFingerBuildingMaxY = -11.5f;
 inline constexpr float kFingerMaxX = 15.0f;
 
 // The roof of the building: the lights-out trigger, and the bar above it while a stroke lasts.
@@ -62,6 +65,7 @@ inline constexpr engine::Vector3 kBuildingRow{0.0f, -20.0f, 0};
 inline constexpr float kPuzzleSpacing = 15.0f;
 inline constexpr float kWindowSpacing = 2.4f;
 inline constexpr float kWindowSize = 1.6f;  // the gaps are wider than the finger's tip
-inline constexpr engine::Vector3 kHiddenStar{12.0f, 6.0f, 0};
+// Clear of the pause menu's sticker bar, which hangs into the top right of the frame.
+inline constexpr engine::Vector3 kHiddenStar{-7.5f, 4.8f, 0};
 
 }  // namespace Scenes::L027

@@ -43,10 +43,13 @@ void StarGazeMainActorController::InitActor() {
         }
     }
 
-    // A stroke left open when the finger switches to the building would touch the lights every frame.
+    // A stroke left open when the finger switches to the building would touch the lights every
+    // frame. The finger's range follows the view: the sky's, or the building's in lights-out.
+    skyScreenYRange_ = screenYRange;
     if (auto* model = Container::StartingModel()) {
         model->CurrentMiniGame.Subscribe(*this, [this](EMiniGameType type) {
             if (type != EMiniGameType::LinkingStars && IsLinkingStars()) FinishLinking();
+            screenYRange = type == EMiniGameType::LightsOut ? lightsOutScreenYRange : skyScreenYRange_;
         });
     }
 }
@@ -94,7 +97,9 @@ void StarGazeMainActorController::PerformInteraction(bool isPressed) {
 }
 
 void StarGazeMainActorController::Update() {
-    AbstractHandMainActorController::Update();
+    // The range holds the finger except while it is tweened (the watch dip, which stays inside it,
+    // and the move that keeps it in place on the screen while the scene slides to the building).
+    if (!tween::IsTweening(transform())) AbstractHandMainActorController::Update();
     UpdateLinkingStars();
 }
 

@@ -23,7 +23,9 @@
 // 0.5 s, then its collider and input come back) and FinishStarLinkingCommand carries the graph
 // while its lines are still drawn; a timer of waitClearTime (0 s when no line was drawn: the
 // next frame) clears the sky. Entering "End" clears it at once. A change of the mini-game in
-// the middle of a stroke finishes it, so no stroke stays open on the building.
+// the middle of a stroke finishes it, so no stroke stays open on the building. In lights-out the
+// finger's y range is lightsOutScreenYRange (the building's view), back to screenYRange after;
+// the range is not applied while the finger's own transform is tweened.
 #include <memory>
 
 #include "Codes/FlowMachine/IStateEvent.h"
@@ -78,6 +80,10 @@ public:
     SkyGraph* Graph() const { return skyGraph.get(); }
     const std::shared_ptr<SkyGraph>& SharedGraph() const { return skyGraph; }
     float watchHandY = -15.0f;
+    // The finger's local y range while the building is shown (the locator at its building place):
+    // screenYRange holds during star linking, this one during lights-out, so the finger never
+    // leaves the building's view.
+    MorvLib::Types::MinMaxFloat lightsOutScreenYRange;
 
 protected:
     void InitActor() override;
@@ -88,6 +94,7 @@ private:
     float savedHandY = 0.0f;
     bool isInputLocked_ = false;
     engine::Ref<engine::LineRenderer> dynamicLine_;
+    MorvLib::Types::MinMaxFloat skyScreenYRange_;
     bool isWatchingLinked_ = false;
     bool isLinkingStars_ = false;
 };

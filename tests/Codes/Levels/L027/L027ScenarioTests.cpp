@@ -16,6 +16,7 @@
 #include "Codes/Levels/L027/StarGazeBubbles.h"
 #include "Codes/Levels/L027/StarGazeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -437,6 +438,91 @@ TEST_F(L027ScenarioTest, ForceClearMovesOnEachTimeAndThePastTheLastEndsThePhase)
     StepSeconds(1.2);
     EXPECT_NEAR(locator->transform().localPosition().y, locator->skyY, 1e-3f);
     EXPECT_TRUE(Unlocked("L027_A1"));
+}
+
+// The finger on the roof when the scene slides to the building: it keeps its place on the screen
+// through the slide and, in lights-out, cannot leave the building's view.
+TEST_F(L027ScenarioTest, TheFingerStaysInTheViewWhileTheSceneSlidesToTheBuilding) {
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    auto inView = [&](const engine::Vector3& p) {
+        const engine::Vector3 c = camera->transform().position();
+        const float h = camera->orthographicSize(), w = h * camera->aspect();
+        return p.x > c.x - w && p.x < c.x + w && p.y > c.y - h && p.y < c.y + h;
+    };
+    finger->transform().SetLocalPosition({8.75f, -7.6f, 0});
+    StepSeconds(1.0 / 30);
+    const engine::Vector3 onScreen = finger->transform().position();
+    Send(Command::ChangeMiniGameCommand(EMiniGameType::LightsOut));
+    for (int frame = 0; frame < 40; ++frame) {
+        StepSeconds(1.0 / 30);
+        ASSERT_TRUE(inView(finger->transform().position())) << "frame " << frame << " at y " << finger->transform().position().y;
+    }
+    EXPECT_NEAR(locator->transform().localPosition().y, locator->buildingY, 1e-3f);
+    EXPECT_LT((finger->transform().position() - onScreen).magnitude(), 0.3f) << "the finger stood still on the screen";
+    // Pushed up as far as it goes, it stays below the top of the building's view.
+    finger->transform().SetLocalPosition({0, -2.0f, 0});
+    StepSeconds(1.0 / 30);
+    EXPECT_TRUE(inView(finger->transform().position())) << finger->transform().position().y;
+    EXPECT_FLOAT_EQ(finger->screenYRange.Max, finger->lightsOutScreenYRange.Max);
+}
+
+// A stroke in the sky held where the building's windows lie (below the sky) touches none of them:
+// the finger is held above them, and a window touched while star linking switches nothing.
+TEST_F(L027ScenarioTest, AStrokeInTheSkySwitchesNoWindow) {
+    Load();
+    ToInteraction();
+    auto switched = Count<Event::NotifySwitchLightEventArgs>();
+    finger->PerformInteraction(true);
+    for (int frame = 0; frame < 15; ++frame) {
+        finger->transform().SetLocalPosition({0, -20.0f, 0});
+        StepSeconds(1.0 / 30);
+        EXPECT_GE(finger->transform().localPosition().y, Scenes::L027::kFingerMinY - 1e-3f);
+    }
+    auto* middle = Window(0, 1, 1);
+    ASSERT_TRUE(middle && finger->interactableActor);
+    middle->InteractWith({}, finger->interactableActor.get());
+    finger->PerformInteraction(false);
+    StepSeconds(0.5);
+    EXPECT_EQ(*switched, 0);
+    EXPECT_TRUE(middle->isOn);
+    EXPECT_FALSE(Grid(0)->IsCleared());
+    EXPECT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 0);
+}
+
+// The frame splits to 0.4 on entering "Interaction" and closes to one panel on "End", each over 2 s.
+TEST_F(L027ScenarioTest, TheFrameSplitsOnInteractionAndClosesOnEnd) {
+    Load();
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_TRUE(frame);
+    EXPECT_FLOAT_EQ(frame->ClipValue(), 1.0f);
+    ToInteraction();
+    StepSeconds(1.0);
+    EXPECT_GT(frame->ClipValue(), 0.45f) << "still moving";
+    StepSeconds(1.2);
+    EXPECT_NEAR(frame->ClipValue(), 0.4f, 1e-3f);
+    flow->TriggerState("End");
+    StepSeconds(2.2);
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 1e-3f);
+}
+
+// A second play of the level starts on the first puzzle with every window as authored.
+TEST_F(L027ScenarioTest, AReplayStartsOnTheFirstPuzzle) {
+    Load();
+    ToInteraction();
+    Send(Command::ChangeMiniGameCommand(EMiniGameType::LightsOut));
+    StepSeconds(1.2);
+    Send(Command::SwitchLightCommand(Window(0, 1, 1)));
+    StepSeconds(0.1);
+    ASSERT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 1);
+    Load();
+    StepSeconds(0.1);
+    EXPECT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 0);
+    EXPECT_EQ(LiveModel()->CurrentMiniGame.Value(), EMiniGameType::LinkingStars);
+    EXPECT_FALSE(Grid(0)->IsCleared());
+    EXPECT_TRUE(Window(0, 1, 1)->isOn);
 }
 
 TEST_F(L027ScenarioTest, TheLocatorSlidesOncePerChange) {

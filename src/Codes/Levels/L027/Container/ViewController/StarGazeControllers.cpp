@@ -1,6 +1,7 @@
 #include "Codes/Levels/L027/Container/ViewController/StarGazeControllers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Levels/L027/StarGazeMainActorController.h"
@@ -42,7 +43,13 @@ void SceneLocatorController::OnMiniGameChanged(EMiniGameType type) {
     } else {
         return;
     }
+    const float by = to - transform().localPosition().y;
     tween::LocalMoveY(transform(), to, moveDuration).SetEase(engine::Ease::InOutCubic);
+    // The hand, while it rides with the locator, moves the other way in step: it keeps its place
+    // on the screen while the scene slides under it.
+    auto* h = hand.get();
+    if (h && h->parent() == &transform() && std::abs(by) > 1e-4f)
+        tween::LocalMoveY(*h, h->localPosition().y - by, moveDuration).SetEase(engine::Ease::InOutCubic);
 }
 
 void SceneLocatorController::OnAllLightsOutFinished() {
@@ -117,6 +124,10 @@ void LightsOutUnit::OnInitialize() {
 
 void LightsOutUnit::InteractWith(const engine::RaycastHit2D&, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     if (!actor) return;
+    // A window takes touches only while the building is played: a stroke in the sky that reaches
+    // down to the building switches nothing.
+    auto* model = LiveModel();
+    if (!model || model->CurrentMiniGame.Value() != EMiniGameType::LightsOut) return;
     tween::Kill(transform());
     transform().SetLocalScale(initialScale * pressScale);
     tween::Scale(transform(), initialScale, 0.4f).SetEase(engine::Ease::OutBack);

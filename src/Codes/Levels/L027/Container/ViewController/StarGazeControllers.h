@@ -5,7 +5,9 @@
 //   carries the finger's controller) switches the mini-game to miniGameType.
 // - SceneLocatorController: carries the scene's content and slides its local y to skyY (star
 //   linking) or buildingY (lights-out) over moveDuration, in-out-cubic, on every change of the
-//   mini-game (and once at its start, even in place); a running slide is not stopped. When the
+//   mini-game (and once at its start, even in place); a running slide is not stopped. While the
+//   hand is its child, a slide moves the hand the other way in step, so the finger keeps its
+//   place on the screen (it stays in view at the building). When the
 //   last puzzle is solved, in order: the hand moves to the locator's parent keeping its world
 //   place, the blocking object outside the locator shows, the listed triggers hide and the
 //   mini-game goes back to star linking.
@@ -17,7 +19,8 @@
 //   "Ending" 2 s later; always restarted, looping, blended.
 // - LightsOutUnit: one cell or block of cells of a puzzle. A touch bounces it (at once to 0.9 of
 //   its recorded scale, back over 0.4 s out-back); a touch of the finger also switches it
-//   (SwitchLightCommand). Toggle flips it and tweens its colour over 0.1 s.
+//   (SwitchLightCommand). Touches outside the lights-out mini-game do nothing at all. Toggle flips
+//   it and tweens its colour over 0.1 s.
 // - LightsOutGridController: one puzzle. A switch of one of its own units while it is the current
 //   puzzle and not yet cleared toggles the unit and its orthogonal neighbours (each once); when
 //   all are dark it is cleared and, on the next frame, the sequence moves on. Switches of units
