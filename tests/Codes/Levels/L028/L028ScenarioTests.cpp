@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Codes/Levels/L028/Container/Interaction/PhoneButtonClickable.h"
 #include "Codes/Levels/L028/Container/ViewController/AdamSitController.h"
+#include "Codes/Levels/L028/Container/ViewController/AdamTurnBaseController.h"
 #include "Codes/Levels/L028/Container/ViewController/MomDadController.h"
 #include "Codes/Levels/L028/Container/ViewController/MomTurnBaseController.h"
 #include "Codes/Levels/L028/Container/ViewController/MusicPlayerController.h"
@@ -295,6 +297,74 @@ TEST_F(L028ScenarioTest, AZeroLectureStillEnds) {
     EXPECT_TRUE(logged);
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End") || flow->IsInState("Exit"); }, 10.0));
     EXPECT_EQ(parents->endSequenceStarts, 1);
+}
+
+// A step of the end sequence that throws is logged with the step's name and the reason, and the
+// sequence still goes on: "End" comes 2 s + 2 s + 1 ms after the lecture ran out.
+TEST_F(L028ScenarioTest, AFailingEndStepIsLoggedAndTheLevelStillEnds) {
+    Load();
+    ToInteraction();
+    using Args = Event::NotifyEndLevelSequenceArgs;
+    WaitForParentsLectureContainer::Container()->RegisterEvent(MorvLib::Module::SimpleEvent::SimpleEvent<Args>::Create(
+        parents, [](MorvLib::Module::SimpleEvent::Sender, const Args&) { throw std::runtime_error("the player is gone"); }));
+    ASSERT_TRUE(StepUntil([&] { return parents->lectureTimer < 0.0f; }, parents->lectureTimerMax + 0.5));
+    const double ranOut = Now();
+    int logged = 0;
+    for (const auto& e : errors) logged += e.find(" : the end sequence's command failed: the player is gone") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End") || flow->IsInState("Exit"); }, 6.0));
+    EXPECT_NEAR(Now() - ranOut, 4.0, 0.05);
+    EXPECT_EQ(parents->endSequenceStarts, 1);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 4.0));
+}
+
+// Adam's defeat in Mom's second phase: GameState Default, the parents scold for 10 s with the
+// lecture timer held, the phone goes away (the headphones back home and hidden after 1 s), then
+// the lecture runs out and the level ends ("End", then "Exit").
+TEST_F(L028ScenarioTest, LosingTheBattleEndsInAScolding) {
+    Load();
+    ToInteraction();
+    auto* fighter = engine::FindObjectOfType<AdamTurnBaseController>();
+    auto* mom = engine::FindObjectOfType<MomTurnBaseController>();
+    ASSERT_TRUE(fighter && mom);
+    for (int i = 0; i < 3; ++i) adam->OnHitTable();
+    StepSeconds(1.2);
+    ASSERT_EQ(State(), EGameState::Phone);
+    ASSERT_TRUE(adam->headphoneTop->gameObject().activeSelf());
+    mom->manaMax = 1e6f;  // she strikes only when told to
+    SetState(EGameState::Rpg);
+    StepSeconds(1.0);
+    mom->TakeDamage(mom->healthMax + 0.5f);
+    ASSERT_TRUE(StepUntil([&] { return mom->HasLostFirstPhase() && mom->phase == MomTurnBaseController::EMomPhase::SecondPhase; }, 7.0));
+    const float heldAt = parents->lectureTimer;
+    EXPECT_GT(heldAt, 0.0f);
+    for (int i = 0; i < 100 && State() == EGameState::Rpg; ++i) mom->Attack();
+    ASSERT_EQ(State(), EGameState::Default) << "her second phase defeats Adam";
+    const double lost = Now();
+    EXPECT_TRUE(parents->isScolding);
+    EXPECT_TRUE(parents->isLectureTimerPaused);
+
+    StepSeconds(0.5);
+    EXPECT_TRUE(adam->headphoneTop->gameObject().activeSelf()) << "the phone is still on its way back";
+    StepSeconds(0.7);
+    EXPECT_FALSE(adam->headphoneTop->gameObject().activeSelf());
+    EXPECT_NEAR((adam->headphoneTop->localPosition() - adam->headphoneStartPos).magnitude(), 0.0f, 1e-3f);
+    EXPECT_EQ(State(), EGameState::Default);
+
+    StepSeconds(9.7 - (Now() - lost));
+    EXPECT_TRUE(parents->isScolding);
+    EXPECT_EQ(parents->lectureTimer, heldAt) << "no lecture time passes during the scolding";
+    EXPECT_FALSE(flow->IsInState("End"));
+    ASSERT_TRUE(StepUntil([&] { return !parents->isScolding; }, 0.6));
+    EXPECT_NEAR(Now() - lost, 10.0, 0.05);
+    EXPECT_FALSE(parents->isLectureTimerPaused);
+    StepSeconds(0.5);
+    EXPECT_LT(parents->lectureTimer, heldAt) << "the lecture goes on after the scolding";
+
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End") || flow->IsInState("Exit"); }, heldAt + 5.0));
+    EXPECT_EQ(parents->endSequenceStarts, 1);
+    EXPECT_EQ(State(), EGameState::Default);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 4.0));
 }
 
 // The objection bubble starts closed; ShowAndHide(0, 0) is open at 0.2 s and closed at 0.4 s;

@@ -179,9 +179,11 @@ engine::Task<> MomDadController::PlayEndLevelSequence() {
         co_await engine::DelayFrame(1, token);
         if (!self) co_return;
     }
-    auto* manager = Modules::GameManager::InstanceOrNull();
-    self->SendWhileLive(Common::FrameworkContainer::TriggerStateCommand(StateMachineDefaultDefines::End,
-                                                                        manager ? manager->GetCurrentFlow() : nullptr));
+    step("\"End\"", [&] {
+        auto* manager = Modules::GameManager::InstanceOrNull();
+        self->SendWhileLive(Common::FrameworkContainer::TriggerStateCommand(StateMachineDefaultDefines::End,
+                                                                            manager ? manager->GetCurrentFlow() : nullptr));
+    });
 }
 
 }  // namespace Codes::Levels::L028::Container::ViewController
