@@ -19,8 +19,8 @@
 //
 // Layout: see scenes/L026/L026Scene.h. No art exists: every picture is a stand-in named after
 // what it shows; Adam and Dad are skeletons drawn with stand-in parts. The climb cameras' areas
-// stay parked high above the house (the climb never leaves the hall floor); only the climbing
-// pot carries a PotLocator.
+// lie side by side over the climb's course on the hall floor; only the climbing pot carries a
+// PotLocator.
 #include <memory>
 #include <string>
 #include <vector>
@@ -257,9 +257,13 @@ MOMENTS_LEVEL_SCENE("L026") {
     spotCam.SetPriority(30);
     spotCam.gameObject().SetActive(false);
     flow.vCamSpot = &spotCam.gameObject();
+    // The climb's three close views, one over each stretch of the course (see its areas below):
+    // the stretch towards the hall door with the zones, the pot's start, and the way to the
+    // parents' sight.
     engine::GameObject* climbCams[3];
     for (int i = 0; i < 3; ++i) {
-        auto& cam = Scenes::Templates::AddVirtualCamera(rig, "VcamGoi" + std::to_string(i + 1), {0, 30.0f + 10.0f * i, -10}, 9.0f);
+        const float x = kClimbStretchFromX[i] + kClimbStretchFromX[i + 1];
+        auto& cam = Scenes::Templates::AddVirtualCamera(rig, "VcamGoi" + std::to_string(i + 1), {x * 0.5f, 4.0f, -10}, 6.0f);
         cam.SetPriority(20);
         cam.gameObject().SetActive(false);
         climbCams[i] = &cam.gameObject();
@@ -632,7 +636,9 @@ MOMENTS_LEVEL_SCENE("L026") {
         shaking, {.level = "L026", .skeleton = "Adam_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 50, .scale = 1.1f, .at = {0, 0.3f, 0}});
     auto& handle = Place("HammerHandle", &climbPot.transform(), {0, 1.4f, 0});
     AddProp("l026_hammer_handle_long_wood", &handle.transform(), {0.5f, 0, 0}, {1.0f, 0.1f}, 53);
-    auto& hammerHead = Place("ClimbHammer", &rigObject.transform(), {-2.0f, 0.3f, 0});
+    // The hammer head rests on the floor right of the pot (towards the parents): pushed down and
+    // on to the right it hooks there and levers the pot left, to the zones.
+    auto& hammerHead = Place("ClimbHammer", &rigObject.transform(), kClimbHammerStart);
     hammerHead.SetLayer(kClimbLayer);
     auto& headBody = hammerHead.AddComponent<engine::Rigidbody2D>();
     headBody.SetGravityScale(1.0f);
@@ -672,7 +678,7 @@ MOMENTS_LEVEL_SCENE("L026") {
     climb.particleContainer = &Place("ClimbEffects", &house.transform(), {0, 0, 0}).transform();
     climb.potShakeControl = &shake;
     climb.spineController = inPot;
-    climb.hammerAimOverride = &Place("HammerAim", &rigObject.transform(), {-2.0f, 0.3f, 0}).transform();
+    climb.hammerAimOverride = &Place("HammerAim", &rigObject.transform(), kClimbHammerStart).transform();
     climb.hammerHandleOverride = &handle.transform();
     climb.hammerImpactWeak = effect("L026HammerImpactWeak", Color(0.8f, 0.8f, 0.8f, 0.9f));
     climb.hammerImpactStrong = effect("L026HammerImpactStrong", Color(1.0f, 0.9f, 0.5f, 1));
@@ -681,15 +687,16 @@ MOMENTS_LEVEL_SCENE("L026") {
     climb.tuning.hammerDistance = {1.0f, 3.0f};
     climb.hammerScaleMult = 1.0f;
     climb.hammerScaleOffset = 1.0f;
-    // The zones, one lever to the right of the pot: first the eligibility zone, then the one
-    // where the pot breaks by itself.
+    // The zones, one lever to the left of the pot: first the eligibility zone, then the one
+    // where the pot breaks by itself. Nothing lies between the pot and the parents' sight on its
+    // right: a pot levered there and left in sight is broken by them.
     auto& eligible = Place("ClimbEligibleZone", &house.transform(), {kEligibleZoneX, 1.5f, 0});
     Trigger(eligible, {0.2f, 3.0f});
     eligible.AddComponent<GettingOverItAchievementEligibilityTriggerLocator>().eligible = true;
     auto& breaking = Place("ClimbAutoShatterZone", &house.transform(), {kAutoShatterZoneX, 1.5f, 0});
     Trigger(breaking, {0.2f, 3.0f});
     breaking.AddComponent<AutoShatterTriggerLocator>();
-    AddProp("l026_rug_edge_red", &house.transform(), {kAutoShatterZoneX + 0.3f, 0.02f, 0}, {0.8f, 0.06f}, -5);
+    AddProp("l026_rug_edge_red", &house.transform(), {kAutoShatterZoneX - 0.3f, 0.02f, 0}, {0.8f, 0.06f}, -5);
 
     // ---- the shards of a shattered pot
     auto& shatterObject = Place("PotShatter", &house.transform(), kHallPot);
@@ -744,11 +751,13 @@ MOMENTS_LEVEL_SCENE("L026") {
     dadController.fixVFX = &sparkle;
     dadController.dadSortingGroup = &dadGroup;
 
-    // ---- the climb cameras' areas, parked above the house (the climb stays on the hall floor)
+    // ---- the climb cameras' areas, side by side over the course on the hall floor: the pot
+    // entering one shows its close view, leaving it gives the view back
     engine::Collider2D* climbAreas[3];
     for (int i = 0; i < 3; ++i) {
-        auto& area = Place("GoiTrigger" + std::to_string(i + 1), &house.transform(), {0, 30.0f + 10.0f * i, 0});
-        climbAreas[i] = &Trigger(area, {10.0f, 8.0f});
+        const float from = kClimbStretchFromX[i], to = kClimbStretchFromX[i + 1];
+        auto& area = Place("GoiTrigger" + std::to_string(i + 1), &house.transform(), {(from + to) * 0.5f, 2.5f, 0});
+        climbAreas[i] = &Trigger(area, {to - from, 5.0f});
     }
     flow.goiTrigger1 = climbAreas[0];
     flow.goiTrigger2 = climbAreas[1];

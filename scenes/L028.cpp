@@ -2,7 +2,9 @@
 // end, swinging his feet under the table, Mom and Dad standing behind it, lecturing in a speech
 // bubble of scolding symbols. His feet kicking the table's near leg three times bring out his
 // phone: the frame splits, the phone's music player shows in the right-hand panel and a hand
-// with a two-joint finger taps its buttons.
+// with a two-joint finger taps its buttons. The fifth song held long enough turns the lecture
+// into a battle against Mom (scenes/L028/L028Battle.cpp): the kitchen fades to an arena, the
+// battle menu takes the presses and the interaction.
 //
 // The flow runs the five level states. The shared transition takes "Entry" to "Introduction";
 // the graph moves "Introduction" to "Interaction" after kIntroductionTime (no code of the level
@@ -36,6 +38,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/WorldText.h"
+#include "scenes/L028/L028Battle.h"
 #include "scenes/L028/L028Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
@@ -57,7 +60,7 @@ using engine::Vector3;
 namespace Layer = Brinvale::Constants;
 
 constexpr float kIntroductionTime = 2.0f;
-constexpr float kEndToExit = 1.0f;
+constexpr float kEndToExit = 3.0f;
 const Color kInk(0.12f, 0.12f, 0.15f, 1);
 
 // The table's animator: "Shake" rocks the table once and it settles back.
@@ -167,20 +170,28 @@ MOMENTS_LEVEL_SCENE("L028") {
     Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f).SetPriority(10);
 
     // ---- the table view
-    auto& view = Place("TableView", nullptr, {0, 0, 0});
-    flow.cutsceneControl.cutscene1 = &view.transform();
-    PlainArea("l028_kitchen_wall_cream", &view.transform(), {0, 2.0f, 0}, {48.0f, 16.0f}, Color(0.96f, 0.9f, 0.76f, 1), -100);
-    PlainArea("l028_kitchen_floor_tiles", &view.transform(), {0, -7.5f, 0}, {48.0f, 5.0f}, Color(0.62f, 0.55f, 0.48f, 1), -99);
-    PlainArea("l028_kitchen_window_sky", &view.transform(), {9.5f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.6f, 0.8f, 0.95f, 1), -95);
-    AddProp("l028_kitchen_clock_white", &view.transform(), {-2.0f, 5.5f, 0}, {1.4f, 1.4f}, -95);
+    // The table view slides with the split; its content shakes on a battle hit.
+    auto& tableView = Place("TableView", nullptr, {0, 0, 0});
+    flow.cutsceneControl.cutscene1 = &tableView.transform();
+    auto& view = Place("TableViewContent", &tableView.transform(), {0, 0, 0});
+    // The kitchen fades out in the fight layout.
+    std::vector<engine::SpriteRenderer*> kitchen;
+    kitchen.push_back(
+        &PlainArea("l028_kitchen_wall_cream", &view.transform(), {0, 2.0f, 0}, {48.0f, 16.0f}, Color(0.96f, 0.9f, 0.76f, 1), -100));
+    kitchen.push_back(
+        &PlainArea("l028_kitchen_floor_tiles", &view.transform(), {0, -7.5f, 0}, {48.0f, 5.0f}, Color(0.62f, 0.55f, 0.48f, 1), -99));
+    kitchen.push_back(
+        &PlainArea("l028_kitchen_window_sky", &view.transform(), {9.5f, 4.5f, 0}, {4.0f, 3.5f}, Color(0.6f, 0.8f, 0.95f, 1), -95));
+    kitchen.push_back(&AddProp("l028_kitchen_clock_white", &view.transform(), {-2.0f, 5.5f, 0}, {1.4f, 1.4f}, -95));
 
     // Mom and Dad behind the table, their speech bubble above them and the splash over them.
     auto& parentsObject = Place("Parents", &view.transform(), {0, 0, 0});
-    auto& momObject = Place("Mom", &parentsObject.transform(), kMom);
+    auto& figures = Place("Figures", &parentsObject.transform(), {0, 0, 0});
+    auto& momObject = Place("Mom", &figures.transform(), kMom);
     auto* mom = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         momObject, {.level = "L028", .skeleton = "Parents_SkeletonData", .skin = MomDadController::momIdleSkin, .sortingOrder = -60,
                     .scale = 4.0f, .at = {0, kMomRestY, 0}, .clip = MomDadController::talkingAnimation});
-    auto& dadObject = Place("Dad", &parentsObject.transform(), kDad);
+    auto& dadObject = Place("Dad", &figures.transform(), kDad);
     auto* dad = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
         dadObject, {.level = "L028", .skeleton = "Parents_SkeletonData", .skin = MomDadController::dadIdleSkin, .sortingOrder = -60,
                     .scale = 4.2f, .at = {0, kDadRestY, 0}, .clip = MomDadController::idleAnimation});
@@ -211,19 +222,22 @@ MOMENTS_LEVEL_SCENE("L028") {
     // The table: its top rocks when kicked; the near leg carries the marker the feet look for.
     auto& table = Place("Table", &view.transform(), {0, 0, 0});
     auto& top = Place("Top", &table.transform(), kTableTop);
-    PlainArea("l028_table_top_walnut", &top.transform(), {0, 0, 0}, {12.5f, 0.5f}, Color(0.45f, 0.28f, 0.16f, 1), 10);
-    PlainArea("l028_table_cloth_checked", &top.transform(), {0, 0.35f, 0}, {11.0f, 0.2f}, Color(0.85f, 0.3f, 0.3f, 1), 11);
-    AddProp("l028_table_bowl_soup", &top.transform(), {3.0f, 0.65f, 0}, {1.4f, 0.5f}, 12);
+    kitchen.push_back(&PlainArea("l028_table_top_walnut", &top.transform(), {0, 0, 0}, {12.5f, 0.5f}, Color(0.45f, 0.28f, 0.16f, 1), 10));
+    kitchen.push_back(
+        &PlainArea("l028_table_cloth_checked", &top.transform(), {0, 0.35f, 0}, {11.0f, 0.2f}, Color(0.85f, 0.3f, 0.3f, 1), 11));
+    kitchen.push_back(&AddProp("l028_table_bowl_soup", &top.transform(), {3.0f, 0.65f, 0}, {1.4f, 0.5f}, 12));
     auto& leg = Place("TableLeg", &table.transform(), kTableLeg);
-    PlainArea("l028_table_leg_walnut", &leg.transform(), {0, 0, 0}, {0.45f, 4.6f}, Color(0.4f, 0.25f, 0.14f, 1), 9);
+    kitchen.push_back(&PlainArea("l028_table_leg_walnut", &leg.transform(), {0, 0, 0}, {0.45f, 4.6f}, Color(0.4f, 0.25f, 0.14f, 1), 9));
     leg.AddComponent<engine::BoxCollider2D>().SetSize({0.45f, 4.6f});
     leg.AddComponent<Gameplay::FootHitTableDetector>();
-    PlainArea("l028_table_far_leg_walnut", &table.transform(), {5.6f, -3.4f, 0}, {0.45f, 4.6f}, Color(0.4f, 0.25f, 0.14f, 1), 9);
+    kitchen.push_back(
+        &PlainArea("l028_table_far_leg_walnut", &table.transform(), {5.6f, -3.4f, 0}, {0.45f, 4.6f}, Color(0.4f, 0.25f, 0.14f, 1), 9));
     auto& tableAnimator = table.AddComponent<engine::Animator>();
     tableAnimator.SetController(TableController());
 
-    // Adam on his chair.
-    auto& adamObject = Place("Adam", &view.transform(), kAdamSeat);
+    // Adam on his chair, with his feet (they slide together in the fight layout).
+    auto& adamSide = Place("AdamSide", &view.transform(), {0, 0, 0});
+    auto& adamObject = Place("Adam", &adamSide.transform(), kAdamSeat);
     AddProp("l028_chair_back_pine", &adamObject.transform(), {-0.9f, 1.3f, 0}, {0.3f, 3.6f}, -20);
     AddProp("l028_chair_seat_pine", &adamObject.transform(), {0, -0.1f, 0}, {2.0f, 0.3f}, -19);
     PlainArea("l028_chair_legs_pine", &adamObject.transform(), {0, -1.8f, 0}, {1.8f, 3.2f}, Color(0.7f, 0.55f, 0.35f, 0.35f), -21);
@@ -248,14 +262,24 @@ MOMENTS_LEVEL_SCENE("L028") {
     adam.tableAnimator = &tableAnimator;
     adam.headphoneOutPos = {0.824f, 0.891f, 0};
     adam.handOutPos = {1.4f, 0.89f, 0};
-    adam.leftFoot = &Foot("FarFoot", view.transform(), kFarKnee, -60.0f, 25.0f, adam, -12);
-    adam.rightFoot = &Foot("NearFoot", view.transform(), kNearKnee, -60.0f, 60.0f, adam, 14);
+    adam.leftFoot = &Foot("FarFoot", adamSide.transform(), kFarKnee, -60.0f, 25.0f, adam, -12);
+    adam.rightFoot = &Foot("NearFoot", adamSide.transform(), kNearKnee, -60.0f, 60.0f, adam, 14);
 
     // The objection bubble by Adam's head (opened by scene events only; it starts closed).
     auto& objection = Place("ObjectionBubble", &view.transform(), {-4.5f, 3.6f, 0});
     AddProp("l028_objection_bubble_white", &objection.transform(), {0, 0, 0}, {1.6f, 1.2f}, 45);
     PlainArea("l028_objection_mark_red", &objection.transform(), {0, 0, 0}, {0.25f, 0.8f}, Color(0.85f, 0.15f, 0.15f, 1), 46);
     objection.AddComponent<ObjectionBubbleControl>();
+
+    // ---- the battle against Mom
+    BuildBattle({.content = view.transform(),
+                 .adamSide = adamSide.transform(),
+                 .adamFigure = adamObject.transform(),
+                 .parents = parentsObject.transform(),
+                 .figures = figures.transform(),
+                 .momDad = parents,
+                 .parentsBubble = bubble,
+                 .homeBackgrounds = kitchen});
 
     // ---- the phone panel, off the view until the phone comes out
     auto& panel = Place("PhonePanel", nullptr, {kPhoneHomeX, 0, 0});

@@ -60,6 +60,9 @@ constexpr int kContextOrder = 20;  // the mail's page over the list
 constexpr int kPointerOrder = 10;  // on the Front layer
 
 const Color kInk(0.12f, 0.14f, 0.2f, 1);
+const Color kDeskColour(0.72f, 0.58f, 0.44f, 1);
+// The phone body's rim around its face.
+constexpr float kPhoneRim = 0.3f;
 
 engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
                          const engine::Vector2& box, int order, const Color& colour = kInk,
@@ -141,13 +144,13 @@ MailItemData Mail(const MailLook& look) {
     d.isSpam = look.spam;
     d.isInitialRead = look.initialRead;
     // The title line: the sender's mark, the sender and the subject (the row and the mail's page).
-    d.titlePrefab = std::make_shared<engine::Prefab>("MailTitle_" + from, [from, subject, colour](engine::GameObject& root) {
+    d.titleTemplate = std::make_shared<engine::Prefab>("MailTitle_" + from, [from, subject, colour](engine::GameObject& root) {
         AddProp("l031_sender_mark", &root.transform(), {-6.0f, 0, 0}, {1.6f, 1.6f}, kRowOrder + 2).SetColor(colour);
         Label("From", &root.transform(), {-0.6f, 0.55f, 0}, from, 11, {8.6f, 1.2f}, kRowOrder + 3, kInk, engine::HorizontalAlignment::Left);
         Label("Subject", &root.transform(), {-0.6f, -0.65f, 0}, subject, 9, {8.6f, 1.1f}, kRowOrder + 3, Color(0.3f, 0.32f, 0.4f, 1),
               engine::HorizontalAlignment::Left);
     });
-    d.contextPrefab = std::make_shared<engine::Prefab>("MailBody_" + from, [body](engine::GameObject& root) {
+    d.contextTemplate = std::make_shared<engine::Prefab>("MailBody_" + from, [body](engine::GameObject& root) {
         Label("Body", &root.transform(), {0, 0, 0}, body, 9, {13.0f, 6.0f}, kContextOrder + 3, kInk, engine::HorizontalAlignment::Left);
     });
     return d;
@@ -198,12 +201,16 @@ void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
     page.contextAreaHeight = kContextAreaHeight;
     PlainArea("l031_mail_list_paper", &view.transform(), {0, -kContextAreaHeight * 0.5f, 0.5f}, {kRowWidth + 3.0f, kContextAreaHeight},
               Color(0.93f, 0.94f, 0.96f, 1), kRowOrder - 1);
-    // The phone's face covers the list above and below its view.
+    // The phone's face covers the list above and below its view, out to the body's edge; past the
+    // body, strips of the desk hide the rows scrolled or pushed beyond the phone (up to the frame).
     const float viewBottom = kListOrigin.y - kContextAreaHeight * kListScale;
-    const float top = kPhoneHeight * 0.5f, bottom = -kPhoneHeight * 0.5f;
+    const float top = kPhoneHeight * 0.5f + kPhoneRim, bottom = -top;
     const Color face(0.16f, 0.17f, 0.22f, 1);
     PlainArea("l031_phone_face_top", &t, {0, (top + kListOrigin.y) * 0.5f, -0.5f}, {kPhoneWidth, top - kListOrigin.y}, face, kCoverOrder);
     PlainArea("l031_phone_face_bottom", &t, {0, (bottom + viewBottom) * 0.5f, -0.5f}, {kPhoneWidth, viewBottom - bottom}, face, kCoverOrder);
+    for (float side : {1.0f, -1.0f})
+        PlainArea(side > 0 ? "l031_desk_above_phone_wood" : "l031_desk_below_phone_wood", &t, {0, side * (top + 0.6f), -0.5f},
+                  {kPhoneWidth + 2 * kPhoneRim, 1.2f}, kDeskColour, kCoverOrder);
     // The header: the app's name and the two badges (unread mails, unread admission notices).
     PlainArea("l031_mail_header_blue", &t, {0, kListOrigin.y + 1.2f, -0.6f}, {kPhoneWidth - 1.0f, 2.0f}, Color(0.25f, 0.45f, 0.85f, 1),
               kCoverOrder + 1);
@@ -279,8 +286,9 @@ PhoneParts Phone(bool manyMails) {
     auto& panel = Place("PhonePanel", nullptr, {kPhoneEndX, 0, 0});
     parts.panel = &panel.transform();
     auto& p = panel.transform();
-    PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {23.0f, 17.5f}, Color(0.72f, 0.58f, 0.44f, 1), kPanelOrder);
-    PlainArea("l031_phone_body_black", &p, {0, 0, 0.8f}, {kPhoneWidth + 0.6f, kPhoneHeight + 0.6f}, Color(0.1f, 0.1f, 0.13f, 1), kPhoneOrder);
+    PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {23.0f, 17.5f}, kDeskColour, kPanelOrder);
+    PlainArea("l031_phone_body_black", &p, {0, 0, 0.8f}, {kPhoneWidth + 2 * kPhoneRim, kPhoneHeight + 2 * kPhoneRim}, Color(0.1f, 0.1f, 0.13f, 1),
+              kPhoneOrder);
     auto& appObject = Place("MailApp", &p, {0, 0, 0});
     auto& manager = appObject.AddComponent<WaitMailAppManager>();
     MailBox(appObject.transform(), manager);

@@ -378,7 +378,10 @@ struct KeptPicture {
 
 namespace {
 
-constexpr size_t kKeptPictures = 8;
+// Slots for the large pictures of one frame: a level draws up to a dozen (walls, floors, panels,
+// the page's margins). Fewer slots than a frame's pictures would make each one push out the one
+// drawn next, so that every picture is sampled again, into new room, in every frame.
+constexpr size_t kKeptPictures = 16;
 // The most pixels all kept pictures cover together (about four and a half 1280 x 720 frames).
 constexpr size_t kKeptPicturePixels = size_t{4096} * 1024;
 

@@ -49,13 +49,19 @@ inline constexpr float kShelfTopY = 10.1f;
 inline constexpr float kShelfFromX = -3.4f;
 inline constexpr float kShelfToX = 1.4f;
 inline constexpr engine::Vector3 kCubeSpot{-0.2f, 0.0f, 0.0f};
-// The climb's two zones, to the right of the pot along the floor: the eligibility zone first,
-// then the zone where the pot breaks by itself.
-inline constexpr float kEligibleZoneX = -0.9f;
-inline constexpr float kAutoShatterZoneX = -0.6f;
+// The climb's course is the hall floor on both sides of the pot. Levered left, towards the hall
+// door, the pot meets the eligibility zone first, then the zone where it breaks by itself; levered
+// right, nothing stops it before the parents' sight (from kParentsSight.x - kSightHalfWidth).
+inline constexpr float kEligibleZoneX = -2.5f;
+inline constexpr float kAutoShatterZoneX = -2.8f;
+// The course's three stretches under the climb's close views (their edges, left to right): the
+// zones' side, the pot's start, the way to the parents' sight.
+inline constexpr float kClimbStretchFromX[4] = {-5.0f, -2.4f, 0.0f, 2.6f};
+// Where the climb's hammer head rests at the start, under the rig (at the hall pot).
+inline constexpr engine::Vector3 kClimbHammerStart{2.0f, 0.3f, 0.0f};
 // Dad at rest in the bedroom (his last way point), and where he crouches to mend the pot.
 inline constexpr engine::Vector3 kDadRest{5.4f, 0.0f, 0.0f};
-inline constexpr engine::Vector3 kFixPotPos{-0.8f, 0.0f, 0.0f};
+inline constexpr engine::Vector3 kFixPotPos = kHallPot;
 // The physics layers of the climb (the pot, the hammer and the shards) and of the shells' shelf.
 inline constexpr int kClimbLayer = 22;
 inline constexpr int kShelfLayer = 24;

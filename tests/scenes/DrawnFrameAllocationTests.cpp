@@ -11,6 +11,7 @@
 #include "Codes/Levels/L025/Container/App/BrowserApp.h"
 #include "Codes/Levels/L025/Container/App/BrowserAppShopPages.h"
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Screen.h"
@@ -20,6 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
 
@@ -46,6 +49,50 @@ TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite
     EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
     EXPECT_EQ(drawn, 0) << "allocations over 10 drawn frames";
     EXPECT_EQ(withFrames, 0) << "allocations over 10 engine frames, each drawn";
+}
+
+// Eleven large rectangles of one plain picture, each of its own colour and size (a level's walls,
+// floors, panels and the page's margins, drawn in turns with small pictures the device draws):
+// each is laid from the words kept of its last drawing, so that a steady frame allocates nothing.
+// With fewer kept pictures than a frame draws, each would push out the one drawn next and be
+// sampled again, into new room, frame after frame.
+TEST(DrawnFrameAllocationTest, AFrameOfElevenLargePicturesKeepsThemAllAndAllocatesNothing) {
+    HeadlessEngine e;
+    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
+    Screen::SetResolution(1280, 720, false);
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Camera>().SetOrthographicSize(9);  // 40 pixels a unit
+    auto white = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) white->SetPixel(x, y, Color::white());
+    white->Apply(false);
+    // Sizes in units, all inside the view, drawn in this order.
+    const Vector2 sizes[] = {{13, 14}, {7, 15}, {28, 11}, {19, 7}, {7, 11}, {7.5f, 11}, {20, 9}, {10, 12}, {25, 9}, {9, 14}, {27, 14}};
+    int order = 0;
+    for (const Vector2& size : sizes) {
+        auto& area = GameObject::Create("LargeArea" + std::to_string(order));
+        area.transform().SetLocalScale({size.x, size.y, 1});
+        auto& r = area.AddComponent<SpriteRenderer>();
+        r.SetSprite(Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+        r.SetColor(Color(0.05f + 0.08f * static_cast<float>(order), 0.5f, 0.9f - 0.06f * static_cast<float>(order), 1));
+        r.SetSortingOrder(2 * order);
+        // A small sprite after each, which the device draws: the CPU stage draws each large one
+        // in its own turn.
+        auto& mark = GameObject::Create("SmallMark" + std::to_string(order));
+        mark.transform().SetPosition({-14.0f + 2.0f * static_cast<float>(order), 7.5f, 0});
+        auto& m = mark.AddComponent<SpriteRenderer>();
+        m.SetSprite(Sprite::Create(white, {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f));
+        m.SetColor(Color(1, 1, 1, 1));
+        m.SetSortingOrder(2 * order + 1);
+        ++order;
+    }
+    e.step(2);
+    for (int i = 0; i < 3; ++i) FrameRender::Render();
+    testing_support::AllocationScope drawing;
+    for (int i = 0; i < 10; ++i) FrameRender::Render();
+    EXPECT_GT(Graphics::lastFrameDrawCalls(), 0);
+    EXPECT_EQ(drawing.count(), 0) << "allocations over 10 drawn frames";
 }
 
 // Every level's frame, drawn again and again five seconds in (scratch surfaces kept or drawn,

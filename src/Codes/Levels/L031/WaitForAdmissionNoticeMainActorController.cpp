@@ -157,8 +157,8 @@ void WaitForAdmissionNoticeMainActorController::MoveCursorToAdmissionMail() {
 }
 
 void WaitForAdmissionNoticeMainActorController::OnPageCloseFlowTransform(const Container::Event::NotifyPageCloseFlowTransformArgs& args) {
-    if (args.transformType != Container::EMailTransformType::AdmissionNoticeMail) return;
-    auto* target = args.targetTransform.get();
+    if (args.TransformType != Container::EMailTransformType::AdmissionNoticeMail) return;
+    auto* target = args.FlowTransform.get();
     admissionMailItem = target ? target->gameObject().GetComponent<WaitMailItem>() : nullptr;
 }
 

@@ -15,9 +15,10 @@
 //
 // A press squashes the pointer (clickScale over clickDownDuration, back to 1 over clickUpDuration
 // with out-back, even while busy); unless busy it clicks what the pointer is on and, on the
-// mailbox page, takes the scrollbar thumb under the pointer into a drag; a release ends the drag
-// (also while busy). Each puzzle-virus start shows the busy cursor for busyHoldDuration (the
-// first timer to run out ends it).
+// mailbox page, takes the scrollbar thumb under the pointer into a drag; a release ends the drag,
+// but not while busy: a drag started before the busy time goes on, and the first release after it
+// ends the drag. Each puzzle-virus start shows the busy cursor for busyHoldDuration (a start while
+// busy starts another timer; the first timer to run out ends the busy time).
 //
 // The admission row is kept as a liveness reference: a row that was deleted reads as none. The
 // mailbox refuses to delete the admission notice (its delete button does nothing), so the level

@@ -19,6 +19,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "scenes/L026/L026Scene.h"
@@ -208,6 +209,23 @@ TEST_F(L026ClimbTest, TheRigShowsOnlyInThePotAndForgetsItsClimbWhenItHides) {
     EXPECT_EQ(LinesWith("L026_A1").size(), 1u) << "a second climb into the pot unlocks nothing again";
 }
 
+// The climb's close views follow the pot over the course: at its start it stands in the middle
+// stretch only, so the rig shown there shows the second view; hidden again, the pot leaves it.
+TEST_F(L026ClimbTest, ThePotAtItsStartShowsTheMiddleClimbView) {
+    Load();
+    ToInteraction();
+    ASSERT_TRUE(flow->vCamGoi1 && flow->vCamGoi2 && flow->vCamGoi3);
+    EXPECT_FALSE(flow->vCamGoi2->activeSelf());
+    IntoPot();
+    StepSeconds(0.2);
+    EXPECT_FALSE(flow->vCamGoi1->activeSelf());
+    EXPECT_TRUE(flow->vCamGoi2->activeSelf()) << "the pot starts over the course's middle stretch";
+    EXPECT_FALSE(flow->vCamGoi3->activeSelf());
+    Send(Command::SwitchAdamStateCommand(EAdamState::DefaultWalk));
+    StepSeconds(0.2);
+    EXPECT_FALSE(flow->vCamGoi2->activeSelf()) << "the hidden rig's pot has left the area";
+}
+
 TEST_F(L026ClimbTest, ASpikeHooksAtTheSurfacesClosestPoint) {
     Load();
     auto* floor = engine::GameObject::Find("FloorWest");
@@ -218,6 +236,35 @@ TEST_F(L026ClimbTest, ASpikeHooksAtTheSurfacesClosestPoint) {
     EXPECT_TRUE(climb->impaled);
     EXPECT_NEAR(climb->impalePoint.x, -10.0f, 1e-3);
     EXPECT_NEAR(climb->impalePoint.y, 0.0f, 1e-3) << "the floor's top below the spike";
+}
+
+// The contacts reach the rig as the engine reports them: through each spike's trigger relay.
+// With both spikes in the floor, either one leaving it unhooks the head; leaving a collider that
+// is not a climbing surface changes nothing.
+TEST_F(L026ClimbTest, EitherSpikesExitFromASurfaceUnhooks) {
+    Load();
+    ToInteraction();
+    IntoPot();
+    auto* floor = engine::GameObject::Find("FloorWest");
+    auto* zone = engine::GameObject::Find("ClimbEligibleZone");
+    ASSERT_TRUE(floor && zone);
+    auto* surface = floor->GetComponent<engine::BoxCollider2D>();
+    auto* notSurface = zone->GetComponent<engine::Collider2D>();
+    ASSERT_TRUE(surface && notSurface);
+    engine::Collider2D* spikes[] = {climb->spikeCollider1.get(), climb->spikeCollider2.get()};
+    const auto relay = [](engine::Collider2D* spike) { return spike->gameObject().GetComponent<engine::ObservableTrigger2D>(); };
+    ASSERT_TRUE(relay(spikes[0]) && relay(spikes[1]));
+    for (int leaving = 0; leaving < 2; ++leaving) {
+        SCOPED_TRACE(leaving == 0 ? "spike 1 leaves" : "spike 2 leaves");
+        climb->impaled = false;
+        relay(spikes[0])->OnTriggerEnter2D(*surface);
+        relay(spikes[1])->OnTriggerEnter2D(*surface);
+        ASSERT_TRUE(climb->impaled) << "a spike entering the floor hooks";
+        relay(spikes[leaving])->OnTriggerExit2D(*notSurface);
+        EXPECT_TRUE(climb->impaled) << "leaving a zone is no unhooking";
+        relay(spikes[leaving])->OnTriggerExit2D(*surface);
+        EXPECT_FALSE(climb->impaled) << "unhooked while the other spike is still in the floor";
+    }
 }
 
 TEST_F(L026ClimbTest, EffectThresholdsAndTheSlideLockout) {
@@ -528,6 +575,50 @@ TEST_F(L026ClimbTest, DadMendsThePotAtFiveSecondsAndWalksBackFromNine) {
     EXPECT_FALSE(walkInEnters) << "Adam walks in again without a new \"Interaction\"";
 }
 
+// Whether Dad comes is decided when the shatter is heard: asleep then, he stays in bed past the
+// time a visit would have walked him back (9 s); falling asleep after it, the visit runs on. The
+// shatter is sent straight (not by the rig), so no "End" and no page turn cut the run short.
+struct DadCase {
+    const char* name;
+    double asleepAt;  // seconds after the shatter; negative: asleep before it
+    bool visits;
+};
+
+class L026DadVisitTest : public L026ClimbTest, public ::testing::WithParamInterface<DadCase> {};
+
+TEST_P(L026DadVisitTest, TheAsleepFlagIsReadWhenTheShatterArrives) {
+    const DadCase c = GetParam();
+    Load();
+    ToInteraction();
+    const engine::Vector3 rest = dad->transform().position();
+    Watch<Event::NotifyResetLevelArgs>("reset");
+    Watch<Event::NotifyDoIntroWalkArgs>("walk-in");
+    if (c.asleepAt < 0) Send(Command::SwitchParentsAsleepCommand());
+    Send(Command::ShatterPotCommand(pot->transform().position(), false));
+    if (c.asleepAt >= 0) {
+        StepSeconds(c.asleepAt);
+        Send(Command::SwitchParentsAsleepCommand());
+    }
+    StepSeconds(9.5 - std::max(c.asleepAt, 0.0));
+    if (c.visits) {
+        EXPECT_EQ(Count("reset"), 1) << "the repair resets the stage";
+        EXPECT_GT(std::abs(dad->transform().position().x - rest.x), 0.5f) << "on his way back from the pot";
+        if (auto* spine = dad->spineController.get()) {
+            EXPECT_EQ(spine->skeletonAnimation->skeleton().skin()->name, DadController::kDadSkin) << "standing again to walk";
+        }
+    } else {
+        EXPECT_EQ(dad->transform().position(), rest) << "Dad never left his bed";
+        EXPECT_EQ(Count("reset"), 0);
+        EXPECT_EQ(dad->dadSortingGroup->sortingOrder(), -10);
+    }
+    StepSeconds(8);
+    EXPECT_EQ(Count("walk-in"), c.visits ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dad, L026DadVisitTest,
+                         ::testing::Values(DadCase{"AsleepBeforeTheShatter", -1, false}, DadCase{"AsleepTwoSecondsAfter", 2, true}),
+                         [](const ::testing::TestParamInfo<DadCase>& i) { return std::string(i.param.name); });
+
 TEST_F(L026ClimbTest, FourShardsLeaveAtRightAnglesFadeWhenSlowAndARelaunchResetsThem) {
     Load();
     shatter->circleOffset = {0, 0};
@@ -608,3 +699,4 @@ TEST_F(L026ClimbTest, AJumpFromTheCubeSpotBumpsTheCubeAndItsHammerLandsInThePot)
 }
 
 }  // namespace
+

@@ -10,6 +10,7 @@
 #include "Codes/Levels/L028/Container/Interaction/PhoneButtonClickable.h"
 #include "Codes/Levels/L028/Container/ViewController/AdamSitController.h"
 #include "Codes/Levels/L028/Container/ViewController/MomDadController.h"
+#include "Codes/Levels/L028/Container/ViewController/MomTurnBaseController.h"
 #include "Codes/Levels/L028/Container/ViewController/MusicPlayerController.h"
 #include "Codes/Levels/L028/Container/ViewController/ObjectionBubbleControl.h"
 #include "Codes/Levels/L028/L028LevelFlow.h"
@@ -268,6 +269,8 @@ TEST_F(L028ScenarioTest, TheVolume) {
 TEST_F(L028ScenarioTest, TheLectureTimer) {
     Load();
     ToInteraction();
+    // Mom's strikes would end a long battle with Adam's defeat.
+    engine::FindObjectOfType<MomTurnBaseController>()->attackAmount = 0.0f;
     SetState(EGameState::Rpg);
     const float paused = parents->lectureTimer;
     StepSeconds(30.0);

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L031/Container/ViewController/AdamAndParentsController.h"
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "Codes/Levels/L031/L031LevelFlow.h"
 #include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
@@ -425,6 +428,107 @@ TEST_F(L031ScenarioTest, TheNoticeInViewWhileTheMailPageIsInFrontWaitsForTheMail
     EXPECT_FALSE(flow->cutsceneControl.IsInSplittingAnimation());
     StepSeconds(0.6);
     EXPECT_TRUE(flow->cutsceneControl.IsInSplittingAnimation());
+}
+
+// ---------------------------------------------------------------- the pointer and the room
+
+TEST_F(L031ScenarioTest, TheFiguresThinkUntilTheNoticeIsInViewThenAreSurprisedAndHappyAtTheEnd) {
+    Load(NoTimedMails);
+    auto* figures = engine::FindObjectOfType<ViewController::AdamAndParentsController>();
+    ASSERT_TRUE(figures && figures->animator && figures->bubble);
+    StepIntoInteraction();
+    StepSeconds(2.0);
+    EXPECT_TRUE(figures->bubble->open) << "opened on \"Introduction\"";
+    EXPECT_FALSE(figures->animator->GetCurrentAnimatorStateInfo(0).IsName("Surprise"));
+    auto inputOn = [this] {
+        auto* input = pointer->GetInputController();
+        return input && input->PlayerInputActions() && input->PlayerInputActions()->enabled();
+    };
+    ASSERT_TRUE(inputOn());
+    Send(Command::ReceiveNewMailCommand(EMailType::AdmissionNotice, 0));
+    model->admissionNoticeReceived.SetValue(true);
+    e.step(1);
+    ASSERT_TRUE(pointer->finalEmailReported);
+    EXPECT_FALSE(inputOn()) << "the input goes off with the report";
+    StepSeconds(0.1);
+    EXPECT_TRUE(figures->animator->GetCurrentAnimatorStateInfo(0).IsName("Surprise"));
+    EXPECT_FALSE(figures->bubble->open);
+    // The glide: straight and at an even pace onto the row in 1 s, then the click and "End".
+    const Vector3 from = pointer->transform().position();
+    const Vector3 to = pointer->admissionMailItem->transform().position();
+    const float length = (to - from).magnitude();
+    ASSERT_GT(length, 1.0f);
+    float last = 0.0f;
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        StepSeconds(0.25);
+        const Vector3 at = pointer->transform().position();
+        const float done = (at - from).magnitude() / length;
+        EXPECT_NEAR(done - last, 0.25f, 0.06f) << "quarter " << quarter;
+        EXPECT_NEAR((to - at).magnitude() + (at - from).magnitude(), length, 0.01f) << "on the straight line";
+        last = done;
+    }
+    EXPECT_FALSE(Flow()->IsInState("End"));
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("End"); }, 0.6));
+    EXPECT_FALSE(inputOn()) << "the input stays off to the end";
+    StepSeconds(0.1);
+    EXPECT_TRUE(figures->animator->GetCurrentAnimatorStateInfo(0).IsName("Happy"));
+}
+
+TEST_F(L031ScenarioTest, TheBusyCursorHoldsFromTheFirstStartBlocksHoverAndClicksAndKeepsADrag) {
+    Load(NoTimedMails);
+    StepIntoInteraction();
+    for (int k = 0; k < 3; ++k) Send(Command::ReceiveNewMailCommand(EMailType::General, k));  // six rows: the slider shows
+    StepSeconds(2.5);
+    auto shown = [this] {
+        return std::string(pointer->defaultCursor->gameObject().activeSelf() ? "arrow" : "") +
+               (pointer->handCursor->gameObject().activeSelf() ? "hand" : "") + (pointer->busyCursor->gameObject().activeSelf() ? "busy" : "");
+    };
+    auto placeAt = [this](const Vector3& world) {
+        pointer->transform().SetPosition(Vector3(world.x, world.y, pointer->transform().position().z));
+        e.step(1);
+    };
+    // Free: the hand over anything clickable, the arrow elsewhere.
+    const struct {
+        const char* what;
+        Vector3 at;
+        const char* cursor;
+    } hovers[] = {{"a row", Row(2).transform().position(), "hand"},
+                  {"a delete button", Row(2).deleteButton->transform().position(), "hand"},
+                  {"the thumb", scrollbar->transform().position() + Vector3(0, -1.0f, 0), "hand"},
+                  {"the desk beside the phone", Vector3(-14.0f, 0, 0), "arrow"}};
+    for (const auto& h : hovers) {
+        placeAt(h.at);
+        EXPECT_EQ(shown(), h.cursor) << h.what;
+    }
+    // A press on the thumb takes it into a drag.
+    placeAt(scrollbar->transform().position() + Vector3(0, -1.0f, 0));
+    pointer->PerformInteraction(true);
+    ASSERT_EQ(pointer->draggedScrollbar.get(), scrollbar);
+    // Busy: the busy cursor only, whatever is under the pointer; a press squashes the pointer but
+    // opens nothing; a release keeps the drag.
+    Send(Command::SpawnPuzzleVirusCommand());
+    EXPECT_TRUE(Logged("Change to busy cursor"));
+    placeAt(Row(2).transform().position());
+    EXPECT_EQ(shown(), "busy");
+    pointer->PerformInteraction(false);
+    EXPECT_EQ(pointer->draggedScrollbar.get(), scrollbar) << "a release while busy keeps the drag";
+    EXPECT_TRUE(scrollbar->isDragging);
+    pointer->PerformInteraction(true);
+    StepSeconds(0.05);
+    EXPECT_LT(pointer->transform().localScale().x, 1.0f) << "the press still squashes the pointer";
+    EXPECT_EQ(model->currentPanel.Value(), EWaitMailPanelType::MailBox) << "no mail opened while busy";
+    // A second start 2 s in restarts nothing: the first timer (5 s) ends the busy time.
+    StepSeconds(1.95);
+    Send(Command::SpawnPuzzleVirusCommand());
+    StepSeconds(2.8);
+    EXPECT_TRUE(pointer->isBusy);
+    StepSeconds(0.4);
+    EXPECT_FALSE(pointer->isBusy) << "5 s after the first start";
+    EXPECT_NE(shown(), "busy");
+    // The first release after the busy time ends the drag.
+    pointer->PerformInteraction(false);
+    EXPECT_EQ(pointer->draggedScrollbar.get(), nullptr);
+    EXPECT_FALSE(scrollbar->isDragging);
 }
 
 // ---------------------------------------------------------------- a second play

@@ -79,7 +79,7 @@ void PayForPhishingMailCommand::OnExecute() {
 }
 void ReceiveNewMailCommand::OnExecute() { Send(*this, Event::NotifyReceiveNewMailEventArgs(mailType, mailIndex)); }
 void SpawnActionVirusCommand::OnExecute() { Send(*this, Event::NotifySpawnActionVirusEventArgs()); }
-void ChangeDeletedSpamCountCommand::OnExecute() { Send(*this, Event::NotifyChangeDeletedSpamCountEventArgs(countChange)); }
+void ChangeDeletedSpamCountCommand::OnExecute() { Send(*this, Event::NotifyChangeDeletedSpamCountEventArgs(changeCount)); }
 void AutoToDeleteTheMail::OnExecute() { Send(*this, Event::NotifyAutoToDeleteTheMailArgs(mailTransform)); }
 void FinalEmailIsVisibleCommand::OnExecute() { Send(*this, Event::NotifyFinalEmailIsVisibleEventArgs()); }
 void SpawnPuzzleVirusCommand::OnExecute() { Send(*this, Event::NotifySpawnPuzzleVirusEventArgs()); }

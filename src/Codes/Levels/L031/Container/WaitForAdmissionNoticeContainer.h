@@ -60,15 +60,15 @@ struct MailItemData {
     EMailType mailType = EMailType::General;
     bool isSpam = false;
     bool isInitialRead = false;
-    std::shared_ptr<engine::Prefab> titlePrefab;
-    std::shared_ptr<engine::Prefab> contextPrefab;
+    std::shared_ptr<engine::Prefab> titleTemplate;
+    std::shared_ptr<engine::Prefab> contextTemplate;
 
     EMailType MailType() const { return mailType; }
     bool IsSpam() const { return isSpam; }
     bool IsInitialRead() const { return isInitialRead; }
     bool operator==(const MailItemData& other) const {
         return mailType == other.mailType && isSpam == other.isSpam && isInitialRead == other.isInitialRead &&
-               titlePrefab == other.titlePrefab && contextPrefab == other.contextPrefab;
+               titleTemplate == other.titleTemplate && contextTemplate == other.contextTemplate;
     }
 };
 
@@ -150,23 +150,23 @@ using MorvLib::Module::SimpleEvent::SimpleEventArgs;
 
 class NotifyReceiveNewMailEventArgs : public SimpleEventArgs {
 public:
-    NotifyReceiveNewMailEventArgs(EMailType type, int index) : mailType(type), mailIndex(index) {}
-    EMailType mailType;
+    NotifyReceiveNewMailEventArgs(EMailType type, int index) : MailType(type), MailIndex(index) {}
+    EMailType MailType;
     // The mail's place in the app manager's list of ordinary mails; 0 for the other kinds.
-    int mailIndex;
+    int MailIndex;
 };
 
 class NotifyChangeDeletedSpamCountEventArgs : public SimpleEventArgs {
 public:
-    explicit NotifyChangeDeletedSpamCountEventArgs(int change) : countChange(change) {}
-    int countChange;
+    explicit NotifyChangeDeletedSpamCountEventArgs(int change) : ChangeCount(change) {}
+    int ChangeCount;
 };
 
 class NotifyPageCloseFlowTransformArgs : public SimpleEventArgs {
 public:
-    NotifyPageCloseFlowTransformArgs(EMailTransformType type, engine::Transform* target) : transformType(type), targetTransform(target) {}
-    EMailTransformType transformType;
-    engine::Ref<engine::Transform> targetTransform;
+    NotifyPageCloseFlowTransformArgs(EMailTransformType type, engine::Transform* target) : TransformType(type), FlowTransform(target) {}
+    EMailTransformType TransformType;
+    engine::Ref<engine::Transform> FlowTransform;
 };
 
 class NotifyAutoToDeleteTheMailArgs : public SimpleEventArgs {
@@ -253,8 +253,8 @@ protected:
 // Passes its change through unchanged (negative ones too).
 class ChangeDeletedSpamCountCommand : public AbstractCommand {
 public:
-    explicit ChangeDeletedSpamCountCommand(int change) : countChange(change) {}
-    const int countChange;
+    explicit ChangeDeletedSpamCountCommand(int change) : changeCount(change) {}
+    const int changeCount;
 
 protected:
     void OnExecute() override;

@@ -92,6 +92,7 @@ void ParentsController::OnSpotTimer(int serial) {
         if (adam && !adam->IsInTween()) SpotAdam(false);
         return;
     }
+    MorvLib::Core::Logger::D::Log("The parents broke the pot in their sight!");
     SendWhileLive(Command::ShatterPotCommand(collider->gameObject().transform().position(), true));
 }
 

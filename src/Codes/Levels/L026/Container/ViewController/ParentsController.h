@@ -14,7 +14,7 @@
 // collider has its own timers, and its exit cancels only those (so Adam leaving never spares a
 // pot still in sight, nor the other way round). When Adam's timer fires he is caught, unless a
 // scripted walk moves him (inTween); a pot's timer shatters it where it is then
-// (ShatterPotCommand(its position, moveAdam true)). Once the parents are asleep no timer catches
+// ("The parents broke the pot in their sight!", ShatterPotCommand(its position, moveAdam true)). Once the parents are asleep no timer catches
 // or shatters anything, so they fall asleep once.
 //
 // A startle (a catch, or any shattered pot while awake), in order: ResetAdamCommand (both flags

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Codes/Modules/GameManager.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Log.h"
@@ -277,6 +278,7 @@ void FadeToBlackController::OnFadeToBlack() {
         return;
     }
     inFade = true;
+    MorvLib::Core::Logger::D::Log("The screen fades to black!");
     auto sequence = tween::NewSequence();
     sequence.Append(tween::Fade(*black, 1.0f, fadeTime).SetEase(engine::Ease::Linear));
     sequence.AppendInterval(remainBlackTime);
@@ -315,6 +317,7 @@ void DadController::RepairPot() {
     } else {
         engine::Log::Error(name() + " : fixPotPos is not set");
     }
+    MorvLib::Core::Logger::D::Log("Dad is mending the pot!");
     SetSortingOrder(hallSortingOrder);
     if (auto* swing = fixSwing.get()) swing->FadeIn(0.2f, 0);
     if (auto* vfx = fixVFX.get()) vfx->Play();
@@ -330,6 +333,7 @@ void DadController::RepairPot() {
 }
 
 void DadController::WalkBackToBedroom() {
+    MorvLib::Core::Logger::D::Log("Dad walks back to the bedroom!");
     auto* spine = spineController.get();
     if (spine) {
         spine->SetSkin(kDadSkin);
@@ -362,6 +366,7 @@ void DadController::WalkToBed() { MoveTo(dadReturnWalk3.get(), &DadController::F
 
 void DadController::FinishReturn() {
     if (auto* spine = spineController.get()) spine->ActInstantly(Scriptables::EActionType::Idle);
+    MorvLib::Core::Logger::D::Log("Dad is back in the bedroom, Adam walks in again!");
     SendWhileLive(Command::DoIntroWalkCommand(false));
 }
 

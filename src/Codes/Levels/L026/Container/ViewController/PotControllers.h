@@ -27,7 +27,8 @@
 // turn, hidden (alpha 0), not simulated, Idle. A relaunch stops a running fade.
 //
 // FadeToBlackController: a request fades `filter` to black (alpha 1, fadeTime, linear), holds it
-// remainBlackTime and fades it back (fadeTime); requests during a fade are ignored.
+// remainBlackTime and fades it back (fadeTime); requests during a fade are ignored. A fade that
+// starts logs "The screen fades to black!".
 //
 // DadController: a shatter while the parents are awake calls Dad: fixDelay, then fixTime later he
 // crouches at fixPotPos (hall sorting order, swing and particles on, skin "Dad_Back_Crouching",
@@ -36,7 +37,9 @@
 // then in the bedroom's sorting order facing left to dadReturnWalk2 and dadReturnWalk3, idles and
 // sends DoIntroWalkCommand(false). The asleep test is made when the shatter arrives only: a visit
 // that began runs to its end. Every qualifying shatter starts a visit of its own; two visits
-// overlap (they share Dad) and each sends its walk-in.
+// overlap (they share Dad) and each sends its walk-in. Logged: "Dad is mending the pot!" as he
+// crouches, "Dad walks back to the bedroom!" as he sets off, "Dad is back in the bedroom, Adam
+// walks in again!" before the walk-in.
 #include <memory>
 #include <vector>
 

@@ -115,13 +115,13 @@ void WaitMailBoxPage::Start() {
     BuildInitialMails();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyReceiveNewMailEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyReceiveNewMailEventArgs& e) { OnReceiveNewMail(e.mailType, e.mailIndex); }));
+                   this, [this](Sender, const Event::NotifyReceiveNewMailEventArgs& e) { OnReceiveNewMail(e.MailType, e.MailIndex); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyAutoToDeleteTheMailArgs>::Create(
                    this, [this](Sender, const Event::NotifyAutoToDeleteTheMailArgs& e) { OnAutoToDeleteTheMail(e.mailTransform.get()); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyChangeDeletedSpamCountEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyChangeDeletedSpamCountEventArgs& e) { OnChangeDeletedSpamCount(e.countChange); }));
+                   this, [this](Sender, const Event::NotifyChangeDeletedSpamCountEventArgs& e) { OnChangeDeletedSpamCount(e.ChangeCount); }));
 }
 
 WaitMailItem* WaitMailBoxPage::NewRow() {
@@ -426,8 +426,8 @@ void WaitMailItem::OnTriggerExit2D(engine::Collider2D& other) {
 
 void WaitMailItem::OnItemDataChanged(const MailItemData& data) {
     auto* container = titlePrefabContainer.get();
-    if (!container || container->childCount() > 0 || !data.titlePrefab) return;
-    engine::Instantiate(*data.titlePrefab, container, false);
+    if (!container || container->childCount() > 0 || !data.titleTemplate) return;
+    engine::Instantiate(*data.titleTemplate, container, false);
 }
 
 void WaitMailItem::OnMailStatusChanged(EMailStatus status) {
@@ -518,9 +518,9 @@ void ReplaceView(engine::Transform* container, const engine::Prefab& view) {
 }  // namespace
 
 void WailMailContextPage::OnOpenedMailChanged(const MailItemData& mail) {
-    if (!mail.titlePrefab || !mail.contextPrefab) return;
-    ReplaceView(titleTemplateContainer.get(), *mail.titlePrefab);
-    ReplaceView(mailContextTemplateContainer.get(), *mail.contextPrefab);
+    if (!mail.titleTemplate || !mail.contextTemplate) return;
+    ReplaceView(titleTemplateContainer.get(), *mail.titleTemplate);
+    ReplaceView(mailContextTemplateContainer.get(), *mail.contextTemplate);
 }
 
 void WailMailContextPage::OpenPage(bool closeCurrent) {
@@ -560,9 +560,9 @@ void MailSliderPageEffect::OnOpenEffect() {
 
 void MailSliderPageEffect::OnCloseEffect() {
     tween::Kill(transform());
-    tween::LocalMove(transform(), hideLocalPos, transitionTime).SetEase(engine::Ease::InBack).OnComplete(*this, [this] {
-        transform().SetLocalScale(Vector3(0, 0, 0));
-    });
+    tween::LocalMove(transform(), hideLocalPos, transitionTime).SetEase(engine::Ease::InBack).OnComplete(*this, [this] { ShrinkToZero(); });
 }
+
+void MailSliderPageEffect::ShrinkToZero() { transform().SetLocalScale(Vector3(0, 0, 0)); }
 
 }  // namespace Codes::Levels::L031::Container::ViewController::WaitMailApp

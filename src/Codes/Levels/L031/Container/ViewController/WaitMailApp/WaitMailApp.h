@@ -43,8 +43,8 @@
 // changes and shows its delete button while the pointer is over it.
 //
 // WailMailContextPage shows the last mail opened (its title and body views, one of each: views
-// being destroyed are passed over) and closes on its close button (index 0); index 1 follows a
-// link only on a link button. MailSliderPageEffect slides a page to its shown place (scale 1 at
+// being destroyed are passed over) and closes on its close button (index 0); index 1 (a link)
+// does nothing for any button, since the app has no link buttons yet; any other index throws. MailSliderPageEffect slides a page to its shown place (scale 1 at
 // once, out-back) and back to its hidden place (in-back, shrunk to 0 only at the end).
 #include <array>
 #include <vector>
@@ -292,6 +292,8 @@ public:
 
     void OnOpenEffect() override;
     void OnCloseEffect() override;
+    // The end of the close slide: the page is hidden (scale 0).
+    void ShrinkToZero();
 };
 
 }  // namespace Codes::Levels::L031::Container::ViewController::WaitMailApp
