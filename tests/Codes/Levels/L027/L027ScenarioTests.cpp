@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,9 @@
 #include "Codes/Levels/L027/StarGazeBubbles.h"
 #include "Codes/Levels/L027/StarGazeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/animator/StateMachineBehaviour.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -554,6 +558,178 @@ TEST_F(L027ScenarioTest, EndShowsTheSkyEffectsAndTheEndingTwoSecondsLater) {
     EXPECT_EQ(FigureClip(), AdamJessiSpineController::kIdle);
     StepSeconds(0.3);
     EXPECT_EQ(FigureClip(), AdamJessiSpineController::kEnding);
+}
+
+// Anything under the star root besides the stars shifts the stars' indices past the sky: that is
+// reported once, and every star whose index still lies in the sky links as before.
+TEST_F(L027ScenarioTest, AStrangerUnderTheStarRootIsReportedOnceAndTheOtherStarsStillLink) {
+    LoadLevel("L027", [] {
+        auto* root = engine::GameObject::Find("SkyStars");
+        ASSERT_TRUE(root);
+        auto& stranger = engine::GameObject::Create("NotAStar", &root->transform());
+        stranger.transform().SetSiblingIndex(0);
+    });
+    finger = engine::FindObjectOfType<StarGazeMainActorController>();
+    ASSERT_TRUE(finger && finger->Graph());
+    auto* graph = finger->Graph();
+    ASSERT_EQ(graph->StarCount(), Scenes::L027::kStarCount) << "the graph counts the stars only";
+    ASSERT_EQ(Errors().size(), 1u) << (Errors().empty() ? "" : Errors().front());
+    EXPECT_NE(Errors().front().find("star_" + std::to_string(Scenes::L027::kStarCount)), std::string::npos) << Errors().front();
+    EXPECT_FALSE(graph->GetStar(0)) << "no star stands at the stranger's place";
+    for (int i = 1; i < Scenes::L027::kStarCount; ++i) {
+        auto* star = graph->GetStar(i);
+        ASSERT_TRUE(star) << i;
+        EXPECT_EQ(star->StarIndex(), i);
+    }
+    graph->Link(1, 2);
+    graph->Link(Scenes::L027::kStarCount - 1, Scenes::L027::kStarCount);
+    EXPECT_EQ(graph->GetLinkCount(), 1) << "the shifted last star never links; the others do";
+    graph->ClearLinks();
+}
+
+// A talk asked while the bubble cannot open (outside "Interaction") leaves nobody pulsing; in
+// "Interaction" the pulse fades in with the bubble and goes with its closing.
+TEST_F(L027ScenarioTest, APulseShowsOnlyWhileItsBubbleIsOpen) {
+    Load();
+    auto graph = std::make_shared<SkyGraph>(26, nullptr, nullptr);
+    graph->Link(4, 9);
+    struct Case {
+        const char* name;
+        Codes::Levels::Common::IdleScaleControl* pulse;
+        std::function<void()> ask;
+    } cases[] = {
+        {"Adam", adamBubble->adamIdleScale.get(), [&] { Send(Command::FinishStarLinkingCommand(graph)); }},
+        {"Jessi", jessiBubble->jessiIdleScale.get(), [&] { Send(Command::ShowJessiResponseCommand(graph)); }},
+    };
+    ASSERT_TRUE(flow->IsInState("Introduction"));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.pulse) << c.name;
+        ASSERT_FALSE(c.pulse->enabled()) << c.name;
+        c.ask();
+        StepSeconds(0.3);
+        EXPECT_FALSE(c.pulse->enabled()) << c.name << " asked outside \"Interaction\"";
+    }
+    EXPECT_EQ(jessiBubble->currentIcon.get(), jessiBubble->iconList[static_cast<size_t>(EResponse::Bored)].get())
+        << "the answer is chosen before the gate";
+    ToInteraction();
+    // Jessi alone: her pulse runs while her bubble is open and stops once it has closed.
+    Send(Command::ShowJessiResponseCommand(graph));
+    StepSeconds(0.3);
+    EXPECT_TRUE(jessiBubble->jessiIdleScale->enabled());
+    EXPECT_FALSE(adamBubble->adamIdleScale->enabled());
+    StepSeconds(2.5);
+    EXPECT_FALSE(jessiBubble->jessiIdleScale->enabled()) << "the pulse went with the closing";
+    // Adam's talk: his pulse while his bubble is open.
+    Send(Command::FinishStarLinkingCommand(graph));
+    StepSeconds(0.3);
+    EXPECT_TRUE(adamBubble->adamIdleScale->enabled());
+}
+
+// The stroke's touches, star by star, with the finger's hold on the stroke and no frame run in
+// between (so the finger's own contacts add nothing).
+TEST_F(L027ScenarioTest, AStarAddsToTheStrokeOnceAndAStepBackAddsNothing) {
+    Load();
+    ToInteraction();
+    auto* graph = finger->Graph();
+    auto* actor = finger->interactableActor.get();
+    ASSERT_TRUE(actor);
+    auto* first = graph->GetStar(0);
+    auto* second = graph->GetStar(1);
+    auto* third = graph->GetStar(2);
+    finger->PerformInteraction(true);
+    ASSERT_TRUE(finger->IsLinkingStars());
+    ASSERT_EQ(finger->lastPointStar, -1);
+    const size_t notesBefore = graph->Notes().size();
+    const engine::Vector3 scale = first->transform().localScale();
+
+    first->InteractWith({}, actor);
+    EXPECT_TRUE(engine::tween::IsTweening(first->transform())) << "the first star pulses";
+    EXPECT_EQ(graph->GetLinkCount(), 0) << "the first star has nothing to link to";
+    ASSERT_EQ(graph->Notes().size(), notesBefore + 1);
+    EXPECT_EQ(graph->Notes().back(), first->GetNote());
+    EXPECT_EQ(finger->lastPointStar, 0);
+
+    struct Touch {
+        const char* name;
+        LinkableStar* star;
+        int links, notes, last;
+        bool pulses;
+    } touches[] = {
+        {"the same star again", first, 0, 1, 0, false},
+        {"the next star", second, 1, 2, 1, true},
+        {"the next star again", second, 1, 2, 1, false},
+        {"a step back to the star before", first, 1, 2, 1, false},
+        {"on from the last star", third, 2, 3, 2, true},
+    };
+    for (const Touch& t : touches) {
+        for (int i = 0; i < 3; ++i) engine::tween::Kill(graph->GetStar(i)->transform());
+        t.star->InteractWith({}, actor);
+        EXPECT_EQ(graph->GetLinkCount(), t.links) << t.name;
+        EXPECT_EQ(graph->Notes().size(), notesBefore + static_cast<size_t>(t.notes)) << t.name;
+        EXPECT_EQ(finger->lastPointStar, t.last) << t.name;
+        EXPECT_EQ(engine::tween::IsTweening(t.star->transform()), t.pulses) << t.name;
+    }
+    EXPECT_TRUE(graph->IsLinked(0, 1));
+    EXPECT_TRUE(graph->IsLinked(1, 2));
+    EXPECT_FALSE(graph->IsLinked(0, 2));
+    // The pulse: 1.8 times the star's scale at 0.1 s, back to it by 0.2 s.
+    for (int i = 0; i < 3; ++i) engine::tween::Kill(graph->GetStar(i)->transform());
+    first->transform().SetLocalScale(scale);
+    finger->PerformInteraction(false);
+    StepSeconds(4.0);
+    finger->PerformInteraction(true);
+    first->InteractWith({}, actor);
+    StepSeconds(0.1);
+    EXPECT_NEAR(first->transform().localScale().x, scale.x * 1.8f, scale.x * 0.12f);
+    StepSeconds(0.15);
+    EXPECT_NEAR(first->transform().localScale().x, scale.x, 1e-3f);
+    finger->PerformInteraction(false);
+}
+
+// Counts the entries of the state it is added to.
+class EntryCounter : public engine::StateMachineBehaviour {
+public:
+    explicit EntryCounter(std::shared_ptr<int> n) : n_(std::move(n)) {}
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) override { ++*n_; }
+
+private:
+    std::shared_ptr<int> n_;
+};
+
+// Each sky animator is given "Show" once at "End": with a stand-in controller whose "Show" leads
+// on to a second state on a second trigger, that second state is never reached.
+TEST_F(L027ScenarioTest, EndGivesEachSkyAnimatorShowOnce) {
+    Load();
+    ToInteraction();
+    struct Counted {
+        const char* name;
+        std::shared_ptr<int> shown = std::make_shared<int>(0);
+        std::shared_ptr<int> again = std::make_shared<int>(0);
+    } counted[2] = {{"MeteorShower"}, {"ShootingStars"}};
+    for (Counted& c : counted) {
+        auto* go = engine::GameObject::Find(c.name);
+        ASSERT_TRUE(go) << c.name;
+        auto* animator = go->GetComponent<engine::Animator>();
+        ASSERT_TRUE(animator) << c.name;
+        auto controller = std::make_shared<engine::AnimatorController>(std::string("Counting") + c.name);
+        controller->AddParameter(MeteorShowerController::kShowTrigger, engine::AnimatorControllerParameterType::Trigger);
+        auto& layer = controller->AddLayer("Base Layer");
+        auto& idle = layer.AddState("Idle", std::make_shared<engine::AnimationClip>("Idle", 1.0f, true));
+        auto& shown = layer.AddState("Shown", std::make_shared<engine::AnimationClip>("Shown", 1.0f, true));
+        auto& again = layer.AddState("ShownAgain", std::make_shared<engine::AnimationClip>("ShownAgain", 1.0f, true));
+        idle.AddTransition("Shown").If(MeteorShowerController::kShowTrigger);
+        shown.AddTransition("ShownAgain").If(MeteorShowerController::kShowTrigger);
+        shown.AddBehaviour<EntryCounter>(c.shown);
+        again.AddBehaviour<EntryCounter>(c.again);
+        animator->SetController(controller);
+    }
+    StepSeconds(0.2);
+    flow->TriggerState("End");
+    StepSeconds(3.0);
+    for (const Counted& c : counted) {
+        EXPECT_EQ(*c.shown, 1) << c.name;
+        EXPECT_EQ(*c.again, 0) << c.name << " was given \"Show\" more than once";
+    }
 }
 
 }  // namespace
