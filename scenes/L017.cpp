@@ -48,6 +48,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "scenes/L017/L017Scene.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 
 namespace {
 
@@ -67,43 +68,13 @@ using engine::Vector3;
 
 constexpr int kCarPanel = 1, kStreetPanel = 2;
 
-std::shared_ptr<engine::Shader> StencilShader(const std::string& name, engine::StencilState state) {
-    if (auto found = engine::Shader::Find(name)) return found;
-    engine::ShaderProperty ref;
-    ref.name = "_StencilRef";
-    ref.type = engine::ShaderPropertyType::Float;
-    auto shader = std::make_shared<engine::Shader>(name, std::vector<engine::ShaderProperty>{ref});
-    shader->SetStencil(std::move(state));
-    engine::Shader::Register(shader);
-    return shader;
-}
-
-std::shared_ptr<engine::Material> PanelMaterial(const char* shader, engine::StencilState state, int panel, const std::string& name) {
-    auto m = std::make_shared<engine::Material>(StencilShader(shader, std::move(state)));
-    m->name = name;
-    m->SetFloat("_StencilRef", static_cast<float>(panel));
-    return m;
-}
-
 const std::shared_ptr<engine::Material>& CarContent() {
-    static auto m = PanelMaterial("Moments/PanelContent", engine::StencilState::TestEqual(), kCarPanel, "L017CarContent");
+    static auto m = Scenes::Templates::PanelContent(kCarPanel, "L017CarContent");
     return m;
 }
 const std::shared_ptr<engine::Material>& StreetContent() {
-    static auto m = PanelMaterial("Moments/PanelContent", engine::StencilState::TestEqual(), kStreetPanel, "L017StreetContent");
+    static auto m = Scenes::Templates::PanelContent(kStreetPanel, "L017StreetContent");
     return m;
-}
-
-MaskMeshControl& Mask(const std::string& name, bool keepRight, engine::Transform& parent, int panel) {
-    auto& go = engine::GameObject::Create(name, &parent);
-    auto& mask = go.AddComponent<MaskMeshControl>();
-    mask.clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
-    mask.clipRectCalculation->clipLeft = keepRight;
-    mask.meshFilter = &go.AddComponent<engine::MeshFilter>();
-    auto& r = go.AddComponent<engine::MeshRenderer>();
-    r.SetSharedMaterial(PanelMaterial("Moments/PanelMask", engine::StencilState::WriteOnly(), panel, name));
-    r.SetSortingOrder(-1000);
-    return mask;
 }
 
 // A stand-in picture drawn only in the car's panel, or only in the street's.
@@ -215,8 +186,8 @@ MOMENTS_LEVEL_SCENE("L017") {
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->clipValue = 0.0f;
-    rig.frame->maskMeshL = &Mask("MaskMeshL", false, rig.frame->transform(), kCarPanel);
-    rig.frame->maskMeshR = &Mask("MaskMeshR", true, rig.frame->transform(), kStreetPanel);
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCarPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kStreetPanel);
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.frameOutlineControl = rig.frame;
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;

@@ -41,6 +41,7 @@
 #include "engine/text/WorldText.h"
 #include "scenes/L029/L029Scene.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
@@ -64,39 +65,9 @@ constexpr int kStreetPanel = 1, kLookPanel = 2;
 
 // ---- the two panels: masks that mark a panel's pixels, and content drawn only inside one
 
-std::shared_ptr<engine::Shader> StencilShader(const std::string& name, engine::StencilState state) {
-    if (auto found = engine::Shader::Find(name)) return found;
-    engine::ShaderProperty ref;
-    ref.name = "_StencilRef";
-    ref.type = engine::ShaderPropertyType::Float;
-    auto shader = std::make_shared<engine::Shader>(name, std::vector<engine::ShaderProperty>{ref});
-    shader->SetStencil(std::move(state));
-    engine::Shader::Register(shader);
-    return shader;
-}
-
-std::shared_ptr<engine::Material> PanelMaterial(const char* shader, engine::StencilState state, int panel, const std::string& name) {
-    auto m = std::make_shared<engine::Material>(StencilShader(shader, std::move(state)));
-    m->name = name;
-    m->SetFloat("_StencilRef", static_cast<float>(panel));
-    return m;
-}
-
 const std::shared_ptr<engine::Material>& LookContent() {
-    static auto m = PanelMaterial("Moments/PanelContent", engine::StencilState::TestEqual(), kLookPanel, "L029LookContent");
+    static auto m = Scenes::Templates::PanelContent(kLookPanel, "L029LookContent");
     return m;
-}
-
-MaskMeshControl& Mask(const std::string& name, bool keepRight, engine::Transform& parent, int panel) {
-    auto& go = engine::GameObject::Create(name, &parent);
-    auto& mask = go.AddComponent<MaskMeshControl>();
-    mask.clipRectCalculation = &go.AddComponent<ClipRectCalculation>();
-    mask.clipRectCalculation->clipLeft = keepRight;
-    mask.meshFilter = &go.AddComponent<engine::MeshFilter>();
-    auto& r = go.AddComponent<engine::MeshRenderer>();
-    r.SetSharedMaterial(PanelMaterial("Moments/PanelMask", engine::StencilState::WriteOnly(), panel, name));
-    r.SetSortingOrder(-1000);
-    return mask;
 }
 
 // A stand-in picture of the looking panel (on the "Front" layer, drawn only in that panel).
@@ -194,8 +165,8 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
     auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, Color(0.1f, 0.12f, 0.25f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    rig.frame->maskMeshL = &Mask("MaskMeshL", false, rig.frame->transform(), kStreetPanel);
-    rig.frame->maskMeshR = &Mask("MaskMeshR", true, rig.frame->transform(), kLookPanel);
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kStreetPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kLookPanel);
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.9f, 0.9f, 0.95f, 1), .pageColor = Color(0.9f, 0.9f, 0.95f, 1)});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(0.0001f);
