@@ -1,5 +1,6 @@
 #include "Codes/Levels/L028/Container/ViewController/ObjectionBubbleControl.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L028::Container::ViewController {
