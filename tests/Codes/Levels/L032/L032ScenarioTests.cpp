@@ -15,6 +15,7 @@
 #include "Codes/Levels/L032/FindItemHandController.h"
 #include "Codes/Levels/L032/L032LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L032/L032Scene.h"
@@ -341,6 +342,44 @@ TEST_F(L032ScenarioTest, SearchHandPressOverTwoStackedItemsTakesTheUpperOne) {
         finder->PerformInteraction(false);
         StepSeconds(0.2);
         ASSERT_FALSE(finder->heldItem) << c.what;
+    }
+}
+
+// The stick moves the search hand from the split on, before any find: the car hand is steered
+// into the suitcase by the stick, and the stick, held on or pushed again, then moves the search
+// hand (during its glide back to its start and after it).
+TEST_F(L032ScenarioTest, StickMovesTheSearchHandFromTheSplitOn) {
+    struct Case {
+        const char* what;
+        bool heldThrough;  // the stick is not let go at the split
+        double pushAfter;  // seconds after the split the stick is pushed (again)
+    };
+    for (const Case& c : {Case{"held through the split", true, 0.0}, Case{"pushed again during the glide", false, 0.5},
+                          Case{"pushed again after the glide", false, 2.5}}) {
+        SCOPED_TRACE(c.what);
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+        ASSERT_TRUE(StepUntil([&] { return hand->IsInputOn(); }, 3));
+        auto& input = engine::InputSystem::Current();
+        auto& pad = input.AddGamepad();
+        input.QueueStick(pad, true, {1.0f, -0.1f});
+        ASSERT_TRUE(StepUntil([&] { return Model().SplitScreen.Value() == ESplitScreen::ToMiddle; }, 4));
+        if (!c.heldThrough) {
+            input.QueueStick(pad, true, {0, 0});
+            StepSeconds(c.pushAfter);
+            input.QueueStick(pad, true, {1.0f, 0});
+        }
+        // The glide ends 2 s after the split; from then on the hand goes where the stick points.
+        StepSeconds(std::max(2.1 - c.pushAfter, 0.1));
+        const float from = finder->transform().localPosition().x;
+        StepSeconds(0.5);
+        EXPECT_TRUE(finder->IsInputOn());
+        EXPECT_GT(finder->transform().localPosition().x, from + 1.0f) << "the stick moves the search hand";
+        EXPECT_LT(std::abs(hand->transform().localPosition().x - Scenes::L032::kHandSplit.x), 0.01f) << "the car hand stays aside";
+        input.QueueStick(pad, true, {0, 0});
+        StepSeconds(0.1);
+        input.RemoveDevice(pad);
+        StepSeconds(0.1);
     }
 }
 
