@@ -3,6 +3,7 @@
 // stacking order and the search hand's reach and hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -245,29 +246,39 @@ TEST_F(L032ScenarioTest, SuitcaseOpensOnTheSplitAndClosesOnlyAfterTheOpenFinishe
     EXPECT_TRUE(suitcase->isSuitcaseOpen);
 }
 
-// The tracker: named items under the fillers; every grab lifts the item on top; the grab that
-// would give 41 renumbers all to 1..n in their stacking order; names carry the order.
+// The tracker: the scene's 12 items, 3 of them named, are dealt 1..3 to the named ones and
+// 4..12 to the fillers; every grab lifts the item on top; the grab that would give 41 renumbers
+// all to 1..n in their stacking order, the grabbed item on top; names carry the order.
 TEST_F(L032ScenarioTest, TrackerDealsNamedItemsUnderFillersAndRepacksPastForty) {
     Load();
     const int n = static_cast<int>(tracker->items.size());
-    ASSERT_EQ(n, 8);
+    ASSERT_EQ(n, 12);
     EXPECT_EQ(tracker->GetHighestOrder(), n);
+    int named = 0;
+    std::vector<int> dealt;
     for (auto& r : tracker->items) {
         const int order = r->GetSortingOrder();
+        dealt.push_back(order);
         if (r->GetItemType() == EItemType::Normal) {
-            EXPECT_GT(order, 2);
+            EXPECT_GE(order, 4) << r->baseName;
         } else {
-            EXPECT_LE(order, 2);
+            ++named;
+            EXPECT_LE(order, 3) << r->baseName;
         }
         EXPECT_EQ(r->gameObject().name(), r->baseName + ", order: " + std::to_string(order));
     }
+    EXPECT_EQ(named, 3);
+    std::sort(dealt.begin(), dealt.end());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(dealt[static_cast<size_t>(i)], i + 1) << "each order once";
     engine::RaycastHit2D hit;
     int grabs = 0;
     while (tracker->GetHighestOrder() < 40) {
         auto* item = tracker->items[static_cast<size_t>(grabs % n)].get();
+        const int before = tracker->GetHighestOrder();
         item->InteractWith(hit, nullptr);
         item->BeReleased();
         ++grabs;
+        EXPECT_EQ(tracker->GetHighestOrder(), before + 1);
         EXPECT_EQ(item->GetSortingOrder(), tracker->GetHighestOrder());
     }
     auto* last = Item(EItemType::Wallet);
@@ -278,6 +289,31 @@ TEST_F(L032ScenarioTest, TrackerDealsNamedItemsUnderFillersAndRepacksPastForty) 
     for (auto& r : tracker->items) orders.push_back(r->GetSortingOrder());
     for (int i = 0; i < n; ++i) EXPECT_EQ(orders[static_cast<size_t>(i)], i + 1);
     EXPECT_EQ(last->gameObject().name(), last->baseName + ", order: " + std::to_string(n));
+    EXPECT_FLOAT_EQ(last->transform().localPosition().z, SuitcaseItemInteractable::kDepthPerOrder * static_cast<float>(n)) << "the depth follows the order";
+}
+
+// A grab punches the item's scale only when it lies right of local x 0.97 (kept as written).
+TEST_F(L032ScenarioTest, GrabPunchesOnlyItemsRightOfTheMark) {
+    Load();
+    engine::RaycastHit2D hit;
+    struct Case {
+        float x;
+        bool punches;
+    };
+    for (const Case& c : {Case{0.5f, false}, Case{2.0f, true}}) {
+        auto* item = Item(EItemType::Umbrella);
+        const auto p = item->transform().localPosition();
+        item->transform().SetLocalPosition({c.x, p.y, p.z});
+        item->InteractWith(hit, nullptr);
+        StepSeconds(0.05);
+        const bool changed = std::abs(item->transform().localScale().x - 1.0f) > 1e-4f;
+        EXPECT_EQ(changed, c.punches) << "at x " << c.x;
+        StepSeconds(0.4);
+        EXPECT_NEAR(item->transform().localScale().x, 1.0f, 1e-3f);
+        finder->ReleaseItem();  // the hand took it (the grab announces it): its release lets it go
+        EXPECT_FALSE(item->isPicked);
+        StepSeconds(0.4);
+    }
 }
 
 // The search hand: an item announced while one is held is ignored; a release during the reach
@@ -309,39 +345,43 @@ TEST_F(L032ScenarioTest, SearchHandHoldsTheFirstItemOnlyAndNoneNeverCelebrates) 
 }
 
 // A press over stacked items takes the one on top: the hand stands in front of the pile, and an
-// item's depth follows its stacking order. Over the strip where the shirt lies across the wallet,
-// the first press takes the shirt (a filler, dealt above the wallet); with the wallet lifted
-// above the shirt, the press takes the wallet.
-TEST_F(L032ScenarioTest, SearchHandPressOverTwoStackedItemsTakesTheUpperOne) {
+// item's depth follows its stacking order. Over the wallet's place the wallet lies under the
+// shirt and the jeans (fillers, dealt above every named item): the first press takes the upper
+// cover; with the wallet lifted above both, the press takes the wallet.
+TEST_F(L032ScenarioTest, SearchHandPressOverStackedItemsTakesTheUpperOne) {
     Load();
     Send(Command::ChangeQuestionedItemCommand(EItemType::None));
     Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
     StepSeconds(2.2);
     SuitcaseItemInteractable* shirt = nullptr;
-    for (auto& r : tracker->items)
+    SuitcaseItemInteractable* jeans = nullptr;
+    for (auto& r : tracker->items) {
         if (r && r->baseName == "l032_item_shirt_striped") shirt = r.get();
+        if (r && r->baseName == "l032_item_jeans_blue") jeans = r.get();
+    }
     auto* wallet = Item(EItemType::Wallet);
-    ASSERT_TRUE(shirt && wallet);
+    ASSERT_TRUE(shirt && jeans && wallet);
     const auto start = finder->transform().localPosition();
     struct Case {
         const char* what;
         bool liftWallet;
     };
     for (const Case& c : {Case{"as dealt", false}, Case{"the wallet lifted", true}}) {
-        if (c.liftWallet) wallet->SetSortingOrder(shirt->GetSortingOrder() + 1);
-        auto* upper = c.liftWallet ? wallet : shirt;
-        auto* lower = c.liftWallet ? shirt : wallet;
-        ASSERT_GT(upper->GetSortingOrder(), lower->GetSortingOrder()) << c.what;
-        finder->transform().SetLocalPosition({-3.9f, -4.0f, start.z});
+        if (c.liftWallet) wallet->SetSortingOrder(std::max(shirt->GetSortingOrder(), jeans->GetSortingOrder()) + 1);
+        SuitcaseItemInteractable* upper = shirt->GetSortingOrder() > jeans->GetSortingOrder() ? shirt : jeans;
+        if (wallet->GetSortingOrder() > upper->GetSortingOrder()) upper = wallet;
+        EXPECT_EQ(upper == wallet, c.liftWallet) << c.what;
+        finder->transform().SetLocalPosition({Scenes::L032::kWalletSpot.x, Scenes::L032::kWalletSpot.y, start.z});
         StepSeconds(0.1);
         finder->PerformInteraction(true);
         StepSeconds(0.2);
         EXPECT_EQ(finder->heldItem.get(), upper) << c.what;
-        EXPECT_TRUE(upper->isPicked) << c.what;
-        EXPECT_FALSE(lower->isPicked) << c.what;
+        for (auto* item : {shirt, jeans, wallet}) EXPECT_EQ(item->isPicked, item == upper) << c.what << ": " << item->baseName;
         finder->PerformInteraction(false);
         StepSeconds(0.2);
         ASSERT_FALSE(finder->heldItem) << c.what;
+        // The taken item goes back where it lay (the hand held still).
+        upper->transform().SetLocalPosition({Scenes::L032::kWalletSpot.x, Scenes::L032::kWalletSpot.y, upper->transform().localPosition().z});
     }
 }
 
