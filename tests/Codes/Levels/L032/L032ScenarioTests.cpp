@@ -36,6 +36,9 @@ class L032ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L032");
+        Find();
+    }
+    void Find() {
         flow = engine::FindObjectOfType<L032LevelFlow>();
         hand = engine::FindObjectOfType<DriveToAirportMainActorController>();
         finder = engine::FindObjectOfType<FindItemHandController>();
@@ -421,6 +424,272 @@ TEST_F(L032ScenarioTest, StickMovesTheSearchHandFromTheSplitOn) {
         input.RemoveDevice(pad);
         StepSeconds(0.1);
     }
+}
+
+// The find comes 1 s after the grab, not before: the hand takes the questioned item, holds it
+// with its input off (a release is ignored), announces the find and shows its effect 1 s later,
+// and lets go by itself 2.7 s after the grab with its input back. When the layout has left the
+// split meanwhile (the tunnel's ToLeft), the hand lets go but keeps its input off.
+TEST_F(L032ScenarioTest, TheFindComesOneSecondAfterTheGrabAndTheHandLetsGoAtTwoPointSeven) {
+    for (const bool leaveMidway : {false, true}) {
+        SCOPED_TRACE(leaveMidway ? "the split left during the celebration" : "still split");
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+        Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+        StepSeconds(2.2);
+        auto finds = Count<Event::NotifyFoundCorrectItemArgs>();
+        const size_t foundBefore = LinesWith("L032: found the Wallet").size();
+        auto* wallet = Item(EItemType::Wallet);
+        int top = 0;
+        for (auto& r : tracker->items) top = std::max(top, r->GetSortingOrder());
+        wallet->SetSortingOrder(top + 1);  // uncovered
+        const auto z = finder->transform().localPosition().z;
+        finder->transform().SetLocalPosition({Scenes::L032::kWalletSpot.x, Scenes::L032::kWalletSpot.y, z});
+        StepSeconds(0.1);
+        finder->PerformInteraction(true);
+        ASSERT_TRUE(StepUntil([&] { return finder->heldItem.get() == wallet; }, 0.3));
+        const double grab = Now();
+        EXPECT_TRUE(finder->isShowingCorrectItem);
+        EXPECT_FALSE(finder->IsInputOn());
+        finder->PerformInteraction(false);
+        EXPECT_EQ(finder->heldItem.get(), wallet) << "a release during the celebration is ignored";
+        StepSeconds(0.9);
+        EXPECT_EQ(*finds, 0) << "not before 1 s";
+        EXPECT_EQ(LinesWith("L032: found the Wallet").size(), foundBefore);
+        EXPECT_FALSE(finder->correctItemEffect->gameObject().activeSelf());
+        StepSeconds(0.15);
+        EXPECT_EQ(*finds, 1);
+        const auto found = LinesWith("L032: found the Wallet");
+        ASSERT_EQ(found.size(), foundBefore + 1);
+        EXPECT_NEAR(found.back().time - grab, 1.0, 2 * kFrame);
+        EXPECT_TRUE(finder->correctItemEffect->gameObject().activeSelf());
+        if (leaveMidway) Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+        StepSeconds(grab + 2.6 - Now());
+        EXPECT_EQ(finder->heldItem.get(), wallet) << "held through the effect";
+        StepSeconds(0.2);
+        EXPECT_FALSE(finder->heldItem) << "let go by itself";
+        EXPECT_FALSE(wallet->isPicked);
+        EXPECT_FALSE(finder->isShowingCorrectItem);
+        EXPECT_FALSE(finder->correctItemEffect->gameObject().activeSelf());
+        EXPECT_EQ(finder->IsInputOn(), !leaveMidway) << "the input only while still split";
+        EXPECT_EQ(*finds, 1);
+    }
+}
+
+// The car hand's press and release. Over nothing: a dip of 0.2 and back within 0.2 s, nothing
+// interacted with, the ranges kept. Over a window button: the button pressed, the hand dips and
+// is held still (its ranges collapsed) until the release, which lifts it by 0.2, lets the
+// button up and gives back the ranges the scene set (not (-100, 100)). The interact flag
+// follows the button.
+TEST_F(L032ScenarioTest, CarHandDipsOverNothingAndIsHeldOverAButtonUntilTheRelease) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsInputOn(); }, 3));
+    const auto sceneX = hand->screenXRange;
+    const auto sceneY = hand->screenYRange;
+    auto y = [&] { return hand->transform().localPosition().y; };
+    auto rangesAreTheScenes = [&] {
+        return hand->screenXRange.Min == sceneX.Min && hand->screenXRange.Max == sceneX.Max && hand->screenYRange.Min == sceneY.Min &&
+               hand->screenYRange.Max == sceneY.Max;
+    };
+
+    // Over nothing.
+    ASSERT_TRUE(hand->interactableActor->actorInteractableItems.empty());
+    const float startY = y();
+    const size_t interactions = LinesWith("interacts with").size();
+    hand->PerformInteraction(true);
+    EXPECT_TRUE(Model().IsMainActorInteracted.Value());
+    StepSeconds(0.1);
+    EXPECT_NEAR(y(), startY - 0.2f, 0.03f) << "the dip";
+    StepSeconds(0.12);
+    EXPECT_NEAR(y(), startY, 1e-3f) << "and back within 0.2 s";
+    EXPECT_TRUE(rangesAreTheScenes());
+    hand->PerformInteraction(false);
+    EXPECT_FALSE(Model().IsMainActorInteracted.Value());
+    EXPECT_TRUE(rangesAreTheScenes());
+    EXPECT_EQ(LinesWith("interacts with").size(), interactions);
+
+    // Over the up button.
+    auto* up = glass->upButton.get();
+    const auto at = up->transform().localPosition();
+    hand->transform().SetLocalPosition({at.x, at.y, hand->transform().localPosition().z});
+    StepSeconds(0.1);
+    ASSERT_FALSE(hand->interactableActor->actorInteractableItems.empty());
+    const float buttonY = y();
+    hand->PerformInteraction(true);
+    EXPECT_TRUE(up->IsPressed());
+    EXPECT_TRUE(Logged("interacts with [WindowUpButton]"));
+    StepSeconds(0.15);
+    EXPECT_NEAR(y(), buttonY - 0.2f, 1e-3f);
+    EXPECT_EQ(hand->screenXRange.Min, hand->screenXRange.Max) << "held by collapsed ranges";
+    const auto held = hand->transform().localPosition();
+    hand->PerformMove({1, 0});
+    StepSeconds(0.3);
+    hand->PerformMove({0, 0});
+    EXPECT_NEAR(hand->transform().localPosition().x, held.x, 1e-3f) << "held still";
+    EXPECT_NEAR(y(), held.y, 1e-3f);
+    EXPECT_TRUE(up->IsPressed());
+    hand->PerformInteraction(false);
+    EXPECT_FALSE(up->IsPressed()) << "the flag's change lets it up";
+    EXPECT_TRUE(rangesAreTheScenes()) << "the scene's ranges, not (-100, 100)";
+    StepSeconds(0.15);
+    EXPECT_NEAR(y(), buttonY, 1e-3f) << "lifted by 0.2";
+    hand->PerformMove({1, 0});
+    StepSeconds(0.3);
+    hand->PerformMove({0, 0});
+    EXPECT_GT(hand->transform().localPosition().x, held.x + 0.5f) << "free again";
+}
+
+// The suitcase marker: a touch sends ToMiddle once (a second touch while split does nothing);
+// after the tunnel a touch does nothing. The car hand glides aside and turns to the suitcase
+// 0.7 s in.
+TEST_F(L032ScenarioTest, SuitcaseMarkerSplitsOnceAndNeverAfterTheTunnel) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsInputOn(); }, 3));
+    std::vector<ESplitScreen> seen;
+    auto sub = Model().SplitScreen.Subscribe([&](ESplitScreen v) { seen.push_back(v); });
+    seen.clear();
+    const float z = hand->transform().localPosition().z;
+    auto touchMarker = [&] {
+        hand->transform().SetLocalPosition({Scenes::L032::kSuitcase.x, Scenes::L032::kSuitcase.y, z});
+        StepSeconds(0.05);
+    };
+    touchMarker();
+    ASSERT_EQ(seen, std::vector<ESplitScreen>{ESplitScreen::ToMiddle});
+    EXPECT_FALSE(hand->IsInputOn());
+    StepSeconds(0.6);
+    EXPECT_TRUE(hand->spineMesh->enabled()) << "still facing front";
+    StepSeconds(0.15);
+    EXPECT_FALSE(hand->spineMesh->enabled());
+    EXPECT_TRUE(hand->suitcaseSideSpineMesh->enabled()) << "turned to the suitcase 0.7 s in";
+    StepSeconds(1.4);
+    EXPECT_NEAR(hand->transform().localPosition().x, Scenes::L032::kHandSplit.x, 1e-3f);
+    hand->transform().SetLocalPosition({0, -4, z});
+    StepSeconds(0.05);
+    touchMarker();
+    EXPECT_EQ(seen.size(), 1u) << "no second ToMiddle while split";
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+    StepSeconds(2.1);
+    EXPECT_TRUE(hand->IsInputOn());
+    EXPECT_TRUE(hand->spineMesh->enabled());
+    Send(Command::HasReachedTunnelCommand());
+    hand->transform().SetLocalPosition({0, -4, z});
+    StepSeconds(0.05);
+    touchMarker();
+    EXPECT_EQ(seen, (std::vector<ESplitScreen>{ESplitScreen::ToMiddle, ESplitScreen::ToLeft})) << "none after the tunnel";
+    sub.Dispose();
+}
+
+// The flow's layouts. "Entry" applies ToRight and Lower at once: the frame to split value 1 and
+// both views to their full-screen places over 2 s, view 1 to its lower height over 1 s. Then
+// each layout over 2 s: ToMiddle splits at 0.65 with the views at their split places, ToLeft
+// fills the frame with the car (0) and parks both views; the value it already has changes
+// nothing; a change during a running split stops it where it is and goes on from there.
+TEST_F(L032ScenarioTest, FlowAppliesEachLayoutAndAChangeMidSplitGoesOnFromWhereItWas) {
+    bool moved = false;
+    LoadLevel("L032", [&] {
+        // Away from their places before the first frame, so the entry's moves show.
+        auto* f = engine::FindObjectOfType<L032LevelFlow>();
+        f->cutsceneControl.cutscene1->SetLocalPosition({-20, 0, 0});
+        f->cutsceneControl.cutscene2->SetLocalPosition({20, 5, 0});
+        f->cutsceneControl.frameOutlineGroupControl->SetClipValue(0.3f);
+        moved = true;
+    });
+    Find();
+    ASSERT_TRUE(moved);
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    auto* view1 = flow->cutsceneControl.cutscene1.get();
+    auto* view2 = flow->cutsceneControl.cutscene2.get();
+    using Scenes::L032::kParentsAwayX;
+    using Scenes::L032::kParentsSplitX;
+    using Scenes::L032::kSuitcaseAwayX;
+    using Scenes::L032::kSuitcaseLowerY;
+    using Scenes::L032::kSuitcaseSplitX;
+    using Scenes::L032::kSuitcaseUpperY;
+    // The entry's ToRight and Lower, under way.
+    StepSeconds(0.5);
+    EXPECT_GT(frame->ClipValue(), 0.3f);
+    EXPECT_LT(frame->ClipValue(), 1.0f);
+    EXPECT_LT(view1->localPosition().x, -20.0f);
+    EXPECT_GT(view1->localPosition().x, kSuitcaseAwayX);
+    StepSeconds(0.6);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseLowerY, 1e-3f) << "the lower height in 1 s";
+    StepSeconds(0.85);
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 0.02f);
+    EXPECT_NEAR(view1->localPosition().x, kSuitcaseAwayX, 0.3f);
+    EXPECT_NEAR(view2->localPosition().x, kParentsAwayX, 0.3f);
+    EXPECT_NEAR(view2->localPosition().y, 0.0f, 0.1f);
+    // "Interaction" turns to the car (ToLeft).
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 1));
+    StepSeconds(2.05);
+    struct Case {
+        ESplitScreen layout;
+        float clip, view1X, view2X;
+    };
+    for (const Case& c : {Case{ESplitScreen::ToLeft, 0.0f, kSuitcaseAwayX, kParentsAwayX},
+                          Case{ESplitScreen::ToMiddle, 0.65f, kSuitcaseSplitX, kParentsSplitX},
+                          Case{ESplitScreen::ToLeft, 0.0f, kSuitcaseAwayX, kParentsAwayX}}) {
+        SCOPED_TRACE(static_cast<int>(c.layout));
+        Send(Command::ChangeSplitScreenCommand(c.layout));
+        StepSeconds(2.05);
+        EXPECT_NEAR(frame->ClipValue(), c.clip, 1e-3f);
+        EXPECT_NEAR(view1->localPosition().x, c.view1X, 1e-3f);
+        EXPECT_NEAR(view2->localPosition().x, c.view2X, 1e-3f);
+        EXPECT_NEAR(view2->localPosition().y, 0.0f, 1e-3f);
+    }
+    // The value it already has: nothing moves.
+    view1->SetLocalPosition({-20, kSuitcaseLowerY, 0});
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+    StepSeconds(2.05);
+    EXPECT_FLOAT_EQ(view1->localPosition().x, -20.0f) << "a repeat restarts nothing";
+    view1->SetLocalPosition({kSuitcaseAwayX, kSuitcaseLowerY, 0});
+    // A change mid-split: from where the split had got to, on to the new layout.
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    StepSeconds(1.0);
+    const float clipMid = frame->ClipValue();
+    const float xMid = view1->localPosition().x;
+    EXPECT_GT(clipMid, 0.05f);
+    EXPECT_LT(clipMid, 0.6f);
+    EXPECT_GT(xMid, kSuitcaseAwayX + 1.0f);
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+    StepSeconds(kFrame);
+    EXPECT_NEAR(frame->ClipValue(), clipMid, 0.02f) << "no jump";
+    EXPECT_NEAR(view1->localPosition().x, xMid, 0.5f);
+    EXPECT_LT(view1->localPosition().x, xMid) << "heading back";
+    StepSeconds(1.2);
+    EXPECT_LT(frame->ClipValue(), clipMid) << "the split's own moves were stopped";
+    StepSeconds(0.9);
+    EXPECT_NEAR(frame->ClipValue(), 0.0f, 1e-3f);
+    EXPECT_NEAR(view1->localPosition().x, kSuitcaseAwayX, 1e-3f);
+    // The hand areas: Upper and Lower move view 1 over 1 s, Leave leaves it.
+    Send(Command::ChangeHandAreaCommand(EHandArea::Upper));
+    StepSeconds(1.05);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseUpperY, 1e-3f);
+    Send(Command::ChangeHandAreaCommand(EHandArea::Leave));
+    StepSeconds(1.05);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseUpperY, 1e-3f);
+    Send(Command::ChangeHandAreaCommand(EHandArea::Lower));
+    StepSeconds(1.05);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseLowerY, 1e-3f);
+}
+
+// A second play of the level starts from the model's first values (the container goes with the
+// flow): the screen at ToRight and the wallet asked for, whatever the last play left.
+TEST_F(L032ScenarioTest, ASecondPlayStartsFromTheFirstQuestion) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Send(Command::ChangeQuestionedItemCommand(EItemType::None));
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    Send(Command::ChangeHandAreaCommand(EHandArea::Upper));
+    Send(Command::ChangeIsMainActorInteractedCommand(true));
+    StepSeconds(0.5);
+    Load();
+    EXPECT_EQ(Model().SplitScreen.Value(), ESplitScreen::ToRight);
+    EXPECT_EQ(Model().HandArea.Value(), EHandArea::Lower);
+    EXPECT_FALSE(Model().IsMainActorInteracted.Value());
+    EXPECT_EQ(Model().QuestionedItem, EItemType::Wallet);
+    EXPECT_FALSE(finder->IsInputOn());
 }
 
 // The tilt: Max at the left end of the range, Min at the right, the mean halfway; a range of no
