@@ -159,6 +159,33 @@ TEST_F(L032ScenarioTest, WindowPassesBeforeTheDropAreUsedUpAndTheTunnelStopsTheD
     up->isPressed = false;
 }
 
+// The glass moves speed x each frame's own time (not a step fixed by the first frame); with both
+// buttons held between the limits the moves cancel; a limit is passed by less than a step.
+TEST_F(L032ScenarioTest, WindowMovesBySpeedTimesEachFramesTime) {
+    Load();
+    auto* up = glass->upButton.get();
+    auto* down = glass->downButton.get();
+    SetGlassY(-3.0f);
+    up->isPressed = true;
+    for (float dt : {0.1f, 0.05f, 0.2f}) {
+        const float before = GlassY();
+        glass->MoveWindow(dt);
+        EXPECT_NEAR(GlassY() - before, glass->speed * dt, 1e-4f) << "a frame of " << dt << " s";
+    }
+    down->isPressed = true;
+    const float both = GlassY();
+    glass->MoveWindow(0.1f);
+    EXPECT_FLOAT_EQ(GlassY(), both);
+    down->isPressed = false;
+    SetGlassY(glass->topPositionY - 0.01f);
+    glass->MoveWindow(0.1f);
+    EXPECT_NEAR(GlassY(), glass->topPositionY - 0.01f + glass->speed * 0.1f, 1e-4f) << "past the top by less than a step";
+    const float top = GlassY();
+    glass->MoveWindow(0.1f);
+    EXPECT_FLOAT_EQ(GlassY(), top) << "and stops there";
+    up->isPressed = false;
+}
+
 // The street: never more than two sections; at the tunnel none is made or removed, both go 4 s
 // later, and "End" comes once, 8 s after the tunnel, after ToLeft has reached everyone.
 TEST_F(L032ScenarioTest, StreetKeepsTwoSectionsAndEndsTheLevelEightSecondsAfterTheTunnel) {
@@ -187,6 +214,44 @@ TEST_F(L032ScenarioTest, StreetKeepsTwoSectionsAndEndsTheLevelEightSecondsAfterT
     EXPECT_TRUE(flow->IsInState("End") || flow->IsInState("Exit"));
     StepSeconds(3.0);
     EXPECT_EQ(*ends, 1);
+}
+
+// The drive's clock runs from the scene's start, whatever the flow does: the tunnel comes
+// timeToAirport after the scene started (90 s in the scene; 4 s here), "End" 8 s later, once,
+// and the graph moves on to "Exit" 2 s after that; nothing is unlocked on the way.
+TEST_F(L032ScenarioTest, TheTunnelComesTimeToAirportAfterTheSceneStartsAndEndEightSecondsLater) {
+    float sceneValue = 0;
+    LoadLevel("L032", [&] {
+        auto* s = engine::FindObjectOfType<StreetViewController>();
+        sceneValue = s->timeToAirport;
+        s->timeToAirport = 4.0f;
+    });
+    Find();
+    EXPECT_EQ(sceneValue, Scenes::L032::kTimeToAirport);
+    EXPECT_EQ(Scenes::L032::kTimeToAirport, 90.0f);
+    ASSERT_TRUE(StepUntil([&] { return Logged("L032: the car reaches the tunnel"); }, 6));
+    EXPECT_NEAR(SinceLoad(LinesWith("L032: the car reaches the tunnel")[0].time), 4.0, 2 * kFrame);
+    EXPECT_EQ(Model().SplitScreen.Value(), ESplitScreen::ToLeft);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 9));
+    const double end = Now();
+    EXPECT_NEAR(SinceLoad(end), 12.0, 2 * kFrame);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 3));
+    EXPECT_NEAR(Now() - end, 2.0, 2 * kFrame);
+    EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);
+    EXPECT_FALSE(Logged("Achievement:"));
+    EXPECT_FALSE(Unlocked("L032_A0"));
+    EXPECT_FALSE(Unlocked("L032_A1"));
+}
+
+// After the tunnel no question opens, though the screen is split again by hand.
+TEST_F(L032ScenarioTest, NoQuestionOpensAfterTheTunnel) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Send(Command::HasReachedTunnelCommand());
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    StepSeconds(2.0);
+    EXPECT_FALSE(parents->IsBubbleOpen());
+    EXPECT_FALSE(Logged("L032: Mom asks for"));
 }
 
 // The split and the parents: the suitcase marker opens the split once; Mom asks 1.5 s after it;
