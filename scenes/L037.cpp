@@ -210,9 +210,11 @@ void BuildLevel() {
                                  {kRoomRight - kRoomLeft + 4, kFloorBack - kFloorFront + 2}, Color(0.32f, 0.24f, 0.2f, 1), 1);
 
     // The window: the night sky behind it with the moon, the stars and the sun below its sill.
-    auto& windowObject = Place("Window", roomT, kWindow);
+    // The window is touched on the floor below it (its object), its pictures hang on the wall.
+    const float floorMid = (kFloorBack + kFloorFront) / 2;
+    auto& windowObject = Place("Window", roomT, {kWindow.x, floorMid, 0});
     windowObject.SetLayer(Layer::LayerId::Interactables);
-    auto* windowT = &windowObject.transform();
+    auto* windowT = &Place("WindowView", &windowObject.transform(), {0, kWindow.y - floorMid, 0}).transform();
     Prop("l037_window_sky_night", windowT, {0, 0, 0}, {kWindowWidth, kWindowHeight}, -20, Color(0.1f, 0.14f, 0.35f, 1));
     auto& moon = Prop("l037_moon_pale", windowT, {-1.4f, 1.3f, 0}, {0.9f, 0.9f}, -18, Color(0.95f, 0.95f, 0.8f, 1));
     auto& stars = Prop("l037_stars_twinkle", windowT, {0.8f, 1.1f, 0}, {2.6f, 1.4f}, -18, Color(0.9f, 0.9f, 1.0f, 0.8f));
@@ -230,7 +232,6 @@ void BuildLevel() {
     auto& windowTouch = windowObject.AddComponent<engine::BoxCollider2D>();
     windowTouch.SetIsTrigger(true);
     windowTouch.SetSize({3.0f, 3.0f});
-    windowTouch.SetOffset({0, (kFloorBack + kFloorFront) / 2 - kWindow.y});
     auto& window = windowObject.AddComponent<WindowInteractable>();
     window.windowRight = &pane.transform();
     window.bubble1 = &bubble1.transform();
@@ -261,20 +262,22 @@ void BuildLevel() {
     deskOrder.lowerOrder = 30;
 
     // Adam's bed: the bedding with him in it, or empty; touched at its foot.
-    auto& adamBed = Place("AdamBed", roomT, kAdamBed);
+    // Its object is the touch area at its foot; the bed's pictures are placed from there.
+    const Vector3 bedFoot{3.4f, -0.5f, 0};
+    auto& adamBed = Place("AdamBed", roomT, kAdamBed + bedFoot);
     adamBed.SetLayer(Layer::LayerId::Interactables);
-    Prop("l037_adam_bed_frame", &adamBed.transform(), {0, -0.4f, 0}, {5.0f, 1.4f}, 10, Color(0.5f, 0.38f, 0.3f, 1));
-    Prop("l037_adam_bed_pillow", &adamBed.transform(), {-1.9f, 0.55f, 0}, {1.1f, 0.6f}, 11, Color(0.85f, 0.85f, 0.9f, 1));
-    auto& withAdam = Place("BeddingWithAdam", &adamBed.transform(), {0, 0, 0});
+    auto* bedT = &Place("BedPictures", &adamBed.transform(), Vector3{0, 0, 0} - bedFoot).transform();
+    Prop("l037_adam_bed_frame", bedT, {0, -0.4f, 0}, {5.0f, 1.4f}, 10, Color(0.5f, 0.38f, 0.3f, 1));
+    Prop("l037_adam_bed_pillow", bedT, {-1.9f, 0.55f, 0}, {1.1f, 0.6f}, 11, Color(0.85f, 0.85f, 0.9f, 1));
+    auto& withAdam = Place("BeddingWithAdam", bedT, {0, 0, 0});
     Prop("l037_bedding_adam_head", &withAdam.transform(), {-1.7f, 0.8f, 0}, {0.7f, 0.7f}, 13, Color(0.95f, 0.78f, 0.62f, 1));
     Prop("l037_bedding_adam_blanket_green", &withAdam.transform(), {0.4f, 0.55f, 0}, {3.8f, 0.9f}, 12, Color(0.36f, 0.62f, 0.42f, 1));
-    auto& withoutAdam = Place("BeddingWithoutAdam", &adamBed.transform(), {0, 0, 0});
+    auto& withoutAdam = Place("BeddingWithoutAdam", bedT, {0, 0, 0});
     Prop("l037_bedding_empty_green", &withoutAdam.transform(), {0.6f, 0.35f, 0}, {3.6f, 0.5f}, 12, Color(0.36f, 0.62f, 0.42f, 1));
     withoutAdam.SetActive(false);
     auto& bedTouch = adamBed.AddComponent<engine::BoxCollider2D>();
     bedTouch.SetIsTrigger(true);
     bedTouch.SetSize({2.0f, 3.0f});
-    bedTouch.SetOffset({3.4f, -0.5f});
     auto& bed = adamBed.AddComponent<BedInteractable>();
     bed.beddingWithAdam = &withAdam.transform();
     bed.beddingWithoutAdam = &withoutAdam.transform();

@@ -1,6 +1,7 @@
 #include "Codes/Levels/L037/Container/ViewController/RoomControllers.h"
 
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +30,7 @@ void SlapJohnnyController::OnJohnnySnoringChanged(bool snoring) {
 
 void SlapJohnnyController::PlaySlapReaction() {
     const bool up = isNextSlapLeft;
+    engine::Log::Info(up ? "L037: Johnny is slapped (up)" : "L037: Johnny is slapped (down)");
     engine::Transform* picture = up ? johnnySlapUp.get() : johnnySlapDown.get();
     engine::Transform* otherPicture = up ? johnnySlapDown.get() : johnnySlapUp.get();
     engine::Transform* bubble = up ? slapUpBubble.get() : slapDownBubble.get();

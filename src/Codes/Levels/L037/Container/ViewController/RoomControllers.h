@@ -5,7 +5,7 @@
 // "L037_A0" is unlocked (whether or not he is ever slapped). Every slap, whatever else happens,
 // shows one of his two slapped pictures ("up" first, then "down", in turn), shakes and squashes
 // it (his idle pulsing off until the squash ends), pops the side's slap bubble (it stays active
-// at zero scale) and shows the side's blush. Its slap listener is bound to the component: it is
+// at zero scale) and shows the side's blush (logged: "L037: Johnny is slapped (up)"). Its slap listener is bound to the component: it is
 // removed when the component is destroyed and never runs after that.
 //
 // NightEnvironmentController: at morning the night's pictures fade out in 1 s, and 3 s after the
