@@ -377,7 +377,7 @@ void BuildLevel() {
     const char* lanes[4] = {"TrebleClefTarget", "BassClefTarget", "OneNoteTarget", "TwoNotesTarget"};
     for (int i = 0; i < 4; ++i) {
         auto& t = Place(lanes[i], &notes.transform(), {kNoteTargetX, kNoteLaneY[i], 0});
-        Prop("l037_note_target_ring", &t.transform(), {0, 0, 0}, {0.8f, 0.8f}, -5, Color(0.8f, 0.8f, 1.0f, 0.35f));
+        Prop("l037_note_target_ring", &t.transform(), {0, 0, 0}, {0.8f, 0.8f}, 5, Color(0.55f, 0.55f, 0.75f, 1));
         targets[i] = &t.transform();
     }
     auto& generator = notes.AddComponent<MusicNoteGenerator>();
