@@ -246,9 +246,13 @@ TEST_F(L037ScenarioTest, TheBlanketHeldAtTheTopStaysAndKeepsTheTimerAt80AndDownG
     Key(engine::Key::S, false);
     EXPECT_TRUE(adam->spineMesh->gameObject().activeSelf());
     EXPECT_NEAR(adam->transform().localPosition().x, Scenes::L037::kAdamStart.x, 1e-3f);
+    e.step(12);
+    EXPECT_EQ(adam->facingState.Value(), Facing::Default) << "standing free of anything he can touch";
+    EXPECT_EQ(adam->pajamaSpineController->SkinName(), adam->frontSkinName);
+    EXPECT_EQ(adam->pajamaSpineController->FacingDirection(), Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Right);
     EXPECT_TRUE(bedItem->beddingWithoutAdam->gameObject().activeSelf());
     EXPECT_FALSE(bedItem->beddingWithAdam->gameObject().activeSelf());
-    StepSeconds(1.6);
+    StepSeconds(1.4);
     EXPECT_NEAR(bed->blanket->localPosition().y, -3.0f, 0.01f) << "0.5 s later it slides to Min - 2 in 1 s";
 }
 
