@@ -230,6 +230,7 @@ void BedInteractable::OnStatusChanged(EStatus status) {
 // ---- WindowInteractable
 
 void WindowInteractable::OnInitialize() {
+    auto* model = StartingModel();
     engine::Transform* current = isSecondBubbleCurrent ? bubble2.get() : bubble1.get();
     engine::Transform* other = isSecondBubbleCurrent ? bubble1.get() : bubble2.get();
     // A tween of no length sets its value at once.
@@ -237,7 +238,7 @@ void WindowInteractable::OnInitialize() {
     if (current) tween::Scale(*current, 1.0f, 1.0f);
     MusicCycleStep();
     if (auto* pane = windowRight.get()) windowRightScale = pane->localScale();
-    StartingModel()->IsMorning.Subscribe(*this, [this](bool v) { OnMorningChanged(v); });
+    model->IsMorning.Subscribe(*this, [this](bool v) { OnMorningChanged(v); });
 }
 
 void WindowInteractable::MusicCycleStep() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Codes/Levels/L037/Gameplay/DrawOrder.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
