@@ -34,10 +34,6 @@ float TransitionDuration() {
     auto* model = LiveModel();
     return model ? model->TransitionDuration : 2.0f;
 }
-bool IsMorning() {
-    auto* model = LiveModel();
-    return model && model->IsMorning.Value();
-}
 void SetActive(engine::Transform* t, bool active) {
     if (t) t->gameObject().SetActive(active);
 }
