@@ -6,7 +6,9 @@
 // objects, and a second play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +17,17 @@
 #include "Codes/Levels/L037/Container/ViewController/MusicNoteControllers.h"
 #include "Codes/Levels/L037/Container/ViewController/RoomControllers.h"
 #include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
+#include "Codes/Levels/L037/Gameplay/DrawOrder.h"
 #include "Codes/Levels/L037/InsomniaMainActorController.h"
 #include "Codes/Levels/L037/L037LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/input/InputSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "scenes/L037/L037Scene.h"
@@ -39,8 +46,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class L037ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
-    void Load() {
-        LoadLevel("L037", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+    void Load(const std::function<void()>& beforeFirstFrame = {}) {
+        LoadLevel("L037", [&] {
+            Codes::Modules::AchievementSystem::AchievementManager::Instance();
+            if (beforeFirstFrame) beforeFirstFrame();
+        });
         flow = engine::FindObjectOfType<L037LevelFlow>();
         adam = engine::FindObjectOfType<InsomniaMainActorController>();
         bed = engine::FindObjectOfType<OnBedController>();
@@ -84,15 +94,17 @@ protected:
         return note;
     }
 
-    L037LevelFlow* flow = nullptr;
-    InsomniaMainActorController* adam = nullptr;
-    OnBedController* bed = nullptr;
-    BedInteractable* bedItem = nullptr;
-    WindowInteractable* window = nullptr;
-    JonnyInteractable* jonny = nullptr;
-    SlapJohnnyController* slap = nullptr;
-    NightEnvironmentController* night = nullptr;
-    MusicNoteGenerator* generator = nullptr;
+    // The scene's objects are held by Ref: past "Exit" the next level's scene replaces them.
+    engine::Ref<L037LevelFlow> flow;
+    engine::Ref<InsomniaMainActorController> adam;
+    engine::Ref<OnBedController> bed;
+    engine::Ref<BedInteractable> bedItem;
+    engine::Ref<WindowInteractable> window;
+    engine::Ref<JonnyInteractable> jonny;
+    engine::Ref<SlapJohnnyController> slap;
+    engine::Ref<NightEnvironmentController> night;
+    engine::Ref<MusicNoteGenerator> generator;
+    // The model goes with the container, cleared with the flow: not read past "Exit".
     Model::InsomniaGameModel* model = nullptr;
 };
 
@@ -114,8 +126,9 @@ TEST_F(L037ScenarioTest, IdleAdamLiesDownWithTheWindowOpenAndFallsAsleepAbout80S
     EXPECT_NEAR(Now() - lay, 80.0, 0.1);
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
     EXPECT_NEAR(Now() - lay, 82.0, 0.1) << "2 s after falling asleep";
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 4));
+    // Read before "Exit": after it the next level's scene replaces this one's objects.
     EXPECT_FLOAT_EQ(flow->nightTimer, Scenes::L037::kNightTimerMax) << "no time out of bed";
+    ASSERT_TRUE(StepUntil([&] { return !flow || flow->IsInState("Exit"); }, 4));
     for (const char* key : {"L037_A0", "L037_A1", "L037_A2"}) EXPECT_FALSE(Unlocked(key)) << key;
     EXPECT_FALSE(Logged("Achievement:"));
 }
@@ -133,6 +146,18 @@ TEST_F(L037ScenarioTest, TheSleepTimerThresholdsPickTheFace) {
     } cases[] = {{70.5f, ESleepState::OpenEyes, &bed->openEyeFace},  {70.0f, ESleepState::SquintEyes, &bed->squintEyeFace},
                  {10.5f, ESleepState::SquintEyes, &bed->squintEyeFace}, {10.0f, ESleepState::CloseEyes, &bed->closeEyeFace},
                  {0.01f, ESleepState::Sleep, &bed->closeEyeFace}};
+    // The edges themselves, evaluated on the value as it stands (no frame's countdown in between):
+    // 70 and 10 belong to the lower band, 0 still to the closed eyes, only below 0 is asleep.
+    const struct {
+        float timer;
+        ESleepState state;
+    } edges[] = {{70.001f, ESleepState::OpenEyes}, {70.0f, ESleepState::SquintEyes}, {10.001f, ESleepState::SquintEyes},
+                 {10.0f, ESleepState::CloseEyes},  {0.0f, ESleepState::CloseEyes},    {75.0f, ESleepState::OpenEyes}};
+    for (const auto& c : edges) {
+        bed->sleepingTimer = c.timer;
+        bed->EvaluateSleepTimer();
+        EXPECT_EQ(bed->sleepState.Value(), c.state) << "at " << c.timer;
+    }
     for (const auto& c : cases) {
         bed->sleepingTimer = c.before;
         e.step(1);
@@ -453,14 +478,274 @@ TEST_F(L037ScenarioTest, TheNightCountsOnlyOutOfBedAndMorningComesWithin2sOfGett
 TEST_F(L037ScenarioTest, TheSlapListenersOfADestroyedActorAndReactionAreNeverCalled) {
     Load();
     ToInteraction();
+    ClearNotes();  // no note registers (and so tidies the list) while the test looks
+    auto* container = WaitInsomniaContainer::Container();
+    // The container's own events, read without registering or dispatching (both drop handlers
+    // of destroyed targets): what a destroyed object leaves there shows in the lists.
+    const auto& slaps = container->RegisterEvent(SimpleEvent<Event::NotifySlapJohnnyArgs>());
+    const auto& autoMoves = container->RegisterEvent(SimpleEvent<Event::NotifyAutoMoveArgs>());
+    const size_t slapListeners = slaps.Handlers().size();
+    const size_t autoMoveListeners = autoMoves.Handlers().size();
+    ASSERT_GE(slapListeners, 2u) << "the actor's and the reaction's";
+    ASSERT_GE(autoMoveListeners, 1u) << "the actor's";
     engine::Destroy(*slap);
     engine::Destroy(*adam);
     e.step(1);
+    ASSERT_FALSE(slap || adam);
+    auto dead = [](const auto& list) { return std::count_if(list.begin(), list.end(), [](const auto& h) { return h.dead(); }); };
+    EXPECT_EQ(slaps.Handlers().size(), slapListeners - 2) << "both slap listeners left the container with their objects";
+    EXPECT_EQ(autoMoves.Handlers().size(), autoMoveListeners - 1) << "the auto-move listener left with the actor";
+    EXPECT_EQ(dead(slaps.Handlers()), 0);
+    EXPECT_EQ(dead(autoMoves.Handlers()), 0);
     Send(Command::SlapJohnnyCommand());
     Send(Command::AutoMoveCommand(true));
     e.step(2);
     EXPECT_FALSE(Logged("L037: Johnny is slapped")) << "the reaction's listener went with it";
     EXPECT_TRUE(Errors().empty());
+}
+
+// ---- the draw order
+
+TEST_F(L037ScenarioTest, TheDeskOrderFollowsAdamInItsZoneOnlyAndIsNotSetAtStart) {
+    engine::Ref<engine::SortingGroup> group;
+    Load([&] {
+        auto* desk = engine::FindObjectOfType<Gameplay::DeskSortingOrderChange>();
+        ASSERT_TRUE(desk && desk->deskItemsSortingGroup);
+        group = desk->deskItemsSortingGroup;
+        group->SetSortingOrder(7);  // not one of the zone's two orders
+    });
+    auto* desk = engine::FindObjectOfType<Gameplay::DeskSortingOrderChange>();
+    ASSERT_TRUE(desk && group);
+    ASSERT_NE(desk->higherOrder, desk->lowerOrder);
+    ToInteraction();
+    EXPECT_EQ(group->sortingOrder(), 7) << "the start leaves the scene's order";
+    // Another collider in the zone (the window's touch area, and none at all) changes nothing.
+    auto* windowCollider = window->gameObject().GetComponent<engine::Collider2D>();
+    ASSERT_TRUE(windowCollider);
+    desk->OnZoneEntered(windowCollider);
+    desk->OnZoneExited(windowCollider);
+    desk->OnZoneEntered(nullptr);
+    EXPECT_EQ(group->sortingOrder(), 7);
+    // Adam walks into the zone and out of it again (the physics' trigger contacts).
+    Send(Command::ChangeOnBedStatusCommand(EStatus::OnGround));
+    e.step(2);
+    const engine::Vector3 zone = desk->transform().position();
+    adam->transform().SetPosition({zone.x, zone.y, 0});
+    e.step(3);
+    EXPECT_EQ(group->sortingOrder(), desk->higherOrder) << "Adam in the zone";
+    desk->OnZoneExited(windowCollider);
+    EXPECT_EQ(group->sortingOrder(), desk->higherOrder) << "another collider leaving changes nothing";
+    adam->transform().SetPosition(Scenes::L037::kAdamStart);
+    e.step(3);
+    EXPECT_EQ(group->sortingOrder(), desk->lowerOrder) << "Adam has left";
+}
+
+TEST_F(L037ScenarioTest, ANoteInTheWindowZoneTurnsMiddleWhileOpenAndGoesWhileClosed) {
+    Load();
+    ToInteraction();
+    ClearNotes();
+    // Flown in through the open window: the zone at the window's edge lies 0.7 s on.
+    engine::Ref<MusicNoteController> open = NoteAt(2.9f);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->musicNoteSpriteRenderer->sortingLayerName(), open->defaultSortingLayer);
+    StepSeconds(1.0);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->musicNoteSpriteRenderer->sortingLayerName(), "Middle");
+    // Closed later: it stays "Middle" and lives on; only a further zone contact ends it.
+    model->IsWindowOpen = false;
+    StepSeconds(0.5);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->musicNoteSpriteRenderer->sortingLayerName(), "Middle");
+    open->ApplyLayerZone();
+    e.step(1);
+    EXPECT_FALSE(open) << "a zone met with the window closed destroys the note";
+    // Made while open, reaching the zone once the window is closed: it goes there.
+    model->IsWindowOpen = true;
+    engine::Ref<MusicNoteController> late = NoteAt(2.9f);
+    ASSERT_TRUE(late);
+    model->IsWindowOpen = false;
+    StepSeconds(1.0);
+    EXPECT_FALSE(late) << "met the zone behind the closed window";
+}
+
+TEST_F(L037ScenarioTest, AHitLeavesParticlesForPerfectAndNoPictureForGoodFor03s) {
+    Load();
+    ToInteraction();
+    ClearNotes();
+    const struct {
+        float timer;
+        ENoteHitCondition condition;
+        const char* name;
+    } cases[] = {{0.0f, ENoteHitCondition::Perfect, "Perfect"}, {1.0f, ENoteHitCondition::Good, "Good"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(NoteAt(c.timer));
+        ASSERT_TRUE(engine::FindObjectsOfType<NoteHitEffects>().empty());
+        Send(Command::SlapJohnnyCommand());
+        auto effects = engine::FindObjectsOfType<NoteHitEffects>();
+        ASSERT_EQ(effects.size(), 1u) << c.name;
+        engine::Ref<NoteHitEffects> effect = effects.front();
+        const bool perfect = c.condition == ENoteHitCondition::Perfect;
+        EXPECT_EQ(effect->perfectHitParticle->isPlaying(), perfect) << c.name;
+        EXPECT_EQ(effect->spriteRenderer->enabled(), perfect) << c.name << ": the picture only for a perfect hit";
+        StepSeconds(0.25);
+        EXPECT_TRUE(effect) << c.name << " lives 0.3 s";
+        StepSeconds(0.1);
+        EXPECT_FALSE(effect) << c.name << " is gone after 0.3 s";
+        ClearNotes();
+    }
+}
+
+TEST_F(L037ScenarioTest, TheCameraPunchesZ5In04sForPerfectAndZ2In02sOtherwise) {
+    Load();
+    ToInteraction();
+    auto* camera = engine::FindObjectOfType<CameraFeedbackController>();
+    ASSERT_TRUE(camera);
+    const float restZ = camera->transform().localPosition().z;
+    const struct {
+        ENoteHitCondition condition;
+        float size, duration;
+        const char* name;
+    } cases[] = {{ENoteHitCondition::Perfect, 5.0f, 0.4f, "Perfect"}, {ENoteHitCondition::Good, 2.0f, 0.2f, "Good"}};
+    for (const auto& c : cases) {
+        Send(Command::MusicNoteHitFeedbackCommand(c.condition));
+        float peak = 0.0f;
+        double moving = 0.0;
+        const double start = Now();
+        while (Now() - start < c.duration + 0.1) {
+            e.step(1);
+            const float dz = std::fabs(camera->transform().localPosition().z - restZ);
+            peak = std::max(peak, dz);
+            if (dz > 1e-4f) moving = Now() - start;
+        }
+        EXPECT_LE(peak, c.size + 1e-3f) << c.name;
+        EXPECT_GT(peak, c.size * 0.6f) << c.name;
+        EXPECT_LE(moving, c.duration + 0.02) << c.name << ": over in its time";
+        EXPECT_GT(moving, c.duration - 0.1) << c.name << ": not sooner";
+        EXPECT_NEAR(camera->transform().localPosition().z, restZ, 1e-4f) << c.name;
+    }
+}
+
+// ---- small edges of the actor, the window and the bed
+
+TEST_F(L037ScenarioTest, InteractWhileWalkingDoesNothingAndAdamFacesRightOnlyAtJohnny) {
+    Load();
+    ToInteraction();
+    Send(Command::ChangeOnBedStatusCommand(EStatus::OnGround));
+    StepSeconds(2.2);  // the input is back
+    using Direction = Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction;
+    // Walking past the window: facing the viewer, the interact does nothing.
+    const engine::Vector3 windowAt = window->transform().position();
+    adam->transform().SetPosition({windowAt.x - 0.6f, windowAt.y, 0});
+    Key(engine::Key::D, true);
+    e.step(4);
+    ASSERT_EQ(adam->facingState.Value(), Facing::Default);
+    ASSERT_GT(adam->interactableActor->InteractableItemsCount(), 0) << "the window is within reach";
+    adam->PerformInteraction();
+    EXPECT_TRUE(model->IsWindowOpen) << "no interaction while walking";
+    Key(engine::Key::D, false);
+    ASSERT_TRUE(StepUntil([&] { return adam->facingState.Value() == Facing::Back; }, 1));
+    adam->pajamaSpineController->SetFaceDirection(Direction::Left);
+    e.step(2);
+    EXPECT_EQ(adam->pajamaSpineController->FacingDirection(), Direction::Left) << "the window does not turn him";
+    adam->PerformInteraction();
+    EXPECT_FALSE(model->IsWindowOpen) << "standing still with his back turned, it works";
+    // At Johnny (snoring, so touchable) he turns right.
+    Send(Command::ChangeJohnySnoringCommand());
+    adam->transform().SetPosition(Scenes::L037::kAdamStart);  // free of anything he can touch
+    ASSERT_TRUE(StepUntil([&] { return adam->facingState.Value() == Facing::Default; }, 0.5));
+    adam->pajamaSpineController->SetFaceDirection(Direction::Left);
+    adam->transform().SetPosition(jonny->interactableMoveTarget->transform().position());
+    ASSERT_TRUE(StepUntil([&] { return adam->facingState.Value() == Facing::Back; }, 1));
+    EXPECT_EQ(adam->pajamaSpineController->FacingDirection(), Direction::Right);
+}
+
+TEST_F(L037ScenarioTest, AClosedWindowRattlesEvery05sSilentlyUntilOpened) {
+    Load();
+    ToInteraction();
+    const auto pops = Times<Event::NotifyBubblePunchArgs>();
+    const engine::Vector3 rest = window->windowRightScale;
+    auto shaken = [&] { return std::fabs(window->windowRight->localScale().x - rest.x) > 1e-4f; };
+    window->InteractWith({}, nullptr);
+    ASSERT_FALSE(model->IsWindowOpen);
+    const double closed = Now();
+    // The slide (0.3 s) and the first 0.3 s pause are still; then a punch every 0.5 s.
+    std::vector<double> starts;  // a punch begins after at least 0.15 s of stillness
+    double lastShaken = -1.0;
+    while (Now() - closed < 1.75) {
+        e.step(1);
+        if (!shaken()) continue;
+        const double t = Now() - closed;
+        if (lastShaken < 0.0 || t - lastShaken > 0.15) starts.push_back(t);
+        lastShaken = t;
+    }
+    ASSERT_EQ(starts.size(), 3u) << (starts.empty() ? 0.0 : starts.back());
+    EXPECT_NEAR(starts[0], 0.6, 0.04);
+    EXPECT_NEAR(starts[1] - starts[0], 0.5, 0.04);
+    EXPECT_NEAR(starts[2] - starts[1], 0.5, 0.04);
+    EXPECT_EQ(pops->size(), 1u) << "only the closing's BubblePunchCommand(false); the rattle sends nothing";
+    // Opening stops it.
+    window->InteractWith({}, nullptr);
+    StepSeconds(0.35);
+    bool after = false;
+    for (int i = 0; i < 60; ++i) {
+        e.step(1);
+        after = after || shaken();
+    }
+    EXPECT_FALSE(after) << "the opening killed the rattle";
+}
+
+TEST_F(L037ScenarioTest, TheHandsSqueezeFrom1To09OnAPressAndBackOnReleaseOnlyWhileAwake) {
+    Load();
+    ToInteraction();
+    StepSeconds(2.5);
+    for (engine::Transform* hand : {bed->leftHand.get(), bed->rightHand.get()}) ASSERT_TRUE(hand);
+    auto handsY = [&](float y, const char* what) {
+        EXPECT_NEAR(bed->leftHand->localScale().y, y, 1e-4f) << what;
+        EXPECT_NEAR(bed->rightHand->localScale().y, y, 1e-4f) << what;
+    };
+    bed->OnStartPerformUp(true);
+    handsY(1.0f, "set to 1 at once on the press");
+    StepSeconds(0.15);
+    handsY(0.9f, "then 0.9 in 0.1 s");
+    bed->OnStartPerformDown(false);
+    handsY(0.9f, "set to 0.9 at once on the release");
+    StepSeconds(0.15);
+    handsY(1.0f, "then back to 1");
+    // Closed eyes: the hands no longer respond.
+    bed->sleepingTimer = 9.0f;
+    e.step(1);
+    ASSERT_EQ(bed->sleepState.Value(), ESleepState::CloseEyes);
+    bed->OnStartPerformUp(true);
+    StepSeconds(0.15);
+    handsY(1.0f, "eyes closed");
+}
+
+TEST_F(L037ScenarioTest, TheBedPunchesWhenItsBeddingWithAdamComesBackOnly) {
+    Load();
+    const float restY = bedItem->transform().localScale().y;
+    auto peakOver = [&](double seconds) {
+        float peak = 0.0f;
+        const double start = Now();
+        while (Now() - start < seconds) {
+            e.step(1);
+            peak = std::max(peak, std::fabs(bedItem->transform().localScale().y - restY));
+        }
+        return peak;
+    };
+    EXPECT_TRUE(bedItem->beddingWithAdam->gameObject().activeSelf());
+    ToInteraction();
+    EXPECT_LT(peakOver(0.3), 1e-4f) << "the first lying down changes nothing on the bed";
+    Send(Command::ChangeOnBedStatusCommand(EStatus::OnGround));
+    EXPECT_FALSE(bedItem->beddingWithAdam->gameObject().activeSelf());
+    EXPECT_TRUE(bedItem->beddingWithoutAdam->gameObject().activeSelf());
+    EXPECT_LT(peakOver(0.3), 1e-4f) << "getting up: no punch";
+    Send(Command::ChangeOnBedStatusCommand(EStatus::OnBed));
+    EXPECT_TRUE(bedItem->beddingWithAdam->gameObject().activeSelf());
+    EXPECT_FALSE(bedItem->beddingWithoutAdam->gameObject().activeSelf());
+    const float peak = peakOver(0.25);
+    EXPECT_GT(peak, 0.03f) << "the bedding with Adam comes back with a punch";
+    EXPECT_LE(peak, 0.1f + 1e-4f);
+    EXPECT_NEAR(bedItem->transform().localScale().y, restY, 1e-4f) << "over in 0.2 s";
 }
 
 // ---- a second play

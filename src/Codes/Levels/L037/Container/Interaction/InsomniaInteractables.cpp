@@ -72,19 +72,23 @@ void OnBedController::Update() {
     auto* model = LiveModel();
     if (model && model->OnBedStatus.Value() == EStatus::OnBed && !model->IsMorning.Value()) {
         sleepingTimer -= dt;
-        if (sleepingTimer < 0.0f)
-            sleepState.SetValue(ESleepState::Sleep);
-        else if (sleepingTimer <= 10.0f)
-            sleepState.SetValue(ESleepState::CloseEyes);
-        else if (sleepingTimer <= 70.0f)
-            sleepState.SetValue(ESleepState::SquintEyes);
-        else
-            sleepState.SetValue(ESleepState::OpenEyes);
+        EvaluateSleepTimer();
     }
     if (auto* input = GetInputController()) {
         if (input->IsPressingDown()) MoveBlanket(-1.0f);
         if (input->IsPressingUp()) MoveBlanket(1.0f);
     }
+}
+
+void OnBedController::EvaluateSleepTimer() {
+    if (sleepingTimer < 0.0f)
+        sleepState.SetValue(ESleepState::Sleep);
+    else if (sleepingTimer <= 10.0f)
+        sleepState.SetValue(ESleepState::CloseEyes);
+    else if (sleepingTimer <= 70.0f)
+        sleepState.SetValue(ESleepState::SquintEyes);
+    else
+        sleepState.SetValue(ESleepState::OpenEyes);
 }
 
 void OnBedController::StepSnores(float dt) {

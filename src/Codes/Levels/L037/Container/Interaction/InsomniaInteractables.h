@@ -88,6 +88,8 @@ public:
     void OnBubblePunch(bool show);
     void MoveBlanket(float direction);
     void SqueezeHands(bool pressed);
+    // The state for the present sleepingTimer (the frame step's second half, after the countdown).
+    void EvaluateSleepTimer();
     // The blanket and the hands respond (in bed, eyes not closed).
     bool Responds() const;
     // Lying downs with the window closed whose snore start or reset is still to come.
