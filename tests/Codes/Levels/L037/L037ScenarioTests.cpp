@@ -2,8 +2,10 @@
 // timer's thresholds, the lying-down table, the snore's reset against the closing eyes, the
 // blanket held at the top, the rhythm game's judgement and streaks, the window's music cycle and
 // a close right after an opening, Johnny's touch and the alternating slaps, the morning (also
-// within 2 s of getting up), the night counted only out of bed, listeners that leave with their
-// objects, and a second play.
+// within 2 s of getting up), the night counted only out of bed, listeners that leave the
+// container with their objects, the desk's draw order, the notes' layer zone, the hit effects and
+// the camera's punches, the interact and the facing, the window's rattle, the hands' squeeze, the
+// bed's punch, and a second play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -475,7 +477,7 @@ TEST_F(L037ScenarioTest, TheNightCountsOnlyOutOfBedAndMorningComesWithin2sOfGett
 
 // ---- listeners that leave with their objects
 
-TEST_F(L037ScenarioTest, TheSlapListenersOfADestroyedActorAndReactionAreNeverCalled) {
+TEST_F(L037ScenarioTest, TheSlapListenersOfADestroyedActorAndReactionLeaveTheContainerAndAreNeverCalled) {
     Load();
     ToInteraction();
     ClearNotes();  // no note registers (and so tidies the list) while the test looks
