@@ -20,6 +20,7 @@
 // what it shows.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
@@ -35,13 +36,19 @@
 #include "engine/animator/AnimationClip.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
+#include "engine/core/Ref.h"
 #include "engine/graph/Tasks.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "scenes/L035/L035Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/core/Ref.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -122,32 +124,46 @@ TEST_F(L035ScenarioTest, InteractionSplitsTheFrameAndTheGraphEndsTheWaitOnceTheC
 
 // ---- the finger
 
-// A held input gives one press (the release does nothing); a press 0.3 s later is dropped and
-// does not restart the finger's animation, which ends 0.4 s after the first press; a press at
-// 0.4 s or later is taken.
+// The interact key held for a second gives one press, through the level's input; the release
+// does nothing.
+TEST_F(L035ScenarioTest, HeldInteractKeyGivesOnePress) {
+    Load();
+    ToInteraction();
+    ASSERT_EQ(hand->interactableActor->actorInteractableItems.size(), 1u) << "the hand starts over the button";
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, true);
+    StepSeconds(0.1);
+    EXPECT_TRUE(hand->isPressing);
+    EXPECT_GT(FingerZ(), 1.0f) << "the finger bends toward 5 degrees";
+    StepSeconds(0.9);
+    EXPECT_FALSE(hand->isPressing);
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, false);
+    StepSeconds(0.2);
+    EXPECT_FALSE(hand->isPressing) << "the release presses nothing";
+    EXPECT_EQ(LinesWith("interacts with [WaitButton]").size(), 1u);
+    EXPECT_EQ(ButtonCounts().size(), 1u);
+}
+
+// A press 0.3 s after the first is dropped and does not restart the finger's animation, which
+// ends 0.4 s after the first press; a press at 0.4 s or later is taken.
 TEST_F(L035ScenarioTest, FingerTakesOnePressPerFourTenthsOfASecondAndDropsTheOthers) {
     Load();
     ToInteraction();
-    ASSERT_TRUE(hand->interactableActor->actorInteractableItems.size() == 1) << "the hand starts over the button";
-    hand->PerformInteraction(true);
+    Tap();
     EXPECT_TRUE(hand->isPressing);
-    StepSeconds(0.1);
-    EXPECT_GT(FingerZ(), 1.0f) << "the finger bends toward 5 degrees";
-    hand->PerformInteraction(false);
-    StepSeconds(0.2);
-    EXPECT_EQ(LinesWith("interacts with [WaitButton]").size(), 1u) << "held: one press, the release does nothing";
-    // 0.3 s after the press: dropped, and the way back goes on as it was.
+    StepSeconds(0.3);
     const float before = FingerZ();
-    hand->PerformInteraction(true);
-    hand->PerformInteraction(false);
-    EXPECT_EQ(LinesWith("interacts with [WaitButton]").size(), 1u);
+    EXPECT_GT(before, 0.0f);
+    EXPECT_LT(before, 5.0f) << "on its way back";
+    Tap();
+    EXPECT_EQ(LinesWith("interacts with [WaitButton]").size(), 1u) << "dropped";
     StepSeconds(kFrame);
-    EXPECT_LE(FingerZ(), before) << "not restarted toward 5 degrees";
-    StepSeconds(0.4 - 0.3 - kFrame + 1e-3);
+    EXPECT_LT(FingerZ(), before) << "not restarted toward 5 degrees";
+    StepSeconds(0.1 - kFrame + 1e-3);
     EXPECT_FALSE(hand->isPressing) << "the press ends 0.4 s after the first one, not after the dropped one";
     EXPECT_NEAR(FingerZ(), 0.0f, 1e-3f);
     Tap();
     EXPECT_EQ(LinesWith("interacts with [WaitButton]").size(), 2u) << "a press at 0.4 s is taken";
+    EXPECT_TRUE(hand->isPressing);
 }
 
 // ---- the cars
@@ -430,7 +446,9 @@ TEST_F(L035ScenarioTest, WireOfOneOrTwoNodesAndAMovedEnd) {
             EXPECT_FALSE(nodes[i]->GetComponent<engine::SpriteRenderer>()->enabled());
         }
         EXPECT_EQ(nodes[0]->GetComponent<engine::HingeJoint2D>()->connectedBody(), nullptr);
-        if (n == 2) EXPECT_EQ(nodes[1]->GetComponent<engine::HingeJoint2D>()->connectedBody(), nodes[0]->GetComponent<engine::Rigidbody2D>());
+        if (n == 2) {
+            EXPECT_EQ(nodes[1]->GetComponent<engine::HingeJoint2D>()->connectedBody(), nodes[0]->GetComponent<engine::Rigidbody2D>());
+        }
         // Moved by a component's Update this frame: the line's end follows in the same frame.
         go.AddComponent<EndMover>().node = &nodes.back()->transform();
         StepSeconds(kFrame);
