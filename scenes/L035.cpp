@@ -1,7 +1,8 @@
 // "L035": the wait at the crossing light. Adam stands at the crossing; the player moves his hand,
 // pointing, over the street corner: the push button on the pole counts quick presses in the
 // engine's log, and ten presses on each of the three screws of the signal head's cover panel
-// turn it out; the panel hangs by the screws that remain and falls once all are out. A wire hangs
+// turn it out; held by two screws the panel stays, hung by the last one at its top-left corner
+// it swings down, and it falls once all are out. A wire hangs
 // from the signal head to the next building. When "Interaction" begins the frame splits at 0.6:
 // the road on the right, where the two waiting cars leave on their timetable and a third passes
 // later.
@@ -17,7 +18,10 @@
 // nothing (their own layer); the hand's finger tip meets the button and the screws.
 //
 // Layout: see scenes/L035/L035Scene.h. No art exists: every picture is a stand-in named after
-// what it shows.
+// what it shows; the hand's skin and the metal of the panel and its screws are painted in their
+// own colours (a named stand-in takes a colour of its name, never a grey).
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +43,7 @@
 #include "engine/core/Ref.h"
 #include "engine/graph/Tasks.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider2D.h"
@@ -46,7 +51,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "scenes/L035/L035Scene.h"
@@ -80,6 +87,28 @@ void SetCollisions() {
     Physics2D::IgnoreLayerCollision(Layer::Player, Layer::Player, true);
 }
 
+// A disc in `color` with a darker rim: a screw's head, a wheel.
+engine::SpriteRenderer& Disc(const std::string& name, engine::Transform& parent, const Vector3& at, float diameter, const Color& color,
+                             int sortingOrder) {
+    static const std::shared_ptr<engine::Sprite> disc = [] {
+        auto texture = Scenes::Templates::PaintedPicture("l035_disc", 32, 32, [](int x, int y, int w, int h) {
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) * 0.5f;
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) * 0.5f;
+            const float edge = static_cast<float>(w) * 0.5f - std::sqrt(dx * dx + dy * dy);
+            const float shade = edge < 3.0f ? 0.6f : 1.0f;
+            return Color(shade, shade, shade, std::clamp(edge, 0.0f, 1.0f));
+        });
+        return engine::Sprite::Create(texture, {0, 0, 32, 32}, {0.5f, 0.5f}, 32.0f);
+    }();
+    auto& go = Place(name, &parent, at);
+    go.transform().SetLocalScale({diameter, diameter, 1});
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(disc);
+    r.SetColor(color);
+    r.SetSortingOrder(sortingOrder);
+    return r;
+}
+
 // The car's animator: "Start" drives, "Stop" parks; driving, the body bounces a little.
 std::shared_ptr<engine::AnimatorController> CarController() {
     auto controller = std::make_shared<engine::AnimatorController>("L035Car");
@@ -102,14 +131,15 @@ MovingCarItem& Car(const std::string& name, const std::string& picture, const Co
     auto& body = Place("Body", &go.transform(), {0, 0, 0});
     AddProp(picture, &body.transform(), {0, 0.7f, 0}, {3.4f, 1.3f}, 120).SetColor(paint);
     AddProp(picture + "_cabin", &body.transform(), {-0.2f, 1.65f, 0}, {2.0f, 0.9f}, 119).SetColor(paint);
-    AddProp("l035_car_window_pale_blue", &body.transform(), {-0.2f, 1.65f, 0}, {1.6f, 0.6f}, 121).SetColor(Color(0.75f, 0.88f, 0.95f, 1));
+    PlainArea("l035_car_window_pale_blue", &body.transform(), {-0.2f, 1.65f, 0}, {1.6f, 0.6f}, Color(0.75f, 0.88f, 0.95f, 1), 121);
     for (auto* r : body.GetComponentsInChildren<engine::SpriteRenderer>()) r->SetSortingLayerName(kFront);
     go.AddComponent<engine::Animator>().SetController(controller);
     auto& car = go.AddComponent<MovingCarItem>();
     for (float x : {-1.1f, 1.1f}) {
-        auto& wheel = AddProp("l035_car_wheel_black", &go.transform(), {x, 0.05f, 0}, {0.8f, 0.8f}, 122);
+        auto& wheel = Disc("l035_car_wheel_black", go.transform(), {x, 0.05f, 0}, 0.8f, Color(0.2f, 0.2f, 0.22f, 1), 122);
         wheel.SetSortingLayerName(kFront);
-        wheel.SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+        // The hub's bar shows the wheel turning.
+        PlainArea("l035_car_wheel_hub", &wheel.transform(), {0, 0, 0}, {0.75f, 0.14f}, Color(0.62f, 0.62f, 0.64f, 1), 123, kFront);
         car.wheels.emplace_back(&wheel.transform());
     }
     return car;
@@ -142,13 +172,19 @@ void BuildPole(engine::Transform& corner) {
     PlainArea("l035_signal_head_dark", &corner, kSignalHead, {3.4f, 6.4f}, Color(0.18f, 0.19f, 0.22f, 1), -30);
     AddProp("l035_signal_red_man_lit", &corner, kSignalHead + Vector3{0, 2.2f, 0}, {1.8f, 1.8f}, -29).SetColor(Color(0.92f, 0.16f, 0.14f, 1));
     AddProp("l035_signal_green_man_dark", &corner, kSignalHead + Vector3{0, 0.6f, 0}, {1.8f, 1.8f}, -29).SetColor(Color(0.1f, 0.28f, 0.16f, 1));
-    AddProp("l035_signal_inside_wires", &corner, kLightBoxPanel, {2.4f, 1.6f}, -29).SetColor(Color(0.85f, 0.55f, 0.15f, 1));
+    // Behind the cover: the box's dark inside with its red, yellow and blue wires.
+    PlainArea("l035_signal_inside_dark", &corner, kLightBoxPanel, {2.6f, 1.8f}, Color(0.1f, 0.1f, 0.12f, 1), -29);
+    const Color wires[] = {Color(0.85f, 0.15f, 0.12f, 1), Color(0.95f, 0.8f, 0.15f, 1), Color(0.2f, 0.4f, 0.9f, 1)};
+    for (int i = 0; i < 3; ++i)
+        PlainArea("l035_signal_inside_wire", &corner, kLightBoxPanel + Vector3{0, 0.5f - 0.5f * static_cast<float>(i), 0}, {2.2f, 0.12f}, wires[i], -28);
 }
 
 LightBoxPanelControl& BuildLightBoxPanel(engine::Transform& corner) {
     auto& panel = Place("LightBoxPanel", &corner, kLightBoxPanel);
     panel.SetLayer(kHangingLayer);
-    AddProp("l035_light_box_cover_steel", &panel.transform(), {0, 0, 0}, {2.8f, 2.0f}, -20).SetColor(Color(0.62f, 0.66f, 0.7f, 1));
+    // Brushed steel with a darker edge.
+    PlainArea("l035_light_box_cover_edge", &panel.transform(), {0, 0, 0}, {2.8f, 2.0f}, Color(0.36f, 0.38f, 0.41f, 1), -21);
+    PlainArea("l035_light_box_cover_steel", &panel.transform(), {0, 0, 0}, {2.6f, 1.8f}, Color(0.63f, 0.66f, 0.69f, 1), -20);
     auto& body = panel.AddComponent<engine::Rigidbody2D>();
     body.SetAngularDrag(0.5f);
     auto& box = panel.AddComponent<engine::BoxCollider2D>();
@@ -163,8 +199,8 @@ LightBoxPanelControl& BuildLightBoxPanel(engine::Transform& corner) {
     for (const Vector3& at : kScrews) {
         auto& screw = Place("Screw" + std::to_string(i++), &panel.transform(), at);
         screw.SetLayer(Layer::Interactables);
-        AddProp("l035_screw_head_silver", &screw.transform(), {0, 0, 0}, {0.45f, 0.45f}, -18).SetColor(Color(0.85f, 0.85f, 0.88f, 1));
-        AddProp("l035_screw_slot_dark", &screw.transform(), {0, 0, 0}, {0.4f, 0.08f}, -17).SetColor(Color(0.2f, 0.2f, 0.22f, 1));
+        Disc("l035_screw_head_silver", screw.transform(), {0, 0, 0}, 0.45f, Color(0.86f, 0.87f, 0.9f, 1), -18);
+        PlainArea("l035_screw_slot_dark", &screw.transform(), {0, 0, 0}, {0.3f, 0.07f}, Color(0.22f, 0.22f, 0.24f, 1), -17);
         auto& screwBody = screw.AddComponent<engine::Rigidbody2D>();
         screwBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
         auto& c = screw.AddComponent<engine::CircleCollider2D>();
@@ -268,8 +304,9 @@ MOMENTS_LEVEL_SCENE("L035") {
     auto& handObject = Place("AdamHand", nullptr, kHandStart);
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.25f, .moveSpeed = 300.0f});
     auto& finger = Place("Finger", &handObject.transform(), {0, -1.0f, 0});
-    AddProp("l035_adam_finger_skin", &finger.transform(), {0, 0.5f, 0}, {0.36f, 1.1f}, 40).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
-    AddProp("l035_adam_palm_skin", &handObject.transform(), {0.25f, -1.7f, 0}, {1.3f, 1.5f}, 41).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
+    // Named so that their stand-ins come in skin tones.
+    AddProp("l035_adam_pointer_finger", &finger.transform(), {0, 0.5f, 0}, {0.36f, 1.1f}, 40);
+    AddProp("l035_adam_hand_palm_tan", &handObject.transform(), {0.25f, -1.7f, 0}, {1.3f, 1.5f}, 41);
     AddProp("l035_adam_sleeve_green", &handObject.transform(), {0.35f, -3.6f, 0}, {1.1f, 2.6f}, 39).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
     for (auto* r : handObject.GetComponentsInChildren<engine::SpriteRenderer>()) r->SetSortingLayerName(kFront);
     auto& actor = handObject.AddComponent<WaitForLightMainActorController>();

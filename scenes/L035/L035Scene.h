@@ -26,15 +26,17 @@ inline constexpr float kFirstCarWait = 2.0f;
 inline constexpr float kSecondCarWait = 0.0f;
 inline constexpr float kCarDriveSeconds = 4.0f;
 // A third car waits out of sight behind the kiosk and passes later.
-inline constexpr float kThirdCarWait = 6.0f;
+inline constexpr float kThirdCarWait = 9.0f;
 inline constexpr float kThirdCarDriveSeconds = 5.0f;
 
 // The pole and what hangs on it (world).
 inline constexpr float kPoleX = -4.0f;
 inline constexpr engine::Vector3 kSignalHead{kPoleX, 2.2f, 0};
 inline constexpr engine::Vector3 kLightBoxPanel{kPoleX, 0.4f, 0};
-// The screws in the panel's space, in the order of the panel's joints.
-inline constexpr engine::Vector3 kScrews[] = {{-1.0f, 0.65f, 0}, {1.0f, 0.65f, 0}, {0.0f, -0.65f, 0}};
+// The screws in the panel's space, in the order of the panel's joints (and of the route): the
+// bottom-left, the bottom-right, then the top-left one. With the two bottom ones out the panel
+// hangs by its top-left corner and swings down; the last one out, it falls.
+inline constexpr engine::Vector3 kScrews[] = {{-1.0f, -0.65f, 0}, {1.0f, -0.65f, 0}, {-1.0f, 0.65f, 0}};
 inline constexpr engine::Vector3 kButton{kPoleX, -3.8f, 0};
 // The button's cap at rest, in the housing's space (its pressed-in place is the origin).
 inline constexpr engine::Vector3 kButtonCapRest{0.12f, 0.12f, 0};

@@ -14,6 +14,8 @@ void WaitForLightMainActorController::InitActor() {
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(
             static_cast<Modules::InputSystem::Actor::Base::IInputMoveActor*>(this)));
+    else
+        MorvLib::Core::Logger::D::Err("WaitForLightMainActorController: the hand has no input controller; it neither moves nor presses");
     SwitchInputEnabled(true);
 }
 

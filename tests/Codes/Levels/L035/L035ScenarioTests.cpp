@@ -3,13 +3,17 @@
 // hanging wire's chain and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Codes/Levels/Common/FrameworkContainer/Interfaces.h"
 #include "Codes/Levels/L035/Gameplay/CarActionSequence.h"
 #include "Codes/Levels/L035/Gameplay/WireControl.h"
 #include "Codes/Levels/L035/Interaction/LightBoxPanel.h"
@@ -18,6 +22,8 @@
 #include "Codes/Levels/L035/WaitForLightMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "engine/app/InputScript.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Joint2D.h"
@@ -80,11 +86,6 @@ protected:
         float z = hand->finger->localEulerAngles().z;
         return z > 180.0f ? z - 360.0f : z;
     }
-    void PlaceHandOn(const engine::Transform& target) {
-        const auto p = target.position();
-        hand->transform().SetPosition({p.x, p.y, hand->transform().position().z});
-        StepSeconds(3 * kFrame);
-    }
     // One press of the interact input as the input layer sends it: pressed, then released.
     void Tap() {
         hand->PerformInteraction(true);
@@ -112,7 +113,7 @@ TEST_F(L035ScenarioTest, InteractionSplitsTheFrameAndTheGraphEndsTheWaitOnceTheC
     EXPECT_NEAR(frame->ClipValue(), 0.6f, 1e-4f);
     EXPECT_NEAR(flow->cutsceneControl.cutscene2->localPosition().x, Scenes::L035::kRoadSplitX, 1e-3f);
     EXPECT_FALSE(CarOf(0)->IsMoving() || CarOf(1)->IsMoving()) << "the cars wait at the crossing";
-    StepSeconds(12.0);
+    StepSeconds(13.0);
     EXPECT_TRUE(flow->carActionSequence.IsCompleted());
     EXPECT_GT(CarOf(0)->transform().localPosition().x, Scenes::L035::kFirstCar.x + Scenes::L035::kCarsDriveBy - 0.01f);
     EXPECT_TRUE(flow->IsInState("Interaction")) << "the wait lasts its time";
@@ -166,6 +167,19 @@ TEST_F(L035ScenarioTest, FingerTakesOnePressPerFourTenthsOfASecondAndDropsTheOth
     EXPECT_TRUE(hand->isPressing);
 }
 
+// A hand set up without its input controller says so when it becomes the level's actor.
+TEST_F(L035ScenarioTest, HandWithoutAnInputControllerSaysItCannotMoveOrPress) {
+    Load([] {
+        auto* h = engine::FindObjectOfType<WaitForLightMainActorController>();
+        ASSERT_NE(h, nullptr);
+        h->inputController = nullptr;
+    });
+    StepSeconds(0.2);
+    bool said = false;
+    for (const auto& e : Errors()) said = said || e.find("WaitForLightMainActorController: the hand has no input controller") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
 // ---- the cars
 
 // With the scene's timetable (start delay 1 s, nodes of 2 s and 0 s) the first car leaves 3 s
@@ -182,15 +196,19 @@ TEST_F(L035ScenarioTest, CarsLeaveOnTheirTimetableAndASecondInteractionDrivesNon
     StepSeconds(kFrame);
     EXPECT_TRUE(CarOf(1)->IsMoving()) << "one frame later";
     const double second = Now();
-    ASSERT_TRUE(StepUntil([&] { return CarOf(2)->IsMoving(); }, 8));
+    ASSERT_TRUE(StepUntil([&] { return CarOf(2)->IsMoving(); }, Scenes::L035::kThirdCarWait + 1));
     EXPECT_NEAR(Now() - second, Scenes::L035::kThirdCarWait, 1.5 * kFrame) << "the third waits its time after the second";
     ASSERT_TRUE(StepUntil([&] { return flow->carActionSequence.IsCompleted(); }, 1));
     StepSeconds(Scenes::L035::kThirdCarDriveSeconds + 0.1);
     auto anyMoving = [&] { return CarOf(0)->IsMoving() || CarOf(1)->IsMoving() || CarOf(2)->IsMoving(); };
     ASSERT_FALSE(anyMoving());
-    flow->OnEnterInteractionState();
+    // Back to "Introduction", and the graph brings "Interaction" again.
+    flow->TriggerState("Introduction");
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 2));
+    EXPECT_EQ(LinesWith(" [State Machine Log] - enter Interaction ").size(), 2u);
     StepSeconds(10.0);
     EXPECT_FALSE(anyMoving()) << "each node runs once";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // A node without a car still counts in the timing: the car of the node after it leaves on time.
@@ -267,6 +285,34 @@ TEST_F(L035ScenarioTest, ButtonIgnoresAPressDuringItsAnimationWithoutResettingTh
     EXPECT_EQ(ButtonCounts(), (std::vector<int>{0, 0})) << "1.1 s after the first press";
 }
 
+// A button without its cap warns once that a press moves nothing, and still holds each press
+// for the cap's 0.4 s: a press inside them is neither counted nor logged, one after is.
+TEST_F(L035ScenarioTest, ButtonWithoutItsCapWarnsOnceAndStillHoldsEachPress) {
+    engine::LogCapture log;
+    Load([] {
+        auto* b = engine::FindObjectOfType<WaitButton>();
+        ASSERT_NE(b, nullptr);
+        b->buttonBody = nullptr;
+    });
+    auto warnings = [&] {
+        size_t n = 0;
+        for (const auto& text : log.Texts(engine::LogType::Warning)) n += text.find("WaitButton: WaitButton has no button body") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(warnings(), 1u) << "at its start";
+    button->ClickWaitButton();
+    EXPECT_TRUE(button->isPressing);
+    StepSeconds(0.3);
+    button->ClickWaitButton();
+    EXPECT_EQ(ButtonCounts().size(), 1u) << "held: not logged";
+    StepSeconds(0.1 + kFrame);
+    EXPECT_FALSE(button->isPressing);
+    button->ClickWaitButton();
+    EXPECT_EQ(ButtonCounts(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(warnings(), 1u) << "once";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 // ---- the screws
 
 // Ten presses on a screw, each after the last turn ended: the tenth starts the last turn, the
@@ -285,19 +331,24 @@ TEST_F(L035ScenarioTest, ScrewsDropAfterTheirTenthTurnEachReleasingItsOwnJoint) 
         ASSERT_TRUE(screw->screwRigidbody);
         EXPECT_TRUE(screw->screwRigidbody->isKinematic());
         const float startZ = screw->transform().localEulerAngles().z;
+        double tenth = 0;
         for (int turn = 1; turn <= 10; ++turn) {
             screw->Unscrew();
             EXPECT_EQ(screw->rotateCount, turn);
+            tenth = Now();
             StepSeconds(0.25);
             screw->Unscrew();
             EXPECT_EQ(screw->rotateCount, turn) << "a press during the turn is not counted";
             if (turn < 10) StepSeconds(0.26);
         }
+        // The drop comes when the last turn has ended: 0.5 s after the tenth press, to a frame.
+        StepSeconds(0.5 - kFrame - (Now() - tenth) - 1e-4);
         EXPECT_TRUE(screw->screwRigidbody->isKinematic()) << "not before the last turn has ended";
+        EXPECT_TRUE(screw->isRotating);
         EXPECT_TRUE(panel->panelJoints[i]->enabled());
-        StepSeconds(0.26);
+        ASSERT_TRUE(StepUntil([&] { return !screw->screwRigidbody->isKinematic(); }, 3 * kFrame));
+        EXPECT_NEAR(Now() - tenth, 0.5, kFrame + 1e-4);
         EXPECT_FALSE(screw->isRotating);
-        EXPECT_FALSE(screw->screwRigidbody->isKinematic());
         EXPECT_NEAR(std::fmod(screw->transform().localEulerAngles().z - startZ + 720.0f, 360.0f), 180.0f, 0.5f)
             << "ten turns of 90 degrees: 900 in all";
         const float vx = screw->screwRigidbody->velocity().x;
@@ -331,22 +382,73 @@ TEST_F(L035ScenarioTest, ScrewDropVelocityLiesWithinTwoAndFourEitherWay) {
     EXPECT_TRUE(left && right);
 }
 
-// The route's way: the finger taps a screw ten times 0.5 s apart; it drops after the tenth.
-TEST_F(L035ScenarioTest, FingerTapsHalfASecondApartTurnAScrewOut) {
+// The screws route played through the input system, as the game plays it: the script's gamepad
+// steers the hand to each screw (walk-to) and its space key presses. The button logs 1, 2, 3;
+// each screw drops 0.5 s after its tenth press (to a frame) and not before, lets its own joint
+// go and falls; the panel, hung by the last screw alone, swings down; with every screw out it
+// falls.
+TEST_F(L035ScenarioTest, ScrewsRouteTurnsEachScrewOutThroughTheInput) {
+    // The game's side of the script's steps: the level's state and its hand.
+    struct World : engine::InputScriptWorld {
+        L035LevelFlow* flow = nullptr;
+        engine::GameObject* hand = nullptr;
+        std::shared_ptr<int> entries = std::make_shared<int>(0);
+        std::string watched;
+        bool IsInState(std::string_view state) override { return flow->IsInState(std::string(state)); }
+        void WatchState(std::string_view state) override {
+            watched = std::string(state);
+            *entries = 0;
+            flow->RegisterStateCallback(watched, Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter,
+                                        [weak = std::weak_ptr<int>(entries)] {
+                                            if (auto n = weak.lock()) ++*n;
+                                        });
+        }
+        int WatchedStateEntries() override { return *entries; }
+        engine::GameObject* MainActor() override { return hand; }
+    };
     Load();
-    ToInteraction();
+    auto world = std::make_shared<World>();
+    world->flow = flow;
+    world->hand = &hand->gameObject();
+    auto player = engine::InputSystem::Current().PlayScript(
+        engine::InputScript::LoadFile(std::filesystem::path(MOMENTS_SOURCE_DIR) / "tests/levels/L035/screws.txt"));
+    player->SetWorld(world);
+
+    ScrewItem* screws[3] = {Screw(0), Screw(1), Screw(2)};
+    double dropped[3] = {-1, -1, -1};
+    float swing = 0;  // the panel's largest turn while it hangs by the last screw
+    const float startAngle = panel->transform().eulerAngles().z;
+    // Frame by frame until the script has ended and the last screw has had its time to drop.
+    double end = 30;
+    while (Now() < end) {
+        ASSERT_FALSE(player->failed());
+        StepSeconds(kFrame);
+        for (int i = 0; i < 3; ++i)
+            if (dropped[i] < 0 && !screws[i]->screwRigidbody->isKinematic()) dropped[i] = Now();
+        if (dropped[1] >= 0 && dropped[2] < 0) {
+            float turn = std::fabs(panel->transform().eulerAngles().z - startAngle);
+            if (turn > 180.0f) turn = 360.0f - turn;
+            swing = std::max(swing, turn);
+        }
+        if (player->finished() && end == 30) end = Now() + 0.6;
+    }
+    ASSERT_TRUE(player->finished()) << "the route's steps ran out of frames";
+    EXPECT_EQ(ButtonCounts(), (std::vector<int>{1, 2, 3}));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("Screw" + std::to_string(i));
-        ScrewItem* screw = Screw(i);
-        PlaceHandOn(screw->transform());
-        for (int tap = 0; tap < 10; ++tap) {
-            Tap();
-            StepSeconds(0.5);
-        }
-        EXPECT_EQ(screw->rotateCount, 10);
-        StepSeconds(0.1);
-        EXPECT_FALSE(screw->screwRigidbody->isKinematic());
+        const auto presses = LinesWith("interacts with [Screw" + std::to_string(i) + "]");
+        ASSERT_EQ(presses.size(), 10u);
+        EXPECT_EQ(screws[i]->rotateCount, 10) << "every press started a turn";
+        ASSERT_GE(dropped[i], 0.0) << "it never dropped";
+        EXPECT_NEAR(dropped[i] - presses.back().time, 0.5, kFrame + 1e-4) << "0.5 s after the tenth press";
+        EXPECT_FALSE(panel->panelJoints[i]->enabled());
     }
+    StepSeconds(1.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(screws[i]->transform().position().y, Scenes::L035::kLightBoxPanel.y - 2.0f) << "Screw" << i << " has fallen";
+    EXPECT_GT(swing, 20.0f) << "hung by one screw off its centre, the panel swings down";
+    EXPECT_LT(panel->transform().position().y, Scenes::L035::kLightBoxPanel.y - 2.0f) << "no joint left: the panel falls";
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // Joints and screws paired by order: a panel with more joints than screws, or more screws than

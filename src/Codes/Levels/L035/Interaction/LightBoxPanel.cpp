@@ -39,8 +39,10 @@ void ScrewItem::OnRotateComplete() {
     if (rotateCount < maxRotateTime) return;
     if (auto* body = screwRigidbody.get()) {
         body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+        // v = s x d: the speed first, then the side.
+        const float speed = engine::Random::Range(kMinDropSpeed, kMaxDropSpeed);
         const float side = engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
-        body->SetVelocity({engine::Random::Range(kMinDropSpeed, kMaxDropSpeed) * side, 0.0f});
+        body->SetVelocity({speed * side, 0.0f});
     } else {
         D::Err("ScrewItem: " + gameObject().name() + " has no rigid body; it cannot drop");
     }

@@ -46,7 +46,6 @@ public:
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
     void Unscrew();
     void BindJoint(engine::HingeJoint2D* joint) { boundJoint = joint; }
-    bool HasDropped() const { return rotateCount >= maxRotateTime && !isRotating; }
 
 private:
     void OnRotateComplete();

@@ -1,7 +1,10 @@
 #include "Codes/Levels/L035/Interaction/WaitButton.h"
 
+#include <string>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -10,7 +13,17 @@ namespace Codes::Levels::L035::Interaction {
 namespace tween = engine::tween;
 
 void WaitButton::OnInitialize() {
-    if (auto* body = buttonBody.get()) buttonBodyRestPosition = body->localPosition();
+    if (auto* body = buttonBody.get())
+        buttonBodyRestPosition = body->localPosition();
+    else
+        WarnNoBody();
+}
+
+void WaitButton::WarnNoBody() {
+    if (warnedNoBody_) return;
+    warnedNoBody_ = true;
+    engine::Log::Warning("WaitButton: " + gameObject().name() + " has no button body; a press moves no cap (it still holds the press for " +
+                         engine::ToText(2 * kPressTime) + " s)");
 }
 
 void WaitButton::Update() { timeSinceLastClick += engine::Time::deltaTime(); }
@@ -33,7 +46,9 @@ void WaitButton::ClickWaitButton() {
     timeSinceLastClick = 0.0f;
     auto* body = buttonBody.get();
     if (!body) {
-        ReleaseButton();
+        // No cap to move: the press still lasts as long as the cap's way in and out.
+        WarnNoBody();
+        tween::DelayedCall(2 * kPressTime, [this] { ReleaseButton(); }).SetTarget(*this);
         return;
     }
     tween::LocalMove(*body, {0, 0, 0}, kPressTime);

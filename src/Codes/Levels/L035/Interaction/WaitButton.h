@@ -8,7 +8,8 @@
 // (it grows each frame from the button's start, so a press in the first second counts as
 // quick). The cap (buttonBody) moves to its pressed-in place, local (0, 0, 0), in 0.2 s and back
 // to where it rested at the start in 0.2 s after a 0.2 s delay; ReleaseButton ends the press
-// when it is back.
+// when it is back. Without a cap the button warns once and still holds each press for those
+// 0.4 s.
 #include <cstdint>
 
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
@@ -39,6 +40,11 @@ public:
     // One press (see above).
     void ClickWaitButton();
     void ReleaseButton() { isPressing = false; }
+
+private:
+    // Once per button: without its cap a press shows nothing.
+    void WarnNoBody();
+    bool warnedNoBody_ = false;
 };
 
 }  // namespace Codes::Levels::L035::Interaction
