@@ -149,8 +149,9 @@ std::shared_ptr<engine::Prefab> PostCard() {
         auto& head = AddProp("l036_post_avatar", t, {-2.3f, 3.6f, 0}, {1.1f, 1.1f}, kCard + 2);
         AddProp("l036_post_name_bar_grey", t, {0.3f, 3.6f, 0}, {3.4f, 0.45f}, kCard + 1).SetColor(Color(0.55f, 0.55f, 0.6f, 1));
         auto& photo = AddProp("l036_post_photo", t, {0, 0.5f, 0}, {5.8f, 4.6f}, kCard + 1);
-        auto& button = AddProp("l036_like_button_heart", t, {-2.45f, -2.6f, 0}, {0.9f, 0.9f}, kCard + 3);
-        button.SetColor(Color(1, 1, 1, 1));
+        // The like button: white, light orange while the player likes the post, in a grey ring.
+        PlainArea("l036_like_button_ring_grey", t, {-2.45f, -2.6f, 0}, {1.15f, 1.15f}, Color(0.45f, 0.45f, 0.5f, 1), kCard + 2);
+        auto& button = PlainArea("l036_like_button", t, {-2.45f, -2.6f, 0}, {1.0f, 1.0f}, Color(1, 1, 1, 1), kCard + 3);
         auto& hearts = Place("Hearts", &button.transform(), {0, 0.3f, 0}).AddComponent<engine::ParticleSystem>();
         hearts.main.playOnAwake = false;
         hearts.main.loop = false;

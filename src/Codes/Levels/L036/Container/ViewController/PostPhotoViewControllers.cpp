@@ -128,6 +128,7 @@ void SpotGameController::HideThinkingBubble() {
 // ---- BackgroundController
 
 void BackgroundController::Start() {
+    StartingModel();
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
     if (auto* b = battery.get(); b && !batteryLevelList.empty()) b->SetBatteryLevel(batteryLevelList[0], true);
     if (auto* clock = digitalTime.get(); clock && !digitalTimeList.empty()) clock->SetTime(digitalTimeList[0]);
