@@ -33,6 +33,7 @@
 #include "Codes/Levels/L036/L036LevelFlow.h"
 #include "Codes/Levels/L036/PostPhotoMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Types/MinMax.h"
 #include "engine/animator/AnimationClip.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
@@ -253,7 +254,6 @@ void BuildCaptcha(PostAppManager& app, engine::Transform& phone) {
         button.spriteRenderer = &picture;
         button.checkMark = &mark;
         button.buttonIndex = i;
-        button.enableDefaultClickEffect = false;
         page.captchaSelectionButtons.emplace_back(&button);
     }
     auto& verifyObject = Place("CaptchaVerify", t, kCaptchaVerify);

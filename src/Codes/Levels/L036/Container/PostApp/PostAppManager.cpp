@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Log.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
