@@ -40,11 +40,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class L036ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
-    void Load(const std::function<void()>& beforeFirstFrame = {}) {
+    void Load(const std::function<void()>& beforeFirstFrame = {}, const std::string& scene = "L036") {
         if (beforeFirstFrame) {
-            LoadLevel("L036", beforeFirstFrame);
+            LoadLevel(scene, beforeFirstFrame);
         } else {
-            LoadLevel("L036");
+            LoadLevel(scene);
         }
         Find();
     }
@@ -90,6 +90,25 @@ protected:
         app->isRefreshing = false;
     }
     bool Active(engine::VirtualCamera* c) const { return c->gameObject().activeSelf(); }
+    bool ErrorWith(const std::string& fragment) const {
+        const auto& errors = Errors();
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(fragment) != std::string::npos; });
+    }
+    // Pulls at the top with the right hand's down press, `count` times, each once the refresh
+    // before it has run to its end; the control modes seen on the way are collected.
+    std::vector<EPlayerControlType> RefreshWithTheRightHand(int count) {
+        auto modes = std::make_shared<std::vector<EPlayerControlType>>();
+        Model().PlayerControlType.Subscribe(*rightHand, [modes](EPlayerControlType t) { modes->push_back(t); });
+        for (int i = 0; i < count; ++i) {
+            rightHand->OnStartPerformDown(true);
+            EXPECT_TRUE(app->isRefreshing) << "pull " << i + 1;
+            EXPECT_TRUE(StepUntil([&] { return !app->isRefreshing; }, 3)) << "pull " << i + 1;
+        }
+        return *modes;
+    }
+    bool RightHandThumbIn(const char* state) const {
+        return rightHand->rightHandAnimator->GetCurrentAnimatorStateInfo(0).IsName(state);
+    }
 
     L036LevelFlow* flow = nullptr;
     PostAppManager* app = nullptr;
@@ -137,6 +156,18 @@ TEST_F(L036ScenarioTest, IdleEndsFifteenSecondsIntoInteractionAndAdamsPostGetsTh
     for (const char* id : {"L036_A0", "L036_A1", "L036_A2", "L036_A3"}) EXPECT_FALSE(Unlocked(id)) << id;
 }
 
+// The full route's scene ("L036Long", receiveLikeTime 60) played idle: "End" 60 s into
+// "Interaction", a frame either side.
+TEST_F(L036ScenarioTest, TheLongPlayEndsSixtySecondsIntoInteraction) {
+    Load({}, "L036Long");
+    EXPECT_FLOAT_EQ(flow->receiveLikeTime, 60.0f);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
+    const double interaction = Now();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 61));
+    EXPECT_NEAR(Now() - interaction, 60.0, kFrame + 1e-4);
+    EXPECT_GE(flow->interactionElapsedTime, 60.0f);
+}
+
 // The time counts on in the captcha and the spot game, but "End" waits for the right hand and
 // comes in the frame it is back.
 TEST_F(L036ScenarioTest, EndWaitsForTheRightHandAndComesInTheFrameItIsBack) {
@@ -175,6 +206,47 @@ TEST_F(L036ScenarioTest, TheRightHandTakesInputOnlyInRightHand) {
     rightHand->OnStartPerformUp(true);
     StepSeconds(0.4);
     EXPECT_EQ(app->currentPostIndex, 1);
+}
+
+// Every press plays its thumb gesture, also the presses the feed ignores: during a scroll step
+// (up, down and a like) and during a refresh (up at the top).
+TEST_F(L036ScenarioTest, TheThumbPlaysItsGestureAlsoWhenTheFeedIgnoresThePress) {
+    Load();
+    ToInteraction();
+    struct Press {
+        const char* name;
+        void (PostPhotoMainActorController::*operation)(bool);
+        const char* gesture;
+    };
+    const Press presses[] = {{"down", &PostPhotoMainActorController::OnStartPerformDown, "Down"},
+                             {"like", &PostPhotoMainActorController::OnStartPerformInteraction, "Click"},
+                             {"up", &PostPhotoMainActorController::OnStartPerformUp, "Up"}};
+    // Waits for the rest pose with the feed still, starts the movement, then presses.
+    auto pressIgnored = [&](const Press& p, const std::function<void()>& startMovement) {
+        SCOPED_TRACE(p.name);
+        Settle();
+        StepSeconds(0.3);
+        ASSERT_TRUE(RightHandThumbIn("Rest"));
+        startMovement();
+        const int index = app->currentPostIndex;
+        const bool liked = app->Page(index)->isLikedByAdam;
+        (rightHand->*p.operation)(true);
+        EXPECT_EQ(app->currentPostIndex, index) << "the feed ignored it";
+        EXPECT_EQ(app->Page(index)->isLikedByAdam, liked) << "the feed ignored it";
+        StepSeconds(kFrame);
+        EXPECT_TRUE(RightHandThumbIn(p.gesture));
+    };
+    for (const Press& p : presses)
+        pressIgnored(p, [&] {
+            app->currentPostIndex = 5;
+            app->ScrollBy(1);
+            ASSERT_TRUE(app->isScrolling);
+        });
+    pressIgnored(presses[2], [&] {
+        app->currentPostIndex = 0;
+        app->RefreshPosts();
+        ASSERT_TRUE(app->isRefreshing);
+    });
 }
 
 // OnScrollPost's decisions: ignored while a step runs; down at the top pulls (also while a
@@ -356,6 +428,7 @@ TEST_F(L036ScenarioTest, LikePeopleLayoutAroundMaxPeople) {
     PostPage* card = app->Page(app->adamPostIndex);
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->likePeopleIcons.empty());
+    EXPECT_EQ(card->likePeopleSprites, &app->likePeoplePrefabSpriteList) << "the app's own face list, not a copy";
     const std::string templateText = card->likeNumber->text();
     card->LikePost(-1);
     card->LikePost(static_cast<int>(app->likePeoplePrefabSpriteList.size()));
@@ -615,6 +688,79 @@ TEST_F(L036ScenarioTest, BackgroundOneStageAFrameAndOnlyInRightHand) {
     background->Advance(100.0f);
     EXPECT_EQ(background->currentBgIndex, 2);
     EXPECT_EQ(app->readyNewPostCount, 4);
+}
+
+// Played on its own, through the flow's "Interaction" frames: the afternoon holds through
+// "Introduction" and 5 s of "Interaction", the captcha's time does not count, and the night
+// comes 5 s of right-hand time later; each stage makes two new posts ready.
+TEST_F(L036ScenarioTest, TheBackgroundMovesOnWithTheInteractionFrames) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
+    EXPECT_EQ(background->currentBgIndex, 0);
+    EXPECT_LE(background->stayTimer, kFrame + 1e-4f) << "nothing counted before Interaction (at most its first frame)";
+    const double interaction = Now();
+    ASSERT_TRUE(StepUntil([&] { return background->currentBgIndex == 1; }, 6));
+    EXPECT_NEAR(Now() - interaction, 5.0, 2 * kFrame);
+    EXPECT_EQ(app->readyNewPostCount, 2);
+    EXPECT_EQ(background->digitalTime->hour, 18);
+    EXPECT_TRUE(background->bgList[1]->gameObject().activeSelf());
+    StepSeconds(1.0);
+    Mode(EPlayerControlType::LeftHand);
+    StepSeconds(3.0);
+    EXPECT_EQ(background->currentBgIndex, 1) << "the left hand's time does not count";
+    Mode(EPlayerControlType::RightHand);
+    const double back = Now();
+    ASSERT_TRUE(StepUntil([&] { return background->currentBgIndex == 2; }, 5));
+    EXPECT_NEAR(Now() - back, 4.0, 2 * kFrame) << "1 s counted before the captcha, 4 s after";
+    EXPECT_EQ(app->readyNewPostCount, 4);
+    EXPECT_EQ(background->digitalTime->hour, 22);
+}
+
+// A refresh never opens a captcha that is not there: a scene whose captcha page has no
+// captcha, or that has no captcha page, is reported at load, and the 8th pull is then a
+// refresh like the others (the ready posts come, "Refresh!"), the right hand keeping the
+// controls all along.
+TEST_F(L036ScenarioTest, WithNoCaptchaAtAllTheEighthRefreshKeepsTheRightHand) {
+    Load(
+        [] {
+            if (auto* page = engine::FindObjectOfType<CaptchaPage>()) {
+                page->captchaPresets.clear();
+                page->mustFailCaptchaList.clear();
+            }
+        },
+        "L036Long");
+    EXPECT_TRUE(ErrorWith("it has no captcha at all")) << "reported at load";
+    ToInteraction();
+    const auto modes = RefreshWithTheRightHand(8);
+    EXPECT_EQ(modes, (std::vector<EPlayerControlType>{EPlayerControlType::RightHand})) << "never another mode";
+    EXPECT_FALSE(Logged("Captcha!"));
+    EXPECT_EQ(LinesWith("Refresh!").size(), 8u);
+    EXPECT_NE(captcha->GetPageStatus(), Codes::Levels::Common::AppModule::EPageActiveStatus::Open);
+    EXPECT_FLOAT_EQ(captcha->transform().localScale().x, 0.0f) << "the empty page stays out of sight";
+    EXPECT_EQ(app->refreshCount, 0);
+    EXPECT_EQ(app->shownNewPostCount, app->readyNewPostCount) << "the 8th pull showed the ready posts";
+    EXPECT_TRUE(rightHand->IsInputOn());
+    EXPECT_FALSE(leftHand->IsInputOn());
+}
+
+TEST_F(L036ScenarioTest, WithNoCaptchaPageTheEighthRefreshKeepsTheRightHand) {
+    Load(
+        [] {
+            if (auto* feed = engine::FindObjectOfType<PostAppManager>()) {
+                feed->attachedPages.clear();
+                feed->pageMap.clear();
+            }
+        },
+        "L036Long");
+    EXPECT_TRUE(ErrorWith("no captcha page among the attached pages")) << "reported at load";
+    ToInteraction();
+    const size_t errorsAtLoad = Errors().size();
+    const auto modes = RefreshWithTheRightHand(8);
+    EXPECT_EQ(modes, (std::vector<EPlayerControlType>{EPlayerControlType::RightHand})) << "never another mode";
+    EXPECT_FALSE(Logged("Captcha!"));
+    EXPECT_EQ(LinesWith("Refresh!").size(), 8u);
+    EXPECT_EQ(Errors().size(), errorsAtLoad) << "reported once, at load";
+    EXPECT_TRUE(rightHand->IsInputOn());
 }
 
 // A second play starts from a fresh model.

@@ -74,7 +74,10 @@ void CaptchaPage::Start() {
 bool CaptchaPage::ValidateScene() const {
     const std::string who = "CaptchaPage '" + gameObject().name() + "': ";
     bool ok = true;
-    if (captchaPresets.empty()) {
+    if (!HasCaptcha()) {
+        engine::Log::Error(who + "it has no captcha at all (captchaPresets and mustFailCaptchaList are empty); the feed never opens it");
+        ok = false;
+    } else if (captchaPresets.empty()) {
         engine::Log::Error(who + "the captcha pool (captchaPresets) is empty; the must-fail captchas stand in for it");
         ok = false;
     }

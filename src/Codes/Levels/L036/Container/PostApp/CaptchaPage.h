@@ -9,8 +9,9 @@
 //
 // A page whose pool is empty is a scene fault: it is reported when the page starts, and the
 // must-fail captchas stand in for the pool (judged by their flags once they have all been
-// failed); with no captcha at all the page closes and hands the controls back at once, so the
-// level is never stuck in LeftHand.
+// failed). A page with no captcha at all is reported too, and the feed never opens it (it asks
+// HasCaptcha first); should the controls come to the left hand all the same, the page hands
+// them back at once, so the level is never stuck in LeftHand.
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
     void ShowNextCaptcha();
     void OnSubmitCaptchaResult();
     void VerifyCaptcha();
+    // Whether the page has a captcha to show (a pool, or must-fail captchas standing in for it).
+    bool HasCaptcha() const { return !captchaPresets.empty() || !mustFailCaptchaList.empty(); }
     // Whether the scene gave the page what it needs (a pool, nine buttons, a verify button);
     // each fault is an error line naming the page.
     bool ValidateScene() const;

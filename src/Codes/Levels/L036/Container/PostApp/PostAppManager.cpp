@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Codes/Levels/L036/Container/PostApp/CaptchaPage.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Log.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
@@ -27,6 +28,16 @@ void PostAppManager::Start() {
         *this, SimpleEvent<Event::NotifyReadyToShowNextPostEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyReadyToShowNextPostEventArgs&) { OnReadyToShowNextPost(); }));
     comparingCount = -comparingPrewarmCount;
+    // The captcha page is checked now, not when the 8th refresh needs it (the page reports its
+    // own captchas when it starts).
+    if (!dynamic_cast<CaptchaPage*>(PageOfOrNull(EPageType::Captcha)))
+        engine::Log::Error("PostAppManager '" + gameObject().name() +
+                           "': no captcha page among the attached pages; the refresh that reaches refreshLimit shows the ready posts instead");
+}
+
+CaptchaPage* PostAppManager::CaptchaToOpen() const {
+    auto* page = dynamic_cast<CaptchaPage*>(PageOfOrNull(EPageType::Captcha));
+    return page && page->HasCaptcha() ? page : nullptr;
 }
 
 float PostAppManager::ContainerY() const {
@@ -173,13 +184,18 @@ void PostAppManager::CompleteRefresh() {
         D::Log(std::string("Refresh!"));
     } else {
         refreshCount = 0;
+        // Without a captcha to show (reported at load) the right hand keeps the controls and
+        // this is a refresh like the others.
+        auto* page = CaptchaToOpen();
+        if (!page) {
+            engine::Log::Warning("PostAppManager '" + gameObject().name() + "': no captcha to open; the refresh shows the ready posts");
+            ShowAllCachedPosts();
+            D::Log(std::string("Refresh!"));
+            return;
+        }
         SendWhileLive(Command::ChangePlayerControlTypeCommand(EPlayerControlType::LeftHand));
         D::Log(std::string("Captcha!"));
-        if (auto* page = PageOfOrNull(EPageType::Captcha)) {
-            page->OpenPage(false);
-        } else {
-            engine::Log::Error("PostAppManager: no captcha page among the attached pages");
-        }
+        page->OpenPage(false);
     }
 }
 

@@ -5,7 +5,9 @@
 // - new posts become ready as the background moves on, and appear only at a refresh (down at
 //   the top pulls the feed down, holds it for a random time, then puts the ready posts on top);
 // - every refreshLimit-th refresh instead hands the controls to the left hand and opens the
-//   captcha page (and shows nothing, even with posts ready);
+//   captcha page (and shows nothing, even with posts ready); a scene without a captcha page,
+//   or whose page has no captcha, is reported at load, and that refresh is then an ordinary
+//   one that leaves the controls with the right hand;
 // - arrivals at the two compared posts count a comparing progress (the first only starts
 //   counting, at -comparingPrewarmCount); at comparingMaxCount the imagination mode starts;
 //   a step to any other post ends comparing with progress 0;
@@ -30,6 +32,8 @@
 #include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L036::Container::PostApp {
+
+class CaptchaPage;
 
 class PostAppManager : public Common::AppModule::AbstractAppManager, public PostPhotoContainerUser {
 public:
@@ -98,6 +102,8 @@ public:
 
 private:
     void LogComparingCount();
+    // The captcha page, when it has a captcha to show; null otherwise.
+    CaptchaPage* CaptchaToOpen() const;
 };
 
 // The refresh spinner: kept at the middle of the feed's top edge and the phone screen's top, in

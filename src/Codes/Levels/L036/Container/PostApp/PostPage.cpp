@@ -15,13 +15,13 @@ using engine::Vector3;
 void PostPage::Awake() {
     AppPage::Awake();
     app = gameObject().GetComponentInParent<PostAppManager>();
-    if (auto* owner = app.get()) likePeopleIconTemplate = owner->likePeoplePrefab;
+    if (auto* owner = app.get()) {
+        likePeopleIconTemplate = owner->likePeoplePrefab;
+        likePeopleSprites = &owner->likePeoplePrefabSpriteList;
+    }
 }
 
-const std::vector<std::shared_ptr<engine::Sprite>>* PostPage::Faces() const {
-    auto* owner = app.get();
-    return owner ? &owner->likePeoplePrefabSpriteList : nullptr;
-}
+const std::vector<std::shared_ptr<engine::Sprite>>* PostPage::Faces() const { return app ? likePeopleSprites : nullptr; }
 
 void PostPage::ChangeProfile(const PostProfile& profile) {
     if (auto* r = post.get()) r->SetSprite(profile.postContent);

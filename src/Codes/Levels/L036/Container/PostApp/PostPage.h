@@ -57,8 +57,10 @@ public:
     engine::Ref<engine::ParticleSystem> heartParticle;
     int maxPeople = 3;
     int likeNumberBase = 0;
-    // Run time: taken from the owning app at creation.
+    // Run time: taken from the owning app at creation. likePeopleSprites is the app's own face
+    // list (not a copy), read only while the app lives.
     std::shared_ptr<engine::Prefab> likePeopleIconTemplate;
+    const std::vector<std::shared_ptr<engine::Sprite>>* likePeopleSprites = nullptr;
     engine::Ref<PostAppManager> app;
     std::list<engine::Ref<engine::Transform>> likePeopleIcons;
     bool isLikedByAdam = false;
