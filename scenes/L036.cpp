@@ -15,6 +15,8 @@
 //
 // Layout: see scenes/L036/L036Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
 #include "scenes/L036/L036Scene.h"
@@ -72,6 +75,47 @@ constexpr int kWall = -100, kStage = -90, kPhoneBody = -30, kScreen = -20, kSpin
 
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
     return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
+}
+
+// The skin of the hands and the sleeves of Adam's shirt.
+constexpr Color kSkin{0.97f, 0.8f, 0.66f, 1}, kSleeve{0.35f, 0.6f, 0.45f, 1};
+
+// A rounded white shape with a darker rim, one unit tall, drawn in the colour of its renderer: a
+// disc for a palm, a long capsule for a thumb or a finger.
+std::shared_ptr<engine::Sprite> RoundShape(bool capsule) {
+    static std::shared_ptr<engine::Sprite> disc, longCapsule;
+    auto& sprite = capsule ? longCapsule : disc;
+    if (sprite) return sprite;
+    // The distance from the shape's edge, in pixels (negative inside), for a shape of w x h
+    // pixels whose ends are half-discs of radius w / 2.
+    auto paint = [](int x, int y, int w, int h) {
+        const float r = static_cast<float>(w) * 0.5f;
+        const float px = static_cast<float>(x) + 0.5f - r;
+        const float py = std::clamp(static_cast<float>(y) + 0.5f, r, static_cast<float>(h) - r) - (static_cast<float>(y) + 0.5f);
+        const float edge = std::sqrt(px * px + py * py) - (r - 1.0f);
+        const float alpha = std::clamp(0.5f - edge, 0.0f, 1.0f);
+        const float shade = edge > -3.0f ? 0.62f : 1.0f;
+        return Color(shade, shade, shade, alpha);
+    };
+    const int w = capsule ? 32 : 128, h = capsule ? 112 : 128;
+    auto texture = Scenes::Templates::PaintedPicture(capsule ? "l036_skin_capsule" : "l036_skin_disc", w, h, paint);
+    sprite = engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, static_cast<float>(h));
+    return sprite;
+}
+
+// A part of a hand: the round shape, `size` wide and tall, turned by `angle` degrees
+// (anticlockwise), in `color`.
+engine::SpriteRenderer& HandPart(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, float angle,
+                                 int order, bool capsule, const Color& color = kSkin) {
+    auto& go = Place(name, parent, at);
+    const float aspect = capsule ? 32.0f / 112.0f : 1.0f;
+    go.transform().SetLocalScale(Vector3(size.x / aspect, size.y, 1));
+    go.transform().SetLocalEulerAngles(Vector3(0, 0, angle));
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(RoundShape(capsule));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    return r;
 }
 
 engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
@@ -412,11 +456,21 @@ void BuildLevel(const std::string& scene, const LevelValues& values) {
         flow.endAnimator = &TriggeredClip(heartObject, "L036End", flow.endTriggerName, hidden, pop);
     }
 
-    // ---- the right hand: the main actor, holding the phone at its lower right
+    // ---- the right hand: the main actor, holding the phone at its lower right. The palm
+    // cups the phone from behind (it shows right of the phone, the wrist below the frame), the
+    // ball of the thumb sits on the phone's right edge, the thumb reaches up over the screen and
+    // the four fingertips curl round the phone's left edge.
     auto& rightHandObject = Place("RightHand", phone, {2.6f, -5.6f, 0});
-    AddProp("l036_right_palm_skin", &rightHandObject.transform(), {0.9f, -0.6f, 0}, {2.6f, 3.0f}, kRightHand).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
-    auto& thumb = Place("Thumb", &rightHandObject.transform(), {0, 0, 0});
-    AddProp("l036_right_thumb_skin", &thumb.transform(), {-0.6f, 0.7f, 0}, {0.7f, 1.8f}, kRightHand + 1).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
+    auto* rightHandT = &rightHandObject.transform();
+    HandPart("l036_right_palm", rightHandT, {1.9f, -0.5f, 0}, {3.4f, 4.4f}, 20.0f, kPhoneBody - 2, false);
+    HandPart("l036_right_thumb_ball", rightHandT, {0.9f, -0.7f, 0}, {1.9f, 2.6f}, 25.0f, kRightHand, false);
+    for (int i = 0; i < 4; ++i) {
+        const float y = 2.0f - 0.78f * static_cast<float>(i);
+        HandPart("l036_right_fingertip_" + std::to_string(i), rightHandT, {-6.05f - 0.06f * static_cast<float>(i), y, 0}, {0.62f, 1.25f}, 90.0f,
+                 kRightHand, true);
+    }
+    auto& thumb = Place("Thumb", rightHandT, {0, 0, 0});
+    HandPart("l036_right_thumb", &thumb.transform(), {-0.35f, 0.75f, 0}, {0.9f, 2.9f}, 42.0f, kRightHand + 1, true);
     auto& rightHand = rightHandObject.AddComponent<PostPhotoMainActorController>();
     rightHand.inputController = &rightHandObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
     rightHand.rightHandAnimator = &ThumbAnimator(rightHandObject);
@@ -426,10 +480,17 @@ void BuildLevel(const std::string& scene, const LevelValues& values) {
     auto& showPos = Place("LeftHandShowPos", nullptr, kPhoneAt + kCaptchaVerify * kPhoneScale);
     auto& leftObject = Place("LeftHand", nullptr, kLeftHandHidden);
     auto leftParts = Scenes::Templates::PlayerHand(leftObject, {.tipRadius = 0.25f, .moveSpeed = kLeftHandMoveSpeed});
-    auto& finger = Place("Finger", &leftObject.transform(), {0, 0, 0});
-    AddProp("l036_left_finger_skin", &finger.transform(), {0, -0.9f, 0}, {0.6f, 2.0f}, kLeftHand + 1).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
-    AddProp("l036_left_palm_skin", &leftObject.transform(), {0.3f, -3.0f, 0}, {2.8f, 3.0f}, kLeftHand).SetColor(Color(0.96f, 0.78f, 0.62f, 1));
-    AddProp("l036_left_sleeve_green", &leftObject.transform(), {0.4f, -6.0f, 0}, {2.6f, 3.4f}, kLeftHand).SetColor(Color(0.35f, 0.6f, 0.45f, 1));
+    // The index finger points up, its tip at the hand's origin; the other fingers curl into
+    // the palm, the thumb lies along its left side.
+    auto* leftT = &leftObject.transform();
+    auto& finger = Place("Finger", leftT, {0, 0, 0});
+    HandPart("l036_left_finger", &finger.transform(), {0, -1.05f, 0}, {0.6f, 2.3f}, 0.0f, kLeftHand + 1, true);
+    HandPart("l036_left_sleeve", leftT, {0.45f, -10.0f, 0}, {2.7f, 12.0f}, 0.0f, kLeftHand - 1, true, kSleeve);
+    HandPart("l036_left_palm", leftT, {0.4f, -3.1f, 0}, {2.6f, 3.0f}, 0.0f, kLeftHand, false);
+    for (int i = 0; i < 3; ++i)
+        HandPart("l036_left_curled_finger_" + std::to_string(i), leftT, {0.75f + 0.5f * static_cast<float>(i), -2.05f - 0.12f * static_cast<float>(i), 0},
+                 {0.55f, 1.0f}, 0.0f, kLeftHand + 1, true);
+    HandPart("l036_left_thumb", leftT, {-0.85f, -2.7f, 0}, {0.6f, 1.7f}, -25.0f, kLeftHand + 1, true);
     auto& leftHand = leftObject.AddComponent<Gameplay::LeftHandSubController>();
     leftHand.isSetMainActor = false;
     leftHand.inputController = &leftParts.input;
