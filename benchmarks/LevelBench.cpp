@@ -91,6 +91,8 @@ void BM_L032IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L032");
 BENCHMARK(BM_L032IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L035IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L035"); }
 BENCHMARK(BM_L035IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L036IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L036"); }
+BENCHMARK(BM_L036IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L037IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L037"); }
 BENCHMARK(BM_L037IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }

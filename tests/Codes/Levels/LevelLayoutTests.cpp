@@ -395,6 +395,8 @@ const LevelRow kLevelRows[] = {
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
     {"L035", {0.3, 3.0, 8.0}},        // the street corner whole, the split with the road, the cars gone
+    {"L036", {0.5, 3.0, 12.0}},       // the phone raised, the feed with Adam's post, the window at sunset
+    {"L036Long", {3.0}},              // the same level played for 60 s
     {"L037", {0.5, 4.0, 9.0}},        // the room alone, the bed's panel split in, the split night
 };
 

@@ -45,6 +45,7 @@
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
 #include "Codes/Levels/L035/Container/WaitForLightContainer.h"
+#include "Codes/Levels/L036/Container/PostPhotoContainer.h"
 #include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -106,6 +107,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
         Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
         Of<Codes::Levels::L035::Container::WaitForLightContainer>("L035"),
+        Of<Codes::Levels::L036::Container::PostPhotoContainer>("L036"),
         Of<Codes::Levels::L037::Container::WaitInsomniaContainer>("L037"),
     };
     return levels;
