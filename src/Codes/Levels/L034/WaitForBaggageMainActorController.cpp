@@ -1,5 +1,7 @@
 #include "Codes/Levels/L034/WaitForBaggageMainActorController.h"
 
+#include <cmath>
+
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L034/Container/ViewController/BaggageItemController.h"
@@ -344,9 +346,11 @@ void WaitForBaggageMainActorController::OnStartEndCutscene(EEndingType type) {
         auto* target = vickeyReturnTarget.get();
         if (!target) return;
         const engine::Vector3 to = target->position();
+        const engine::Vector3 from = transform().position();
+        const float speed = adamTweenWalkSpeed > 0.0f ? adamTweenWalkSpeed : 1.0f;
         auto seq = tween::NewSequence();
-        seq.Append(tween::MoveY(transform(), to.y, adamTweenWalkSpeed).SetSpeedBased().SetEase(engine::Ease::Linear));
-        seq.Append(tween::MoveX(transform(), to.x + returnOffsetX, adamTweenWalkSpeed).SetSpeedBased().SetEase(engine::Ease::Linear));
+        seq.Append(tween::MoveY(transform(), to.y, std::fabs(to.y - from.y) / speed).SetEase(engine::Ease::Linear));
+        seq.Append(tween::MoveX(transform(), to.x + returnOffsetX, std::fabs(to.x + returnOffsetX - from.x) / speed).SetEase(engine::Ease::Linear));
         seq.SetTarget(transform());
         seq.OnComplete(*this, [this] {
             if (auto* s = GetAdamSpineController()) s->ActInstantly(Action::Idle);

@@ -7,6 +7,7 @@
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -61,8 +62,13 @@ void CallClaimerCommand::OnExecute() { Send(*this, Event::NotifyCallClaimerArgs(
 void ChangeAdamInScreenCommand::OnExecute() {
     if (auto* m = ModelOf(*this)) m->IsAdamInScreen.SetValue(inScreen);
 }
+// A change of Adam's place is logged ("L034: Adam is OnBackBelt"; a repeated value logs nothing):
+// the level's playthroughs follow his ride from it.
 void ChangeAdamStatusCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->AdamStatus.SetValue(status);
+    auto* m = ModelOf(*this);
+    if (!m || m->AdamStatus.Value() == status) return;
+    engine::Log::Info(engine::Format("L034: Adam is {0}", status));
+    m->AdamStatus.SetValue(status);
 }
 void ChangeHeldBaggageCommand::OnExecute() {
     if (auto* m = ModelOf(*this)) m->HeldBaggage.SetValue(engine::Ref<ViewController::BaggageItemController>(baggage));

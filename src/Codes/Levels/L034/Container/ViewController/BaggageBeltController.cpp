@@ -25,6 +25,7 @@ float RandomIn(const MorvLib::Types::MinMaxFloat& r) { return engine::Random::Ra
 }  // namespace
 
 void BaggageBeltController::Start() {
+    auto* model = StartingModel();
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
     reservedBags.clear();
     reclaimSlots.clear();
@@ -42,7 +43,7 @@ void BaggageBeltController::Start() {
             ++it;
         }
     }
-    if (auto* model = StartingModel()) model->IsAdamInScreen.Subscribe(*this, [this](bool v) { OnAdamInScreenChanged(v); });
+    if (model) model->IsAdamInScreen.Subscribe(*this, [this](bool v) { OnAdamInScreenChanged(v); });
 }
 
 BaggageBeltController::Slot* BaggageBeltController::NewSlot(engine::Transform* parent, const engine::Vector3& position) {
