@@ -316,6 +316,36 @@ TEST_F(L034ScenarioTest, ABagPutDownJoinsTheStackOnlyWhenItsRiseEnds) {
     StepSeconds(0.1);
     EXPECT_EQ(slot->BagCount(), 1);
     EXPECT_FALSE(model->HeldBaggage.Value());
+    // Two touches of one press (the slot listed by its own trigger and by its bag's) put the
+    // bag down once.
+    Bag* second = MakeBag(ETagType::Star, EStackType::Bottom);
+    Send(Command::ChangeHeldBaggageCommand(second));
+    StepSeconds(0.2);
+    slot->InteractWith({}, nullptr);
+    slot->InteractWith({}, nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(slot->BagCount(), 2);
+    EXPECT_FALSE(model->HeldBaggage.Value());
+    EXPECT_NEAR(second->bagSpriteRenderer->color().a, 1.0f, 1e-3f);
+}
+
+TEST_F(L034ScenarioTest, ABagAdamCarriesGoesOntoTheCartAndEmptiesHisHands) {
+    Load();
+    ToInteraction();
+    KeepTemplates();
+    Slot* cart = claimer->cartSlot.get();
+    cart->gameObject().SetActive(true);
+    StepSeconds(0.05);
+    Bag* bag = MakeBag(ETagType::Star, EStackType::Bottom);
+    Send(Command::ChangeHeldBaggageCommand(bag));
+    StepSeconds(0.3);
+    cart->InteractWith({}, nullptr);
+    cart->InteractWith({}, nullptr);
+    StepSeconds(0.5);
+    EXPECT_EQ(cart->BagCount(), 1);
+    EXPECT_FALSE(model->HeldBaggage.Value());
+    EXPECT_EQ(bag->transform().parent(), cart->bagContainer.get());
+    EXPECT_NEAR(bag->bagSpriteRenderer->color().a, 1.0f, 1e-3f);
 }
 
 TEST_F(L034ScenarioTest, ACompleteStackIgnoresAdamAndTheCartSlotNeverSeatsHim) {
