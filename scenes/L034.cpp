@@ -98,9 +98,9 @@ void AddDarkening(engine::GameObject& figure, const char* name, bool onAtStart) 
 // container of its bags (their sorting group) and its trigger, which reaches down to the floor
 // where Adam stands.
 BeltSlotInteractable& BuildSlot(engine::GameObject& root, bool partOfBelt, const Color& plate, const Vector2& reach = {7.4f, 5.5f},
-                                const Vector2& reachOffset = {0, -0.25f}) {
-    auto& plateRenderer = Prop("l034_belt_plate_steel", &root.transform(), {0, -0.2f, 0}, {7.6f, 1.2f}, 0, plate);
-    auto& base = Place("BaseStackPoint", &root.transform(), {0, 0.4f, 0});
+                                const Vector2& reachOffset = {0, -0.25f}, float shelf = 0.0f, float plateWidth = 7.6f) {
+    auto& plateRenderer = Prop("l034_belt_plate_steel", &root.transform(), {0, shelf - 0.2f, 0}, {plateWidth, 1.2f}, 0, plate);
+    auto& base = Place("BaseStackPoint", &root.transform(), {0, shelf + 0.4f, 0});
     auto& bagContainer = Place("BagContainer", &root.transform(), {0, 0, 0});
     auto& group = bagContainer.AddComponent<engine::SortingGroup>();
     group.SetSortingLayerName(SL::Middle);
@@ -452,12 +452,15 @@ MOMENTS_LEVEL_SCENE("L034") {
     auto* claimerSpine = Scenes::Templates::SkeletonFigure<TableSpine>(
         claimer, {.level = "L034", .skeleton = "Claimer_SkeletonData", .skin = "PushCart", .sortingOrder = 95, .scale = 2.2f,
                   .sortingLayer = SL::Middle});
-    Prop("l034_cart_frame_chrome", &claimer.transform(), {kCartSlotOffset.x, 0.5f, 0}, {4.2f, 0.4f}, 88, Color(0.7f, 0.72f, 0.75f, 1),
+    // A tall luggage trolley: the cart slot's trigger at its foot, where Adam stands to use it, and
+    // its shelf high enough that the bags on it (whose triggers reach below them) stay out of his
+    // reach there, so a bag he puts down is not taken again by its touch.
+    Prop("l034_cart_base_chrome", &claimer.transform(), {kCartSlotOffset.x, 0.5f, 0}, {4.2f, 0.4f}, 88, Color(0.7f, 0.72f, 0.75f, 1),
          SL::Middle);
-    Prop("l034_cart_handle_chrome", &claimer.transform(), {kCartSlotOffset.x + 2.0f, 1.6f, 0}, {0.25f, 2.4f}, 88,
+    Prop("l034_cart_post_chrome", &claimer.transform(), {kCartSlotOffset.x + 2.0f, 2.8f, 0}, {0.25f, 4.8f}, 88,
          Color(0.7f, 0.72f, 0.75f, 1), SL::Middle);
     auto& cartObject = Place("CartSlot", &claimer.transform(), kCartSlotOffset + Vector3{0, 0.7f, 0});
-    auto& cart = BuildSlot(cartObject, false, Color(0.55f, 0.57f, 0.6f, 1), {4.2f, 3.0f}, {0, 0.8f});
+    auto& cart = BuildSlot(cartObject, false, Color(0.55f, 0.57f, 0.6f, 1), {4.2f, 2.0f}, {0, -0.3f}, kCartShelf, 4.2f);
     cart.sortingGroup->SetSortingOrder(80);
     cart.beltRenderer->SetSortingLayerName(SL::Middle);
     cart.beltRenderer->SetSortingOrder(87);

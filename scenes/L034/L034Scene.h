@@ -27,6 +27,8 @@ inline constexpr engine::Vector3 kClaimerStart{42.0f, -8.4f, 0.0f};
 inline constexpr engine::Vector3 kClaimerStop{26.0f, -8.4f, 0.0f};
 inline constexpr engine::Vector3 kClaimerLeave{46.0f, -8.4f, 0.0f};
 inline constexpr engine::Vector3 kCartSlotOffset{-3.5f, 0.0f, 0.0f};
+// The height of the cart's shelf over the cart slot's object (which stands at the cart's foot).
+inline constexpr float kCartShelf = 4.0f;
 inline constexpr engine::Vector3 kConversationalist{30.0f, -8.6f, 0.0f};
 inline constexpr engine::Vector3 kDisplay{15.0f, 12.0f, 0.0f};
 inline constexpr engine::Vector3 kPlant{6.0f, 11.5f, 0.0f};

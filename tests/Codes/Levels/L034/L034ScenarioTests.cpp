@@ -295,7 +295,9 @@ TEST_F(L034ScenarioTest, PlacingAHeldBagFollowsTheStackRulesAndTheLimit) {
         StepSeconds(0.2);
         const std::string outcome = slot->BagCount() == n0 + 1 ? "place" : Heard(shakes) > s0 ? "shake" : Heard(jumps) > j0 ? "jump" : "none";
         EXPECT_EQ(outcome, c.outcome);
-        if (outcome == "place") EXPECT_FALSE(model->HeldBaggage.Value()) << "the hand is empty once the bag joined the stack";
+        if (outcome == "place") {
+            EXPECT_FALSE(model->HeldBaggage.Value()) << "the hand is empty once the bag joined the stack";
+        }
         Send(Command::ChangeHeldBaggageCommand(nullptr));
     }
 }
