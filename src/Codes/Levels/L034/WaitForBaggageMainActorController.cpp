@@ -95,9 +95,18 @@ void WaitForBaggageMainActorController::OnFrame(float dt) {
 void WaitForBaggageMainActorController::OnContactBegin(engine::Collider2D* other) {
     auto* model = BaggageModel();
     if (!model || !other) return;
-    if (!model->HeldBaggage.Value() && model->AdamStatus.Value() == EAdamStatus::OnGround &&
-        other->gameObject().GetComponent<Bag>()) {
-        Interact();
+    // Walking into a bag on the belt takes it from its own slot; the cart's bags are the
+    // claimer's, so stepping away from the cart past them leaves them there.
+    if (!model->HeldBaggage.Value() && model->AdamStatus.Value() == EAdamStatus::OnGround) {
+        if (auto* bag = other->gameObject().GetComponent<Bag>()) {
+            Slot* slot = bag->GetComponentInParent<Slot>();
+            if (slot && slot->IsPartOfBelt()) {
+                if (auto* i = interactableActor.get())
+                    i->InteractWithItem(slot, i);
+                else
+                    slot->InteractWith({}, nullptr);
+            }
+        }
     }
     if (model->AdamStatus.Value() == EAdamStatus::OnFrontBelt && other->gameObject().GetComponent<Gameplay::AutoStandTriggerLocator>())
         StandUp();

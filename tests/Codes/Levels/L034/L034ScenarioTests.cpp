@@ -254,6 +254,25 @@ TEST_F(L034ScenarioTest, APatternStepWithNoReservedBagLeftLogsAndDropsNothing) {
     EXPECT_NE(Errors().back().find("no reserved bag is left"), std::string::npos);
 }
 
+TEST_F(L034ScenarioTest, ABagTemplateListedWithAnotherTagThanItsBagsIsNamedInAnErrorAndTheBagsOwnTagCounts) {
+    Load();
+    ToInteraction();
+    belt->spawnSlot->ClearStack(nullptr, false);
+    ASSERT_FALSE(belt->baggageSpawnList.empty());
+    BaggageTemplate agreeing = belt->baggageSpawnList.front();
+    const std::size_t errorsBefore = Errors().size();
+    belt->SpawnBag(agreeing);
+    EXPECT_EQ(Errors().size(), errorsBefore) << "a template that agrees with its bag is quiet";
+    BaggageTemplate wrong = agreeing;
+    wrong.tagType = agreeing.tagType == ETagType::Star ? ETagType::Triangle : ETagType::Star;
+    belt->spawnSlot->ClearStack(nullptr, false);
+    belt->SpawnBag(wrong);
+    ASSERT_EQ(Errors().size(), errorsBefore + 1);
+    EXPECT_NE(Errors().back().find(agreeing.prefab->name()), std::string::npos) << Errors().back();
+    ASSERT_EQ(belt->spawnSlot->BagCount(), 1) << "the bag is still dropped";
+    EXPECT_EQ(belt->spawnSlot->TopBag()->GetTagType(), agreeing.tagType);
+}
+
 // ---- the slot
 
 struct PlaceCase {
@@ -329,6 +348,24 @@ TEST_F(L034ScenarioTest, ABagPutDownJoinsTheStackOnlyWhenItsRiseEnds) {
     EXPECT_EQ(slot->BagCount(), 2);
     EXPECT_FALSE(model->HeldBaggage.Value());
     EXPECT_NEAR(second->bagSpriteRenderer->color().a, 1.0f, 1e-3f);
+    // The same for a take: one press touching the slot twice, and an empty slot after it, takes
+    // the top bag once and neither puts it back nor puts it down on the other slot.
+    auto& otherGo = engine::Instantiate(*belt->beltSlot, {0, -40, 0}, engine::Quaternion::identity(), &belt->transform());
+    Slot* other = otherGo.GetComponent<Slot>();
+    StepSeconds(0.05);
+    slot->InteractWith({}, nullptr);
+    slot->InteractWith({}, nullptr);
+    other->InteractWith({}, nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(slot->BagCount(), 1) << "the top bag is taken once";
+    EXPECT_EQ(model->HeldBaggage.Value().get(), second) << "and stays in his hands";
+    EXPECT_EQ(other->BagCount(), 0);
+    EXPECT_EQ(model->AdamStatus.Value(), EAdamStatus::OnGround) << "nor does the same press seat him";
+    // The next press puts it down again.
+    slot->InteractWith({}, nullptr);
+    StepSeconds(0.3);
+    EXPECT_EQ(slot->BagCount(), 2);
+    EXPECT_FALSE(model->HeldBaggage.Value());
 }
 
 TEST_F(L034ScenarioTest, ABagAdamCarriesGoesOntoTheCartAndEmptiesHisHands) {
@@ -708,18 +745,30 @@ TEST_F(L034ScenarioTest, TheTimerRunningOutWhileSeatedShowsTheAutoStandTriggerAn
     Load();
     ToInteraction();
     flow->OnBagStolen();
-    Send(Command::SetAdamSitSlotCommand(belt->slots[2].get()));
+    // Seat him on the front slot that rides next towards the trigger, still left of it.
+    const float triggerX = flow->autoStandTrigger->position().x;
+    Slot* seat = nullptr;
+    for (auto& s : belt->slots) {
+        if (!s || s->GetDir() != EDir::Right) continue;
+        const float x = s->transform().position().x;
+        if (x < triggerX - 3.0f && (!seat || x > seat->transform().position().x)) seat = s.get();
+    }
+    ASSERT_TRUE(seat) << "a front slot left of the auto-stand trigger";
+    Send(Command::SetAdamSitSlotCommand(seat));
     Send(Command::ChangeAdamStatusCommand(EAdamStatus::OnFrontBelt));
     EXPECT_FALSE(flow->autoStandTrigger->gameObject().activeSelf());
     flow->UpdateInteraction(95.0f);
     EXPECT_TRUE(flow->autoStandTrigger->gameObject().activeSelf());
     EXPECT_TRUE(flow->IsInState("Interaction"));
     EXPECT_LT(flow->returnTimer, 0.0f) << "it counts on below zero";
-    Send(Command::ChangeAdamInScreenCommand(true));
-    adam->StandUp();
-    EXPECT_TRUE(flow->IsInState("Interaction"));
-    flow->UpdateInteraction(0.016f);
-    EXPECT_TRUE(flow->IsInState("End"));
+    StepSeconds(0.1);
+    EXPECT_EQ(model->AdamStatus.Value(), EAdamStatus::OnFrontBelt) << "still riding towards the trigger";
+    EXPECT_TRUE(flow->IsInState("Interaction")) << "the level waits while he is seated";
+    // The belt carries him into the trigger: its contact stands him up, and the flow's next update
+    // ends the level.
+    ASSERT_TRUE(StepUntil([&] { return model->AdamStatus.Value() == EAdamStatus::OnGround; }, 10)) << "the contact stands him up";
+    EXPECT_LT(std::abs(adam->actor->position().x - triggerX), 2.5f) << "he stood up at the trigger";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1));
 }
 
 TEST_F(L034ScenarioTest, TheEndingCameraShowsWhenTheMeetingPointLiesBeyondMinusThirty) {

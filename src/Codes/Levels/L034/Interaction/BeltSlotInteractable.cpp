@@ -5,6 +5,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L034::Interaction {
@@ -95,18 +96,17 @@ void BeltSlotInteractable::ApplyRowLook() {
     DropDeadBags();
     const bool darken = dir == EDir::Left;
     const int layer = darken ? Brinvale::Constants::SortingLayerId::Background() : Brinvale::Constants::SortingLayerId::Middle();
-    // A listener of the theft may change the stack: walk a copy.
-    const std::vector<engine::Ref<Bag>> stack = bags;
-    for (const auto& ref : stack) {
+    // The looks first, the theft signals after: a listener of the theft may change the stack.
+    int adamBags = 0;
+    for (const auto& ref : bags) {
         Bag* bag = ref.get();
         if (!bag) continue;
         bag->SetColor(darken);
         bag->SetSortingLayer(layer);
-        if (bag->GetTagType() == ETagType::Adam) {
-            hasAdamBag = true;
-            SendWhileLive(Command::StealBaggageCommand());
-        }
+        if (bag->GetTagType() == ETagType::Adam) ++adamBags;
     }
+    if (adamBags > 0) hasAdamBag = true;
+    for (int i = 0; i < adamBags; ++i) SendWhileLive(Command::StealBaggageCommand());
     if (hasAdam) {
         if (auto* r = adamSitRenderer.get()) r->SetSortingLayerID(layer);
         if (auto* o = adamSpineMaterialOverride.get()) o->ToggleMaterial(darken);
@@ -211,6 +211,7 @@ void BeltSlotInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules
     auto* model = BaggageModel();
     if (!model || model->AdamStatus.Value() != EAdamStatus::OnGround || hasCompletedStack) return;
     DropDeadBags();
+    if (lastExchangeFrame == engine::Time::frameCount()) return;
     if (Bag* held = model->HeldBaggage.Value().get())
         TryPlaceHeldBag(*held);
     else if (bags.empty())
@@ -223,6 +224,7 @@ void BeltSlotInteractable::TryPlaceHeldBag(Bag& held) {
     const int n = BagCount();
     const bool fits = (n == 0 || (TopBag() && TopBag()->CanStack(held))) && n < stackLimit;
     if (fits) {
+        lastExchangeFrame = engine::Time::frameCount();
         ReceiveBag(held, true);
         Play(kBagPutSound);
     } else if (n < stackLimit) {
@@ -238,6 +240,7 @@ void BeltSlotInteractable::TakeTopBag() {
     Bag* top = TopBag();
     if (!top) return;
     bags.pop_back();
+    lastExchangeFrame = engine::Time::frameCount();
     top->HideShadow();
     SendWhileLive(Command::ChangeHeldBaggageCommand(top));
     Play(kBagTakenSound);

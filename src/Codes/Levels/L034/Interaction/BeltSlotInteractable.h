@@ -71,6 +71,9 @@ public:
     engine::Ref<BeltSlotInteractable> slotBefore, slotAfter;
     bool hasRequiredTagType = false;
     Container::ETagType requiredTagType = Container::ETagType::Diamond;
+    // The frame of the last bag taken or put down: one press exchanges one bag, however many
+    // slots it touches (else a bag taken from one would go straight back onto the next).
+    static inline int lastExchangeFrame = -1;
 
     bool HasAdam() const { return hasAdam; }
     bool HasCompletedStack() const { return hasCompletedStack; }

@@ -22,6 +22,10 @@ namespace tween = engine::tween;
 
 namespace {
 float RandomIn(const MorvLib::Types::MinMaxFloat& r) { return engine::Random::Range(r.Min, r.Max); }
+std::string TagName(ETagType tag) {
+    const char* name = EngineEnumName(tag);
+    return name ? name : std::to_string(static_cast<int>(tag));
+}
 }  // namespace
 
 void BaggageBeltController::Start() {
@@ -265,6 +269,10 @@ void BaggageBeltController::SpawnBag(const BaggageTemplate& bagTemplate) {
         engine::Destroy(go);
         return;
     }
+    if (bag->tagType != bagTemplate.tagType)
+        D::Err(gameObject().name() + " : the bag template " + bagTemplate.prefab->name() + " is listed with the tag " +
+               TagName(bagTemplate.tagType) + " but its bag carries the tag " +
+               TagName(bag->tagType) + "; the bag's own tag counts");
     if (!spawnedFirstBag) {
         spawnedFirstBag = true;
         SendWhileLive(Command::CallClaimerCommand(bag->tagType));
