@@ -771,6 +771,33 @@ TEST_F(L034ScenarioTest, TheTimerRunningOutWhileSeatedShowsTheAutoStandTriggerAn
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1));
 }
 
+TEST_F(L034ScenarioTest, IdleTheLevelEndsNinetySecondsAfterTheLastTheftAndExitsTwoSecondsAfterVickeysWalk) {
+    Load();
+    ToInteraction();
+    auto lastTheft = std::make_shared<double>(-1.0);
+    WaitForBaggageContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyStealBaggageArgs>::Create(
+        [this, lastTheft](Sender, const Event::NotifyStealBaggageArgs&) { *lastTheft = Now(); }));
+    engine::Ref<L034LevelFlow> flowRef(flow);
+    engine::Ref<VickeyController> vickeyRef(vickey);
+    ASSERT_TRUE(StepUntil([&] { return flowRef && flowRef->IsInState("End"); }, 220)) << "no input: the level ends by itself";
+    const double end = Now();
+    ASSERT_GT(*lastTheft, 0.0) << "Adam's bag was taken";
+    const double frame = 1.0 / 60.0 + 1e-3;
+    EXPECT_NEAR(end - *lastTheft, flow->adamBagReturnTime, frame) << "End comes the return time after the last theft signal";
+    EXPECT_NEAR(flow->adamBagReturnTime, 90.0f, 1e-4f);
+    auto atTarget = [&] {
+        auto* v = vickeyRef.get();
+        auto* target = v ? v->endingTarget.get() : nullptr;
+        return target && (v->transform().position() - target->position()).magnitude() < 1e-3f;
+    };
+    ASSERT_TRUE(StepUntil(atTarget, 30)) << "Vickey walks to the meeting point";
+    const double walked = Now();
+    EXPECT_FALSE(flowRef->IsInState("Exit"));
+    ASSERT_TRUE(StepUntil([&] { return flowRef && flowRef->IsInState("Exit"); }, 5));
+    EXPECT_NEAR(Now() - walked, vickeyRef->endCutsceneLingerTime, frame) << "Exit comes her linger time after the walk";
+    EXPECT_NEAR(vickeyRef->endCutsceneLingerTime, 2.0f, 1e-4f);
+}
+
 TEST_F(L034ScenarioTest, TheEndingCameraShowsWhenTheMeetingPointLiesBeyondMinusThirty) {
     Load();
     ToInteraction();
