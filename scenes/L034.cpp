@@ -282,8 +282,8 @@ MOMENTS_LEVEL_SCENE("L034") {
 
     // ---- the camera and the page
     auto rig = Scenes::Templates::AddLevelCameraRig("L034", kViewHalfHeight, Color(0.78f, 0.8f, 0.82f, 1));
-    rig.frame->width = 41.0f;
-    rig.frame->height = 23.0f;
+    rig.frame->width = 51.0f;
+    rig.frame->height = 28.7f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     auto& hallCam = Scenes::Templates::AddVirtualCamera(rig, "VcamHall", kViewCentre, kViewHalfHeight);
     hallCam.SetPriority(10);
@@ -294,7 +294,7 @@ MOMENTS_LEVEL_SCENE("L034") {
 
     // ---- the arrivals hall
     auto& hall = engine::GameObject::Create("ArrivalsHall");
-    Scenes::Templates::PlainArea("l034_hall_wall_cream", &hall.transform(), {20, 6, 0}, {120, 20}, Color(0.86f, 0.84f, 0.76f, 1), -100,
+    Scenes::Templates::PlainArea("l034_hall_wall_cream", &hall.transform(), {20, 9, 0}, {120, 26}, Color(0.86f, 0.84f, 0.76f, 1), -100,
                                  SL::Background);
     Scenes::Templates::PlainArea("l034_hall_floor_tiles", &hall.transform(), {20, -9, 0}, {120, 10}, Color(0.62f, 0.62f, 0.66f, 1), -99,
                                  SL::Background);

@@ -7,14 +7,15 @@
 // stops with his cart at the lower right, beside the passenger he talks with; Vickey waits at
 // (16, -6), where the front slots brush past her. The broken display and the potted plant
 // stand just above the back side, the auto-stand trigger on the front side's left part. The view
-// is about 43 x 24 around (11, 2.5).
+// is about 53 x 30 around (11, 5): tall enough that the back side and the plant stay below the
+// title band and the sticker bar, and wide enough that the page number falls right of the passenger.
 #include "engine/math/Vector3.h"
 
 namespace Scenes::L034 {
 
 inline constexpr engine::Vector3 kBeltOrigin{0.0f, -3.0f, 0.0f};
-inline constexpr engine::Vector3 kViewCentre{11.0f, 2.5f, -10.0f};
-inline constexpr float kViewHalfHeight = 12.0f;
+inline constexpr engine::Vector3 kViewCentre{11.0f, 5.0f, -10.0f};
+inline constexpr float kViewHalfHeight = 15.0f;
 inline constexpr engine::Vector3 kAdamStart{4.0f, -8.0f, 0.0f};
 inline constexpr float kScreenMinX = -8.0f, kScreenMaxX = 30.0f;
 inline constexpr engine::Vector3 kCollectionTarget{-16.0f, -8.0f, 0.0f};
