@@ -394,6 +394,7 @@ const LevelRow kLevelRows[] = {
     {"L031", {0.5, 4.0, 20.0}},       // the room alone, the split with the mail app, the mails arriving
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
+    {"L034", {0.5, 4.0, 20.0}},       // the hall before the belt starts, the belt at full speed, bags on it
     {"L035", {0.3, 3.0, 8.0}},        // the street corner whole, the split with the road, the cars gone
     {"L036", {0.5, 3.0, 12.0}},       // the phone raised, the feed with Adam's post, the window at sunset
     {"L036Long", {3.0}},              // the same level played for 60 s
