@@ -245,6 +245,67 @@ TEST(InputActions, ReenableAfterDisableStartsAfresh) {
     EXPECT_EQ(rec.WithoutStarted(), (Lines{"1 PressUp Performed true", "2 PressUp Canceled false", "5 PressUp Performed true"}));
 }
 
+// A switched-off action must not keep what its controls held when it went off: switched on
+// again it reads the devices as they are now. Keys (the Move composite and a plain button) and
+// the stick, each released while off, then a stick still held while off (re-read at once).
+TEST(InputActions, AControlReleasedWhileOffIsReleasedWhenOnAgain) {
+    struct Case {
+        const char* name;
+        const char* press;    // keys pressed in frame 1; null: the gamepad's left stick pushed right
+        const char* release;  // the keys let go in frame 4, while off
+        bool stickReleasedWhileOff;
+        Lines expectedAfter;  // callbacks once switched on again
+        Vector2 moveAfter;
+    };
+    const Case cases[] = {
+        {"key d", "1 key d down", "4 key d up", false, {}, {0, 0}},
+        {"keys w and d", "1 key w down\n1 key d down", "4 key w up\n4 key d up", false, {}, {0, 0}},
+        {"stick", nullptr, nullptr, true, {}, {0, 0}},
+        {"stick held", nullptr, nullptr, false, {"8 Move Performed (1,0)"}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessEngine e;
+        auto asset = BuildPlayer();
+        Recorder rec;
+        rec.Listen(*asset->FindAction("Move"));
+        rec.Listen(*asset->FindAction("PressRight"));
+        rec.Listen(*asset->FindAction("HoldRight"));
+        asset->Enable();
+        InputSystem& input = InputSystem::Current();
+        Gamepad* pad = nullptr;
+        if (c.press) {
+            Play(std::string(c.press) + "\n" + c.release);
+        } else {
+            pad = &input.AddGamepad("Pad");
+            input.QueueStick(*pad, true, {1.0f, 0.0f});
+        }
+        e.step(2);
+        ASSERT_TRUE(asset->FindAction("Move")->inProgress());
+        asset->Disable();  // between frames, as a game switch does
+        if (c.stickReleasedWhileOff) input.QueueStick(*pad, true, {0.0f, 0.0f});
+        e.step(5);  // the release (if any) arrives while off
+        rec.lines.clear();
+        asset->Enable();
+        e.step(3);
+        EXPECT_EQ(rec.WithoutStarted(), c.expectedAfter);
+        InputAction& move = *asset->FindAction("Move");
+        EXPECT_EQ(move.ReadValue<Vector2>().x, c.moveAfter.x);
+        EXPECT_EQ(move.ReadValue<Vector2>().y, c.moveAfter.y);
+        EXPECT_EQ(move.IsPressed(), c.moveAfter.x != 0.0f);
+        // A held control counts for a button only once it changes (no initial check there).
+        EXPECT_EQ(asset->FindAction("PressRight")->IsPressed(), c.moveAfter.x > 0.0f);
+        EXPECT_EQ(asset->FindAction("PressRight")->phase(), InputActionPhase::Waiting);
+        if (!pad) {
+            // The keys answer again: a new press moves, and the stick is not ignored either.
+            rec.lines.clear();
+            Play("11 key a down\n13 key a up");  // frames of the run: 10 have passed
+            e.step(4);
+            EXPECT_EQ(rec.WithoutStarted(), (Lines{"11 Move Performed (-1,0)", "13 Move Canceled (0,0)"}));
+        }
+    }
+}
+
 TEST(InputActions, TwoCopiesActIndependently) {
     HeadlessEngine e;
     auto first = BuildPlayer();

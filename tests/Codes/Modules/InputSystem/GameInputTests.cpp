@@ -361,6 +361,32 @@ TEST(GameInput, EachComponentHasItsOwnActions) {
     EXPECT_FALSE(ui.IsPressingInteraction());
 }
 
+// Two figures sharing the keys, one input on at a time: a press and release of D heard by the
+// seated one leaves nothing held for the walking one when its input comes back, with the stick
+// answering at once; a D still held then moves it, and its release stops it.
+TEST(GameInput, AKeyReleasedWhileAnInputIsOffIsNotHeldWhenItComesBack) {
+    HeadlessEngine e;
+    Log log;
+    MoveActor walkingActor(log, "walking");
+    PressRightActor seatedActor(log, "seated");
+    GameInput& walking = StartedInput(e, "Walking");
+    GameInput& seated = StartedInput(e, "Seated");
+    walking.RegisterCommand(walkingActor);
+    seated.RegisterCommand(seatedActor);
+    walking.SetInputInternalState(true);
+    SwitchOn(seated);
+    Play("5 key d down\n9 key d up\n16 stick left 0.9 0\n18 stick left 0 0\n20 key d down\n24 key d up");
+    e.step(10);  // frame 12
+    seated.SwitchInputEnabled(false);
+    walking.SwitchInputEnabled(true);
+    e.step(3);  // frame 15: the initial check found nothing held
+    EXPECT_FALSE(walking.PlayerInputActions()->m_Player_Move->IsPressed());
+    e.step(10);  // frame 25
+    EXPECT_EQ(log.lines, (Lines{"5 seated OnStartPerformRight true", "9 seated OnStartPerformRight false",
+                                "16 walking OnPerformMove (1,0)", "18 walking OnCancelMove (0,0)",
+                                "20 walking OnPerformMove (1,0)", "24 walking OnCancelMove (0,0)"}));
+}
+
 TEST(GameInput, DefaultCharacterActorGetsMoveAndInteraction) {
     struct Character : Codes::Modules::InputSystem::Actor::IDefaultCharacterActor {
         Log* log;
