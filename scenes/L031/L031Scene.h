@@ -42,7 +42,10 @@ inline constexpr float kRowHeight = 3.7f;
 // Local to the list (a row's origin is its middle): the row's delete button, the slider's top.
 inline constexpr float kDeleteButtonX = 5.6f;
 inline constexpr engine::Vector3 kSliderTop{8.6f, -0.1f, 0.0f};
-// The pointer's start, local to nothing (it moves over the phone's panel).
-inline constexpr engine::Vector3 kPointerStart{-4.0f, -6.5f, 0.0f};
+// The pointer's start, local to nothing (it moves over the phone's panel). It is held in front of
+// everything it can press (z -5), so that of the buttons under it the one in front, nearest to
+// it in z, takes a press: a virus window's close button before the page beneath, a page's button
+// before the rows under the page, a row's delete button before its row.
+inline constexpr engine::Vector3 kPointerStart{-4.0f, -6.5f, -5.0f};
 
 }  // namespace Scenes::L031
