@@ -170,7 +170,9 @@ void WaitForAdmissionNoticeMainActorController::StartAutoMoveToAdmissionMail() {
 void WaitForAdmissionNoticeMainActorController::MoveCursorToAdmissionMail() {
     auto* row = admissionMailItem.get();
     if (!row) return;
-    tween::Move(transform(), row->transform().position(), kGlideDuration).SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
+    // Onto the row in the plane; the pointer stays at its own depth, in front of the phone.
+    const engine::Vector3 to(row->transform().position().x, row->transform().position().y, transform().position().z);
+    tween::Move(transform(), to, kGlideDuration).SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
         isAutoClickArmed = true;
     });
 }
