@@ -235,8 +235,8 @@ void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
     PlainArea("l031_phone_face_top", &t, {0, (top + kListOrigin.y) * 0.5f, -0.5f}, {kPhoneWidth, top - kListOrigin.y}, face, kCoverOrder);
     PlainArea("l031_phone_face_bottom", &t, {0, (bottom + viewBottom) * 0.5f, -0.5f}, {kPhoneWidth, viewBottom - bottom}, face, kCoverOrder);
     for (float side : {1.0f, -1.0f})
-        PlainArea(side > 0 ? "l031_desk_above_phone_wood" : "l031_desk_below_phone_wood", &t, {0, side * (top + 0.6f), -0.5f},
-                  {kPhoneWidth + 2 * kPhoneRim, 1.2f}, kDeskColour, kCoverOrder);
+        PlainArea(side > 0 ? "l031_desk_above_phone_wood" : "l031_desk_below_phone_wood", &t, {0, side * (top + 1.5f), -0.5f},
+                  {kPhoneWidth + 2 * kPhoneRim, 3.0f}, kDeskColour, kCoverOrder);
     // The header: the app's name and the two badges (unread mails, unread admission notices).
     PlainArea("l031_mail_header_blue", &t, {0, kListOrigin.y + 1.2f, -0.6f}, {kPhoneWidth - 1.0f, 2.0f}, Color(0.25f, 0.45f, 0.85f, 1),
               kCoverOrder + 1);
@@ -539,10 +539,11 @@ void Viruses(engine::Transform& phone) {
 
 PhoneParts Phone(bool manyMails, bool defaultTimes) {
     PhoneParts parts;
-    auto& panel = Place("PhonePanel", nullptr, {kPhoneEndX, 0, 0});
+    auto& panel = Place("PhonePanel", nullptr, {kPhoneEndX, kPhonePanelY, 0});
+    panel.transform().SetLocalScale(Vector3(kPhoneScale, kPhoneScale, 1));
     parts.panel = &panel.transform();
     auto& p = panel.transform();
-    PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {23.0f, 17.5f}, kDeskColour, kPanelOrder);
+    PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {27.0f, 22.4f}, kDeskColour, kPanelOrder);
     PlainArea("l031_phone_body_black", &p, {0, 0, 0.8f}, {kPhoneWidth + 2 * kPhoneRim, kPhoneHeight + 2 * kPhoneRim}, Color(0.1f, 0.1f, 0.13f, 1),
               kPhoneOrder);
     auto& appObject = Place("MailApp", &p, {0, 0, 0});
@@ -630,17 +631,18 @@ engine::Transform& Room() {
         return s.transform();
     };
     auto& bubble = bubbleObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
-    bubble.subBubbleOutline0 = &disc("l031_thought_small_outline", {0.4f, 2.6f, 0}, 0.8f, kInk, kRoomOrder + 5);
-    bubble.subBubble0 = &disc("l031_thought_small_white", {0.4f, 2.6f, -0.01f}, 0.5f, Color(1, 1, 1, 1), kRoomOrder + 6);
-    bubble.subBubbleOutline1 = &disc("l031_thought_mid_outline", {0.9f, 3.4f, 0}, 1.1f, kInk, kRoomOrder + 5);
-    bubble.subBubble1 = &disc("l031_thought_mid_white", {0.9f, 3.4f, -0.01f}, 0.8f, Color(1, 1, 1, 1), kRoomOrder + 6);
-    auto& container = Place("MainBubbleContainer", &b, {1.8f, 5.2f, 0});
+    // Over Adam, between his parents' heads and below the sticker bar at the frame's top right.
+    bubble.subBubbleOutline0 = &disc("l031_thought_small_outline", {0.6f, 1.75f, 0}, 0.42f, kInk, kRoomOrder + 5);
+    bubble.subBubble0 = &disc("l031_thought_small_white", {0.6f, 1.75f, -0.01f}, 0.28f, Color(1, 1, 1, 1), kRoomOrder + 6);
+    bubble.subBubbleOutline1 = &disc("l031_thought_mid_outline", {1.0f, 2.15f, 0}, 0.6f, kInk, kRoomOrder + 5);
+    bubble.subBubble1 = &disc("l031_thought_mid_white", {1.0f, 2.15f, -0.01f}, 0.42f, Color(1, 1, 1, 1), kRoomOrder + 6);
+    auto& container = Place("MainBubbleContainer", &b, {-0.2f, 3.15f, 0});
     bubble.mainBubbleContainer = &container.transform();
-    bubble.enlargedMainBubbleTarget = &Place("EnlargedTarget", &b, {1.8f, 5.2f, 0}).transform();
-    auto& outline = AddProp("l031_thought_main_outline", &container.transform(), {0, 0, 0}, {3.8f, 2.6f}, kRoomOrder + 5);
+    bubble.enlargedMainBubbleTarget = &Place("EnlargedTarget", &b, {-0.2f, 3.15f, 0}).transform();
+    auto& outline = AddProp("l031_thought_main_outline", &container.transform(), {0, 0, 0}, {3.4f, 2.1f}, kRoomOrder + 5);
     outline.SetColor(kInk);
     bubble.mainBubbleOutline = &outline.transform();
-    auto& main = AddProp("l031_thought_main_white", &container.transform(), {0, 0, -0.01f}, {3.5f, 2.3f}, kRoomOrder + 6);
+    auto& main = AddProp("l031_thought_main_white", &container.transform(), {0, 0, -0.01f}, {3.1f, 1.8f}, kRoomOrder + 6);
     main.SetColor(Color(1, 1, 1, 1));
     bubble.mainBubble = &main.transform();
     AddProp("l031_thought_envelope_gold", &main.transform(), {0, 0, -0.01f}, {1.6f, 1.1f}, kRoomOrder + 7).SetColor(Color(0.98f, 0.8f, 0.3f, 1));
@@ -675,8 +677,8 @@ void Pointer(const PhoneParts& phone) {
     actor.defaultCursor = &arrow;
     actor.handCursor = &hand;
     actor.busyCursor = &busy;
-    actor.screenXRange = {kPhoneSplitX - kPhoneWidth * 0.5f, kPhoneSplitX + kPhoneWidth * 0.5f};
-    actor.screenYRange = {-kPhoneHeight * 0.5f, kPhoneHeight * 0.5f};
+    actor.screenXRange = {kPhoneSplitX - kPhoneWidth * 0.5f * kPhoneScale, kPhoneSplitX + kPhoneWidth * 0.5f * kPhoneScale};
+    actor.screenYRange = {kPhonePanelY - kPhoneHeight * 0.5f * kPhoneScale, kPhonePanelY + kPhoneHeight * 0.5f * kPhoneScale};
     (void)phone;
 }
 

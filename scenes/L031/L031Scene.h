@@ -29,6 +29,11 @@ inline constexpr float kPhoneEndX = -31.0f;
 inline constexpr float kRoomSplitX = 11.52f;
 inline constexpr float kRoomEndX = 0.0f;
 
+// The phone's panel is drawn at kPhoneScale and kPhonePanelY lower, so the phone stands between
+// the level title above it and the frame's bottom edge.
+inline constexpr float kPhoneScale = 0.86f;
+inline constexpr float kPhonePanelY = -1.0f;
+
 // The phone, local to its panel; the mailbox list's view (its top-left corner) and scale.
 inline constexpr float kPhoneWidth = 11.0f;
 inline constexpr float kPhoneHeight = 16.2f;

@@ -5,6 +5,7 @@
 // (a small fixture scene: no code of the level makes one).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -735,6 +736,41 @@ TEST_F(L031PhoneMailBoxTest, AnAutoMailStepIsReadyOnlyOnceItsWaitIsStrictlyPasse
     EXPECT_TRUE(step.IsReadyToExecute(2.001f));
     step.ExecuteWith(nullptr);
     EXPECT_TRUE(Logged("sequence spawn mail"));
+}
+
+TEST_F(L031PhoneMailBoxTest, TheFingersTapsDoNotOverlapAndAnAutoClickWithoutAnActionOnlyMoves) {
+    auto& go = engine::GameObject::Create("PhoneFinger");
+    auto& finger = go.AddComponent<PhoneMailingMainActorController>();
+    finger.fingerIndex = &engine::GameObject::Create("IndexFinger", &go.transform()).transform();
+    finger.screenXRange = {-100.0f, 100.0f};
+    finger.screenYRange = {-100.0f, 100.0f};
+    StepSeconds(0.05);
+    finger.HandleInteraction();
+    EXPECT_TRUE(finger.isTapping);
+    StepSeconds(0.1);
+    const float bent = finger.fingerIndex->localEulerAngles().z;
+    finger.HandleInteraction();  // within 0.2 s of the first: neither bends nor touches again
+    StepSeconds(0.15);
+    EXPECT_FALSE(finger.isTapping);
+    EXPECT_NEAR(std::remainder(bent, 360.0f), -5.0f, 0.5f) << "bent at the first tap";
+    EXPECT_NEAR(std::remainder(finger.fingerIndex->localEulerAngles().z, 360.0f), 0.0f, 1e-3f) << "and straight again";
+    // The auto click: two seconds onto the row's x and y, the finger's own z kept.
+    box = MakeBox("AutoClickBox");
+    Initialize(*box);
+    PhoneMailItem* row = box->ReceiveNewMail(0);
+    row->transform().SetPosition(Vector3(3, -2, 7));
+    go.transform().SetPosition(Vector3(0, 0, -1));
+    finger.AutoClick(*row);
+    EXPECT_TRUE(Logged("auto click " + row->gameObject().name()));
+    StepSeconds(2.1);
+    const Vector3 at = go.transform().position();
+    EXPECT_NEAR(at.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(at.y, -2.0f, 1e-3f);
+    EXPECT_NEAR(at.z, -1.0f, 1e-3f);
+    bool arrived = false;
+    finger.AutoClick(*row, [&arrived] { arrived = true; });
+    StepSeconds(2.1);
+    EXPECT_TRUE(arrived);
 }
 
 }  // namespace
