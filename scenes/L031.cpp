@@ -17,8 +17,8 @@
 // Layout: see scenes/L031/L031Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -448,8 +448,9 @@ void CandyPage(engine::Transform& app, WaitMailAppManager& manager) {
 // ---------------------------------------------------------------- the viruses
 
 // The virus windows drift inside the phone's screen, bounce off its edges and pass through each
-// other and everything else (their layer meets only the edges and the pointer).
-constexpr int kVirusLayer = Brinvale::Constants::LayerId::IgnoreEachOther;
+// other and everything else (their layer, which no other level uses, meets only the edges and
+// the pointer).
+constexpr int kVirusLayer = Brinvale::Constants::LayerId::IgnoreAllCollision;
 constexpr int kEdgeLayer = Brinvale::Constants::LayerId::IgnoreRaycast;
 constexpr float kVirusSpeed = 0.8f;
 const engine::Vector2 kVirusWindowSize{5.0f, 3.2f};

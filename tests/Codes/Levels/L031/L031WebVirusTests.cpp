@@ -5,8 +5,11 @@
 // (a small fixture scene: no code of the level makes one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
