@@ -90,13 +90,15 @@ engine::WorldText& Label(const std::string& name, engine::Transform* parent, con
     return label;
 }
 
-// A button of the app: its collider, its push effect and a top (its picture) that sinks.
+// A button of the app: its collider, its push effect and a top (its picture) that sinks. A plain
+// top is drawn in exactly its colour (a stand-in picture tints a colour of its own).
 template <class TButton>
 TButton& Button(const std::string& name, engine::Transform* parent, const Vector3& at, const engine::Vector2& size, int number,
-                const Color& colour, int order) {
+                const Color& colour, int order, bool plainTop = false) {
     auto& go = Place(name, parent, at);
     go.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    auto& top = AddProp(name + "Top", &go.transform(), {0, 0, 0}, size, order);
+    auto& top = plainTop ? PlainArea(name + "Top", &go.transform(), {0, 0, 0}, size, colour, order)
+                         : AddProp(name + "Top", &go.transform(), {0, 0, 0}, size, order);
     top.SetColor(colour);
     auto& effect = go.AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>();
     effect.buttonTop = &top;
@@ -170,11 +172,12 @@ MailItemData Mail(const MailLook& look) {
         if (!download) return;
         // The download button (its body sinks when pressed); it only starts the virus.
         auto& go = Place("DownloadButton", &root.transform(), {0, -5.2f, -0.2f});
-        go.AddComponent<engine::BoxCollider2D>().SetSize({8.0f, 2.4f});
+        // Wide enough for its label on one line.
+        go.AddComponent<engine::BoxCollider2D>().SetSize({10.4f, 2.4f});
         auto& bodyObject = Place("DownloadButtonBody", &go.transform(), {0, 0.25f, 0});
-        AddProp("l031_download_button_green", &bodyObject.transform(), {0, 0, 0}, {8.0f, 2.4f}, kContextOrder + 4)
+        AddProp("l031_download_button_green", &bodyObject.transform(), {0, 0, 0}, {10.4f, 2.4f}, kContextOrder + 4)
             .SetColor(Color(0.3f, 0.72f, 0.4f, 1));
-        Label("DownloadLabel", &bodyObject.transform(), {0, 0, -0.01f}, "Download photos", 10, {7.6f, 2.0f}, kContextOrder + 5,
+        Label("DownloadLabel", &bodyObject.transform(), {0, 0, -0.01f}, "Download photos", 10, {10.0f, 2.0f}, kContextOrder + 5,
               Color(1, 1, 1, 1));
         auto& button = go.AddComponent<VirusDownloadButton>();
         button.buttonBody = &bodyObject.transform();
@@ -229,7 +232,7 @@ void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
               Color(0.93f, 0.94f, 0.96f, 1), kRowOrder - 1);
     // The phone's face covers the list above and below its view, out to the body's edge; past the
     // body, strips of the desk hide the rows scrolled or pushed beyond the phone (up to the frame).
-    const float viewBottom = kListOrigin.y - kContextAreaHeight * kListScale;
+    const float viewBottom = kScreenBottom;
     const float top = kPhoneHeight * 0.5f + kPhoneRim, bottom = -top;
     const Color face(0.16f, 0.17f, 0.22f, 1);
     PlainArea("l031_phone_face_top", &t, {0, (top + kListOrigin.y) * 0.5f, -0.5f}, {kPhoneWidth, top - kListOrigin.y}, face, kCoverOrder);
@@ -287,8 +290,10 @@ void MailContext(engine::Transform& app, WaitMailAppManager& manager) {
     auto& t = go.transform();
     // The page is drawn as one over the list; inside it the title line keeps the row's orders.
     go.AddComponent<engine::SortingGroup>().SetSortingOrder(kContextOrder);
-    PlainArea("l031_mail_page_paper", &t, {0, 0, 0.2f}, {kPhoneWidth - 1.0f, kPhoneHeight - 2.6f}, Color(0.99f, 0.98f, 0.95f, 1),
-              kRowOrder - 10);
+    // The paper down to the screen's bottom (the page stands at shown.y).
+    const float paperTop = 6.8f, paperBottom = kScreenBottom - shown.y;
+    PlainArea("l031_mail_page_paper", &t, {0, (paperTop + paperBottom) * 0.5f, 0.2f}, {kPhoneWidth - 1.0f, paperTop - paperBottom},
+              Color(0.99f, 0.98f, 0.95f, 1), kRowOrder - 10);
     PlainArea("l031_mail_page_header_blue", &t, {0, 5.7f, 0.1f}, {kPhoneWidth - 1.0f, 2.2f}, Color(0.25f, 0.45f, 0.85f, 1), kRowOrder - 9);
     auto& title = Place("TitleTemplateContainer", &t, {0.3f, 3.2f, 0});
     title.transform().SetLocalScale(Vector3(kListScale, kListScale, 1));
@@ -317,15 +322,17 @@ void MailContext(engine::Transform& app, WaitMailAppManager& manager) {
 }
 
 // A web page of the app: its paper (which takes the pointer, so the page beneath is not under
-// it), its header with a title and its close button (index closeIndex). It opens and closes with
-// the app's plain page motion.
+// it) over the screen from its top to its bottom, its header with a title and its close button
+// (index closeIndex). It opens and closes with the app's plain page motion (open, it stands at
+// the panel's origin).
 WaitMailAppClickableItem& WebPageFrame(engine::GameObject& go, const std::string& title, const Color& header, int order, int closeIndex) {
     auto& t = go.transform();
     t.SetLocalScale(Vector3(0, 0, 0));
     go.AddComponent<engine::SortingGroup>().SetSortingOrder(order);
-    auto& paper = PlainArea(go.name() + "Paper", &t, {0, -0.4f, 0.2f}, {kPhoneWidth - 1.0f, kPhoneHeight - 1.8f}, Color(0.99f, 0.99f, 0.99f, 1),
+    const engine::Vector2 paperSize{kPhoneWidth - 1.0f, kScreenTop - kScreenBottom};
+    auto& paper = PlainArea(go.name() + "Paper", &t, {0, (kScreenTop + kScreenBottom) * 0.5f, 0.2f}, paperSize, Color(0.99f, 0.99f, 0.99f, 1),
                             kRowOrder - 10);
-    paper.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({kPhoneWidth - 1.0f, kPhoneHeight - 1.8f});
+    paper.gameObject().AddComponent<engine::BoxCollider2D>().SetSize(paperSize);
     PlainArea(go.name() + "Header", &t, {0, 5.7f, 0.1f}, {kPhoneWidth - 1.0f, 2.2f}, header, kRowOrder + 8);
     Label("Title", &t, {0.6f, 5.7f, 0}, title, 6, {7.0f, 1.4f}, kRowOrder + 9, Color(1, 1, 1, 1));
     auto& close = Button<WaitMailAppClickableItem>(go.name() + "CloseButton", &t, {-3.9f, 5.7f, -0.2f}, {1.4f, 1.4f}, closeIndex,
@@ -359,7 +366,7 @@ void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
     const Color face(0.16f, 0.17f, 0.22f, 1), rim(0.1f, 0.1f, 0.13f, 1);
     const float faceTop = kPhoneHeight * 0.5f, rimTop = faceTop + kPhoneRim;
     for (float side : {1.0f, -1.0f}) {
-        const float edge = side > 0 ? 6.8f : -7.6f;  // the paper's top and bottom
+        const float edge = side > 0 ? kScreenTop : kScreenBottom;  // the paper's top and bottom
         const std::string where = side > 0 ? "top" : "bottom";
         PlainArea("l031_phishing_cover_face_" + where, &t, {0, side * (faceTop + side * edge) * 0.5f, 0.1f},
                   {kPhoneWidth, faceTop - side * edge}, face, kRowOrder + 7);
@@ -367,8 +374,10 @@ void PhishingPages(engine::Transform& app, WaitMailAppManager& manager) {
                   rim, kRowOrder + 7);
         PlainArea("l031_phishing_cover_desk_" + where, &t, {0, side * (rimTop + 6.0f), 0.1f}, {23.0f, 12.0f}, kDeskColour, kRowOrder + 7);
     }
-    PlainArea("l031_phishing_footer_grey", &t, {0, -6.6f, 0.1f}, {kPhoneWidth - 1.0f, 1.8f}, Color(0.9f, 0.9f, 0.92f, 1), kRowOrder + 8);
-    auto& pay = Button<WaitMailAppClickableItem>("PhishingPayButton", &t, {0.6f, -6.6f, -0.2f}, {4.4f, 1.4f}, 1, Color(0.95f, 0.6f, 0.1f, 1),
+    // The footer stands on the screen's bottom.
+    const float footerY = kScreenBottom + 0.9f;
+    PlainArea("l031_phishing_footer_grey", &t, {0, footerY, 0.1f}, {kPhoneWidth - 1.0f, 1.8f}, Color(0.9f, 0.9f, 0.92f, 1), kRowOrder + 8);
+    auto& pay = Button<WaitMailAppClickableItem>("PhishingPayButton", &t, {0.6f, footerY, -0.2f}, {4.4f, 1.4f}, 1, Color(0.95f, 0.6f, 0.1f, 1),
                                                  kRowOrder + 10);
     Label("PayLabel", &pay.transform(), {0, 0, -0.01f}, "Pay now", 6, {4.2f, 1.3f}, kRowOrder + 11, Color(1, 1, 1, 1));
     // The slider: its track (index 3) and the bar (index 2) that moves the content. The bar runs
@@ -424,20 +433,23 @@ void CandyPage(engine::Transform& app, WaitMailAppManager& manager) {
     page.candyCountText = &Label("CandyCountText", &t, {-1.2f, 3.6f, 0}, "0000", 9, {4.0f, 1.6f}, kRowOrder + 2, Color(0.6f, 0.1f, 0.4f, 1));
     Label("CandyPerSecondLabel", &t, {2.6f, 3.6f, 0}, "/s", 6, {1.0f, 1.2f}, kRowOrder + 2);
     page.outputSpeedText = &Label("CandyOutputText", &t, {1.6f, 3.6f, 0}, "0", 6, {1.4f, 1.2f}, kRowOrder + 2);
-    auto& candy = Button<WaitMailAppClickableItem>("BigCandy", &t, {0, 0.6f, -0.2f}, {4.0f, 4.0f}, 11, Color(0.95f, 0.35f, 0.55f, 1),
+    auto& candy = Button<WaitMailAppClickableItem>("BigCandy", &t, {0, 0.9f, -0.2f}, {3.6f, 3.6f}, 11, Color(0.95f, 0.35f, 0.55f, 1),
                                                    kRowOrder + 3);
-    AddProp("l031_candy_wrapper_left_pink", &candy.transform(), {-2.6f, 0, 0}, {1.2f, 1.8f}, kRowOrder + 3).SetColor(Color(1.0f, 0.6f, 0.75f, 1));
-    AddProp("l031_candy_wrapper_right_pink", &candy.transform(), {2.6f, 0, 0}, {1.2f, 1.8f}, kRowOrder + 3).SetColor(Color(1.0f, 0.6f, 0.75f, 1));
+    AddProp("l031_candy_wrapper_left_pink", &candy.transform(), {-2.4f, 0, 0}, {1.2f, 1.8f}, kRowOrder + 3).SetColor(Color(1.0f, 0.6f, 0.75f, 1));
+    AddProp("l031_candy_wrapper_right_pink", &candy.transform(), {2.4f, 0, 0}, {1.2f, 1.8f}, kRowOrder + 3).SetColor(Color(1.0f, 0.6f, 0.75f, 1));
+    // The producers' rows, the last above the screen's bottom. A row is plain lilac; green is its
+    // "can buy" background alone.
     const char* names[] = {"Grandma", "Candy shop", "Factory"};
+    const engine::Vector2 rowSize{9.4f, 1.5f};
     for (int i = 0; i < 3; ++i) {
-        const float y = -2.6f - 1.8f * static_cast<float>(i);
-        auto& prop = Button<CandyPropItem>("CandyProp" + std::to_string(i), &t, {0, y, -0.2f}, {9.4f, 1.6f}, i, Color(0.96f, 0.92f, 0.96f, 1),
-                                           kRowOrder + 3);
+        const float y = -1.85f - 1.65f * static_cast<float>(i);
+        auto& prop = Button<CandyPropItem>("CandyProp" + std::to_string(i), &t, {0, y, -0.2f}, rowSize, i, Color(0.93f, 0.88f, 0.95f, 1),
+                                           kRowOrder + 3, true);
         prop.enableDefaultClickEffect = false;
         auto& p = prop.transform();
-        auto& back = PlainArea("l031_candy_prop_can_buy_green", &p, {0, 0, 0.02f}, {9.4f, 1.6f}, Color(0.6f, 0.9f, 0.6f, 1), kRowOrder + 4);
+        auto& back = PlainArea("l031_candy_prop_can_buy_green", &p, {0, 0, 0.02f}, rowSize, Color(0.6f, 0.9f, 0.6f, 1), kRowOrder + 4);
         prop.unLockBackGround = &back.transform();
-        prop.levelText = &Label("LevelText", &p, {-3.9f, 0, -0.01f}, "Lv.\n0", 4, {1.4f, 1.5f}, kRowOrder + 5);
+        prop.levelText = &Label("LevelText", &p, {-3.9f, 0, -0.01f}, "Lv.\n0", 4, {1.4f, 1.4f}, kRowOrder + 5);
         Label("PropName", &p, {-1.6f, 0, -0.01f}, names[i], 5, {3.0f, 1.2f}, kRowOrder + 5);
         prop.consumptionText = &Label("CostText", &p, {1.2f, 0, -0.01f}, "0", 5, {2.4f, 1.2f}, kRowOrder + 5, Color(0.6f, 0.1f, 0.4f, 1));
         prop.outputSpeedText = &Label("OutputText", &p, {3.5f, 0, -0.01f}, "", 4, {2.2f, 1.2f}, kRowOrder + 5);

@@ -42,6 +42,10 @@ inline constexpr float kListScale = 0.55f;
 inline constexpr float kTopIntervals = 2.0f;
 inline constexpr float kMailListIntervals = 4.0f;
 inline constexpr float kContextAreaHeight = 19.8f;
+// The screen's edges, local to the panel: the top of the header strip and the bottom of the list's
+// view; the phone's face (its bezel) lies around them. The pages paint between the two.
+inline constexpr float kScreenTop = 6.8f;
+inline constexpr float kScreenBottom = kListOrigin.y - kContextAreaHeight * kListScale;
 inline constexpr float kRowWidth = 14.6f;
 inline constexpr float kRowHeight = 3.7f;
 // Local to the list (a row's origin is its middle): the row's delete button, the slider's top.

@@ -1,7 +1,8 @@
 // Level "L031" played headless and seeded, its second half: the candy game's numbers and its
 // once-a-second production, the candy producers' texts and purchases, the phishing page's slider
 // and its closing, the mail's link by mail type and its underline, the star, the download button,
-// the puzzle and action viruses, and the finger-driven phone mail box with its click listener
+// the puzzle and action viruses, the candy route's own input played on the scene, and the
+// finger-driven phone mail box with its click listener and an arrival sequence
 // (a small fixture scene: no code of the level makes one).
 #include <gtest/gtest.h>
 
@@ -11,10 +12,15 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Codes/Core/MessageDispatcher/EventMessages/EventMessages.h"
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Global/GlobalMessage.h"
+#include "Codes/Levels/Common/Sequence/Base/BaseActionSequence.h"
 #include "Codes/Levels/L031/Container/ViewController/Virus/Virus.h"
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/PhoneMailBox.h"
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
@@ -24,8 +30,12 @@
 #include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Dunmore/Codes/Util/MessageManager/MessageManager.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextLayout.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -179,6 +189,48 @@ TEST_F(L031WebVirusTest, FiftyClicksBuyTheFirstProducerWhichMakesThreeCandiesInT
     EXPECT_EQ(candies->propLevels[0].Value(), 1);
     // The candy page leaves the page in front as it was.
     EXPECT_EQ(mail->currentPanel.Value(), EWaitMailPanelType::MailBox);
+}
+
+// The candy route's own input (tests/levels/L031/candy.txt) played on the scene the game plays:
+// three seconds after the first producer is bought the counter shows "0003" (the counter's text
+// is not in the log, so the route cannot say it).
+class L031CandyRouteTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    // The game's side of the route's steps: the level's state and the pointer.
+    struct World : engine::InputScriptWorld {
+        Codes::FlowMachine::BaseStateMainFlow* flow = nullptr;
+        engine::GameObject* pointer = nullptr;
+        bool IsInState(std::string_view state) override { return flow && flow->IsInState(std::string(state)); }
+        void WatchState(std::string_view) override {}
+        int WatchedStateEntries() override { return 0; }
+        engine::GameObject* MainActor() override { return pointer; }
+    };
+};
+
+TEST_F(L031CandyRouteTest, TheRoutesClicksBuyTheFirstProducerAndThreeSecondsLaterTheCounterShows0003) {
+    LoadLevel("L031");
+    auto* candy = engine::FindObjectOfType<CandyGameWebPage>();
+    auto* pointer = engine::FindObjectOfType<WaitForAdmissionNoticeMainActorController>();
+    ASSERT_TRUE(candy && candy->candyCountText && pointer);
+    auto world = std::make_shared<World>();
+    world->flow = Flow();
+    world->pointer = &pointer->gameObject();
+    auto player = engine::InputSystem::Current().PlayScript(engine::InputScript::LoadFile(std::string(MOMENTS_SOURCE_DIR) + "/tests/levels/L031/candy.txt"));
+    player->SetWorld(world);
+    const std::string bought = "Candy producer 0 bought up to level 1";
+    ASSERT_TRUE(StepUntil([&] { return Logged(bought) || player->failed(); }, 40.0));
+    ASSERT_FALSE(player->failed());
+    EXPECT_EQ(LinesWith("interacts with [BigCandy]").size(), 50u);
+    EXPECT_EQ(candy->candyCountText->text(), "0000") << "the 50 candies paid";
+    StepSeconds(3.0);
+    EXPECT_EQ(candy->candyCountText->text(), "0003");
+    EXPECT_EQ(candy->outputSpeedText->text(), "1");
+    // The route goes on to close the page: it makes nothing more.
+    ASSERT_TRUE(StepUntil([&] { return candy->isClosed || player->failed(); }, 10.0));
+    ASSERT_FALSE(player->failed());
+    const std::string shown = candy->candyCountText->text();
+    StepSeconds(2.0);
+    EXPECT_EQ(candy->candyCountText->text(), shown);
 }
 
 TEST_F(L031WebVirusTest, ClosingAndReopeningTheCandyPageWithinASecondRunsOneProductionChain) {
@@ -506,20 +558,69 @@ TEST_F(L031WebVirusTest, ThePuzzleWindowsCloseInTurnOrOpenAgain) {
     }
 }
 
-TEST_F(L031WebVirusTest, AResetStillPendingWhenThePuzzleIsSolvedIsDropped) {
+TEST_F(L031WebVirusTest, EachCloseOutOfTurnReopensTheWindowsHalfASecondAfterItself) {
     Load();
     Send(Command::SpawnPuzzleVirusCommand());
     StepSeconds(10.1);
     auto& w = puzzle->windowList;
-    // A close out of turn is reported (its reset is due in 0.5 s); within that time the three
-    // windows are closed in turn, which solves the puzzle.
-    Send(Command::CheckPuzzleVirusClearStateCommand(2));
-    EXPECT_EQ(puzzle->nextOrder, 0);
+    ASSERT_EQ(w.size(), 3u);
+    // Two closes out of turn 0.3 s apart: the later one does not put off the earlier one's reset.
+    w[1]->CloseWindow();
+    const double firstClose = Now();
+    EXPECT_FALSE(Logged("closed out of turn")) << "said when the windows open again, not at the close";
+    StepSeconds(0.3);
+    w[2]->CloseWindow();
+    StepSeconds(0.15);
+    EXPECT_FALSE(w[1]->IsShowing());
+    StepSeconds(0.1);  // 0.55 s after the first close
+    EXPECT_TRUE(w[1]->IsShowing()) << "the first close's own reset";
+    EXPECT_TRUE(w[2]->IsShowing()) << "opens every closed window";
+    const auto said = LinesWith("The virus windows were closed out of turn: they open again");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NEAR(said[0].time - firstClose, 0.5, 0.02);
+    // The second close's reset still comes, 0.5 s after it: a window closed in the meantime opens again.
+    w[1]->CloseWindow();
+    StepSeconds(0.3);  // 0.85 s after the first close
+    EXPECT_TRUE(w[1]->IsShowing());
+    EXPECT_EQ(LinesWith("closed out of turn").size(), 2u);
+}
+
+TEST_F(L031WebVirusTest, ACloseInTurnJustBeforeAResetCountsYetItsWindowOpensAgainAndItsSecondCloseIsOutOfTurn) {
+    Load();
+    Send(Command::SpawnPuzzleVirusCommand());
+    StepSeconds(10.1);
+    auto& w = puzzle->windowList;
+    ASSERT_EQ(w.size(), 3u);
+    w[1]->CloseWindow();  // out of turn: every closed window opens again 0.5 s later
     StepSeconds(0.2);
+    w[0]->CloseWindow();  // in turn, during those 0.5 s
+    EXPECT_EQ(puzzle->nextOrder, 1);
+    StepSeconds(0.35);
+    for (auto& window : w) EXPECT_TRUE(window->IsShowing()) << "the window closed in turn opens with the others";
+    EXPECT_EQ(puzzle->nextOrder, 1) << "the close in turn still counts";
+    w[0]->CloseWindow();
+    EXPECT_EQ(puzzle->nextOrder, 0) << "closing it a second time is out of turn";
+    StepSeconds(0.55);
+    EXPECT_TRUE(w[0]->IsShowing());
+}
+
+TEST_F(L031WebVirusTest, TheResetsStillPendingWhenThePuzzleIsSolvedAreDropped) {
+    Load();
+    Send(Command::SpawnPuzzleVirusCommand());
+    StepSeconds(10.1);
+    auto& w = puzzle->windowList;
+    // Two closes out of turn are reported (their resets are due 0.5 and 0.6 s from now); within
+    // that time the three windows are closed in turn, which solves the puzzle.
+    Send(Command::CheckPuzzleVirusClearStateCommand(2));
+    StepSeconds(0.1);
+    Send(Command::CheckPuzzleVirusClearStateCommand(1));
+    EXPECT_EQ(puzzle->nextOrder, 0);
+    StepSeconds(0.1);
     for (auto& window : w) window->CloseWindow();
     EXPECT_EQ(puzzle->nextOrder, 3);
     StepSeconds(1.0);
     for (auto& window : w) EXPECT_FALSE(window->IsShowing()) << "no reset after the solve";
+    EXPECT_FALSE(Logged("closed out of turn"));
 }
 
 TEST_F(L031WebVirusTest, TheActionWindowsComeBackUntilAllAreClosedWithinTheirRespawnTime) {
@@ -553,20 +654,40 @@ TEST_F(L031WebVirusTest, TheActionWindowsComeBackUntilAllAreClosedWithinTheirRes
 
 TEST_F(L031WebVirusTest, EnteringEndDuringTheSpawnDelaysOpensNoWindowAndUnlocksNothing) {
     Load();
-    StepSeconds(3.0);
+    ASSERT_TRUE(StepUntil([this] { return Flow()->IsInState("Interaction"); }, 5.0));
+    // Shorter delays than the scene's, so both fall due while the level is still in "End".
+    puzzle->spawnDelay = action->spawnDelay = 2.0f;
     Send(Command::SpawnPuzzleVirusCommand());
     Send(Command::SpawnActionVirusCommand());
     StepSeconds(1.0);
-    puzzle->OnEndEnter();
-    action->OnEndEnter();
-    StepSeconds(11.0);
+    // "End" through the flow: the panels hear it because each subscribed itself to the flow.
+    Send(Codes::Levels::Common::FrameworkContainer::TriggerStateCommand(Codes::FlowMachine::StateMachineDefaultDefines::End, Flow()));
+    ASSERT_TRUE(Flow()->IsInState("End"));
+    StepSeconds(1.5);
+    ASSERT_TRUE(Flow()->IsInState("End")) << "the delays have passed before \"Exit\"";
     EXPECT_FALSE(Unlocked(PuzzleVirusPanelController::kAchievement));
     EXPECT_FALSE(Unlocked(ActionVirusPanelController::kAchievementSpawned));
-    for (auto& window : puzzle->windowList) EXPECT_FALSE(window->IsShowing());
-    for (auto& window : action->windowList) EXPECT_FALSE(window->IsShowing());
+    for (auto& window : puzzle->windowList) EXPECT_FALSE(window->gameObject().activeSelf());
+    for (auto& window : action->windowList) EXPECT_FALSE(window->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------- the finger-driven phone mail box
+
+// The owner's side of an arrival sequence, which no code of the level has: a worker that makes
+// the node's mail in the box, and a component that advances the sequence every frame.
+struct SpawningMailWorker : Codes::Levels::Common::Sequence::Base::ISequenceWorker<AutoMail> {
+    MailBox* box = nullptr;
+    void OnSequenceItemDataExecute(AutoMail& node) override { box->ReceiveNewMail(node.mailPrefabIndex); }
+};
+
+class MailSequenceDriver : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(MailSequenceDriver)
+    std::shared_ptr<MailActionSequence> sequence;
+    void Update() override {
+        if (sequence) sequence->UpdateSequence(engine::Time::deltaTime());
+    }
+};
 
 class L031PhoneMailBoxTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -681,6 +802,35 @@ TEST_F(L031PhoneMailBoxTest, AnOpenMailRefusesReadAndDeletePausesTheSequenceAndC
     EXPECT_EQ(backs, 2);
 }
 
+TEST_F(L031PhoneMailBoxTest, TheArrivalSequenceIsPausedFromReadUntilTheBackSlideHasEnded) {
+    Initialize(*box);
+    // Two arrivals: the first 0.2 s after the start, the second 1 s after the first.
+    for (const auto& [wait, index] : {std::pair{0.2f, 0}, std::pair{1.0f, 1}}) {
+        auto node = std::make_shared<AutoMail>();
+        node->waitDuration = wait;
+        node->mailPrefabIndex = index;
+        sequence->nodes.push_back(node);
+    }
+    auto worker = std::make_shared<SpawningMailWorker>();
+    worker->box = box;
+    sequence->StartSequence(worker);
+    box->gameObject().AddComponent<MailSequenceDriver>().sequence = sequence;
+    ASSERT_TRUE(StepUntil([this] { return box->mailItems.size() == 1u; }, 0.5));
+    EXPECT_TRUE(sequence->IsRunning());
+    box->Read(*box->mailItems.front());
+    EXPECT_FALSE(sequence->IsRunning()) << "paused at the read";
+    StepSeconds(1.5);
+    EXPECT_FALSE(sequence->IsRunning());
+    EXPECT_EQ(box->mailItems.size(), 1u) << "no mail arrives while one is open";
+    box->BackToMailList();
+    StepSeconds(0.15);
+    EXPECT_FALSE(sequence->IsRunning()) << "still paused during the back slide";
+    ASSERT_TRUE(StepUntil([] { return MailBox::IsInListPanel(); }, 0.2));
+    EXPECT_TRUE(sequence->IsRunning()) << "running once the slide has ended";
+    EXPECT_NEAR(box->transform().localPosition().x, 0.0f, 1e-3f);
+    ASSERT_TRUE(StepUntil([this] { return box->mailItems.size() == 2u; }, 1.2)) << "the second mail arrives after all";
+}
+
 TEST_F(L031PhoneMailBoxTest, TheListFlagAndTheSequenceBelongToTheClassNotToOneBox) {
     Initialize(*box);
     MailBox* second = MakeBox("SecondPhoneMailBox");
@@ -727,6 +877,42 @@ TEST_F(L031PhoneMailBoxTest, TheClickListenerHearsFromItsNextUpdateAndRoutesDele
     EXPECT_EQ(LinesWith("]: Clicked").size(), 3u);
     button(0)->InteractWith({}, nullptr);  // delete
     EXPECT_TRUE(box->mailItems.empty());
+}
+
+TEST_F(L031PhoneMailBoxTest, TheClickListenerRejectsAButtonNumberPastSpamAndLeavesWithItsObject) {
+    Initialize(*box);
+    PhoneMailItem* row = box->ReceiveNewMail(0);
+    auto& managerObject = engine::GameObject::Create("PhoneMailClickManager");
+    auto& listener = managerObject.AddComponent<PhoneMailClickManager>();
+    listener.mailBox = box;
+    StepSeconds(0.05);  // its start adds the listener
+    MessageManager::ProcessFrame();
+    using ClickParam = Codes::Core::MessageDispatcher::EventMessages::MsgEventParam<PhoneMailItem*, int>;
+    auto click = [row](int index) {
+        MessageManager::SendMessage(nullptr, Codes::Global::GlobalMessage::OnButtonClicked, std::any(ClickParam{row, index}), 0.0f);
+    };
+    for (int index : {4, -1}) {
+        EXPECT_THROW(click(index), std::out_of_range) << index;
+        EXPECT_TRUE(Logged("]: Clicked " + row->gameObject().name() + " _ " + std::to_string(index))) << "logged before the check";
+    }
+    EXPECT_TRUE(MailBox::IsInListPanel());
+    EXPECT_EQ(box->mailItems.size(), 1u);
+    auto listening = [] {
+        const auto& handlers = MessageManager::Handlers();
+        auto it = handlers.find(Codes::Global::GlobalMessage::OnButtonClicked);
+        if (it == handlers.end()) return false;
+        for (const auto& [filter, handler] : it->second->entries())
+            if (!handler.IsNull()) return true;
+        return false;
+    };
+    ASSERT_TRUE(listening());
+    // Destroyed, the manager takes its listener off the message type (at the next pass).
+    engine::Destroy(managerObject);
+    e.step(1);
+    MessageManager::ProcessFrame();
+    EXPECT_FALSE(listening());
+    click(1);
+    EXPECT_TRUE(MailBox::IsInListPanel()) << "no one reads the mail";
 }
 
 TEST_F(L031PhoneMailBoxTest, AnAutoMailStepIsReadyOnlyOnceItsWaitIsStrictlyPassed) {

@@ -1,5 +1,7 @@
 #include "Codes/Levels/L031/Container/ViewController/Virus/Virus.h"
 
+#include <vector>
+
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -83,6 +85,10 @@ void ActionVirusPanelController::Start() {
 void ActionVirusPanelController::OnSpawnActionVirus() {
     if (hasSpawnStarted) return;
     hasSpawnStarted = true;
+    ScheduleSpawn();
+}
+
+void ActionVirusPanelController::ScheduleSpawn() {
     D::Info(kSpawnLaterText);
     spawnTimer = RxTimerExtension::AttachRxTimer(*this, spawnDelay, [this] { OnSpawnDelayElapsed(); });
 }
@@ -122,6 +128,10 @@ void PuzzleVirusPanelController::Start() {
 void PuzzleVirusPanelController::OnSpawnPuzzleVirus() {
     if (hasSpawnStarted) return;
     hasSpawnStarted = true;
+    ScheduleSpawn();
+}
+
+void PuzzleVirusPanelController::ScheduleSpawn() {
     D::Info(kSpawnLaterText);
     spawnTimer = RxTimerExtension::AttachRxTimer(*this, spawnDelay, [this] { OnSpawnDelayElapsed(); });
 }
@@ -139,17 +149,23 @@ void PuzzleVirusPanelController::SpawnVirusImmediately() {
 void PuzzleVirusPanelController::OnCheckPuzzleVirusClearState(int order) {
     if (order != nextOrder) {
         nextOrder = 0;
-        D::Info("The virus windows were closed out of turn: they open again");
-        resetTimer_.DisposableTimer.Dispose();
-        resetTimer_ = RxTimerExtension::AttachRxTimer(*this, kResetDelay, [this] { SpawnVirusImmediately(); });
+        // Each close out of turn has its own reset, due 0.5 s after it (those already done are dropped).
+        std::erase_if(pendingResets_, [](const TesskUtil::Core::FluentExt::RxTimerInfo& t) { return t.DisposableTimer.IsDisposed(); });
+        pendingResets_.push_back(RxTimerExtension::AttachRxTimer(*this, kResetDelay, [this] { RespawnAll(); }));
         return;
     }
     nextOrder = order + 1;
     if (nextOrder >= static_cast<int>(windowList.size())) {
         // Solved: a reset still pending from an earlier close out of turn would undo it.
-        resetTimer_.DisposableTimer.Dispose();
+        for (auto& t : pendingResets_) t.DisposableTimer.Dispose();
+        pendingResets_.clear();
         SendWhileLive(Command::SpawnActionVirusCommand());
     }
+}
+
+void PuzzleVirusPanelController::RespawnAll() {
+    D::Info("The virus windows were closed out of turn: they open again");
+    SpawnVirusImmediately();
 }
 
 void PuzzleVirusPanelController::OnEndEnter() { spawnTimer.DisposableTimer.Dispose(); }

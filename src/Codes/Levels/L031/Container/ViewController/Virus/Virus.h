@@ -4,9 +4,10 @@
 // The puzzle virus: the first spawn request (SpawnPuzzleVirusCommand, from the download button)
 // schedules the windows spawnDelay (10 s) later; then every window opens and "L031_A1" unlocks.
 // The windows must be closed in their order, 0 upward: a close out of turn resets the order and,
-// 0.5 s later, opens every closed window again; the close of the last in turn sends
-// SpawnActionVirusCommand. A reset still pending when the order is completed is cancelled, so a
-// solved puzzle stays solved (the close in turn that completes it disposes the pending reset).
+// 0.5 s after that close, opens every closed window again (each close out of turn has its own
+// reset, so a later one does not put off an earlier one); the close of the last in turn sends
+// SpawnActionVirusCommand. Resets still pending when the order is completed are cancelled, so a
+// solved puzzle stays solved (the close in turn that completes it disposes them).
 //
 // The action virus: the first SpawnActionVirusCommand schedules its windows spawnDelay (5 s)
 // later; then every window opens and "L031_A2" unlocks. A closed window opens again after
@@ -102,6 +103,7 @@ public:
     void OnCheckActionVirusClearState();
 
 private:
+    void ScheduleSpawn();
     void OnSpawnDelayElapsed();
 };
 
@@ -126,8 +128,12 @@ public:
     void OnCheckPuzzleVirusClearState(int order);
 
 private:
+    void ScheduleSpawn();
     void OnSpawnDelayElapsed();
-    TesskUtil::Core::FluentExt::RxTimerInfo resetTimer_;
+    // A close out of turn's reset: every closed window opens again.
+    void RespawnAll();
+    // The resets not yet due, one for each close out of turn.
+    std::vector<TesskUtil::Core::FluentExt::RxTimerInfo> pendingResets_;
 };
 
 // The close button of a window.

@@ -194,9 +194,9 @@ void PhoneMailingMainActorController::HandleInteraction() {
     isTapping = true;
     if (auto* finger = fingerIndex.get()) {
         tween::LocalRotate(*finger, Vector3(0, 0, -5), 0.1f);
-        tween::LocalRotate(*finger, Vector3(0, 0, 0), 0.1f).SetDelay(0.1f).OnComplete(*this, [this] { isTapping = false; });
+        tween::LocalRotate(*finger, Vector3(0, 0, 0), 0.1f).SetDelay(0.1f).OnComplete(*this, [this] { ReleaseTap(); });
     } else {
-        isTapping = false;
+        ReleaseTap();
     }
     if (auto* actor = interactableActor.get()) actor->HandleActorInteractions();
 }

@@ -139,6 +139,10 @@ public:
     void AutoClick(PhoneMailItem& item, std::function<void()> onArrived = {});
     void HandleInteraction();
     void Move(engine::Vector2) {}
+
+private:
+    // The end of a tap: the finger can tap again.
+    void ReleaseTap() { isTapping = false; }
 };
 
 }  // namespace Codes::Levels::L031::Container::ViewController::WaitMailApp

@@ -30,9 +30,13 @@ void PhishingWebPage::OpenPage(bool) {
 void PhishingWebPage::ClosePage() {
     if (auto* manager = owner.get()) manager->ClosePage(EWaitMailPanelType::PayWithCardPage);
     WaitMailAppPage::ClosePage();
+    ResetScroll();
+    if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailContext);
+}
+
+void PhishingWebPage::ResetScroll() {
     for (auto* t : {sliderBarTransform.get(), mailContextTransform.get()})
         if (t) t->SetLocalPosition(Vector3(0, 0, 0));
-    if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailContext);
 }
 
 void PhishingWebPage::OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem&) {
@@ -174,7 +178,7 @@ void CandyPropItem::OnInitialize() {
         return;
     }
     RefreshPropTexts();
-    model->propLevels[static_cast<size_t>(p)].Subscribe(*this, [this](int) { RefreshPropTexts(); });
+    model->propLevels[static_cast<size_t>(p)].Subscribe(*this, [this](int level) { OnPropLevelChanged(level); });
     model->candyCount.Subscribe(*this, [this](int candies) { OnCandyCountChanged(candies); });
 }
 
@@ -189,6 +193,8 @@ void CandyPropItem::RefreshPropTexts() {
         t->SetText(level < model->propMaxLevels[i] ? std::to_string(model->propCostPerLevel[i] * (level + 1)) : std::string("--"));
     if (auto* t = outputSpeedText.get()) t->SetText(engine::Format("{0}/s * {1}", model->propOutputPerLevel[i], level));
 }
+
+void CandyPropItem::OnPropLevelChanged(int) { RefreshPropTexts(); }
 
 void CandyPropItem::OnCandyCountChanged(int candies) {
     auto* model = LiveCandyModel();

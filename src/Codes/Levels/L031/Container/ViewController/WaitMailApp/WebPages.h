@@ -59,6 +59,10 @@ public:
     void OpenPage(bool closeCurrent = true) override;
     void ClosePage() override;
     void OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem& item) override;
+
+private:
+    // The bar and the content back at the top.
+    void ResetScroll();
 };
 
 class PhishingWebSliderBar : public WaitMailAppClickableItem {
@@ -139,6 +143,8 @@ public:
     void OnInitialize() override;
     void ClickAndTryToLevelUp();
     void RefreshPropTexts();
+    // A change of this producer's level: the texts follow it (the level is read from the model).
+    void OnPropLevelChanged(int level);
     void OnCandyCountChanged(int candies);
     // The producer this button buys (its button number), or -1 when it is not 0 to 2.
     int PropIndex() const;
