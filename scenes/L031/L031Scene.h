@@ -29,6 +29,11 @@ inline constexpr float kPhoneEndX = -31.0f;
 inline constexpr float kRoomSplitX = 11.52f;
 inline constexpr float kRoomEndX = 0.0f;
 
+// The phone's panel is drawn at kPhoneScale and kPhonePanelY lower, so the phone stands between
+// the level title above it and the frame's bottom edge.
+inline constexpr float kPhoneScale = 0.86f;
+inline constexpr float kPhonePanelY = -1.0f;
+
 // The phone, local to its panel; the mailbox list's view (its top-left corner) and scale.
 inline constexpr float kPhoneWidth = 11.0f;
 inline constexpr float kPhoneHeight = 16.2f;
@@ -37,12 +42,19 @@ inline constexpr float kListScale = 0.55f;
 inline constexpr float kTopIntervals = 2.0f;
 inline constexpr float kMailListIntervals = 4.0f;
 inline constexpr float kContextAreaHeight = 19.8f;
+// The screen's edges, local to the panel: the top of the header strip and the bottom of the list's
+// view; the phone's face (its bezel) lies around them. The pages paint between the two.
+inline constexpr float kScreenTop = 6.8f;
+inline constexpr float kScreenBottom = kListOrigin.y - kContextAreaHeight * kListScale;
 inline constexpr float kRowWidth = 14.6f;
 inline constexpr float kRowHeight = 3.7f;
 // Local to the list (a row's origin is its middle): the row's delete button, the slider's top.
 inline constexpr float kDeleteButtonX = 5.6f;
 inline constexpr engine::Vector3 kSliderTop{8.6f, -0.1f, 0.0f};
-// The pointer's start, local to nothing (it moves over the phone's panel).
-inline constexpr engine::Vector3 kPointerStart{-4.0f, -6.5f, 0.0f};
+// The pointer's start, local to nothing (it moves over the phone's panel). It is held in front of
+// everything it can press (z -5), so that of the buttons under it the one in front, nearest to
+// it in z, takes a press: a virus window's close button before the page beneath, a page's button
+// before the rows under the page, a row's delete button before its row.
+inline constexpr engine::Vector3 kPointerStart{-4.0f, -6.5f, -5.0f};
 
 }  // namespace Scenes::L031

@@ -393,6 +393,7 @@ const LevelRow kLevelRows[] = {
     {"L029Long", {0.5, 6.0}},        // the same level with a longer countdown
     {"L031", {0.5, 4.0, 20.0}},       // the room alone, the split with the mail app, the mails arriving
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
+    {"L031DefaultTimes", {0.5, 4.0}},  // the same level with the mail app's own arrival times
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
     {"L034", {0.5, 4.0, 20.0}},       // the hall before the belt starts, the belt at full speed, bags on it
     {"L035", {0.3, 3.0, 8.0}},        // the street corner whole, the split with the road, the cars gone

@@ -5,6 +5,7 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
+#include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WebPages.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
@@ -20,6 +21,7 @@ namespace Codes::Levels::L031 {
 
 namespace tween = engine::tween;
 using Container::EWaitMailPanelType;
+using Container::ViewController::WaitMailApp::PhishingWebSliderBar;
 using Container::ViewController::WaitMailApp::WaitMailBoxScrollbar;
 using Container::ViewController::WaitMailApp::WaitMailItem;
 using MorvLib::Core::Logger::D;
@@ -54,8 +56,16 @@ void WaitForAdmissionNoticeMainActorController::PerformInteraction(bool isPresse
     AbstractMouseMainActorController::PerformInteraction(isPressed);
     auto* model = Container::LiveMailModel();
     if (isPressed) {
-        // The phishing page's slider bar joins here with the web pages.
-        if (model && model->currentPanel.Value() == EWaitMailPanelType::MailBox) {
+        const EWaitMailPanelType panel = model ? model->currentPanel.Value() : EWaitMailPanelType::MailBox;
+        if (model && panel == EWaitMailPanelType::PhishingWebPage) {
+            engine::Collider2D* under = FirstColliderUnderPointer();
+            auto* bar = under ? under->gameObject().GetComponent<PhishingWebSliderBar>() : nullptr;
+            draggedSliderBar = bar;
+            if (bar) {
+                bar->isDragging = true;
+                D::Info("The pointer holds the web page's slider bar");
+            }
+        } else if (model && panel == EWaitMailPanelType::MailBox) {
             engine::Collider2D* under = FirstColliderUnderPointer();
             auto* bar = under ? under->gameObject().GetComponent<WaitMailBoxScrollbar>() : nullptr;
             draggedScrollbar = bar;
@@ -66,6 +76,11 @@ void WaitForAdmissionNoticeMainActorController::PerformInteraction(bool isPresse
         }
         return;
     }
+    if (auto* bar = draggedSliderBar.get()) {
+        bar->isDragging = false;
+        D::Info("The pointer lets the slider bar go at " + std::to_string(bar->transform().localPosition().y));
+    }
+    draggedSliderBar = nullptr;
     if (auto* bar = draggedScrollbar.get()) {
         bar->isDragging = false;
         D::Info("The pointer lets the scrollbar go at ratio " + std::to_string(model ? model->mailBoxScrollRatio.Value() : 0.0f));
@@ -74,7 +89,7 @@ void WaitForAdmissionNoticeMainActorController::PerformInteraction(bool isPresse
 }
 
 engine::Collider2D* WaitForAdmissionNoticeMainActorController::FirstColliderUnderPointer() const {
-    constexpr int kCapacity = 16;
+    constexpr int kCapacity = 64;
     engine::Collider2D* found[kCapacity];
     const engine::Vector3 p = transform().position();
     const int n = engine::Physics2D::OverlapPointAll(engine::Vector2(p.x, p.y), engine::Physics2D::DefaultRaycastLayers, found, kCapacity);
@@ -101,8 +116,12 @@ void WaitForAdmissionNoticeMainActorController::TickCursor() {
 
 void WaitForAdmissionNoticeMainActorController::DragActiveBar() {
     auto* model = Container::LiveMailModel();
-    if (!model || model->currentPanel.Value() != EWaitMailPanelType::MailBox) return;
-    if (auto* bar = draggedScrollbar.get()) bar->Drag(transform().position());
+    if (!model) return;
+    const EWaitMailPanelType panel = model->currentPanel.Value();
+    if (panel == EWaitMailPanelType::PhishingWebPage && draggedSliderBar.get())
+        draggedSliderBar->Drag(transform().position());
+    else if (panel == EWaitMailPanelType::MailBox && draggedScrollbar.get())
+        draggedScrollbar->Drag(transform().position());
 }
 
 void WaitForAdmissionNoticeMainActorController::UpdateHoverCursor() {
@@ -151,7 +170,9 @@ void WaitForAdmissionNoticeMainActorController::StartAutoMoveToAdmissionMail() {
 void WaitForAdmissionNoticeMainActorController::MoveCursorToAdmissionMail() {
     auto* row = admissionMailItem.get();
     if (!row) return;
-    tween::Move(transform(), row->transform().position(), kGlideDuration).SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
+    // Onto the row in the plane; the pointer stays at its own depth, in front of the phone.
+    const engine::Vector3 to(row->transform().position().x, row->transform().position().y, transform().position().z);
+    tween::Move(transform(), to, kGlideDuration).SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
         isAutoClickArmed = true;
     });
 }

@@ -3,7 +3,8 @@
 //
 // Three cursor pictures, one shown at a time: the arrow (defaultCursor), the hand over anything
 // clickable (handCursor) and the busy cursor (busyCursor). Every frame, in this order, TickCursor:
-//   1. drags the mailbox's scrollbar thumb held since a press on it, while the mailbox is in front;
+//   1. drags the bar held since a press on it: the phishing page's slider bar while that page is
+//      in front, else the mailbox's scrollbar thumb while the mailbox is in front;
 //   2. unless busy, shows the hand when the first collider under the pointer (the nearest in
 //      world z, the pointer's own colliders left out) carries an interactable, else the arrow;
 //   3. once armed, clicks when the first collider under the pointer carries a mail row: a press
@@ -14,8 +15,9 @@
 //      the next timer tick, glides onto the row in 1 s (linear), then arms itself.
 //
 // A press squashes the pointer (clickScale over clickDownDuration, back to 1 over clickUpDuration
-// with out-back, even while busy); unless busy it clicks what the pointer is on and, on the
-// mailbox page, takes the scrollbar thumb under the pointer into a drag; a release ends the drag,
+// with out-back, even while busy); unless busy it clicks what the pointer is on and takes the bar
+// under the pointer into a drag (the slider bar on the phishing page, the scrollbar thumb on the
+// mailbox; no other page has one); a release ends the drag,
 // but not while busy: a drag started before the busy time goes on, and the first release after it
 // ends the drag. Each puzzle-virus start shows the busy cursor for busyHoldDuration (a start while
 // busy starts another timer; the first timer to run out ends the busy time).
@@ -33,6 +35,7 @@ namespace Codes::Levels::L031 {
 namespace Container::ViewController::WaitMailApp {
 class WaitMailItem;
 class WaitMailBoxScrollbar;
+class PhishingWebSliderBar;
 }  // namespace Container::ViewController::WaitMailApp
 
 class WaitForAdmissionNoticeMainActorController : public Common::Characters::Base::AbstractMouseMainActorController,
@@ -54,6 +57,7 @@ public:
     bool isBusy = false;
     bool finalEmailReported = false;
     bool isAutoClickArmed = false;
+    engine::Ref<Container::ViewController::WaitMailApp::PhishingWebSliderBar> draggedSliderBar;
     engine::Ref<Container::ViewController::WaitMailApp::WaitMailBoxScrollbar> draggedScrollbar;
     engine::Ref<Container::ViewController::WaitMailApp::WaitMailItem> admissionMailItem;
 

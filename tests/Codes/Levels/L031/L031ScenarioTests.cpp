@@ -455,7 +455,9 @@ TEST_F(L031ScenarioTest, TheFiguresThinkUntilTheNoticeIsInViewThenAreSurprisedAn
     EXPECT_FALSE(figures->bubble->open);
     // The glide: straight and at an even pace onto the row in 1 s, then the click and "End".
     const Vector3 from = pointer->transform().position();
-    const Vector3 to = pointer->admissionMailItem->transform().position();
+    // In the plane: the pointer keeps its own depth in front of the phone.
+    const Vector3 row = pointer->admissionMailItem->transform().position();
+    const Vector3 to(row.x, row.y, from.z);
     const float length = (to - from).magnitude();
     ASSERT_GT(length, 1.0f);
     float last = 0.0f;

@@ -1,4 +1,5 @@
 #include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
+#include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WebPages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -534,10 +535,10 @@ void WailMailContextPage::ClosePage() {
     if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailBox);
 }
 
-void WailMailContextPage::OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem&) {
+void WailMailContextPage::OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem& item) {
     switch (static_cast<EMailContextButton>(buttonIndex)) {
         case EMailContextButton::GoToLink:
-            // The link buttons (to the web pages) are not part of the app yet: a link click does nothing.
+            if (auto* link = dynamic_cast<WaitMailLinkButton*>(&item)) link->GoToLinkWeb();
             return;
         case EMailContextButton::ReturnToMailBox: ClosePage(); return;
     }

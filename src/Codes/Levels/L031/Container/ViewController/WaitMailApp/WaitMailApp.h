@@ -43,8 +43,9 @@
 // changes and shows its delete button while the pointer is over it.
 //
 // WailMailContextPage shows the last mail opened (its title and body views, one of each: views
-// being destroyed are passed over) and closes on its close button (index 0); index 1 (a link)
-// does nothing for any button, since the app has no link buttons yet; any other index throws. MailSliderPageEffect slides a page to its shown place (scale 1 at
+// being destroyed are passed over) and closes on its close button (index 0); index 1 follows the
+// link when the button is a link (WaitMailLinkButton, WebPages.h) and does nothing for any other
+// button; any other index throws. MailSliderPageEffect slides a page to its shown place (scale 1 at
 // once, out-back) and back to its hidden place (in-back, shrunk to 0 only at the end).
 #include <array>
 #include <vector>
