@@ -87,7 +87,8 @@ void BuildCar(engine::Transform* car) {
         PlainArea("l038_car_window_tunnel", car, {x, 2.2f, 0}, {5.5f, 3.6f}, Color(0.16f, 0.18f, 0.24f, 1), -48);
     PlainArea("l038_car_ceiling_grey", car, {-2.0f, 7.6f, 0}, {40.0f, 3.0f}, Color(0.72f, 0.73f, 0.76f, 1), -47);
     Prop("l038_ceiling_bar_steel", car, {-2.0f, 5.8f, 0}, {40.0f, 0.25f}, Color(0.55f, 0.56f, 0.6f, 1), -30);
-    PlainArea("l038_car_floor_grey", car, {-2.0f, -8.2f, 0}, {40.0f, 3.4f}, Color(0.45f, 0.45f, 0.5f, 1), -46);
+    // Light enough for the page number, which sits over its right end.
+    PlainArea("l038_car_floor_grey", car, {-2.0f, -8.2f, 0}, {40.0f, 3.4f}, Color(0.72f, 0.72f, 0.76f, 1), -46);
     // The bench along the wall, from the car's left end to the seat.
     PlainArea("l038_bench_back_blue", car, {-4.5f, -3.9f, 0}, {11.5f, 1.6f}, Color(0.25f, 0.4f, 0.7f, 1), -40);
     PlainArea("l038_bench_seat_blue", car, {-4.5f, -5.3f, 0}, {11.5f, 0.7f}, Color(0.2f, 0.33f, 0.6f, 1), -39);
