@@ -143,9 +143,9 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015, L016, L021 and L025 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        // L015, L016, L021, L025 and L038 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
         const std::string scene = level.scene;
-        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025");
+        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L038");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
