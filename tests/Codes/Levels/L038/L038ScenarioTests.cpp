@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Subway/SubwayCommands.h"
 #include "Codes/Levels/L038/Container/ViewController/SubwayRideControllers.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/L038/L038LevelFlow.h"
@@ -372,6 +373,28 @@ TEST_F(L038ScenarioTest, TheLavaAndTheLeftCameraFollowAdam) {
     EXPECT_TRUE(cam->gameObject().activeSelf()) << "Resetting leaves the camera";
     Send(Command::SwitchAdamStateCommand(EAdamState::RightHand));
     EXPECT_FALSE(cam->gameObject().activeSelf());
+}
+
+// The ride's push reaches the standing rider through the ride's own container (30 times it on
+// the crotch bone); the level's container does not carry it.
+TEST_F(L038ScenarioTest, TheRidesPushReachesTheRiderThroughTheRidesContainer) {
+    Load();
+    ToInteraction();
+    flow->subwayController->applyForce = false;
+    auto* body = actor->crotchBoneRigidBody.get();
+    actor->crotchSpring->SetEnabled(false);
+    body->SetGravityScale(0.0f);
+    StepSeconds(0.1);
+    body->SetVelocity({0, 0});
+    WaitInSubwayContainer::Container()->DispatchEvent(nullptr, Codes::Levels::Common::Subway::NotifyAddSubwayForceArgs({1, 0}));
+    StepSeconds(0.1);
+    EXPECT_EQ(body->velocity().x, 0.0f) << "the level's container does not carry the push";
+    for (int i = 0; i < 6; ++i) {
+        Codes::Levels::Common::Subway::AddSubwayForceCommand push({1, 0}, false);
+        Codes::Levels::Common::Subway::SubwayContainer::Container()->SendCommand(push);
+        StepSeconds(1.0 / 60.0);
+    }
+    EXPECT_GT(body->velocity().x, 0.0f);
 }
 
 }  // namespace
