@@ -89,6 +89,10 @@ void BM_L031IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L031");
 BENCHMARK(BM_L031IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L032IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L032"); }
 BENCHMARK(BM_L032IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L035IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L035"); }
+BENCHMARK(BM_L035IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L037IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L037"); }
+BENCHMARK(BM_L037IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L038IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L038"); }
 BENCHMARK(BM_L038IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }

@@ -311,15 +311,22 @@ MOMENTS_LEVEL_SCENE("L032") {
         Vector2 size;
         Color color;
     };
+    // The wallet lies under two fillers (the shirt and the jeans, each covering it whole) and the
+    // passport under the towel: the hand takes the covers off one by one before it reaches them.
+    // The umbrella is the third named item; Mom does not ask for it.
     const ItemSpot items[] = {
-        {"l032_item_wallet_brown", EItemType::Wallet, {-4.8f, -4.0f, 0}, {2.0f, 1.2f}, Color(0.55f, 0.35f, 0.2f, 1)},
-        {"l032_item_passport_navy", EItemType::Passport, {3.2f, -7.0f, 0}, {1.4f, 1.8f}, Color(0.15f, 0.2f, 0.5f, 1)},
-        {"l032_item_shirt_striped", EItemType::Normal, {-2.8f, -4.0f, 0}, {2.4f, 2.0f}, Color(0.9f, 0.9f, 0.6f, 1)},
-        {"l032_item_towel_pink", EItemType::Normal, {1.8f, -6.6f, 0}, {2.2f, 2.2f}, Color(0.95f, 0.6f, 0.7f, 1)},
-        {"l032_item_jeans_blue", EItemType::Normal, {0.0f, -3.0f, 0}, {2.5f, 1.6f}, Color(0.35f, 0.5f, 0.8f, 1)},
-        {"l032_item_socks_lime", EItemType::Normal, {-1.0f, -8.0f, 0}, {2.0f, 2.0f}, Color(0.6f, 0.85f, 0.3f, 1)},
-        {"l032_item_sweater_orange", EItemType::Normal, {4.5f, -3.5f, 0}, {2.0f, 2.6f}, Color(0.95f, 0.6f, 0.25f, 1)},
-        {"l032_item_cap_purple", EItemType::Normal, {-6.8f, -8.0f, 0}, {2.2f, 1.8f}, Color(0.6f, 0.4f, 0.75f, 1)},
+        {"l032_item_wallet_brown", EItemType::Wallet, kWalletSpot, {2.0f, 1.2f}, Color(0.55f, 0.35f, 0.2f, 1)},
+        {"l032_item_passport_navy", EItemType::Passport, kPassportSpot, {1.4f, 1.8f}, Color(0.15f, 0.2f, 0.5f, 1)},
+        {"l032_item_umbrella_red", EItemType::Umbrella, {6.8f, -7.2f, 0}, {0.9f, 3.2f}, Color(0.75f, 0.15f, 0.2f, 1)},
+        {"l032_item_shirt_striped", EItemType::Normal, kWalletSpot, {2.8f, 2.2f}, Color(0.9f, 0.9f, 0.6f, 1)},
+        {"l032_item_jeans_blue", EItemType::Normal, kWalletSpot + Vector3{-0.2f, -0.1f, 0}, {3.0f, 1.8f}, Color(0.35f, 0.5f, 0.8f, 1)},
+        {"l032_item_towel_pink", EItemType::Normal, kPassportSpot, {2.4f, 2.4f}, Color(0.95f, 0.6f, 0.7f, 1)},
+        {"l032_item_socks_lime", EItemType::Normal, {-1.6f, -7.4f, 0}, {1.6f, 1.4f}, Color(0.6f, 0.85f, 0.3f, 1)},
+        {"l032_item_sweater_orange", EItemType::Normal, {6.0f, -3.0f, 0}, {2.2f, 2.6f}, Color(0.95f, 0.6f, 0.25f, 1)},
+        {"l032_item_cap_purple", EItemType::Normal, {-7.4f, -8.0f, 0}, {2.0f, 1.6f}, Color(0.6f, 0.4f, 0.75f, 1)},
+        {"l032_item_scarf_plaid", EItemType::Normal, {-1.4f, -2.4f, 0}, {3.0f, 1.0f}, Color(0.8f, 0.3f, 0.3f, 1)},
+        {"l032_item_book_green", EItemType::Normal, {3.8f, -8.2f, 0}, {1.8f, 2.2f}, Color(0.25f, 0.55f, 0.35f, 1)},
+        {"l032_item_tshirt_white", EItemType::Normal, {0.6f, -9.2f, 0}, {2.4f, 2.0f}, Color(0.95f, 0.95f, 0.95f, 1)},
     };
     for (const auto& spot : items) {
         auto& go = Place(spot.name, &tracker.transform(), spot.at);

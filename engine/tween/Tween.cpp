@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 #include "engine/scene/Engine.h"
@@ -696,13 +697,48 @@ std::vector<Vector3> Tween::PathPoints() const {
 namespace tween {
 
 namespace {
+using TweenList = std::vector<std::shared_ptr<detail::TweenBase>>;
+
+// The tweens a query picked, in a per-thread buffer that keeps its capacity, so a query made
+// every frame (a kill before a new tween, say) does not allocate. One buffer per nesting depth:
+// the kills and completions a query runs call back into code that may query again.
+class Selection {
+public:
+    template <class Pred>
+    explicit Selection(Pred&& pred) : list_(Acquire()) {
+        if (auto* engine = Engine::CurrentOrNull()) detail::TweenManager::Of(*engine).SelectRoots(pred, list_);
+    }
+    ~Selection() {
+        list_.clear();  // lets go of the tweens now; the capacity stays for the next query
+        --Depth();
+    }
+    Selection(const Selection&) = delete;
+    Selection& operator=(const Selection&) = delete;
+    auto begin() const { return list_.begin(); }
+    auto end() const { return list_.end(); }
+    size_t size() const { return list_.size(); }
+    const TweenList& list() const { return list_; }
+
+private:
+    static std::deque<TweenList>& Buffers() {
+        thread_local std::deque<TweenList> buffers;  // a deque: growing it moves no buffer in use
+        return buffers;
+    }
+    static size_t& Depth() {
+        thread_local size_t depth = 0;
+        return depth;
+    }
+    static TweenList& Acquire() {
+        auto& buffers = Buffers();
+        if (Depth() == buffers.size()) buffers.emplace_back();
+        return buffers[Depth()++];
+    }
+    TweenList& list_;
+};
+
 template <class Pred>
-std::vector<std::shared_ptr<detail::TweenBase>> Select(Pred pred) {
-    auto* engine = Engine::CurrentOrNull();
-    if (!engine) return {};
-    std::vector<std::shared_ptr<detail::TweenBase>> out;  // allocates only when one is taken
-    detail::TweenManager::Of(*engine).SelectRoots(pred, out);
-    return out;
+Selection Select(Pred pred) {
+    return Selection(std::move(pred));
 }
 auto ByTarget(const Object& target) {
     return [&target](const detail::TweenBase& t) { return t.target.get() == &target; };
@@ -710,7 +746,7 @@ auto ByTarget(const Object& target) {
 auto ById(std::string_view id) {
     return [id](const detail::TweenBase& t) { return !t.id.empty() && t.id == id; };
 }
-int KillEach(const std::vector<std::shared_ptr<detail::TweenBase>>& list, bool complete) {
+int KillEach(const Selection& list, bool complete) {
     int n = 0;
     for (auto& t : list) {
         if (t->killed) continue;

@@ -42,11 +42,14 @@ inline constexpr float kSuitcaseLowerY = 3.0f;
 inline constexpr float kParentsSplitX = 10.75f;
 inline constexpr float kParentsAwayX = 34.0f;
 
-// The search hand's start in the suitcase panel (local), over the wallet's uncovered corner.
-// It stands in front of the pile (a depth nearer the camera than any item's): an item's depth
+// The suitcase panel (local): the wallet's and the passport's places (each under fillers), and
+// the search hand's start, 4 units straight above the wallet, clear of every item and area. The
+// hand stands in front of the pile (a depth nearer the camera than any item's): an item's depth
 // follows its stacking order, so the hand, which takes the item nearest to it in depth, takes the
 // top one of those under its fingertip.
-inline constexpr engine::Vector3 kSearchHandStart{-5.5f, -4.0f, -0.01f};
+inline constexpr engine::Vector3 kWalletSpot{-5.0f, -4.0f, 0};
+inline constexpr engine::Vector3 kPassportSpot{2.0f, -4.0f, 0};
+inline constexpr engine::Vector3 kSearchHandStart{-5.0f, 0.0f, -0.01f};
 
 // The clock: the tunnel comes 90 s after the scene starts, the opening lasts 2 s.
 inline constexpr float kTimeToAirport = 90.0f;

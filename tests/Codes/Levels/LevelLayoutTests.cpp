@@ -394,6 +394,8 @@ const LevelRow kLevelRows[] = {
     {"L031", {0.5, 4.0, 20.0}},       // the room alone, the split with the mail app, the mails arriving
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
+    {"L035", {0.3, 3.0, 8.0}},        // the street corner whole, the split with the road, the cars gone
+    {"L037", {0.5, 4.0, 9.0}},        // the room alone, the bed's panel split in, the split night
     {"L038", {0.5, 3.0, 20.0}},       // the car at the start, Adam on his handle, the first station
 };
 

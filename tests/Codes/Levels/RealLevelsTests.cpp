@@ -44,6 +44,8 @@
 #include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
+#include "Codes/Levels/L035/Container/WaitForLightContainer.h"
+#include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
@@ -104,6 +106,8 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
         Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
         Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
+        Of<Codes::Levels::L035::Container::WaitForLightContainer>("L035"),
+        Of<Codes::Levels::L037::Container::WaitInsomniaContainer>("L037"),
         Of<Codes::Levels::L038::Container::WaitInSubwayContainer>("L038"),
     };
     return levels;
@@ -143,9 +147,9 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015, L016, L021, L025 and L038 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        // L015, L016, L021, L025, L035 and L038 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
         const std::string scene = level.scene;
-        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L038");
+        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L035" || scene == "L038");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));

@@ -130,3 +130,37 @@ TEST(TweenStarts, AReusedBlockRunsItsNewTweenFromTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The queries a level makes on an object's tweens (kill them before a new move, ask whether it
+// still tweens, pause and play them) reuse their list: after a first round, a frame of them
+// allocates nothing, also when a killed tween's handler queries again from inside the kill.
+TEST(TweenQueries, AQueryOfAnObjectsTweensAllocatesNothingOnceMadeBefore) {
+    HeadlessEngine e;
+    Transform& a = GameObject::Create("A").transform();
+    Transform& b = GameObject::Create("B").transform();
+    int nestedKills = 0;
+    auto round = [&] {
+        tween::LocalMoveX(a, 3, 1.0f);
+        tween::LocalMoveY(a, 2, 1.0f).OnKill(a, [&] { nestedKills += tween::Kill(b); });
+        tween::LocalMoveX(b, 1, 1.0f);
+        e.step(1);
+        EXPECT_TRUE(tween::IsTweening(a));
+        EXPECT_EQ(tween::Pause(a), 2);
+        EXPECT_EQ(tween::Play(a), 2);
+        EXPECT_EQ(tween::Kill(a), 2);
+        EXPECT_FALSE(tween::IsTweening(a));
+        EXPECT_FALSE(tween::IsTweening(b));  // killed from inside the first kill
+        e.step(1);
+    };
+    round();
+    round();
+    const int before = nestedKills;
+    testing_support::AllocationScope scope;
+    round();
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_EQ(nestedKills, before + 1);
+}
+
+}  // namespace

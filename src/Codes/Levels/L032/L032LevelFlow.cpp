@@ -3,6 +3,8 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L032 {
@@ -33,6 +35,7 @@ void L032LevelFlow::ApplySplitScreen(ESplitScreen value) {
     if (view1) tween::Kill(*view1);
     if (view2) tween::Kill(*view2);
     const bool split = Container::CheckedEnum(value, 3, "splitScreen") == ESplitScreen::ToMiddle;
+    engine::Log::Info(engine::Format("L032: the screen turns to {0}", value));
     // Each frame call stops the frame's running split where it is.
     if (auto* frame = cutsceneControl.frameOutlineGroupControl.get()) {
         using EDisplay = ::FrameOutlineGroupControl::EDisplay;

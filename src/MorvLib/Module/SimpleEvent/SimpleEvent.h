@@ -121,25 +121,27 @@ public:
     // Appends a handler (the same handler may be there several times). Dead handlers leave.
     SimpleEvent& Register(Handler handler) {
         DropDead();
-        if (!handler.dead()) handlers_.push_back(std::move(handler));
+        if (!handler.dead()) Writable().push_back(std::move(handler));
         return *this;
     }
     // Appends a whole handler list.
     SimpleEvent& Register(const HandlerList& list) {
         DropDead();
         for (const Handler& h : list)
-            if (!h.dead()) handlers_.push_back(h);
+            if (!h.dead()) Writable().push_back(h);
         return *this;
     }
     // Removes the last occurrence of the handler.
     void UnRegister(const Handler& handler) { UnRegister(HandlerList{handler}); }
     // Removes the last occurrence of the list as a run of consecutive handlers.
     void UnRegister(const HandlerList& list) {
-        if (list.empty() || list.size() > handlers_.size()) return;
-        for (size_t start = handlers_.size() - list.size() + 1; start-- > 0;) {
-            if (std::equal(list.begin(), list.end(), handlers_.begin() + static_cast<std::ptrdiff_t>(start))) {
-                handlers_.erase(handlers_.begin() + static_cast<std::ptrdiff_t>(start),
-                                handlers_.begin() + static_cast<std::ptrdiff_t>(start + list.size()));
+        const HandlerList& current = Handlers();
+        if (list.empty() || list.size() > current.size()) return;
+        for (size_t start = current.size() - list.size() + 1; start-- > 0;) {
+            if (std::equal(list.begin(), list.end(), current.begin() + static_cast<std::ptrdiff_t>(start))) {
+                HandlerList& handlers = Writable();
+                handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(start),
+                               handlers.begin() + static_cast<std::ptrdiff_t>(start + list.size()));
                 return;
             }
         }
@@ -147,15 +149,17 @@ public:
 
     // Calls the handlers present when the dispatch starts, in order, skipping those whose target
     // has been destroyed (they are dropped); one that throws stops it.
+    // The list is shared with the dispatch rather than copied: a change made while it runs
+    // (a handler registering or leaving) writes a new list and leaves the running one whole.
     void DispatchEvent(Sender sender, const TArgs& args) const {
         DropDead();
-        if (handlers_.empty()) return;
-        HandlerList snapshot = handlers_;
-        for (const Handler& h : snapshot) h(sender, args);
+        if (!handlers_ || handlers_->empty()) return;
+        const std::shared_ptr<HandlerList> running = handlers_;
+        for (const Handler& h : *running) h(sender, args);
     }
 
-    const HandlerList& Handlers() const { return handlers_; }
-    bool Empty() const { return handlers_.empty(); }
+    const HandlerList& Handlers() const { return handlers_ ? *handlers_ : NoHandlers(); }
+    bool Empty() const { return Handlers().empty(); }
 
     int EventId() {
         if (eventId_ == -1) eventId_ = static_cast<int>(std::type_index(typeid(SimpleEvent<TArgs>)).hash_code() & 0x7fffffff);
@@ -163,12 +167,28 @@ public:
     }
 
 private:
+    static const HandlerList& NoHandlers() {
+        static const HandlerList none;
+        return none;
+    }
+    // The list to change: a copy of its own when a dispatch (or a copy of this event) shares it.
+    HandlerList& Writable() const {
+        if (!handlers_) {
+            handlers_ = std::make_shared<HandlerList>();
+        } else if (handlers_.use_count() > 1) {
+            handlers_ = std::make_shared<HandlerList>(*handlers_);
+        }
+        return *handlers_;
+    }
     void DropDead() const {
-        std::erase_if(handlers_, [](const Handler& h) { return h.dead(); });
+        const HandlerList& current = Handlers();
+        if (std::none_of(current.begin(), current.end(), [](const Handler& h) { return h.dead(); })) return;
+        std::erase_if(Writable(), [](const Handler& h) { return h.dead(); });
     }
     int eventId_ = -1;
-    // Mutable: a dispatch drops the handlers of destroyed targets.
-    mutable HandlerList handlers_;
+    // Mutable: a dispatch drops the handlers of destroyed targets. Shared by copies of the event
+    // and by running dispatches until one of them changes it.
+    mutable std::shared_ptr<HandlerList> handlers_;
 };
 
 // One event object per event type.

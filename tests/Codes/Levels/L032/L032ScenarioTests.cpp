@@ -3,6 +3,7 @@
 // stacking order and the search hand's reach and hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Codes/Levels/L032/FindItemHandController.h"
 #include "Codes/Levels/L032/L032LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L032/L032Scene.h"
@@ -34,6 +36,9 @@ class L032ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L032");
+        Find();
+    }
+    void Find() {
         flow = engine::FindObjectOfType<L032LevelFlow>();
         hand = engine::FindObjectOfType<DriveToAirportMainActorController>();
         finder = engine::FindObjectOfType<FindItemHandController>();
@@ -154,6 +159,33 @@ TEST_F(L032ScenarioTest, WindowPassesBeforeTheDropAreUsedUpAndTheTunnelStopsTheD
     up->isPressed = false;
 }
 
+// The glass moves speed x each frame's own time (not a step fixed by the first frame); with both
+// buttons held between the limits the moves cancel; a limit is passed by less than a step.
+TEST_F(L032ScenarioTest, WindowMovesBySpeedTimesEachFramesTime) {
+    Load();
+    auto* up = glass->upButton.get();
+    auto* down = glass->downButton.get();
+    SetGlassY(-3.0f);
+    up->isPressed = true;
+    for (float dt : {0.1f, 0.05f, 0.2f}) {
+        const float before = GlassY();
+        glass->MoveWindow(dt);
+        EXPECT_NEAR(GlassY() - before, glass->speed * dt, 1e-4f) << "a frame of " << dt << " s";
+    }
+    down->isPressed = true;
+    const float both = GlassY();
+    glass->MoveWindow(0.1f);
+    EXPECT_FLOAT_EQ(GlassY(), both);
+    down->isPressed = false;
+    SetGlassY(glass->topPositionY - 0.01f);
+    glass->MoveWindow(0.1f);
+    EXPECT_NEAR(GlassY(), glass->topPositionY - 0.01f + glass->speed * 0.1f, 1e-4f) << "past the top by less than a step";
+    const float top = GlassY();
+    glass->MoveWindow(0.1f);
+    EXPECT_FLOAT_EQ(GlassY(), top) << "and stops there";
+    up->isPressed = false;
+}
+
 // The street: never more than two sections; at the tunnel none is made or removed, both go 4 s
 // later, and "End" comes once, 8 s after the tunnel, after ToLeft has reached everyone.
 TEST_F(L032ScenarioTest, StreetKeepsTwoSectionsAndEndsTheLevelEightSecondsAfterTheTunnel) {
@@ -182,6 +214,44 @@ TEST_F(L032ScenarioTest, StreetKeepsTwoSectionsAndEndsTheLevelEightSecondsAfterT
     EXPECT_TRUE(flow->IsInState("End") || flow->IsInState("Exit"));
     StepSeconds(3.0);
     EXPECT_EQ(*ends, 1);
+}
+
+// The drive's clock runs from the scene's start, whatever the flow does: the tunnel comes
+// timeToAirport after the scene started (90 s in the scene; 4 s here), "End" 8 s later, once,
+// and the graph moves on to "Exit" 2 s after that; nothing is unlocked on the way.
+TEST_F(L032ScenarioTest, TheTunnelComesTimeToAirportAfterTheSceneStartsAndEndEightSecondsLater) {
+    float sceneValue = 0;
+    LoadLevel("L032", [&] {
+        auto* s = engine::FindObjectOfType<StreetViewController>();
+        sceneValue = s->timeToAirport;
+        s->timeToAirport = 4.0f;
+    });
+    Find();
+    EXPECT_EQ(sceneValue, Scenes::L032::kTimeToAirport);
+    EXPECT_EQ(Scenes::L032::kTimeToAirport, 90.0f);
+    ASSERT_TRUE(StepUntil([&] { return Logged("L032: the car reaches the tunnel"); }, 6));
+    EXPECT_NEAR(SinceLoad(LinesWith("L032: the car reaches the tunnel")[0].time), 4.0, 2 * kFrame);
+    EXPECT_EQ(Model().SplitScreen.Value(), ESplitScreen::ToLeft);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 9));
+    const double end = Now();
+    EXPECT_NEAR(SinceLoad(end), 12.0, 2 * kFrame);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 3));
+    EXPECT_NEAR(Now() - end, 2.0, 2 * kFrame);
+    EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);
+    EXPECT_FALSE(Logged("Achievement:"));
+    EXPECT_FALSE(Unlocked("L032_A0"));
+    EXPECT_FALSE(Unlocked("L032_A1"));
+}
+
+// After the tunnel no question opens, though the screen is split again by hand.
+TEST_F(L032ScenarioTest, NoQuestionOpensAfterTheTunnel) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Send(Command::HasReachedTunnelCommand());
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    StepSeconds(2.0);
+    EXPECT_FALSE(parents->IsBubbleOpen());
+    EXPECT_FALSE(Logged("L032: Mom asks for"));
 }
 
 // The split and the parents: the suitcase marker opens the split once; Mom asks 1.5 s after it;
@@ -244,29 +314,39 @@ TEST_F(L032ScenarioTest, SuitcaseOpensOnTheSplitAndClosesOnlyAfterTheOpenFinishe
     EXPECT_TRUE(suitcase->isSuitcaseOpen);
 }
 
-// The tracker: named items under the fillers; every grab lifts the item on top; the grab that
-// would give 41 renumbers all to 1..n in their stacking order; names carry the order.
+// The tracker: the scene's 12 items, 3 of them named, are dealt 1..3 to the named ones and
+// 4..12 to the fillers; every grab lifts the item on top; the grab that would give 41 renumbers
+// all to 1..n in their stacking order, the grabbed item on top; names carry the order.
 TEST_F(L032ScenarioTest, TrackerDealsNamedItemsUnderFillersAndRepacksPastForty) {
     Load();
     const int n = static_cast<int>(tracker->items.size());
-    ASSERT_EQ(n, 8);
+    ASSERT_EQ(n, 12);
     EXPECT_EQ(tracker->GetHighestOrder(), n);
+    int named = 0;
+    std::vector<int> dealt;
     for (auto& r : tracker->items) {
         const int order = r->GetSortingOrder();
+        dealt.push_back(order);
         if (r->GetItemType() == EItemType::Normal) {
-            EXPECT_GT(order, 2);
+            EXPECT_GE(order, 4) << r->baseName;
         } else {
-            EXPECT_LE(order, 2);
+            ++named;
+            EXPECT_LE(order, 3) << r->baseName;
         }
         EXPECT_EQ(r->gameObject().name(), r->baseName + ", order: " + std::to_string(order));
     }
+    EXPECT_EQ(named, 3);
+    std::sort(dealt.begin(), dealt.end());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(dealt[static_cast<size_t>(i)], i + 1) << "each order once";
     engine::RaycastHit2D hit;
     int grabs = 0;
     while (tracker->GetHighestOrder() < 40) {
         auto* item = tracker->items[static_cast<size_t>(grabs % n)].get();
+        const int before = tracker->GetHighestOrder();
         item->InteractWith(hit, nullptr);
         item->BeReleased();
         ++grabs;
+        EXPECT_EQ(tracker->GetHighestOrder(), before + 1);
         EXPECT_EQ(item->GetSortingOrder(), tracker->GetHighestOrder());
     }
     auto* last = Item(EItemType::Wallet);
@@ -277,6 +357,31 @@ TEST_F(L032ScenarioTest, TrackerDealsNamedItemsUnderFillersAndRepacksPastForty) 
     for (auto& r : tracker->items) orders.push_back(r->GetSortingOrder());
     for (int i = 0; i < n; ++i) EXPECT_EQ(orders[static_cast<size_t>(i)], i + 1);
     EXPECT_EQ(last->gameObject().name(), last->baseName + ", order: " + std::to_string(n));
+    EXPECT_FLOAT_EQ(last->transform().localPosition().z, SuitcaseItemInteractable::kDepthPerOrder * static_cast<float>(n)) << "the depth follows the order";
+}
+
+// A grab punches the item's scale only when it lies right of local x 0.97 (kept as written).
+TEST_F(L032ScenarioTest, GrabPunchesOnlyItemsRightOfTheMark) {
+    Load();
+    engine::RaycastHit2D hit;
+    struct Case {
+        float x;
+        bool punches;
+    };
+    for (const Case& c : {Case{0.5f, false}, Case{2.0f, true}}) {
+        auto* item = Item(EItemType::Umbrella);
+        const auto p = item->transform().localPosition();
+        item->transform().SetLocalPosition({c.x, p.y, p.z});
+        item->InteractWith(hit, nullptr);
+        StepSeconds(0.05);
+        const bool changed = std::abs(item->transform().localScale().x - 1.0f) > 1e-4f;
+        EXPECT_EQ(changed, c.punches) << "at x " << c.x;
+        StepSeconds(0.4);
+        EXPECT_NEAR(item->transform().localScale().x, 1.0f, 1e-3f);
+        finder->ReleaseItem();  // the hand took it (the grab announces it): its release lets it go
+        EXPECT_FALSE(item->isPicked);
+        StepSeconds(0.4);
+    }
 }
 
 // The search hand: an item announced while one is held is ignored; a release during the reach
@@ -308,40 +413,348 @@ TEST_F(L032ScenarioTest, SearchHandHoldsTheFirstItemOnlyAndNoneNeverCelebrates) 
 }
 
 // A press over stacked items takes the one on top: the hand stands in front of the pile, and an
-// item's depth follows its stacking order. Over the strip where the shirt lies across the wallet,
-// the first press takes the shirt (a filler, dealt above the wallet); with the wallet lifted
-// above the shirt, the press takes the wallet.
-TEST_F(L032ScenarioTest, SearchHandPressOverTwoStackedItemsTakesTheUpperOne) {
+// item's depth follows its stacking order. Over the wallet's place the wallet lies under the
+// shirt and the jeans (fillers, dealt above every named item): the first press takes the upper
+// cover; with the wallet lifted above both, the press takes the wallet.
+TEST_F(L032ScenarioTest, SearchHandPressOverStackedItemsTakesTheUpperOne) {
     Load();
     Send(Command::ChangeQuestionedItemCommand(EItemType::None));
     Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
     StepSeconds(2.2);
     SuitcaseItemInteractable* shirt = nullptr;
-    for (auto& r : tracker->items)
+    SuitcaseItemInteractable* jeans = nullptr;
+    for (auto& r : tracker->items) {
         if (r && r->baseName == "l032_item_shirt_striped") shirt = r.get();
+        if (r && r->baseName == "l032_item_jeans_blue") jeans = r.get();
+    }
     auto* wallet = Item(EItemType::Wallet);
-    ASSERT_TRUE(shirt && wallet);
+    ASSERT_TRUE(shirt && jeans && wallet);
     const auto start = finder->transform().localPosition();
     struct Case {
         const char* what;
         bool liftWallet;
     };
     for (const Case& c : {Case{"as dealt", false}, Case{"the wallet lifted", true}}) {
-        if (c.liftWallet) wallet->SetSortingOrder(shirt->GetSortingOrder() + 1);
-        auto* upper = c.liftWallet ? wallet : shirt;
-        auto* lower = c.liftWallet ? shirt : wallet;
-        ASSERT_GT(upper->GetSortingOrder(), lower->GetSortingOrder()) << c.what;
-        finder->transform().SetLocalPosition({-3.9f, -4.0f, start.z});
+        if (c.liftWallet) wallet->SetSortingOrder(std::max(shirt->GetSortingOrder(), jeans->GetSortingOrder()) + 1);
+        SuitcaseItemInteractable* upper = shirt->GetSortingOrder() > jeans->GetSortingOrder() ? shirt : jeans;
+        if (wallet->GetSortingOrder() > upper->GetSortingOrder()) upper = wallet;
+        EXPECT_EQ(upper == wallet, c.liftWallet) << c.what;
+        finder->transform().SetLocalPosition({Scenes::L032::kWalletSpot.x, Scenes::L032::kWalletSpot.y, start.z});
         StepSeconds(0.1);
         finder->PerformInteraction(true);
         StepSeconds(0.2);
         EXPECT_EQ(finder->heldItem.get(), upper) << c.what;
-        EXPECT_TRUE(upper->isPicked) << c.what;
-        EXPECT_FALSE(lower->isPicked) << c.what;
+        for (auto* item : {shirt, jeans, wallet}) EXPECT_EQ(item->isPicked, item == upper) << c.what << ": " << item->baseName;
         finder->PerformInteraction(false);
         StepSeconds(0.2);
         ASSERT_FALSE(finder->heldItem) << c.what;
+        // The taken item goes back where it lay (the hand held still).
+        upper->transform().SetLocalPosition({Scenes::L032::kWalletSpot.x, Scenes::L032::kWalletSpot.y, upper->transform().localPosition().z});
     }
+}
+
+// The stick moves the search hand from the split on, before any find: the car hand is steered
+// into the suitcase by the stick, and the stick, held on or pushed again, then moves the search
+// hand (during its glide back to its start and after it).
+TEST_F(L032ScenarioTest, StickMovesTheSearchHandFromTheSplitOn) {
+    struct Case {
+        const char* what;
+        bool heldThrough;  // the stick is not let go at the split
+        double pushAfter;  // seconds after the split the stick is pushed (again)
+    };
+    for (const Case& c : {Case{"held through the split", true, 0.0}, Case{"pushed again during the glide", false, 0.5},
+                          Case{"pushed again after the glide", false, 2.5}}) {
+        SCOPED_TRACE(c.what);
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+        ASSERT_TRUE(StepUntil([&] { return hand->IsInputOn(); }, 3));
+        auto& input = engine::InputSystem::Current();
+        auto& pad = input.AddGamepad();
+        input.QueueStick(pad, true, {1.0f, -0.1f});
+        ASSERT_TRUE(StepUntil([&] { return Model().SplitScreen.Value() == ESplitScreen::ToMiddle; }, 4));
+        if (!c.heldThrough) {
+            input.QueueStick(pad, true, {0, 0});
+            StepSeconds(c.pushAfter);
+            input.QueueStick(pad, true, {1.0f, 0});
+        }
+        // The glide ends 2 s after the split; from then on the hand goes where the stick points.
+        StepSeconds(std::max(2.1 - c.pushAfter, 0.1));
+        const float from = finder->transform().localPosition().x;
+        StepSeconds(0.5);
+        EXPECT_TRUE(finder->IsInputOn());
+        EXPECT_GT(finder->transform().localPosition().x, from + 1.0f) << "the stick moves the search hand";
+        EXPECT_LT(std::abs(hand->transform().localPosition().x - Scenes::L032::kHandSplit.x), 0.01f) << "the car hand stays aside";
+        input.QueueStick(pad, true, {0, 0});
+        StepSeconds(0.1);
+        input.RemoveDevice(pad);
+        StepSeconds(0.1);
+    }
+}
+
+// The find comes 1 s after the grab, not before: the hand takes the questioned item, holds it
+// with its input off (a release is ignored), announces the find and shows its effect 1 s later,
+// and lets go by itself 2.7 s after the grab with its input back. When the layout has left the
+// split meanwhile (the tunnel's ToLeft), the hand lets go but keeps its input off.
+TEST_F(L032ScenarioTest, TheFindComesOneSecondAfterTheGrabAndTheHandLetsGoAtTwoPointSeven) {
+    for (const bool leaveMidway : {false, true}) {
+        SCOPED_TRACE(leaveMidway ? "the split left during the celebration" : "still split");
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+        Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+        StepSeconds(2.2);
+        auto finds = Count<Event::NotifyFoundCorrectItemArgs>();
+        const size_t foundBefore = LinesWith("L032: found the Wallet").size();
+        auto* wallet = Item(EItemType::Wallet);
+        int top = 0;
+        for (auto& r : tracker->items) top = std::max(top, r->GetSortingOrder());
+        wallet->SetSortingOrder(top + 1);  // uncovered
+        const auto z = finder->transform().localPosition().z;
+        finder->transform().SetLocalPosition({Scenes::L032::kWalletSpot.x, Scenes::L032::kWalletSpot.y, z});
+        StepSeconds(0.1);
+        finder->PerformInteraction(true);
+        ASSERT_TRUE(StepUntil([&] { return finder->heldItem.get() == wallet; }, 0.3));
+        const double grab = Now();
+        EXPECT_TRUE(finder->isShowingCorrectItem);
+        EXPECT_FALSE(finder->IsInputOn());
+        finder->PerformInteraction(false);
+        EXPECT_EQ(finder->heldItem.get(), wallet) << "a release during the celebration is ignored";
+        StepSeconds(0.9);
+        EXPECT_EQ(*finds, 0) << "not before 1 s";
+        EXPECT_EQ(LinesWith("L032: found the Wallet").size(), foundBefore);
+        EXPECT_FALSE(finder->correctItemEffect->gameObject().activeSelf());
+        StepSeconds(0.15);
+        EXPECT_EQ(*finds, 1);
+        const auto found = LinesWith("L032: found the Wallet");
+        ASSERT_EQ(found.size(), foundBefore + 1);
+        EXPECT_NEAR(found.back().time - grab, 1.0, 2 * kFrame);
+        EXPECT_TRUE(finder->correctItemEffect->gameObject().activeSelf());
+        if (leaveMidway) Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+        StepSeconds(grab + 2.6 - Now());
+        EXPECT_EQ(finder->heldItem.get(), wallet) << "held through the effect";
+        StepSeconds(0.2);
+        EXPECT_FALSE(finder->heldItem) << "let go by itself";
+        EXPECT_FALSE(wallet->isPicked);
+        EXPECT_FALSE(finder->isShowingCorrectItem);
+        EXPECT_FALSE(finder->correctItemEffect->gameObject().activeSelf());
+        EXPECT_EQ(finder->IsInputOn(), !leaveMidway) << "the input only while still split";
+        EXPECT_EQ(*finds, 1);
+    }
+}
+
+// The car hand's press and release. Over nothing: a dip of 0.2 and back within 0.2 s, nothing
+// interacted with, the ranges kept. Over a window button: the button pressed, the hand dips and
+// is held still (its ranges collapsed) until the release, which lifts it by 0.2, lets the
+// button up and gives back the ranges the scene set (not (-100, 100)). The interact flag
+// follows the button.
+TEST_F(L032ScenarioTest, CarHandDipsOverNothingAndIsHeldOverAButtonUntilTheRelease) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsInputOn(); }, 3));
+    const auto sceneX = hand->screenXRange;
+    const auto sceneY = hand->screenYRange;
+    auto y = [&] { return hand->transform().localPosition().y; };
+    auto rangesAreTheScenes = [&] {
+        return hand->screenXRange.Min == sceneX.Min && hand->screenXRange.Max == sceneX.Max && hand->screenYRange.Min == sceneY.Min &&
+               hand->screenYRange.Max == sceneY.Max;
+    };
+
+    // Over nothing.
+    ASSERT_TRUE(hand->interactableActor->actorInteractableItems.empty());
+    const float startY = y();
+    const size_t interactions = LinesWith("interacts with").size();
+    hand->PerformInteraction(true);
+    EXPECT_TRUE(Model().IsMainActorInteracted.Value());
+    StepSeconds(0.1);
+    EXPECT_NEAR(y(), startY - 0.2f, 0.03f) << "the dip";
+    StepSeconds(0.12);
+    EXPECT_NEAR(y(), startY, 1e-3f) << "and back within 0.2 s";
+    EXPECT_TRUE(rangesAreTheScenes());
+    hand->PerformInteraction(false);
+    EXPECT_FALSE(Model().IsMainActorInteracted.Value());
+    EXPECT_TRUE(rangesAreTheScenes());
+    EXPECT_EQ(LinesWith("interacts with").size(), interactions);
+
+    // Over the up button.
+    auto* up = glass->upButton.get();
+    const auto at = up->transform().localPosition();
+    hand->transform().SetLocalPosition({at.x, at.y, hand->transform().localPosition().z});
+    StepSeconds(0.1);
+    ASSERT_FALSE(hand->interactableActor->actorInteractableItems.empty());
+    const float buttonY = y();
+    hand->PerformInteraction(true);
+    EXPECT_TRUE(up->IsPressed());
+    EXPECT_TRUE(Logged("interacts with [WindowUpButton]"));
+    StepSeconds(0.15);
+    EXPECT_NEAR(y(), buttonY - 0.2f, 1e-3f);
+    EXPECT_EQ(hand->screenXRange.Min, hand->screenXRange.Max) << "held by collapsed ranges";
+    const auto held = hand->transform().localPosition();
+    hand->PerformMove({1, 0});
+    StepSeconds(0.3);
+    hand->PerformMove({0, 0});
+    EXPECT_NEAR(hand->transform().localPosition().x, held.x, 1e-3f) << "held still";
+    EXPECT_NEAR(y(), held.y, 1e-3f);
+    EXPECT_TRUE(up->IsPressed());
+    hand->PerformInteraction(false);
+    EXPECT_FALSE(up->IsPressed()) << "the flag's change lets it up";
+    EXPECT_TRUE(rangesAreTheScenes()) << "the scene's ranges, not (-100, 100)";
+    StepSeconds(0.15);
+    EXPECT_NEAR(y(), buttonY, 1e-3f) << "lifted by 0.2";
+    hand->PerformMove({1, 0});
+    StepSeconds(0.3);
+    hand->PerformMove({0, 0});
+    EXPECT_GT(hand->transform().localPosition().x, held.x + 0.5f) << "free again";
+}
+
+// The suitcase marker: a touch sends ToMiddle once (a second touch while split does nothing);
+// after the tunnel a touch does nothing. The car hand glides aside and turns to the suitcase
+// 0.7 s in.
+TEST_F(L032ScenarioTest, SuitcaseMarkerSplitsOnceAndNeverAfterTheTunnel) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return hand->IsInputOn(); }, 3));
+    std::vector<ESplitScreen> seen;
+    auto sub = Model().SplitScreen.Subscribe([&](ESplitScreen v) { seen.push_back(v); });
+    seen.clear();
+    const float z = hand->transform().localPosition().z;
+    auto touchMarker = [&] {
+        hand->transform().SetLocalPosition({Scenes::L032::kSuitcase.x, Scenes::L032::kSuitcase.y, z});
+        StepSeconds(0.05);
+    };
+    touchMarker();
+    ASSERT_EQ(seen, std::vector<ESplitScreen>{ESplitScreen::ToMiddle});
+    EXPECT_FALSE(hand->IsInputOn());
+    StepSeconds(0.6);
+    EXPECT_TRUE(hand->spineMesh->enabled()) << "still facing front";
+    StepSeconds(0.15);
+    EXPECT_FALSE(hand->spineMesh->enabled());
+    EXPECT_TRUE(hand->suitcaseSideSpineMesh->enabled()) << "turned to the suitcase 0.7 s in";
+    StepSeconds(1.4);
+    EXPECT_NEAR(hand->transform().localPosition().x, Scenes::L032::kHandSplit.x, 1e-3f);
+    hand->transform().SetLocalPosition({0, -4, z});
+    StepSeconds(0.05);
+    touchMarker();
+    EXPECT_EQ(seen.size(), 1u) << "no second ToMiddle while split";
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+    StepSeconds(2.1);
+    EXPECT_TRUE(hand->IsInputOn());
+    EXPECT_TRUE(hand->spineMesh->enabled());
+    Send(Command::HasReachedTunnelCommand());
+    hand->transform().SetLocalPosition({0, -4, z});
+    StepSeconds(0.05);
+    touchMarker();
+    EXPECT_EQ(seen, (std::vector<ESplitScreen>{ESplitScreen::ToMiddle, ESplitScreen::ToLeft})) << "none after the tunnel";
+    sub.Dispose();
+}
+
+// The flow's layouts. "Entry" applies ToRight and Lower at once: the frame to split value 1 and
+// both views to their full-screen places over 2 s, view 1 to its lower height over 1 s. Then
+// each layout over 2 s: ToMiddle splits at 0.65 with the views at their split places, ToLeft
+// fills the frame with the car (0) and parks both views; the value it already has changes
+// nothing; a change during a running split stops it where it is and goes on from there.
+TEST_F(L032ScenarioTest, FlowAppliesEachLayoutAndAChangeMidSplitGoesOnFromWhereItWas) {
+    bool moved = false;
+    LoadLevel("L032", [&] {
+        // Away from their places before the first frame, so the entry's moves show.
+        auto* f = engine::FindObjectOfType<L032LevelFlow>();
+        f->cutsceneControl.cutscene1->SetLocalPosition({-20, 0, 0});
+        f->cutsceneControl.cutscene2->SetLocalPosition({20, 5, 0});
+        f->cutsceneControl.frameOutlineGroupControl->SetClipValue(0.3f);
+        moved = true;
+    });
+    Find();
+    ASSERT_TRUE(moved);
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    auto* view1 = flow->cutsceneControl.cutscene1.get();
+    auto* view2 = flow->cutsceneControl.cutscene2.get();
+    using Scenes::L032::kParentsAwayX;
+    using Scenes::L032::kParentsSplitX;
+    using Scenes::L032::kSuitcaseAwayX;
+    using Scenes::L032::kSuitcaseLowerY;
+    using Scenes::L032::kSuitcaseSplitX;
+    using Scenes::L032::kSuitcaseUpperY;
+    // The entry's ToRight and Lower, under way.
+    StepSeconds(0.5);
+    EXPECT_GT(frame->ClipValue(), 0.3f);
+    EXPECT_LT(frame->ClipValue(), 1.0f);
+    EXPECT_LT(view1->localPosition().x, -20.0f);
+    EXPECT_GT(view1->localPosition().x, kSuitcaseAwayX);
+    StepSeconds(0.6);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseLowerY, 1e-3f) << "the lower height in 1 s";
+    StepSeconds(0.85);
+    EXPECT_NEAR(frame->ClipValue(), 1.0f, 0.02f);
+    EXPECT_NEAR(view1->localPosition().x, kSuitcaseAwayX, 0.3f);
+    EXPECT_NEAR(view2->localPosition().x, kParentsAwayX, 0.3f);
+    EXPECT_NEAR(view2->localPosition().y, 0.0f, 0.1f);
+    // "Interaction" turns to the car (ToLeft).
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 1));
+    StepSeconds(2.05);
+    struct Case {
+        ESplitScreen layout;
+        float clip, view1X, view2X;
+    };
+    for (const Case& c : {Case{ESplitScreen::ToLeft, 0.0f, kSuitcaseAwayX, kParentsAwayX},
+                          Case{ESplitScreen::ToMiddle, 0.65f, kSuitcaseSplitX, kParentsSplitX},
+                          Case{ESplitScreen::ToLeft, 0.0f, kSuitcaseAwayX, kParentsAwayX}}) {
+        SCOPED_TRACE(static_cast<int>(c.layout));
+        Send(Command::ChangeSplitScreenCommand(c.layout));
+        StepSeconds(2.05);
+        EXPECT_NEAR(frame->ClipValue(), c.clip, 1e-3f);
+        EXPECT_NEAR(view1->localPosition().x, c.view1X, 1e-3f);
+        EXPECT_NEAR(view2->localPosition().x, c.view2X, 1e-3f);
+        EXPECT_NEAR(view2->localPosition().y, 0.0f, 1e-3f);
+    }
+    // The value it already has: nothing moves.
+    view1->SetLocalPosition({-20, kSuitcaseLowerY, 0});
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+    StepSeconds(2.05);
+    EXPECT_FLOAT_EQ(view1->localPosition().x, -20.0f) << "a repeat restarts nothing";
+    view1->SetLocalPosition({kSuitcaseAwayX, kSuitcaseLowerY, 0});
+    // A change mid-split: from where the split had got to, on to the new layout.
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    StepSeconds(1.0);
+    const float clipMid = frame->ClipValue();
+    const float xMid = view1->localPosition().x;
+    EXPECT_GT(clipMid, 0.05f);
+    EXPECT_LT(clipMid, 0.6f);
+    EXPECT_GT(xMid, kSuitcaseAwayX + 1.0f);
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToLeft));
+    StepSeconds(kFrame);
+    EXPECT_NEAR(frame->ClipValue(), clipMid, 0.02f) << "no jump";
+    EXPECT_NEAR(view1->localPosition().x, xMid, 0.5f);
+    EXPECT_LT(view1->localPosition().x, xMid) << "heading back";
+    StepSeconds(1.2);
+    EXPECT_LT(frame->ClipValue(), clipMid) << "the split's own moves were stopped";
+    StepSeconds(0.9);
+    EXPECT_NEAR(frame->ClipValue(), 0.0f, 1e-3f);
+    EXPECT_NEAR(view1->localPosition().x, kSuitcaseAwayX, 1e-3f);
+    // The hand areas: Upper and Lower move view 1 over 1 s, Leave leaves it.
+    Send(Command::ChangeHandAreaCommand(EHandArea::Upper));
+    StepSeconds(1.05);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseUpperY, 1e-3f);
+    Send(Command::ChangeHandAreaCommand(EHandArea::Leave));
+    StepSeconds(1.05);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseUpperY, 1e-3f);
+    Send(Command::ChangeHandAreaCommand(EHandArea::Lower));
+    StepSeconds(1.05);
+    EXPECT_NEAR(view1->localPosition().y, kSuitcaseLowerY, 1e-3f);
+}
+
+// A second play of the level starts from the model's first values (the container goes with the
+// flow): the screen at ToRight and the wallet asked for, whatever the last play left.
+TEST_F(L032ScenarioTest, ASecondPlayStartsFromTheFirstQuestion) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Send(Command::ChangeQuestionedItemCommand(EItemType::None));
+    Send(Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));
+    Send(Command::ChangeHandAreaCommand(EHandArea::Upper));
+    Send(Command::ChangeIsMainActorInteractedCommand(true));
+    StepSeconds(0.5);
+    Load();
+    EXPECT_EQ(Model().SplitScreen.Value(), ESplitScreen::ToRight);
+    EXPECT_EQ(Model().HandArea.Value(), EHandArea::Lower);
+    EXPECT_FALSE(Model().IsMainActorInteracted.Value());
+    EXPECT_EQ(Model().QuestionedItem, EItemType::Wallet);
+    EXPECT_FALSE(finder->IsInputOn());
 }
 
 // The tilt: Max at the left end of the range, Min at the right, the mean halfway; a range of no
