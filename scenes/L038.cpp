@@ -186,10 +186,14 @@ MOMENTS_LEVEL_SCENE("L038") {
     auto& crotchBody = FallingBody(crotch, 1.0f);
     TriggerCircle(crotch, 0.3f);
     crotch.AddComponent<Gameplay::CrotchLocator>();
+    // A spring of no length to the crotch's resting place (a still body that goes where Adam's
+    // place goes): it pulls back from every side.
+    auto& anchor = Place("CrotchAnchor", &adam.transform(), kCrotchLocal);
+    anchor.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& spring = crotch.AddComponent<engine::SpringJoint2D>();
+    spring.SetConnectedBody(anchor.GetComponent<engine::Rigidbody2D>());
     spring.SetAutoConfigureConnectedAnchor(false);
-    // A spring of no length to the crotch's resting place: it pulls back from every side.
-    spring.SetConnectedAnchor({kAdamPlace.x + kCrotchLocal.x, kAdamPlace.y + kCrotchLocal.y});
+    spring.SetConnectedAnchor({0, 0});
     spring.SetDistance(0.0f);
     spring.SetFrequency(1.0f);
     spring.SetDampingRatio(0.6f);
