@@ -97,6 +97,8 @@ void BM_L036IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L036");
 BENCHMARK(BM_L036IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L037IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L037"); }
 BENCHMARK(BM_L037IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L038IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L038"); }
+BENCHMARK(BM_L038IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

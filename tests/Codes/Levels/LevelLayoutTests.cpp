@@ -400,6 +400,7 @@ const LevelRow kLevelRows[] = {
     {"L036", {0.5, 3.0, 12.0}},       // the phone raised, the feed with Adam's post, the window at sunset
     {"L036Long", {3.0}},              // the same level played for 60 s
     {"L037", {0.5, 4.0, 9.0}},        // the room alone, the bed's panel split in, the split night
+    {"L038", {0.5, 3.0, 20.0}},       // the car at the start, Adam on his handle, the first station
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

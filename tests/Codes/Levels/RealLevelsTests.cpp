@@ -48,6 +48,7 @@
 #include "Codes/Levels/L035/Container/WaitForLightContainer.h"
 #include "Codes/Levels/L036/Container/PostPhotoContainer.h"
 #include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
+#include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -111,6 +112,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L035::Container::WaitForLightContainer>("L035"),
         Of<Codes::Levels::L036::Container::PostPhotoContainer>("L036"),
         Of<Codes::Levels::L037::Container::WaitInsomniaContainer>("L037"),
+        Of<Codes::Levels::L038::Container::WaitInSubwayContainer>("L038"),
     };
     return levels;
 }
@@ -149,9 +151,9 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
             if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
-        // L015, L016, L021, L025 and L035 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
+        // L015, L016, L021, L025, L035 and L038 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
         const std::string scene = level.scene;
-        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L035");
+        EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L035" || scene == "L038");
         engine::SceneManager::LoadSceneNow(level.scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
