@@ -395,6 +395,7 @@ const LevelRow kLevelRows[] = {
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
     {"L037", {0.5, 4.0, 9.0}},        // the room alone, the bed's panel split in, the split night
+    {"L039", {0.5, 4.0, 9.0}},        // the lawn's intro view, the left view while the speech runs
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -45,6 +45,7 @@
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
 #include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
+#include "Codes/Levels/L039/Container/WaitOrientationContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -105,6 +106,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
         Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
         Of<Codes::Levels::L037::Container::WaitInsomniaContainer>("L037"),
+        Of<Codes::Levels::L039::Container::WaitOrientationContainer>("L039"),
     };
     return levels;
 }
