@@ -338,6 +338,11 @@ void BuildLevel() {
     auto& cartIceObject = Place("SellerIceCream", &cartObject.transform(), {0.9f, 7.5f, 0});
     auto& cartIce = Picture(cartIceObject, Picture("l039_seller_ice_cream_pink", {0.4f, 0.6f}), 33);
     cartIceObject.transform().SetLocalScale({1, 1, 1});
+    // The cart's awning shades the spot where the seller hands out the ice cream.
+    Prop("l039_cart_shade_dark", &cartObject.transform(), {0.6f, -0.3f, 0}, {4.4f, 2.4f}, -20, Color(0.28f, 0.5f, 0.24f, 1),
+         Layer::SortingLayerName::Background);
+    auto& cartShade = Scenes::Templates::Area("CartShade", &cartObject.transform(), {0.6f, -0.3f, 0}, {4.4f, 2.4f});
+    cartShade.gameObject().AddComponent<ShadingAreaDetector>();
     auto& front = Scenes::Templates::Area("CartFront", &cartObject.transform(), {1.0f, -0.6f, 0}, {4.0f, 2.4f});
     auto& detector = front.gameObject().AddComponent<AdamDetector>();
     auto& cartTouch = Place("CartTouch", &cartObject.transform(), {0.6f, -0.2f, 0});
