@@ -4,8 +4,9 @@
 // chain with the limit going from 5 to 1, a pending step replaced by the next and a get-up that
 // frees the controls, the temperature and ice-cream table, the rows' draw order at exact row
 // heights, the speech's numbered points and gibberish, the cart's seller, the hot count reaching
-// exactly 0, "L039_A2" only once every row has counted, and eating and listeners that end with
-// their objects.
+// exactly 0, "L039_A2" only once every row has counted, eating and listeners that end with
+// their objects, and in the real scene the tree's shade, the professor's refusals and eating, and
+// the trash bin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,11 @@
 #include "Codes/Levels/L039/WaitOrientationMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "scenes/L039/L039Scene.h"
+#include "engine/core/Format.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -424,3 +429,89 @@ TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the lawn in the real scene
+
+TEST_F(L039ScenarioTest, TheTreesShadeCoolsAdamOnceAndTheSunReturnsWhenHeLeaves) {
+    Load();
+    ToInteraction();
+    auto* model = LiveModel();
+    ASSERT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
+    auto& t = adam->transform();
+    const engine::Vector3 sun = t.position();
+    // The tree's shade lies left of and below its trunk.
+    t.SetPosition({Scenes::L039::kTree.x - 0.5f, Scenes::L039::kTree.y - 0.6f, sun.z});
+    StepSeconds(0.5);
+    EXPECT_EQ(model->ShadingState.Value(), EShadingState::InShading);
+    StepSeconds(0.5);
+    // Staying in the shade sends the change once.
+    EXPECT_EQ(Count("L039: Adam is InShading"), 1u);
+    t.SetPosition(sun);
+    StepSeconds(0.3);
+    EXPECT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
+    EXPECT_EQ(Count("L039: Adam is NoShading"), 1u);
+}
+
+TEST_F(L039ScenarioTest, TheProfessorRefusesMeltedOrNoIceCreamWhileEatingAndAfterTheEnd) {
+    Load();
+    ToInteraction();
+    using P = ProfessorInteractable::EProfessorState;
+    auto* model = LiveModel();
+    // Nothing in hand, or a melted one: she keeps speaking and Adam keeps what he holds.
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(professor->professorState.Value(), P::Speech);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Melted));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(professor->professorState.Value(), P::Speech);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Melted);
+    // A melting one she takes; while she eats the paper rests and another is refused.
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Melting));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(professor->professorState.Value(), P::IceCream);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::None);
+    ASSERT_TRUE(professor->paperTail);
+    const float x = professor->paperTail->localPosition().x;
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Good);
+    StepSeconds(1.9);
+    EXPECT_FALSE(Logged("Achievement: L039_A0 is unlocked!"));
+    StepSeconds(0.2);
+    EXPECT_EQ(Count("Achievement: L039_A0 is unlocked!"), 1u);
+    EXPECT_FLOAT_EQ(professor->paperTail->localPosition().x, x);
+    // Ten seconds of eating, then she speaks again and the paper moves on.
+    StepSeconds(8.1);
+    EXPECT_EQ(professor->professorState.Value(), P::Speech);
+    StepSeconds(0.5);
+    EXPECT_NE(professor->paperTail->localPosition().x, x);
+    // Once the paper has passed its mark the speech is over and she takes nothing.
+    engine::Vector3 end = professor->paperTail->localPosition();
+    end.x = professor->paperTailTargetX + 0.5f;
+    professor->paperTail->SetLocalPosition(end);
+    StepSeconds(0.1);
+    ASSERT_EQ(professor->professorState.Value(), P::End);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Good);
+    EXPECT_EQ(professor->professorState.Value(), P::End);
+}
+
+TEST_F(L039ScenarioTest, TheTrashBinTakesAnyIceCreamAndNothingFromEmptyHands) {
+    Load();
+    ToInteraction();
+    auto* bin = engine::FindObjectOfType<TrashBinInteractable>();
+    ASSERT_TRUE(bin);
+    auto* model = LiveModel();
+    for (EIceCreamState s : {EIceCreamState::Good, EIceCreamState::Melting, EIceCreamState::Melted}) {
+        Send(Command::ChangeIceCreamStateCommand(s));
+        bin->InteractWith({}, nullptr);
+        EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::None) << engine::Format("{0}", s);
+        StepSeconds(0.6);
+    }
+    const size_t nones = Count("L039: the ice cream is None");
+    bin->InteractWith({}, nullptr);
+    StepSeconds(0.1);
+    EXPECT_EQ(Count("L039: the ice cream is None"), nones);
+}
