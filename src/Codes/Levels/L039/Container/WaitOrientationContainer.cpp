@@ -62,9 +62,9 @@ void Send(C& c, const E& e) {
 
 void ChangeShadingStateCommand::OnExecute() {
     auto* m = ModelOf(*this);
-    if (!m || m->ShadingState.Value() == state) return;
-    engine::Log::Info(engine::Format("L039: Adam is {0}", state));
-    m->ShadingState.SetValue(state);
+    if (!m || m->ShadingState.Value() == shadingState) return;
+    engine::Log::Info(engine::Format("L039: Adam is {0}", shadingState));
+    m->ShadingState.SetValue(shadingState);
 }
 void ChangeCurrentCameraCommand::OnExecute() {
     auto* m = ModelOf(*this);
@@ -74,32 +74,32 @@ void ChangeCurrentCameraCommand::OnExecute() {
 }
 void ChangeIceCreamStateCommand::OnExecute() {
     auto* m = ModelOf(*this);
-    if (!m || m->IceCreamState.Value() == state) return;
-    engine::Log::Info(engine::Format("L039: the ice cream is {0}", state));
-    m->IceCreamState.SetValue(state);
+    if (!m || m->IceCreamState.Value() == iceCreamState) return;
+    engine::Log::Info(engine::Format("L039: the ice cream is {0}", iceCreamState));
+    m->IceCreamState.SetValue(iceCreamState);
 }
 void ChangeSweatingCommand::OnExecute() {
     auto* m = ModelOf(*this);
-    if (!m || m->IsSweating.Value() == sweating) return;
-    engine::Log::Info(sweating ? "L039: Adam sweats" : "L039: Adam stops sweating");
-    m->IsSweating.SetValue(sweating);
+    if (!m || m->IsSweating.Value() == isSweating) return;
+    engine::Log::Info(isSweating ? "L039: Adam sweats" : "L039: Adam stops sweating");
+    m->IsSweating.SetValue(isSweating);
 }
 void ChangeTalkingStudentPairNumberCommand::OnExecute() {
     auto* m = ModelOf(*this);
     if (!m) return;
     TalkingPairNumbers n = m->TalkingStudentPairNumbers.Value();
     switch (rowNumber) {
-        case 1: n.x = number; break;
-        case 2: n.y = number; break;
-        case 3: n.z = number; break;
+        case 1: n.x = pairNumber; break;
+        case 2: n.y = pairNumber; break;
+        case 3: n.z = pairNumber; break;
         default: return;
     }
     m->TalkingStudentPairNumbers.SetValue(n);
 }
 void TrySitCommand::OnExecute() { Send(*this, Event::NotifyTrySitArgs(coordinate)); }
 void GetSitResultCommand::OnExecute() {
-    engine::Log::Info(engine::Format("L039: sit result {0} at ({1}, {2})", result, coordinate.x, coordinate.y));
-    Send(*this, Event::NotifySitResultArgs(coordinate, result));
+    engine::Log::Info(engine::Format("L039: sit result {0} at ({1}, {2})", sitResult, coordinate.x, coordinate.y));
+    Send(*this, Event::NotifySitResultArgs(coordinate, sitResult));
 }
 void StandUpCommand::OnExecute() {
     engine::Log::Info("L039: Adam gets up");

@@ -30,12 +30,12 @@ void UnlockAchievement(const std::string& key);
 
 namespace Container {
 
-enum class EShadingState { NoShading = 0, InShading = 1 };
-ENGINE_ENUM_NAMES(EShadingState, "NoShading", "InShading")
+enum class EShadingState { InShading = 0, NoShading = 1 };
+ENGINE_ENUM_NAMES(EShadingState, "InShading", "NoShading")
 enum class EVirtualCamera { LeftCamera = 0, RightCamera = 1 };
 ENGINE_ENUM_NAMES(EVirtualCamera, "LeftCamera", "RightCamera")
-enum class EIceCreamState { None = 0, Good = 1, Melting = 2, Melted = 3 };
-ENGINE_ENUM_NAMES(EIceCreamState, "None", "Good", "Melting", "Melted")
+enum class EIceCreamState { Good = 0, Melting = 1, Melted = 2, None = 3 };
+ENGINE_ENUM_NAMES(EIceCreamState, "Good", "Melting", "Melted", "None")
 enum class ESitResult { CanSit = 0, CannotSit = 1, PushLeft = 2, PushRight = 3 };
 ENGINE_ENUM_NAMES(ESitResult, "CanSit", "CannotSit", "PushLeft", "PushRight")
 enum class EStudentType { Blue = 0, Green = 1, Red = 2, Yellow = 3, Empty = 4, Johnny = 5, Vickey = 6 };
@@ -149,8 +149,8 @@ using MorvLib::MVCContainer::AbstractCommand;
 
 class ChangeShadingStateCommand : public AbstractCommand {
 public:
-    explicit ChangeShadingStateCommand(EShadingState s) : state(s) {}
-    const EShadingState state;
+    explicit ChangeShadingStateCommand(EShadingState s) : shadingState(s) {}
+    const EShadingState shadingState;
 
 protected:
     void OnExecute() override;
@@ -165,16 +165,16 @@ protected:
 };
 class ChangeIceCreamStateCommand : public AbstractCommand {
 public:
-    explicit ChangeIceCreamStateCommand(EIceCreamState s) : state(s) {}
-    const EIceCreamState state;
+    explicit ChangeIceCreamStateCommand(EIceCreamState s) : iceCreamState(s) {}
+    const EIceCreamState iceCreamState;
 
 protected:
     void OnExecute() override;
 };
 class ChangeSweatingCommand : public AbstractCommand {
 public:
-    explicit ChangeSweatingCommand(bool s) : sweating(s) {}
-    const bool sweating;
+    explicit ChangeSweatingCommand(bool s) : isSweating(s) {}
+    const bool isSweating;
 
 protected:
     void OnExecute() override;
@@ -182,9 +182,9 @@ protected:
 // Row 1, 2 or 3; any other row number changes nothing.
 class ChangeTalkingStudentPairNumberCommand : public AbstractCommand {
 public:
-    ChangeTalkingStudentPairNumberCommand(int row, int n) : rowNumber(row), number(n) {}
+    ChangeTalkingStudentPairNumberCommand(int row, int n) : rowNumber(row), pairNumber(n) {}
     const int rowNumber;
-    const int number;
+    const int pairNumber;
 
 protected:
     void OnExecute() override;
@@ -199,9 +199,9 @@ protected:
 };
 class GetSitResultCommand : public AbstractCommand {
 public:
-    GetSitResultCommand(BenchCoordinate c, ESitResult r) : coordinate(c), result(r) {}
+    GetSitResultCommand(BenchCoordinate c, ESitResult r) : coordinate(c), sitResult(r) {}
     const BenchCoordinate coordinate;
-    const ESitResult result;
+    const ESitResult sitResult;
 
 protected:
     void OnExecute() override;
