@@ -401,6 +401,7 @@ const LevelRow kLevelRows[] = {
     {"L036Long", {3.0}},              // the same level played for 60 s
     {"L037", {0.5, 4.0, 9.0}},        // the room alone, the bed's panel split in, the split night
     {"L038", {0.5, 3.0, 20.0}},       // the car at the start, Adam on his handle, the first station
+    {"L039", {0.5, 4.0, 9.0}},        // the lawn's intro view, the left view while the speech runs
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -49,6 +49,7 @@
 #include "Codes/Levels/L036/Container/PostPhotoContainer.h"
 #include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
+#include "Codes/Levels/L039/Container/WaitOrientationContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -113,6 +114,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L036::Container::PostPhotoContainer>("L036"),
         Of<Codes::Levels::L037::Container::WaitInsomniaContainer>("L037"),
         Of<Codes::Levels::L038::Container::WaitInSubwayContainer>("L038"),
+        Of<Codes::Levels::L039::Container::WaitOrientationContainer>("L039"),
     };
     return levels;
 }

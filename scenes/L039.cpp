@@ -1,0 +1,465 @@
+// "L039": the university orientation on a sunny lawn. The professor speaks at her lectern at the
+// top left, her paper unrolling beside her, a speech bubble of gibberish over her; three bench
+// rows of students below her, Adam seated on the first; the ice-cream cart with its seller left
+// of the second row and the trash bin below it; a tree giving shade at the right, clouds drifting
+// over the sky. Walking past the tree to the right turns the view to the rest of the lawn.
+//
+// The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
+// and "End" to "Exit" after 3 s; "Interaction"'s enter event is bound to the flow's
+// OnEnterInteractionState (the intro view goes). "End" comes from the flow 2 s after the speech.
+//
+// Layout: see scenes/L039/L039Scene.h. No art exists: every picture is a stand-in named after
+// what it shows; Adam and the professor are skeletons drawn with stand-in parts.
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
+#include "Codes/Levels/Common/IdleScaleControl.h"
+#include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
+#include "Codes/Levels/L039/Container/Interaction/LawnInteractables.h"
+#include "Codes/Levels/L039/Container/ViewController/BenchControllers.h"
+#include "Codes/Levels/L039/L039LevelFlow.h"
+#include "Codes/Levels/L039/WaitOrientationMainActorController.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/text/WorldText.h"
+#include "scenes/L039/L039Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/SkeletonFigure.h"
+
+namespace {
+
+using namespace Codes::Levels::L039;
+using namespace Codes::Levels::L039::Container;
+using namespace Codes::Levels::L039::Container::Interaction;
+using namespace Codes::Levels::L039::Container::ViewController;
+using namespace Scenes::L039;
+using Scenes::Templates::Place;
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+namespace Layer = Brinvale::Constants;
+using Codes::Levels::Common::IdleScaleControl;
+
+constexpr float kIntroToInteraction = 1.0f;
+constexpr float kEndToExit = 3.0f;
+constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
+
+engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
+                             const Color& color = Color::white(), const char* layer = kMiddle) {
+    return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
+}
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
+    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
+}
+
+// A picture child showing `sprite` (tinted white, so the placeholder's own colour shows).
+engine::SpriteRenderer& Picture(engine::GameObject& go, const std::shared_ptr<engine::Sprite>& sprite, int order) {
+    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.SetSortingLayerName(kMiddle);
+    r.SetSortingOrder(order);
+    return r;
+}
+
+engine::ParticleSystem& Drops(engine::GameObject& go, const Color& color, int order) {
+    auto& ps = go.AddComponent<engine::ParticleSystem>();
+    ps.main.loop = true;
+    ps.main.playOnAwake = true;
+    ps.main.duration = 1.0f;
+    ps.main.startLifetime = 0.8f;
+    ps.main.startSpeed = 1.0f;
+    ps.main.startSize = 0.15f;
+    ps.main.startColor = color;
+    ps.main.maxParticles = 10;
+    ps.emission.rateOverTime = 6.0f;
+    ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    ps.shape.radius = 0.3f;
+    ps.renderer().SetSortingLayerName(kMiddle);
+    ps.renderer().SetSortingOrder(order);
+    return ps;
+}
+
+const Color kStudentColors[] = {Color(0.3f, 0.45f, 0.85f, 1), Color(0.35f, 0.7f, 0.35f, 1), Color(0.85f, 0.3f, 0.3f, 1)};
+
+// One student: lower body, upper body and head on a breathing body, the talking lines beside the
+// head, the student's own ice cream and sweat, a touch area for the ice cream.
+std::shared_ptr<engine::Prefab> StudentTemplate() {
+    constexpr const char* kName = "L039/Student";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        root.SetLayer(Layer::LayerId::Interactables);
+        auto& touch = root.AddComponent<engine::BoxCollider2D>();
+        touch.SetIsTrigger(true);
+        touch.SetSize({0.6f, 1.0f});
+        touch.SetOffset({0, 0.9f});
+        auto& lower = Place("LowerBody", &root.transform(), {0, 0.35f, 0});
+        auto& lowerR = Picture(lower, nullptr, 2);
+        auto& body = Place("Body", &root.transform(), {0, 0, 0});
+        auto& pulse = body.AddComponent<IdleScaleControl>();
+        pulse.scaleFrequency = 2.5f;
+        pulse.scaleIntensity = {0, 0.02f, 0};
+        auto& upper = Place("UpperBody", &body.transform(), {0, 1.05f, 0});
+        auto& upperR = Picture(upper, nullptr, 3);
+        auto& head = Place("Head", &root.transform(), {0, 1.75f, 0});
+        auto& headR = Picture(head, nullptr, 4);
+        auto& lines = Place("TalkingLines", &root.transform(), {0.45f, 2.0f, 0});
+        Prop("l039_talking_lines_black", &lines.transform(), {0.1f, 0, 0}, {0.3f, 0.3f}, 5, Color(0.1f, 0.1f, 0.1f, 1));
+        lines.SetActive(false);
+        auto& ice = Place("IceCream", &root.transform(), {0.45f, 1.2f, 0});
+        Prop("l039_student_ice_cream_pink", &ice.transform(), {0, 0, 0}, {0.3f, 0.5f}, 6, Color(1.0f, 0.7f, 0.8f, 1));
+        ice.SetActive(false);
+        auto& sweat = Place("Sweat", &root.transform(), {0, 2.1f, 0});
+        auto& drops = Drops(sweat, Color(0.6f, 0.85f, 1.0f, 1), 7);
+        auto& student = root.AddComponent<StudentTalkingController>();
+        student.upperBody = &upperR;
+        student.lowerBody = &lowerR;
+        student.head = &headR;
+        student.talkingLines = &lines.transform();
+        student.scaleControl = &pulse;
+        if (auto* holder = engine::GameObject::Find("StudentAppearance")) student.appearanceConstructor = holder->GetComponent<StudentAppearanceConstructor>();
+        auto& hot = root.AddComponent<StudentIceCreamInteractable>();
+        hot.sweatParticle = &drops;
+        hot.upperBody = &upperR;
+        hot.head = &headR;
+        hot.lowerBody = &lowerR;
+        hot.iceCream = &ice.transform();
+        hot.overHeatColor = Color(1.0f, 0.55f, 0.35f, 1);
+        hot.iceCreamEatPosition = {0.25f, 1.75f, 0};
+        hot.iceCreamEatRotation = {0, 0, 30};
+    });
+}
+
+// One free place on a bench: a touch area Adam sits down through.
+std::shared_ptr<engine::Prefab> SlotTemplate() {
+    constexpr const char* kName = "L039/BenchSlot";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        root.SetLayer(Layer::LayerId::Interactables);
+        auto& touch = root.AddComponent<engine::BoxCollider2D>();
+        touch.SetIsTrigger(true);
+        touch.SetSize({1.0f, 1.0f});
+        touch.SetOffset({0, 0.3f});
+        Prop("l039_free_seat_mark", &root.transform(), {0, 0.15f, 0}, {0.9f, 0.12f}, 1, Color(0.85f, 0.75f, 0.45f, 1));
+        auto& slot = root.AddComponent<BenchSlotInteractable>();
+        slot.hintIconKeyName = "Grab";
+    });
+}
+
+void BuildStudentAppearance() {
+    auto& holder = engine::GameObject::Create("StudentAppearance");
+    auto& ac = holder.AddComponent<StudentAppearanceConstructor>();
+    const char* shades[] = {"a", "b"};
+    for (const char* s : shades) {
+        ac.blueUpperBodies.push_back(Picture(std::string("l039_student_shirt_blue_") + s, {0.9f, 0.8f}));
+        ac.greenUpperBodies.push_back(Picture(std::string("l039_student_shirt_green_") + s, {0.9f, 0.8f}));
+        ac.redUpperBodies.push_back(Picture(std::string("l039_student_shirt_red_") + s, {0.9f, 0.8f}));
+        ac.studentLowerBodies.push_back(Picture(std::string("l039_student_trousers_") + s, {0.8f, 0.6f}));
+        ac.studentHeadPairs.emplace_back(Picture(std::string("l039_student_head_idle_") + s, {0.6f, 0.6f}),
+                                         Picture(std::string("l039_student_head_talk_") + s, {0.6f, 0.6f}));
+    }
+    ac.yellowUpperBody = Picture("l039_student_shirt_yellow", {0.9f, 0.8f});
+    ac.johnnySprites = {Picture("l039_johnny_head", {0.6f, 0.6f}), Picture("l039_johnny_shirt", {0.9f, 0.8f}), Picture("l039_johnny_trousers", {0.8f, 0.6f})};
+    ac.vickeySprites = {Picture("l039_vickey_head", {0.6f, 0.6f}), Picture("l039_vickey_shirt", {0.9f, 0.8f}), Picture("l039_vickey_trousers", {0.8f, 0.6f})};
+}
+
+void BuildLevel() {
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
+    engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L039LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroToInteraction, .endToExit = kEndToExit});
+    auto& flow = flowObject.AddComponent<L039LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L039_A0", "L039_A1", "L039_A2", "L039_A3"});
+    Scenes::Templates::BindStateEvent(flow, "Interaction", [f = engine::Ref<L039LevelFlow>(&flow)] {
+        if (auto* p = f.get()) p->OnEnterInteractionState();
+    });
+
+    // ---- the camera, the page and the three views (the intro's over the benches, the left and
+    // the right half of the lawn)
+    auto rig = Scenes::Templates::AddLevelCameraRig("L039", 9.0f, Color(0.55f, 0.8f, 0.95f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.1f, 0.2f, 0.35f, 1), .pageColor = Color(0.1f, 0.2f, 0.35f, 1)});
+    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-1, 0, -10}, 7.5f);
+    introCam.SetPriority(11);
+    auto& leftCam = Scenes::Templates::AddVirtualCamera(rig, "VcamLeft", {0, 0, -10}, 9.0f);
+    auto& rightCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRight", {kRightViewX, 0, -10}, 9.0f);
+    flow.introCamera = &introCam.gameObject();
+    flow.leftCamera = &leftCam.gameObject();
+    flow.rightCamera = &rightCam.gameObject();
+
+    // ---- the lawn, the sky, the clouds and the path
+    auto& lawn = engine::GameObject::Create("Lawn");
+    auto* lawnT = &lawn.transform();
+    Prop("l039_sky_blue", lawnT, {16, 8.5f, 0}, {72, 8}, -30, Color(0.55f, 0.8f, 0.95f, 1), Layer::SortingLayerName::Background);
+    Prop("l039_lawn_green", lawnT, {16, -3.5f, 0}, {72, 17}, -29, Color(0.45f, 0.72f, 0.35f, 1), Layer::SortingLayerName::Background);
+    Prop("l039_lawn_path_sand", lawnT, {16, -7.2f, 0}, {72, 1.6f}, -28, Color(0.86f, 0.78f, 0.58f, 1), Layer::SortingLayerName::Background);
+    Prop("l039_campus_building_brick", lawnT, {4, 7.2f, 0}, {14, 3.6f}, -27, Color(0.72f, 0.42f, 0.32f, 1), Layer::SortingLayerName::Background);
+    Prop("l039_campus_hall_grey", lawnT, {36, 7.0f, 0}, {18, 4.0f}, -27, Color(0.62f, 0.62f, 0.66f, 1), Layer::SortingLayerName::Background);
+    for (const auto& [name, at, speed] : {std::tuple{"Cloud1", Vector3{-6, 7.8f, 0}, 0.4f}, std::tuple{"Cloud2", Vector3{14, 7.2f, 0}, 0.25f},
+                                          std::tuple{"Cloud3", Vector3{30, 8.0f, 0}, 0.3f}}) {
+        auto& cloud = Place(name, lawnT, at);
+        Prop("l039_cloud_white", &cloud.transform(), {0, 0, 0}, {4.0f, 1.4f}, -26, Color(0.97f, 0.97f, 1.0f, 1), Layer::SortingLayerName::Background);
+        auto& move = cloud.AddComponent<CloudMovement>();
+        move.speed = speed;
+        move.positionLimitX = at.x + 12.0f;
+    }
+    // The walls around the lawn (Adam's feet meet them).
+    const float midX = (kLawnLeft + kLawnRight) / 2, midY = (kLawnFront + kLawnBack) / 2;
+    const float width = kLawnRight - kLawnLeft + 2, depth = kLawnBack - kLawnFront + 2;
+    for (const auto& [name, at, size] : {std::tuple{"LawnEdgeBack", Vector3{midX, kLawnBack + 0.5f, 0}, Vector2{width, 1}},
+                                         std::tuple{"LawnEdgeFront", Vector3{midX, kLawnFront - 0.5f, 0}, Vector2{width, 1}},
+                                         std::tuple{"LawnEdgeLeft", Vector3{kLawnLeft - 0.5f, midY, 0}, Vector2{1, depth}},
+                                         std::tuple{"LawnEdgeRight", Vector3{kLawnRight + 0.5f, midY, 0}, Vector2{1, depth}}}) {
+        auto& w = Place(name, lawnT, at);
+        w.SetLayer(Layer::LayerId::OnlySelfAndWater);
+        w.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    }
+    // The two halves of the lawn, each wanting its own view.
+    for (const auto& [name, x, camera] : {std::tuple{"LeftCameraArea", 0.0f, EVirtualCamera::LeftCamera},
+                                          std::tuple{"RightCameraArea", kRightViewX, EVirtualCamera::RightCamera}}) {
+        auto& area = Scenes::Templates::Area(name, lawnT, {x, midY, 0}, {28.0f, depth + 2});
+        area.gameObject().AddComponent<VirtualCameraAreaDetector>().targetCamera = camera;
+    }
+    // The tree at the right and its shade.
+    auto& tree = Place("Tree", lawnT, kTree);
+    Prop("l039_tree_trunk_brown", &tree.transform(), {0, 1.5f, 0}, {0.8f, 3.0f}, 40, Color(0.45f, 0.3f, 0.18f, 1));
+    Prop("l039_tree_crown_green", &tree.transform(), {0, 4.2f, 0}, {4.5f, 3.4f}, 41, Color(0.2f, 0.5f, 0.22f, 1));
+    Prop("l039_tree_shade_dark", &tree.transform(), {-0.5f, -0.6f, 0}, {5.0f, 2.2f}, -20, Color(0.28f, 0.5f, 0.24f, 1), Layer::SortingLayerName::Background);
+    auto& shade = Scenes::Templates::Area("TreeShade", &tree.transform(), {-0.5f, -0.6f, 0}, {5.0f, 2.2f});
+    shade.gameObject().AddComponent<ShadingAreaDetector>();
+    // A bench of the other half of the lawn.
+    Prop("l039_far_bench_brown", lawnT, {kRightViewX + 4, -2.0f, 0}, {6.0f, 0.5f}, 10, Color(0.55f, 0.38f, 0.22f, 1));
+
+    // ---- the professor at her lectern, her paper and her speech bubble
+    auto& professorObject = Place("Professor", nullptr, kProfessor);
+    professorObject.SetLayer(Layer::LayerId::Interactables);
+    auto* profSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        professorObject, {.level = "L039", .skeleton = "ProfKaren_SkeletonData", .skin = "ProfKaren_Speech", .sortingOrder = 20,
+                          .scale = 2.2f, .clip = "Speech_Loop", .configKey = nullptr, .sortingLayer = kMiddle});
+    Prop("l039_lectern_wood", &professorObject.transform(), {1.6f, 0.9f, 0}, {1.6f, 1.8f}, 22, Color(0.5f, 0.33f, 0.2f, 1));
+    auto& paperRoll = Place("PaperRoll", &professorObject.transform(), {2.3f, 1.6f, 0});
+    paperRoll.transform().SetLocalScale({kPaperDrawScale, 1, 1});
+    Prop("l039_paper_roll_white", &professorObject.transform(), {2.3f, 1.6f, 0}, {0.3f, 0.5f}, 24, Color(0.97f, 0.97f, 0.92f, 1));
+    auto& tail = Place("PaperTail", &paperRoll.transform(), {0, 0, 0});
+    Prop("l039_paper_tail_white", &tail.transform(), {0, -0.3f, 0}, {6.0f, 0.9f}, 23, Color(0.97f, 0.97f, 0.92f, 1));
+    auto& bubble = Scenes::Templates::MangaBubble("SpeechBubble", &professorObject.transform(), {4.2f, 4.6f, 0}, {6.0f, 2.2f}, 60,
+                                                  {.prefix = "l039", .ink = Color(0.1f, 0.1f, 0.15f, 1), .sortingLayer = kMiddle});
+    auto& textObject = Place("SpeechText", bubble.inBubbleContainer.get(), {0, 0, 0});
+    auto& text = textObject.AddComponent<engine::WorldText>();
+    text.SetFontSize(3.2f);
+    text.SetRectSize({5.4f, 1.8f});
+    text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    text.SetColor(Color(0.1f, 0.1f, 0.15f, 1));
+    text.SetSortingLayerName(kMiddle);
+    text.SetSortingOrder(63);
+    auto& profTouch = professorObject.AddComponent<engine::BoxCollider2D>();
+    profTouch.SetIsTrigger(true);
+    profTouch.SetSize({2.4f, 1.6f});
+    profTouch.SetOffset({0, -0.4f});
+    auto& professor = professorObject.AddComponent<ProfessorInteractable>();
+    professor.talkingBubble = &bubble;
+    professor.spineController = profSpine;
+    professor.bubbleText = &text;
+    professor.paperTail = &tail.transform();
+    professor.paperTailTargetX = kPaperTailTargetX;
+    professor.paperTailSpeed = kPaperTailSpeed;
+    professor.hintIconKeyName = "Grab";
+
+    // ---- the students and their benches
+    BuildStudentAppearance();
+    auto& trackerObject = engine::GameObject::Create("StudentsTracker");
+    auto& tracker = trackerObject.AddComponent<StudentsTracker>();
+    tracker.hotStudentNumber = 0;
+    const std::vector<EStudentType> E(7, EStudentType::Empty);
+    std::vector<EStudentType> layouts[3] = {E, E, E};
+    layouts[0][1] = EStudentType::Blue;
+    layouts[0][4] = EStudentType::Red;
+    layouts[0][6] = EStudentType::Red;
+    layouts[1][1] = EStudentType::Yellow;
+    layouts[2][0] = EStudentType::Green;
+    BenchSlotsController* rows[3] = {};
+    engine::SortingGroup* groups[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto& rowObject = Place("BenchRow" + std::to_string(i + 1), &trackerObject.transform(), {0, kRowY[i], -0.5f});
+        auto& group = rowObject.AddComponent<engine::SortingGroup>();
+        group.SetSortingLayerName(kMiddle);
+        group.SetSortingOrder(1);
+        const float benchMid = kRowLeftX + 1.5f * (kSlotsPerRow - 1) / 2;
+        Prop("l039_bench_seat_brown", &rowObject.transform(), {benchMid - 0 * kRowLeftX, 0.2f, 0}, {1.5f * kSlotsPerRow, 0.35f}, 0,
+             Color(0.55f, 0.38f, 0.22f, 1));
+        Prop("l039_bench_leg_left", &rowObject.transform(), {kRowLeftX - 0.2f, -0.15f, 0}, {0.25f, 0.6f}, 0, Color(0.4f, 0.27f, 0.16f, 1));
+        Prop("l039_bench_leg_right", &rowObject.transform(), {kRowLeftX + 1.5f * (kSlotsPerRow - 1) + 0.2f, -0.15f, 0}, {0.25f, 0.6f}, 0,
+             Color(0.4f, 0.27f, 0.16f, 1));
+        auto& left = Place("LeftPoint", &rowObject.transform(), {kRowLeftX, 0, 0});
+        auto& holder = Place("BenchSlots", &rowObject.transform(), {0, 0, 0});
+        rowObject.SetActive(false);
+        auto& row = rowObject.AddComponent<BenchSlotsController>();
+        row.leftPoint = &left.transform();
+        row.benchSlotsHolder = &holder.transform();
+        row.studentPrefab = StudentTemplate();
+        row.interactableSlotPrefab = SlotTemplate();
+        row.rowNumber = i + 1;
+        row.numberOfSlots = kSlotsPerRow;
+        row.studentTypeList = layouts[i];
+        rows[i] = &row;
+        groups[i] = &group;
+    }
+    tracker.firstRow = groups[0];
+    tracker.secondRow = groups[1];
+    tracker.thirdRow = groups[2];
+
+    // ---- the ice-cream cart and its seller, and the trash bin
+    auto& cartObject = Place("IceCreamCart", nullptr, kCart);
+    Prop("l039_cart_body_white", &cartObject.transform(), {0, 0.8f, 0}, {2.6f, 1.4f}, 30, Color(0.95f, 0.95f, 0.97f, 1));
+    Prop("l039_cart_awning_pink", &cartObject.transform(), {0, 3.3f, 0}, {3.0f, 0.5f}, 32, Color(0.95f, 0.55f, 0.7f, 1));
+    auto& sellerObject = Place("Seller", &cartObject.transform(), {0, 2.2f, 0});
+    auto& seller = Picture(sellerObject, Picture("l039_seller_idle", {1.0f, 1.6f}), 29);
+    sellerObject.AddComponent<IdleScaleControl>().scaleFrequency = 2.5f;
+    auto& cartIceObject = Place("SellerIceCream", &cartObject.transform(), {0.9f, 7.5f, 0});
+    auto& cartIce = Picture(cartIceObject, Picture("l039_seller_ice_cream_pink", {0.4f, 0.6f}), 33);
+    cartIceObject.transform().SetLocalScale({1, 1, 1});
+    // The cart's awning shades the spot where the seller hands out the ice cream.
+    Prop("l039_cart_shade_dark", &cartObject.transform(), {0.6f, -0.3f, 0}, {4.4f, 2.4f}, -20, Color(0.28f, 0.5f, 0.24f, 1),
+         Layer::SortingLayerName::Background);
+    auto& cartShade = Scenes::Templates::Area("CartShade", &cartObject.transform(), {0.6f, -0.3f, 0}, {4.4f, 2.4f});
+    cartShade.gameObject().AddComponent<ShadingAreaDetector>();
+    auto& front = Scenes::Templates::Area("CartFront", &cartObject.transform(), {1.0f, -0.6f, 0}, {4.0f, 2.4f});
+    auto& detector = front.gameObject().AddComponent<AdamDetector>();
+    auto& cartTouch = Place("CartTouch", &cartObject.transform(), {0.6f, -0.2f, 0});
+    cartTouch.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(cartTouch, {1.6f, 1.2f});
+    auto& cart = cartTouch.AddComponent<IceCreamCartInteractable>();
+    cart.seller = &seller;
+    cart.iceCream = &cartIce;
+    cart.sellerIceCreamSprite = Picture("l039_seller_offering", {1.0f, 1.6f});
+    cart.sellerHandsDownSprite = Picture("l039_seller_hands_down", {1.0f, 1.6f});
+    cart.adamDetector = &detector;
+    cart.iceCreamHiddenY = 7.5f - 5.0f;
+    cart.iceCreamShownY = 7.0f - 5.0f;
+    cart.hintIconKeyName = "Grab";
+
+    auto& binObject = Place("TrashBin", nullptr, kTrashBin);
+    binObject.SetLayer(Layer::LayerId::Interactables);
+    auto& binPicture = Place("BinPicture", &binObject.transform(), {0, 0.7f, 0});
+    Prop("l039_trash_bin_grey", &binPicture.transform(), {0, 0, 0}, {1.2f, 1.4f}, 31, Color(0.45f, 0.5f, 0.5f, 1));
+    auto& binIceObject = Place("BinIceCream", &binObject.transform(), {0, 2.2f, 0});
+    auto& binIce = Picture(binIceObject, Picture("l039_bin_ice_cream_pink", {0.4f, 0.6f}), 30);
+    Scenes::Templates::Trigger(binObject, {1.6f, 1.4f});
+    auto& bin = binObject.AddComponent<TrashBinInteractable>();
+    bin.trashBin = &binPicture.transform();
+    bin.iceCream = &binIce;
+    bin.hintIconKeyName = "Grab";
+
+    // ---- Adam seated: the figure on its bench slot, with its own input
+    auto& seatedObject = Place("AdamSeated", nullptr, {0, 0, 0});
+    auto& seatedInput = seatedObject.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& visual = Place("SeatedVisual", &seatedObject.transform(), {0, 0, 0});
+    Prop("l039_adam_seated_trousers", &visual.transform(), {0, 0.4f, 0}, {0.8f, 0.6f}, 10, Color(0.23f, 0.23f, 0.31f, 1));
+    auto& seatedBody = Place("SeatedBody", &visual.transform(), {0, 0, 0});
+    auto& seatedPulse = seatedBody.AddComponent<IdleScaleControl>();
+    seatedPulse.scaleFrequency = 2.5f;
+    auto& upperObject = Place("SeatedUpperBody", &seatedBody.transform(), {0, 1.1f, 0});
+    auto& upper = Picture(upperObject, Picture("l039_adam_shirt_blue", {0.9f, 0.85f}), 11);
+    auto& headObject = Place("SeatedHead", &visual.transform(), {0, 1.85f, 0});
+    auto& head = Picture(headObject, Picture("l039_adam_head", {0.65f, 0.65f}), 12);
+    auto& seatedIceObject = Place("SeatedIceCream", &visual.transform(), {0.55f, 1.4f, 0});
+    auto& seatedIce = Picture(seatedIceObject, nullptr, 13);
+    auto& seatedSweatObject = Place("SeatedSweat", &visual.transform(), {0, 2.3f, 0});
+    auto& seatedSweat = Drops(seatedSweatObject, Color(0.6f, 0.85f, 1.0f, 1), 14);
+    seatedSweatObject.SetActive(false);
+    auto& seatedMeltObject = Place("SeatedMelting", &seatedIceObject.transform(), {0, -0.3f, 0});
+    auto& seatedMelt = Drops(seatedMeltObject, Color(1.0f, 0.75f, 0.85f, 1), 14);
+    seatedMeltObject.SetActive(false);
+    auto& seated = seatedObject.AddComponent<AdamBenchController>();
+    seated.inputController = &seatedInput;
+    seated.firstRow = rows[0];
+    seated.secondRow = rows[1];
+    seated.thirdRow = rows[2];
+    seated.visualHolder = &visual.transform();
+    seated.upperBody = &upper;
+    seated.head = &head;
+    seated.iceCream = &seatedIce;
+    seated.sweatParticle = &seatedSweat;
+    seated.meltingParticle = &seatedMelt;
+    const auto fresh = Picture("l039_ice_cream_fresh", {0.35f, 0.6f});
+    const auto melting = Picture("l039_ice_cream_melting", {0.4f, 0.55f});
+    const auto melted = Picture("l039_ice_cream_melted", {0.45f, 0.35f});
+    seated.iceCreamOriginalSprite = fresh;
+    seated.iceCreamMeltingSprite = melting;
+    seated.iceCreamMeltedSprite = melted;
+    seated.initialCoordinate = {1, 2};
+
+    // ---- Adam on foot, hidden while he sits
+    auto& adam = Place("Adam", nullptr, kAdamStart);
+    adam.transform().SetPosition({kAdamStart.x, kAdamStart.y, -0.2f});
+    auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
+    auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
+        adam, {.level = "L039", .skeleton = "AdamStudent_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = 1, .scale = 2.0f,
+               .sortingLayer = kMiddle});
+    parts.mover.spineController = spine;
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
+    feet.SetLayer(Layer::LayerId::OnlySelfAndWater);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
+    auto& effects = Place("WalkingEffects", &adam.transform(), {0, 0, 0});
+    auto& handIce = Place("HandIceCream", &effects.transform(), {0.7f, 2.6f, 0});
+    auto& handIceR = Picture(handIce, fresh, 5);
+    auto& sweatObject = Place("Sweat", &effects.transform(), {0, 4.0f, 0});
+    auto& sweat = Drops(sweatObject, Color(0.6f, 0.85f, 1.0f, 1), 6);
+    auto& meltObject = Place("Melting", &handIce.transform(), {0, -0.3f, 0});
+    auto& melt = Drops(meltObject, Color(1.0f, 0.75f, 0.85f, 1), 6);
+    meltObject.SetActive(false);
+    auto& actor = adam.AddComponent<WaitOrientationMainActorController>();
+    actor.inputController = &parts.input;
+    actor.moverController = &parts.mover;
+    actor.interactableActor = &parts.interactor;
+    if (spine) {
+        auto* mesh = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
+        actor.spineMesh = mesh;
+        // The walking figure's own material: its tint touches no other figure.
+        if (mesh && mesh->sharedMaterial()) {
+            auto own = std::make_shared<engine::Material>(*mesh->sharedMaterial());
+            own->name = "L039AdamMaterial";
+            mesh->SetSharedMaterial(own);
+        }
+        auto& over = spine->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
+        over.autoOverrideInStart = false;
+        actor.overrideSpineMaterial = &over;
+    }
+    actor.sweatParticle = &sweat;
+    actor.meltingParticle = &melt;
+    actor.iceCream = &handIceR;
+    actor.iceCreamMeltingSprite = melting;
+    actor.iceCreamMeltedSprite = melted;
+    actor.adamBenchController = &seated;
+    // What shows with the walking figure and hides with it: his ice cream and sweat.
+    actor.visualReferences = {&effects.transform()};
+    actor.inShadeColor = Color::white();
+    adam.AddComponent<AdamShadingController>();
+    tracker.adam = &adam.transform();
+
+    for (auto* row : rows) row->gameObject().SetActive(true);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L039") { BuildLevel(); }

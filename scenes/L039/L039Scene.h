@@ -1,0 +1,29 @@
+#pragma once
+// The layout of "L039" (world units), shared by the scene builder and the level's tests.
+//
+// The lawn seen from the front: the professor at her lectern at the left, the paper hanging from
+// it, her bubble above her; three bench rows below (the first, nearest her, highest on screen), seven slots each,
+// SlotSpacing apart from kRowLeftX; the ice-cream cart left of the third row, the trash bin left of
+// it; a tree with its shade at the right. The left view is 32 x 18 around the origin; the right
+// view, 32 units further right, shows the rest of the lawn with a bench of its own.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L039 {
+
+inline constexpr float kRowLeftX = -4.0f;
+inline constexpr float kRowY[3] = {2.5f, -0.5f, -3.5f};
+inline constexpr int kSlotsPerRow = 7;
+inline constexpr engine::Vector3 kProfessor{-11.5f, 0.6f, 0.0f};
+inline constexpr engine::Vector3 kCart{-9.0f, -4.6f, 0.0f};
+inline constexpr engine::Vector3 kTrashBin{-13.0f, -6.6f, 0.0f};
+inline constexpr engine::Vector3 kTree{10.5f, -1.0f, 0.0f};
+inline constexpr engine::Vector3 kAdamStart{0.0f, -6.5f, 0.0f};
+inline constexpr float kRightViewX = 32.0f;
+// The lawn Adam walks on.
+inline constexpr float kLawnLeft = -14.5f, kLawnRight = 46.0f, kLawnFront = -8.0f, kLawnBack = 3.0f;
+// The paper: 60 units to unroll at 1 a second, drawn at a twentieth of its length.
+inline constexpr float kPaperTailTargetX = 60.0f;
+inline constexpr float kPaperTailSpeed = 1.0f;
+inline constexpr float kPaperDrawScale = 0.05f;
+
+}  // namespace Scenes::L039

@@ -1,0 +1,222 @@
+#include "Codes/Levels/L039/WaitOrientationMainActorController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/L039/Container/Interaction/LawnInteractables.h"
+#include "Codes/Levels/L039/Container/ViewController/BenchControllers.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/ColorTweens.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L039 {
+
+using Container::EIceCreamState;
+using Container::EShadingState;
+using MorvLib::Module::SimpleEvent::Sender;
+using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::MVCContainer::ModelViewControllerExtension;
+using TesskUtil::Core::FluentExt::RxTimerExtension;
+namespace tween = engine::tween;
+
+namespace {
+constexpr const char* kTint = "_Tint";
+constexpr float kHideDelay = 1.0f;
+constexpr float kInputBackDelay = 0.2f;
+void SetActive(engine::Component* c, bool on) {
+    if (c) c->gameObject().SetActive(on);
+}
+}  // namespace
+
+EIceCreamState IceCreamStateFor(float& temperature, EIceCreamState current) {
+    if (temperature < 0.0f) {
+        temperature = 0.0f;
+        return EIceCreamState::Good;
+    }
+    if (temperature < 1.0f) return EIceCreamState::Good;
+    if (temperature < 3.0f) return EIceCreamState::Melting;
+    if (temperature < 5.0f) return current;
+    temperature = 5.0f;
+    return EIceCreamState::Melted;
+}
+
+void WaitOrientationMainActorController::Awake() {
+    BaseAdamMainActorController::Awake();
+    auto* mesh = spineMesh.get();
+    if (mesh && mesh->sharedMaterial()) {
+        replacementMaterial = std::make_shared<engine::Material>(*mesh->sharedMaterial());
+        replacementMaterial->name = "ReplacementMaterial";
+        if (auto* over = overrideSpineMaterial.get()) {
+            over->originalMaterial = mesh->sharedMaterial();
+            over->replacementMaterial = replacementMaterial;
+            over->ToggleMaterial(true);
+        }
+    }
+    auto* model = Container::StartingModel();
+    if (mesh && mesh->sharedMaterial() && model->ShadingState.Value() != EShadingState::InShading)
+        mesh->sharedMaterial()->SetColor(kTint, model->NoShadingColor);
+}
+
+void WaitOrientationMainActorController::OnDestroy() {
+    // The tint goes back to the shade's colour with the figure.
+    if (auto* mesh = spineMesh.get(); mesh && mesh->sharedMaterial()) mesh->sharedMaterial()->SetColor(kTint, inShadeColor);
+}
+
+void WaitOrientationMainActorController::InitActor() {
+    BaseAdamMainActorController::InitActor();
+    if (auto* input = GetInputController()) {
+        input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(
+            static_cast<Modules::InputSystem::Actor::IDefaultCharacterActor*>(this)));
+    }
+    SwitchInputEnabled(false);
+    RxTimerExtension::AttachRxTimer(*this, kHideDelay, [this] { SetWalkingVisualsVisible(false); });
+    TakeSeatedX();
+    if (auto* ice = iceCream.get()) {
+        iceCreamRestY = ice->transform().localPosition().y;
+        freshIceCreamSprite = ice->sprite();
+        ice->gameObject().SetActive(false);
+    }
+    auto* model = Container::StartingModel();
+    model->IsSweating.Subscribe(*this, [this](bool v) { OnSweatingChanged(v); });
+    model->IceCreamState.Subscribe(*this, [this](EIceCreamState s) { OnIceCreamStateChanged(s); });
+    model->ShadingState.Subscribe(*this, [this](EShadingState s) { OnShadingStateChanged(s); });
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Container::Event::NotifySitResultArgs>::Create(
+                   this, [this](Sender, const Container::Event::NotifySitResultArgs&) { OnSitResult(); }));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Container::Event::NotifyStandUpArgs>::Create(
+                   this, [this](Sender, const Container::Event::NotifyStandUpArgs&) { StandUp(); }));
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, SimpleEvent<Container::Event::NotifyLevelEndArgs>::Create(
+                   this, [this](Sender, const Container::Event::NotifyLevelEndArgs&) { SwitchInputEnabled(false); }));
+}
+
+void WaitOrientationMainActorController::TakeSeatedX() {
+    if (auto* seated = adamBenchController.get()) {
+        engine::Vector3 p = transform().position();
+        p.x = seated->transform().position().x;
+        transform().SetPosition(p);
+    }
+}
+
+void WaitOrientationMainActorController::SetWalkingVisualsVisible(bool visible) {
+    if (auto* mesh = spineMesh.get()) mesh->SetEnabled(visible);
+    for (auto& r : visualReferences)
+        if (auto* t = r.get()) t->gameObject().SetActive(visible);
+}
+
+void WaitOrientationMainActorController::OnSitResult() {
+    SetWalkingVisualsVisible(false);
+    SwitchInputEnabled(false);
+    if (auto* mover = MoverController()) mover->Move({0, 0});
+    TakeSeatedX();
+}
+
+void WaitOrientationMainActorController::StandUp() {
+    SetWalkingVisualsVisible(true);
+    RxTimerExtension::AttachRxTimer(*this, kInputBackDelay, [this] { SwitchInputEnabled(true); });
+}
+
+void WaitOrientationMainActorController::PerformInteraction() {
+    if (auto* actor = interactableActor.get()) actor->HandleActorInteractions();
+}
+
+void WaitOrientationMainActorController::Update() {
+    const float dt = engine::Time::deltaTime();
+    UpdateBodyTemperature(dt);
+    UpdateIceCreamTemperature(dt);
+}
+
+void WaitOrientationMainActorController::UpdateBodyTemperature(float deltaTime) {
+    auto* model = Container::LiveModel();
+    if (!model) return;
+    const float rate = model->ShadingState.Value() == EShadingState::InShading ? -1.0f : 1.0f;
+    bodyTemperature = std::clamp(bodyTemperature + rate * deltaTime, 0.0f, 3.0f);
+    const bool sweating = bodyTemperature > 2.0f;
+    if (sweating != model->IsSweating.Value()) SendWhileLive(Container::Command::ChangeSweatingCommand(sweating));
+}
+
+void WaitOrientationMainActorController::UpdateIceCreamTemperature(float deltaTime) {
+    auto* model = Container::LiveModel();
+    if (!model || !model->IsSweating.Value() || model->IceCreamState.Value() == EIceCreamState::None) return;
+    iceCreamTemperature += deltaTime;
+    const EIceCreamState wanted = IceCreamStateFor(iceCreamTemperature, model->IceCreamState.Value());
+    if (wanted != model->IceCreamState.Value()) SendWhileLive(Container::Command::ChangeIceCreamStateCommand(wanted));
+}
+
+void WaitOrientationMainActorController::OnIceCreamStateChanged(EIceCreamState state) {
+    auto* ice = iceCream.get();
+    switch (state) {
+        case EIceCreamState::Good:
+            SetHoldingIceCream(true);
+            if (ice) ice->SetSprite(freshIceCreamSprite);
+            SetActive(meltingParticle.get(), false);
+            break;
+        case EIceCreamState::None: SetHoldingIceCream(false); break;
+        case EIceCreamState::Melting:
+            PunchIceCream();
+            if (ice) ice->SetSprite(iceCreamMeltingSprite);
+            SetActive(meltingParticle.get(), true);
+            break;
+        case EIceCreamState::Melted:
+            PunchIceCream();
+            if (ice) ice->SetSprite(iceCreamMeltedSprite);
+            SetActive(meltingParticle.get(), false);
+            break;
+    }
+}
+
+void WaitOrientationMainActorController::SetHoldingIceCream(bool holding) {
+    tween::PunchScale(transform(), {0, 0.06f, 0}, 0.3f, 2, 0.0f).SetEase(engine::Ease::InOutSine);
+    if (auto* spine = GetAdamSpineController()) spine->SetSkin(holding ? holdingIceCreamSkin : defaultSkin);
+    auto* ice = iceCream.get();
+    if (!ice) return;
+    auto& t = ice->transform();
+    if (holding) {
+        iceCreamTemperature = 0.0f;
+        ice->gameObject().SetActive(true);
+        engine::Vector3 p = t.localPosition();
+        p.y = iceCreamRestY + 0.5f;
+        t.SetLocalPosition(p);
+        engine::Color c = ice->color();
+        c.a = 0.0f;
+        ice->SetColor(c);
+        tween::LocalMoveY(t, iceCreamRestY, 0.15f).SetEase(engine::Ease::OutSine);
+        tween::Fade(*ice, 1.0f, 0.15f);
+    } else {
+        tween::LocalMoveY(t, iceCreamRestY + 0.5f, 0.15f).SetEase(engine::Ease::InSine);
+        tween::Fade(*ice, 0.0f, 0.15f).OnComplete(*this, [this] {
+            if (auto* i = iceCream.get()) i->gameObject().SetActive(false);
+        });
+    }
+}
+
+void WaitOrientationMainActorController::PunchIceCream() {
+    if (auto* ice = iceCream.get()) tween::PunchScale(ice->transform(), {0.15f, 0.15f, 0}, 0.2f, 10, 1.0f);
+}
+
+void WaitOrientationMainActorController::OnShadingStateChanged(EShadingState state) {
+    auto* mesh = spineMesh.get();
+    if (!mesh || !mesh->sharedMaterial()) return;
+    auto material = mesh->sharedMaterial();
+    const std::string id = "L039Tint" + std::to_string(GetInstanceID());
+    tween::Kill(id);
+    engine::Color to = state == EShadingState::NoShading ? Container::NoShadingColor() : inShadeColor;
+    to.a = 0.0f;
+    tween::MaterialColor(material, kTint, to, 1.0f).SetId(id).SetTarget(*this);
+}
+
+void WaitOrientationMainActorController::OnSweatingChanged(bool sweating) { SetActive(sweatParticle.get(), sweating); }
+
+void WaitOrientationMainActorController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (auto* area = other.gameObject().GetComponent<Container::Interaction::VirtualCameraAreaDetector>())
+        SendWhileLive(Container::Command::ChangeCurrentCameraCommand(area->targetCamera));
+}
+
+}  // namespace Codes::Levels::L039

@@ -1,0 +1,517 @@
+// Level "L039" played headless and seeded: the idle play (the paper ends 60 s into "Interaction",
+// "End" 2 s later, no achievement), the nine-case sit decision with its texts and the edge rows
+// (the row's ends, a place outside it, a landing place taken), the talking-pair scan, the push
+// chain with the limit going from 5 to 1, a pending step replaced by the next and a get-up that
+// frees the controls, the temperature and ice-cream table, the rows' draw order at exact row
+// heights, the speech's numbered points and gibberish, the cart's seller, the hot count reaching
+// exactly 0, "L039_A2" only once every row has counted, eating and listeners that end with
+// their objects, and in the real scene the tree's shade, the professor's refusals and eating, and
+// the trash bin.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L039/Container/Interaction/LawnInteractables.h"
+#include "Codes/Levels/L039/Container/ViewController/BenchControllers.h"
+#include "Codes/Levels/L039/Container/WaitOrientationContainer.h"
+#include "Codes/Levels/L039/L039LevelFlow.h"
+#include "Codes/Levels/L039/WaitOrientationMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "scenes/L039/L039Scene.h"
+#include "engine/core/Format.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using namespace Codes::Levels::L039;
+using namespace Codes::Levels::L039::Container;
+using namespace Codes::Levels::L039::Container::Interaction;
+using namespace Codes::Levels::L039::Container::ViewController;
+using T = EStudentType;
+using Row = StudentsTracker::EAdamRowPosition;
+
+constexpr T E = T::Empty, B = T::Blue, R = T::Red, G = T::Green;
+
+class L039ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L039", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+        flow = engine::FindObjectOfType<L039LevelFlow>();
+        adam = engine::FindObjectOfType<WaitOrientationMainActorController>();
+        seated = engine::FindObjectOfType<AdamBenchController>();
+        tracker = engine::FindObjectOfType<StudentsTracker>();
+        professor = engine::FindObjectOfType<ProfessorInteractable>();
+        cart = engine::FindObjectOfType<IceCreamCartInteractable>();
+        ASSERT_TRUE(flow && adam && seated && tracker && professor && cart);
+    }
+    void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3)); }
+    template <class C>
+    void Send(C&& command) {
+        WaitOrientationContainer::Container()->SendCommand(command);
+    }
+    size_t Count(const std::string& fragment) const { return LinesWith(fragment).size(); }
+
+    engine::Ref<L039LevelFlow> flow;
+    engine::Ref<WaitOrientationMainActorController> adam;
+    engine::Ref<AdamBenchController> seated;
+    engine::Ref<StudentsTracker> tracker;
+    engine::Ref<ProfessorInteractable> professor;
+    engine::Ref<IceCreamCartInteractable> cart;
+};
+
+// ---------------------------------------------------------------- the sit decision
+
+struct SitCase {
+    const char* name;
+    std::vector<T> types;
+    int y;
+    ESitResult result;
+    bool leftMoves, rightMoves;
+    const char* text;
+};
+
+class L039SitDecision : public testing::TestWithParam<SitCase> {};
+
+TEST_P(L039SitDecision, DecidesWithItsText) {
+    const SitCase& c = GetParam();
+    const SitDecision d = DecideSit(c.types, c.y);
+    EXPECT_EQ(d.result, c.result);
+    EXPECT_EQ(d.leftMoves, c.leftMoves);
+    EXPECT_EQ(d.rightMoves, c.rightMoves);
+    EXPECT_EQ(d.text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NineCasesAndEdges, L039SitDecision,
+    testing::Values(
+        SitCase{"NoNeighbour", {E, E, E, E, E, E, E}, 3, ESitResult::CanSit, false, false, "Can sit. Case: no adjacent student."},
+        SitCase{"LeftMoves", {E, E, B, E, E, E, E}, 3, ESitResult::CanSit, true, false,
+                "Can sit. Case: no student on right, and left student can move"},
+        SitCase{"LeftStuck", {B, E, B, E, E, E, E}, 3, ESitResult::PushRight, false, false,
+                "Being pushed to right. Case: no student on right, but left student cannot move"},
+        SitCase{"RightMoves", {E, E, E, E, B, E, E}, 3, ESitResult::CanSit, false, true,
+                "Can sit. Case: no student on left, and right student can move"},
+        SitCase{"RightStuck", {E, E, E, E, R, E, R}, 3, ESitResult::PushLeft, false, false,
+                "Being pushed to left. Case: no student on left, but right student cannot move"},
+        SitCase{"BothMove", {E, E, B, E, R, E, E}, 3, ESitResult::CanSit, true, true, "Can sit. Case: left and right students can move"},
+        SitCase{"RightOnly", {B, E, B, E, R, E, E}, 3, ESitResult::PushRight, false, true,
+                "Being pushed to right. Case: right student can move, but left student cannot"},
+        SitCase{"LeftOnly", {E, E, B, E, R, E, R}, 3, ESitResult::PushLeft, true, false,
+                "Being pushed to left. Case: left student can move, but right student cannot"},
+        SitCase{"Neither", {B, E, B, E, R, E, R}, 3, ESitResult::CannotSit, false, false,
+                "Cannot sit. Case: left and right students both cannot move"},
+        // The left neighbour on slot 1 has no slot -1 to make room from.
+        SitCase{"LeftOnSlot1", {E, B, E, E, E, E, E}, 2, ESitResult::PushRight, false, false,
+                "Being pushed to right. Case: no student on right, but left student cannot move"},
+        // The row's ends: the missing neighbour counts as absent.
+        SitCase{"FirstSlot", {E, B, E, B, E, E, E}, 0, ESitResult::PushLeft, false, false,
+                "Being pushed to left. Case: no student on left, but right student cannot move"},
+        SitCase{"LastSlot", {E, E, E, E, E, E, E}, 6, ESitResult::CanSit, false, false, "Can sit. Case: no adjacent student."},
+        // Outside the row nobody can sit.
+        SitCase{"BeforeTheRow", {E, E, E, E, E, E, E}, -1, ESitResult::CannotSit, false, false, "Cannot sit. Case: the slot is outside the row"},
+        SitCase{"AfterTheRow", {E, E, E, E, E, E, E}, 7, ESitResult::CannotSit, false, false, "Cannot sit. Case: the slot is outside the row"},
+        // A neighbour whose landing place is taken stays (the place beyond it is free).
+        SitCase{"LandingTakenLeft", {E, B, B, E, E, E, E}, 3, ESitResult::PushRight, false, false,
+                "Being pushed to right. Case: no student on right, but left student cannot move"},
+        SitCase{"LandingTakenRight", {E, E, E, E, R, R, E}, 3, ESitResult::PushLeft, false, false,
+                "Being pushed to left. Case: no student on left, but right student cannot move"}),
+    [](const testing::TestParamInfo<SitCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the talking scan
+
+TEST(L039TalkingScan, PairsAreTwoApartOfOneKindReadLeftToRight) {
+    struct Case {
+        std::vector<T> types;
+        std::vector<std::pair<int, int>> pairs;
+        std::vector<int> notTalking;
+    };
+    const std::vector<Case> cases = {
+        {{E, E, B, E, B, E, E}, {{2, 4}}, {}},
+        {{E, E, B, E, E, B, E}, {}, {2, 5}},
+        // Three of a kind on 0, 2 and 4: the scan goes on at 3, so 4 is left out.
+        {{R, E, R, E, R, E, E}, {{0, 2}}, {4}},
+        // The student between a pair is skipped and keeps its look.
+        {{B, G, B, E, E, E, E}, {{0, 2}}, {}},
+        {{E, B, E, E, R, E, R}, {{4, 6}}, {1}},
+        {{E, E, E, E, E, E, E}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const TalkingScan scan = FindTalkingPairs(c.types);
+        EXPECT_EQ(scan.pairs, c.pairs);
+        EXPECT_EQ(scan.notTalking, c.notTalking);
+    }
+}
+
+// ---------------------------------------------------------------- temperature and ice cream
+
+TEST(L039IceCream, WarmingCallsForItsState) {
+    struct Case {
+        float temperature;
+        EIceCreamState current, expected;
+        float after;
+    };
+    const std::vector<Case> cases = {
+        {-0.5f, EIceCreamState::Melting, EIceCreamState::Good, 0.0f}, {0.0f, EIceCreamState::Good, EIceCreamState::Good, 0.0f},
+        {0.99f, EIceCreamState::Good, EIceCreamState::Good, 0.99f},   {1.0f, EIceCreamState::Good, EIceCreamState::Melting, 1.0f},
+        {2.99f, EIceCreamState::Good, EIceCreamState::Melting, 2.99f}, {3.0f, EIceCreamState::Melting, EIceCreamState::Melting, 3.0f},
+        {4.99f, EIceCreamState::Melting, EIceCreamState::Melting, 4.99f}, {3.5f, EIceCreamState::Good, EIceCreamState::Good, 3.5f},
+        {5.0f, EIceCreamState::Melting, EIceCreamState::Melted, 5.0f}, {7.0f, EIceCreamState::Melted, EIceCreamState::Melted, 5.0f},
+    };
+    for (const Case& c : cases) {
+        float t = c.temperature;
+        EXPECT_EQ(IceCreamStateFor(t, c.current), c.expected) << c.temperature;
+        EXPECT_FLOAT_EQ(t, c.after) << c.temperature;
+    }
+}
+
+TEST_F(L039ScenarioTest, ExactlyTwoDoesNotSweatAndTheIceCreamNeverGoesBackToGood) {
+    Load();
+    ToInteraction();
+    auto* model = LiveModel();
+    adam->bodyTemperature = 2.0f;
+    Send(Command::ChangeShadingStateCommand(EShadingState::NoShading));
+    Send(Command::ChangeSweatingCommand(false));
+    adam->UpdateBodyTemperature(0.0f);
+    EXPECT_FALSE(model->IsSweating.Value());
+    adam->UpdateBodyTemperature(0.01f);
+    EXPECT_TRUE(model->IsSweating.Value());
+    // In the shade from the top Adam stops sweating after a second.
+    adam->bodyTemperature = 3.0f;
+    Send(Command::ChangeShadingStateCommand(EShadingState::InShading));
+    adam->UpdateBodyTemperature(0.99f);
+    EXPECT_TRUE(model->IsSweating.Value());
+    adam->UpdateBodyTemperature(0.02f);
+    EXPECT_FALSE(model->IsSweating.Value());
+    // A held ice cream warms only while Adam sweats: 1 s Melting, 5 s Melted, never Good again.
+    Send(Command::ChangeSweatingCommand(true));
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    EXPECT_FLOAT_EQ(adam->iceCreamTemperature, 0.0f);
+    for (int i = 0; i < 10; ++i) adam->UpdateIceCreamTemperature(0.1f);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Melting);
+    for (int i = 0; i < 41; ++i) adam->UpdateIceCreamTemperature(0.1f);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Melted);
+    adam->UpdateIceCreamTemperature(1.0f);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Melted);
+    EXPECT_FLOAT_EQ(adam->iceCreamTemperature, 5.0f);
+    // A new one starts again at 0.
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    EXPECT_FLOAT_EQ(adam->iceCreamTemperature, 0.0f);
+    adam->UpdateIceCreamTemperature(0.5f);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Good);
+}
+
+// ---------------------------------------------------------------- the rows' order
+
+TEST(L039RowOrder, ExactlyAtARowHasPassedIt) {
+    const float a = 2.5f, b = -0.5f, c = -3.5f;
+    EXPECT_EQ(StudentsTracker::RowPositionFor(2.6f, a, b, c), Row::Front);
+    EXPECT_EQ(StudentsTracker::RowPositionFor(2.5f, a, b, c), Row::BehindFirstRow);
+    EXPECT_EQ(StudentsTracker::RowPositionFor(-0.4f, a, b, c), Row::BehindFirstRow);
+    EXPECT_EQ(StudentsTracker::RowPositionFor(-0.5f, a, b, c), Row::BehindSecondRow);
+    EXPECT_EQ(StudentsTracker::RowPositionFor(-3.4f, a, b, c), Row::BehindSecondRow);
+    EXPECT_EQ(StudentsTracker::RowPositionFor(-3.5f, a, b, c), Row::BehindThirdRow);
+}
+
+TEST_F(L039ScenarioTest, TheRowsDrawOverAdamOnceHeIsAboveThem) {
+    Load();
+    ToInteraction();
+    auto orders = [&] {
+        return std::vector<int>{tracker->firstRow->sortingOrder(), tracker->secondRow->sortingOrder(), tracker->thirdRow->sortingOrder()};
+    };
+    struct Case {
+        float y;
+        std::vector<int> orders;
+    };
+    for (const Case& c : std::vector<Case>{{3.0f, {1, 1, 1}}, {2.5f, {0, 1, 1}}, {-0.5f, {0, 0, 1}}, {-3.5f, {0, 0, 0}}, {0.0f, {0, 1, 1}}}) {
+        engine::Vector3 p = adam->transform().position();
+        p.y = c.y;
+        adam->transform().SetPosition(p);
+        tracker->Update();
+        EXPECT_EQ(orders(), c.orders) << c.y;
+    }
+}
+
+// ---------------------------------------------------------------- the professor
+
+TEST_F(L039ScenarioTest, TheFifthNinthThirteenthAndSeventeenthBubblesAreNumbered) {
+    Load();
+    for (int count = 0; count < 20; ++count) {
+        professor->speechBubbleCount = count;
+        const std::string expected = count == 4 ? "1. " : count == 8 ? "2. " : count == 12 ? "3. " : count == 16 ? "4. " : "";
+        EXPECT_EQ(professor->GetSpeechPointPrefix(), expected) << count;
+    }
+}
+
+TEST_F(L039ScenarioTest, GibberishIs35To49OfTheEighteenSymbols) {
+    Load();
+    const std::set<char> symbols = {'!', '@', '#', '$', '%', '^', '&', '*', '?', '<', '>', ',', '.', '/', '`', '~', ';', ':'};
+    std::set<size_t> lengths;
+    for (int i = 0; i < 400; ++i) {
+        const std::string text = professor->MakeGibberish("2. ");
+        ASSERT_EQ(text.rfind("2. ", 0), 0u);
+        const std::string body = text.substr(3);
+        lengths.insert(body.size());
+        for (char ch : body) EXPECT_TRUE(symbols.count(ch)) << ch;
+    }
+    EXPECT_EQ(*lengths.begin(), 35u);
+    EXPECT_EQ(*lengths.rbegin(), 49u);
+}
+
+TEST_F(L039ScenarioTest, IdleThePaperEndsSixtySecondsIntoInteractionAndEndFollowsTwoSecondsLater) {
+    Load();
+    ToInteraction();
+    const double interaction = Now();
+    ASSERT_TRUE(StepUntil([&] { return Logged("L039: the speech is over"); }, 70));
+    const double over = LinesWith("L039: the speech is over").front().time;
+    EXPECT_NEAR(over - interaction, 60.0, 0.1);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
+    EXPECT_NEAR(Now() - over, 2.0, 0.05);
+    EXPECT_FALSE(Logged("Achievement:"));
+}
+
+// ---------------------------------------------------------------- the cart
+
+TEST_F(L039ScenarioTest, TheSellerOffersOnlyToEmptyHandsAndIdlesOnTheRightView) {
+    Load();
+    ToInteraction();
+    using S = IceCreamCartInteractable::ESellerState;
+    auto* detector = cart->adamDetector.get();
+    ASSERT_TRUE(detector);
+    auto at = [&](bool inside) {
+        detector->isAdamInArea = inside;
+        cart->Update();
+        return cart->sellerState.Value();
+    };
+    EXPECT_EQ(at(true), S::IceCream);
+    EXPECT_EQ(at(false), S::HandsDown);
+    EXPECT_EQ(at(true), S::IceCream);
+    // With an ice cream in hand, leaving and entering change nothing.
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Melted));
+    EXPECT_EQ(at(false), S::IceCream);
+    EXPECT_EQ(at(true), S::IceCream);
+    // Given away in front of the cart: nothing until Adam leaves and comes back.
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
+    EXPECT_EQ(at(true), S::IceCream);
+    EXPECT_EQ(at(false), S::HandsDown);
+    EXPECT_EQ(at(true), S::IceCream);
+    Send(Command::ChangeCurrentCameraCommand(EVirtualCamera::RightCamera));
+    EXPECT_EQ(cart->sellerState.Value(), S::Idle);
+    // After the level end the view stays left whatever camera the model names.
+    Send(Command::ChangeCurrentCameraCommand(EVirtualCamera::LeftCamera));
+    Send(Command::EndLevelCommand());
+    Send(Command::ChangeCurrentCameraCommand(EVirtualCamera::RightCamera));
+    EXPECT_TRUE(flow->leftCamera->activeSelf());
+    EXPECT_FALSE(flow->rightCamera->activeSelf());
+}
+
+// ---------------------------------------------------------------- counts and achievements
+
+TEST_F(L039ScenarioTest, TheHotCountUnlocksOnlyAtExactlyZero) {
+    Load();
+    ToInteraction();
+    // The one Yellow student counted itself at its start.
+    EXPECT_EQ(tracker->hotStudentNumber, 1);
+    tracker->ChangeHotStudentsNumber(+1);
+    tracker->ChangeHotStudentsNumber(-1);
+    StepSeconds(0.2);
+    EXPECT_FALSE(Logged("Achievement: L039_A1 is unlocked!"));
+    tracker->ChangeHotStudentsNumber(-1);
+    StepSeconds(0.2);
+    EXPECT_EQ(Count("Achievement: L039_A1 is unlocked!"), 1u);
+    tracker->ChangeHotStudentsNumber(-1);
+    StepSeconds(0.2);
+    EXPECT_EQ(Count("Achievement: L039_A1 is unlocked!"), 1u);
+}
+
+TEST_F(L039ScenarioTest, NoPairLeftIsCheckedOnlyOnceEveryRowHasCounted) {
+    Load();
+    // Before the rows' first counts nothing is checked, whatever the counts read.
+    for (auto& row : tracker->benchRows) {
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->hasCounted);
+    }
+    tracker->CheckAllStudentsTalking();
+    ToInteraction();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Logged("Achievement: L039_A2"));
+    EXPECT_EQ(LiveModel()->TalkingStudentPairNumbers.Value(), (TalkingPairNumbers{1, 0, 0}));
+    // A row number outside 1 to 3 changes no count.
+    Send(Command::ChangeTalkingStudentPairNumberCommand(4, 7));
+    EXPECT_EQ(LiveModel()->TalkingStudentPairNumbers.Value(), (TalkingPairNumbers{1, 0, 0}));
+}
+
+// ---------------------------------------------------------------- the seated figure
+
+TEST_F(L039ScenarioTest, TheSixthPushGetsAdamUpAndThenTheSecondDoes) {
+    Load();
+    ToInteraction();
+    seated->OnStartPerformRight(true);
+    ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L039_A3 is unlocked!"); }, 10));
+    EXPECT_EQ(Count("L039: sit result PushLeft at (1, 3)"), 3u);
+    EXPECT_EQ(Count("L039: sit result PushRight at (1, 2)"), 3u);
+    EXPECT_EQ(seated->pushingLimit, 1);
+    EXPECT_EQ(seated->pushingCounter, 0);
+    ASSERT_TRUE(StepUntil([&] { return !seated->isSeated; }, 1));
+    EXPECT_FALSE(seated->isMoving);
+    // Sitting down again into a push chain: the second push gets him up.
+    const size_t results = Count("L039: sit result");
+    Send(Command::TrySitCommand({1, 3}));
+    ASSERT_TRUE(StepUntil([&] { return Count("Achievement: L039_A3 is unlocked!") == 2; }, 5));
+    EXPECT_EQ(Count("L039: sit result") - results, 2u);
+}
+
+TEST_F(L039ScenarioTest, ANewPendingStepCancelsTheOldAndAGetUpFreesTheControls) {
+    Load();
+    ToInteraction();
+    // A CannotSit get-up replaced 0.2 s later by a push: the push chain runs, and the only get-up
+    // is the one its sixth push makes.
+    Send(Command::GetSitResultCommand({1, 2}, ESitResult::CannotSit));
+    StepSeconds(0.2);
+    Send(Command::GetSitResultCommand({1, 2}, ESitResult::PushRight));
+    StepSeconds(0.3);
+    EXPECT_FALSE(Logged("L039: Adam gets up"));
+    ASSERT_TRUE(StepUntil([&] { return Logged("L039: Adam gets up"); }, 10));
+    EXPECT_TRUE(Logged("Achievement: L039_A3 is unlocked!"));
+    StepSeconds(0.5);
+    EXPECT_EQ(Count("L039: Adam gets up"), 1u);
+    // Seated again where nobody is near; a get-up while a slide runs stops it and leaves the
+    // figure free to move.
+    Send(Command::TrySitCommand({3, 4}));
+    ASSERT_TRUE(StepUntil([&] { return seated->isSeated && !seated->isMoving; }, 2));
+    seated->SlideAlongBench(+1);
+    EXPECT_TRUE(seated->isMoving);
+    seated->StandUp();
+    EXPECT_FALSE(seated->isMoving);
+    ASSERT_TRUE(StepUntil([&] { return Count("L039: Adam gets up") == 2; }, 1));
+    const size_t results = Count("L039: sit result");
+    StepSeconds(0.5);
+    EXPECT_EQ(Count("L039: sit result"), results);
+    // Sitting down again, the controls answer.
+    Send(Command::TrySitCommand({3, 4}));
+    ASSERT_TRUE(StepUntil([&] { return seated->isSeated && !seated->isMoving; }, 2));
+    seated->OnStartPerformRight(true);
+    EXPECT_TRUE(seated->isMoving);
+}
+
+// ---------------------------------------------------------------- lifetimes
+
+TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
+    Load();
+    ToInteraction();
+    auto* yellow = engine::GameObject::Find("Row2Student1");
+    ASSERT_TRUE(yellow);
+    engine::Ref<StudentIceCreamInteractable> hot = yellow->GetComponent<StudentIceCreamInteractable>();
+    ASSERT_TRUE(hot);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    hot->InteractWith({}, nullptr);
+    EXPECT_EQ(LiveModel()->IceCreamState.Value(), EIceCreamState::None);
+    engine::Destroy(yellow);
+    StepSeconds(3.0);
+    EXPECT_FALSE(Logged("L039: a hot student is served"));
+    // The first row gone, a sit attempt on it is decided by nobody.
+    engine::Ref<BenchSlotsController> first = seated->firstRow;
+    engine::Destroy(&first->gameObject());
+    StepSeconds(0.1);
+    EXPECT_FALSE(first);
+    const size_t results = Count("L039: sit result");
+    Send(Command::TrySitCommand({1, 4}));
+    EXPECT_EQ(Count("L039: sit result"), results);
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the lawn in the real scene
+
+TEST_F(L039ScenarioTest, TheTreesShadeCoolsAdamOnceAndTheSunReturnsWhenHeLeaves) {
+    Load();
+    ToInteraction();
+    auto* model = LiveModel();
+    ASSERT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
+    auto& t = adam->transform();
+    const engine::Vector3 sun = t.position();
+    // The tree's shade lies left of and below its trunk.
+    t.SetPosition({Scenes::L039::kTree.x - 0.5f, Scenes::L039::kTree.y - 0.6f, sun.z});
+    StepSeconds(0.5);
+    EXPECT_EQ(model->ShadingState.Value(), EShadingState::InShading);
+    StepSeconds(0.5);
+    // Staying in the shade sends the change once.
+    EXPECT_EQ(Count("L039: Adam is InShading"), 1u);
+    t.SetPosition(sun);
+    StepSeconds(0.3);
+    EXPECT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
+    EXPECT_EQ(Count("L039: Adam is NoShading"), 1u);
+}
+
+TEST_F(L039ScenarioTest, TheProfessorRefusesMeltedOrNoIceCreamWhileEatingAndAfterTheEnd) {
+    Load();
+    ToInteraction();
+    using P = ProfessorInteractable::EProfessorState;
+    auto* model = LiveModel();
+    // Nothing in hand, or a melted one: she keeps speaking and Adam keeps what he holds.
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(professor->professorState.Value(), P::Speech);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Melted));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(professor->professorState.Value(), P::Speech);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Melted);
+    // A melting one she takes; while she eats the paper rests and another is refused.
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Melting));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(professor->professorState.Value(), P::IceCream);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::None);
+    ASSERT_TRUE(professor->paperTail);
+    const float x = professor->paperTail->localPosition().x;
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Good);
+    StepSeconds(1.9);
+    EXPECT_FALSE(Logged("Achievement: L039_A0 is unlocked!"));
+    StepSeconds(0.2);
+    EXPECT_EQ(Count("Achievement: L039_A0 is unlocked!"), 1u);
+    EXPECT_FLOAT_EQ(professor->paperTail->localPosition().x, x);
+    // Ten seconds of eating, then she speaks again and the paper moves on.
+    StepSeconds(8.1);
+    EXPECT_EQ(professor->professorState.Value(), P::Speech);
+    StepSeconds(0.5);
+    EXPECT_NE(professor->paperTail->localPosition().x, x);
+    // Once the paper has passed its mark the speech is over and she takes nothing.
+    engine::Vector3 end = professor->paperTail->localPosition();
+    end.x = professor->paperTailTargetX + 0.5f;
+    professor->paperTail->SetLocalPosition(end);
+    StepSeconds(0.1);
+    ASSERT_EQ(professor->professorState.Value(), P::End);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::Good);
+    EXPECT_EQ(professor->professorState.Value(), P::End);
+}
+
+TEST_F(L039ScenarioTest, TheTrashBinTakesAnyIceCreamAndNothingFromEmptyHands) {
+    Load();
+    ToInteraction();
+    auto* bin = engine::FindObjectOfType<TrashBinInteractable>();
+    ASSERT_TRUE(bin);
+    auto* model = LiveModel();
+    for (EIceCreamState s : {EIceCreamState::Good, EIceCreamState::Melting, EIceCreamState::Melted}) {
+        Send(Command::ChangeIceCreamStateCommand(s));
+        bin->InteractWith({}, nullptr);
+        EXPECT_EQ(model->IceCreamState.Value(), EIceCreamState::None) << engine::Format("{0}", s);
+        StepSeconds(0.6);
+    }
+    const size_t nones = Count("L039: the ice cream is None");
+    bin->InteractWith({}, nullptr);
+    StepSeconds(0.1);
+    EXPECT_EQ(Count("L039: the ice cream is None"), nones);
+}
