@@ -248,7 +248,7 @@ MOMENTS_LEVEL_SCENE("L033") {
     Prop("l033_cabin_window_frame_grey", ct, {-12.5f, 3.0f, 0}, {4.2f, 5.6f}, -55, Color(0.7f, 0.7f, 0.72f, 1));
     Prop("l033_cabin_window_sky_blue", ct, {-12.5f, 3.0f, 0}, {3.4f, 4.8f}, -54, Color(0.55f, 0.78f, 0.98f, 1));
     Prop("l033_cabin_window_cloud_white", ct, {-12.2f, 2.4f, 0}, {2.0f, 0.9f}, -53, Color(1, 1, 1, 1));
-    Scenes::Templates::PlainArea("l033_aisle_carpet_red", ct, {12.5f, -2.0f, 0.5f}, {8.0f, 16.0f}, Color(0.62f, 0.25f, 0.28f, 1), -50);
+    Scenes::Templates::PlainArea("l033_aisle_carpet_rose", ct, {12.5f, -2.0f, 0.5f}, {8.0f, 16.0f}, Color(0.88f, 0.64f, 0.62f, 1), -50);
     Prop("l033_aisle_far_seat_row", ct, {9.2f, 2.0f, 0}, {1.8f, 3.0f}, -49, Color(0.2f, 0.28f, 0.5f, 1));
     Prop("l033_aisle_far_seat_row", ct, {15.8f, 2.0f, 0}, {1.8f, 3.0f}, -49, Color(0.2f, 0.28f, 0.5f, 1));
     Scenes::Templates::PlainArea("l033_seat_back_slate", ct, {0, -0.5f, 0}, {17.0f, 19.0f}, Color(0.56f, 0.63f, 0.78f, 1), -30);
