@@ -141,8 +141,6 @@ TEST_F(L033ScenarioTest, DrinkRunsItsSequenceAndGivesTheHandBackAtItsVanishedSca
 
 namespace {
 
-double TimeOf(const std::vector<Tests::Levels::TimedLine>& lines, size_t i) { return i < lines.size() ? lines[i].time : -1; }
-
 // The refill visit, water then bucket (interval 3), timed from R: the moment the attendant's
 // walk-up state is left (the authored walk lasts kWalkUpTime, after the cup's 1 s fall).
 TEST_F(L033ScenarioTest, RefillVisitsFollowTheTimelineAndTheThirdBringsTheBucket) {
