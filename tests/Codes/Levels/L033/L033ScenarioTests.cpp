@@ -268,6 +268,30 @@ TEST_F(L033ScenarioTest, EmptyCupWobblesAndRestsThreeQuartersOfASecond) {
     EXPECT_EQ(LinesWith("Cup state became: Drinking").size(), 1u);
 }
 
+// Scene errors are reported and skip their step: an interval below 1 brings no bucket (and is
+// no division by zero); a touching actor without the hand starts no drink.
+TEST_F(L033ScenarioTest, BadBucketIntervalAndAMissingHandAreLoggedAndSkipped) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    attendant->bringBucketInterval = 0;
+    Model().CupState.SetValue(ECupState::OnTrayWithoutWater);
+    size_t before = Errors().size();
+    attendant->OnCallAttendant(true);
+    EXPECT_FALSE(attendant->useBucket);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_NE(Errors().back().find("bringBucketInterval 0"), std::string::npos) << Errors().back();
+    Model().CupState.SetValue(ECupState::OnTrayWithWater);
+    auto& stranger = engine::GameObject::Create("Stranger");
+    auto& actor = stranger.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    before = Errors().size();
+    cup->InteractWith({}, &actor);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_NE(Errors().back().find("no hand"), std::string::npos) << Errors().back();
+    EXPECT_FALSE(hand->lockout);
+    StepSeconds(1.5);
+    EXPECT_FALSE(Logged("Cup state became: Drinking"));
+}
+
 // A second play of the level after the bucket starts fresh: the container is cleared with the
 // flow, so the cup is full, the call button shown and the full touch area back.
 TEST_F(L033ScenarioTest, ReplayAfterTheBucketStartsWithAFreshCup) {
