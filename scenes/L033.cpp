@@ -192,7 +192,7 @@ std::shared_ptr<engine::AnimatorController> LandingController() {
     cruise->SetCurve("", AnimatedProperty::LocalPositionY, {{0, 0}, {1, 0}});
     auto land = std::make_shared<engine::AnimationClip>("L033LandingDescent", 10.0f, false);
     land->SetCurve("", AnimatedProperty::LocalPositionX, {{0, 0}, {8, 11}, {10, 13}});
-    land->SetCurve("", AnimatedProperty::LocalPositionY, {{0, 0}, {8, -8.2f}, {10, -8.2f}});
+    land->SetCurve("", AnimatedProperty::LocalPositionY, {{0, 0}, {8, -9.7f}, {10, -9.7f}});
     land->SetCurve("", AnimatedProperty::LocalRotationZ, {{0, -8}, {7, -4}, {8, 0}, {10, 0}});
     auto& cruising = layer.AddState("Cruise", cruise);
     layer.AddState("Landing", land);
@@ -343,7 +343,16 @@ MOMENTS_LEVEL_SCENE("L033") {
     auto& landingLocator = Place("LandingLocator", et, {-9.0f, 4.5f, 0});
     auto& landingObject = Place("LandingPlane", &landingLocator.transform(), {0, 0, 0});
     auto& landingBody = Place("LandingPlaneBody", &landingObject.transform(), {0, 0, 0});
-    FrontProp("l033_landing_plane_white", &landingBody.transform(), {0, 0, 0}, {5.0f, 1.6f}, 205, Color(0.97f, 0.97f, 1.0f, 1));
+    // The plane, nose to the right (it comes down towards the runway's far end): its tail fin,
+    // its body with a row of windows and the cockpit's, and the near wing.
+    auto* lb = &landingBody.transform();
+    FrontProp("l033_landing_plane_tail_fin", lb, {-2.05f, 1.0f, 0}, {0.9f, 1.5f}, 204, Color(0.85f, 0.25f, 0.25f, 1));
+    FrontProp("l033_landing_plane_white", lb, {0, 0, 0}, {5.0f, 1.6f}, 205, Color(0.97f, 0.97f, 1.0f, 1));
+    for (int i = 0; i < 6; ++i)
+        FrontProp("l033_landing_plane_window", lb, {-1.5f + 0.5f * static_cast<float>(i), 0.3f, 0}, {0.28f, 0.32f}, 206,
+                  Color(0.35f, 0.55f, 0.8f, 1));
+    FrontProp("l033_landing_plane_cockpit", lb, {2.05f, 0.3f, 0}, {0.55f, 0.38f}, 206, Color(0.15f, 0.25f, 0.45f, 1));
+    FrontProp("l033_landing_plane_wing", lb, {-0.2f, -0.35f, 0}, {2.2f, 0.45f}, 207, Color(0.7f, 0.72f, 0.78f, 1));
     auto& landing = landingObject.AddComponent<LandingPlaneController>();
     landing.landingAnimator = &AddAnimator(landingBody, LandingController());
     flow.endingCutscene = et;

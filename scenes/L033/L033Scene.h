@@ -11,7 +11,7 @@
 //
 // The seat-back screen's pages sit under "PlaneScreen", parked far off to the right (each 20
 // units further); an open page snaps to the screen's "PageTarget". The Game page is built by
-// BuildGamePage (scenes/L033/L033GamePage.cpp): the battleship's part of the builder goes there.
+// BuildGamePage, the battleship's part of the builder (scenes/L033/L033Battleship.cpp).
 #include <string>
 
 #include "Codes/Levels/L033/PlaneScreen/PlaneScreenApp.h"
@@ -78,6 +78,8 @@ inline constexpr float kEndingParkX = 34.0f;
 // ---- the builder's parts
 
 engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& at);
+// A new object `name` with a stand-in picture: a rounded box of `size` (unscaled, so animations
+// may scale the object) filled with `color`, its rim a darker shade of it.
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const engine::Vector3& at, const engine::Vector2& size,
                              int order, const engine::Color& color = {1, 1, 1, 1});
 

@@ -1,5 +1,8 @@
 // The pages of L033's seat-back screen (Home, Movie, Map) and the helpers the builder's parts
-// share. The Game page is in L033GamePage.cpp.
+// share. The Game page is the battleship's: BuildGamePage in L033Battleship.cpp.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scenes/L033/L033Scene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -35,10 +39,47 @@ engine::GameObject& Place(const std::string& name, engine::Transform* parent, co
     return Scenes::Templates::Place(name, parent, at);
 }
 
+namespace {
+
+// The stand-in picture of every prop: a white rounded box with a darker rim, drawn sliced to
+// the prop's size, so the prop shows exactly the colour it is given (the rim a shade of it) and
+// its corners stay round whatever its size.
+constexpr int kStandInPixels = 32;
+constexpr float kStandInRadius = 8.0f;   // pixels
+constexpr float kStandInRim = 2.0f;      // pixels
+constexpr float kStandInRimShade = 0.45f;
+constexpr float kStandInBorder = 10.0f;  // pixels: the corners, kept unstretched
+constexpr float kStandInPixelsPerUnit = 40.0f;
+
+Color StandInPixel(int x, int y, int w, int h) {
+    const float half = static_cast<float>(w) * 0.5f;
+    const float px = std::fabs(static_cast<float>(x) + 0.5f - half) - (half - kStandInRadius);
+    const float py = std::fabs(static_cast<float>(y) + 0.5f - static_cast<float>(h) * 0.5f) - (half - kStandInRadius);
+    const float outside = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) + std::min(std::max(px, py), 0.0f) - kStandInRadius;
+    const float alpha = std::clamp(0.5f - outside, 0.0f, 1.0f);
+    const float rim = std::clamp(outside + kStandInRim + 0.5f, 0.0f, 1.0f);
+    const float shade = 1.0f + (kStandInRimShade - 1.0f) * rim;
+    return Color(shade, shade, shade, alpha);
+}
+
+const std::shared_ptr<engine::Sprite>& StandInSprite() {
+    static const std::shared_ptr<engine::Sprite> sprite = engine::Sprite::Create(
+        Scenes::Templates::PaintedPicture("l033_stand_in", kStandInPixels, kStandInPixels, &StandInPixel),
+        {0, 0, static_cast<float>(kStandInPixels), static_cast<float>(kStandInPixels)}, {0.5f, 0.5f}, kStandInPixelsPerUnit,
+        {kStandInBorder, kStandInBorder, kStandInBorder, kStandInBorder});
+    return sprite;
+}
+
+}  // namespace
+
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color) {
-    auto& r = Scenes::Templates::AddProp(name, parent, at, size, order);
+    auto& r = Place(name, parent, at).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(StandInSprite());
+    r.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    r.SetSize(size);
     r.SetColor(color);
+    r.SetSortingOrder(order);
     return r;
 }
 
@@ -70,7 +111,8 @@ PlaneScreenAppClickableItem& PageButton(const std::string& name, engine::Transfo
     auto& top = Prop("l033_" + name + "_face", &go.transform(), {0, 0, 0}, size, kContentOrder, color);
     auto& effect = go.AddComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>();
     effect.buttonTop = &top;
-    effect.buttonTopDownColor = Color(0.8f, 0.8f, 0.8f, 1);
+    effect.buttonTopUpColor = color;
+    effect.buttonTopDownColor = Color(color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a);
     auto& button = go.AddComponent<PlaneScreenAppClickableItem>();
     button.manualButtonIndex = index;
     button.buttonName = name;
@@ -79,12 +121,77 @@ PlaneScreenAppClickableItem& PageButton(const std::string& name, engine::Transfo
 
 // ---------------------------------------------------------------- Home
 
+namespace {
+
+// The marks on the Home page's buttons, painted on kMarkPixels square pictures (y up): a play
+// sign in a ring (the films), a battleship board with a ship and a hit (the game), a map pin (the
+// map). White, the hit red, the rest clear.
+constexpr int kMarkPixels = 64;
+constexpr float kMarkSize = 1.6f;
+const Color kClear(1, 1, 1, 0);
+const Color kMarkWhite(1, 1, 1, 1);
+
+float Cross(float ax, float ay, float bx, float by, float px, float py) { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
+
+// Whether (px, py) lies in the triangle a, b, c (either winding).
+bool InTriangle(float ax, float ay, float bx, float by, float cx, float cy, float px, float py) {
+    const float ab = Cross(ax, ay, bx, by, px, py), bc = Cross(bx, by, cx, cy, px, py), ca = Cross(cx, cy, ax, ay, px, py);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+Color MovieMark(int x, int y, int, int) {
+    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    const float r = std::hypot(px - 32.0f, py - 32.0f);
+    if (r >= 26.0f && r <= 30.0f) return kMarkWhite;
+    // The play sign.
+    return InTriangle(24, 18, 46, 32, 24, 46, px, py) ? kMarkWhite : kClear;
+}
+
+Color GameMark(int x, int y, int, int) {
+    // A 3 x 3 board from 4 to 60: lines 3 pixels wide every 18 pixels + 1.
+    const int gx = x - 4, gy = y - 4;
+    if (gx < 0 || gy < 0 || gx > 56 || gy > 56) return kClear;
+    if (gx % 18 < 3 || gy % 18 < 3) return kMarkWhite;
+    const int cx = gx / 18, cy = gy / 18;
+    const int lx = gx % 18, ly = gy % 18;
+    // The ship: a grey bar over the two left cells of the bottom row.
+    if (cy == 0 && cx < 2 && ly >= 7 && ly <= 13) return Color(0.75f, 0.78f, 0.82f, 1);
+    // The hit: a red cross in the top right cell.
+    if (cx == 2 && cy == 2 && lx >= 5 && lx <= 16 && ly >= 5 && ly <= 16 && (std::abs(lx - ly) <= 1 || std::abs(lx + ly - 21) <= 1))
+        return Color(0.85f, 0.15f, 0.15f, 1);
+    return kClear;
+}
+
+Color MapMark(int x, int y, int, int) {
+    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    const float r = std::hypot(px - 32.0f, py - 40.0f);
+    if (r <= 7.0f) return kClear;  // the pin's hole
+    if (r <= 17.0f) return kMarkWhite;
+    // The point, down.
+    return InTriangle(17, 36, 47, 36, 32, 4, px, py) ? kMarkWhite : kClear;
+}
+
+// `paint`'s picture on the face of `button`, so that it sinks with the face when pressed.
+void AddMark(PlaneScreenAppClickableItem& button, const char* name, Color (*paint)(int, int, int, int)) {
+    auto* effect = button.gameObject().GetComponent<Codes::Levels::Common::Panel::Effects::ClickableButtonEffect>();
+    auto& mark = Place(name, &effect->buttonTop->transform(), {0, 0.1f, -0.01f}).AddComponent<engine::SpriteRenderer>();
+    mark.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, kMarkPixels, kMarkPixels, paint),
+                                          {0, 0, static_cast<float>(kMarkPixels), static_cast<float>(kMarkPixels)}, {0.5f, 0.5f},
+                                          static_cast<float>(kMarkPixels) / kMarkSize));
+    mark.SetSortingOrder(kContentOrder + 1);
+}
+
+}  // namespace
+
 PlaneScreenAppPage& BuildHomePage(const ScreenParts& parts) {
     auto& go = PageObject("HomePage", *parts.screen, *parts.pageTarget, 0, Color(0.16f, 0.22f, 0.36f, 1));
     Prop("l033_home_airline_banner", &go.transform(), {0, 2.4f, 0}, {9.0f, 1.0f}, kContentOrder, Color(0.3f, 0.55f, 0.85f, 1));
-    PageButton("HomeButton_Movie", go.transform(), {-kHomeButtonX, -0.4f, 0}, kHomeButtonSize, 0, Color(0.9f, 0.35f, 0.35f, 1));
-    PageButton("HomeButton_Game", go.transform(), {0, -0.4f, 0}, kHomeButtonSize, 1, Color(0.35f, 0.75f, 0.45f, 1));
-    PageButton("HomeButton_Map", go.transform(), {kHomeButtonX, -0.4f, 0}, kHomeButtonSize, 2, Color(0.95f, 0.75f, 0.3f, 1));
+    AddMark(PageButton("HomeButton_Movie", go.transform(), {-kHomeButtonX, -0.4f, 0}, kHomeButtonSize, 0, Color(0.9f, 0.35f, 0.35f, 1)),
+            "l033_home_mark_movie", &MovieMark);
+    AddMark(PageButton("HomeButton_Game", go.transform(), {0, -0.4f, 0}, kHomeButtonSize, 1, Color(0.2f, 0.45f, 0.75f, 1)),
+            "l033_home_mark_game", &GameMark);
+    AddMark(PageButton("HomeButton_Map", go.transform(), {kHomeButtonX, -0.4f, 0}, kHomeButtonSize, 2, Color(0.3f, 0.65f, 0.4f, 1)),
+            "l033_home_mark_map", &MapMark);
     return go.AddComponent<PlaneScreenAppHomePage>();
 }
 

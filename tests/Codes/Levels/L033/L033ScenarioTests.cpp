@@ -3,6 +3,7 @@
 // and the landing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,7 +22,14 @@
 #include "Codes/Levels/L033/WaitInPlaneMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L033/L033Scene.h"
 #include "support/CaseName.h"
@@ -114,6 +122,23 @@ protected:
     MapPlaneController* plane = nullptr;
 };
 
+// Counts the openings and closings of a page and passes them on to its own effect.
+class CountingPageEffect : public engine::Component, public Codes::Levels::Common::AppModule::IPageEffect {
+public:
+    ENGINE_TYPE_NAME(CountingPageEffect)
+    engine::Ref<SnapMovePageEffect> inner;
+    int opens = 0;
+    int closes = 0;
+    void OnOpenEffect() override {
+        ++opens;
+        if (auto* effect = inner.get()) effect->OnOpenEffect();
+    }
+    void OnCloseEffect() override {
+        ++closes;
+        if (auto* effect = inner.get()) effect->OnCloseEffect();
+    }
+};
+
 // ---------------------------------------------------------------- the cup and the attendant
 
 TEST_F(L033ScenarioTest, DrinkRunsItsSequenceAndGivesTheHandBackAtItsVanishedScale) {
@@ -123,8 +148,27 @@ TEST_F(L033ScenarioTest, DrinkRunsItsSequenceAndGivesTheHandBackAtItsVanishedSca
     EXPECT_TRUE(hand->lockout);
     ASSERT_TRUE(StepUntil([&] { return Cup() == ECupState::Drinking; }, 10));
     const double drinking = Now();
+    // The view tilts 3 degrees about x while the close-up cup rises 5, both in 1 s, and both stay
+    // while the cup is tipped.
+    auto* drink = engine::FindObjectOfType<DrinkWaterController>();
+    ASSERT_TRUE(drink && drink->farCam && drink->waterCup);
+    auto& camera = drink->farCam->transform();
+    auto& closeCup = *drink->waterCup;
+    const float rest = Scenes::L033::kCloseUpCup.y;
+    EXPECT_EQ(drink->restHeight, rest);
+    EXPECT_LT(closeCup.localPosition().y, rest + 0.3f) << "the rise has just begun";
+    StepSeconds(0.5);
+    EXPECT_GT(camera.localEulerAngles().x, 1.0f) << "on its way";
+    EXPECT_LT(camera.localEulerAngles().x, 3.0f - 0.05f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(camera.localEulerAngles().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(camera.localEulerAngles().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(camera.localEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(closeCup.localPosition().y, rest + 5.0f, 1e-3f);
     ASSERT_TRUE(StepUntil([&] { return Cup() == ECupState::PuttingDown; }, 10));
     EXPECT_NEAR(Now() - drinking, 4.0, 3 * kFrame) << "rise 1 s, tipped 2 s, back 1 s";
+    EXPECT_NEAR(camera.localEulerAngles().x, 0.0f, 1e-3f) << "the view back level";
+    EXPECT_NEAR(closeCup.localPosition().y, rest, 1e-3f) << "the cup back below the view";
     EXPECT_FALSE(hand->gameObject().activeSelf());
     EXPECT_TRUE(cup->IsTouchable());
     ASSERT_TRUE(StepUntil([&] { return Cup() == ECupState::OnTrayWithoutWater; }, 2));
@@ -208,8 +252,10 @@ TEST_F(L033ScenarioTest, PeekShowsTheAttendantCameraForTwoSecondsAndLocksFurther
     EXPECT_EQ(attendant->numTimesBroughtWater, 0);
 }
 
-// The flow's cameras: a peek's timer hides the attendant camera even while a refill visit runs;
-// Main changes nothing; Zoom and CheatZoom show and hide their cameras.
+// The flow's cameras: Main changes nothing; Zoom and CheatZoom show and hide their cameras. A
+// peek call during a refill visit (the fresh cup stands, the attendant is not back yet) is
+// dropped by the attendant, but the flow's camera still takes it: its timer hides the attendant
+// camera 2 s later, before she has returned.
 TEST_F(L033ScenarioTest, CamerasFollowTheirCommands) {
     Load();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
@@ -222,11 +268,32 @@ TEST_F(L033ScenarioTest, CamerasFollowTheirCommands) {
     Send(Command::ToggleCameraCommand(ECamType::Zoom, false));
     Send(Command::ToggleCameraCommand(ECamType::CheatZoom, false));
     EXPECT_FALSE(Shown(flow->zoomCam.get()) || Shown(flow->cheatZoomCam.get()));
-    // A peek call, then at once a refill call: the visit is under way when the peek's 2 s end.
-    Send(Command::CallAttendantCommand(false));
-    Send(Command::CallAttendantCommand(true));
-    StepSeconds(2.1);
-    EXPECT_FALSE(Shown(flow->attendantCam.get())) << "the peek's timer hides it during the refill visit";
+    // A refill visit, under way: the fresh cup stands on the tray, she has not walked back yet.
+    Drink();
+    Interact(*call);
+    ASSERT_TRUE(StepUntil([&] { return Cup() == ECupState::OnTrayWithWater; }, 5));
+    StepSeconds(0.1);
+    ASSERT_TRUE(attendant->callLockout);
+    ASSERT_TRUE(Shown(flow->attendantCam.get()));
+    auto calls = Count<Event::NotifyCallAttendantArgs>();
+    auto returned = Count<Event::NotifyAttendantReturnedArgs>();
+    // The cup is full again: the call button asks for a peek.
+    Interact(*call);
+    ASSERT_EQ(*calls, 1);
+    StepSeconds(2.05);
+    EXPECT_FALSE(Shown(flow->attendantCam.get())) << "the peek's timer hides the camera during the visit";
+    EXPECT_EQ(*returned, 0) << "she is not back yet";
+    // Dropped by the attendant: no lock of its own (a peek's 2.5 s would end before the visit
+    // does) and no peek once she is back.
+    StepSeconds(0.6);
+    EXPECT_TRUE(attendant->callLockout) << "still the visit's lock";
+    ASSERT_TRUE(StepUntil([&] { return *returned == 1; }, 3));
+    EXPECT_FALSE(attendant->callLockout);
+    for (int frame = 0; frame < 120; ++frame) {
+        StepSeconds(kFrame);
+        ASSERT_FALSE(attendant->attendantAnimator->GetCurrentAnimatorStateInfo(0).IsName("Peek")) << "a peek after the visit";
+    }
+    EXPECT_EQ(attendant->numTimesBroughtWater, 1);
 }
 
 // The call button by the cup's state: the two error lines, no call sent.
@@ -280,6 +347,14 @@ TEST_F(L033ScenarioTest, BadBucketIntervalAndAMissingHandAreLoggedAndSkipped) {
     EXPECT_FALSE(attendant->useBucket);
     ASSERT_EQ(Errors().size(), before + 1);
     EXPECT_NE(Errors().back().find("bringBucketInterval 0"), std::string::npos) << Errors().back();
+    // Reported once: the next refill calls bring no bucket and say nothing more.
+    for (int call = 2; call <= 3; ++call) {
+        attendant->callLockout = false;
+        attendant->OnCallAttendant(true);
+        EXPECT_EQ(attendant->numTimesBroughtWater, call);
+        EXPECT_FALSE(attendant->useBucket);
+    }
+    EXPECT_EQ(Errors().size(), before + 1);
     Model().CupState.SetValue(ECupState::OnTrayWithWater);
     auto& stranger = engine::GameObject::Create("Stranger");
     auto& actor = stranger.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
@@ -412,10 +487,18 @@ TEST_F(L033ScenarioTest, HomeShowsAtTheStartEvenAfterAStalePageOfAnEarlierScene)
 TEST_F(L033ScenarioTest, HomeButtonReopensHomeSwitchesBackAndIsDroppedWhileLocked) {
     Load();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
-    Interact(*homeButton);
-    EXPECT_EQ(AppPageCurrent(), home);
-    EXPECT_TRUE(home->IsOpen()) << "closed and opened again";
     auto* homeEffect = home->gameObject().GetComponent<SnapMovePageEffect>();
+    auto& counter = home->gameObject().AddComponent<CountingPageEffect>();
+    counter.inner = homeEffect;
+    home->pageEffect = &counter;
+    // Home on Home: the manager closes it, its own opening closes Current (still Home) once
+    // more, then it opens again.
+    Interact(*homeButton);
+    EXPECT_EQ(counter.closes, 2);
+    EXPECT_EQ(counter.opens, 1) << "its OpenPage runs again";
+    EXPECT_EQ(AppPageCurrent(), home);
+    EXPECT_TRUE(home->IsOpen());
+    EXPECT_EQ(home->transform().localPosition(), homeEffect->targetTransform->localPosition()) << "it stays in view";
     Tap(*Button("HomeButton_Map"));
     EXPECT_EQ(AppPageCurrent(), map);
     EXPECT_FALSE(home->IsOpen());
@@ -462,17 +545,31 @@ TEST_F(L033ScenarioTest, MapResetsOnEveryOpeningAndIgnoresMovesForAFifthOfASecon
     const Vector3 start = map->mapStartPosition;
     Send(Command::PanMapCommand({1, 0, 0}));
     EXPECT_EQ(m.localPosition(), start) << "closed: dropped";
+    // The hand on the screen (below the Home page's buttons) presses as the map opens and drags
+    // at once: nothing moves for 0.2 s, then the map moves by the hand's whole offset since the
+    // press.
+    hand->transform().SetPosition(Scenes::L033::kScreen + Vector3{-3.0f, -2.3f, 0});
+    StepSeconds(0.1);
+    ASSERT_TRUE(hand->HandInScreen());
     manager->SwitchTo(EPlaneScreenPageType::Map);
-    Send(Command::PanMapCommand({1, 0, 0}));
+    hand->PerformInteraction(true);
+    ASSERT_TRUE(hand->moveMap);
+    const Vector3 press = hand->transform().localPosition();
+    hand->transform().SetPosition(Scenes::L033::kScreen + Vector3{-0.5f, -1.5f, 0});
+    ASSERT_TRUE(map->IsOpen());
+    StepSeconds(0.1);
     EXPECT_EQ(m.localPosition(), start) << "inside the lockout";
-    StepSeconds(0.25);
-    Send(Command::PanMapCommand({1, 0.5f, 0}));
-    EXPECT_NEAR(m.localPosition().x, start.x + 1, 1e-4f);
-    EXPECT_NEAR(m.localPosition().y, start.y + 0.5f, 1e-4f);
+    StepSeconds(0.15);
+    const Vector3 offset = hand->transform().localPosition() - press;
+    ASSERT_GT(offset.x, 2.0f);
+    EXPECT_NEAR(m.localPosition().x, start.x + offset.x, 1e-3f);
+    EXPECT_NEAR(m.localPosition().y, start.y + offset.y, 1e-3f);
+    hand->PerformInteraction(false);
     // A fling pushes it on; leaving and coming back puts it at its start, at rest.
+    const float flungFrom = m.localPosition().x;
     Send(Command::FlingMapCommand({8, 0}));
     StepSeconds(0.3);
-    EXPECT_GT(m.localPosition().x, start.x + 1.01f);
+    EXPECT_GT(m.localPosition().x, flungFrom + 0.01f);
     manager->SwitchTo(EPlaneScreenPageType::Home);
     manager->SwitchTo(EPlaneScreenPageType::Map);
     EXPECT_EQ(m.localPosition(), start);
@@ -711,15 +808,102 @@ TEST_F(L033ScenarioTest, BucketSwapsTheScreenTouchAreaForGood) {
     EXPECT_TRUE(hand->HandInScreen());
 }
 
-TEST_F(L033ScenarioTest, LandingSitsAtItsOriginAndExitsTwelveSecondsAfterEnd) {
+// ---------------------------------------------------------------- the pictures
+
+// What the frame shows: the stand-ins in the colours the scene gives them (the full cup, the
+// call button, the sky in the window, the Home page's buttons and, on "End", the evening sky of
+// the landing), and on each Home page button its white mark (the films, the game, the map).
+TEST_F(L033ScenarioTest, PicturesShowTheirOwnColoursAndTheHomeButtonsTheirMarks) {
+    using engine::Color;
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(0.5);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_TRUE(camera);
+    auto screenOf = [&](const Vector3& world) { return camera->WorldToScreenPoint(world); };
+    auto pixel = [&](const Vector3& world) {
+        const Vector3 p = screenOf(world);
+        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto apart = [](const Color& a, const Color& b) {
+        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+    };
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Color color;
+    };
+    auto check = [&](const Case& c) {
+        const Color got = pixel(c.at);
+        EXPECT_LT(apart(got, c.color), 0.04f) << c.what << ": " << engine::Format("{0} {1} {2}", got.r, got.g, got.b);
+    };
+    auto* buttonMovie = Button("HomeButton_Movie");
+    auto* buttonGame = Button("HomeButton_Game");
+    auto* buttonMap = Button("HomeButton_Map");
+    ASSERT_TRUE(buttonMovie && buttonGame && buttonMap);
+    const Vector3 faceCorner{0.9f, -1.05f, 0};  // on the face, off its mark
+    engine::FrameRender::Render();
+    for (const Case& c : {Case{"the full cup", Scenes::L033::kCup, Color(0.55f, 0.8f, 0.95f, 1)},
+                          Case{"the call button", Scenes::L033::kCallButton, Color(0.95f, 0.7f, 0.2f, 1)},
+                          Case{"the sky in the window", {-12.5f, 4.6f, 0}, Color(0.55f, 0.78f, 0.98f, 1)},
+                          Case{"the films' button", buttonMovie->transform().position() + faceCorner, Color(0.9f, 0.35f, 0.35f, 1)},
+                          Case{"the game's button", buttonGame->transform().position() + faceCorner, Color(0.2f, 0.45f, 0.75f, 1)},
+                          Case{"the map's button", buttonMap->transform().position() + faceCorner, Color(0.3f, 0.65f, 0.4f, 1)}})
+        check(c);
+    // Each mark: a good part of its square on the button's face is white (the faces are not).
+    for (auto* button : {buttonMovie, buttonGame, buttonMap}) {
+        const Vector3 centre = button->transform().position() + Vector3{0, 0.1f, 0};
+        const Vector3 lo = screenOf(centre - Vector3{0.8f, 0.8f, 0}), hi = screenOf(centre + Vector3{0.8f, 0.8f, 0});
+        int white = 0, all = 0;
+        for (int y = static_cast<int>(lo.y) + 1; y < static_cast<int>(hi.y); ++y)
+            for (int x = static_cast<int>(lo.x) + 1; x < static_cast<int>(hi.x); ++x) {
+                const Color c = engine::Graphics::ScreenBuffer()->DevicePixel(x, y);
+                ++all;
+                if (apart(c, Color(1, 1, 1, 1)) < 0.1f) ++white;
+            }
+        ASSERT_GT(all, 100);
+        EXPECT_GT(white, all / 6) << button->gameObject().name() << ": " << white << " white of " << all;
+    }
+    // The landing's evening sky, once the split has brought it in.
+    flow->TriggerState("End");
+    StepSeconds(2.2);
+    engine::FrameRender::Render();
+    check(Case{"the evening sky", flow->endingCutscene->position() + Vector3{10.0f, 0, 0}, Color(0.98f, 0.75f, 0.55f, 1)});
+}
+
+// The plane's arrival: on "End" the frame splits to 0 over 2 s (the landing slides in over the
+// cabin), the landing starts ("StartLanding" takes its animator from cruising to landing) and
+// "Exit" comes 12 s after "End".
+TEST_F(L033ScenarioTest, EndSplitsToTheLandingStartsItAndExitsTwelveSecondsLater) {
     Load();
     EXPECT_EQ(landing->transform().localPosition(), Vector3(0, 0, 0));
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
-    flow->TriggerState("End");
+    StepSeconds(2.0);
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    engine::Ref<engine::Transform> ending(flow->endingCutscene.get());
+    engine::Ref<engine::Animator> landingAnimator(landing->landingAnimator.get());
+    ASSERT_TRUE(frame && ending && landingAnimator);
+    const float whole = frame->ClipValue();
+    EXPECT_GT(whole, 0.9f) << "the cabin fills the frame";
+    EXPECT_NEAR(ending->localPosition().x, Scenes::L033::kEndingParkX, 1e-3f);
+    EXPECT_TRUE(landingAnimator->GetCurrentAnimatorStateInfo(0).IsName("Cruise"));
+    plane->OnFlightFinished();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1));
     const double end = Now();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 14));
+    StepSeconds(2 * kFrame);
+    EXPECT_TRUE(landingAnimator->GetCurrentAnimatorStateInfo(0).IsName("Landing")) << "StartLanding";
+    StepSeconds(1.0);
+    EXPECT_LT(frame->ClipValue(), whole - 0.1f) << "on its way";
+    EXPECT_GT(frame->ClipValue(), 0.1f) << "not there yet";
+    EXPECT_LT(ending->localPosition().x, Scenes::L033::kEndingParkX - 1.0f);
+    EXPECT_GT(ending->localPosition().x, 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return Now() - end >= 2.0 + 2 * kFrame; }, 3));
+    EXPECT_NEAR(frame->ClipValue(), 0.0f, 1e-4f);
+    EXPECT_NEAR(ending->localPosition().x, 0.0f, 1e-3f);
+    EXPECT_FALSE(flow->IsInState("Exit"));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 12));
     EXPECT_NEAR(Now() - end, 12.0, 2 * kFrame);
-    EXPECT_EQ(engine::Ref<engine::Transform>(flow->endingCutscene.get())->parent(), &flow->transform());
+    EXPECT_EQ(ending->parent(), &flow->transform());
 }
 
 }  // namespace

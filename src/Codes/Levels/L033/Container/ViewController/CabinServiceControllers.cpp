@@ -57,8 +57,10 @@ void AttendantController::OnCallAttendant(bool isRefill) {
     callLockout = true;
     ++numTimesBroughtWater;
     if (bringBucketInterval < 1) {
-        D::Err("[" + gameObject().name() + "] bringBucketInterval " + std::to_string(bringBucketInterval) +
-               " is below 1: no call brings the bucket");
+        if (!bucketIntervalReported)
+            D::Err("[" + gameObject().name() + "] bringBucketInterval " + std::to_string(bringBucketInterval) +
+                   " is below 1: no call brings the bucket");
+        bucketIntervalReported = true;
         useBucket = false;
     } else {
         useBucket = numTimesBroughtWater % bringBucketInterval == 0;

@@ -14,7 +14,8 @@
 // (IsBucket, and "L033_A3" at R + unlockAchievementDelay); returnToIdleDelay… after that the
 // close attendant idles, moveBackDelay after it she walks back ("MoveBack", the far skin
 // "CabinCrew_Back") and returnTime later the visit ends (AttendantReturnedCommand, unlocked).
-// A bringBucketInterval below 1 is a scene error: logged, and no call brings the bucket.
+// A bringBucketInterval below 1 is a scene error: logged at the first refill call, and no call
+// brings the bucket.
 //
 // DrinkWaterController: on Drinking, one sequence: farCam tilts to (cameraRot, 0, 0) while the
 // close-up cup rises waterCupMoveDist (out-quad, drinkTweenTime), the cup tips ("Tip"), stays
@@ -61,6 +62,7 @@ public:
     int numTimesBroughtWater = 0;
     bool useBucket = false;
     bool callLockout = false;
+    bool bucketIntervalReported = false;
 
     void Start() override;
     void OnCallAttendant(bool isRefill);
