@@ -44,6 +44,7 @@
 #include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
+#include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
 #include "Codes/Levels/L034/Container/WaitForBaggageContainer.h"
 #include "Codes/Levels/L035/Container/WaitForLightContainer.h"
 #include "Codes/Levels/L036/Container/PostPhotoContainer.h"
@@ -109,6 +110,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
         Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
         Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
+        Of<Codes::Levels::L033::Container::WaitInPlaneContainer>("L033"),
         Of<Codes::Levels::L034::Container::WaitForBaggageContainer>("L034"),
         Of<Codes::Levels::L035::Container::WaitForLightContainer>("L035"),
         Of<Codes::Levels::L036::Container::PostPhotoContainer>("L036"),
