@@ -317,6 +317,8 @@ void BattleshipGridController::SpawnCell(int x, int y, bool isFireCell) {
     auto* parent = (isFireCell ? fireCellContainer : shipCellContainer).get();
     if (!parent) parent = &transform();
     auto& cell = engine::Instantiate(*cellTemplate, parent, false);
+    // Named after its board and place ("AdamFireCell_3_0"), so that it can be found by name.
+    cell.SetName(engine::Format("{0}{1}Cell_{2}_{3}", owner, isFireCell ? "Fire" : "Ship", x, y));
     cell.transform().SetLocalPosition({gridSpacing * static_cast<float>(x), -gridSpacing * static_cast<float>(y), 0});
     auto* controller = cell.GetComponent<BattleshipCellController>();
     if (controller) controller->InitCell(BattleshipCoordinate::Make(x, y), owner, isFireCell);

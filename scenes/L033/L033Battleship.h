@@ -1,0 +1,23 @@
+#pragma once
+// The battleship's part of the "L033" builder (scenes/L033/L033Battleship.cpp): the seat-back
+// screen's Game page with Adam's board, and the neighbour's screen with the opponent's board,
+// the computer opponent and the neighbour himself.
+#include "Codes/Levels/L033/Battleship/PlaneScreenAppGamePage.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Transform.h"
+
+namespace Scenes::L033 {
+
+// The size of a game screen (the seat-back screen's glass; the neighbour's is the same).
+inline constexpr engine::Vector2 kGameScreenSize{10.6f, 6.4f};
+// How often the opponent, hunting at random, fires at one of Adam's ship cells instead.
+inline constexpr float kOpponentCheatChance = 0.2f;
+
+// Builds the Game page under `screen`, parked at `parkedAt` (screen-local) and snapping onto
+// `pageTarget` while open, and the neighbour's seat under `cheatZoomView` (what the peek camera
+// looks at). Returns the page, for the screen's app manager.
+Codes::Levels::L033::Battleship::PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Transform& pageTarget,
+                                                                          engine::Transform& cheatZoomView, const engine::Vector3& parkedAt);
+
+}  // namespace Scenes::L033
