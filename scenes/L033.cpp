@@ -26,6 +26,7 @@
 #include "Codes/Levels/L033/WaitInPlaneMainActorController.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
+#include "scenes/L033/L033Battleship.h"
 #include "scenes/L033/L033Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -372,4 +373,5 @@ MOMENTS_LEVEL_SCENE("L033") {
     actor.rendererTransform = &picture.transform();
     actor.normalHandRenderer = &open;
     actor.pointHandRenderer = &pointing;
+    AddBattleshipPlayer(handObject);
 }

@@ -28,6 +28,7 @@
 #include "engine/scene/Prefab.h"
 #include "Codes/Levels/L033/PlaneScreen/PlaneScreenApp.h"
 #include "scenes/L033/L033Battleship.h"
+#include "scenes/L033/L033Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/SkeletonFigure.h"
 
@@ -43,13 +44,6 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 using Scenes::Templates::PlainArea;
-using Scenes::Templates::Place;
-
-engine::Animator& AddAnimator(engine::GameObject& go, std::shared_ptr<engine::AnimatorController> controller) {
-    auto& animator = go.AddComponent<engine::Animator>();
-    animator.SetController(std::move(controller));
-    return animator;
-}
 
 // The colours of the stand-ins.
 const Color kSea{0.16f, 0.36f, 0.62f, 1};
@@ -93,11 +87,13 @@ engine::ParticleSystem& Burst(const std::string& name, engine::Transform* parent
 }
 
 // The sizes of a board (world units).
-constexpr float kSpacing = 0.72f;
-constexpr float kTile = 0.66f;
+constexpr float kSpacing = 0.68f;
+constexpr float kTile = 0.62f;
+constexpr float kTouchSize = 0.1f;
 // Cell (0, 0) of each grid, page-local; each grid reaches 5 cells right and 5 down from there.
-constexpr Vector3 kFireGridOrigin{-4.55f, 2.35f, 0};
-constexpr Vector3 kShipGridOrigin{0.95f, 2.35f, 0};
+// The grids keep below the screen's top right corner, which the sticker bar covers.
+constexpr Vector3 kFireGridOrigin{-4.55f, 1.35f, 0};
+constexpr Vector3 kShipGridOrigin{1.15f, 1.35f, 0};
 // The ships' sorting order is above the cells', the marks above the ships'.
 constexpr int kCellOrder = 12;
 constexpr int kShipOrder = 16;
@@ -124,9 +120,11 @@ std::shared_ptr<engine::Prefab> CellTemplate() {
         auto& hover = Flat("l033_cell_hover_yellow", &root.transform(), {0, 0, 0.01f}, {kTile, kTile}, Color(kHover.r, kHover.g, kHover.b, 0.55f),
                            kCellOrder + 1);
         cell.hoverRenderer = &hover.transform();
-        cell.cellCollider = &TriggerBox(root, {kTile, kTile});
+        // The hover area and the touch target are small: with the hand's finger tip (radius 0.3)
+        // they reach about a cell's width, so the finger over a cell touches only that cell.
+        cell.cellCollider = &TriggerBox(root, {kTouchSize, kTouchSize});
         auto& touch = Place("Touch", &root.transform(), {0, 0, 0});
-        TriggerBox(touch, {kTile * 0.6f, kTile * 0.6f});
+        TriggerBox(touch, {kTouchSize, kTouchSize});
         cell.cellInteractable = &touch.AddComponent<BattleshipCellInteractable>();
         auto& hit = Flat("l033_cell_hit_red", &root.transform(), {0, 0, 0}, {0.42f, 0.42f}, kHit, kMarkOrder);
         auto& miss = Flat("l033_cell_miss_white", &root.transform(), {0, 0, 0}, {0.26f, 0.26f}, kMiss, kMarkOrder);
@@ -244,11 +242,11 @@ BuiltScreen BuildBoardScreen(engine::Transform& screen, const BoardSettings& s, 
     const std::string prefix = s.prefix;
     // The background and its looks.
     auto& background = Place(prefix + "BattleshipBackground", &screen, {0, 0, 0});
-    Flat("Waiting", &background.transform(), {0, 0, 0}, kGameScreenSize, Color(0.34f, 0.38f, 0.44f, 1), 8);
-    Flat("Starting", &background.transform(), {0, 0, 0}, kGameScreenSize, Color(0.42f, 0.50f, 0.60f, 1), 8);
-    Flat("Blue", &background.transform(), {0, 0, 0}, kGameScreenSize, Color(0.20f, 0.46f, 0.86f, 1), 8);
-    Flat("Red", &background.transform(), {0, 0, 0}, kGameScreenSize, Color(0.78f, 0.24f, 0.24f, 1), 8);
-    Flat("Ended", &background.transform(), {0, 0, 0}, kGameScreenSize, Color(0.16f, 0.18f, 0.22f, 1), 8);
+    Flat("Waiting", &background.transform(), {0, 0, 0}, kScreenSize, Color(0.34f, 0.38f, 0.44f, 1), 8);
+    Flat("Starting", &background.transform(), {0, 0, 0}, kScreenSize, Color(0.42f, 0.50f, 0.60f, 1), 8);
+    Flat("Blue", &background.transform(), {0, 0, 0}, kScreenSize, Color(0.20f, 0.46f, 0.86f, 1), 8);
+    Flat("Red", &background.transform(), {0, 0, 0}, kScreenSize, Color(0.78f, 0.24f, 0.24f, 1), 8);
+    Flat("Ended", &background.transform(), {0, 0, 0}, kScreenSize, Color(0.16f, 0.18f, 0.22f, 1), 8);
     auto& loading = Place(prefix + "BattleshipLoading", &screen, {0, 0, 0});
     Flat("Dots", &loading.transform(), {0, 0, 0}, {2.4f, 0.5f}, Color(0.95f, 0.95f, 0.95f, 1), 9);
     auto& backgroundController = background.AddComponent<BattleshipBackgroundController>();
@@ -270,14 +268,14 @@ BuiltScreen BuildBoardScreen(engine::Transform& screen, const BoardSettings& s, 
     grid.shipContainer = &ships.transform();
     grid.gridSpacing = kSpacing;
 
-    // The other player's ships, below the grids.
-    auto& panel = Place(prefix + "SinkDisplay", &screen, {0, -2.55f, 0});
-    Flat("l033_sink_panel_navy", &panel.transform(), {0, 0, 0}, {9.6f, 0.8f}, Color(0.10f, 0.14f, 0.24f, 1), 10);
+    // The other player's ships, above the fire grid.
+    auto& panel = Place(prefix + "SinkDisplay", &screen, {-2.85f, 2.55f, 0});
+    Flat("l033_sink_panel_navy", &panel.transform(), {0, 0, 0}, {4.7f, 0.7f}, Color(0.10f, 0.14f, 0.24f, 1), 10);
     auto& display = panel.AddComponent<BattleshipSinkDisplayController>();
     display.owner = s.owner;
-    display.patrolShip = &SinkPicture("Patrol", panel.transform(), -3.0f, 1.0f);
-    display.cruiserShip = &SinkPicture("Cruiser", panel.transform(), 0.0f, 1.5f);
-    display.battleshipShip = &SinkPicture("Battleship", panel.transform(), 3.0f, 2.0f);
+    display.patrolShip = &SinkPicture("Patrol", panel.transform(), -1.65f, 0.8f);
+    display.cruiserShip = &SinkPicture("Cruiser", panel.transform(), -0.25f, 1.2f);
+    display.battleshipShip = &SinkPicture("Battleship", panel.transform(), 1.45f, 1.6f);
 
     // The result banner (over everything; it hides itself until a game ends).
     auto& ending = Place(prefix + "EndingScreen", &screen, {0, 0.2f, 0});
@@ -304,11 +302,11 @@ PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Trans
     // Parked at its slot off the screen; it snaps onto the page target while open.
     auto& pageObject = Place("GamePage", &screen, parkedAt);
     pageObject.AddComponent<Codes::Levels::L033::PlaneScreen::SnapMovePageEffect>().targetTransform = &pageTarget;
-    Flat("l033_game_page_slate", &pageObject.transform(), {0, 0, 0}, kGameScreenSize, Color(0.30f, 0.34f, 0.40f, 1), 7);
+    Flat("l033_game_page_slate", &pageObject.transform(), {0, 0, 0}, kScreenSize, Color(0.30f, 0.34f, 0.40f, 1), 7);
     auto adams = BuildBoardScreen(pageObject.transform(), {EPlayer::Adam, "Adam"}, cell, fleet);
     // The peek area: a strip beside the screen's left edge, towards the neighbour.
     auto& peek = Place("CheatZoomTrigger", &pageObject.transform(), {-6.2f, 0, 0});
-    auto& peekArea = TriggerBox(peek, {1.2f, kGameScreenSize.y});
+    auto& peekArea = TriggerBox(peek, {1.2f, kScreenSize.y});
     auto& page = pageObject.AddComponent<PlaneScreenAppGamePage>();
     page.gridController = adams.grid;
     page.cheatZoomTrigger = &peekArea;
@@ -316,7 +314,7 @@ PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Trans
     // The neighbour's screen, where the peek camera looks, and the neighbour below it.
     auto& neighbour = Place("NeighbourSeat", &cheatZoomView, {0, 0, 0});
     Flat("l033_neighbour_seatback", &neighbour.transform(), {0, -1.0f, 0}, {12.0f, 10.0f}, Color(0.22f, 0.28f, 0.40f, 1), 2);
-    Flat("l033_neighbour_screen_frame", &neighbour.transform(), {0, 0, 0}, {kGameScreenSize.x + 0.4f, kGameScreenSize.y + 0.4f}, Color(0.08f, 0.08f, 0.10f, 1), 4);
+    Flat("l033_neighbour_screen_frame", &neighbour.transform(), {0, 0, 0}, {kScreenSize.x + 0.4f, kScreenSize.y + 0.4f}, Color(0.08f, 0.08f, 0.10f, 1), 4);
     auto& opponentScreen = Place("OpponentScreen", &neighbour.transform(), {0, 0, 0});
     auto theirs = BuildBoardScreen(opponentScreen.transform(), {EPlayer::Opponent, "Opponent"}, cell, fleet);
     auto& opponent = Place("Opponent", &neighbour.transform(), {0, 0, 0}).AddComponent<OpponentGameController>();
@@ -328,6 +326,16 @@ PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Trans
     figureController.playerSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::TableAnimSpineController>(
         figure, {.level = "L033", .skeleton = "PlaneNeighbour_SkeletonData", .skin = "PlaneNeighbour_Default", .sortingOrder = 40, .scale = 2.0f});
     return page;
+}
+
+void AddBattleshipPlayer(engine::GameObject& hand) { hand.AddComponent<BattleshipActorLocator>().player = EPlayer::Adam; }
+
+// The Game key of the seat-back screen's app. The neighbour's seat hangs where the peek camera
+// looks.
+Codes::Levels::L033::PlaneScreen::PlaneScreenAppPage& BuildGamePage(const ScreenParts& parts) {
+    engine::Transform* view = parts.cheatZoomView;
+    if (!view) view = &Place("NeighbourView", nullptr, {kCheatZoomCam.x, kCheatZoomCam.y, 0}).transform();
+    return BuildBattleship(*parts.screen, *parts.pageTarget, *view, {kPageParkX + kPageParkStep * 2, 0, 0});
 }
 
 }  // namespace Scenes::L033

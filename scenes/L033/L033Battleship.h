@@ -3,14 +3,12 @@
 // screen's Game page with Adam's board, and the neighbour's screen with the opponent's board,
 // the computer opponent and the neighbour himself.
 #include "Codes/Levels/L033/Battleship/PlaneScreenAppGamePage.h"
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Scenes::L033 {
 
-// The size of a game screen (the seat-back screen's glass; the neighbour's is the same).
-inline constexpr engine::Vector2 kGameScreenSize{10.6f, 6.4f};
 // How often the opponent, hunting at random, fires at one of Adam's ship cells instead.
 inline constexpr float kOpponentCheatChance = 0.2f;
 
@@ -19,5 +17,8 @@ inline constexpr float kOpponentCheatChance = 0.2f;
 // looks at). Returns the page, for the screen's app manager.
 Codes::Levels::L033::Battleship::PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Transform& pageTarget,
                                                                           engine::Transform& cheatZoomView, const engine::Vector3& parkedAt);
+
+// Makes `hand` (the main actor's object) fire for Adam when it touches his fire cells.
+void AddBattleshipPlayer(engine::GameObject& hand);
 
 }  // namespace Scenes::L033
