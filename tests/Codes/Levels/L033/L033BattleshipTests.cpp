@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +20,12 @@
 #include "Codes/Levels/L033/Battleship/PlaneScreenAppGamePage.h"
 #include "Codes/Levels/L033/Battleship/RippleEffect.h"
 #include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
+#include "Codes/Levels/L033/L033LevelFlow.h"
+#include "Codes/Levels/L033/PlaneScreen/PlaneScreenApp.h"
+#include "Codes/Levels/L033/WaitInPlaneMainActorController.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/storage/SettingsStore.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/core/Random.h"
@@ -787,6 +794,119 @@ TEST_F(L033BattleshipTest, BadSceneDataIsSkippedNotHung) {
     picture.FadeOut();
     e.step(2);
     EXPECT_FLOAT_EQ(picture.fireScale.x, 1.0f);
+}
+
+}  // namespace
+
+// ---- the game in the level itself
+
+namespace {
+
+class L033BattleshipLevelTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load(const std::function<void()>& beforeFirstFrame = {}) {
+        LoadLevel("L033", [&] {
+            if (beforeFirstFrame) beforeFirstFrame();
+        });
+        manager = engine::FindObjectOfType<PlaneScreen::PlaneScreenAppManager>();
+        page = engine::FindObjectOfType<PlaneScreenAppGamePage>();
+        flow = engine::FindObjectOfType<L033LevelFlow>();
+        for (auto* g : engine::FindObjectsOfType<BattleshipGridController>()) (g->owner == EPlayer::Adam ? adam : theirs) = g;
+        ASSERT_TRUE(manager && page && flow && adam && theirs);
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
+    }
+    EGameState State() const { return LiveModel()->GameState.Value(); }
+    bool WaitForTurn(const CoordinateRef& c) {
+        return StepUntil([&] {
+            auto* cell = adam->FireCell(c.get());
+            return State() == EGameState::AdamTurnPlayer && cell && cell->IsTouchTargetShown();
+        }, 20);
+    }
+    void Fire(const CoordinateRef& c) { adam->FireCell(c.get())->cellInteractable->FireAtCell(); }
+    std::vector<CoordinateRef> Ships(const BattleshipGridController& g) const {
+        std::vector<CoordinateRef> out;
+        for (auto& s : g.ships)
+            for (auto& c : s->coords) out.push_back(c);
+        return out;
+    }
+    PlaneScreen::PlaneScreenAppManager* manager = nullptr;
+    PlaneScreenAppGamePage* page = nullptr;
+    L033LevelFlow* flow = nullptr;
+    BattleshipGridController* adam = nullptr;
+    BattleshipGridController* theirs = nullptr;
+};
+
+// Two wins in a row on the seat-back screen: "L033_A1" is unlocked, and its line logged, on the
+// first only; between the games the page seeks the next match by itself. The peek area follows
+// the hand. Leaving by Home closes the page twice and sends Inactive once.
+TEST_F(L033BattleshipLevelTest, TwoWinsUnlockOnceAndHomeLeavesTheGame) {
+    Load();
+    manager->SwitchTo(EPlaneScreenPageType::Game);
+    EXPECT_EQ(State(), EGameState::Matchmaking);
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamTurnPlayer; }, 20)) << "game " << game;
+        StepSeconds(0.1);
+        for (auto& c : Ships(*theirs)) {
+            ASSERT_TRUE(WaitForTurn(c));
+            Fire(c);
+        }
+        ASSERT_EQ(State(), EGameState::AdamWin);
+        StepSeconds(0.5);
+    }
+    EXPECT_EQ(LinesWith("Adam wins!").size(), 2u);
+    engine::SettingsStore::Current().Flush(std::chrono::milliseconds(2000));  // the line waits for the store's save
+    e.step(2);
+    EXPECT_EQ(LinesWith("Achievement: L033_A1 is unlocked!").size(), 1u) << "logged only when the unlock took";
+    EXPECT_TRUE(Unlocked("L033_A1"));
+
+    // The peek: the hand over the area turns the peek camera on, leaving it turns it off.
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamTurnPlayer; }, 20));
+    ASSERT_TRUE(page->IsCheatZoomAreaShown());
+    auto* hand = engine::FindObjectOfType<WaitInPlaneMainActorController>();
+    auto* body = hand->gameObject().GetComponent<engine::Rigidbody2D>();
+    auto moveHand = [&](const engine::Vector3& at) {
+        hand->transform().SetPosition(at);
+        if (body) body->SetPosition({at.x, at.y});
+        e.step(3);
+    };
+    const auto peekAt = page->cheatZoomTrigger->transform().position();
+    moveHand(peekAt);
+    EXPECT_TRUE(flow->cheatZoomCam->gameObject().activeSelf());
+    moveHand({peekAt.x + 4.0f, peekAt.y, 0});
+    EXPECT_FALSE(flow->cheatZoomCam->gameObject().activeSelf());
+
+    int inactive = 0;
+    LiveModel()->GameState.AsObservable().Skip(1).Subscribe([&](EGameState s) { inactive += s == EGameState::Inactive; });
+    manager->SwitchTo(EPlaneScreenPageType::Home);
+    EXPECT_EQ(inactive, 1);
+    EXPECT_FALSE(page->IsCheatZoomAreaShown());
+    StepSeconds(8);
+    EXPECT_EQ(State(), EGameState::Inactive);
+}
+
+// A lost game in the level: the opponent cheats every random turn and Adam only misses; his
+// third ship sunk: "Adam loses!" once, no achievement, and the next match 3 s later.
+TEST_F(L033BattleshipLevelTest, LosingOnTheSeatBackScreen) {
+    Load([] {
+        for (auto* o : engine::FindObjectsOfType<OpponentGameController>()) o->cheatChance = 1.0f;
+    });
+    manager->SwitchTo(EPlaneScreenPageType::Game);
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamTurnPlayer; }, 20));
+    std::vector<CoordinateRef> misses;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y)
+            if (!theirs->ShipCell(C(x, y).get())->HasShip()) misses.push_back(C(x, y));
+    for (auto& c : misses) {
+        if (!StepUntil([&] { return State() == EGameState::AdamLose || (State() == EGameState::AdamTurnPlayer && adam->FireCell(c.get())->IsTouchTargetShown()); }, 5)) break;
+        if (State() == EGameState::AdamLose) break;
+        Fire(c);
+    }
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamLose; }, 3));
+    EXPECT_EQ(LinesWith("Adam loses!").size(), 1u);
+    EXPECT_TRUE(Logged("Shot won opponent the game!"));
+    EXPECT_FALSE(Logged("Achievement: L033_A1"));
+    EXPECT_FALSE(Unlocked("L033_A1"));
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::Matchmaking; }, 3.5));
 }
 
 }  // namespace

@@ -75,9 +75,7 @@ void PlaneScreenAppGamePage::OnGameStateChanged(EGameState s) {
             destroyGridTimer_ = RxTimerExtension::AttachRxTimer(*this, destroyGridDelay, [this] {
                 if (auto* grid = gridController.get()) grid->DestroyGridUniform(false);
             });
-            auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
-            if (manager && manager->Unlock(kAchievement))
-                engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievement: ") + kAchievement + " is unlocked!");
+            UnlockOnFirstWin();
             returnTimer_ = RxTimerExtension::AttachRxTimer(*this, returnToMatchmakingDelay,
                                                            [this] { SendWhileLive(Command::SwitchGameStateCommand(EGameState::Matchmaking)); });
             break;
@@ -92,6 +90,18 @@ void PlaneScreenAppGamePage::OnGameStateChanged(EGameState s) {
             break;
         default: break;
     }
+}
+
+void PlaneScreenAppGamePage::UnlockOnFirstWin() {
+    auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
+    if (!manager) return;
+    // The line is logged for an unlock that took (or that the manager keeps for the end of its
+    // catalogue load), never for one refused because the achievement was had already.
+    const bool unlocked = manager->Unlock(kAchievement);
+    const bool kept = !unlocked && manager->IsLoadingCatalogue();
+    if (!(unlocked || kept) || unlockLogged_) return;
+    unlockLogged_ = true;
+    engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievement: ") + kAchievement + " is unlocked!");
 }
 
 void PlaneScreenAppGamePage::BeginSetup() {

@@ -56,6 +56,8 @@ private:
     void BeginSetup();
     void HideCheatZoomTrigger();
     void CancelGameTimers();
+    void UnlockOnFirstWin();
+    bool unlockLogged_ = false;
 
     TesskUtil::Core::FluentExt::RxTimerInfo gridInitTimer_;
     TesskUtil::Core::FluentExt::RxTimerInfo destroyGridTimer_;
