@@ -89,6 +89,8 @@ void BM_L031IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L031");
 BENCHMARK(BM_L031IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L032IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L032"); }
 BENCHMARK(BM_L032IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L033IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L033"); }
+BENCHMARK(BM_L033IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

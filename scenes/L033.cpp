@@ -249,9 +249,9 @@ MOMENTS_LEVEL_SCENE("L033") {
     Prop("l033_cabin_window_frame_grey", ct, {-12.5f, 3.0f, 0}, {4.2f, 5.6f}, -55, Color(0.7f, 0.7f, 0.72f, 1));
     Prop("l033_cabin_window_sky_blue", ct, {-12.5f, 3.0f, 0}, {3.4f, 4.8f}, -54, Color(0.55f, 0.78f, 0.98f, 1));
     Prop("l033_cabin_window_cloud_white", ct, {-12.2f, 2.4f, 0}, {2.0f, 0.9f}, -53, Color(1, 1, 1, 1));
-    Scenes::Templates::PlainArea("l033_aisle_carpet_red", ct, {12.5f, -2.0f, 0.5f}, {8.0f, 16.0f}, Color(0.62f, 0.25f, 0.28f, 1), -50);
-    Prop("l033_aisle_far_seat_row", ct, {9.2f, 5.5f, 0}, {1.8f, 3.0f}, -49, Color(0.2f, 0.28f, 0.5f, 1));
-    Prop("l033_aisle_far_seat_row", ct, {15.8f, 5.5f, 0}, {1.8f, 3.0f}, -49, Color(0.2f, 0.28f, 0.5f, 1));
+    Scenes::Templates::PlainArea("l033_aisle_carpet_rose", ct, {12.5f, -2.0f, 0.5f}, {8.0f, 16.0f}, Color(0.88f, 0.64f, 0.62f, 1), -50);
+    Prop("l033_aisle_far_seat_row", ct, {9.2f, 2.0f, 0}, {1.8f, 3.0f}, -49, Color(0.2f, 0.28f, 0.5f, 1));
+    Prop("l033_aisle_far_seat_row", ct, {15.8f, 2.0f, 0}, {1.8f, 3.0f}, -49, Color(0.2f, 0.28f, 0.5f, 1));
     Scenes::Templates::PlainArea("l033_seat_back_slate", ct, {0, -0.5f, 0}, {17.0f, 19.0f}, Color(0.56f, 0.63f, 0.78f, 1), -30);
     Prop("l033_seat_headrest_cover", ct, {0, 8.2f, 0}, {9.0f, 1.8f}, -29, Color(0.92f, 0.92f, 0.95f, 1));
     Scenes::Templates::PlainArea("l033_screen_bezel_black", ct, kScreen, {kScreenSize.x + 0.8f, kScreenSize.y + 0.8f}, Color(0.06f, 0.06f, 0.08f, 1), -20);
@@ -327,8 +327,8 @@ MOMENTS_LEVEL_SCENE("L033") {
     auto& attendantObject = Place("Attendant", nullptr, kAttendant);
     auto& far = Place("FarAttendant", &attendantObject.transform(), kFarAttendantAway);
     auto& close = Place("CloseAttendant", &attendantObject.transform(), kCloseAttendant);
-    auto* farSpine = Attendant(far, 2.2f, -45);
-    auto* closeSpine = Attendant(close, 5.0f, 50);
+    auto* farSpine = Attendant(far, 3.5f, -45);
+    auto* closeSpine = Attendant(close, 6.0f, 50);
     close.SetActive(false);
     auto& attendant = attendantObject.AddComponent<AttendantController>();
     attendant.attendantAnimator = &AddAnimator(attendantObject, AttendantAnimatorController());
@@ -359,10 +359,12 @@ MOMENTS_LEVEL_SCENE("L033") {
                                                           .moveSpeed = 300.0f,
                                                           .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
     auto& picture = Place("HandPicture", &handObject.transform(), {0, 0, 0});
-    auto& open = FrontProp("l033_hand_open_skin", &picture.transform(), {0.1f, -0.9f, 0}, {1.5f, 1.9f}, 100, Color(0.98f, 0.8f, 0.65f, 1));
-    auto& pointing = FrontProp("l033_hand_pointing_skin", &picture.transform(), {0.1f, -0.9f, 0}, {1.1f, 1.9f}, 100, Color(0.96f, 0.76f, 0.6f, 1));
+    auto& open = Scenes::Templates::PlainArea("l033_hand_open_skin", &picture.transform(), {0.1f, -0.9f, 0}, {1.5f, 1.9f},
+                                              Color(0.98f, 0.8f, 0.65f, 1), 100, kFront);
+    auto& pointing = Scenes::Templates::PlainArea("l033_hand_pointing_skin", &picture.transform(), {0.05f, -0.75f, 0}, {0.7f, 2.2f},
+                                                  Color(0.96f, 0.74f, 0.58f, 1), 100, kFront);
     pointing.gameObject().SetActive(false);
-    FrontProp("l033_sleeve_yellow", &picture.transform(), {0.2f, -2.5f, 0}, {1.2f, 1.6f}, 99, Color(0.95f, 0.75f, 0.3f, 1));
+    Scenes::Templates::PlainArea("l033_sleeve_yellow", &picture.transform(), {0.2f, -2.6f, 0}, {1.5f, 1.6f}, Color(0.95f, 0.75f, 0.3f, 1), 99, kFront);
     auto& actor = handObject.AddComponent<WaitInPlaneMainActorController>();
     actor.inputController = &hand.input;
     actor.moverController = &hand.mover;

@@ -28,25 +28,25 @@
 namespace Scenes::L033 {
 
 // The screen (its glass), the page parking and the buttons below it.
-inline constexpr engine::Vector3 kScreen{0, 2.0f, 0};
-inline constexpr engine::Vector2 kScreenSize{10.6f, 6.4f};
+inline constexpr engine::Vector3 kScreen{-1.0f, 1.0f, 0};
+inline constexpr engine::Vector2 kScreenSize{10.0f, 6.0f};
 inline constexpr float kPageParkX = 60.0f;
 inline constexpr float kPageParkStep = 20.0f;
-inline constexpr engine::Vector3 kHomeButton{-1.6f, -2.6f, 0};
-inline constexpr engine::Vector3 kCallButton{1.6f, -2.6f, 0};
+inline constexpr engine::Vector3 kHomeButton{-2.4f, -3.1f, 0};
+inline constexpr engine::Vector3 kCallButton{0.4f, -3.1f, 0};
 inline constexpr engine::Vector2 kBelowButtonSize{1.6f, 1.1f};
 // The home page's three buttons (page-local), 0 the movies, 1 the game, 2 the map.
-inline constexpr float kHomeButtonX = 3.3f;
+inline constexpr float kHomeButtonX = 3.2f;
 inline constexpr engine::Vector2 kHomeButtonSize{2.4f, 2.6f};
 
 // The tray, the cup, the bucket (it stands where the cup stood and reaches up over the screen's
 // lower left corner) and the touch area the bucket leaves of the screen.
 inline constexpr engine::Vector3 kTray{0, -6.4f, 0};
-inline constexpr engine::Vector3 kCup{-4.5f, -5.6f, 0};
-inline constexpr engine::Vector3 kBucket{-4.5f, -2.7f, 0};
-inline constexpr engine::Vector2 kBucketSize{4.0f, 7.2f};
-inline constexpr engine::Vector3 kScreenUnblocked{1.45f, 2.0f, 0};
-inline constexpr engine::Vector2 kScreenUnblockedSize{7.7f, 6.4f};
+inline constexpr engine::Vector3 kCup{-5.0f, -5.6f, 0};
+inline constexpr engine::Vector3 kBucket{-5.0f, -2.8f, 0};
+inline constexpr engine::Vector2 kBucketSize{3.6f, 6.6f};
+inline constexpr engine::Vector3 kScreenUnblocked{0.6f, 1.0f, 0};
+inline constexpr engine::Vector2 kScreenUnblockedSize{6.8f, 6.0f};
 // The close-up cup: below the view, it rises 5 into it.
 inline constexpr engine::Vector3 kCloseUpCup{3.0f, -12.5f, 0};
 
@@ -56,15 +56,15 @@ inline constexpr float kHandMinX = -9.0f, kHandMaxX = 9.0f, kHandMinY = -7.5f, k
 
 // The aisle and the attendant: far down the aisle, walked up beside the seat.
 inline constexpr engine::Vector3 kAttendant{12.5f, 0, 0};
-inline constexpr engine::Vector3 kFarAttendantAway{0, 4.5f, 0};
-inline constexpr engine::Vector3 kFarAttendantNear{0, -3.0f, 0};
+inline constexpr engine::Vector3 kFarAttendantAway{0, 0.8f, 0};
+inline constexpr engine::Vector3 kFarAttendantNear{0, -5.5f, 0};
 inline constexpr engine::Vector3 kCloseAttendant{-1.5f, -8.5f, 0};
 // Leaving the walk-up state ends the walk: R, 1.5 s after the call (after the cup's 1 s fall).
 inline constexpr float kWalkUpTime = 1.5f;
 
 // The cameras.
-inline constexpr engine::Vector3 kZoomCam{0, 1.2f, -10};
-inline constexpr float kZoomSize = 5.4f;
+inline constexpr engine::Vector3 kZoomCam{-1.0f, 1.6f, -10};
+inline constexpr float kZoomSize = 6.2f;
 inline constexpr engine::Vector3 kAttendantCam{9.0f, 0.5f, -10};
 inline constexpr float kAttendantCamSize = 8.0f;
 // Where the peek at the neighbour's screen looks (the game page's cheat zoom).

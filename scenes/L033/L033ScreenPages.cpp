@@ -236,6 +236,13 @@ engine::SpriteRenderer& MapProp(const std::string& name, engine::Transform* pare
     return r;
 }
 
+engine::SpriteRenderer& MapArea(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
+                                const Color& color) {
+    auto& r = Scenes::Templates::PlainArea(name, parent, at, size, color, order);
+    r.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    return r;
+}
+
 }  // namespace
 
 PlaneScreenAppPage& BuildMapPage(const ScreenParts& parts) {
@@ -253,10 +260,10 @@ PlaneScreenAppPage& BuildMapPage(const ScreenParts& parts) {
     body.SetFreezeRotation(true);
     body.SetDrag(3.0f);
     auto& mt = map.transform();
-    MapProp("l033_map_ocean_blue", &mt, {0, 0, 0.02f}, {22.0f, 14.0f}, kContentOrder, Color(0.35f, 0.6f, 0.85f, 1));
-    MapProp("l033_map_land_west_green", &mt, {-6.5f, 1.0f, 0.01f}, {8.0f, 9.0f}, kContentOrder + 1, Color(0.5f, 0.75f, 0.4f, 1));
-    MapProp("l033_map_land_east_tan", &mt, {6.5f, -0.5f, 0.01f}, {7.0f, 10.0f}, kContentOrder + 1, Color(0.8f, 0.72f, 0.5f, 1));
-    MapProp("l033_map_route_dashes_white", &mt, {0, 0, 0.005f}, {16.0f, 0.15f}, kContentOrder + 2, Color(1, 1, 1, 1));
+    MapArea("l033_map_ocean_blue", &mt, {0, 0, 0.02f}, {22.0f, 14.0f}, kContentOrder, Color(0.35f, 0.6f, 0.85f, 1));
+    MapArea("l033_map_land_west_green", &mt, {-7.0f, 1.0f, 0.01f}, {8.0f, 9.0f}, kContentOrder + 1, Color(0.5f, 0.75f, 0.4f, 1));
+    MapArea("l033_map_land_east_tan", &mt, {7.0f, -0.5f, 0.01f}, {7.0f, 10.0f}, kContentOrder + 1, Color(0.85f, 0.75f, 0.52f, 1));
+    MapArea("l033_map_route_dashes_white", &mt, {0, 0, 0.005f}, {10.0f, 0.15f}, kContentOrder + 2, Color(1, 1, 1, 1));
     // The four spots, in view when the map is at its start.
     auto& foot = Spot<Interaction::FootprintInteractable>("Footprint", mt, {-3.8f, 1.8f, 0}, Color(0.45f, 0.3f, 0.2f, 1));
     auto& bigFoot = Place("BigFoot", &foot.transform(), {0, 0, -0.05f});
@@ -286,9 +293,9 @@ PlaneScreenAppPage& BuildMapPage(const ScreenParts& parts) {
     ufoCat.gameObject().SetActive(false);
     tower.animator = &AddAnimator(tower.gameObject(), ReactionController("L033Tower", {{"ShowUFO", "UFO"}, {"ShowUFOCat", "UFOCat"}}));
     // The plane flies the route from the west coast to the east.
-    auto& planeIcon = Place("MapPlaneIcon", &mt, {-8.0f, 0, -0.02f});
+    auto& planeIcon = Place("MapPlaneIcon", &mt, {-5.0f, 0, -0.02f});
     MapProp("l033_map_plane_icon_white", &planeIcon.transform(), {0, 0, 0}, {0.9f, 0.9f}, kContentOrder + 6, Color(1, 1, 1, 1));
-    auto& planeTarget = Place("MapPlaneTarget", &mt, {8.0f, 0, -0.02f});
+    auto& planeTarget = Place("MapPlaneTarget", &mt, {5.0f, 0, -0.02f});
     auto& plane = map.AddComponent<MapPlaneController>();
     plane.planeIcon = &planeIcon.transform();
     plane.planeTarget = &planeTarget.transform();

@@ -99,7 +99,7 @@ TEST(DrawnFrameAllocationTest, AFrameOfElevenLargePicturesKeepsThemAllAndAllocat
 // texts, overlay canvases and their masks, line renderers, skeletons' stand-ins, programmed
 // sprites), allocates nothing at all.
 TEST(DrawnFrameAllocationTest, ASteadyDrawnLevelFrameAllocatesNothing) {
-    for (const char* scene : {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032"}) {
+    for (const char* scene : {"L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033"}) {
         SCOPED_TRACE(scene);
         engine::LogCapture quiet;
         HeadlessEngine e;

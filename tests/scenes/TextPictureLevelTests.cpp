@@ -43,7 +43,7 @@ TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TextPictureLevelFrames,
-                         ::testing::Values("L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032"),
+                         ::testing::Values("L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

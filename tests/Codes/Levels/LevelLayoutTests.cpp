@@ -394,6 +394,7 @@ const LevelRow kLevelRows[] = {
     {"L031", {0.5, 4.0, 20.0}},       // the room alone, the split with the mail app, the mails arriving
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
+    {"L033", {0.5, 3.0, 8.0}},        // the seat back with the screen on its Home page, the cup and the aisle
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

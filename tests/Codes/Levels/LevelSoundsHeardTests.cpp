@@ -223,7 +223,7 @@ std::vector<SoundRow> TitleRows() {
     } levels[] = {{"L001", "Interaction"}, {"L002", "Interaction"}, {"L003", "Interaction"},
                   {"L004", "Interaction"}, {"L005", "Interaction"}, {"L006", "InGame"}, {"L010", "Interaction"},
                   {"L011", "Interaction"}, {"L012", "Interaction"}, {"L013", "Interaction"}, {"L014", "Interaction"},
-                  {"L015", "Interaction"}, {"L016", "Interaction"}, {"L017", "Interaction"}, {"L018", "Interaction"}, {"L019", "Interaction"}, {"L020", "Interaction"}, {"L021", "Interaction"}, {"L022", "Interaction"}, {"L023", "Interaction"}, {"L024", "Interaction"}, {"L025", "Interaction"}, {"L026", "Interaction"}, {"L027", "Interaction"}, {"L028", "Interaction"}, {"L029", "Interaction"}, {"L031", "Interaction"}, {"L032", "Interaction"}};
+                  {"L015", "Interaction"}, {"L016", "Interaction"}, {"L017", "Interaction"}, {"L018", "Interaction"}, {"L019", "Interaction"}, {"L020", "Interaction"}, {"L021", "Interaction"}, {"L022", "Interaction"}, {"L023", "Interaction"}, {"L024", "Interaction"}, {"L025", "Interaction"}, {"L026", "Interaction"}, {"L027", "Interaction"}, {"L028", "Interaction"}, {"L029", "Interaction"}, {"L031", "Interaction"}, {"L032", "Interaction"}, {"L033", "Interaction"}};
     for (const auto& level : levels) {
         const std::string state = level.playState;
         rows.push_back({level.scene, Title::kCheckSoundId, "the level's end: the goal title is ticked",

@@ -44,6 +44,7 @@
 #include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
+#include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -103,6 +104,7 @@ const std::vector<LevelContainer>& Levels() {
         Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
         Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
         Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
+        Of<Codes::Levels::L033::Container::WaitInPlaneContainer>("L033"),
     };
     return levels;
 }

@@ -138,3 +138,4 @@ TEST_F(L033ScenarioTest, DrinkRunsItsSequenceAndGivesTheHandBackAtItsVanishedSca
 }
 
 }  // namespace
+
