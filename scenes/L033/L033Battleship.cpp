@@ -89,7 +89,7 @@ engine::ParticleSystem& Burst(const std::string& name, engine::Transform* parent
 // The sizes of a board (world units).
 constexpr float kSpacing = 0.68f;
 constexpr float kTile = 0.62f;
-constexpr float kTouchSize = 0.1f;
+constexpr float kTouchSize = 0.06f;
 // Cell (0, 0) of each grid, page-local; each grid reaches 5 cells right and 5 down from there.
 // The grids keep below the screen's top right corner, which the sticker bar covers.
 constexpr Vector3 kFireGridOrigin{-4.55f, 1.35f, 0};
@@ -121,13 +121,17 @@ std::shared_ptr<engine::Prefab> CellTemplate() {
                            kCellOrder + 1);
         cell.hoverRenderer = &hover.transform();
         // The hover area and the touch target are small: with the hand's finger tip (radius 0.3)
-        // they reach about a cell's width, so the finger over a cell touches only that cell.
+        // they reach about a cell's width (0.33 from the middle, under half the spacing), so the
+        // finger touches one cell at a time, also while it slides along a row.
         cell.cellCollider = &TriggerBox(root, {kTouchSize, kTouchSize});
         auto& touch = Place("Touch", &root.transform(), {0, 0, 0});
         TriggerBox(touch, {kTouchSize, kTouchSize});
         cell.cellInteractable = &touch.AddComponent<BattleshipCellInteractable>();
-        auto& hit = Flat("l033_cell_hit_red", &root.transform(), {0, 0, 0}, {0.42f, 0.42f}, kHit, kMarkOrder);
-        auto& miss = Flat("l033_cell_miss_white", &root.transform(), {0, 0, 0}, {0.26f, 0.26f}, kMiss, kMarkOrder);
+        // The marks grow from 0 to their holder's scale 1.
+        auto& hit = Place("HitIcon", &root.transform(), {0, 0, 0});
+        Flat("l033_cell_hit_red", &hit.transform(), {0, 0, 0}, {0.42f, 0.42f}, kHit, kMarkOrder);
+        auto& miss = Place("MissIcon", &root.transform(), {0, 0, 0});
+        Flat("l033_cell_miss_white", &miss.transform(), {0, 0, 0}, {0.26f, 0.26f}, kMiss, kMarkOrder);
         cell.hitIcon = &hit.transform();
         cell.missIcon = &miss.transform();
         cell.missRipple = ripple;
@@ -145,9 +149,9 @@ std::shared_ptr<engine::Prefab> ShipTemplate(const char* name, EShipType type, i
         ship.shipRenderer = &Flat(std::string("l033_ship_hull_grey_") + std::to_string(length), &root.transform(), {0, -span / 2, 0},
                                   {kTile * 0.6f, span + kTile * 0.8f}, kHull, kShipOrder);
         for (int i = 0; i < length; ++i) {
-            auto& fire = Flat("l033_ship_hit_fire", &root.transform(), {0, -kSpacing * static_cast<float>(i), 0}, {0.34f, 0.34f}, kFlame,
-                              kShipOrder + 1);
-            ship.hitTransforms.emplace_back(&fire.transform());
+            auto& marker = Place("HitMarker", &root.transform(), {0, -kSpacing * static_cast<float>(i), 0});
+            Flat("l033_ship_hit_fire", &marker.transform(), {0, 0, 0}, {0.34f, 0.34f}, kFlame, kShipOrder + 1);
+            ship.hitTransforms.emplace_back(&marker.transform());
         }
     });
 }
