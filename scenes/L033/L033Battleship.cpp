@@ -68,7 +68,7 @@ engine::BoxCollider2D& TriggerBox(engine::GameObject& go, const Vector2& size) {
 }
 
 engine::ParticleSystem& Burst(const std::string& name, engine::Transform* parent, const Vector3& at, const Color& color, float radius,
-                              int order) {
+                              int order, float size = 0.12f) {
     auto& go = Place(name, parent, at);
     auto& p = go.AddComponent<engine::ParticleSystem>();
     p.main.playOnAwake = false;
@@ -76,7 +76,7 @@ engine::ParticleSystem& Burst(const std::string& name, engine::Transform* parent
     p.main.duration = 0.6f;
     p.main.startLifetime = engine::MinMaxCurve(0.5f, 1.2f);
     p.main.startSpeed = engine::MinMaxCurve(1.0f, 3.0f);
-    p.main.startSize = engine::MinMaxCurve(0.08f, 0.18f);
+    p.main.startSize = engine::MinMaxCurve(size * 0.7f, size * 1.5f);
     p.main.startColor = color;
     p.main.gravityModifier = engine::MinMaxCurve(0.4f);
     p.emission.rateOverTime = 60.0f;
@@ -285,7 +285,7 @@ BuiltScreen BuildBoardScreen(engine::Transform& screen, const BoardSettings& s, 
     auto& ending = Place(prefix + "EndingScreen", &screen, {0, 0.2f, 0});
     Flat("Won", &ending.transform(), {0, 0, 0}, {6.0f, 2.0f}, Color(0.25f, 0.75f, 0.35f, 1), 30);
     Flat("Lost", &ending.transform(), {0, 0, 0}, {6.0f, 2.0f}, Color(0.55f, 0.10f, 0.12f, 1), 30);
-    auto& confetti = Burst("Confetti", &ending.transform(), {0, 1.0f, 0}, Color(1.0f, 0.85f, 0.25f, 1), 2.5f, 31);
+    auto& confetti = Burst("Confetti", &ending.transform(), {0, 1.0f, 0}, Color(1.0f, 0.85f, 0.25f, 1), 2.5f, 31, 0.3f);
     auto& endingScreen = ending.AddComponent<BattleshipEndingScreen>();
     endingScreen.endingScreenAnimator = &EndingAnimator(ending);
     endingScreen.confettiParticles = &confetti;

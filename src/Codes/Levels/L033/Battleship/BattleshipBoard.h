@@ -13,8 +13,8 @@
 // new InitGrid or CancelSetup (the game left) cancels the ones still pending, so a game left
 // during its set-up never builds half a board into the next one nor hands out a turn later.
 #include <array>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "Codes/Levels/L033/Battleship/BattleshipAccess.h"
