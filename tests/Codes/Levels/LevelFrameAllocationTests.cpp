@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelFrameAllocation,
                          // The levels whose steady frame is free of allocations so far; the others still
                          // allocate in theirs (their frame outlines, views and timers) and join the
                          // list as each is made free.
-                         ::testing::Values("L002", "L003", "L004", "L005", "L006", "L010", "L012", "L015", "L018", "L019", "L020", "L022", "L024", "L025", "L026", "L027", "L031", "L032"),
+                         ::testing::Values("L002", "L003", "L004", "L005", "L006", "L010", "L012", "L015", "L018", "L019", "L020", "L022", "L024", "L025", "L026", "L027", "L031", "L032", "L033"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

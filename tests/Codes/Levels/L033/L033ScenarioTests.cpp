@@ -24,6 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L033/L033Scene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -118,7 +119,6 @@ protected:
 TEST_F(L033ScenarioTest, DrinkRunsItsSequenceAndGivesTheHandBackAtItsVanishedScale) {
     Load();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
-    const double t0 = Now();
     Interact(*cup);
     EXPECT_TRUE(hand->lockout);
     ASSERT_TRUE(StepUntil([&] { return Cup() == ECupState::Drinking; }, 10));
@@ -134,8 +134,592 @@ TEST_F(L033ScenarioTest, DrinkRunsItsSequenceAndGivesTheHandBackAtItsVanishedSca
     StepSeconds(0.2);
     EXPECT_NEAR(hand->transform().localScale().x, 1.0f, 1e-3f);
     EXPECT_FALSE(hand->lockout);
-    (void)t0;
 }
 
 }  // namespace
 
+
+namespace {
+
+// The refill visit, water then bucket (interval 3), timed from R: the moment the attendant's
+// walk-up state is left (the authored walk lasts kWalkUpTime, after the cup's 1 s fall).
+TEST_F(L033ScenarioTest, RefillVisitsFollowTheTimelineAndTheThirdBringsTheBucket) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto returned = Count<Event::NotifyAttendantReturnedArgs>();
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        Drink();
+        const size_t falls = LinesWith("Cup state became: Falling").size();
+        const double call0 = Now();
+        Interact(*call);
+        EXPECT_TRUE(attendant->callLockout);
+        EXPECT_TRUE(Shown(flow->attendantCam.get()));
+        EXPECT_FALSE(cup->IsTouchable()) << "the empty cup cannot be touched once the attendant is called";
+        ASSERT_TRUE(StepUntil([&] { return Cup() == ECupState::Refilling; }, 5));
+        const auto fall = LinesWith("Cup state became: Falling");
+        ASSERT_EQ(fall.size(), falls + 1);
+        EXPECT_NEAR(fall.back().time - call0, 1.0, 2 * kFrame);
+        const double r = Now();
+        EXPECT_NEAR(r - call0, Scenes::L033::kWalkUpTime, 3 * kFrame);
+        const bool bucket = visit == 3;
+        ASSERT_TRUE(StepUntil([&] { return Cup() != ECupState::Refilling; }, 2));
+        EXPECT_EQ(Cup(), bucket ? ECupState::IsBucket : ECupState::OnTrayWithWater);
+        EXPECT_NEAR(Now() - r, bucket ? 0.5 : 0.33333, 2 * kFrame);
+        EXPECT_EQ(attendant->useBucket, bucket);
+        if (bucket) {
+            EXPECT_FALSE(call->gameObject().activeSelf()) << "the call button hides at the bucket";
+            EXPECT_FALSE(Logged("Achievement: L033_A3"));
+            ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L033_A3 is unlocked!"); }, 2));
+            EXPECT_NEAR(LinesWith("Achievement: L033_A3 is unlocked!").front().time - r, 1.4, 3 * kFrame);
+            EXPECT_TRUE(Unlocked("L033_A3"));
+        } else {
+            EXPECT_FALSE(cup->IsTouchable()) << "the fresh cup wobbles into place";
+            StepSeconds(0.8);
+            EXPECT_TRUE(cup->IsTouchable());
+        }
+        const int before = *returned;
+        ASSERT_TRUE(StepUntil([&] { return *returned == before + 1; }, 6));
+        EXPECT_NEAR(Now() - r, bucket ? 4.0 : 3.83333, 3 * kFrame);
+        EXPECT_FALSE(attendant->callLockout);
+        EXPECT_FALSE(Shown(flow->attendantCam.get())) << "the attendant camera goes with her return";
+    }
+    EXPECT_EQ(attendant->numTimesBroughtWater, 3);
+    EXPECT_EQ(LinesWith("Achievement: L033_A3 is unlocked!").size(), 1u);
+}
+
+// A peek (the cup still full): the camera is shown and hidden 2 s later; the attendant is locked
+// for 2.5 s, so a second press inside that is dropped; the count of refills is untouched.
+TEST_F(L033ScenarioTest, PeekShowsTheAttendantCameraForTwoSecondsAndLocksFurtherCalls) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto calls = Count<Event::NotifyCallAttendantArgs>();
+    Interact(*call);
+    EXPECT_EQ(*calls, 1);
+    EXPECT_TRUE(Shown(flow->attendantCam.get()));
+    EXPECT_TRUE(attendant->callLockout);
+    StepSeconds(1.9);
+    EXPECT_TRUE(Shown(flow->attendantCam.get()));
+    StepSeconds(0.2);
+    EXPECT_FALSE(Shown(flow->attendantCam.get()));
+    EXPECT_TRUE(attendant->callLockout) << "peekTime 2.5 s";
+    StepSeconds(0.5);
+    EXPECT_FALSE(attendant->callLockout);
+    EXPECT_EQ(attendant->numTimesBroughtWater, 0);
+}
+
+// The flow's cameras: a peek's timer hides the attendant camera even while a refill visit runs;
+// Main changes nothing; Zoom and CheatZoom show and hide their cameras.
+TEST_F(L033ScenarioTest, CamerasFollowTheirCommands) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Send(Command::ToggleCameraCommand(ECamType::Main, true));
+    EXPECT_FALSE(Shown(flow->zoomCam.get()) || Shown(flow->cheatZoomCam.get()) || Shown(flow->attendantCam.get()));
+    Send(Command::ToggleCameraCommand(ECamType::Zoom, true));
+    EXPECT_TRUE(Shown(flow->zoomCam.get()));
+    Send(Command::ToggleCameraCommand(ECamType::CheatZoom, true));
+    EXPECT_TRUE(Shown(flow->cheatZoomCam.get()));
+    Send(Command::ToggleCameraCommand(ECamType::Zoom, false));
+    Send(Command::ToggleCameraCommand(ECamType::CheatZoom, false));
+    EXPECT_FALSE(Shown(flow->zoomCam.get()) || Shown(flow->cheatZoomCam.get()));
+    // A peek call, then at once a refill call: the visit is under way when the peek's 2 s end.
+    Send(Command::CallAttendantCommand(false));
+    Send(Command::CallAttendantCommand(true));
+    StepSeconds(2.1);
+    EXPECT_FALSE(Shown(flow->attendantCam.get())) << "the peek's timer hides it during the refill visit";
+}
+
+// The call button by the cup's state: the two error lines, no call sent.
+TEST_F(L033ScenarioTest, CallButtonRefusesDuringTheDrinkAndTheRefill) {
+    Load();
+    auto calls = Count<Event::NotifyCallAttendantArgs>();
+    struct Case {
+        ECupState state;
+        const char* error;
+    };
+    for (const Case& c : {Case{ECupState::PickingUp, BelowScreenButtons::CallAttendantInteractable::kDrinkingError},
+                          Case{ECupState::Drinking, BelowScreenButtons::CallAttendantInteractable::kDrinkingError},
+                          Case{ECupState::PuttingDown, BelowScreenButtons::CallAttendantInteractable::kDrinkingError},
+                          Case{ECupState::Falling, BelowScreenButtons::CallAttendantInteractable::kRefillError},
+                          Case{ECupState::Refilling, BelowScreenButtons::CallAttendantInteractable::kRefillError}}) {
+        SCOPED_TRACE(engine::Format("{0}", c.state));
+        Model().CupState.SetValue(c.state);
+        const size_t before = Errors().size();
+        call->InteractWith({}, nullptr);
+        ASSERT_EQ(Errors().size(), before + 1);
+        EXPECT_NE(Errors().back().find(c.error), std::string::npos) << Errors().back();
+    }
+    EXPECT_EQ(*calls, 0);
+}
+
+// The empty cup only wobbles: untouchable for 0.75 s, and never a drink.
+TEST_F(L033ScenarioTest, EmptyCupWobblesAndRestsThreeQuartersOfASecond) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Drink();
+    Interact(*cup);
+    EXPECT_FALSE(cup->IsTouchable());
+    EXPECT_FALSE(hand->lockout) << "no reach for an empty cup";
+    StepSeconds(0.7);
+    EXPECT_FALSE(cup->IsTouchable());
+    StepSeconds(0.1);
+    EXPECT_TRUE(cup->IsTouchable());
+    EXPECT_EQ(Cup(), ECupState::OnTrayWithoutWater);
+    EXPECT_EQ(LinesWith("Cup state became: Drinking").size(), 1u);
+}
+
+// Scene errors are reported and skip their step: an interval below 1 brings no bucket (and is
+// no division by zero); a touching actor without the hand starts no drink.
+TEST_F(L033ScenarioTest, BadBucketIntervalAndAMissingHandAreLoggedAndSkipped) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    attendant->bringBucketInterval = 0;
+    Model().CupState.SetValue(ECupState::OnTrayWithoutWater);
+    size_t before = Errors().size();
+    attendant->OnCallAttendant(true);
+    EXPECT_FALSE(attendant->useBucket);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_NE(Errors().back().find("bringBucketInterval 0"), std::string::npos) << Errors().back();
+    Model().CupState.SetValue(ECupState::OnTrayWithWater);
+    auto& stranger = engine::GameObject::Create("Stranger");
+    auto& actor = stranger.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    before = Errors().size();
+    cup->InteractWith({}, &actor);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_NE(Errors().back().find("no hand"), std::string::npos) << Errors().back();
+    EXPECT_FALSE(hand->lockout);
+    StepSeconds(1.5);
+    EXPECT_FALSE(Logged("Cup state became: Drinking"));
+}
+
+// A second play of the level after the bucket starts fresh: the container is cleared with the
+// flow, so the cup is full, the call button shown and the full touch area back.
+TEST_F(L033ScenarioTest, ReplayAfterTheBucketStartsWithAFreshCup) {
+    Load();
+    Model().CupState.SetValue(ECupState::IsBucket);
+    StepSeconds(0.1);
+    EXPECT_FALSE(call->gameObject().activeSelf());
+    EXPECT_FALSE(blocked->defaultTrigger->gameObject().activeSelf());
+    Load();
+    EXPECT_EQ(Cup(), ECupState::OnTrayWithWater);
+    EXPECT_EQ(Model().GameState.Value(), EGameState::Inactive);
+    EXPECT_EQ(Model().HomeButtonState.Value(), EHomeButtonState::Unlocked);
+    EXPECT_TRUE(call->gameObject().activeSelf());
+    EXPECT_TRUE(blocked->defaultTrigger->gameObject().activeSelf());
+    EXPECT_FALSE(blocked->partiallyBlockedTrigger->gameObject().activeSelf());
+}
+
+// ---------------------------------------------------------------- the hand
+
+TEST_F(L033ScenarioTest, HandPointsUntilItHasLeftTheScreenAndTheButton) {
+    Load();
+    EXPECT_FALSE(hand->IsPointing());
+    hand->OnScreenEnter();
+    hand->OnButtonEnter();
+    EXPECT_TRUE(hand->IsPointing());
+    hand->OnScreenExit();
+    EXPECT_TRUE(hand->IsPointing()) << "still on the button";
+    EXPECT_FALSE(hand->HandInScreen());
+    hand->OnButtonExit();
+    EXPECT_FALSE(hand->IsPointing());
+}
+
+TEST_F(L033ScenarioTest, DragPansEveryFrameAndEndsWithOneFling) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto pans = Count<Event::NotifyPanMapArgs>();
+    auto flings = Count<Event::NotifyFlingMapArgs>();
+    // Pressed off the screen, then moved onto it: no drag.
+    hand->PerformInteraction(true);
+    hand->OnScreenEnter();
+    StepSeconds(5 * kFrame);
+    hand->PerformInteraction(false);
+    EXPECT_EQ(*pans, 0);
+    EXPECT_EQ(*flings, 0);
+    // Pressed on the screen: a pan every frame; leaving the screen held ends it with one fling.
+    hand->PerformInteraction(true);
+    StepSeconds(4 * kFrame);
+    EXPECT_GE(*pans, 3);
+    EXPECT_LE(*pans, 5);
+    hand->OnScreenExit();
+    EXPECT_EQ(*flings, 1);
+    const int pansAtExit = *pans;
+    StepSeconds(3 * kFrame);
+    hand->PerformInteraction(false);
+    EXPECT_EQ(*flings, 1) << "none at the release";
+    EXPECT_EQ(*pans, pansAtExit);
+}
+
+TEST_F(L033ScenarioTest, OverTheBucketPressAndReleaseAreIgnored) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    hand->PerformInteraction(true);
+    StepSeconds(0.3);
+    EXPECT_NEAR(hand->rendererTransform->localScale().x, hand->clickScale, 1e-3f);
+    hand->OnBucketEnter();
+    hand->PerformInteraction(false);
+    StepSeconds(0.3);
+    EXPECT_NEAR(hand->rendererTransform->localScale().x, hand->clickScale, 1e-3f) << "the release over the bucket is not handled";
+    auto flings = Count<Event::NotifyFlingMapArgs>();
+    hand->OnScreenEnter();
+    hand->PerformInteraction(true);
+    EXPECT_FALSE(hand->moveMap);
+    hand->OnBucketExit();
+    hand->PerformInteraction(false);
+    StepSeconds(0.3);
+    EXPECT_NEAR(hand->rendererTransform->localScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(*flings, 0);
+}
+
+TEST_F(L033ScenarioTest, HandTiltsAgainstItsSidewaysPlace) {
+    Load();
+    struct Case {
+        float x, degrees;
+    };
+    for (const Case& c : {Case{-10, 10}, Case{0, 0}, Case{10, -10}, Case{-20, 10}, Case{5, -5}}) {
+        auto p = hand->transform().localPosition();
+        hand->transform().SetLocalPosition({c.x, p.y, p.z});
+        hand->UpdateTilt();
+        float z = hand->transform().localEulerAngles().z;
+        if (z > 180) z -= 360;
+        EXPECT_NEAR(z, c.degrees, 1e-3f) << c.x;
+    }
+    // A basis without length is reported once and tilts nothing.
+    hand->rotXBasis = {2, 2};
+    const size_t before = Errors().size();
+    hand->UpdateTilt();
+    hand->UpdateTilt();
+    EXPECT_EQ(Errors().size(), before + 1);
+}
+
+// ---------------------------------------------------------------- the screen
+
+TEST_F(L033ScenarioTest, HomeShowsAtTheStartEvenAfterAStalePageOfAnEarlierScene) {
+    {
+        auto& stale = engine::GameObject::Create("StalePage");
+        auto& page = stale.AddComponent<PlaneScreenAppPage>();
+        page.planeScreenPageType = EPlaneScreenPageType::Map;
+        page.OpenPage(false);
+        ASSERT_EQ(AppPageCurrent(), &page);
+    }
+    Load();
+    EXPECT_EQ(AppPageCurrent(), home);
+    EXPECT_TRUE(home->IsOpen());
+    auto* target = engine::FindObjectOfType<SnapMovePageEffect>()->targetTransform.get();
+    EXPECT_EQ(home->transform().localPosition(), target->localPosition());
+}
+
+TEST_F(L033ScenarioTest, HomeButtonReopensHomeSwitchesBackAndIsDroppedWhileLocked) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Interact(*homeButton);
+    EXPECT_EQ(AppPageCurrent(), home);
+    EXPECT_TRUE(home->IsOpen()) << "closed and opened again";
+    auto* homeEffect = home->gameObject().GetComponent<SnapMovePageEffect>();
+    Tap(*Button("HomeButton_Map"));
+    EXPECT_EQ(AppPageCurrent(), map);
+    EXPECT_FALSE(home->IsOpen());
+    EXPECT_EQ(home->transform().localPosition(), homeEffect->parkedPosition) << "a closed page goes back to its parking";
+    Model().HomeButtonState.SetValue(EHomeButtonState::Locked);
+    Interact(*homeButton);
+    EXPECT_EQ(AppPageCurrent(), map) << "dropped while locked";
+    Model().HomeButtonState.SetValue(EHomeButtonState::Unlocked);
+    EXPECT_EQ(AppPageCurrent(), map) << "not remembered";
+    Interact(*homeButton);
+    EXPECT_EQ(AppPageCurrent(), home);
+}
+
+TEST_F(L033ScenarioTest, HomePageButtonsOpenTheirPagesAndABadIndexIsLogged) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    struct Case {
+        const char* button;
+        EPlaneScreenPageType page;
+    };
+    for (const Case& c : {Case{"HomeButton_Movie", EPlaneScreenPageType::Movie}, Case{"HomeButton_Game", EPlaneScreenPageType::Game},
+                          Case{"HomeButton_Map", EPlaneScreenPageType::Map}}) {
+        SCOPED_TRACE(c.button);
+        manager->SwitchTo(EPlaneScreenPageType::Home);
+        Tap(*Button(c.button));
+        EXPECT_EQ(CurrentKey(), c.page);
+    }
+    manager->SwitchTo(EPlaneScreenPageType::Home);
+    auto* bad = Button("HomeButton_Map");
+    bad->manualButtonIndex = 5;
+    const size_t before = Errors().size();
+    Tap(*bad);
+    EXPECT_EQ(AppPageCurrent(), home);
+    ASSERT_EQ(Errors().size(), before + 1);
+    EXPECT_NE(Errors().back().find("buttonIndex 5"), std::string::npos) << Errors().back();
+}
+
+// ---------------------------------------------------------------- the map
+
+TEST_F(L033ScenarioTest, MapResetsOnEveryOpeningAndIgnoresMovesForAFifthOfASecond) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto& m = *map->mapTransform;
+    const Vector3 start = map->mapStartPosition;
+    Send(Command::PanMapCommand({1, 0, 0}));
+    EXPECT_EQ(m.localPosition(), start) << "closed: dropped";
+    manager->SwitchTo(EPlaneScreenPageType::Map);
+    Send(Command::PanMapCommand({1, 0, 0}));
+    EXPECT_EQ(m.localPosition(), start) << "inside the lockout";
+    StepSeconds(0.25);
+    Send(Command::PanMapCommand({1, 0.5f, 0}));
+    EXPECT_NEAR(m.localPosition().x, start.x + 1, 1e-4f);
+    EXPECT_NEAR(m.localPosition().y, start.y + 0.5f, 1e-4f);
+    // A fling pushes it on; leaving and coming back puts it at its start, at rest.
+    Send(Command::FlingMapCommand({8, 0}));
+    StepSeconds(0.3);
+    EXPECT_GT(m.localPosition().x, start.x + 1.01f);
+    manager->SwitchTo(EPlaneScreenPageType::Home);
+    manager->SwitchTo(EPlaneScreenPageType::Map);
+    EXPECT_EQ(m.localPosition(), start);
+    EXPECT_EQ(map->mapRigidbody->velocity(), Vector2(0, 0));
+}
+
+TEST_F(L033ScenarioTest, MapIsClampedAtItsBoundsAndMovesBackFromTheRoot) {
+    Load();
+    manager->SwitchTo(EPlaneScreenPageType::Map);
+    StepSeconds(0.25);
+    auto& m = *map->mapTransform;
+    Send(Command::PanMapCommand({100, -100, 0}));
+    EXPECT_NEAR(m.localPosition().x, map->xBounds.Max, 1e-4f);
+    EXPECT_NEAR(m.localPosition().y, map->yBounds.Min, 1e-4f);
+    // The root stays the drag's start: back inside only once root + offset is.
+    Send(Command::PanMapCommand({map->xBounds.Max + 1.0f, 0, 0}));
+    EXPECT_NEAR(m.localPosition().x, map->xBounds.Max, 1e-4f);
+    Send(Command::PanMapCommand({map->xBounds.Max - 1.0f, 0, 0}));
+    EXPECT_NEAR(m.localPosition().x, map->mapStartPosition.x + map->xBounds.Max - 1.0f, 1e-4f);
+}
+
+TEST_F(L033ScenarioTest, FourthFirstTouchUnlocksTheMapAchievementOnce) {
+    Load();
+    for (int i = 0; i < 3; ++i) Send(Command::FirstInteractionWithMapInteractableCommand());
+    StepSeconds(0.1);
+    EXPECT_FALSE(Logged("Achievement: L033_A2"));
+    Send(Command::FirstInteractionWithMapInteractableCommand());
+    Send(Command::FirstInteractionWithMapInteractableCommand());
+    StepSeconds(0.1);
+    EXPECT_EQ(LinesWith("Achievement: L033_A2 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L033_A2"));
+    EXPECT_EQ(map->mapInteractions, 5);
+}
+
+// The flight: "End" 140 s after the plane starts, whatever page is open.
+TEST_F(L033ScenarioTest, PlaneArrivalEndsTheLevelAfterItsFlight) {
+    Load();
+    manager->SwitchTo(EPlaneScreenPageType::Movie);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 150));
+    EXPECT_NEAR(SinceLoad(Now()), Scenes::L033::kFlightTime, 3 * kFrame);
+}
+
+// Held back by a game: "End" at the next Inactive, and only once (the watch ends with it).
+TEST_F(L033ScenarioTest, PlaneHeldBackByAGameEndsTheLevelOnceAtTheNextInactive) {
+    Load();
+    plane->canEndLevelInBattleship = false;
+    Model().GameState.SetValue(EGameState::Matchmaking);
+    plane->OnFlightFinished();
+    StepSeconds(0.1);
+    EXPECT_FALSE(flow->IsInState("End"));
+    Model().GameState.SetValue(EGameState::Inactive);
+    StepSeconds(0.1);
+    EXPECT_TRUE(flow->IsInState("End"));
+    Model().GameState.SetValue(EGameState::Matchmaking);
+    Model().GameState.SetValue(EGameState::Inactive);
+    StepSeconds(0.1);
+    EXPECT_EQ(LinesWith("[State Machine Log] - enter End").size(), 1u);
+}
+
+// ---------------------------------------------------------------- the spots
+
+TEST_F(L033ScenarioTest, SpotsCountOnlyAcceptedTouchesAndRestAfterEach) {
+    Load();
+    auto firsts = Count<Event::NotifyFirstInteractionWithMapInteractableArgs>();
+    auto* lake = Spot<LakeInteractable>();
+    hand->handInScreen = false;
+    Interact(*lake);
+    EXPECT_EQ(*firsts, 0) << "off the screen";
+    EXPECT_FALSE(lake->lockout);
+    hand->handInScreen = true;
+    lake->InteractWith({}, nullptr);
+    EXPECT_EQ(*firsts, 0) << "no actor";
+    Interact(*lake);
+    EXPECT_EQ(*firsts, 1);
+    EXPECT_TRUE(lake->lockout);
+    Interact(*lake);
+    StepSeconds(lake->defaultLockoutTime + 0.05);
+    EXPECT_FALSE(lake->lockout);
+    Interact(*lake);
+    EXPECT_EQ(*firsts, 1) << "a spot counts once";
+    // The sea eye opens and closes.
+    auto* eye = Spot<SeaEyeInteractable>();
+    Interact(*eye);
+    EXPECT_TRUE(eye->open);
+    EXPECT_TRUE(eye->animator->GetBool(SeaEyeInteractable::kOpenEye));
+    StepSeconds(eye->defaultLockoutTime + 0.05);
+    Interact(*eye);
+    EXPECT_FALSE(eye->open);
+    EXPECT_FALSE(eye->animator->GetBool(SeaEyeInteractable::kOpenEye));
+    // The footprint's big foot hangs centred under the screen's page target.
+    auto* foot = Spot<FootprintInteractable>();
+    EXPECT_EQ(foot->bigFootContainer->parent(), foot->renderTextureCamTransform.get());
+    EXPECT_EQ(foot->bigFootContainer->localPosition().x, 0.0f);
+    EXPECT_EQ(foot->bigFootContainer->localPosition().y, 0.0f);
+}
+
+TEST_F(L033ScenarioTest, TowerShowsTheCatEveryThirdTimeAndANullIntervalNever) {
+    Load();
+    hand->handInScreen = true;
+    auto* tower = Spot<TowerInteractable>();
+    std::vector<float> rests;
+    for (int i = 1; i <= 6; ++i) {
+        Interact(*tower);
+        rests.push_back(tower->lockoutTime);
+        StepSeconds(tower->lockoutTime + 0.05);
+    }
+    EXPECT_EQ(rests, (std::vector<float>{1, 1, 2, 1, 1, 2}));
+    tower->catInterval = 0;
+    const size_t before = Errors().size();
+    for (int i = 0; i < 3; ++i) {
+        Interact(*tower);
+        EXPECT_EQ(tower->lockoutTime, tower->defaultLockoutTime);
+        StepSeconds(tower->lockoutTime + 0.05);
+    }
+    EXPECT_EQ(Errors().size(), before + 1) << "reported once";
+}
+
+// ---------------------------------------------------------------- the movie
+
+TEST_F(L033ScenarioTest, MovieAnnouncementsPauseTheFilmAndLockHome) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    movie->popupSequenceIntervalsStarWars = {{2.0f, 1.0f}, {0.1f, 1.0f}};
+    manager->SwitchTo(EPlaneScreenPageType::Movie);
+    StepSeconds(0.6);
+    Tap(*Button("FilmButton_0"));
+    EXPECT_TRUE(movie->moviePlaying);
+    Tap(*Button("FilmButton_1"));
+    EXPECT_EQ(movie->activePopupSequence.size(), 2u) << "one film per opening";
+    StepSeconds(0.5 + 2.0 + 0.05);
+    EXPECT_EQ(Model().HomeButtonState.Value(), EHomeButtonState::Locked);
+    EXPECT_EQ(movie->movieAnimator->speed(), 0.0f);
+    Interact(*homeButton);
+    EXPECT_EQ(AppPageCurrent(), movie) << "Home is locked during an announcement";
+    // The second announcement (0.1 s after the hide begins) cuts the hide short: paused and
+    // locked until it has hidden in turn.
+    StepSeconds(1.0 + 0.2);
+    EXPECT_EQ(Model().HomeButtonState.Value(), EHomeButtonState::Locked);
+    StepSeconds(1.0 + 0.35);
+    EXPECT_EQ(Model().HomeButtonState.Value(), EHomeButtonState::Unlocked);
+    EXPECT_EQ(movie->movieAnimator->speed(), 1.0f);
+    Interact(*homeButton);
+    EXPECT_EQ(AppPageCurrent(), home);
+}
+
+// A film left on a closed page (chosen less than 0.5 s before leaving) still starts, but shows
+// no announcement, so Home is never locked on another page.
+TEST_F(L033ScenarioTest, FilmStartedOnAClosedPageNeverLocksHome) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    movie->popupSequenceIntervalsStarWars = {{1.0f, 1.0f}};
+    manager->SwitchTo(EPlaneScreenPageType::Movie);
+    StepSeconds(0.6);
+    Tap(*Button("FilmButton_0"));
+    manager->SwitchTo(EPlaneScreenPageType::Map);
+    StepSeconds(3.0);
+    EXPECT_TRUE(movie->movieStarted);
+    EXPECT_EQ(Model().HomeButtonState.Value(), EHomeButtonState::Unlocked);
+    EXPECT_EQ(movie->movieAnimator->speed(), 1.0f);
+}
+
+// The achievement on "End": a film started at least 80 s before; not for one reopened, and not
+// for a film chosen but not yet started.
+struct MovieCase {
+    const char* name;
+    double watch;  // seconds from the film's start to "End"; negative: from the choice
+    bool reopen;
+    bool unlocked;
+};
+class L033MovieAchievementTest : public L033ScenarioTest, public ::testing::WithParamInterface<MovieCase> {};
+
+TEST_P(L033MovieAchievementTest, UnlocksOnlyForEightySecondsOfAStartedFilm) {
+    const MovieCase& c = GetParam();
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    movie->popupSequenceIntervalsStarWars.clear();
+    manager->SwitchTo(EPlaneScreenPageType::Movie);
+    StepSeconds(0.6);
+    Tap(*Button("FilmButton_0"));
+    StepSeconds(c.watch > 0 ? movie->movieStartupDelay + c.watch : -c.watch);
+    manager->SwitchTo(EPlaneScreenPageType::Home);
+    if (c.reopen) manager->SwitchTo(EPlaneScreenPageType::Movie);
+    flow->TriggerState("End");
+    StepSeconds(0.2);
+    EXPECT_EQ(Logged("Achievement: L033_A0 is unlocked!"), c.unlocked);
+    EXPECT_EQ(Unlocked("L033_A0"), c.unlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, L033MovieAchievementTest,
+                         ::testing::Values(MovieCase{"watched 81 s", 81, false, true}, MovieCase{"watched 79 s", 79, false, false},
+                                           MovieCase{"reopened", 81, true, false}, MovieCase{"chosen 0.2 s before End", -0.2, false, false}),
+                         [](const ::testing::TestParamInfo<MovieCase>& info) { return testsupport::CaseName(info.param.name); });
+
+// ---------------------------------------------------------------- the zoom, the touch areas, the landing
+
+TEST_F(L033ScenarioTest, ZoomTriggerAsksForTheZoomOnEveryEntryAndExitOfTheHand) {
+    Load();
+    auto* zoom = engine::FindObjectOfType<ScreenZoomController>();
+    ASSERT_TRUE(zoom);
+    zoom->OnZoomTriggerEnter();
+    EXPECT_TRUE(Shown(flow->zoomCam.get()));
+    zoom->OnZoomTriggerExit();
+    EXPECT_FALSE(Shown(flow->zoomCam.get()));
+    // Played: the hand steered onto the screen zooms in, off it zooms out.
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    hand->transform().SetPosition(Scenes::L033::kScreen);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Shown(flow->zoomCam.get()));
+    EXPECT_TRUE(hand->HandInScreen());
+    EXPECT_TRUE(hand->IsPointing());
+    hand->transform().SetPosition(Scenes::L033::kCup + Vector3{3, 0, 0});
+    StepSeconds(0.1);
+    EXPECT_FALSE(Shown(flow->zoomCam.get()));
+    EXPECT_FALSE(hand->HandInScreen());
+}
+
+TEST_F(L033ScenarioTest, BucketSwapsTheScreenTouchAreaForGood) {
+    Load();
+    EXPECT_TRUE(blocked->defaultTrigger->gameObject().activeSelf());
+    EXPECT_FALSE(blocked->partiallyBlockedTrigger->gameObject().activeSelf());
+    for (ECupState s : {ECupState::OnTrayWithoutWater, ECupState::Falling, ECupState::Refilling, ECupState::OnTrayWithWater})
+        Model().CupState.SetValue(s);
+    EXPECT_TRUE(blocked->defaultTrigger->gameObject().activeSelf()) << "no bucket, no swap";
+    Model().CupState.SetValue(ECupState::IsBucket);
+    EXPECT_FALSE(blocked->defaultTrigger->gameObject().activeSelf());
+    EXPECT_TRUE(blocked->partiallyBlockedTrigger->gameObject().activeSelf());
+    Model().CupState.SetValue(ECupState::OnTrayWithWater);
+    EXPECT_TRUE(blocked->partiallyBlockedTrigger->gameObject().activeSelf()) << "no way back";
+    // The covered part of the screen is not the screen any more.
+    StepSeconds(0.1);
+    hand->transform().SetPosition(Scenes::L033::kScreen + Vector3{-4.5f, -2.5f, 0});
+    StepSeconds(0.1);
+    EXPECT_FALSE(hand->HandInScreen());
+    hand->transform().SetPosition(Scenes::L033::kScreenUnblocked);
+    StepSeconds(0.1);
+    EXPECT_TRUE(hand->HandInScreen());
+}
+
+TEST_F(L033ScenarioTest, LandingSitsAtItsOriginAndExitsTwelveSecondsAfterEnd) {
+    Load();
+    EXPECT_EQ(landing->transform().localPosition(), Vector3(0, 0, 0));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    flow->TriggerState("End");
+    const double end = Now();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 14));
+    EXPECT_NEAR(Now() - end, 12.0, 2 * kFrame);
+    EXPECT_EQ(engine::Ref<engine::Transform>(flow->endingCutscene.get())->parent(), &flow->transform());
+}
+
+}  // namespace

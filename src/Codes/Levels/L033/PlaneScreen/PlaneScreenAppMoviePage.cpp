@@ -1,5 +1,8 @@
 #include "Codes/Levels/L033/PlaneScreen/PlaneScreenAppMoviePage.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
