@@ -296,7 +296,7 @@ BuiltScreen BuildBoardScreen(engine::Transform& screen, const BoardSettings& s, 
 }  // namespace
 
 PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Transform& pageTarget, engine::Transform& cheatZoomView,
-                                        const Vector3& parkedAt) {
+                                        const Vector3& parkedAt, float cheatChance) {
     auto cell = CellTemplate();
     const std::vector<std::shared_ptr<engine::Prefab>> fleet{ShipTemplate("L033PatrolBoat", EShipType::Patrol, 2),
                                                              ShipTemplate("L033Cruiser", EShipType::Cruiser, 3),
@@ -323,7 +323,7 @@ PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Trans
     auto theirs = BuildBoardScreen(opponentScreen.transform(), {EPlayer::Opponent, "Opponent"}, cell, fleet);
     auto& opponent = Place("Opponent", &neighbour.transform(), {0, 0, 0}).AddComponent<OpponentGameController>();
     opponent.gridController = theirs.grid;
-    opponent.cheatChance = kOpponentCheatChance;
+    opponent.cheatChance = cheatChance;
 
     auto& figure = Place("Neighbour", &neighbour.transform(), {-7.0f, -5.0f, 0});
     auto& figureController = figure.AddComponent<OpponentFigureController>();
@@ -336,10 +336,12 @@ void AddBattleshipPlayer(engine::GameObject& hand) { hand.AddComponent<Battleshi
 
 // The Game key of the seat-back screen's app. The neighbour's seat hangs where the peek camera
 // looks.
-Codes::Levels::L033::PlaneScreen::PlaneScreenAppPage& BuildGamePage(const ScreenParts& parts) {
+Codes::Levels::L033::PlaneScreen::PlaneScreenAppPage& BuildGamePage(const ScreenParts& parts) { return BuildGamePage(parts, kOpponentCheatChance); }
+
+Codes::Levels::L033::PlaneScreen::PlaneScreenAppPage& BuildGamePage(const ScreenParts& parts, float cheatChance) {
     engine::Transform* view = parts.cheatZoomView;
     if (!view) view = &Place("NeighbourView", nullptr, {kCheatZoomCam.x, kCheatZoomCam.y, 0}).transform();
-    return BuildBattleship(*parts.screen, *parts.pageTarget, *view, {kPageParkX + kPageParkStep * 2, 0, 0});
+    return BuildBattleship(*parts.screen, *parts.pageTarget, *view, {kPageParkX + kPageParkStep * 2, 0, 0}, cheatChance);
 }
 
 }  // namespace Scenes::L033

@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "scenes/L033/L033Scene.h"
 
 namespace Scenes::L033 {
 
@@ -16,7 +17,11 @@ inline constexpr float kOpponentCheatChance = 0.2f;
 // `pageTarget` while open, and the neighbour's seat under `cheatZoomView` (what the peek camera
 // looks at). Returns the page, for the screen's app manager.
 Codes::Levels::L033::Battleship::PlaneScreenAppGamePage& BuildBattleship(engine::Transform& screen, engine::Transform& pageTarget,
-                                                                          engine::Transform& cheatZoomView, const engine::Vector3& parkedAt);
+                                                                          engine::Transform& cheatZoomView, const engine::Vector3& parkedAt,
+                                                                          float cheatChance = kOpponentCheatChance);
+
+// BuildGamePage with the opponent cheating at `cheatChance` of its random turns ("L033Cheat": 1).
+Codes::Levels::L033::PlaneScreen::PlaneScreenAppPage& BuildGamePage(const ScreenParts& parts, float cheatChance);
 
 // Makes `hand` (the main actor's object) fire for Adam when it touches his fire cells.
 void AddBattleshipPlayer(engine::GameObject& hand);

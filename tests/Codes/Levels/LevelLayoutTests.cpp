@@ -395,6 +395,7 @@ const LevelRow kLevelRows[] = {
     {"L031ManyMails", {0.5, 4.0}},   // the same level with eight mails in the box at the start
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
     {"L033", {0.5, 3.0, 8.0}},        // the seat back with the screen on its Home page, the cup and the aisle
+    {"L033Cheat", {0.5, 3.0}},       // the same level with an opponent that cheats at every random turn
 };
 
 // The scenes marked as game levels that have no level frame (the menus).

@@ -27,12 +27,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/storage/SettingsStore.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/physics/Collider2D.h"
 #include "scenes/L033/L033Battleship.h"
 
 namespace {
@@ -107,6 +110,11 @@ protected:
     void SetUp() override {
         LevelScenarioFixture::SetUp();
         if (WaitInPlaneContainer::HasInstance()) WaitInPlaneContainer::Container()->Clear();
+    }
+    // The model (and the state recorder Load subscribes to it) goes with the test.
+    void TearDown() override {
+        if (WaitInPlaneContainer::HasInstance()) WaitInPlaneContainer::Container()->Clear();
+        LevelScenarioFixture::TearDown();
     }
     void Load(const std::function<void()>& beforeFirstFrame = {}) {
         LoadSceneWithoutFlow("L033BattleshipBench");
@@ -796,6 +804,163 @@ TEST_F(L033BattleshipTest, BadSceneDataIsSkippedNotHung) {
     EXPECT_FLOAT_EQ(picture.fireScale.x, 1.0f);
 }
 
+// The miss ripple of the scene's cell: its three rings start 0, 0.2 and 0.4 s after it is made,
+// each growing to ringMaxScale on all axes (out-quad) while its alpha goes to 0 (linear), and
+// the ripple is gone at 1.4 s. It goes only after its last ring has faded, whatever the order in
+// which the fades end: with the third ring's fade ended first, the ripple waits for the second.
+TEST_F(L033BattleshipTest, RippleRingsGrowAndFadeInTurnAndTheRippleGoesAfterItsLastRing) {
+    Load();
+    SetState(EGameState::Setup);
+    theirs->InitGrid();
+    StepSeconds(0.1);
+    auto* cell = theirs->ShipCell(C(0, 0).get());
+    ASSERT_TRUE(cell && cell->missRipple);
+    auto make = [&](std::vector<engine::SpriteRenderer*>& rings) -> engine::GameObject& {
+        auto& go = engine::Instantiate(*cell->missRipple, nullptr, false);
+        rings.clear();
+        for (auto& r : go.GetComponent<RippleEffect>()->rings) rings.push_back(r.get());
+        return go;
+    };
+    std::vector<engine::SpriteRenderer*> rings;
+    engine::Ref<engine::GameObject> ripple(&make(rings));
+    ASSERT_EQ(rings.size(), 3u);
+    const auto* effect = ripple->GetComponent<RippleEffect>();
+    const float maxScale = effect->ringMaxScale;
+    const engine::Vector3 s0 = rings[0]->transform().localScale();
+    const float a0 = rings[0]->color().a;
+    ASSERT_LT(s0.x, maxScale);
+    const double made = Now();
+    std::vector<double> started(3, -1);
+    double gone = -1;
+    bool checkedMid = false;
+    while (Now() - made < 2.0) {
+        e.step(1);
+        if (!ripple) {
+            gone = Now() - made;
+            break;
+        }
+        for (size_t i = 0; i < 3; ++i)
+            if (started[i] < 0 && rings[i]->transform().localScale().x > s0.x + 1e-4f) started[i] = Now() - made - kFrame;
+        if (!checkedMid && started[0] >= 0 && Now() - made - started[0] >= 0.5) {
+            checkedMid = true;
+            const double t = Now() - made - started[0];
+            const double outQuad = 1.0 - (1.0 - t) * (1.0 - t);
+            EXPECT_NEAR(rings[0]->transform().localScale().x, s0.x + (maxScale - s0.x) * outQuad, 0.03) << "out-quad growth";
+            EXPECT_NEAR(rings[0]->transform().localScale().z, s0.z + (maxScale - s0.z) * outQuad, 0.03) << "on all axes";
+            EXPECT_NEAR(rings[0]->color().a, a0 * (1.0 - t), 0.03) << "a linear fade";
+        }
+    }
+    ASSERT_TRUE(checkedMid);
+    EXPECT_LT(started[0], 0.1);
+    EXPECT_NEAR(started[1] - started[0], 0.2, kTol);
+    EXPECT_NEAR(started[2] - started[0], 0.4, kTol);
+    EXPECT_NEAR(gone - started[0], 1.4, kTol);
+
+    // The third ring's fade ended first: the first ring's end (1.0 s) leaves the ripple too; it
+    // goes with the second's (1.2 s).
+    engine::Ref<engine::GameObject> second(&make(rings));
+    const double made2 = Now();
+    StepSeconds(0.5);
+    for (auto t : engine::tween::TweensOf(*rings[2])) t.Complete();
+    EXPECT_EQ(second->GetComponent<RippleEffect>()->ringsDone, 1);
+    e.step(1);
+    EXPECT_TRUE(second) << "two rings still fade";
+    ASSERT_TRUE(StepUntil([&] { return !second || second->GetComponent<RippleEffect>()->ringsDone == 2; }, 1.0));
+    EXPECT_TRUE(second) << "the first ring's end is not the last";
+    ASSERT_TRUE(StepUntil([&] { return !second; }, 0.5));
+    EXPECT_NEAR(Now() - made2, 1.2, 3 * kTol);
+}
+
+// Leaving the game within 2 s of its set-up, before either board is built, and opening the page
+// again: nothing of the left game fires into the next matchmaking (neither board is built during
+// it, no turn comes), and the next game is whole, three ships a side, one first turn.
+TEST_F(L033BattleshipTest, LeavingBeforeTheBoardsAreBuiltLeavesTheNextMatchmakingAlone) {
+    Load();
+    page->OpenPage(true);
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::Setup; }, 6));
+    StepSeconds(1.0);
+    ASSERT_FALSE(adam->WasBuilt());
+    ASSERT_FALSE(theirs->WasBuilt());
+    page->ClosePage();
+    page->OpenPage(true);
+    const double reopened = Now();
+    states.clear();
+    while (Now() - reopened < 4.9) {
+        e.step(1);
+        ASSERT_FALSE(adam->WasBuilt()) << "the page's board build of the left game, at " << Now() - reopened;
+        ASSERT_FALSE(theirs->WasBuilt()) << "the opponent's board build of the left game, at " << Now() - reopened;
+        ASSERT_EQ(State(), EGameState::Matchmaking);
+    }
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamTurnPlayer; }, 15));
+    EXPECT_NEAR(Now() - reopened, 14.0, kTol);
+    EXPECT_EQ(Entries(EGameState::AdamTurnPlayer), 1);
+    EXPECT_EQ(adam->ships.size(), 3u);
+    EXPECT_EQ(theirs->ships.size(), 3u);
+}
+
+// Cheap edges of the screens and the cells: leaving within 3 s of a Setup (Inactive or
+// Matchmaking) cancels the sink panels' fade-in; Inactive within 2 s of the end hides the result
+// screen, and the delay still shows it with its result (kept as designed); a cell told to shrink
+// away twice drops the first shrink and its destruction and goes with the second.
+TEST_F(L033BattleshipTest, EarlyLeavesOnTheScreensAndASecondShrinkOfACell) {
+    Load();
+    auto panels = engine::FindObjectsOfType<BattleshipSinkDisplayController>();
+    ASSERT_EQ(panels.size(), 2u);
+    auto alphas = [&] {
+        std::vector<float> out;
+        for (auto* p : panels)
+            for (auto* ship : {p->patrolShip.get(), p->cruiserShip.get(), p->battleshipShip.get()}) out.push_back(ship->shipRenderer->color().a);
+        return out;
+    };
+    for (EGameState leave : {EGameState::Inactive, EGameState::Matchmaking}) {
+        SetState(EGameState::Matchmaking);
+        SetState(EGameState::Setup);
+        StepSeconds(2.5);
+        SetState(leave);
+        StepSeconds(1.5);
+        for (float a : alphas()) EXPECT_NEAR(a, 0.0f, 1e-4) << "left by " << static_cast<int>(leave) << ": the fade-in is cancelled";
+    }
+    SetState(EGameState::Matchmaking);
+    SetState(EGameState::Setup);
+    StepSeconds(3.4);
+    for (float a : alphas()) EXPECT_NEAR(a, 1.0f, 1e-3) << "an uninterrupted set-up fades them in";
+    SetState(EGameState::Inactive);
+
+    BattleshipEndingScreen* screen = nullptr;
+    for (auto* s : engine::FindObjectsOfType<BattleshipEndingScreen>(true))
+        if (s->owner == EPlayer::Adam) screen = s;
+    ASSERT_TRUE(screen);
+    SetState(EGameState::AdamWin);
+    const double end = Now();
+    StepSeconds(1.0);
+    SetState(EGameState::Inactive);
+    EXPECT_FALSE(screen->gameObject().activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return screen->gameObject().activeSelf(); }, 1.5)) << "the pending delay still shows it";
+    EXPECT_NEAR(Now() - end, 2.0, kTol);
+    e.step(2);
+    EXPECT_TRUE(screen->endingScreenAnimator->GetCurrentAnimatorStateInfo(0).IsName("Win"));
+    SetState(EGameState::Inactive);
+
+    SetState(EGameState::Setup);
+    adam->InitGrid();
+    StepSeconds(0.5);
+    engine::Ref<BattleshipCellController> cell(adam->ShipCell(C(0, 0).get()));
+    ASSERT_TRUE(cell);
+    cell->DestroyCell(false);
+    StepSeconds(0.15);
+    const float half = cell->transform().localScale().x;
+    EXPECT_GT(half, 0.05f);
+    EXPECT_LT(half, 0.95f);
+    cell->DestroyCell(false);
+    const double second = Now();
+    StepSeconds(0.2);
+    ASSERT_TRUE(cell) << "the first shrink's destruction was dropped with it";
+    EXPECT_GT(cell->transform().localScale().x, 0.0f);
+    EXPECT_LT(cell->transform().localScale().x, half);
+    ASSERT_TRUE(StepUntil([&] { return !cell; }, 0.5));
+    EXPECT_NEAR(Now() - second, 0.3, kTol);
+}
+
 }  // namespace
 
 // ---- the game in the level itself
@@ -907,6 +1072,80 @@ TEST_F(L033BattleshipLevelTest, LosingOnTheSeatBackScreen) {
     EXPECT_FALSE(Logged("Achievement: L033_A1"));
     EXPECT_FALSE(Unlocked("L033_A1"));
     ASSERT_TRUE(StepUntil([&] { return State() == EGameState::Matchmaking; }, 3.5));
+}
+
+// A win while the achievement manager reloads its catalogue: the unlock is kept until the load
+// ends, and its line is logged when it lands, once; a later win during a load (the achievement
+// had already) logs nothing, as the refused unlock it is.
+TEST_F(L033BattleshipLevelTest, AWinDuringACatalogueLoadLogsTheUnlockWhenItLands) {
+    Load();
+    auto* achievements = Codes::Modules::AchievementSystem::AchievementManager::Instance();
+    ASSERT_TRUE(achievements);
+    manager->SwitchTo(EPlaneScreenPageType::Game);
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamTurnPlayer; }, 20)) << "game " << game;
+        StepSeconds(0.1);
+        auto targets = Ships(*theirs);
+        for (size_t i = 0; i < targets.size(); ++i) {
+            ASSERT_TRUE(WaitForTurn(targets[i]));
+            if (i + 1 == targets.size()) {
+                achievements->LoadAchievementState();
+                ASSERT_TRUE(achievements->IsLoadingCatalogue());
+            }
+            Fire(targets[i]);
+        }
+        ASSERT_EQ(State(), EGameState::AdamWin);
+        ASSERT_TRUE(achievements->IsLoadingCatalogue());
+        EXPECT_EQ(LinesWith("Achievement: L033_A1 is unlocked!").size(), game == 0 ? 0u : 1u) << "game " << game << ": nothing unlocked yet";
+        ASSERT_TRUE(StepUntil([&] { return !achievements->IsLoadingCatalogue(); }, 10));
+        engine::SettingsStore::Current().Flush(std::chrono::milliseconds(2000));
+        e.step(2);
+        EXPECT_TRUE(Unlocked("L033_A1"));
+        EXPECT_EQ(LinesWith("Achievement: L033_A1 is unlocked!").size(), 1u) << "game " << game << ": logged when the first unlock landed, only";
+    }
+}
+
+// The hover of a fire cell follows the hand through the main-actor filter of its area: the hand
+// over a cell shows it, fired or not, and leaving hides it; another collider over it does nothing.
+TEST_F(L033BattleshipLevelTest, HoverFollowsTheHandOnly) {
+    Load();
+    manager->SwitchTo(EPlaneScreenPageType::Game);
+    ASSERT_TRUE(StepUntil([&] { return State() == EGameState::AdamTurnPlayer; }, 20));
+    StepSeconds(1.1);
+    auto* hand = engine::FindObjectOfType<WaitInPlaneMainActorController>();
+    auto* body = hand->gameObject().GetComponent<engine::Rigidbody2D>();
+    auto moveHand = [&](const engine::Vector3& at) {
+        hand->transform().SetPosition(at);
+        if (body) body->SetPosition({at.x, at.y});
+        e.step(3);
+    };
+    auto* cell = adam->FireCell(C(2, 2).get());
+    auto hovered = [&](BattleshipCellController* c) { return c->hoverRenderer->gameObject().activeSelf(); };
+    const auto at = cell->transform().position();
+    const auto away = engine::Vector3(at.x, at.y - 8.0f, 0);
+    moveHand(away);
+    EXPECT_FALSE(hovered(cell));
+    moveHand(at);
+    EXPECT_TRUE(hovered(cell));
+    moveHand(away);
+    EXPECT_FALSE(hovered(cell));
+    Fire(C(2, 2));
+    moveHand(at);
+    EXPECT_TRUE(hovered(cell)) << "fired or not";
+    moveHand(away);
+
+    auto& other = engine::GameObject::Create("NotTheHand");
+    other.transform().SetPosition(away);
+    auto& otherBody = other.AddComponent<engine::Rigidbody2D>();
+    otherBody.SetIsKinematic(true);
+    auto& circle = other.AddComponent<engine::CircleCollider2D>();
+    circle.SetRadius(0.3f);
+    circle.SetIsTrigger(true);
+    e.step(2);
+    other.transform().SetPosition(at);
+    otherBody.SetPosition({at.x, at.y});
+    e.step(3);
+    EXPECT_FALSE(hovered(cell)) << "not the main actor";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/UISystem/UICommands.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
+#include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Log.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -95,11 +98,31 @@ void PlaneScreenAppGamePage::OnGameStateChanged(EGameState s) {
 void PlaneScreenAppGamePage::UnlockOnFirstWin() {
     auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
     if (!manager) return;
-    // The line is logged for an unlock that took (or that the manager keeps for the end of its
-    // catalogue load), never for one refused because the achievement was had already.
-    const bool unlocked = manager->Unlock(kAchievement);
-    const bool kept = !unlocked && manager->IsLoadingCatalogue();
-    if (!(unlocked || kept) || unlockLogged_) return;
+    if (manager->Unlock(kAchievement)) {
+        LogUnlocked();
+        return;
+    }
+    // Refused (had already), or kept by the manager for the end of its catalogue load: then the
+    // line waits for the unlock to land, and never comes when the kept unlock is refused too.
+    if (manager->IsLoadingCatalogue()) AwaitKeptUnlock(*manager);
+}
+
+void PlaneScreenAppGamePage::AwaitKeptUnlock(Modules::AchievementSystem::AchievementManager& manager) {
+    if (awaitingKeptUnlock_) return;
+    auto* container = manager.Container();
+    if (!container) return;
+    awaitingKeptUnlock_ = true;
+    using Modules::UISystem::NotifyUnlockAchievementArg;
+    const auto listener = MorvLib::Module::SimpleEvent::SimpleEvent<NotifyUnlockAchievementArg>::Create(
+        this, [this](MorvLib::Module::SimpleEvent::Sender, const NotifyUnlockAchievementArg& e) {
+            if (e.achievementKey == kAchievement) LogUnlocked();
+        });
+    container->RegisterEvent(listener);
+    MorvLib::MVCContainer::ModelViewControllerExtension::ClearEventOnDestroy(&listener, this, container);
+}
+
+void PlaneScreenAppGamePage::LogUnlocked() {
+    if (unlockLogged_) return;
     unlockLogged_ = true;
     engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievement: ") + kAchievement + " is unlocked!");
 }

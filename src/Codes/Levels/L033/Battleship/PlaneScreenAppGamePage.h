@@ -9,7 +9,9 @@
 // Adam's board shrinks away, so a closed page never starts or revives a game.
 //
 // The page counts Adam's sunk ships (the opponent counts its own) and declares AdamLose; the
-// first win unlocks "L033_A1" (its line is logged only when the unlock took). Its peek area
+// first win unlocks "L033_A1", and its line is logged when that unlock takes: at once, or, for
+// an unlock the achievement manager keeps until its catalogue load ends, when the kept unlock
+// lands (never for an unlock refused because the achievement was had already). Its peek area
 // (cheatZoomTrigger) makes the camera look at the opponent's screen while the hand is over it;
 // it is shown from a game's set-up until the page closes.
 #include "Codes/Levels/L033/Battleship/BattleshipAccess.h"
@@ -18,6 +20,10 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
+
+namespace Codes::Modules::AchievementSystem {
+class AchievementManager;
+}
 
 namespace Codes::Levels::L033::Battleship {
 
@@ -57,7 +63,10 @@ private:
     void HideCheatZoomTrigger();
     void CancelGameTimers();
     void UnlockOnFirstWin();
+    void AwaitKeptUnlock(Modules::AchievementSystem::AchievementManager& manager);
+    void LogUnlocked();
     bool unlockLogged_ = false;
+    bool awaitingKeptUnlock_ = false;
 
     TesskUtil::Core::FluentExt::RxTimerInfo gridInitTimer_;
     TesskUtil::Core::FluentExt::RxTimerInfo destroyGridTimer_;
