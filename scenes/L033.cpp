@@ -11,6 +11,8 @@
 // plane triggers "End" and the landing "Exit" (the graph never leaves "End" by itself, so the
 // 12 s landing is never cut short).
 //
+// "L033Cheat" is the same level with an opponent that cheats at every random turn (a lost game).
+//
 // Layout: see scenes/L033/L033Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
 #include <memory>
@@ -26,6 +28,7 @@
 #include "Codes/Levels/L033/WaitInPlaneMainActorController.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
+#include "scenes/L033/L033Battleship.h"
 #include "scenes/L033/L033Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -217,7 +220,7 @@ Spine* Attendant(engine::GameObject& owner, float scale, int order) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L033") {
+static void BuildPlane(float cheatChance) {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L033LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = -1.0f});
@@ -266,7 +269,7 @@ MOMENTS_LEVEL_SCENE("L033") {
     ScreenParts parts{&screenObject.transform(), &target.transform(), nullptr};
     manager.attachedPages.emplace_back(&BuildHomePage(parts));
     manager.attachedPages.emplace_back(&BuildMoviePage(parts));
-    manager.attachedPages.emplace_back(&BuildGamePage(parts));
+    manager.attachedPages.emplace_back(&BuildGamePage(parts, cheatChance));
     manager.attachedPages.emplace_back(&BuildMapPage(parts));
     screenObject.SetActive(true);
 
@@ -383,4 +386,9 @@ MOMENTS_LEVEL_SCENE("L033") {
     actor.rendererTransform = &picture.transform();
     actor.normalHandRenderer = &open;
     actor.pointHandRenderer = &pointing;
+    AddBattleshipPlayer(handObject);
 }
+
+MOMENTS_LEVEL_SCENE("L033") { BuildPlane(kOpponentCheatChance); }
+
+MOMENTS_LEVEL_SCENE("L033Cheat") { BuildPlane(1.0f); }

@@ -325,7 +325,7 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
 // Every scene marked as a game level: the menus and the story's levels. A new level joins here
 // (SceneCensusList.HoldsEveryGameLevel fails until it does).
 const char* const kCensusScenes[] = {"L000GameStart", "L000Title", "L000", "L001", "L002",
-                                     "L003",          "L004",      "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L023SmallTable", "L024", "L025", "L025BadNetwork", "L026", "L027", "L028", "L029", "L029Long", "L031", "L031ManyMails", "L031DefaultTimes", "L032", "L033", "L034", "L036", "L036Long", "L035", "L037", "L039", "L038"};
+                                     "L003",          "L004",      "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L023SmallTable", "L024", "L025", "L025BadNetwork", "L026", "L027", "L028", "L029", "L029Long", "L031", "L031ManyMails", "L031DefaultTimes", "L032", "L033", "L033Cheat", "L034", "L036", "L036Long", "L035", "L037", "L039", "L038"};
 
 INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus, ::testing::ValuesIn(kCensusScenes));
 

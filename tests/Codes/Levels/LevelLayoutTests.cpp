@@ -396,6 +396,7 @@ const LevelRow kLevelRows[] = {
     {"L031DefaultTimes", {0.5, 4.0}},  // the same level with the mail app's own arrival times
     {"L032", {1.0, 5.0, 8.0}},        // the opening, the car with the panels parked, the car
     {"L033", {0.5, 3.0, 8.0}},        // the seat back with the screen on its Home page, the cup and the aisle
+    {"L033Cheat", {0.5, 3.0}},       // the same level with an opponent that cheats at every random turn
     {"L034", {0.5, 4.0, 20.0}},       // the hall before the belt starts, the belt at full speed, bags on it
     {"L035", {0.3, 3.0, 8.0}},        // the street corner whole, the split with the road, the cars gone
     {"L036", {0.5, 3.0, 12.0}},       // the phone raised, the feed with Adam's post, the window at sunset
