@@ -258,7 +258,7 @@ TEST_F(L038ScenarioTest, TheRigPushesFreeHandsAndTheBodyOnlyWhileAHandHolds) {
     b.SetVelocity({0, 0});
     test.OnSubwayForce({1, 0});
     StepSeconds(0.1);
-    EXPECT_GT(b.velocity().x, 0.0f);
+    EXPECT_NEAR(b.velocity().x, 400.0f * 0.02f, 0.05f) << "one push of 400 over one physics step of 0.02 s";
     test.rightHold = false;
     b.SetVelocity({0, 0});
     test.OnSubwayForce({1, 0});
