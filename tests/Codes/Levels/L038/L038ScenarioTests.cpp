@@ -341,6 +341,8 @@ TEST_F(L038ScenarioTest, AHandleWaitsForALateMainActorAndAnUnsetHandleIsNotTaken
     EXPECT_FALSE(actor->rightHandlePoint);
     actor->PerformMove({0, 1});
     EXPECT_EQ(Adam(), EAdamState::RightHand) << "the left handle is not set: Adam does not take it";
+    actor->ReachForRightHandle();
+    EXPECT_FALSE(actor->rightHandInTween) << "the right handle is not set: Adam does not reach for it";
     Codes::Modules::GameManager::Instance()->SetMainActor(actor);
     StepSeconds(0.2);
     EXPECT_TRUE(actor->leftHandlePoint);
