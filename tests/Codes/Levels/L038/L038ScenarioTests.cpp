@@ -238,6 +238,8 @@ TEST_F(L038ScenarioTest, TheRigPushesFreeHandsAndTheBodyOnlyWhileAHandHolds) {
     EXPECT_EQ(b.velocity().x, 0.0f) << "no hand holds: the body gets nothing";
     EXPECT_GT(l.velocity().x, 0.0f);
     EXPECT_NEAR(r.velocity().x, l.velocity().x, 1e-4);
+    // The numbers themselves: 45 on a free hand of mass 1 over 0.5 s gives 22.5 (within a step).
+    EXPECT_NEAR(l.velocity().x, 45.0f * 0.5f, 45.0f * 0.021f) << "a free hand gets 45 x the input";
     const float handPerUnit = l.velocity().x / 45.0f;
     test.OnSubwayForce({1, 0});
     l.SetVelocity({0, 0});
@@ -248,6 +250,7 @@ TEST_F(L038ScenarioTest, TheRigPushesFreeHandsAndTheBodyOnlyWhileAHandHolds) {
     test.inputForce = {0.1f, 0};
     StepSeconds(0.5);
     EXPECT_NEAR(b.velocity().x / 45.0f, l.velocity().x / 4.5f, 1e-3) << "450 on the body, 45 on the free hand";
+    EXPECT_NEAR(b.velocity().x, 450.0f * 0.1f * 0.5f, 450.0f * 0.1f * 0.021f) << "the body gets 10 x a hand's 45";
     EXPECT_NEAR(l.velocity().x / 4.5f, handPerUnit, 1e-3);
     EXPECT_EQ(r.velocity().x, 0.0f) << "the held hand stays";
     // The push reaches the body only while a hand holds.
@@ -255,7 +258,7 @@ TEST_F(L038ScenarioTest, TheRigPushesFreeHandsAndTheBodyOnlyWhileAHandHolds) {
     b.SetVelocity({0, 0});
     test.OnSubwayForce({1, 0});
     StepSeconds(0.1);
-    EXPECT_GT(b.velocity().x, 0.0f);
+    EXPECT_NEAR(b.velocity().x, 400.0f * 0.02f, 0.05f) << "one push of 400 over one physics step of 0.02 s";
     test.rightHold = false;
     b.SetVelocity({0, 0});
     test.OnSubwayForce({1, 0});
@@ -338,6 +341,8 @@ TEST_F(L038ScenarioTest, AHandleWaitsForALateMainActorAndAnUnsetHandleIsNotTaken
     EXPECT_FALSE(actor->rightHandlePoint);
     actor->PerformMove({0, 1});
     EXPECT_EQ(Adam(), EAdamState::RightHand) << "the left handle is not set: Adam does not take it";
+    actor->ReachForRightHandle();
+    EXPECT_FALSE(actor->rightHandInTween) << "the right handle is not set: Adam does not reach for it";
     Codes::Modules::GameManager::Instance()->SetMainActor(actor);
     StepSeconds(0.2);
     EXPECT_TRUE(actor->leftHandlePoint);
