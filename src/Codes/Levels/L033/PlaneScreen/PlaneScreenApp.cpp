@@ -63,30 +63,7 @@ void PlaneScreenAppHomePage::OnClickPageClickableItem(int buttonIndex, PlaneScre
 
 // ---------------------------------------------------------------- the buttons
 
-void PlaneScreenAppClickableItem::OnEnable() {
-    AppClickableItem::OnEnable();
-    parentPage = gameObject().GetComponentInParent<PlaneScreenAppPage>();
-}
-
-void PlaneScreenAppClickableItem::OnInitialize() {
-    AppClickableItem::OnInitialize();
-    buttonEffect = gameObject().GetComponent<Common::Panel::Effects::ClickableButtonEffect>();
-    SetButtonStatus(Common::AppModule::EButtonStatus::Normal);
-    SetButtonEffect(ButtonStatus());
-}
-
-void PlaneScreenAppClickableItem::OnAppButtonClicked(const engine::RaycastHit2D&, Modules::InteractableSystem::Actors::InteractableActor*) {
-    if (ButtonStatus() == Common::AppModule::EButtonStatus::Pressed) return;
-    PlayButtonClickVisual();
-    auto* page = parentPage.get();
-    if (!page) return;
-    // A button number the page does not know is reported here and the frame goes on.
-    try {
-        page->OnClickPageClickableItem(ButtonIndex(), *this);
-    } catch (const std::out_of_range& failure) {
-        engine::Log::Exception(std::string("[") + gameObject().name() + "] " + failure.what());
-    }
-}
+// The buttons are PageClickableItem's: they hand their number to the page they sit under.
 
 // ---------------------------------------------------------------- the page effect
 

@@ -26,6 +26,7 @@
 #include "Codes/Levels/Common/AppModule/AppClickableItem.h"
 #include "Codes/Levels/Common/AppModule/AppPage.h"
 #include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Levels/Common/AppModule/PageClickableItem.h"
 #include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -67,16 +68,11 @@ public:
     bool IsOpen() const { return PageActiveStatus == Common::AppModule::EPageActiveStatus::Open; }
 };
 
-class PlaneScreenAppClickableItem : public Common::AppModule::AppClickableItem, public Container::WaitInPlaneContainerUser {
+class PlaneScreenAppClickableItem
+    : public Common::AppModule::PageClickableItem<PlaneScreenAppPage, PlaneScreenAppClickableItem>,
+      public Container::WaitInPlaneContainerUser {
 public:
     ENGINE_TYPE_NAME(PlaneScreenAppClickableItem)
-
-    engine::Ref<PlaneScreenAppPage> parentPage;
-
-    void OnEnable() override;
-    void OnInitialize() override;
-    void OnAppButtonClicked(const engine::RaycastHit2D& hit,
-                            Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr) override;
 };
 
 class SnapMovePageEffect : public engine::Component, public Common::AppModule::IPageEffect {

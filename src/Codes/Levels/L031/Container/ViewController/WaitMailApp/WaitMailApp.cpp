@@ -29,30 +29,6 @@ using engine::Vector3;
 
 // ---------------------------------------------------------------- page and button bases
 
-void WaitMailAppClickableItem::OnEnable() {
-    AppClickableItem::OnEnable();
-    parentPage = gameObject().GetComponentInParent<WaitMailAppPage>();
-}
-
-void WaitMailAppClickableItem::OnInitialize() {
-    AppClickableItem::OnInitialize();
-    buttonEffect = gameObject().GetComponent<Common::Panel::Effects::ClickableButtonEffect>();
-    SetButtonStatus(Common::AppModule::EButtonStatus::Normal);
-    SetButtonEffect(ButtonStatus());
-}
-
-void WaitMailAppClickableItem::OnAppButtonClicked(const engine::RaycastHit2D&, Modules::InteractableSystem::Actors::InteractableActor*) {
-    if (ButtonStatus() == Common::AppModule::EButtonStatus::Pressed) return;
-    PlayButtonClickVisual();
-    auto* page = parentPage.get();
-    if (!page) return;
-    // A button number the page does not know is reported here and the frame goes on.
-    try {
-        page->OnClickPageClickableItem(ButtonIndex(), *this);
-    } catch (const std::out_of_range& failure) {
-        engine::Log::Exception(std::string("[") + gameObject().name() + "] " + failure.what());
-    }
-}
 
 // ---------------------------------------------------------------- the app manager
 

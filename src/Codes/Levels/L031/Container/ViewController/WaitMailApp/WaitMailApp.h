@@ -55,6 +55,7 @@
 #include "Codes/Levels/Common/AppModule/AppClickableItem.h"
 #include "Codes/Levels/Common/AppModule/AppPage.h"
 #include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Levels/Common/AppModule/PageClickableItem.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/animator/Animator.h"
@@ -84,16 +85,11 @@ public:
     virtual void OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem& item) {}
 };
 
-class WaitMailAppClickableItem : public Common::AppModule::AppClickableItem, public WaitForAdmissionNoticeContainerUser {
+class WaitMailAppClickableItem
+    : public Common::AppModule::PageClickableItem<WaitMailAppPage, WaitMailAppClickableItem>,
+      public WaitForAdmissionNoticeContainerUser {
 public:
     ENGINE_TYPE_NAME(WaitMailAppClickableItem)
-
-    engine::Ref<WaitMailAppPage> parentPage;
-
-    void OnEnable() override;
-    void OnInitialize() override;
-    void OnAppButtonClicked(const engine::RaycastHit2D& hit,
-                            Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr) override;
 };
 
 class WaitMailAppManager : public Common::AppModule::AbstractAppManager,
