@@ -451,7 +451,7 @@ TEST_F(L036ScenarioTest, LikePeopleLayoutAroundMaxPeople) {
     EXPECT_EQ(scales, (std::vector<float>{1, 1, 1, 0}));
     // The player's like: on (orange, a heart), off (white, the face gone), on again (a new face).
     EXPECT_TRUE(card->ToggleLike());
-    auto* first = card->adamLikeIcon.get();
+    auto first = card->adamLikeIcon;  // held as a liveness reference: a freed face's address can come back
     StepSeconds(0.3);
     EXPECT_EQ(card->likeNumber->text(), "5");
     auto* button = card->likeButton->gameObject().GetComponent<engine::SpriteRenderer>();
@@ -462,7 +462,8 @@ TEST_F(L036ScenarioTest, LikePeopleLayoutAroundMaxPeople) {
     EXPECT_EQ(card->likePeopleIcons.size(), 4u);
     EXPECT_EQ(button->color(), engine::Color(1, 1, 1, 1));
     EXPECT_TRUE(card->ToggleLike());
-    EXPECT_NE(card->adamLikeIcon.get(), first);
+    EXPECT_EQ(first.get(), nullptr);  // the first face is gone
+    EXPECT_NE(card->adamLikeIcon.get(), nullptr);  // and a new one shows
     EXPECT_TRUE(card->isLikedByAdam);
 }
 
