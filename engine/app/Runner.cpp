@@ -77,9 +77,9 @@ bool LimitReached(Engine& engine, const RunOptions& options, int frames) {
     return false;
 }
 
-bool WriteScreenshot(const RunOptions& options, int frames) {
+bool WriteScreenshot(const RunOptions& options, bool drawn) {
     if (options.screenshot.empty()) return true;
-    if (frames == 0) FrameRender::Render();  // no frame ran: the picture of the scene as loaded
+    if (!drawn) FrameRender::Render();  // the picture of the scene as the last frame left it
     if (!Graphics::SaveScreenshot(options.screenshot)) return false;
     Log::Info("Screenshot written to " + options.screenshot);
     return true;
@@ -91,13 +91,13 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
     int frames = 0;
     bool shotOk = true;
     if (engine.config().headless) {
-        bool draw = !options.screenshot.empty();
+        // Nothing is shown, so a frame is drawn only for the screenshot, once, after the last one (the
+        // picture is the one every frame drawn would have ended with, to a unit of rounding).
         while (!signals.Check(engine) && !engine.quitRequested() && !LimitReached(engine, options, frames)) {
             engine.Frame();
-            if (draw) FrameRender::Render();
             ++frames;
         }
-        shotOk = WriteScreenshot(options, frames);
+        shotOk = WriteScreenshot(options, false);
     } else {
         Window window;
         WindowOptions wo;
@@ -127,7 +127,7 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
             ++frames;
             window.WaitForFrame(1.0 / engine.targetFrameRate());
         }
-        shotOk = WriteScreenshot(options, frames);
+        shotOk = WriteScreenshot(options, frames > 0);
         window.Close();
     }
     engine.Shutdown();

@@ -3,8 +3,8 @@
 //
 // Each windowed frame: the window's events (devices, resizes, close), the engine frame (real time,
 // or a fixed step when a script plays), the window following the engine's screen state, the whole
-// picture drawn (FrameRender::Render), shown, and the pacing wait. Headless frames draw only
-// when a screenshot is asked for.
+// picture drawn (FrameRender::Render), shown, and the pacing wait. Headless frames draw nothing:
+// with a screenshot asked for, the picture of the last frame is drawn once, after it.
 #include <string>
 
 #include "engine/scene/Engine.h"

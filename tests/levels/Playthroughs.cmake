@@ -15,12 +15,7 @@ foreach(expect IN LISTS level_routes)
   add_test(NAME ${level}_playthrough_${route}
     COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}
             -DDATA_DIR=${work}/${route}_data ${shot} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
-  # The routes are the longest tests, the screenshots (which draw every frame) the longest of
-  # them: their cost starts them first on a clean build, when ctest has no timings of its own yet,
-  # so the suite does not end waiting for one of them.
-  set(cost 30)
-  if(route STREQUAL "screenshot")
-    set(cost 100)
-  endif()
-  set_tests_properties(${level}_playthrough_${route} PROPERTIES TIMEOUT 300 COST ${cost})
+  # The routes are the longest tests: their cost starts them first on a clean build, when ctest
+  # has no timings of its own yet, so the suite does not end waiting for one of them.
+  set_tests_properties(${level}_playthrough_${route} PROPERTIES TIMEOUT 300 COST 30)
 endforeach()

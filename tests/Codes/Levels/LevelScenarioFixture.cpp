@@ -22,6 +22,7 @@
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Game.h"
 #include "cfg/Tables.h"
 #include "engine/audio/SoundEngine.h"
@@ -66,13 +67,14 @@ void ClearContainers() {
 }
 
 // The real levels' containers: one left by an earlier test (a level's pieces tested without
-// their scene) would be the one the next level finds.
+// their scene) would be the one the next level finds. So would the persistent UI's (the pause
+// menu left open by an earlier test).
 void ClearLevelContainers() {
     using namespace Codes::Levels;
     ClearContainers<L000::Container::TutorialContainer, L001::Container::BirthContainer,
                     L002::Container::PrepareBreakfastContainer, L003::Container::WaitInBusStopContainer,
                     L004::Container::WaitInClassContainer, L005::Container::WaitRainStopContainer,
-                    L006::Container::MobileGameAdContainer>();
+                    L006::Container::MobileGameAdContainer, Codes::Modules::UISystem::UISystemContainer>();
 }
 
 }  // namespace
