@@ -274,6 +274,32 @@ TEST_F(L034ScenarioTest, APatternStepWithNoReservedBagLeftLogsAndDropsNothing) {
     EXPECT_NE(Errors().back().find("no reserved bag is left"), std::string::npos);
 }
 
+TEST_F(L034ScenarioTest, APatternStepOnTheSlotAdamSitsOnMakesAnEmptyReclaimSlotAndStacksOnHisSlot) {
+    Load();
+    ToInteraction();
+    ASSERT_GE(belt->reservedBags.size(), 2u) << "the pattern has not run yet";
+    Slot* spawn = belt->spawnSlot.get();
+    spawn->ClearStack(nullptr, false);
+    Send(Command::SetAdamSitSlotCommand(spawn));
+    Send(Command::ChangeAdamStatusCommand(EAdamStatus::OnFrontBelt));
+    ASSERT_TRUE(spawn->HasAdam());
+    ASSERT_FALSE(spawn->IsEmpty()) << "Adam on it is enough";
+    const std::size_t reclaims = belt->reclaimSlots.size();
+    belt->useSpawnAdamBagPattern = true;
+    belt->spawnPatternIndex = 1;
+    belt->newSpawnSlot = true;
+    belt->TickAdamBagPattern();
+    ASSERT_EQ(belt->reclaimSlots.size(), reclaims + 1);
+    Slot* reclaim = belt->reclaimSlots.back().get();
+    ASSERT_TRUE(reclaim);
+    EXPECT_EQ(reclaim->BagCount(), 0) << "an empty reclaim slot";
+    EXPECT_FALSE(reclaim->gameObject().activeSelf());
+    ASSERT_EQ(spawn->BagCount(), 2) << "the two reserved bags go onto the slot he sits on";
+    EXPECT_EQ(spawn->bags[0]->GetTagType(), ETagType::Heart);
+    EXPECT_EQ(spawn->bags[1]->GetTagType(), ETagType::Heart);
+    EXPECT_TRUE(spawn->HasAdam());
+}
+
 TEST_F(L034ScenarioTest, ABagTemplateListedWithAnotherTagThanItsBagsIsNamedInAnErrorAndTheBagsOwnTagCounts) {
     Load();
     ToInteraction();
@@ -733,6 +759,11 @@ TEST_F(L034ScenarioTest, TheDisplayIsFixedOnceFromTheBackSideAndThePlantPulsesEv
     display->InteractWith({}, nullptr);
     plant->InteractWith({}, nullptr);
     EXPECT_FALSE(display->isFixed) << "not from the floor";
+    EXPECT_FALSE(plant->pulseBend->isPulsing());
+    model->AdamStatus.SetValue(EAdamStatus::OnFrontBelt);
+    display->InteractWith({}, nullptr);
+    plant->InteractWith({}, nullptr);
+    EXPECT_FALSE(display->isFixed) << "nor from the front side";
     EXPECT_FALSE(plant->pulseBend->isPulsing());
     model->AdamStatus.SetValue(EAdamStatus::OnBackBelt);
     display->InteractWith({}, nullptr);
