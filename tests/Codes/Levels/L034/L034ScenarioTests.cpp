@@ -131,6 +131,26 @@ TEST_F(L034ScenarioTest, TheBeltIsARingOfTwentySlotsWithTheirNeighboursAndSortin
     EXPECT_EQ(belt->spawnSlot.get(), belt->slots[0].get());
 }
 
+TEST_F(L034ScenarioTest, WithAnOddNumberOfSlotsTheBackSideHoldsOneMore) {
+    Load([] {
+        if (auto* b = engine::FindObjectOfType<BaggageBeltController>()) b->numSlots = 21;
+    });
+    ASSERT_EQ(belt->slots.size(), 21u);
+    EXPECT_FLOAT_EQ(belt->xBounds.Min, -4.5f);
+    EXPECT_FLOAT_EQ(belt->xBounds.Max, 85.5f) << "the halving is an integer one";
+    int front = 0;
+    for (auto& s : belt->slots) front += s->GetDir() == EDir::Right ? 1 : 0;
+    EXPECT_EQ(front, 10);
+    EXPECT_FLOAT_EQ(belt->slots[10]->transform().localPosition().x, 90.0f) << "the back side's first slot";
+    EXPECT_FLOAT_EQ(belt->slots[20]->transform().localPosition().x, 0.0f);
+    EXPECT_EQ(belt->slots[0]->slotBefore.get(), belt->slots[20].get());
+    EXPECT_EQ(belt->slots[20]->slotAfter.get(), belt->slots[0].get());
+    // The ring turns all the same: the back side's last slot comes round to the drop point.
+    ToInteraction();
+    ASSERT_TRUE(StepUntil([&] { return belt->spawnSlot.get() == belt->slots[20].get(); }, 10));
+    EXPECT_EQ(belt->slots[20]->GetDir(), EDir::Right);
+}
+
 TEST_F(L034ScenarioTest, AtFullSpeedASlotSpends22AndAHalfSecondsASideAndASpawnSlotComesEvery2Point25) {
     Load();
     ToInteraction();
@@ -252,6 +272,32 @@ TEST_F(L034ScenarioTest, APatternStepWithNoReservedBagLeftLogsAndDropsNothing) {
     EXPECT_EQ(belt->spawnPatternIndex, 2);
     ASSERT_FALSE(Errors().empty());
     EXPECT_NE(Errors().back().find("no reserved bag is left"), std::string::npos);
+}
+
+TEST_F(L034ScenarioTest, APatternStepOnTheSlotAdamSitsOnMakesAnEmptyReclaimSlotAndStacksOnHisSlot) {
+    Load();
+    ToInteraction();
+    ASSERT_GE(belt->reservedBags.size(), 2u) << "the pattern has not run yet";
+    Slot* spawn = belt->spawnSlot.get();
+    spawn->ClearStack(nullptr, false);
+    Send(Command::SetAdamSitSlotCommand(spawn));
+    Send(Command::ChangeAdamStatusCommand(EAdamStatus::OnFrontBelt));
+    ASSERT_TRUE(spawn->HasAdam());
+    ASSERT_FALSE(spawn->IsEmpty()) << "Adam on it is enough";
+    const std::size_t reclaims = belt->reclaimSlots.size();
+    belt->useSpawnAdamBagPattern = true;
+    belt->spawnPatternIndex = 1;
+    belt->newSpawnSlot = true;
+    belt->TickAdamBagPattern();
+    ASSERT_EQ(belt->reclaimSlots.size(), reclaims + 1);
+    Slot* reclaim = belt->reclaimSlots.back().get();
+    ASSERT_TRUE(reclaim);
+    EXPECT_EQ(reclaim->BagCount(), 0) << "an empty reclaim slot";
+    EXPECT_FALSE(reclaim->gameObject().activeSelf());
+    ASSERT_EQ(spawn->BagCount(), 2) << "the two reserved bags go onto the slot he sits on";
+    EXPECT_EQ(spawn->bags[0]->GetTagType(), ETagType::Heart);
+    EXPECT_EQ(spawn->bags[1]->GetTagType(), ETagType::Heart);
+    EXPECT_TRUE(spawn->HasAdam());
 }
 
 TEST_F(L034ScenarioTest, ABagTemplateListedWithAnotherTagThanItsBagsIsNamedInAnErrorAndTheBagsOwnTagCounts) {
@@ -662,16 +708,31 @@ TEST_F(L034ScenarioTest, TheClaimerLeavesOnceWithACompleteStackOfHisTagAndTheSti
     ASSERT_TRUE(StepUntil([&] { return claimer->cartSlot->gameObject().activeSelf(); }, 20));
     EXPECT_EQ(Heard(talks), 1);
     Slot* cart = claimer->cartSlot.get();
-    for (int k = 0; k < 3; ++k) cart->AddBag(*MakeBag(ETagType::Triangle, EStackType::Bottom));
+    for (int k = 0; k < 2; ++k) cart->AddBag(*MakeBag(ETagType::Triangle, EStackType::Bottom));
+    EXPECT_FALSE(cart->HasCompletedStack()) << "two bags are not a stack";
+    StepSeconds(0.1);
+    EXPECT_FALSE(claimer->leaving);
+    // The third bag comes from Adam's hands, as in play: it joins the stack when its rise ends.
+    Send(Command::ChangeHeldBaggageCommand(MakeBag(ETagType::Triangle, EStackType::Top)));
+    StepSeconds(0.2);
+    cart->InteractWith({}, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return claimer->leaving; }, 1));
     ASSERT_TRUE(cart->HasCompletedStack()) << cart->BagCount() << " bags";
-    StepSeconds(0.05);
-    ASSERT_TRUE(claimer->leaving);
     const double left = Now();
     EXPECT_EQ(Heard(talks), 2);
     ASSERT_TRUE(StepUntil([&] { return Unlocked("L034_A1"); }, 2));
-    EXPECT_NEAR(Now() - left, 1.0, 0.05);
+    const double frame = 1.0 / 60.0 + 1e-3;
+    EXPECT_NEAR(Now() - left, 1.0, frame) << "the sticker a second after he starts to leave";
+    // The two lines a playthrough sees, a second apart.
+    const auto leaves = LinesWith("L034: the claimer leaves with his cart");
+    ASSERT_EQ(leaves.size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return Logged("Achievement: L034_A1 is unlocked!"); }, 1));
+    const auto unlocked = LinesWith("Achievement: L034_A1 is unlocked!");
+    ASSERT_EQ(unlocked.size(), 1u);
+    EXPECT_NEAR(unlocked[0].time - leaves[0].time, 1.0, frame);
     StepSeconds(1);
     EXPECT_EQ(Heard(talks), 2) << "he leaves once";
+    EXPECT_EQ(LinesWith("L034: the claimer leaves with his cart").size(), 1u);
 }
 
 TEST_F(L034ScenarioTest, ThePassengerSwaysAndPulsesOnlyWhileTheClaimerTalks) {
@@ -698,6 +759,11 @@ TEST_F(L034ScenarioTest, TheDisplayIsFixedOnceFromTheBackSideAndThePlantPulsesEv
     display->InteractWith({}, nullptr);
     plant->InteractWith({}, nullptr);
     EXPECT_FALSE(display->isFixed) << "not from the floor";
+    EXPECT_FALSE(plant->pulseBend->isPulsing());
+    model->AdamStatus.SetValue(EAdamStatus::OnFrontBelt);
+    display->InteractWith({}, nullptr);
+    plant->InteractWith({}, nullptr);
+    EXPECT_FALSE(display->isFixed) << "nor from the front side";
     EXPECT_FALSE(plant->pulseBend->isPulsing());
     model->AdamStatus.SetValue(EAdamStatus::OnBackBelt);
     display->InteractWith({}, nullptr);
@@ -802,6 +868,12 @@ TEST_F(L034ScenarioTest, TheEndingCameraShowsWhenTheMeetingPointLiesBeyondMinusT
     Load();
     ToInteraction();
     flow->OnBagStolen();
+    // A meeting point right of x -30 keeps the hall's camera.
+    const float startX = flow->vickeyEndingStart->position().x;
+    adam->transform().SetPosition({-59.0f - startX, adam->transform().position().y, 0});
+    flow->OnEnterEnd();
+    EXPECT_NEAR(flow->vickeyEndingTarget->position().x, -29.5f, 1e-3f);
+    EXPECT_FALSE(flow->endingCam->activeSelf()) << "not below -30";
     adam->transform().SetPosition({-50, adam->transform().position().y, 0});
     flow->OnEnterEnd();
     EXPECT_NEAR(flow->vickeyEndingTarget->position().x, (-50.0f + flow->vickeyEndingStart->position().x) * 0.5f, 1e-3f);

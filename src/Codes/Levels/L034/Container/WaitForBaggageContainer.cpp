@@ -1,6 +1,7 @@
 #include "Codes/Levels/L034/Container/WaitForBaggageContainer.h"
 
 #include "Codes/Levels/L034/Container/Model/WaitForBaggageModel.h"
+#include "Codes/Levels/L034/Container/ViewController/BaggageItemController.h"
 
 #include <memory>
 #include <string>
@@ -70,8 +71,14 @@ void ChangeAdamStatusCommand::OnExecute() {
     engine::Log::Info(engine::Format("L034: Adam is {0}", status));
     m->AdamStatus.SetValue(status);
 }
+// So is a change of what he carries ("L034: Adam holds L034Bag_backpack_star(Clone)", "L034: Adam
+// holds nothing"): a playthrough checks a grab by it.
 void ChangeHeldBaggageCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->HeldBaggage.SetValue(engine::Ref<ViewController::BaggageItemController>(baggage));
+    auto* m = ModelOf(*this);
+    if (!m) return;
+    if (m->HeldBaggage.Value().get() != baggage)
+        engine::Log::Info(std::string("L034: Adam holds ") + (baggage ? baggage->gameObject().name() : std::string("nothing")));
+    m->HeldBaggage.SetValue(engine::Ref<ViewController::BaggageItemController>(baggage));
 }
 ChangeHeldBaggageCommand::ChangeHeldBaggageCommand(ViewController::BaggageItemController* b) : baggage(b) {}
 ChangeHeldBaggageCommand::~ChangeHeldBaggageCommand() = default;

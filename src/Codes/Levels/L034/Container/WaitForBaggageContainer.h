@@ -13,7 +13,9 @@
 // each time (LiveModel), never keep it.
 //
 // Every command that carries no model change raises the event of its own name with its fields;
-// ChangeAdamInScreenCommand, ChangeAdamStatusCommand and ChangeHeldBaggageCommand set the model.
+// ChangeAdamInScreenCommand, ChangeAdamStatusCommand and ChangeHeldBaggageCommand set the model;
+// the last two log a change ("L034: Adam is OnBackBelt", "L034: Adam holds <bag>" or "... holds
+// nothing").
 // Dispatch is synchronous: every listener has run when the send returns.
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -138,6 +139,9 @@ void BeltSlotInteractable::AddBag(Bag& bag) {
         bag.HideShadow();
     bags.emplace_back(&bag);
     if (IsStackComplete()) hasCompletedStack = true;
+    // Where a bag lands (a drop, a reclaimed stack, a bag put down): the level's playthroughs wait
+    // for the bags they fetch by it.
+    engine::Log::Info("L034: " + bag.gameObject().name() + " is on " + gameObject().name());
 }
 
 void BeltSlotInteractable::ClearStack(BeltSlotInteractable* otherSlot, bool animate) {

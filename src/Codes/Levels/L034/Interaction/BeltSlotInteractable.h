@@ -10,6 +10,7 @@
 // (the top bag refuses it: 3400005) or a jump (the stack is at its limit: 3400002); empty-handed
 // he takes the top bag (3400006) or, on an empty belt slot, sits down (3400010). A bag put down
 // joins the stack only when its rise ends (fadeOutDuration later); until then Adam still holds it.
+// Every bag that joins a stack is logged ("L034: <bag> is on <slot>").
 //
 // Each change of side re-applies the side's look to every bag and, once for each Adam-tagged bag,
 // marks the slot and sends StealBaggageCommand. StealBag takes the top bag, whichever it is, while

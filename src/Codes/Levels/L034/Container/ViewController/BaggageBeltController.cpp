@@ -9,6 +9,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
@@ -175,6 +176,11 @@ void BaggageBeltController::WrapSlot(Slot& slot) {
         spawnSlot = &slot;
         newSpawnSlot = true;
         SortFrontSlots();
+        // The bags that ride round to the drop point again: the level's playthroughs wait for a
+        // bag they fetch there by it.
+        for (const auto& ref : slot.bags)
+            if (const BaggageItemController* bag = ref.get())
+                engine::Log::Info("L034: " + bag->gameObject().name() + " comes round on " + slot.gameObject().name());
     }
 }
 

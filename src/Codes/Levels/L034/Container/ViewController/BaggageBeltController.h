@@ -6,7 +6,8 @@
 // moves, its speed rising from 0 to maxSpeed over startupTime (in-quad), and at full speed it moves
 // the flow to "Interaction". Each frame it first drops bags, then moves every slot, and a slot past
 // the end of its side goes round to the other side; a slot coming round to the left end of the
-// front side becomes the spawn slot, onto which every bag is dropped.
+// front side becomes the spawn slot, onto which every bag is dropped; each bag it brings round
+// again is logged ("L034: <bag> comes round on Slot 19").
 //
 // Drops: random templates from baggageSpawnList (each used once) every dropInterval seconds, when
 // the spawn slot is empty (no bags, no Adam); at the adamBaggageOrder-th drop time, or as soon as

@@ -7,6 +7,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/tween/Tweens.h"
@@ -209,6 +210,8 @@ void BaggageClaimerController::LeaveWithCart() {
         tween::Move(transform(), target->position(), walkSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).SetTarget(transform());
     }
     leaving = true;
+    // Logged, so that a playthrough sees the achievement follow his leaving.
+    engine::Log::Info("L034: the claimer leaves with his cart");
     SendWhileLive(Command::TalkWithClaimerCommand(false));
     RxTimerExtension::AttachRxTimer(*this, achievementDelay, [] { UnlockAchievement("L034_A1"); });
 }

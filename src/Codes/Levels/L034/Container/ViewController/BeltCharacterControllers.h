@@ -14,7 +14,8 @@
 // BaggageClaimerController: called for the first dropped bag's tag, he shows that tag's sign,
 // pushes his cart in (skin "PushCart") to claimWalkTarget, then talks (skin "Talk") and shows his
 // cart slot, which takes only a complete stack of his tag; once it holds one he leaves for
-// endWalkTarget (once) and achievementDelay later "L034_A1" is unlocked.
+// endWalkTarget (once, logging "L034: the claimer leaves with his cart") and achievementDelay
+// later "L034_A1" is unlocked.
 //
 // ConversationalistController: the passenger the claimer talks with; its swing fades in and its
 // pulse weight rises to scaleMult while he talks, and both calm down when he leaves.
