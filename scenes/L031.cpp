@@ -77,17 +77,11 @@ const Color kDeskColour(0.72f, 0.58f, 0.44f, 1);
 // The phone body's rim around its face.
 constexpr float kPhoneRim = 0.3f;
 
+// The phone's labels, in its ink unless told otherwise.
 engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
                          const engine::Vector2& box, int order, const Color& colour = kInk,
                          engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) {
-    auto& label = Place(name, parent, at).AddComponent<engine::WorldText>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(align, engine::VerticalAlignment::Middle);
-    label.SetRectSize(box);
-    label.SetSortingOrder(order);
-    return label;
+    return Scenes::Templates::Label(name, parent, at, text, fontSize, box, order, colour, align);
 }
 
 // A button of the app: its collider, its push effect and a top (its picture) that sinks. A plain

@@ -366,4 +366,17 @@ engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* pa
     return r;
 }
 
+engine::WorldText& Label(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                         const std::string& text, float fontSize, const engine::Vector2& box, int sortingOrder,
+                         const engine::Color& color, engine::HorizontalAlignment align) {
+    auto& label = Place(name, parent, localPosition).AddComponent<engine::WorldText>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(align, engine::VerticalAlignment::Middle);
+    label.SetRectSize(box);
+    label.SetSortingOrder(sortingOrder);
+    return label;
+}
+
 }  // namespace Scenes::Templates

@@ -28,6 +28,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/WorldText.h"
 
 namespace Scenes::Templates {
 
@@ -119,6 +121,14 @@ std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h
 engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                                   const engine::Vector2& size, const engine::Color& color, int sortingOrder,
                                   const char* layer = nullptr);
+
+// A new object `name` under `parent`: a world text `text` of `fontSize` points in one `color`,
+// laid out in a box of `box` world units, centred upright and aligned across as `align`, at
+// `sortingOrder` (the levels' signs, buttons' words and screen texts).
+engine::WorldText& Label(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                         const std::string& text, float fontSize, const engine::Vector2& box, int sortingOrder,
+                         const engine::Color& color,
+                         engine::HorizontalAlignment align = engine::HorizontalAlignment::Center);
 
 // The level's goal title and page number as world texts on the level camera, placed inside the
 // rig's frame as it is sized when this is called (set the frame's width and height first). The
