@@ -379,4 +379,21 @@ engine::WorldText& Label(const std::string& name, engine::Transform* parent, con
     return label;
 }
 
+std::shared_ptr<engine::AnimatorController> MovingCarAnimatorController() {
+    static std::weak_ptr<engine::AnimatorController> shared;
+    if (auto found = shared.lock()) return found;
+    auto controller = std::make_shared<engine::AnimatorController>("MovingCar");
+    controller->AddParameter("Start", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("Stop", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& parked = layer.AddState("Parked", std::make_shared<engine::AnimationClip>("Parked", 1.0f, true));
+    auto drive = std::make_shared<engine::AnimationClip>("Driving", 0.4f, true);
+    drive->SetCurve("Body", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.2f, 0.06f}, {0.4f, 0}});
+    auto& driving = layer.AddState("Driving", drive);
+    parked.AddTransition("Driving").If("Start");
+    driving.AddTransition("Parked").If("Stop");
+    shared = controller;
+    return controller;
+}
+
 }  // namespace Scenes::Templates
