@@ -203,11 +203,6 @@ std::shared_ptr<engine::Prefab> MailRow() {
 
 // ---------------------------------------------------------------- the phone
 
-struct PhoneParts {
-    engine::Transform* panel = nullptr;
-    WaitMailAppManager* manager = nullptr;
-};
-
 void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
     auto& go = Place("MailBoxPage", &app, {0, 0, 0});
     auto& page = go.AddComponent<WaitMailBoxPage>();
@@ -544,11 +539,9 @@ void Viruses(engine::Transform& phone) {
     }
 }
 
-PhoneParts Phone(bool manyMails, bool defaultTimes) {
-    PhoneParts parts;
+engine::Transform& Phone(bool manyMails, bool defaultTimes) {
     auto& panel = Place("PhonePanel", nullptr, {kPhoneEndX, kPhonePanelY, 0});
     panel.transform().SetLocalScale(Vector3(kPhoneScale, kPhoneScale, 1));
-    parts.panel = &panel.transform();
     auto& p = panel.transform();
     PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {27.0f, 22.4f}, kDeskColour, kPanelOrder);
     PlainArea("l031_phone_body_black", &p, {0, 0, 0.8f}, {kPhoneWidth + 2 * kPhoneRim, kPhoneHeight + 2 * kPhoneRim}, Color(0.1f, 0.1f, 0.13f, 1),
@@ -573,8 +566,7 @@ PhoneParts Phone(bool manyMails, bool defaultTimes) {
     manager.phishingMailData = Mail(kPhishingMail);
     manager.candyGameMailData = Mail(kCandyMail);
     manager.admissionNoticeMailData = Mail(kAdmissionMail);
-    parts.manager = &manager;
-    return parts;
+    return p;
 }
 
 // ---------------------------------------------------------------- the room
@@ -661,7 +653,7 @@ engine::Transform& Room() {
 
 // ---------------------------------------------------------------- the pointer
 
-void Pointer(const PhoneParts& phone) {
+void Pointer() {
     auto& pointer = Place("Pointer", nullptr, kPointerStart);
     auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(
         pointer, {.tipRadius = 0.12f, .moveSpeed = 400, .maxMoveMagnitude = 8,
@@ -686,7 +678,6 @@ void Pointer(const PhoneParts& phone) {
     actor.busyCursor = &busy;
     actor.screenXRange = {kPhoneSplitX - kPhoneWidth * 0.5f * kPhoneScale, kPhoneSplitX + kPhoneWidth * 0.5f * kPhoneScale};
     actor.screenYRange = {kPhonePanelY - kPhoneHeight * 0.5f * kPhoneScale, kPhonePanelY + kPhoneHeight * 0.5f * kPhoneScale};
-    (void)phone;
 }
 
 void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes = false) {
@@ -709,9 +700,9 @@ void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes =
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the two panels
-    PhoneParts phone = Phone(manyMails, defaultTimes);
+    engine::Transform& phone = Phone(manyMails, defaultTimes);
     engine::Transform& room = Room();
-    flow.cutsceneControl.cutscene1 = phone.panel;
+    flow.cutsceneControl.cutscene1 = &phone;
     flow.cutsceneControl.cutscene1SplitX = kPhoneSplitX;
     flow.cutsceneControl.cutscene1EndX = kPhoneEndX;
     flow.cutsceneControl.cutscene2 = &room;
@@ -719,7 +710,7 @@ void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes =
     flow.cutsceneControl.cutscene2EndX = kRoomEndX;
 
     // ---- the pointer: the main actor
-    Pointer(phone);
+    Pointer();
 }
 
 }  // namespace
