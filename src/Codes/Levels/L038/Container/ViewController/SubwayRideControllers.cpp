@@ -22,11 +22,10 @@ using Direction = Common::Characters::Spine::SpineBaseController::Direction;
 using EActionType = Common::Characters::Spine::TableAnimSpineController::EActionType;
 namespace Subway = Common::Subway;
 namespace tween = engine::tween;
+using Gameplay::IsCrotchCollider;
+using Gameplay::IsHandlePointCollider;
 
 namespace {
-
-bool IsCrotchCollider(engine::Collider2D* c) { return c && c->gameObject().GetComponent<Gameplay::CrotchLocator>() != nullptr; }
-bool IsHandlePointCollider(engine::Collider2D* c) { return c && c->gameObject().GetComponent<Gameplay::HandlePointLocator>() != nullptr; }
 
 EAdamState CurrentAdamState() {
     auto* model = LiveModel();
