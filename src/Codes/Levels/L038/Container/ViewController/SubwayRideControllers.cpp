@@ -66,13 +66,10 @@ void AdamHangingController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyAddHangingForceArgs>::Create(
                    this, [this](Sender, const Event::NotifyAddHangingForceArgs& a) { inputForce = a.Force; }));
-    {
-        auto listener = SimpleEvent<Subway::NotifyAddSubwayForceArgs>::Create(
-            this, [this](Sender, const Subway::NotifyAddSubwayForceArgs& a) { OnSubwayForce(a.force); });
-        auto* ride = Subway::SubwayContainer::Container();
-        ride->RegisterEvent(listener);
-        ModelViewControllerExtension::ClearEventOnDestroy(&listener, this, ride);
-    }
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, *Subway::SubwayContainer::Container(),
+        SimpleEvent<Subway::NotifyAddSubwayForceArgs>::Create(
+            this, [this](Sender, const Subway::NotifyAddSubwayForceArgs& a) { OnSubwayForce(a.force); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyHangOnArgs>::Create(this, [this](Sender, const Event::NotifyHangOnArgs& a) { OnHangOn(a.HangState); }));
     if (auto* c = leftHandCollider.get())
