@@ -124,18 +124,11 @@ engine::SpriteRenderer& Draw(const std::string& name, engine::Transform* parent,
     return r;
 }
 
+// The menu's labels, in its ink unless told otherwise.
 engine::WorldText& Label(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                          const std::string& text, float fontSize, const engine::Vector2& box, int sortingOrder,
                          const engine::Color& color = kInk) {
-    auto& go = Object(name, parent, localPosition);
-    auto& label = go.AddComponent<engine::WorldText>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetRectSize(box);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetColor(color);
-    label.SetSortingOrder(sortingOrder);
-    return label;
+    return Scenes::Templates::Label(name, parent, localPosition, text, fontSize, box, sortingOrder, color);
 }
 
 // One key of the keyboard pictures: its base, the cap that moves (with its label) and the

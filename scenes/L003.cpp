@@ -65,24 +65,6 @@ engine::BoxCollider2D& BoxTrigger(engine::GameObject& go, const engine::Vector2&
     return box;
 }
 
-std::shared_ptr<engine::AnimatorController> CarAnimatorController() {
-    static std::weak_ptr<engine::AnimatorController> shared;
-    if (auto found = shared.lock()) return found;
-    auto controller = std::make_shared<engine::AnimatorController>("L003Vehicle");
-    controller->AddParameter("Start", engine::AnimatorControllerParameterType::Trigger);
-    controller->AddParameter("Stop", engine::AnimatorControllerParameterType::Trigger);
-    auto& layer = controller->AddLayer("Base Layer");
-    auto& parked = layer.AddState("Parked", std::make_shared<engine::AnimationClip>("Parked", 1.0f, true));
-    // Driving: the body bounces a little on the road.
-    auto drive = std::make_shared<engine::AnimationClip>("Driving", 0.4f, true);
-    drive->SetCurve("Body", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.2f, 0.06f}, {0.4f, 0}});
-    auto& driving = layer.AddState("Driving", drive);
-    parked.AddTransition("Driving").If("Start");
-    driving.AddTransition("Parked").If("Stop");
-    shared = controller;
-    return controller;
-}
-
 // A vehicle under a lane: its body picture, two wheels, the engine sound that follows Adam's
 // distance, and the drive.
 MovingCarItem& AddVehicle(const std::string& name, const std::string& picture, engine::Transform& lane, const engine::Vector3& start,
@@ -91,7 +73,7 @@ MovingCarItem& AddVehicle(const std::string& name, const std::string& picture, e
     go.transform().SetLocalPosition(start);
     auto& body = engine::GameObject::Create("Body", &go.transform());
     AddProp(picture, &body.transform(), {0, size.y * 0.5f, 0}, size, 0).SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
-    go.AddComponent<engine::Animator>().SetController(CarAnimatorController());
+    go.AddComponent<engine::Animator>().SetController(Scenes::Templates::MovingCarAnimatorController());
     auto& car = go.AddComponent<MovingCarItem>();
     if (withWheels) {
         for (float x : {-size.x * 0.3f, size.x * 0.3f}) {

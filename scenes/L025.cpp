@@ -128,16 +128,10 @@ engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent,
     return r;
 }
 
+// The shop's labels, in its ink unless told otherwise.
 engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
                          const engine::Vector2& box, int order, const engine::Color& colour = {0.15f, 0.17f, 0.25f, 1}) {
-    auto& label = Place(name, parent, at).AddComponent<engine::WorldText>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetRectSize(box);
-    label.SetSortingOrder(order);
-    return label;
+    return Scenes::Templates::Label(name, parent, at, text, fontSize, box, order, colour);
 }
 
 // A button: its collider, its push effect and a top (its picture) that sinks when pressed.

@@ -77,17 +77,11 @@ const Color kDeskColour(0.72f, 0.58f, 0.44f, 1);
 // The phone body's rim around its face.
 constexpr float kPhoneRim = 0.3f;
 
+// The phone's labels, in its ink unless told otherwise.
 engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
                          const engine::Vector2& box, int order, const Color& colour = kInk,
                          engine::HorizontalAlignment align = engine::HorizontalAlignment::Center) {
-    auto& label = Place(name, parent, at).AddComponent<engine::WorldText>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(colour);
-    label.SetAlignment(align, engine::VerticalAlignment::Middle);
-    label.SetRectSize(box);
-    label.SetSortingOrder(order);
-    return label;
+    return Scenes::Templates::Label(name, parent, at, text, fontSize, box, order, colour, align);
 }
 
 // A button of the app: its collider, its push effect and a top (its picture) that sinks. A plain
@@ -208,11 +202,6 @@ std::shared_ptr<engine::Prefab> MailRow() {
 }
 
 // ---------------------------------------------------------------- the phone
-
-struct PhoneParts {
-    engine::Transform* panel = nullptr;
-    WaitMailAppManager* manager = nullptr;
-};
 
 void MailBox(engine::Transform& app, WaitMailAppManager& manager) {
     auto& go = Place("MailBoxPage", &app, {0, 0, 0});
@@ -550,11 +539,9 @@ void Viruses(engine::Transform& phone) {
     }
 }
 
-PhoneParts Phone(bool manyMails, bool defaultTimes) {
-    PhoneParts parts;
+engine::Transform& Phone(bool manyMails, bool defaultTimes) {
     auto& panel = Place("PhonePanel", nullptr, {kPhoneEndX, kPhonePanelY, 0});
     panel.transform().SetLocalScale(Vector3(kPhoneScale, kPhoneScale, 1));
-    parts.panel = &panel.transform();
     auto& p = panel.transform();
     PlainArea("l031_desk_panel_wood", &p, {0, 0, 1.0f}, {27.0f, 22.4f}, kDeskColour, kPanelOrder);
     PlainArea("l031_phone_body_black", &p, {0, 0, 0.8f}, {kPhoneWidth + 2 * kPhoneRim, kPhoneHeight + 2 * kPhoneRim}, Color(0.1f, 0.1f, 0.13f, 1),
@@ -579,8 +566,7 @@ PhoneParts Phone(bool manyMails, bool defaultTimes) {
     manager.phishingMailData = Mail(kPhishingMail);
     manager.candyGameMailData = Mail(kCandyMail);
     manager.admissionNoticeMailData = Mail(kAdmissionMail);
-    parts.manager = &manager;
-    return parts;
+    return p;
 }
 
 // ---------------------------------------------------------------- the room
@@ -667,7 +653,7 @@ engine::Transform& Room() {
 
 // ---------------------------------------------------------------- the pointer
 
-void Pointer(const PhoneParts& phone) {
+void Pointer() {
     auto& pointer = Place("Pointer", nullptr, kPointerStart);
     auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(
         pointer, {.tipRadius = 0.12f, .moveSpeed = 400, .maxMoveMagnitude = 8,
@@ -692,7 +678,6 @@ void Pointer(const PhoneParts& phone) {
     actor.busyCursor = &busy;
     actor.screenXRange = {kPhoneSplitX - kPhoneWidth * 0.5f * kPhoneScale, kPhoneSplitX + kPhoneWidth * 0.5f * kPhoneScale};
     actor.screenYRange = {kPhonePanelY - kPhoneHeight * 0.5f * kPhoneScale, kPhonePanelY + kPhoneHeight * 0.5f * kPhoneScale};
-    (void)phone;
 }
 
 void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes = false) {
@@ -715,9 +700,9 @@ void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes =
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the two panels
-    PhoneParts phone = Phone(manyMails, defaultTimes);
+    engine::Transform& phone = Phone(manyMails, defaultTimes);
     engine::Transform& room = Room();
-    flow.cutsceneControl.cutscene1 = phone.panel;
+    flow.cutsceneControl.cutscene1 = &phone;
     flow.cutsceneControl.cutscene1SplitX = kPhoneSplitX;
     flow.cutsceneControl.cutscene1EndX = kPhoneEndX;
     flow.cutsceneControl.cutscene2 = &room;
@@ -725,7 +710,7 @@ void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes =
     flow.cutsceneControl.cutscene2EndX = kRoomEndX;
 
     // ---- the pointer: the main actor
-    Pointer(phone);
+    Pointer();
 }
 
 }  // namespace

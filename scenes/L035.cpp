@@ -109,21 +109,6 @@ engine::SpriteRenderer& Disc(const std::string& name, engine::Transform& parent,
     return r;
 }
 
-// The car's animator: "Start" drives, "Stop" parks; driving, the body bounces a little.
-std::shared_ptr<engine::AnimatorController> CarController() {
-    auto controller = std::make_shared<engine::AnimatorController>("L035Car");
-    controller->AddParameter("Start", engine::AnimatorControllerParameterType::Trigger);
-    controller->AddParameter("Stop", engine::AnimatorControllerParameterType::Trigger);
-    auto& layer = controller->AddLayer("Base Layer");
-    auto& parked = layer.AddState("Parked", std::make_shared<engine::AnimationClip>("Parked", 1.0f, true));
-    auto drive = std::make_shared<engine::AnimationClip>("Driving", 0.4f, true);
-    drive->SetCurve("Body", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.2f, 0.06f}, {0.4f, 0}});
-    auto& driving = layer.AddState("Driving", drive);
-    parked.AddTransition("Driving").If("Start");
-    driving.AddTransition("Parked").If("Stop");
-    return controller;
-}
-
 // A car on the road panel: its body picture, a window, two wheels, the animator and the drive.
 MovingCarItem& Car(const std::string& name, const std::string& picture, const Color& paint, engine::Transform& road, const Vector3& at,
                    const std::shared_ptr<engine::AnimatorController>& controller) {
@@ -327,7 +312,7 @@ MOMENTS_LEVEL_SCENE("L035") {
     for (int i = 0; i < 4; ++i)
         PlainArea("l035_road_crossing_stripe", &roadT, {kFirstCar.x + 3.0f + 0.9f * i, -6.0f, 0}, {0.45f, 6.0f}, Color(0.95f, 0.95f, 0.95f, 1),
                   103, kFront);
-    auto controller = CarController();
+    auto controller = Scenes::Templates::MovingCarAnimatorController();
     auto& first = Car("CarRed", "l035_car_body_red", Color(0.85f, 0.2f, 0.18f, 1), roadT, kFirstCar, controller);
     auto& second = Car("CarBlue", "l035_car_body_blue", Color(0.2f, 0.4f, 0.8f, 1), roadT, kSecondCar, controller);
     auto& third = Car("CarGreen", "l035_car_body_green", Color(0.3f, 0.7f, 0.35f, 1), roadT, kThirdCar, controller);

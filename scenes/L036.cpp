@@ -61,6 +61,7 @@ using namespace Codes::Levels::L036::Container::ViewController;
 using namespace Scenes::L036;
 using Codes::Levels::Common::FrameworkContainer::EStateMachineStage;
 using Scenes::Templates::AddProp;
+using Scenes::Templates::Label;
 using Scenes::Templates::Place;
 using Scenes::Templates::PlainArea;
 using engine::Color;
@@ -116,19 +117,6 @@ engine::SpriteRenderer& HandPart(const std::string& name, engine::Transform* par
     r.SetColor(color);
     r.SetSortingOrder(order);
     return r;
-}
-
-engine::WorldText& Label(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float fontSize,
-                         const Vector2& box, int order, const Color& color) {
-    auto& go = Place(name, parent, at);
-    auto& label = go.AddComponent<engine::WorldText>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetRectSize(box);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetColor(color);
-    label.SetSortingOrder(order);
-    return label;
 }
 
 // An animator that waits in "Idle" (holding `idle`) until the trigger, then plays `clip` once.

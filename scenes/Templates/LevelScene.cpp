@@ -366,4 +366,34 @@ engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* pa
     return r;
 }
 
+engine::WorldText& Label(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                         const std::string& text, float fontSize, const engine::Vector2& box, int sortingOrder,
+                         const engine::Color& color, engine::HorizontalAlignment align) {
+    auto& label = Place(name, parent, localPosition).AddComponent<engine::WorldText>();
+    label.SetText(text);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(align, engine::VerticalAlignment::Middle);
+    label.SetRectSize(box);
+    label.SetSortingOrder(sortingOrder);
+    return label;
+}
+
+std::shared_ptr<engine::AnimatorController> MovingCarAnimatorController() {
+    static std::weak_ptr<engine::AnimatorController> shared;
+    if (auto found = shared.lock()) return found;
+    auto controller = std::make_shared<engine::AnimatorController>("MovingCar");
+    controller->AddParameter("Start", engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter("Stop", engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& parked = layer.AddState("Parked", std::make_shared<engine::AnimationClip>("Parked", 1.0f, true));
+    auto drive = std::make_shared<engine::AnimationClip>("Driving", 0.4f, true);
+    drive->SetCurve("Body", engine::AnimatedProperty::LocalPositionY, {{0, 0}, {0.2f, 0.06f}, {0.4f, 0}});
+    auto& driving = layer.AddState("Driving", drive);
+    parked.AddTransition("Driving").If("Start");
+    driving.AddTransition("Parked").If("Stop");
+    shared = controller;
+    return controller;
+}
+
 }  // namespace Scenes::Templates

@@ -7,6 +7,7 @@
 //
 //   MOMENTS_LEVEL_SCENE("L001") { ... }   // registers the builder and marks "L001" a level
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
@@ -18,6 +19,7 @@
 #include "Codes/StartupSequence.h"
 #include "MorvLib/FStateMachine/FiniteStateMachine.h"
 #include "MorvLib/FStateMachine/LevelState.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -28,6 +30,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/WorldText.h"
 
 namespace Scenes::Templates {
 
@@ -119,6 +123,19 @@ std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h
 engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                                   const engine::Vector2& size, const engine::Color& color, int sortingOrder,
                                   const char* layer = nullptr);
+
+// A new object `name` under `parent`: a world text `text` of `fontSize` points in one `color`,
+// laid out in a box of `box` world units, centred upright and aligned across as `align`, at
+// `sortingOrder` (the levels' signs, buttons' words and screen texts).
+engine::WorldText& Label(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
+                         const std::string& text, float fontSize, const engine::Vector2& box, int sortingOrder,
+                         const engine::Color& color,
+                         engine::HorizontalAlignment align = engine::HorizontalAlignment::Center);
+
+// The animator of a car that a `MovingCarItem` drives (its triggers "Start" and "Stop"):
+// "Parked", or "Driving" with the car's "Body" child bouncing a little on the road. One
+// controller serves every car alive.
+std::shared_ptr<engine::AnimatorController> MovingCarAnimatorController();
 
 // The level's goal title and page number as world texts on the level camera, placed inside the
 // rig's frame as it is sized when this is called (set the frame's width and height first). The

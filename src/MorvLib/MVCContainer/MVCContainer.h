@@ -302,6 +302,14 @@ struct ModelViewControllerExtension {
         if (auto* component = dynamic_cast<engine::Component*>(&self)) ClearEventOnDestroy(&listener, component, container);
         return own;
     }
+    // The same in another container than the component's own (a shared system's events).
+    template <class TArgs>
+    static SimpleEvent<TArgs>& RegisterEventAndClearOnDestroy(engine::Component& owner, IFrameworkContainer& container,
+                                                              const SimpleEvent<TArgs>& listener) {
+        SimpleEvent<TArgs>& own = container.RegisterEvent(listener);
+        ClearEventOnDestroy(&listener, &owner, &container);
+        return own;
+    }
     template <class TArgs>
     static void ClearEventOnDestroy(const SimpleEvent<TArgs>* listener, engine::Component* component,
                                     IFrameworkContainer* container) {

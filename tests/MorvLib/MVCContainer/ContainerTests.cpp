@@ -187,6 +187,37 @@ TEST(ContainerTest, APlainListenerOfANeverClearedContainerStopsWithItsComponent)
     EXPECT_TRUE(own.Handlers().empty()) << "the dead listener was dropped";
 }
 
+// A view listening in another container than its own (a shared system's events).
+class ForeignListener : public engine::Component, public IViewController {
+public:
+    IFrameworkContainer* Container() override { return TestContainer::Container(); }
+    int got = 0;
+    MorvLib::Module::SimpleEvent::SimpleEvent<NotifyDoneArgs>* heard = nullptr;
+    void Awake() override {
+        heard = &ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+            *this, *NeverClearedContainer::Container(),
+            MorvLib::Module::SimpleEvent::SimpleEvent<NotifyDoneArgs>::Create(this, &ForeignListener::OnDone));
+    }
+    void OnDone(const void*, const NotifyDoneArgs& a) { got += a.value; }
+};
+
+TEST(ContainerTest, AListenerInAnotherContainerLeavesItWithItsComponent) {
+    engine::HeadlessEngine e;
+    auto& view = engine::GameObject::Create("Rider").AddComponent<ForeignListener>();
+    ASSERT_NE(view.heard, nullptr);
+    auto& shared = *view.heard;
+    NotifyDoneArgs args;
+    args.value = 4;
+    NeverClearedContainer::Container()->DispatchEvent(nullptr, args);
+    TestContainer::Container()->DispatchEvent(nullptr, args);
+    EXPECT_EQ(view.got, 4) << "heard in the container it registered in, not in its own";
+    ASSERT_EQ(shared.Handlers().size(), 1u);
+    engine::Destroy(view);
+    e.step();
+    EXPECT_TRUE(shared.Handlers().empty()) << "taken out by the component's end, not left for a later drop";
+    TestContainer::Container()->Clear();
+}
+
 TEST(ContainerTest, AModelAttachedInsideAnotherModelsInitIsInitialised) {
     g_log.clear();
     auto* c = ChainContainer::Container();

@@ -10,9 +10,7 @@ namespace Codes::Levels::L038 {
 using Container::EAdamState;
 using FlowMachine::StateMachineDefaultDefines;
 
-namespace {
-bool IsCrotchCollider(engine::Collider2D* c) { return c && c->gameObject().GetComponent<Gameplay::CrotchLocator>() != nullptr; }
-}  // namespace
+using Gameplay::IsCrotchCollider;
 
 void L038LevelFlow::InitializeOnEntry() {
     Container::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });

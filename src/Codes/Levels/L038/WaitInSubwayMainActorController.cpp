@@ -51,13 +51,10 @@ void WaitInSubwayMainActorController::InitActor() {
 
     Container::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     // The ride pushes in its own container.
-    {
-        auto listener = SimpleEvent<Subway::NotifyAddSubwayForceArgs>::Create(
-            this, [this](Sender, const Subway::NotifyAddSubwayForceArgs& a) { OnSubwayForce(a.force); });
-        auto* ride = Subway::SubwayContainer::Container();
-        ride->RegisterEvent(listener);
-        ModelViewControllerExtension::ClearEventOnDestroy(&listener, this, ride);
-    }
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, *Subway::SubwayContainer::Container(),
+        SimpleEvent<Subway::NotifyAddSubwayForceArgs>::Create(
+            this, [this](Sender, const Subway::NotifyAddSubwayForceArgs& a) { OnSubwayForce(a.force); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyMoveAdamArgs>::Create(this, [this](Sender, const Event::NotifyMoveAdamArgs& a) { OnMoveAdam(a.Position); }));
     engine::UpdateAsObservable(*this).Subscribe(*this, [this] { OnFrameUpdate(); });

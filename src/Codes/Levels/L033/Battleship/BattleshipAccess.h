@@ -2,10 +2,9 @@
 // What the battleship game's components share of the plane level: its container and model, the
 // bases of its view controllers, the coordinate type, and two small helpers (the main-actor
 // filter of trigger contacts and an event listener dropped with its component).
-#include <utility>
-
 #include "Codes/Levels/L033/Battleship/BattleshipCoordinate.h"
 #include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/physics/Collider2D.h"
@@ -23,13 +22,7 @@ using Gameplay::BattleshipCoordinate;
 // Whether the collider's own object carries the level's main actor (Adam's hand).
 bool IsMainActor(const engine::Collider2D& other);
 
-// Registers `f` (taking the event's arguments) for TArgs on the level's container, dropped when
-// `self`'s object is destroyed.
-template <class TArgs, class Self, class F>
-void Listen(Self& self, F&& f) {
-    MorvLib::MVCContainer::ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        self, MorvLib::Module::SimpleEvent::SimpleEvent<TArgs>::Create(
-                  &self, [f = std::forward<F>(f)](MorvLib::Module::SimpleEvent::Sender, const TArgs& e) { f(e); }));
-}
+// An event listener dropped with its component.
+using MorvLib::MVCContainer::Listen;
 
 }  // namespace Codes::Levels::L033::Battleship

@@ -117,8 +117,7 @@ void PlaneScreenAppGamePage::AwaitKeptUnlock(Modules::AchievementSystem::Achieve
         this, [this](MorvLib::Module::SimpleEvent::Sender, const NotifyUnlockAchievementArg& e) {
             if (e.achievementKey == kAchievement) LogUnlocked();
         });
-    container->RegisterEvent(listener);
-    MorvLib::MVCContainer::ModelViewControllerExtension::ClearEventOnDestroy(&listener, this, container);
+    MorvLib::MVCContainer::ModelViewControllerExtension::RegisterEventAndClearOnDestroy(*this, *container, listener);
 }
 
 void PlaneScreenAppGamePage::LogUnlocked() {

@@ -32,7 +32,6 @@ public:
     float fingerRotateDuration = 0.1f;
     float autoMoveSpeed = 100.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::PostPhotoContainer::Container(); }
     void PerformInteraction(bool pressed) override;
     void OnPlayerControlTypeChanged(Container::EPlayerControlType type);
     void EnableInput();
@@ -51,7 +50,6 @@ public:
     ENGINE_TYPE_NAME(VirtualAimSubController)
     engine::Ref<engine::Transform> hideSpot;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::PostPhotoContainer::Container(); }
     void PerformInteraction(bool pressed) override;
     void OnPlayerControlTypeChanged(Container::EPlayerControlType type);
     void OnSpotGameFinishedChanged(bool finished);

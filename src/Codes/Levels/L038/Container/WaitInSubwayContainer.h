@@ -16,6 +16,7 @@
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L038::Container {
 
@@ -65,6 +66,13 @@ class HandlePointLocator : public engine::Component {
 public:
     ENGINE_TYPE_NAME(HandlePointLocator)
 };
+
+// Whether a collider (or any component) is Adam's crotch, or a handle's grab point: whether its
+// object carries the marker.
+inline bool IsCrotchCollider(const engine::Component* c) { return c && c->gameObject().GetComponent<CrotchLocator>() != nullptr; }
+inline bool IsHandlePointCollider(const engine::Component* c) {
+    return c && c->gameObject().GetComponent<HandlePointLocator>() != nullptr;
+}
 
 }  // namespace Codes::Levels::L038::Gameplay
 

@@ -6,6 +6,7 @@
 #include "Codes/Levels/Common/IdleScaleControl.h"
 #include "Codes/Levels/L032/Container/Interaction/DriveInteractables.h"
 #include "Codes/Modules/GameManager.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -16,16 +17,12 @@ namespace Codes::Levels::L032::Container::ViewController {
 
 using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
+using MorvLib::MVCContainer::Listen;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
 
 namespace {
-template <class TArgs, class F>
-void Listen(DriveToAirportViewController& self, F&& f) {
-    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        self, SimpleEvent<TArgs>::Create(&self, [f = std::forward<F>(f)](Sender, const TArgs&) { f(); }));
-}
 float SplitDuration() {
     auto* m = LiveModel();
     return m ? m->SplitScreenDuration : 2.0f;

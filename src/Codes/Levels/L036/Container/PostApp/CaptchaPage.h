@@ -45,7 +45,6 @@ public:
     engine::ReactiveProperty<bool> isChecked{false};
     bool isButtonActive = true;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return PostPhotoContainer::Container(); }
 
     // Puts the picture on and unticks the button.
     void SetSprite(std::shared_ptr<engine::Sprite> sprite);
@@ -61,7 +60,6 @@ public:
     ENGINE_TYPE_NAME(CaptchaVerificationButton)
     bool isButtonActive = true;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return PostPhotoContainer::Container(); }
     void SetButtonActive(bool active) { isButtonActive = active; }
     void OnAppButtonClicked(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };
@@ -88,7 +86,6 @@ public:
     CaptchaPreset currentPreset;
     int captchaIndex = 0;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return PostPhotoContainer::Container(); }
 
     void Start() override;
     Common::AppModule::PageKey GetSubPanelType() const override { return EPageType::Captcha; }

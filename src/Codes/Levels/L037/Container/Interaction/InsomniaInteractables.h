@@ -77,8 +77,6 @@ public:
     // Run time.
     float blanketRestY = 0.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInsomniaContainer::Container(); }
-
     void OnStartPerformUp(bool pressed) override { SqueezeHands(pressed); }
     void OnStartPerformDown(bool pressed) override { SqueezeHands(pressed); }
 
@@ -117,8 +115,6 @@ public:
     engine::Ref<engine::Transform> beddingWithAdam;
     engine::Ref<engine::Transform> beddingWithoutAdam;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInsomniaContainer::Container(); }
-
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
     void OnStatusChanged(EStatus status);
@@ -142,8 +138,6 @@ public:
     // Run time.
     engine::Vector3 windowRightScale{1, 1, 1};
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInsomniaContainer::Container(); }
-
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 
@@ -160,8 +154,6 @@ public:
 
     engine::Ref<engine::Collider2D> johnnyCollider;
     engine::Ref<InsomniaMainActorController> mainActor;
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInsomniaContainer::Container(); }
 
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;

@@ -22,11 +22,10 @@ using Direction = Common::Characters::Spine::SpineBaseController::Direction;
 using EActionType = Common::Characters::Spine::TableAnimSpineController::EActionType;
 namespace Subway = Common::Subway;
 namespace tween = engine::tween;
+using Gameplay::IsCrotchCollider;
+using Gameplay::IsHandlePointCollider;
 
 namespace {
-
-bool IsCrotchCollider(engine::Collider2D* c) { return c && c->gameObject().GetComponent<Gameplay::CrotchLocator>() != nullptr; }
-bool IsHandlePointCollider(engine::Collider2D* c) { return c && c->gameObject().GetComponent<Gameplay::HandlePointLocator>() != nullptr; }
 
 EAdamState CurrentAdamState() {
     auto* model = LiveModel();
@@ -67,13 +66,10 @@ void AdamHangingController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyAddHangingForceArgs>::Create(
                    this, [this](Sender, const Event::NotifyAddHangingForceArgs& a) { inputForce = a.Force; }));
-    {
-        auto listener = SimpleEvent<Subway::NotifyAddSubwayForceArgs>::Create(
-            this, [this](Sender, const Subway::NotifyAddSubwayForceArgs& a) { OnSubwayForce(a.force); });
-        auto* ride = Subway::SubwayContainer::Container();
-        ride->RegisterEvent(listener);
-        ModelViewControllerExtension::ClearEventOnDestroy(&listener, this, ride);
-    }
+    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
+        *this, *Subway::SubwayContainer::Container(),
+        SimpleEvent<Subway::NotifyAddSubwayForceArgs>::Create(
+            this, [this](Sender, const Subway::NotifyAddSubwayForceArgs& a) { OnSubwayForce(a.force); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyHangOnArgs>::Create(this, [this](Sender, const Event::NotifyHangOnArgs& a) { OnHangOn(a.HangState); }));
     if (auto* c = leftHandCollider.get())

@@ -27,9 +27,6 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 using engine::Vector3;
 
-// ---------------------------------------------------------------- page and button bases
-
-
 // ---------------------------------------------------------------- the app manager
 
 void WaitMailAppManager::Start() { ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this)); }

@@ -16,7 +16,7 @@
 // OnClickPageClickableItem (nothing here). WaitMailAppClickableItem: a button; unless its status
 // is Pressed a click plays the click visual and reaches the nearest page above it (looked up each
 // time the button is enabled) with its ButtonIndex. A button index a page does not know is a
-// programming error: std::out_of_range, which the interaction's caller reports.
+// programming error: std::out_of_range, which the button reports with its name (the frame goes on).
 //
 // WaitMailBoxPage lays its rows out from the top of the list group: row i at local y
 // -(topIntervals + mailListIntervals * i); H = mailListIntervals * n + topIntervals; the scroll
