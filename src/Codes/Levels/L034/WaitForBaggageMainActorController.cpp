@@ -11,6 +11,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Random.h"
 #include "engine/rx/ObservableTriggers.h"
@@ -24,9 +25,6 @@ using Container::EAdamStatus;
 using Container::EBagType;
 using Container::EDir;
 using Container::EEndingType;
-using MorvLib::Module::SimpleEvent::Sender;
-using MorvLib::Module::SimpleEvent::SimpleEvent;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 using Spine = Common::Characters::Spine::SpineBaseController;
 using AdamSpine = Common::Characters::Spine::AdamDefaultSpineController;
@@ -35,14 +33,10 @@ namespace Command = Container::Command;
 namespace Event = Container::Event;
 namespace tween = engine::tween;
 
+using MorvLib::MVCContainer::Listen;
+
 namespace {
 void Play(int id) { Modules::AudioSystem::AudioKit::PlaySound(id, Modules::AudioSystem::EAudioPlayerType::Sound); }
-
-template <class TArgs, class F>
-void Listen(WaitForBaggageMainActorController& self, F&& f) {
-    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        self, SimpleEvent<TArgs>::Create(&self, [f = std::forward<F>(f)](Sender, const TArgs& e) { f(e); }));
-}
 }  // namespace
 
 void WaitForBaggageMainActorController::InitActor() {

@@ -5,6 +5,7 @@
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L034/Interaction/BeltSlotInteractable.h"
 #include "Codes/Modules/GameManager.h"
+#include "MorvLib/MVCContainer/Listen.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Log.h"
@@ -15,20 +16,14 @@
 namespace Codes::Levels::L034::Container::ViewController {
 
 using MorvLib::Core::Logger::D;
-using MorvLib::Module::SimpleEvent::Sender;
-using MorvLib::Module::SimpleEvent::SimpleEvent;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 using Spine = Common::Characters::Spine::SpineBaseController;
 using Action = Common::Characters::Spine::TableAnimSpineController::EActionType;
 namespace tween = engine::tween;
 
+using MorvLib::MVCContainer::Listen;
+
 namespace {
-template <class TArgs, class Self, class F>
-void Listen(Self& self, F&& f) {
-    ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        self, SimpleEvent<TArgs>::Create(&self, [f = std::forward<F>(f)](Sender, const TArgs& e) { f(e); }));
-}
 void SendExit(WaitForBaggageContainerUser& sender) {
     auto* manager = Modules::GameManager::InstanceOrNull();
     sender.SendWhileLive(Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::Exit,
