@@ -26,6 +26,9 @@
 #include "Codes/Levels/L039/L039LevelFlow.h"
 #include "Codes/Levels/L039/WaitOrientationMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -99,8 +102,25 @@ engine::ParticleSystem& Drops(engine::GameObject& go, const Color& color, int or
 
 const Color kStudentColors[] = {Color(0.3f, 0.45f, 0.85f, 1), Color(0.35f, 0.7f, 0.35f, 1), Color(0.85f, 0.3f, 0.3f, 1)};
 
-// One student: lower body, upper body and head on a breathing body, the talking lines beside the
-// head, the student's own ice cream and sweat, a touch area for the ice cream.
+// The talking lines' clip: two short strokes beside the head that swing out from it and back,
+// twice a second at speed 1 (the student sets the animator's speed at every change of talking).
+std::shared_ptr<engine::AnimatorController> TalkingLinesController() {
+    static const std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("L039TalkingLines");
+        auto& layer = c->AddLayer("Base Layer");
+        auto clip = std::make_shared<engine::AnimationClip>("L039TalkingLines_Talk", 0.5f, true);
+        using P = engine::AnimatedProperty;
+        clip->SetCurve("Strokes", P::LocalPositionX, {{0, 0.05f}, {0.25f, 0.25f}, {0.5f, 0.05f}});
+        clip->SetCurve("Strokes", P::LocalScaleY, {{0, 1.0f}, {0.25f, 0.6f}, {0.5f, 1.0f}});
+        clip->SetCurve("Strokes", P::LocalRotationZ, {{0, 0}, {0.25f, -12.0f}, {0.5f, 0}});
+        layer.AddState("Talk", clip);
+        return c;
+    }();
+    return controller;
+}
+
+// One student: lower body, upper body and head on a breathing body, the animated talking lines
+// beside the head, the student's own ice cream and sweat, a touch area for the ice cream.
 std::shared_ptr<engine::Prefab> StudentTemplate() {
     constexpr const char* kName = "L039/Student";
     if (auto found = engine::Prefab::Find(kName)) return found;
@@ -120,8 +140,14 @@ std::shared_ptr<engine::Prefab> StudentTemplate() {
         auto& upperR = Picture(upper, nullptr, 3);
         auto& head = Place("Head", &root.transform(), {0, 1.75f, 0});
         auto& headR = Picture(head, nullptr, 4);
-        auto& lines = Place("TalkingLines", &root.transform(), {0.45f, 2.0f, 0});
-        Prop("l039_talking_lines_black", &lines.transform(), {0.1f, 0, 0}, {0.3f, 0.3f}, 5, Color(0.1f, 0.1f, 0.1f, 1));
+        auto& lines = Place("TalkingLines", &root.transform(), {0.4f, 1.95f, 0});
+        auto& strokes = Place("Strokes", &lines.transform(), {0.05f, 0, 0});
+        Prop("l039_talking_line_upper", &strokes.transform(), {0.15f, 0.14f, 0}, {0.3f, 0.07f}, 5, Color(0.1f, 0.1f, 0.1f, 1))
+            .transform().SetLocalEulerAngles({0, 0, 25});
+        Prop("l039_talking_line_lower", &strokes.transform(), {0.15f, -0.14f, 0}, {0.3f, 0.07f}, 5, Color(0.1f, 0.1f, 0.1f, 1))
+            .transform().SetLocalEulerAngles({0, 0, -25});
+        auto& linesAnimator = lines.AddComponent<engine::Animator>();
+        linesAnimator.SetController(TalkingLinesController());
         lines.SetActive(false);
         auto& ice = Place("IceCream", &root.transform(), {0.45f, 1.2f, 0});
         Prop("l039_student_ice_cream_pink", &ice.transform(), {0, 0, 0}, {0.3f, 0.5f}, 6, Color(1.0f, 0.7f, 0.8f, 1));
@@ -132,7 +158,7 @@ std::shared_ptr<engine::Prefab> StudentTemplate() {
         student.upperBody = &upperR;
         student.lowerBody = &lowerR;
         student.head = &headR;
-        student.talkingLines = &lines.transform();
+        student.talkingLinesAnimator = &linesAnimator;
         student.scaleControl = &pulse;
         if (auto* holder = engine::GameObject::Find("StudentAppearance")) student.appearanceConstructor = holder->GetComponent<StudentAppearanceConstructor>();
         auto& hot = root.AddComponent<StudentIceCreamInteractable>();

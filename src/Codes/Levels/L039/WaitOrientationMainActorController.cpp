@@ -75,7 +75,7 @@ void WaitOrientationMainActorController::InitActor() {
             static_cast<Modules::InputSystem::Actor::IDefaultCharacterActor*>(this)));
     }
     SwitchInputEnabled(false);
-    RxTimerExtension::AttachRxTimer(*this, kHideDelay, [this] { SetWalkingVisualsVisible(false); });
+    RxTimerExtension::AttachRxTimer(*this, kHideDelay, [this] { HideWalkingVisuals(); });
     TakeSeatedX();
     if (auto* ice = iceCream.get()) {
         iceCreamRestY = ice->transform().localPosition().y;
@@ -88,13 +88,13 @@ void WaitOrientationMainActorController::InitActor() {
     model->ShadingState.Subscribe(*this, [this](EShadingState s) { OnShadingStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifySitResultArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifySitResultArgs&) { OnSitResult(); }));
+                   this, [this](Sender s, const Container::Event::NotifySitResultArgs& e) { OnSitResult(s, e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyStandUpArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifyStandUpArgs&) { StandUp(); }));
+                   this, [this](Sender s, const Container::Event::NotifyStandUpArgs& e) { OnStandUp(s, e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyLevelEndArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifyLevelEndArgs&) { SwitchInputEnabled(false); }));
+                   this, [this](Sender s, const Container::Event::NotifyLevelEndArgs& e) { OnLevelEnd(s, e); }));
 }
 
 void WaitOrientationMainActorController::TakeSeatedX() {
@@ -111,17 +111,25 @@ void WaitOrientationMainActorController::SetWalkingVisualsVisible(bool visible) 
         if (auto* t = r.get()) t->gameObject().SetActive(visible);
 }
 
-void WaitOrientationMainActorController::OnSitResult() {
+void WaitOrientationMainActorController::HideWalkingVisuals() { SetWalkingVisualsVisible(false); }
+
+void WaitOrientationMainActorController::OnSitResult(Sender, const Container::Event::NotifySitResultArgs&) {
     SetWalkingVisualsVisible(false);
     SwitchInputEnabled(false);
     if (auto* mover = MoverController()) mover->Move({0, 0});
     TakeSeatedX();
 }
 
+void WaitOrientationMainActorController::OnStandUp(Sender, const Container::Event::NotifyStandUpArgs&) { StandUp(); }
+
+void WaitOrientationMainActorController::OnLevelEnd(Sender, const Container::Event::NotifyLevelEndArgs&) { SwitchInputEnabled(false); }
+
 void WaitOrientationMainActorController::StandUp() {
     SetWalkingVisualsVisible(true);
-    RxTimerExtension::AttachRxTimer(*this, kInputBackDelay, [this] { SwitchInputEnabled(true); });
+    RxTimerExtension::AttachRxTimer(*this, kInputBackDelay, [this] { EnableInput(); });
 }
+
+void WaitOrientationMainActorController::EnableInput() { SwitchInputEnabled(true); }
 
 void WaitOrientationMainActorController::PerformInteraction() {
     if (auto* actor = interactableActor.get()) actor->HandleActorInteractions();

@@ -74,17 +74,22 @@ public:
     // The steps (public for tests).
     void UpdateBodyTemperature(float deltaTime);
     void UpdateIceCreamTemperature(float deltaTime);
-    void OnSweatingChanged(bool sweating);
-    void OnIceCreamStateChanged(Container::EIceCreamState state);
-    void OnShadingStateChanged(Container::EShadingState state);
-    void SetWalkingVisualsVisible(bool visible);
 
 protected:
     void InitActor() override;
 
 private:
-    void OnSitResult();
+    using Sender = MorvLib::Module::SimpleEvent::Sender;
+    void OnSitResult(Sender sender, const Container::Event::NotifySitResultArgs& args);
+    void OnStandUp(Sender sender, const Container::Event::NotifyStandUpArgs& args);
+    void OnLevelEnd(Sender sender, const Container::Event::NotifyLevelEndArgs& args);
+    void OnSweatingChanged(bool sweating);
+    void OnIceCreamStateChanged(Container::EIceCreamState state);
+    void OnShadingStateChanged(Container::EShadingState state);
+    void SetWalkingVisualsVisible(bool visible);
+    void HideWalkingVisuals();
     void StandUp();
+    void EnableInput();
     void SetHoldingIceCream(bool holding);
     void PunchIceCream();
     void TakeSeatedX();

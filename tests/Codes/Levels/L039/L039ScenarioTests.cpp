@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Codes/Levels/L039/Container/Interaction/LawnInteractables.h"
@@ -23,6 +25,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "scenes/L039/L039Scene.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -255,8 +258,10 @@ TEST_F(L039ScenarioTest, GibberishIs35To49OfTheEighteenSymbols) {
     Load();
     const std::set<char> symbols = {'!', '@', '#', '$', '%', '^', '&', '*', '?', '<', '>', ',', '.', '/', '`', '~', ';', ':'};
     std::set<size_t> lengths;
+    ASSERT_TRUE(professor->bubbleText);
     for (int i = 0; i < 400; ++i) {
-        const std::string text = professor->MakeGibberish("2. ");
+        professor->SetGibberishText("2. ");
+        const std::string text = professor->bubbleText->text();
         ASSERT_EQ(text.rfind("2. ", 0), 0u);
         const std::string body = text.substr(3);
         lengths.insert(body.size());
@@ -514,4 +519,191 @@ TEST_F(L039ScenarioTest, TheTrashBinTakesAnyIceCreamAndNothingFromEmptyHands) {
     bin->InteractWith({}, nullptr);
     StepSeconds(0.1);
     EXPECT_EQ(Count("L039: the ice cream is None"), nones);
+}
+
+// ---------------------------------------------------------------- talking lines, views, clouds, bubbles
+
+TEST_F(L039ScenarioTest, TheTalkingLinesAnimateAtASpeedDrawnAtEveryTalkingChange) {
+    Load();
+    ToInteraction();
+    StepSeconds(0.2);
+    auto student = [](const char* name) -> StudentTalkingController* {
+        auto* go = engine::GameObject::Find(name);
+        return go ? go->GetComponent<StudentTalkingController>() : nullptr;
+    };
+    // The first row's red pair (slots 4 and 6) talk; the blue student on slot 1 does not.
+    engine::Ref<StudentTalkingController> left = student("Row1Student4"), right = student("Row1Student6"), alone = student("Row1Student1");
+    ASSERT_TRUE(left && right && alone);
+    ASSERT_EQ(left->talkingState.Value(), ETalkingState::TalkingToRight);
+    engine::Ref<engine::Animator> lines = left->talkingLinesAnimator;
+    ASSERT_TRUE(lines);
+    EXPECT_TRUE(lines->gameObject().activeInHierarchy());
+    EXPECT_FALSE(alone->talkingLinesAnimator->gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(right->talkingLinesAnimator->transform().localScale().x, -1.0f);
+    auto inRange = [](float speed) { return speed >= 0.5f && speed <= 1.0f; };
+    EXPECT_TRUE(inRange(lines->speed())) << lines->speed();
+    EXPECT_TRUE(inRange(right->talkingLinesAnimator->speed())) << right->talkingLinesAnimator->speed();
+
+    // The strokes' picture moves, and the clip runs at the animator's speed.
+    auto* strokes = lines->transform().Find("Strokes");
+    ASSERT_TRUE(strokes);
+    auto watch = [&](double seconds) {
+        float low = strokes->localPosition().x, high = low;
+        const float from = lines->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        const double until = Now() + seconds;
+        StepUntil([&] {
+            low = std::min(low, strokes->localPosition().x);
+            high = std::max(high, strokes->localPosition().x);
+            return Now() >= until;
+        }, seconds + 1);
+        return std::tuple{high - low, lines->GetCurrentAnimatorStateInfo(0).normalizedTime - from};
+    };
+    auto [swing, advanced] = watch(0.5);
+    EXPECT_GT(swing, 0.1f);
+    // Half a second of a 0.5 s clip at speed s is s loops.
+    EXPECT_NEAR(advanced, lines->speed(), 0.05f);
+
+    // The same state again draws nothing; each change draws a new speed in range.
+    lines->SetSpeed(7.0f);
+    left->SetTalkingState(ETalkingState::TalkingToRight);
+    EXPECT_FLOAT_EQ(lines->speed(), 7.0f);
+    left->SetTalkingState(ETalkingState::NotTalking);
+    EXPECT_TRUE(inRange(lines->speed())) << lines->speed();
+    EXPECT_FALSE(lines->gameObject().activeInHierarchy());
+    // Hidden, the lines rest.
+    const float resting = strokes->localPosition().x;
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(strokes->localPosition().x, resting);
+    lines->SetSpeed(7.0f);
+    left->SetTalkingState(ETalkingState::TalkingToLeft);
+    EXPECT_TRUE(inRange(lines->speed())) << lines->speed();
+    EXPECT_FLOAT_EQ(lines->transform().localScale().x, -1.0f);
+    std::tie(swing, advanced) = watch(0.5);
+    EXPECT_GT(swing, 0.1f);
+    EXPECT_NEAR(advanced, lines->speed(), 0.05f);
+}
+
+TEST_F(L039ScenarioTest, WalkingIntoEachCameraAreaShowsItsViewUntilTheLevelEnds) {
+    Load();
+    ToInteraction();
+    auto* model = LiveModel();
+    auto& t = adam->transform();
+    const engine::Vector3 start = t.position();
+    auto walkTo = [&](float x) {
+        t.SetPosition({x, start.y, start.z});
+        StepSeconds(0.1);
+    };
+    auto views = [&] { return std::vector<bool>{flow->leftCamera->activeSelf(), flow->rightCamera->activeSelf()}; };
+    ASSERT_EQ(views(), (std::vector<bool>{true, false}));
+    walkTo(Scenes::L039::kRightViewX);
+    EXPECT_EQ(model->CurrentCamera.Value(), EVirtualCamera::RightCamera);
+    EXPECT_EQ(views(), (std::vector<bool>{false, true}));
+    // Between the two areas nothing changes: the camera stays until Adam enters the other area.
+    walkTo(16.0f);
+    EXPECT_EQ(views(), (std::vector<bool>{false, true}));
+    walkTo(0.0f);
+    EXPECT_EQ(model->CurrentCamera.Value(), EVirtualCamera::LeftCamera);
+    EXPECT_EQ(views(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Count("L039: the view is the RightCamera"), 1u);
+    EXPECT_EQ(Count("L039: the view is the LeftCamera"), 1u);
+    // Once the level ends the model still follows Adam, but the left view stays.
+    Send(Command::EndLevelCommand());
+    walkTo(Scenes::L039::kRightViewX);
+    EXPECT_EQ(model->CurrentCamera.Value(), EVirtualCamera::RightCamera);
+    EXPECT_EQ(views(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(L039ScenarioTest, CloudsDriftAlongTheirOwnXAndStartOverPastTheirLimit) {
+    Load();
+    ToInteraction();
+    // The scene's first cloud: 0.4 a second from x -6, back at -6 once past 6.
+    auto* go = engine::GameObject::Find("Cloud1");
+    ASSERT_TRUE(go);
+    auto* cloud = go->GetComponent<CloudMovement>();
+    ASSERT_TRUE(cloud);
+    EXPECT_FLOAT_EQ(cloud->startX, -6.0f);
+    const float x0 = go->transform().localPosition().x;
+    StepSeconds(1.0);
+    EXPECT_NEAR(go->transform().localPosition().x - x0, cloud->speed * 1.0f, 0.01f);
+    go->transform().SetLocalPosition({cloud->positionLimitX - 0.001f, 7.8f, 0});
+    StepSeconds(1.0 / 60);
+    EXPECT_FLOAT_EQ(go->transform().localPosition().x, cloud->startX);
+
+    // Clouds of the table, each started on the lawn and watched for 2 s.
+    struct Case {
+        const char* name;
+        float speed, startX, limit, angle;
+        float x, y;  // where it is after 2 s
+    };
+    const std::vector<Case> cases = {
+        {"Backwards", -0.5f, 0.0f, 1.0f, 0, -1.0f, 0},          // never wraps
+        {"Still", 0.0f, 0.0f, 1.0f, 0, 0.0f, 0},
+        {"StartsBeyond", 0.3f, 5.0f, 1.0f, 0, 5.0f, 0},         // put back to its start every frame
+        {"Wraps", 1.0f, 0.0f, 1.5f, 0, 0.5f, 0},                // past 1.5 after 1.5 s, back at 0, on 0.5
+        {"TurnedUp", 0.5f, 0.0f, 0.5f, 90.0f, 0.0f, 1.0f},      // its own x points up: it never passes its limit
+    };
+    std::vector<engine::Ref<CloudMovement>> made;
+    for (const Case& c : cases) {
+        auto& obj = engine::GameObject::Create(c.name);
+        obj.transform().SetLocalPosition({c.startX, 0, 0});
+        obj.transform().SetLocalEulerAngles({0, 0, c.angle});
+        auto& m = obj.AddComponent<CloudMovement>();
+        m.speed = c.speed;
+        m.positionLimitX = c.limit;
+        made.emplace_back(&m);
+    }
+    StepSeconds(2.0);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        ASSERT_TRUE(made[i]);
+        const engine::Vector3 p = made[i]->transform().localPosition();
+        EXPECT_NEAR(p.x, cases[i].x, 0.03f) << cases[i].name;
+        EXPECT_NEAR(p.y, cases[i].y, 0.03f) << cases[i].name;
+    }
+}
+
+TEST_F(L039ScenarioTest, TheProfessorsBubblesOpenOneSecondInShowOneThenEveryFourSecondsShowThree) {
+    constexpr double kFrame = 1.0 / 60;
+    Load();
+    ASSERT_TRUE(professor->talkingBubble && professor->talkingBubble->pivot);
+    auto* pivot = professor->talkingBubble->pivot.get();
+    // Opens: the frames the bubble count goes up; hides: the frames a bubble that had settled
+    // open (scale 1, its opening's overshoot over) starts to change again.
+    std::vector<double> opens, hides;
+    int count = professor->speechBubbleCount;
+    bool settled = false;
+    StepUntil([&] {
+        const double now = SinceLoad(Now());
+        if (professor->speechBubbleCount != count) {
+            count = professor->speechBubbleCount;
+            opens.push_back(now);
+            settled = false;
+        }
+        const bool atOne = std::abs(pivot->localScale().x - 1.0f) < 1e-4f;
+        if (!opens.empty() && !settled && atOne && now > opens.back() + 0.25) settled = true;
+        if (settled && !atOne) {
+            hides.push_back(now);
+            settled = false;
+        }
+        return now > 18.5;
+    }, 20);
+    // The speech starts with the professor, in the scene's first frame (one frame after the load).
+    const double start = kFrame;
+    const std::vector<double> wantOpens = {1, 5, 9, 13, 17}, wantHides = {2, 8, 12, 16};
+    ASSERT_EQ(opens.size(), wantOpens.size()) << testing::PrintToString(opens);
+    ASSERT_EQ(hides.size(), wantHides.size()) << testing::PrintToString(hides);
+    for (size_t i = 0; i < opens.size(); ++i) EXPECT_NEAR(opens[i] - start, wantOpens[i], kFrame / 2) << "open " << i;
+    for (size_t i = 0; i < hides.size(); ++i) EXPECT_NEAR(hides[i] - start, wantHides[i], kFrame / 2) << "hide " << i;
+
+    // An ice cream handed over while the fifth bubble shows hides it at once; the chain it broke
+    // opens nothing more, and a new one opens its first bubble 1 s after the 10 s of eating.
+    ASSERT_TRUE(std::abs(pivot->localScale().x - 1.0f) < 1e-4f);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    const double handedOver = SinceLoad(Now());
+    StepSeconds(kFrame);
+    EXPECT_LT(pivot->localScale().x, 1.0f);
+    const int before = professor->speechBubbleCount;
+    ASSERT_TRUE(StepUntil([&] { return professor->speechBubbleCount != before; }, 12));
+    EXPECT_NEAR(SinceLoad(Now()) - handedOver, 11.0, kFrame + 1e-3);
+    EXPECT_EQ(professor->speechBubbleCount, before + 1);
 }

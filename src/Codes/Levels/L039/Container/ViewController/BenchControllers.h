@@ -32,6 +32,7 @@
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -95,7 +96,9 @@ public:
     ENGINE_TYPE_NAME(StudentTalkingController)
     // Template data.
     engine::Ref<engine::SpriteRenderer> upperBody, lowerBody, head;
-    engine::Ref<engine::Transform> talkingLines;
+    // The talking lines beside the head: their object shows only while the student talks, and
+    // their clip runs at a speed drawn anew (0.5 to 1) at every change of the talking state.
+    engine::Ref<engine::Animator> talkingLinesAnimator;
     engine::Ref<Common::IdleScaleControl> scaleControl;
     engine::Ref<StudentAppearanceConstructor> appearanceConstructor;
     // Run time.
@@ -103,7 +106,6 @@ public:
     int rowNumber = 0, slotNumber = 0;
     HeadSpritesPair headSprites;
     engine::ReactiveProperty<ETalkingState> talkingState{ETalkingState::NotTalking};
-    float talkingLinesSpeed = 1.0f;
 
     void Initialize(EStudentType type, BenchCoordinate coordinate);
     void SetCoordinate(int row, int slot);
@@ -145,7 +147,7 @@ public:
 
 private:
     void OnCoolDownChanged(bool cooled);
-    void EatIceCream();
+    void EatIceCreamAsync();
 };
 
 // ---- rows
@@ -266,15 +268,19 @@ public:
     void StandUp();
 
 private:
+    using Step = void (AdamBenchController::*)();
     void StandUpAfterPushedTooOften();
     void SlideLeft();
     void SlideRight();
-    void SchedulePending(void (AdamBenchController::*step)());
+    void SchedulePending(Step step);
     void CancelPending();
-    void PlayStandUpMotion();
-    void PlaySitDownMotion();
+    void PlayStandUpMotion(Step finalAction);
+    void FinishStandUp();
+    void PlaySitDownMotion(Step finalAction);
+    void MarkSeated();
     void OnShadingStateChanged(EShadingState state);
     void OnIceCreamStateChanged(EIceCreamState state);
+    void OnSweatingChanged(bool sweating);
 };
 
 }  // namespace Codes::Levels::L039::Container::ViewController
