@@ -184,7 +184,7 @@ std::shared_ptr<engine::AnimatorController> TalkingLinesController() {
         auto& layer = c->AddLayer("Base Layer");
         auto clip = std::make_shared<engine::AnimationClip>("L039TalkingLines_Talk", 0.5f, true);
         using P = engine::AnimatedProperty;
-        clip->SetCurve("Strokes", P::LocalPositionX, {{0, 0.05f}, {0.25f, 0.25f}, {0.5f, 0.05f}});
+        clip->SetCurve("Strokes", P::LocalPositionX, {{0, 0.45f}, {0.25f, 0.65f}, {0.5f, 0.45f}});
         clip->SetCurve("Strokes", P::LocalScaleY, {{0, 1.0f}, {0.25f, 0.6f}, {0.5f, 1.0f}});
         clip->SetCurve("Strokes", P::LocalRotationZ, {{0, 0}, {0.25f, -12.0f}, {0.5f, 0}});
         layer.AddState("Talk", clip);
@@ -214,8 +214,10 @@ std::shared_ptr<engine::Prefab> StudentTemplate() {
         auto& upperR = Picture(upper, nullptr, 3);
         auto& head = Place("Head", &root.transform(), {0, 1.75f, 0});
         auto& headR = Picture(head, nullptr, 4);
-        auto& lines = Place("TalkingLines", &root.transform(), {0.4f, 1.95f, 0});
-        auto& strokes = Place("Strokes", &lines.transform(), {0.05f, 0, 0});
+        // The lines turn about the head's centre: mirrored for a partner on the left, they stand
+        // on that side of the head, beyond its rim, as they do on the right unmirrored.
+        auto& lines = Place("TalkingLines", &root.transform(), {0, 1.95f, 0});
+        auto& strokes = Place("Strokes", &lines.transform(), {0.45f, 0, 0});
         Prop("l039_talking_line_upper", &strokes.transform(), {0.15f, 0.14f, 0}, {0.3f, 0.07f}, 5, Color(0.1f, 0.1f, 0.1f, 1))
             .transform().SetLocalEulerAngles({0, 0, 25});
         Prop("l039_talking_line_lower", &strokes.transform(), {0.15f, -0.14f, 0}, {0.3f, 0.07f}, 5, Color(0.1f, 0.1f, 0.1f, 1))
@@ -516,6 +518,9 @@ void BuildLevel() {
     // ---- Adam on foot, hidden while he sits
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.transform().SetPosition({kAdamStart.x, kAdamStart.y, -0.2f});
+    // Built inactive: the actor's creation copies the skeleton's material, which it can only do
+    // once its fields are set.
+    adam.SetActive(false);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, {.level = "L039", .skeleton = "AdamStudent_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = 1, .scale = 2.0f,
@@ -539,9 +544,11 @@ void BuildLevel() {
     if (spine) {
         auto* mesh = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
         actor.spineMesh = mesh;
-        // The walking figure's own material: its tint touches no other figure.
-        if (mesh && mesh->sharedMaterial()) {
-            auto own = std::make_shared<engine::Material>(*mesh->sharedMaterial());
+        // The walking figure's own material (a copy of the sprites' default it would draw with
+        // otherwise): the actor's copy of it, which carries the tint, touches no other figure.
+        if (mesh) {
+            const auto base = mesh->sharedMaterial() ? mesh->sharedMaterial() : engine::SpriteRenderer::DefaultMaterial();
+            auto own = std::make_shared<engine::Material>(*base);
             own->name = "L039AdamMaterial";
             mesh->SetSharedMaterial(own);
         }
@@ -561,6 +568,7 @@ void BuildLevel() {
     adam.AddComponent<AdamShadingController>();
     tracker.adam = &adam.transform();
 
+    adam.SetActive(true);
     for (auto* row : rows) row->gameObject().SetActive(true);
 }
 

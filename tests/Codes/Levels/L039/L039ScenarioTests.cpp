@@ -25,9 +25,17 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "scenes/L039/L039Scene.h"
+#include "support/Artefacts.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
@@ -457,6 +465,72 @@ TEST_F(L039ScenarioTest, TheTreesShadeCoolsAdamOnceAndTheSunReturnsWhenHeLeaves)
     EXPECT_EQ(Count("L039: Adam is NoShading"), 1u);
 }
 
+// The sun's warm tint and the shade's white reach the drawn frame: the figure's own pixels are
+// redder in the sun and whiter in the shade, and both times the figure is drawn (not faded out).
+TEST_F(L039ScenarioTest, WalkingAdamIsTintedWarmInTheSunAndWhiteInTheShadeOnTheDrawnFrame) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    seated->StandUp();
+    ASSERT_TRUE(StepUntil([&] { return !seated->isSeated; }, 2));
+    StepSeconds(0.5);
+    auto* mesh = adam->spineMesh.get();
+    ASSERT_TRUE(mesh && mesh->enabled());
+    // The tint goes on the material the skeleton draws with, not on the one it replaces.
+    ASSERT_TRUE(adam->replacementMaterial);
+    EXPECT_EQ(adam->DrawnMaterial(), adam->replacementMaterial);
+    EXPECT_NE(adam->DrawnMaterial(), mesh->sharedMaterial());
+    // In the sun in front of the benches.
+    auto& t = adam->transform();
+    t.SetPosition({0.0f, Scenes::L039::kAdamStart.y, t.position().z});
+    StepSeconds(1.2);
+    auto* model = LiveModel();
+    ASSERT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
+    const engine::Color sunTint = adam->DrawnMaterial()->GetColor(WaitOrientationMainActorController::TintPropertyId);
+    EXPECT_NEAR(sunTint.g, 218.0f / 255.0f, 0.01f);
+    EXPECT_FLOAT_EQ(sunTint.a, 1.0f);
+
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    // The figure's box on the screen, sampled on a grid.
+    std::vector<engine::Vector3> points;
+    const engine::Bounds box = mesh->bounds();
+    for (int i = 1; i < 12; ++i)
+        for (int j = 1; j < 20; ++j)
+            points.push_back(camera->WorldToScreenPoint({box.min().x + box.size().x * i / 12.0f, box.min().y + box.size().y * j / 20.0f, 0}));
+    auto frame = [&] {
+        engine::FrameRender::Render();
+        std::vector<engine::Color> pixels;
+        for (const auto& p : points) pixels.push_back(engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+        return pixels;
+    };
+    const std::vector<engine::Color> sun = frame();
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot((testsupport::ArtefactsDir() / "L039-adam-in-the-sun.png").string()));
+    mesh->SetEnabled(false);
+    const std::vector<engine::Color> hidden = frame();
+    mesh->SetEnabled(true);
+    Send(Command::ChangeShadingStateCommand(EShadingState::InShading));
+    StepSeconds(1.2);
+    const engine::Color shadeTint = adam->DrawnMaterial()->GetColor(WaitOrientationMainActorController::TintPropertyId);
+    EXPECT_NEAR(shadeTint.g, 1.0f, 0.01f);
+    EXPECT_FLOAT_EQ(shadeTint.a, 1.0f);
+    const std::vector<engine::Color> shade = frame();
+    auto differs = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.05f;
+    };
+    int drawnInSun = 0, drawnInShade = 0, whiterInShade = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const bool figure = differs(sun[i], hidden[i]);
+        drawnInSun += figure;
+        drawnInShade += differs(shade[i], hidden[i]);
+        // Where the figure is, the shade lifts green and blue back up to red's level.
+        if (figure && shade[i].g > sun[i].g + 0.03f && std::fabs(shade[i].r - sun[i].r) < 0.03f) ++whiterInShade;
+    }
+    EXPECT_GT(drawnInSun, 20) << "the figure is drawn in the sun";
+    EXPECT_GT(drawnInShade, 20) << "the figure is drawn in the shade";
+    EXPECT_GT(whiterInShade, drawnInSun / 2) << whiterInShade << " of " << drawnInSun;
+}
+
 TEST_F(L039ScenarioTest, TheProfessorRefusesMeltedOrNoIceCreamWhileEatingAndAfterTheEnd) {
     Load();
     ToInteraction();
@@ -543,6 +617,22 @@ TEST_F(L039ScenarioTest, TheTalkingLinesAnimateAtASpeedDrawnAtEveryTalkingChange
     auto inRange = [](float speed) { return speed >= 0.5f && speed <= 1.0f; };
     EXPECT_TRUE(inRange(lines->speed())) << lines->speed();
     EXPECT_TRUE(inRange(right->talkingLinesAnimator->speed())) << right->talkingLinesAnimator->speed();
+    // Each talker's strokes stand beyond its head's rim (the head is 0.6 wide) on its partner's
+    // side, through a whole swing of the clip: `side` +1 for a partner on the right.
+    auto strokesBeside = [&](StudentTalkingController& s, float side, const char* what) {
+        auto* strokesOf = s.talkingLinesAnimator->transform().Find("Strokes");
+        ASSERT_TRUE(strokesOf && strokesOf->childCount() == 2) << what;
+        for (int frame = 0; frame < 30; ++frame) {
+            const float headX = s.head->transform().position().x;
+            EXPECT_GT(side * (strokesOf->position().x - headX), 0.3f) << what << " frame " << frame;
+            for (int i = 0; i < strokesOf->childCount(); ++i)
+                EXPECT_GT(side * (strokesOf->GetChild(i)->position().x - headX), 0.3f) << what << " frame " << frame;
+            StepSeconds(1.0 / 60);
+        }
+    };
+    ASSERT_GT(right->head->transform().position().x, left->head->transform().position().x);
+    strokesBeside(*left, +1.0f, "the left talker");
+    strokesBeside(*right, -1.0f, "the right talker");
 
     // The strokes' picture moves, and the clip runs at the animator's speed.
     auto* strokes = lines->transform().Find("Strokes");
@@ -578,6 +668,7 @@ TEST_F(L039ScenarioTest, TheTalkingLinesAnimateAtASpeedDrawnAtEveryTalkingChange
     left->SetTalkingState(ETalkingState::TalkingToLeft);
     EXPECT_TRUE(inRange(lines->speed())) << lines->speed();
     EXPECT_FLOAT_EQ(lines->transform().localScale().x, -1.0f);
+    strokesBeside(*left, -1.0f, "the left student talking to its left");
     std::tie(swing, advanced) = watch(0.5);
     EXPECT_GT(swing, 0.1f);
     EXPECT_NEAR(advanced, lines->speed(), 0.05f);
