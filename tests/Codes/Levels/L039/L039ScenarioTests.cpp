@@ -415,6 +415,43 @@ TEST_F(L039ScenarioTest, ANewPendingStepCancelsTheOldAndAGetUpFreesTheControls) 
     EXPECT_TRUE(seated->isMoving);
 }
 
+// A slide off the first or the last slot asks for a place outside the row through the real
+// path: the row answers CannotSit, the figure sits where the slide took it (beyond the bench's
+// end) and gets up 0.45 s later, as after any CannotSit.
+TEST_F(L039ScenarioTest, ASlideOffTheRowsEndCannotSitAndAdamGetsUp) {
+    struct Case {
+        BenchCoordinate from;
+        int direction;
+    };
+    Load();
+    ToInteraction();
+    for (const Case& c : {Case{{2, 6}, +1}, Case{{1, 0}, -1}}) {
+        SCOPED_TRACE(engine::Format("from ({0}, {1}) by {2}", c.from.x, c.from.y, c.direction));
+        const size_t outsides = Count("Cannot sit. Case: the slot is outside the row"), getUps = Count("L039: Adam gets up");
+        Send(Command::TrySitCommand(c.from));
+        ASSERT_TRUE(StepUntil([&] { return seated->isSeated && !seated->isMoving && seated->currentCoordinate == c.from; }, 2));
+        StepSeconds(0.5);
+        ASSERT_TRUE(seated->isSeated);
+        const int outside = c.from.y + c.direction;
+        const std::string result = engine::Format("L039: sit result CannotSit at ({0}, {1})", c.from.x, outside);
+        if (c.direction > 0) seated->OnStartPerformRight(true);
+        else seated->OnStartPerformLeft(true);
+        ASSERT_TRUE(StepUntil([&] { return Logged(result); }, 1));
+        EXPECT_EQ(Count("Cannot sit. Case: the slot is outside the row"), outsides + 1);
+        BenchSlotsController* row = c.from.x == 1 ? seated->firstRow.get() : seated->secondRow.get();
+        ASSERT_TRUE(row);
+        EXPECT_NEAR(seated->transform().position().x, row->GetSlotPosition(outside).x, 1e-3f);
+        // The get-up starts 0.45 s after the answer; its 0.15 s motion ends with the get-up.
+        const double answered = Now();
+        ASSERT_TRUE(StepUntil([&] { return Count("L039: Adam gets up") > getUps; }, 1));
+        EXPECT_NEAR(Now() - answered, 0.6, 0.05);
+        ASSERT_TRUE(StepUntil([&] { return !seated->isSeated; }, 1));
+        StepSeconds(0.3);
+        EXPECT_TRUE(adam->spineMesh->enabled());
+        EXPECT_TRUE(Errors().empty());
+    }
+}
+
 // ---------------------------------------------------------------- lifetimes
 
 TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
@@ -430,14 +467,51 @@ TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
     engine::Destroy(yellow);
     StepSeconds(3.0);
     EXPECT_FALSE(Logged("L039: a hot student is served"));
-    // The first row gone, a sit attempt on it is decided by nobody.
     engine::Ref<BenchSlotsController> first = seated->firstRow;
+    // The professor destroyed while she eats: her eating's later steps (the achievement 2 s in,
+    // the speech again 10 s in) never run.
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    ASSERT_EQ(professor->professorState.Value(), ProfessorInteractable::EProfessorState::IceCream);
+    StepSeconds(1.0);
+    engine::Destroy(&professor->gameObject());
+    StepSeconds(11.0);
+    EXPECT_FALSE(professor);
+    EXPECT_FALSE(Logged("Achievement: L039_A0"));
+
+    // Sit results and get-ups sent once walking Adam, then the seated figure, are gone reach
+    // neither (the test's own listeners see that they are sent).
+    int sitResults = 0, standUps = 0;
+    using MorvLib::Module::SimpleEvent::Sender;
+    using MorvLib::Module::SimpleEvent::SimpleEvent;
+    WaitOrientationContainer::Container()->RegisterEvent(
+        SimpleEvent<Event::NotifySitResultArgs>::Create([&](Sender, const Event::NotifySitResultArgs&) { ++sitResults; }));
+    WaitOrientationContainer::Container()->RegisterEvent(
+        SimpleEvent<Event::NotifyStandUpArgs>::Create([&](Sender, const Event::NotifyStandUpArgs&) { ++standUps; }));
+    auto sendBoth = [&] {
+        Send(Command::GetSitResultCommand({3, 4}, ESitResult::CanSit));
+        Send(Command::StandUpCommand());
+        StepSeconds(0.5);
+    };
+    engine::Destroy(&adam->gameObject());
+    StepSeconds(0.1);
+    EXPECT_FALSE(adam);
+    sendBoth();
+    EXPECT_EQ(seated->currentCoordinate, (BenchCoordinate{3, 4}));
+    engine::Destroy(&seated->gameObject());
+    StepSeconds(0.1);
+    EXPECT_FALSE(seated);
+    sendBoth();
+    EXPECT_EQ(sitResults, 2);
+    EXPECT_EQ(standUps, 2);
+    // The first row gone, a sit attempt on it is decided by nobody.
     engine::Destroy(&first->gameObject());
     StepSeconds(0.1);
     EXPECT_FALSE(first);
     const size_t results = Count("L039: sit result");
     Send(Command::TrySitCommand({1, 4}));
     EXPECT_EQ(Count("L039: sit result"), results);
+
     EXPECT_TRUE(Errors().empty());
 }
 
