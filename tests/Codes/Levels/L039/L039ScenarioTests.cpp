@@ -262,6 +262,25 @@ TEST_F(L039ScenarioTest, TheFifthNinthThirteenthAndSeventeenthBubblesAreNumbered
     }
 }
 
+// The speech's own chain of bubbles numbers its points: the 5th bubble opens point "1. ", the 9th
+// point "2. "; the bubbles between carry no number.
+TEST_F(L039ScenarioTest, TheRealSpeechNumbersItsFifthAndNinthBubbles) {
+    Load();
+    ASSERT_TRUE(professor->bubbleText);
+    std::vector<std::string> texts;  // the text each bubble opened with, in order
+    ASSERT_TRUE(StepUntil([&] {
+        if (professor->speechBubbleCount > static_cast<int>(texts.size())) texts.push_back(professor->bubbleText->text());
+        return texts.size() == 9;
+    }, 40));
+    auto numbered = [](const std::string& t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const size_t bubble = i + 1;
+        if (bubble == 5) EXPECT_EQ(texts[i].rfind("1. ", 0), 0u) << texts[i];
+        else if (bubble == 9) EXPECT_EQ(texts[i].rfind("2. ", 0), 0u) << texts[i];
+        else EXPECT_FALSE(numbered(texts[i])) << bubble << ": " << texts[i];
+    }
+}
+
 TEST_F(L039ScenarioTest, GibberishIs35To49OfTheEighteenSymbols) {
     Load();
     const std::set<char> symbols = {'!', '@', '#', '$', '%', '^', '&', '*', '?', '<', '>', ',', '.', '/', '`', '~', ';', ':'};
@@ -289,6 +308,25 @@ TEST_F(L039ScenarioTest, IdleThePaperEndsSixtySecondsIntoInteractionAndEndFollow
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
     EXPECT_NEAR(Now() - over, 2.0, 0.05);
     EXPECT_FALSE(Logged("Achievement:"));
+}
+
+// One ice cream eaten adds its 10 s: the paper ends 70 s into "Interaction", "End" 2 s later.
+TEST_F(L039ScenarioTest, AnIceCreamToTheSpeakingProfessorEndsThePaperSeventySecondsIntoInteraction) {
+    constexpr double kFrame = 1.0 / 60;
+    Load();
+    ToInteraction();
+    const double interaction = Now();
+    StepSeconds(5.0);
+    ASSERT_EQ(professor->professorState.Value(), ProfessorInteractable::EProfessorState::Speech);
+    Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
+    professor->InteractWith({}, nullptr);
+    ASSERT_EQ(professor->professorState.Value(), ProfessorInteractable::EProfessorState::IceCream);
+    ASSERT_TRUE(StepUntil([&] { return Logged("L039: the speech is over"); }, 80));
+    const double over = LinesWith("L039: the speech is over").front().time;
+    EXPECT_NEAR(over - interaction, 70.0, kFrame);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 3));
+    EXPECT_NEAR(Now() - interaction, 72.0, kFrame);
+    EXPECT_EQ(Count("Achievement: L039_A0 is unlocked!"), 1u);
 }
 
 // ---------------------------------------------------------------- the cart
