@@ -1,15 +1,18 @@
 // "L039": the university orientation on a sunny lawn. The professor speaks at her lectern at the
 // top left, her paper unrolling beside her, a speech bubble of gibberish over her; three bench
-// rows of students below her, Adam seated on the first; the ice-cream cart with its seller left
-// of the second row and the trash bin below it; a tree giving shade at the right, clouds drifting
-// over the sky. Walking past the tree to the right turns the view to the rest of the lawn.
+// rows of students below her, Adam seated on the first; the ice-cream cart with its seller at the
+// lower left, left of the third row, where Adam is served at its right in the awning's shade; the
+// trash bin up at the left edge; a tree giving shade at the right, clouds drifting over the sky.
+// Walking past the tree to the right turns the view to the rest of the lawn.
 //
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // and "End" to "Exit" after 3 s; "Interaction"'s enter event is bound to the flow's
 // OnEnterInteractionState (the intro view goes). "End" comes from the flow 2 s after the speech.
 //
-// Layout: see scenes/L039/L039Scene.h. No art exists: every picture is a stand-in named after
-// what it shows; Adam and the professor are skeletons drawn with stand-in parts.
+// Layout: see scenes/L039/L039Scene.h. The students (shirts in their kind's colour, trousers,
+// faces with a closed and an open mouth), the ice creams and the seller are painted here; the
+// other props are plain shapes named after what they show, and Adam and the professor are
+// skeletons drawn with their parts' stand-in shapes.
 #include <algorithm>
 #include <cmath>
 #include <functional>

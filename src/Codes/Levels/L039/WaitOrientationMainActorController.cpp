@@ -128,7 +128,6 @@ void WaitOrientationMainActorController::HideWalkingVisuals() { SetWalkingVisual
 void WaitOrientationMainActorController::OnSitResult(Sender, const Container::Event::NotifySitResultArgs&) {
     SetWalkingVisualsVisible(false);
     SwitchInputEnabled(false);
-    if (auto* mover = MoverController()) mover->Move({0, 0});
     TakeSeatedX();
 }
 

@@ -30,6 +30,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -488,6 +490,29 @@ TEST_F(L039ScenarioTest, ASlideOffTheRowsEndCannotSitAndAdamGetsUp) {
         EXPECT_TRUE(adam->spineMesh->enabled());
         EXPECT_TRUE(Errors().empty());
     }
+}
+
+// Walking with the key held, Adam sits down: switching his input off cancels the walk, so the
+// hidden figure stays where he sat (his shade and the rows' order follow that place).
+TEST_F(L039ScenarioTest, SittingDownWhileWalkingLeavesTheHiddenFigureStill) {
+    Load();
+    ToInteraction();
+    seated->StandUp();
+    ASSERT_TRUE(StepUntil([&] { return !seated->isSeated; }, 2));
+    StepSeconds(0.5);
+    engine::InputSystem::Current().QueueKey(engine::Key::D, true);
+    StepSeconds(0.5);
+    const float walkedFrom = adam->transform().position().x;
+    StepSeconds(0.2);
+    ASSERT_GT(adam->transform().position().x, walkedFrom + 0.1f) << "Adam walks";
+    Send(Command::TrySitCommand({3, 4}));
+    StepSeconds(0.1);
+    const engine::Vector3 sat = adam->transform().position();
+    StepSeconds(1.0);
+    EXPECT_NEAR(adam->transform().position().x, sat.x, 1e-3f);
+    EXPECT_NEAR(adam->transform().position().y, sat.y, 1e-3f);
+    engine::InputSystem::Current().QueueKey(engine::Key::D, false);
+    StepSeconds(0.1);
 }
 
 // ---------------------------------------------------------------- lifetimes

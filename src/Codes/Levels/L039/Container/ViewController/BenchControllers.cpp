@@ -106,18 +106,16 @@ TalkingScan FindTalkingPairs(const std::vector<EStudentType>& types) {
 
 // ---------------------------------------------------------------- appearance
 
-namespace {
-std::shared_ptr<engine::Sprite> RandomSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list) {
+std::shared_ptr<engine::Sprite> StudentAppearanceConstructor::GetRandomSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list) {
     if (list.empty()) return nullptr;
     return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
-}  // namespace
 
 std::shared_ptr<engine::Sprite> StudentAppearanceConstructor::GetUpperBody(EStudentType type) const {
     switch (type) {
-        case EStudentType::Blue: return RandomSprite(blueUpperBodies);
-        case EStudentType::Green: return RandomSprite(greenUpperBodies);
-        case EStudentType::Red: return RandomSprite(redUpperBodies);
+        case EStudentType::Blue: return GetRandomSprite(blueUpperBodies);
+        case EStudentType::Green: return GetRandomSprite(greenUpperBodies);
+        case EStudentType::Red: return GetRandomSprite(redUpperBodies);
         case EStudentType::Yellow: return yellowUpperBody;
         case EStudentType::Johnny: return johnnySprites.upperBody;
         case EStudentType::Vickey: return vickeySprites.upperBody;
@@ -129,7 +127,7 @@ std::shared_ptr<engine::Sprite> StudentAppearanceConstructor::GetLowerBody(EStud
         case EStudentType::Blue:
         case EStudentType::Green:
         case EStudentType::Red:
-        case EStudentType::Yellow: return RandomSprite(studentLowerBodies);
+        case EStudentType::Yellow: return GetRandomSprite(studentLowerBodies);
         case EStudentType::Johnny: return johnnySprites.lowerBody;
         case EStudentType::Vickey: return vickeySprites.lowerBody;
         default: return nullptr;
@@ -163,6 +161,11 @@ void StudentTalkingController::SetCoordinate(int row, int slot) {
 }
 
 void StudentTalkingController::Start() {
+    SetupAppearance();
+    talkingState.Subscribe(*this, [this](ETalkingState s) { OnTalkingStateChanged(s); });
+}
+
+void StudentTalkingController::SetupAppearance() {
     if (auto* ice = gameObject().GetComponent<StudentIceCreamInteractable>()) ice->SetCoolDown(studentType != EStudentType::Yellow);
     if (auto* ac = appearanceConstructor.get()) {
         if (auto* r = upperBody.get()) r->SetSprite(ac->GetUpperBody(studentType));
@@ -187,7 +190,6 @@ void StudentTalkingController::Start() {
             r->SetSortingOrder(1);
         }
     }
-    talkingState.Subscribe(*this, [this](ETalkingState s) { OnTalkingStateChanged(s); });
 }
 
 void StudentTalkingController::OnTalkingStateChanged(ETalkingState state) {
@@ -469,7 +471,9 @@ void StudentsTracker::Update() {
     if (auto* a = adam.get()) adamRowPosition.SetValue(RowPositionFor(a->position().y, firstRowY, secondRowY, thirdRowY));
 }
 
-void StudentsTracker::OnAdamRowPositionChanged(EAdamRowPosition position) {
+void StudentsTracker::OnAdamRowPositionChanged(EAdamRowPosition position) { SetRowSortingOrders(position); }
+
+void StudentsTracker::SetRowSortingOrders(EAdamRowPosition position) {
     const int p = static_cast<int>(position);
     engine::SortingGroup* groups[3] = {firstRow.get(), secondRow.get(), thirdRow.get()};
     for (int i = 0; i < 3; ++i)

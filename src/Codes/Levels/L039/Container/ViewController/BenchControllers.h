@@ -89,6 +89,10 @@ public:
     std::shared_ptr<engine::Sprite> GetUpperBody(EStudentType type) const;
     std::shared_ptr<engine::Sprite> GetLowerBody(EStudentType type) const;
     HeadSpritesPair GetHeadPairs(EStudentType type) const;
+
+private:
+    // The element at a random index of `list` (none from an empty list).
+    static std::shared_ptr<engine::Sprite> GetRandomSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list);
 };
 
 class StudentTalkingController : public WaitOrientationViewController {
@@ -117,6 +121,7 @@ public:
     void Start() override;
 
 private:
+    void SetupAppearance();
     void OnTalkingStateChanged(ETalkingState state);
     void PunchUpperBody();
 };
@@ -222,6 +227,8 @@ public:
 
 private:
     void OnAdamRowPositionChanged(EAdamRowPosition position);
+    // Each row (first, second, third) draws over Adam while he is not yet past it.
+    void SetRowSortingOrders(EAdamRowPosition position);
 };
 ENGINE_ENUM_NAMES(StudentsTracker::EAdamRowPosition, "Front", "BehindFirstRow", "BehindSecondRow", "BehindThirdRow")
 
