@@ -5,8 +5,10 @@
 // frees the controls, the temperature and ice-cream table, the rows' draw order at exact row
 // heights, the speech's numbered points and gibberish, the cart's seller, the hot count reaching
 // exactly 0, "L039_A2" only once every row has counted, eating and listeners that end with
-// their objects, and in the real scene the tree's shade, the professor's refusals and eating, and
-// the trash bin.
+// their objects, a slide off a row's end, a sit while walking, the paper ending 70 s in after an
+// ice cream, the real speech's numbered bubbles, and in the real scene the tree's shade, walking
+// Adam's tint on the drawn frame, the talking lines on the partner's side, the professor's
+// refusals and eating, and the trash bin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
