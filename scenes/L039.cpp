@@ -1,18 +1,25 @@
 // "L039": the university orientation on a sunny lawn. The professor speaks at her lectern at the
 // top left, her paper unrolling beside her, a speech bubble of gibberish over her; three bench
-// rows of students below her, Adam seated on the first; the ice-cream cart with its seller left
-// of the second row and the trash bin below it; a tree giving shade at the right, clouds drifting
-// over the sky. Walking past the tree to the right turns the view to the rest of the lawn.
+// rows of students below her, Adam seated on the first; the ice-cream cart with its seller at the
+// lower left, left of the third row, where Adam is served at its right in the awning's shade; the
+// trash bin up at the left edge; a tree giving shade at the right, clouds drifting over the sky.
+// Walking past the tree to the right turns the view to the rest of the lawn.
 //
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // and "End" to "Exit" after 3 s; "Interaction"'s enter event is bound to the flow's
 // OnEnterInteractionState (the intro view goes). "End" comes from the flow 2 s after the speech.
 //
-// Layout: see scenes/L039/L039Scene.h. No art exists: every picture is a stand-in named after
-// what it shows; Adam and the professor are skeletons drawn with stand-in parts.
+// Layout: see scenes/L039/L039Scene.h. The students (shirts in their kind's colour, trousers,
+// faces with a closed and an open mouth), the ice creams and the seller are painted here; the
+// other props are plain shapes named after what they show, and Adam and the professor are
+// skeletons drawn with their parts' stand-in shapes.
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -26,6 +33,9 @@
 #include "Codes/Levels/L039/L039LevelFlow.h"
 #include "Codes/Levels/L039/WaitOrientationMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -33,6 +43,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -97,10 +108,96 @@ engine::ParticleSystem& Drops(engine::GameObject& go, const Color& color, int or
     return ps;
 }
 
-const Color kStudentColors[] = {Color(0.3f, 0.45f, 0.85f, 1), Color(0.35f, 0.7f, 0.35f, 1), Color(0.85f, 0.3f, 0.3f, 1)};
+// The shirts of the four kinds of students, by EStudentType (Blue, Green, Red, Yellow), and the
+// rest of a student.
+const Color kStudentColors[] = {Color(0.25f, 0.4f, 0.9f, 1), Color(0.1f, 0.5f, 0.25f, 1), Color(0.88f, 0.22f, 0.22f, 1),
+                                Color(0.98f, 0.85f, 0.2f, 1)};
+const Color kSkin(0.96f, 0.8f, 0.66f, 1);
+const Color kTrousers(0.25f, 0.27f, 0.36f, 1);
+const Color kOutline(0.12f, 0.1f, 0.12f, 1);
 
-// One student: lower body, upper body and head on a breathing body, the talking lines beside the
-// head, the student's own ice cream and sweat, a touch area for the ice cream.
+// A picture of `size` units painted at 40 pixels a unit by `paint(u, v)` (u, v from 0 to 1 across
+// and up the picture; a clear colour leaves the pixel empty).
+std::shared_ptr<engine::Sprite> Painted(const std::string& name, const Vector2& size, const std::function<Color(float, float)>& paint) {
+    constexpr float kPixels = 40.0f;
+    const int w = std::max(1, static_cast<int>(size.x * kPixels)), h = std::max(1, static_cast<int>(size.y * kPixels));
+    auto tex = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    tex->name = name;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint((x + 0.5f) / w, (y + 0.5f) / h));
+    tex->Apply(false);
+    return engine::Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, kPixels);
+}
+
+bool Near(float a, float b, float d) { return std::abs(a - b) < d; }
+bool InEllipse(float u, float v, float cu, float cv, float ru, float rv) {
+    const float du = (u - cu) / ru, dv = (v - cv) / rv;
+    return du * du + dv * dv <= 1.0f;
+}
+
+// A rounded shape of `fill` with a dark rim; a head (`mouth` 1 closed, 2 open) gets eyes and a mouth.
+std::shared_ptr<engine::Sprite> PaintedPart(const std::string& name, const Vector2& size, const Color& fill, int mouth = 0) {
+    const float w = size.x * 40.0f, h = size.y * 40.0f, r = std::min(w, h) * 0.35f;
+    return Painted(name, size, [=](float u, float v) {
+        const float x = u * w, y = v * h;
+        // Distance outside the rounded rectangle's inner box, in pixels.
+        const float dx = std::max({r - x, 0.0f, x - (w - r)}), dy = std::max({r - y, 0.0f, y - (h - r)});
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d > r) return Color(0, 0, 0, 0);
+        if (d > r - 2.0f) return kOutline;
+        const bool eye = mouth && Near(v, 0.62f, 0.07f) && (Near(u, 0.33f, 0.06f) || Near(u, 0.67f, 0.06f));
+        const bool lips = mouth == 1 ? Near(v, 0.3f, 0.04f) && Near(u, 0.5f, 0.18f) : mouth == 2 && InEllipse(u, v, 0.55f, 0.28f, 0.12f, 0.1f);
+        return eye || lips ? kOutline : fill;
+    });
+}
+
+// An ice cream: a pink scoop on a cone; `melt` 0 fresh, 1 running down the cone, 2 a puddle.
+std::shared_ptr<engine::Sprite> PaintedIceCream(const std::string& name, const Vector2& size, int melt) {
+    const Color scoop(1.0f, 0.62f, 0.78f, 1), cone(0.82f, 0.6f, 0.32f, 1), clear(0, 0, 0, 0);
+    return Painted(name, size, [=](float u, float v) {
+        if (melt == 2) return InEllipse(u, v, 0.5f, 0.3f, 0.48f, 0.28f) ? scoop : InEllipse(u, v, 0.5f, 0.62f, 0.2f, 0.3f) ? cone : clear;
+        if (InEllipse(u, v, 0.5f, 0.7f, 0.45f, melt ? 0.22f : 0.28f)) return scoop;
+        if (melt && Near(u, 0.35f, 0.06f) && v > 0.3f && v < 0.7f) return scoop;  // a drip
+        const float half = 0.4f * (v / 0.55f);  // the cone narrows to its tip at the bottom
+        return v < 0.55f && Near(u, 0.5f, half) ? cone : clear;
+    });
+}
+
+// The seller in a pale blue smock: arms at her sides (0), one arm held out to the right (1) or
+// both hanging down (2).
+std::shared_ptr<engine::Sprite> PaintedSeller(const std::string& name, int arms) {
+    const Color smock(0.55f, 0.75f, 0.95f, 1), cap(0.95f, 0.95f, 0.97f, 1), clear(0, 0, 0, 0);
+    return Painted(name, {1.6f, 2.0f}, [=](float u, float v) {
+        if (InEllipse(u, v, 0.5f, 0.93f, 0.16f, 0.06f)) return cap;
+        if (InEllipse(u, v, 0.5f, 0.8f, 0.15f, 0.12f)) return Near(v, 0.8f, 0.02f) && Near(u, 0.5f, 0.08f) ? kOutline : kSkin;
+        if (Near(u, 0.5f, 0.2f) && v > 0.05f && v < 0.68f) return smock;
+        const bool held = arms == 1 && u > 0.68f && u < 0.98f && Near(v, 0.5f, 0.04f);
+        const bool side = arms != 1 && Near(u, 0.25f, 0.04f) && v > (arms == 2 ? 0.15f : 0.35f) && v < 0.65f;
+        const bool other = Near(u, 0.75f, 0.04f) && v > (arms == 2 ? 0.15f : 0.35f) && v < 0.65f && arms != 1;
+        const bool leftArm = arms == 1 && Near(u, 0.25f, 0.04f) && v > 0.35f && v < 0.65f;
+        return held || side || other || leftArm ? kSkin : clear;
+    });
+}
+
+// The talking lines' clip: two short strokes beside the head that swing out from it and back,
+// twice a second at speed 1 (the student sets the animator's speed at every change of talking).
+std::shared_ptr<engine::AnimatorController> TalkingLinesController() {
+    static const std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("L039TalkingLines");
+        auto& layer = c->AddLayer("Base Layer");
+        auto clip = std::make_shared<engine::AnimationClip>("L039TalkingLines_Talk", 0.5f, true);
+        using P = engine::AnimatedProperty;
+        clip->SetCurve("Strokes", P::LocalPositionX, {{0, 0.45f}, {0.25f, 0.65f}, {0.5f, 0.45f}});
+        clip->SetCurve("Strokes", P::LocalScaleY, {{0, 1.0f}, {0.25f, 0.6f}, {0.5f, 1.0f}});
+        clip->SetCurve("Strokes", P::LocalRotationZ, {{0, 0}, {0.25f, -12.0f}, {0.5f, 0}});
+        layer.AddState("Talk", clip);
+        return c;
+    }();
+    return controller;
+}
+
+// One student: lower body, upper body and head on a breathing body, the animated talking lines
+// beside the head, the student's own ice cream and sweat, a touch area for the ice cream.
 std::shared_ptr<engine::Prefab> StudentTemplate() {
     constexpr const char* kName = "L039/Student";
     if (auto found = engine::Prefab::Find(kName)) return found;
@@ -120,8 +217,16 @@ std::shared_ptr<engine::Prefab> StudentTemplate() {
         auto& upperR = Picture(upper, nullptr, 3);
         auto& head = Place("Head", &root.transform(), {0, 1.75f, 0});
         auto& headR = Picture(head, nullptr, 4);
-        auto& lines = Place("TalkingLines", &root.transform(), {0.45f, 2.0f, 0});
-        Prop("l039_talking_lines_black", &lines.transform(), {0.1f, 0, 0}, {0.3f, 0.3f}, 5, Color(0.1f, 0.1f, 0.1f, 1));
+        // The lines turn about the head's centre: mirrored for a partner on the left, they stand
+        // on that side of the head, beyond its rim, as they do on the right unmirrored.
+        auto& lines = Place("TalkingLines", &root.transform(), {0, 1.95f, 0});
+        auto& strokes = Place("Strokes", &lines.transform(), {0.45f, 0, 0});
+        Prop("l039_talking_line_upper", &strokes.transform(), {0.15f, 0.14f, 0}, {0.3f, 0.07f}, 5, Color(0.1f, 0.1f, 0.1f, 1))
+            .transform().SetLocalEulerAngles({0, 0, 25});
+        Prop("l039_talking_line_lower", &strokes.transform(), {0.15f, -0.14f, 0}, {0.3f, 0.07f}, 5, Color(0.1f, 0.1f, 0.1f, 1))
+            .transform().SetLocalEulerAngles({0, 0, -25});
+        auto& linesAnimator = lines.AddComponent<engine::Animator>();
+        linesAnimator.SetController(TalkingLinesController());
         lines.SetActive(false);
         auto& ice = Place("IceCream", &root.transform(), {0.45f, 1.2f, 0});
         Prop("l039_student_ice_cream_pink", &ice.transform(), {0, 0, 0}, {0.3f, 0.5f}, 6, Color(1.0f, 0.7f, 0.8f, 1));
@@ -132,7 +237,7 @@ std::shared_ptr<engine::Prefab> StudentTemplate() {
         student.upperBody = &upperR;
         student.lowerBody = &lowerR;
         student.head = &headR;
-        student.talkingLines = &lines.transform();
+        student.talkingLinesAnimator = &linesAnimator;
         student.scaleControl = &pulse;
         if (auto* holder = engine::GameObject::Find("StudentAppearance")) student.appearanceConstructor = holder->GetComponent<StudentAppearanceConstructor>();
         auto& hot = root.AddComponent<StudentIceCreamInteractable>();
@@ -166,16 +271,20 @@ std::shared_ptr<engine::Prefab> SlotTemplate() {
 void BuildStudentAppearance() {
     auto& holder = engine::GameObject::Create("StudentAppearance");
     auto& ac = holder.AddComponent<StudentAppearanceConstructor>();
-    const char* shades[] = {"a", "b"};
-    for (const char* s : shades) {
-        ac.blueUpperBodies.push_back(Picture(std::string("l039_student_shirt_blue_") + s, {0.9f, 0.8f}));
-        ac.greenUpperBodies.push_back(Picture(std::string("l039_student_shirt_green_") + s, {0.9f, 0.8f}));
-        ac.redUpperBodies.push_back(Picture(std::string("l039_student_shirt_red_") + s, {0.9f, 0.8f}));
-        ac.studentLowerBodies.push_back(Picture(std::string("l039_student_trousers_") + s, {0.8f, 0.6f}));
-        ac.studentHeadPairs.emplace_back(Picture(std::string("l039_student_head_idle_") + s, {0.6f, 0.6f}),
-                                         Picture(std::string("l039_student_head_talk_") + s, {0.6f, 0.6f}));
+    // Two cuts of each kind's shirt (the second a little darker), two trousers and two faces.
+    const std::pair<const char*, float> cuts[] = {{"a", 1.0f}, {"b", 0.85f}};
+    const Vector2 shirt{0.9f, 0.8f}, trousers{0.8f, 0.6f}, face{0.6f, 0.6f};
+    auto shade = [](Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, 1); };
+    for (const auto& [cut, k] : cuts) {
+        const std::string suffix = std::string("_") + cut;
+        ac.blueUpperBodies.push_back(PaintedPart("l039_student_shirt_blue" + suffix, shirt, shade(kStudentColors[0], k)));
+        ac.greenUpperBodies.push_back(PaintedPart("l039_student_shirt_green" + suffix, shirt, shade(kStudentColors[1], k)));
+        ac.redUpperBodies.push_back(PaintedPart("l039_student_shirt_red" + suffix, shirt, shade(kStudentColors[2], k)));
+        ac.studentLowerBodies.push_back(PaintedPart("l039_student_trousers" + suffix, trousers, shade(kTrousers, k)));
+        ac.studentHeadPairs.emplace_back(PaintedPart("l039_student_head_idle" + suffix, face, shade(kSkin, 0.9f + 0.1f * k), 1),
+                                         PaintedPart("l039_student_head_talk" + suffix, face, shade(kSkin, 0.9f + 0.1f * k), 2));
     }
-    ac.yellowUpperBody = Picture("l039_student_shirt_yellow", {0.9f, 0.8f});
+    ac.yellowUpperBody = PaintedPart("l039_student_shirt_yellow", shirt, kStudentColors[3]);
     ac.johnnySprites = {Picture("l039_johnny_head", {0.6f, 0.6f}), Picture("l039_johnny_shirt", {0.9f, 0.8f}), Picture("l039_johnny_trousers", {0.8f, 0.6f})};
     ac.vickeySprites = {Picture("l039_vickey_head", {0.6f, 0.6f}), Picture("l039_vickey_shirt", {0.9f, 0.8f}), Picture("l039_vickey_trousers", {0.8f, 0.6f})};
 }
@@ -331,28 +440,28 @@ void BuildLevel() {
     // ---- the ice-cream cart and its seller, and the trash bin
     auto& cartObject = Place("IceCreamCart", nullptr, kCart);
     Prop("l039_cart_body_white", &cartObject.transform(), {0, 0.8f, 0}, {2.6f, 1.4f}, 30, Color(0.95f, 0.95f, 0.97f, 1));
-    Prop("l039_cart_awning_pink", &cartObject.transform(), {0, 3.3f, 0}, {3.0f, 0.5f}, 32, Color(0.95f, 0.55f, 0.7f, 1));
+    Prop("l039_cart_awning_pink", &cartObject.transform(), {0, 3.7f, 0}, {3.0f, 0.5f}, 32, Color(0.95f, 0.55f, 0.7f, 1));
     auto& sellerObject = Place("Seller", &cartObject.transform(), {0, 2.2f, 0});
-    auto& seller = Picture(sellerObject, Picture("l039_seller_idle", {1.0f, 1.6f}), 29);
+    auto& seller = Picture(sellerObject, PaintedSeller("l039_seller_idle", 0), 29);
     sellerObject.AddComponent<IdleScaleControl>().scaleFrequency = 2.5f;
     auto& cartIceObject = Place("SellerIceCream", &cartObject.transform(), {0.9f, 7.5f, 0});
-    auto& cartIce = Picture(cartIceObject, Picture("l039_seller_ice_cream_pink", {0.4f, 0.6f}), 33);
+    auto& cartIce = Picture(cartIceObject, PaintedIceCream("l039_seller_ice_cream", {0.4f, 0.6f}, 0), 33);
     cartIceObject.transform().SetLocalScale({1, 1, 1});
-    // The cart's awning shades the spot where the seller hands out the ice cream.
-    Prop("l039_cart_shade_dark", &cartObject.transform(), {0.6f, -0.3f, 0}, {4.4f, 2.4f}, -20, Color(0.28f, 0.5f, 0.24f, 1),
+    // Adam is served at the cart's right, in the shade of its awning.
+    Prop("l039_cart_shade_dark", &cartObject.transform(), {2.2f, -0.2f, 0}, {4.4f, 2.0f}, -20, Color(0.28f, 0.5f, 0.24f, 1),
          Layer::SortingLayerName::Background);
-    auto& cartShade = Scenes::Templates::Area("CartShade", &cartObject.transform(), {0.6f, -0.3f, 0}, {4.4f, 2.4f});
+    auto& cartShade = Scenes::Templates::Area("CartShade", &cartObject.transform(), {2.2f, -0.2f, 0}, {4.4f, 2.0f});
     cartShade.gameObject().AddComponent<ShadingAreaDetector>();
-    auto& front = Scenes::Templates::Area("CartFront", &cartObject.transform(), {1.0f, -0.6f, 0}, {4.0f, 2.4f});
+    auto& front = Scenes::Templates::Area("CartFront", &cartObject.transform(), {2.0f, -0.3f, 0}, {5.6f, 2.6f});
     auto& detector = front.gameObject().AddComponent<AdamDetector>();
-    auto& cartTouch = Place("CartTouch", &cartObject.transform(), {0.6f, -0.2f, 0});
+    auto& cartTouch = Place("CartTouch", &cartObject.transform(), {2.7f, -0.1f, 0});
     cartTouch.SetLayer(Layer::LayerId::Interactables);
     Scenes::Templates::Trigger(cartTouch, {1.6f, 1.2f});
     auto& cart = cartTouch.AddComponent<IceCreamCartInteractable>();
     cart.seller = &seller;
     cart.iceCream = &cartIce;
-    cart.sellerIceCreamSprite = Picture("l039_seller_offering", {1.0f, 1.6f});
-    cart.sellerHandsDownSprite = Picture("l039_seller_hands_down", {1.0f, 1.6f});
+    cart.sellerIceCreamSprite = PaintedSeller("l039_seller_offering", 1);
+    cart.sellerHandsDownSprite = PaintedSeller("l039_seller_hands_down", 2);
     cart.adamDetector = &detector;
     cart.iceCreamHiddenY = 7.5f - 5.0f;
     cart.iceCreamShownY = 7.0f - 5.0f;
@@ -363,7 +472,7 @@ void BuildLevel() {
     auto& binPicture = Place("BinPicture", &binObject.transform(), {0, 0.7f, 0});
     Prop("l039_trash_bin_grey", &binPicture.transform(), {0, 0, 0}, {1.2f, 1.4f}, 31, Color(0.45f, 0.5f, 0.5f, 1));
     auto& binIceObject = Place("BinIceCream", &binObject.transform(), {0, 2.2f, 0});
-    auto& binIce = Picture(binIceObject, Picture("l039_bin_ice_cream_pink", {0.4f, 0.6f}), 30);
+    auto& binIce = Picture(binIceObject, PaintedIceCream("l039_bin_ice_cream", {0.4f, 0.6f}, 0), 30);
     Scenes::Templates::Trigger(binObject, {1.6f, 1.4f});
     auto& bin = binObject.AddComponent<TrashBinInteractable>();
     bin.trashBin = &binPicture.transform();
@@ -401,9 +510,9 @@ void BuildLevel() {
     seated.iceCream = &seatedIce;
     seated.sweatParticle = &seatedSweat;
     seated.meltingParticle = &seatedMelt;
-    const auto fresh = Picture("l039_ice_cream_fresh", {0.35f, 0.6f});
-    const auto melting = Picture("l039_ice_cream_melting", {0.4f, 0.55f});
-    const auto melted = Picture("l039_ice_cream_melted", {0.45f, 0.35f});
+    const auto fresh = PaintedIceCream("l039_ice_cream_fresh", {0.35f, 0.6f}, 0);
+    const auto melting = PaintedIceCream("l039_ice_cream_melting", {0.4f, 0.55f}, 1);
+    const auto melted = PaintedIceCream("l039_ice_cream_melted", {0.45f, 0.35f}, 2);
     seated.iceCreamOriginalSprite = fresh;
     seated.iceCreamMeltingSprite = melting;
     seated.iceCreamMeltedSprite = melted;
@@ -412,6 +521,9 @@ void BuildLevel() {
     // ---- Adam on foot, hidden while he sits
     auto& adam = Place("Adam", nullptr, kAdamStart);
     adam.transform().SetPosition({kAdamStart.x, kAdamStart.y, -0.2f});
+    // Built inactive: the actor's creation copies the skeleton's material, which it can only do
+    // once its fields are set.
+    adam.SetActive(false);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.4f);
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, {.level = "L039", .skeleton = "AdamStudent_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = 1, .scale = 2.0f,
@@ -435,9 +547,11 @@ void BuildLevel() {
     if (spine) {
         auto* mesh = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
         actor.spineMesh = mesh;
-        // The walking figure's own material: its tint touches no other figure.
-        if (mesh && mesh->sharedMaterial()) {
-            auto own = std::make_shared<engine::Material>(*mesh->sharedMaterial());
+        // The walking figure's own material (a copy of the sprites' default it would draw with
+        // otherwise): the actor's copy of it, which carries the tint, touches no other figure.
+        if (mesh) {
+            const auto base = mesh->sharedMaterial() ? mesh->sharedMaterial() : engine::SpriteRenderer::DefaultMaterial();
+            auto own = std::make_shared<engine::Material>(*base);
             own->name = "L039AdamMaterial";
             mesh->SetSharedMaterial(own);
         }
@@ -457,6 +571,7 @@ void BuildLevel() {
     adam.AddComponent<AdamShadingController>();
     tracker.adam = &adam.transform();
 
+    adam.SetActive(true);
     for (auto* row : rows) row->gameObject().SetActive(true);
 }
 

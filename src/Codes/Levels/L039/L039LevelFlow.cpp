@@ -23,7 +23,7 @@ void L039LevelFlow::InitializeOnEntry() {
     model->CurrentCamera.Subscribe(*this, [this](EVirtualCamera c) { OnCurrentCameraChanged(c); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyLevelEndArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifyLevelEndArgs&) { OnLevelEnd(); }));
+                   this, [this](Sender sender, const Container::Event::NotifyLevelEndArgs& args) { OnLevelEnd(sender, args); }));
 }
 
 void L039LevelFlow::OnCurrentCameraChanged(EVirtualCamera camera) {
@@ -35,11 +35,13 @@ void L039LevelFlow::OnCurrentCameraChanged(EVirtualCamera camera) {
 
 void L039LevelFlow::OnEnterInteractionState() { Show(introCamera.get(), false); }
 
-void L039LevelFlow::OnLevelEnd() {
+void L039LevelFlow::OnLevelEnd(Sender, const Container::Event::NotifyLevelEndArgs&) {
     isLevelEnded = true;
     Show(leftCamera.get(), true);
     Show(rightCamera.get(), false);
-    RxTimerExtension::AttachRxTimer(*this, kLevelEndToEnd, [this] { TriggerState(StateMachineDefaultDefines::End); });
+    RxTimerExtension::AttachRxTimer(*this, kLevelEndToEnd, [this] { TriggerEndState(); });
 }
+
+void L039LevelFlow::TriggerEndState() { TriggerState(StateMachineDefaultDefines::End); }
 
 }  // namespace Codes::Levels::L039

@@ -32,14 +32,17 @@ public:
     L039LevelFlow() { levelDataTableId = kLevelId; }
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitOrientationContainer::Container(); }
 
-    // The handlers (public for tests and the scene's state event).
+    // Bound by the scene to the enter event of "Interaction": the intro view goes.
     void OnEnterInteractionState();
-    void OnCurrentCameraChanged(Container::EVirtualCamera camera);
-    void OnLevelEnd();
 
 protected:
     void InitializeOnEntry() override;
     void RegisterDoNothingCallbacks() override {}
+
+private:
+    void OnCurrentCameraChanged(Container::EVirtualCamera camera);
+    void OnLevelEnd(MorvLib::Module::SimpleEvent::Sender sender, const Container::Event::NotifyLevelEndArgs& args);
+    void TriggerEndState();
 };
 
 }  // namespace Codes::Levels::L039

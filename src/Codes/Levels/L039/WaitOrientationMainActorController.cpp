@@ -9,6 +9,7 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ColorTweens.h"
@@ -26,13 +27,14 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
 
 namespace {
-constexpr const char* kTint = "_Tint";
 constexpr float kHideDelay = 1.0f;
 constexpr float kInputBackDelay = 0.2f;
 void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 }  // namespace
+
+const int WaitOrientationMainActorController::TintPropertyId = engine::Shader::PropertyToID("_Tint");
 
 EIceCreamState IceCreamStateFor(float& temperature, EIceCreamState current) {
     if (temperature < 0.0f) {
@@ -59,13 +61,23 @@ void WaitOrientationMainActorController::Awake() {
         }
     }
     auto* model = Container::StartingModel();
-    if (mesh && mesh->sharedMaterial() && model->ShadingState.Value() != EShadingState::InShading)
-        mesh->sharedMaterial()->SetColor(kTint, model->NoShadingColor);
+    if (auto material = DrawnMaterial(); material && model->ShadingState.Value() != EShadingState::InShading)
+        material->SetColor(TintPropertyId, model->NoShadingColor);
 }
 
-void WaitOrientationMainActorController::OnDestroy() {
+std::shared_ptr<engine::Material> WaitOrientationMainActorController::DrawnMaterial() const {
+    // The skeleton draws with the replacement once the override is on; the tint goes there, or
+    // it would never reach the screen.
+    if (replacementMaterial) return replacementMaterial;
+    auto* mesh = spineMesh.get();
+    return mesh ? mesh->sharedMaterial() : nullptr;
+}
+
+void WaitOrientationMainActorController::OnDestroy() { RestoreTintOnDestroy(); }
+
+void WaitOrientationMainActorController::RestoreTintOnDestroy() {
     // The tint goes back to the shade's colour with the figure.
-    if (auto* mesh = spineMesh.get(); mesh && mesh->sharedMaterial()) mesh->sharedMaterial()->SetColor(kTint, inShadeColor);
+    if (auto material = DrawnMaterial()) material->SetColor(TintPropertyId, inShadeColor);
 }
 
 void WaitOrientationMainActorController::InitActor() {
@@ -75,7 +87,7 @@ void WaitOrientationMainActorController::InitActor() {
             static_cast<Modules::InputSystem::Actor::IDefaultCharacterActor*>(this)));
     }
     SwitchInputEnabled(false);
-    RxTimerExtension::AttachRxTimer(*this, kHideDelay, [this] { SetWalkingVisualsVisible(false); });
+    RxTimerExtension::AttachRxTimer(*this, kHideDelay, [this] { HideWalkingVisuals(); });
     TakeSeatedX();
     if (auto* ice = iceCream.get()) {
         iceCreamRestY = ice->transform().localPosition().y;
@@ -88,13 +100,13 @@ void WaitOrientationMainActorController::InitActor() {
     model->ShadingState.Subscribe(*this, [this](EShadingState s) { OnShadingStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifySitResultArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifySitResultArgs&) { OnSitResult(); }));
+                   this, [this](Sender s, const Container::Event::NotifySitResultArgs& e) { OnSitResult(s, e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyStandUpArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifyStandUpArgs&) { StandUp(); }));
+                   this, [this](Sender s, const Container::Event::NotifyStandUpArgs& e) { OnStandUp(s, e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyLevelEndArgs>::Create(
-                   this, [this](Sender, const Container::Event::NotifyLevelEndArgs&) { SwitchInputEnabled(false); }));
+                   this, [this](Sender s, const Container::Event::NotifyLevelEndArgs& e) { OnLevelEnd(s, e); }));
 }
 
 void WaitOrientationMainActorController::TakeSeatedX() {
@@ -111,17 +123,24 @@ void WaitOrientationMainActorController::SetWalkingVisualsVisible(bool visible) 
         if (auto* t = r.get()) t->gameObject().SetActive(visible);
 }
 
-void WaitOrientationMainActorController::OnSitResult() {
+void WaitOrientationMainActorController::HideWalkingVisuals() { SetWalkingVisualsVisible(false); }
+
+void WaitOrientationMainActorController::OnSitResult(Sender, const Container::Event::NotifySitResultArgs&) {
     SetWalkingVisualsVisible(false);
     SwitchInputEnabled(false);
-    if (auto* mover = MoverController()) mover->Move({0, 0});
     TakeSeatedX();
 }
 
+void WaitOrientationMainActorController::OnStandUp(Sender, const Container::Event::NotifyStandUpArgs&) { StandUp(); }
+
+void WaitOrientationMainActorController::OnLevelEnd(Sender, const Container::Event::NotifyLevelEndArgs&) { SwitchInputEnabled(false); }
+
 void WaitOrientationMainActorController::StandUp() {
     SetWalkingVisualsVisible(true);
-    RxTimerExtension::AttachRxTimer(*this, kInputBackDelay, [this] { SwitchInputEnabled(true); });
+    RxTimerExtension::AttachRxTimer(*this, kInputBackDelay, [this] { EnableInput(); });
 }
+
+void WaitOrientationMainActorController::EnableInput() { SwitchInputEnabled(true); }
 
 void WaitOrientationMainActorController::PerformInteraction() {
     if (auto* actor = interactableActor.get()) actor->HandleActorInteractions();
@@ -191,10 +210,12 @@ void WaitOrientationMainActorController::SetHoldingIceCream(bool holding) {
         tween::Fade(*ice, 1.0f, 0.15f);
     } else {
         tween::LocalMoveY(t, iceCreamRestY + 0.5f, 0.15f).SetEase(engine::Ease::InSine);
-        tween::Fade(*ice, 0.0f, 0.15f).OnComplete(*this, [this] {
-            if (auto* i = iceCream.get()) i->gameObject().SetActive(false);
-        });
+        tween::Fade(*ice, 0.0f, 0.15f).OnComplete(*this, [this] { HideIceCream(); });
     }
+}
+
+void WaitOrientationMainActorController::HideIceCream() {
+    if (auto* ice = iceCream.get()) ice->gameObject().SetActive(false);
 }
 
 void WaitOrientationMainActorController::PunchIceCream() {
@@ -202,14 +223,15 @@ void WaitOrientationMainActorController::PunchIceCream() {
 }
 
 void WaitOrientationMainActorController::OnShadingStateChanged(EShadingState state) {
-    auto* mesh = spineMesh.get();
-    if (!mesh || !mesh->sharedMaterial()) return;
-    auto material = mesh->sharedMaterial();
+    auto material = DrawnMaterial();
+    if (!material) return;
     const std::string id = "L039Tint" + std::to_string(GetInstanceID());
     tween::Kill(id);
     engine::Color to = state == EShadingState::NoShading ? Container::NoShadingColor() : inShadeColor;
-    to.a = 0.0f;
-    tween::MaterialColor(material, kTint, to, 1.0f).SetId(id).SetTarget(*this);
+    // The shade and the sun change only the figure's colour: this engine's tint multiplies the
+    // alpha too, so the target keeps full alpha (a fourth component of 0 would hide Adam).
+    to.a = 1.0f;
+    tween::MaterialColor(material, "_Tint", to, 1.0f).SetId(id).SetTarget(*this);
 }
 
 void WaitOrientationMainActorController::OnSweatingChanged(bool sweating) { SetActive(sweatParticle.get(), sweating); }

@@ -10,8 +10,9 @@
 // held ice cream warms: below 1 s Good, from 1 s Melting, from 3 s unchanged, from 5 s Melted; a
 // new ice cream starts again at 0. A camera area met sets the wanted view.
 //
-// The tint of the sun and the shade is written on the skeleton's own material (the scene gives
-// the walking figure a material of its own, so no other figure shares it).
+// The tint of the sun and the shade is written on the material the skeleton really draws with:
+// the copy made on creation that the material override puts in place of the shared one. Sun and
+// shade tween only its colour; its alpha stays 1, since this engine's tint multiplies alpha too.
 //
 // The sit-result, stand-up and level-end listeners are bound to this component and removed when
 // it is destroyed.
@@ -62,6 +63,8 @@ public:
     std::string holdingIceCreamSkin = "Adam_Teen_Default_OneHandUp";
     std::shared_ptr<engine::Sprite> freshIceCreamSprite;
     std::shared_ptr<engine::Material> replacementMaterial;
+    // The shader property id of "_Tint".
+    static const int TintPropertyId;
 
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitOrientationContainer::Container(); }
 
@@ -74,19 +77,28 @@ public:
     // The steps (public for tests).
     void UpdateBodyTemperature(float deltaTime);
     void UpdateIceCreamTemperature(float deltaTime);
-    void OnSweatingChanged(bool sweating);
-    void OnIceCreamStateChanged(Container::EIceCreamState state);
-    void OnShadingStateChanged(Container::EShadingState state);
-    void SetWalkingVisualsVisible(bool visible);
+    // The material the skeleton draws with: the replacement once made, else the shared one.
+    std::shared_ptr<engine::Material> DrawnMaterial() const;
 
 protected:
     void InitActor() override;
 
 private:
-    void OnSitResult();
+    using Sender = MorvLib::Module::SimpleEvent::Sender;
+    void OnSitResult(Sender sender, const Container::Event::NotifySitResultArgs& args);
+    void OnStandUp(Sender sender, const Container::Event::NotifyStandUpArgs& args);
+    void OnLevelEnd(Sender sender, const Container::Event::NotifyLevelEndArgs& args);
+    void OnSweatingChanged(bool sweating);
+    void OnIceCreamStateChanged(Container::EIceCreamState state);
+    void OnShadingStateChanged(Container::EShadingState state);
+    void SetWalkingVisualsVisible(bool visible);
+    void HideWalkingVisuals();
     void StandUp();
+    void EnableInput();
     void SetHoldingIceCream(bool holding);
     void PunchIceCream();
+    void HideIceCream();
+    void RestoreTintOnDestroy();
     void TakeSeatedX();
 };
 

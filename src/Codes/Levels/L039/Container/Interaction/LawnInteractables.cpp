@@ -79,9 +79,9 @@ void ProfessorInteractable::OnProfessorStateChanged(EProfessorState state) {
                 spine->SetSkin(speechSkin);
                 spine->ForcePlayAnimation(speechLoopAnimation, 1.0f, true, false, true);
             }
-            RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { ShowSpeechBubble(1.0f, 3.0f); });
+            RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { StartSpeech(); });
             break;
-        case EProfessorState::IceCream: EatIceCream(); break;
+        case EProfessorState::IceCream: EatIceCreamAsync(); break;
         case EProfessorState::End:
             if (spine) spine->ForcePlayAnimation(speechEndAnimation, 1.0f, true, false, true);
             SendWhileLive(Command::EndLevelCommand());
@@ -98,7 +98,7 @@ std::string ProfessorInteractable::GetSpeechPointPrefix() const {
     return "";
 }
 
-std::string ProfessorInteractable::MakeGibberish(const std::string& prefix) const {
+void ProfessorInteractable::SetGibberishText(const std::string& prefix) {
     std::vector<std::string> symbols;
     size_t start = 0;
     while (true) {
@@ -110,24 +110,33 @@ std::string ProfessorInteractable::MakeGibberish(const std::string& prefix) cons
     const int n = engine::Random::Range(35, 50);
     std::string text = prefix;
     for (int i = 0; i < n; ++i) text += symbols[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(symbols.size())))];
-    return text;
+    if (auto* label = bubbleText.get()) label->SetText(text);
 }
 
+void ProfessorInteractable::StartSpeech() { ShowSpeechBubble(1.0f, 3.0f); }
+void ProfessorInteractable::ContinueSpeech() { ShowSpeechBubble(3.0f, 1.0f); }
+
+// One bubble: opened at once, hidden `showTime` later, and `pauseTime` after that the next one
+// (none once the professor no longer speaks). The steps are timers bound to the professor.
 void ProfessorInteractable::ShowSpeechBubble(float showTime, float pauseTime) {
     if (professorState.Value() != EProfessorState::Speech) return;
-    const std::string text = MakeGibberish(GetSpeechPointPrefix());
-    if (auto* label = bubbleText.get()) label->SetText(text);
-    if (auto* bubble = talkingBubble.get()) bubble->OpenBubble(0.0f, 0.2f);
-    auto hide = RxTimerExtension::AttachRxTimer(*this, showTime, [this] {
-        if (auto* bubble = talkingBubble.get()) bubble->HideBubble(0.0f, true);
-    });
-    RxTimerExtension::AppendTimer(hide, pauseTime, [this] { ShowSpeechBubble(3.0f, 1.0f); });
+    SetGibberishText(GetSpeechPointPrefix());
+    OpenSpeechBubble();
+    auto hide = RxTimerExtension::AttachRxTimer(*this, showTime, [this] { HideSpeechBubble(); });
+    RxTimerExtension::AppendTimer(hide, pauseTime, [this] { ContinueSpeech(); });
     speechBubbleCount += 1;
 }
 
-// The eating runs on timers bound to the professor: it ends with the professor.
-void ProfessorInteractable::EatIceCream() {
+void ProfessorInteractable::OpenSpeechBubble() {
+    if (auto* bubble = talkingBubble.get()) bubble->OpenBubble(0.0f, 0.2f);
+}
+void ProfessorInteractable::HideSpeechBubble() {
     if (auto* bubble = talkingBubble.get()) bubble->HideBubble(0.0f, true);
+}
+
+// The eating runs on timers bound to the professor: it ends with the professor.
+void ProfessorInteractable::EatIceCreamAsync() {
+    HideSpeechBubble();
     if (auto* spine = spineController.get()) {
         spine->SetSkin(iceCreamSkin);
         spine->ForcePlayAnimation(eatingAnimation, 1.0f, true, false, true);
@@ -166,9 +175,7 @@ void IceCreamCartInteractable::OnInitialize() {
     }
     isAdamInArea.Subscribe(*this, [this](bool near) { OnAdamInAreaChanged(near); });
     sellerState.Subscribe(*this, [this](ESellerState s) { OnSellerStateChanged(s); });
-    StartingModel()->CurrentCamera.Subscribe(*this, [this](EVirtualCamera c) {
-        if (c == EVirtualCamera::RightCamera) sellerState.SetValue(ESellerState::Idle);
-    });
+    StartingModel()->CurrentCamera.Subscribe(*this, [this](EVirtualCamera c) { OnCurrentCameraChanged(c); });
     isAdamInArea.SetValue(false);
     sellerState.SetValue(ESellerState::Idle);
 }
@@ -188,15 +195,21 @@ void IceCreamCartInteractable::OnSellerStateChanged(ESellerState state) {
     switch (state) {
         case ESellerState::Idle:
             ChangeSellerSprite(sellerIdleSprite);
-            AnimateIceCream(false, false);
+            AnimateIceCream(false, nullptr);
             break;
-        case ESellerState::HandsDown: AnimateIceCream(false, true); break;
+        case ESellerState::HandsDown: AnimateIceCream(false, &IceCreamCartInteractable::ShowSellerHandsDown); break;
         case ESellerState::IceCream:
             ChangeSellerSprite(sellerIceCreamSprite);
-            AnimateIceCream(true, false);
+            AnimateIceCream(true, nullptr);
             break;
     }
 }
+
+void IceCreamCartInteractable::OnCurrentCameraChanged(EVirtualCamera camera) {
+    if (camera == EVirtualCamera::RightCamera) sellerState.SetValue(ESellerState::Idle);
+}
+
+void IceCreamCartInteractable::ShowSellerHandsDown() { ChangeSellerSprite(sellerHandsDownSprite); }
 
 void IceCreamCartInteractable::ChangeSellerSprite(const std::shared_ptr<engine::Sprite>& sprite) {
     auto* s = seller.get();
@@ -208,10 +221,10 @@ void IceCreamCartInteractable::ChangeSellerSprite(const std::shared_ptr<engine::
     });
 }
 
-void IceCreamCartInteractable::AnimateIceCream(bool show, bool handsDownAfter) {
+void IceCreamCartInteractable::AnimateIceCream(bool show, FollowUp followUp) {
     auto* ice = iceCream.get();
     if (!ice) {
-        if (handsDownAfter) ChangeSellerSprite(sellerHandsDownSprite);
+        if (followUp) (this->*followUp)();
         return;
     }
     const float startY = show ? iceCreamHiddenY : iceCreamShownY;
@@ -220,7 +233,7 @@ void IceCreamCartInteractable::AnimateIceCream(bool show, bool handsDownAfter) {
     SetAlpha(*ice, show ? 0.0f : 1.0f);
     tween::LocalMoveY(ice->transform(), endY, 0.3f);
     auto fade = tween::Fade(*ice, show ? 1.0f : 0.0f, 0.3f);
-    if (handsDownAfter) fade.OnComplete(*this, [this] { ChangeSellerSprite(sellerHandsDownSprite); });
+    if (followUp) fade.OnComplete(*this, [this, followUp] { (this->*followUp)(); });
 }
 
 void IceCreamCartInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
@@ -247,17 +260,23 @@ void TrashBinInteractable::InteractWith(const engine::RaycastHit2D& hit, Interac
     InteractableItemStatic::InteractWith(hit, actor);
     SendWhileLive(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
     if (auto* bin = trashBin.get()) tween::PunchScale(*bin, {0.1f, 0.2f, 0}, 0.2f, 0, 0.0f);
+    DropIceCream();
+}
+
+void TrashBinInteractable::DropIceCream() {
     auto* ice = iceCream.get();
     if (!ice) return;
     ice->gameObject().SetActive(true);
     tween::Fade(*ice, 1.0f, 0.2f);
-    tween::LocalMoveY(ice->transform(), iceCreamStartY - 1.0f, 0.5f).OnComplete(*this, [this] {
-        auto* i = iceCream.get();
-        if (!i) return;
-        SetAlpha(*i, 0.0f);
-        SetLocalY(i->transform(), iceCreamStartY);
-        i->gameObject().SetActive(false);
-    });
+    tween::LocalMoveY(ice->transform(), iceCreamStartY - 1.0f, 0.5f).OnComplete(*this, [this] { ResetIceCream(); });
+}
+
+void TrashBinInteractable::ResetIceCream() {
+    auto* ice = iceCream.get();
+    if (!ice) return;
+    SetAlpha(*ice, 0.0f);
+    SetLocalY(ice->transform(), iceCreamStartY);
+    ice->gameObject().SetActive(false);
 }
 
 }  // namespace Codes::Levels::L039::Container::Interaction

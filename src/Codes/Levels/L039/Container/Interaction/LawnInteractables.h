@@ -107,13 +107,18 @@ public:
 
     // The steps (public for tests).
     std::string GetSpeechPointPrefix() const;
-    std::string MakeGibberish(const std::string& prefix) const;
+    // The bubble's text: `prefix`, then 35 to 49 symbols drawn from gibberishSymbols.
+    void SetGibberishText(const std::string& prefix);
     void UpdatePaperTail(float deltaTime);
 
 private:
     void OnProfessorStateChanged(EProfessorState state);
+    void StartSpeech();
+    void ContinueSpeech();
     void ShowSpeechBubble(float showTime, float pauseTime);
-    void EatIceCream();
+    void OpenSpeechBubble();
+    void HideSpeechBubble();
+    void EatIceCreamAsync();
 };
 ENGINE_ENUM_NAMES(ProfessorInteractable::EProfessorState, "Speech", "IceCream", "End")
 
@@ -141,10 +146,14 @@ public:
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 
 private:
+    using FollowUp = void (IceCreamCartInteractable::*)();
     void OnAdamInAreaChanged(bool near);
     void OnSellerStateChanged(ESellerState state);
+    void OnCurrentCameraChanged(EVirtualCamera camera);
     void ChangeSellerSprite(const std::shared_ptr<engine::Sprite>& sprite);
-    void AnimateIceCream(bool show, bool handsDownAfter);
+    void ShowSellerHandsDown();
+    // Holds the ice cream out (`show`) or puts it away; `followUp` (when set) runs once the fade ends.
+    void AnimateIceCream(bool show, FollowUp followUp);
 };
 ENGINE_ENUM_NAMES(IceCreamCartInteractable::ESellerState, "Idle", "HandsDown", "IceCream")
 
@@ -159,6 +168,10 @@ public:
     MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
+
+private:
+    void DropIceCream();
+    void ResetIceCream();
 };
 
 }  // namespace Codes::Levels::L039::Container::Interaction

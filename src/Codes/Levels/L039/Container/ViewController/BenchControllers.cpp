@@ -106,18 +106,16 @@ TalkingScan FindTalkingPairs(const std::vector<EStudentType>& types) {
 
 // ---------------------------------------------------------------- appearance
 
-namespace {
-std::shared_ptr<engine::Sprite> RandomSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list) {
+std::shared_ptr<engine::Sprite> StudentAppearanceConstructor::GetRandomSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list) {
     if (list.empty()) return nullptr;
     return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
 }
-}  // namespace
 
 std::shared_ptr<engine::Sprite> StudentAppearanceConstructor::GetUpperBody(EStudentType type) const {
     switch (type) {
-        case EStudentType::Blue: return RandomSprite(blueUpperBodies);
-        case EStudentType::Green: return RandomSprite(greenUpperBodies);
-        case EStudentType::Red: return RandomSprite(redUpperBodies);
+        case EStudentType::Blue: return GetRandomSprite(blueUpperBodies);
+        case EStudentType::Green: return GetRandomSprite(greenUpperBodies);
+        case EStudentType::Red: return GetRandomSprite(redUpperBodies);
         case EStudentType::Yellow: return yellowUpperBody;
         case EStudentType::Johnny: return johnnySprites.upperBody;
         case EStudentType::Vickey: return vickeySprites.upperBody;
@@ -129,7 +127,7 @@ std::shared_ptr<engine::Sprite> StudentAppearanceConstructor::GetLowerBody(EStud
         case EStudentType::Blue:
         case EStudentType::Green:
         case EStudentType::Red:
-        case EStudentType::Yellow: return RandomSprite(studentLowerBodies);
+        case EStudentType::Yellow: return GetRandomSprite(studentLowerBodies);
         case EStudentType::Johnny: return johnnySprites.lowerBody;
         case EStudentType::Vickey: return vickeySprites.lowerBody;
         default: return nullptr;
@@ -163,6 +161,11 @@ void StudentTalkingController::SetCoordinate(int row, int slot) {
 }
 
 void StudentTalkingController::Start() {
+    SetupAppearance();
+    talkingState.Subscribe(*this, [this](ETalkingState s) { OnTalkingStateChanged(s); });
+}
+
+void StudentTalkingController::SetupAppearance() {
     if (auto* ice = gameObject().GetComponent<StudentIceCreamInteractable>()) ice->SetCoolDown(studentType != EStudentType::Yellow);
     if (auto* ac = appearanceConstructor.get()) {
         if (auto* r = upperBody.get()) r->SetSprite(ac->GetUpperBody(studentType));
@@ -187,14 +190,15 @@ void StudentTalkingController::Start() {
             r->SetSortingOrder(1);
         }
     }
-    talkingState.Subscribe(*this, [this](ETalkingState s) { OnTalkingStateChanged(s); });
 }
 
 void StudentTalkingController::OnTalkingStateChanged(ETalkingState state) {
-    talkingLinesSpeed = engine::Random::Range(0.5f, 1.0f);
+    const float linesSpeed = engine::Random::Range(0.5f, 1.0f);
+    auto* animator = talkingLinesAnimator.get();
+    if (animator) animator->SetSpeed(linesSpeed);
     if (auto* sc = scaleControl.get()) sc->scaleFrequency = state == ETalkingState::NotTalking ? 2.5f : 8.0f;
     auto* h = head.get();
-    auto* lines = talkingLines.get();
+    auto* lines = animator ? &animator->transform() : nullptr;
     switch (state) {
         case ETalkingState::NotTalking:
             if (h) {
@@ -286,11 +290,11 @@ void StudentIceCreamInteractable::InteractWith(const engine::RaycastHit2D& hit, 
     if (s == EIceCreamState::Melted || s == EIceCreamState::None) return;
     InteractableItemStatic::InteractWith(hit, actor);
     SendWhileLive(Command::ChangeIceCreamStateCommand(EIceCreamState::None));
-    EatIceCream();
+    EatIceCreamAsync();
 }
 
 // The eating runs on timers bound to this component: it ends with the student.
-void StudentIceCreamInteractable::EatIceCream() {
+void StudentIceCreamInteractable::EatIceCreamAsync() {
     if (auto* ice = iceCream.get()) ice->gameObject().SetActive(true);
     eatTimer = engine::Random::Range(5.0f, 13.0f);
     tween::PunchScale(transform(), {0, 0.1f, 0}, 0.2f, 10, 1.0f);
@@ -467,7 +471,9 @@ void StudentsTracker::Update() {
     if (auto* a = adam.get()) adamRowPosition.SetValue(RowPositionFor(a->position().y, firstRowY, secondRowY, thirdRowY));
 }
 
-void StudentsTracker::OnAdamRowPositionChanged(EAdamRowPosition position) {
+void StudentsTracker::OnAdamRowPositionChanged(EAdamRowPosition position) { SetRowSortingOrders(position); }
+
+void StudentsTracker::SetRowSortingOrders(EAdamRowPosition position) {
     const int p = static_cast<int>(position);
     engine::SortingGroup* groups[3] = {firstRow.get(), secondRow.get(), thirdRow.get()};
     for (int i = 0; i < 3; ++i)
@@ -505,7 +511,7 @@ void AdamBenchController::Start() {
         *this, SimpleEvent<Event::NotifySitResultArgs>::Create(
                    this, [this](Sender, const Event::NotifySitResultArgs& e) { OnSitResult(e.Coordinate, e.SitResult); }));
     auto* model = StartingModel();
-    model->IsSweating.Subscribe(*this, [this](bool v) { SetActive(sweatParticle.get(), v); });
+    model->IsSweating.Subscribe(*this, [this](bool v) { OnSweatingChanged(v); });
     model->IceCreamState.Subscribe(*this, [this](EIceCreamState s) { OnIceCreamStateChanged(s); });
     model->ShadingState.Subscribe(*this, [this](EShadingState s) { OnShadingStateChanged(s); });
 }
@@ -558,7 +564,7 @@ void AdamBenchController::CancelPending() {
 }
 
 // A new step replaces the one still pending, which is cancelled.
-void AdamBenchController::SchedulePending(void (AdamBenchController::*step)()) {
+void AdamBenchController::SchedulePending(Step step) {
     CancelPending();
     const float delay = 1.5f * SqueezeDuration();
     pendingTimer = RxTimerExtension::AttachRxTimer(*this, delay, [this, step] { (this->*step)(); });
@@ -567,7 +573,7 @@ void AdamBenchController::SchedulePending(void (AdamBenchController::*step)()) {
 void AdamBenchController::OnSitResult(BenchCoordinate coordinate, ESitResult result) {
     PlaceAtCoordinate(coordinate);
     if (!isSeated) {
-        PlaySitDownMotion();
+        PlaySitDownMotion(&AdamBenchController::MarkSeated);
         SwitchInputEnabled(true);
     }
     switch (result) {
@@ -607,47 +613,49 @@ void AdamBenchController::StandUp() {
     CancelPending();
     // A slide stopped here never completes: the figure is no longer moving.
     isMoving = false;
-    PlayStandUpMotion();
+    PlayStandUpMotion(&AdamBenchController::FinishStandUp);
 }
 
-void AdamBenchController::PlayStandUpMotion() {
+void AdamBenchController::PlayStandUpMotion(Step finalAction) {
     if (auto* body = upperBody.get()) tween::Kill(*body);
     auto* t = upperBodyTransform.get();
     if (!t) {
-        SendWhileLive(Command::StandUpCommand());
-        SetActive(visualHolder.get(), false);
-        isSeated = false;
+        (this->*finalAction)();
         return;
     }
     tween::Kill(*t);
     SetLocalY(*t, upperBodyRestY);
-    tween::LocalMoveY(*t, upperBodyRestY + 0.8f, 0.15f).OnComplete(*this, [this] {
-        SendWhileLive(Command::StandUpCommand());
-        SetActive(visualHolder.get(), false);
-        isSeated = false;
-    });
+    tween::LocalMoveY(*t, upperBodyRestY + 0.8f, 0.15f).OnComplete(*this, [this, finalAction] { (this->*finalAction)(); });
 }
 
-void AdamBenchController::PlaySitDownMotion() {
+void AdamBenchController::FinishStandUp() {
+    SendWhileLive(Command::StandUpCommand());
+    SetActive(visualHolder.get(), false);
+    isSeated = false;
+}
+
+void AdamBenchController::PlaySitDownMotion(Step finalAction) {
     SetActive(visualHolder.get(), true);
     auto* t = upperBodyTransform.get();
     if (!t) {
-        isSeated = true;
+        (this->*finalAction)();
         return;
     }
     SetLocalY(*t, upperBodyRestY + 0.8f);
     tween::Kill(*t);
-    tween::LocalMoveY(*t, upperBodyRestY, 0.15f).OnComplete(*this, [this] {
+    tween::LocalMoveY(*t, upperBodyRestY, 0.15f).OnComplete(*this, [this, finalAction] {
         if (auto* sc = idleScaleControl.get()) sc->SetEnabled(false);
         auto* body = upperBodyTransform.get();
         if (!body) return;
         body->SetLocalScale(upperBodyRestScale);
-        tween::PunchScale(*body, {0.02f, 0.05f, 0}, 0.15f, 10, 1.0f).OnComplete(*this, [this] {
+        tween::PunchScale(*body, {0.02f, 0.05f, 0}, 0.15f, 10, 1.0f).OnComplete(*this, [this, finalAction] {
             if (auto* sc = idleScaleControl.get()) sc->SetEnabled(true);
-            isSeated = true;
+            (this->*finalAction)();
         });
     });
 }
+
+void AdamBenchController::MarkSeated() { isSeated = true; }
 
 void AdamBenchController::OnShadingStateChanged(EShadingState state) {
     const engine::Color to = state == EShadingState::NoShading ? NoShadingColor() : engine::Color::white();
@@ -666,5 +674,7 @@ void AdamBenchController::OnIceCreamStateChanged(EIceCreamState state) {
         case EIceCreamState::None: ice->SetSprite(nullptr); break;
     }
 }
+
+void AdamBenchController::OnSweatingChanged(bool sweating) { SetActive(sweatParticle.get(), sweating); }
 
 }  // namespace Codes::Levels::L039::Container::ViewController

@@ -32,6 +32,7 @@
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -88,6 +89,10 @@ public:
     std::shared_ptr<engine::Sprite> GetUpperBody(EStudentType type) const;
     std::shared_ptr<engine::Sprite> GetLowerBody(EStudentType type) const;
     HeadSpritesPair GetHeadPairs(EStudentType type) const;
+
+private:
+    // The element at a random index of `list` (none from an empty list).
+    static std::shared_ptr<engine::Sprite> GetRandomSprite(const std::vector<std::shared_ptr<engine::Sprite>>& list);
 };
 
 class StudentTalkingController : public WaitOrientationViewController {
@@ -95,7 +100,9 @@ public:
     ENGINE_TYPE_NAME(StudentTalkingController)
     // Template data.
     engine::Ref<engine::SpriteRenderer> upperBody, lowerBody, head;
-    engine::Ref<engine::Transform> talkingLines;
+    // The talking lines beside the head: their object shows only while the student talks, and
+    // their clip runs at a speed drawn anew (0.5 to 1) at every change of the talking state.
+    engine::Ref<engine::Animator> talkingLinesAnimator;
     engine::Ref<Common::IdleScaleControl> scaleControl;
     engine::Ref<StudentAppearanceConstructor> appearanceConstructor;
     // Run time.
@@ -103,7 +110,6 @@ public:
     int rowNumber = 0, slotNumber = 0;
     HeadSpritesPair headSprites;
     engine::ReactiveProperty<ETalkingState> talkingState{ETalkingState::NotTalking};
-    float talkingLinesSpeed = 1.0f;
 
     void Initialize(EStudentType type, BenchCoordinate coordinate);
     void SetCoordinate(int row, int slot);
@@ -115,6 +121,7 @@ public:
     void Start() override;
 
 private:
+    void SetupAppearance();
     void OnTalkingStateChanged(ETalkingState state);
     void PunchUpperBody();
 };
@@ -145,7 +152,7 @@ public:
 
 private:
     void OnCoolDownChanged(bool cooled);
-    void EatIceCream();
+    void EatIceCreamAsync();
 };
 
 // ---- rows
@@ -220,6 +227,8 @@ public:
 
 private:
     void OnAdamRowPositionChanged(EAdamRowPosition position);
+    // Each row (first, second, third) draws over Adam while he is not yet past it.
+    void SetRowSortingOrders(EAdamRowPosition position);
 };
 ENGINE_ENUM_NAMES(StudentsTracker::EAdamRowPosition, "Front", "BehindFirstRow", "BehindSecondRow", "BehindThirdRow")
 
@@ -266,15 +275,19 @@ public:
     void StandUp();
 
 private:
+    using Step = void (AdamBenchController::*)();
     void StandUpAfterPushedTooOften();
     void SlideLeft();
     void SlideRight();
-    void SchedulePending(void (AdamBenchController::*step)());
+    void SchedulePending(Step step);
     void CancelPending();
-    void PlayStandUpMotion();
-    void PlaySitDownMotion();
+    void PlayStandUpMotion(Step finalAction);
+    void FinishStandUp();
+    void PlaySitDownMotion(Step finalAction);
+    void MarkSeated();
     void OnShadingStateChanged(EShadingState state);
     void OnIceCreamStateChanged(EIceCreamState state);
+    void OnSweatingChanged(bool sweating);
 };
 
 }  // namespace Codes::Levels::L039::Container::ViewController
