@@ -100,7 +100,6 @@ public:
     std::string speechEndAnimation = "Speech_End_Idle";
     std::string eatingAnimation = "Eating_IceCream";
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
     void OnInitialize() override;
     void OnInteractionUpdate() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
@@ -140,7 +139,6 @@ public:
     engine::ReactiveProperty<bool> isAdamInArea{false};
     engine::ReactiveProperty<ESellerState> sellerState{ESellerState::Idle};
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
     void OnInitialize() override;
     void Update() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
@@ -165,7 +163,6 @@ public:
     engine::Ref<engine::SpriteRenderer> iceCream;
     float iceCreamStartY = 0.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 

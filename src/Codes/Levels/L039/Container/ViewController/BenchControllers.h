@@ -145,7 +145,6 @@ public:
     engine::Ref<StudentsTracker> studentsTracker;
     float eatTimer = 0.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
     void Awake() override;
     void SetCoolDown(bool coolDown);
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
@@ -162,7 +161,6 @@ class BenchSlotInteractable : public Modules::InteractableSystem::Interactables:
 public:
     ENGINE_TYPE_NAME(BenchSlotInteractable)
     int rowNumber = 0, slotNumber = 0;
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
     void SetSlotCoordinate(BenchCoordinate c) {
         rowNumber = c.x;
         slotNumber = c.y;
@@ -262,7 +260,6 @@ public:
     TesskUtil::Core::FluentExt::RxTimerInfo pendingTimer;
 
     AdamBenchController() { isSetMainActor = false; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
 
     void OnStartPerformRight(bool pressed) override;
     void OnStartPerformLeft(bool pressed) override;
