@@ -178,13 +178,11 @@ void WaitForBaggageMainActorController::TrySlide(bool toPrevious, EDir direction
                 return;
             }
             if (auto* sh = adamSitShadow.get()) sh->gameObject().SetActive(true);
-            const engine::Vector3 sc = f->localScale();
             auto squash = tween::NewSequence();
             squash.Append(tween::ScaleY(*f, squashScale, squashTime * 0.5f));
             squash.Append(tween::ScaleY(*f, 1.0f, squashTime * 0.5f));
             squash.SetTarget(*f);
             squash.OnComplete(*this, [this] { sliding = false; });
-            (void)sc;
         });
     });
 }

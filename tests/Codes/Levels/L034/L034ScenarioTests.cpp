@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L034/Container/Model/WaitForBaggageModel.h"
 #include "Codes/Levels/L034/Container/ViewController/BaggageBeltController.h"
 #include "Codes/Levels/L034/Container/ViewController/BaggageItemController.h"
@@ -22,7 +24,9 @@
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "scenes/L034/L034Scene.h"
 
 namespace {
@@ -35,6 +39,8 @@ using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
 using Slot = BeltSlotInteractable;
 using Bag = BaggageItemController;
+using AdamSpine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController;
+using Facing = Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction;
 
 class L034ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -783,28 +789,121 @@ TEST_F(L034ScenarioTest, TheDisplayIsFixedOnceFromTheBackSideAndThePlantPulsesEv
 
 // ---- the flow
 
-TEST_F(L034ScenarioTest, ACollectionEndsAtOnceAndExitComesFourSecondsAfterTheWalkBegan) {
+TEST_F(L034ScenarioTest, ACollectionEndsAtOnceAndAdamWalksFacingRightToHisTargetExitingFourSecondsAfterTheWalkBegan) {
     Load();
     ToInteraction();
+    // The scene is handed over after "Exit": everything read up to there is held by reference.
+    engine::Ref<L034LevelFlow> flowRef(flow);
+    engine::Ref<WaitForBaggageMainActorController> adamRef(adam);
+    engine::Ref<VickeyController> vickeyRef(vickey);
+    engine::Ref<AdamSpine> spine(adam->GetAdamSpineController());
+    ASSERT_TRUE(spine);
+    const engine::Vector3 vickeyAt = vickey->transform().position();
+    const engine::Vector3 start = adam->transform().position();
+    const engine::Vector3 target = adam->collectionTarget->position();
+    ASSERT_GT((target - start).magnitude(), 10.0f) << "a walk long enough to watch";
+    const double frame = 1.0 / 60.0 + 1e-3;
+
     Send(Command::ChangeHeldBaggageCommand(MakeAdamBag()));
-    EXPECT_TRUE(flow->IsInState("End"));
+    EXPECT_TRUE(flowRef->IsInState("End"));
     const double end = Now();
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 6));
-    EXPECT_NEAR(Now() - end, 4.2, 0.05) << "0.2 s of idle, then the walk, then 4 s";
-    EXPECT_EQ(vickey->status, EVickeyStatus::Inactive) << "the collection leaves Vickey where she is";
+    EXPECT_TRUE(spine->facingLocked);
+    EXPECT_EQ(spine->FacingDirection(), Facing::Right);
+    EXPECT_TRUE(spine->IsIdle()) << "he waits a moment first";
+
+    ASSERT_TRUE(StepUntil([&] { return spine && spine->IsWalking(); }, 1)) << "his walk clip plays";
+    const double walkBegan = Now();
+    EXPECT_NEAR(walkBegan - end, 0.2, frame);
+    // On his way: ever nearer the target, at his walking speed, facing right and walking all along.
+    const engine::Vector3 dir = (target - start).normalized();
+    float lastLeft = (target - adamRef->transform().position()).magnitude();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!adamRef || !spine) return true;
+            const float left = (target - adamRef->transform().position()).magnitude();
+            EXPECT_LE(left, lastLeft + 1e-4f);
+            lastLeft = left;
+            EXPECT_TRUE(spine->IsWalking());
+            EXPECT_EQ(spine->FacingDirection(), Facing::Right);
+            return Now() - walkBegan >= 1.0;
+        },
+        2));
+    ASSERT_TRUE(adamRef);
+    const engine::Vector3 moved = adamRef->transform().position() - start;
+    EXPECT_NEAR(moved.magnitude(), adamRef->adamTweenWalkSpeed * static_cast<float>(Now() - walkBegan), 0.1f);
+    EXPECT_NEAR(engine::Vector3::Dot(moved.normalized(), dir), 1.0f, 1e-3f) << "straight towards the collection target";
+
+    ASSERT_TRUE(StepUntil([&] { return flowRef && flowRef->IsInState("Exit"); }, 5));
+    EXPECT_NEAR(Now() - walkBegan, 4.0, frame) << "Exit comes 4 s after the walk began";
+    EXPECT_NEAR(Now() - end, 4.2, frame) << "0.2 s of idle, then the walk, then 4 s";
+    ASSERT_TRUE(vickeyRef && adamRef) << "the level's scene still stands in the frame of its Exit";
+    EXPECT_EQ(vickeyRef->status, EVickeyStatus::Inactive);
+    EXPECT_LT((vickeyRef->transform().position() - vickeyAt).magnitude(), 1e-4f) << "the collection leaves Vickey where she is";
+    EXPECT_LT((adamRef->transform().position() - target).magnitude(), adamRef->adamTweenWalkSpeed * frame)
+        << "20 units at 5 a second: he is there as the level exits";
 }
 
-TEST_F(L034ScenarioTest, ATheftBeforeTheCollectionChoosesVickeysEnding) {
+TEST_F(L034ScenarioTest, ATheftBeforeTheCollectionChoosesVickeysEndingWhereAdamWalksUpOrDownFirstThenAcross) {
     Load();
     ToInteraction();
+    engine::Ref<L034LevelFlow> flowRef(flow);
+    engine::Ref<WaitForBaggageMainActorController> adamRef(adam);
+    engine::Ref<AdamSpine> spine(adam->GetAdamSpineController());
+    ASSERT_TRUE(spine);
     std::vector<EEndingType> endings;
     WaitForBaggageContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyStartEndCutsceneArgs>::Create(
         [&](Sender, const Event::NotifyStartEndCutsceneArgs& e) { endings.push_back(e.EndingType); }));
+    // Off the return target's row and with an offset, so that both legs of the walk show.
+    adam->returnOffsetX = 3.0f;
+    adam->transform().SetPosition({12.0f, -6.5f, 0.0f});
+    StepSeconds(0.1);
+    const engine::Vector3 from = adam->transform().position();
+    ASSERT_NEAR(from.x, 12.0f, 1e-3f);
+    ASSERT_NEAR(from.y, -6.5f, 1e-3f);
+    const engine::Vector3 target = adam->vickeyReturnTarget->position();
+    const float goalX = target.x + adam->returnOffsetX;
+    ASSERT_GT(std::abs(from.y - target.y), 1.0f);
+
     Send(Command::StealBaggageCommand());
     Send(Command::ChangeHeldBaggageCommand(MakeAdamBag()));
     ASSERT_EQ(endings.size(), 1u);
     EXPECT_EQ(endings[0], EEndingType::Vickey);
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 30)) << "Vickey ends the level, with an empty container";
+    EXPECT_TRUE(spine->facingLocked);
+    EXPECT_EQ(spine->FacingDirection(), Facing::Left);
+    ASSERT_TRUE(StepUntil([&] { return spine && spine->IsWalking(); }, 1));
+    const double walkBegan = Now();
+
+    // Frame by frame: while his y is off the target's, his x stays; once it is on it, it stays.
+    int vertical = 0, horizontal = 0;
+    bool onRow = false;
+    std::string wrongStep;  // the first frame that breaks the order
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!adamRef || !spine) return true;
+            const engine::Vector3 p = adamRef->transform().position();
+            const std::string at = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+            if (std::abs(p.y - target.y) > 1e-3f) {
+                if (wrongStep.empty() && onRow) wrongStep = "left the target's row at " + at;
+                if (wrongStep.empty() && std::abs(p.x - from.x) > 1e-3f) wrongStep = "moved across before reaching the row, at " + at;
+                ++vertical;
+            } else {
+                onRow = true;
+                if (std::abs(p.x - goalX) > 1e-3f) ++horizontal;
+            }
+            return spine->IsIdle();
+        },
+        5))
+        << "the idle clip follows the walk";
+    EXPECT_EQ(wrongStep, "") << "first vertically, then horizontally";
+    ASSERT_TRUE(adamRef);
+    EXPECT_GT(vertical, 5);
+    EXPECT_GT(horizontal, 5);
+    const engine::Vector3 at = adamRef->transform().position();
+    EXPECT_NEAR(at.x, goalX, 1e-3f) << "the target's x plus the return offset";
+    EXPECT_NEAR(at.y, target.y, 1e-3f);
+    const float legs = std::abs(from.y - target.y) + std::abs(from.x - goalX);
+    EXPECT_NEAR(Now() - walkBegan, legs / adamRef->adamTweenWalkSpeed, 1.0 / 30.0) << "both legs at his walking speed";
+    ASSERT_TRUE(StepUntil([&] { return flowRef && flowRef->IsInState("Exit"); }, 30)) << "Vickey ends the level, with an empty container";
 }
 
 TEST_F(L034ScenarioTest, TheTimerRunningOutWhileSeatedShowsTheAutoStandTriggerAndEndsTheFrameAfterHeStands) {
@@ -834,7 +933,9 @@ TEST_F(L034ScenarioTest, TheTimerRunningOutWhileSeatedShowsTheAutoStandTriggerAn
     // ends the level.
     ASSERT_TRUE(StepUntil([&] { return model->AdamStatus.Value() == EAdamStatus::OnGround; }, 10)) << "the contact stands him up";
     EXPECT_LT(std::abs(adam->actor->position().x - triggerX), 2.5f) << "he stood up at the trigger";
+    const double stood = Now();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1));
+    EXPECT_LE(Now() - stood, 1.0 / 60.0 + 1e-3) << "End in the first frame after he stands";
 }
 
 TEST_F(L034ScenarioTest, IdleTheLevelEndsNinetySecondsAfterTheLastTheftAndExitsTwoSecondsAfterVickeysWalk) {
@@ -880,14 +981,24 @@ TEST_F(L034ScenarioTest, TheEndingCameraShowsWhenTheMeetingPointLiesBeyondMinusT
     EXPECT_TRUE(flow->endingCam->activeSelf());
 }
 
-TEST_F(L034ScenarioTest, ASecondPlayStartsWithAnEmptyHandAfterTheCollection) {
+TEST_F(L034ScenarioTest, ASecondPlayStartsFromAFreshModelAfterTheCollection) {
     Load();
     ToInteraction();
+    engine::Ref<L034LevelFlow> flowRef(flow);
+    // The first visit leaves the model changed: Adam reported off-screen, his bag in his hand.
+    Send(Command::ChangeAdamInScreenCommand(false));
     Send(Command::ChangeHeldBaggageCommand(MakeAdamBag()));
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 6));
+    ASSERT_TRUE(StepUntil([&] { return flowRef && flowRef->IsInState("Exit"); }, 6));
+    ASSERT_TRUE(LiveModel());
+    EXPECT_FALSE(LiveModel()->IsAdamInScreen.Value()) << "the first visit ends with the change in place";
+    EXPECT_TRUE(LiveModel()->HeldBaggage.Value());
     Load();
     StepSeconds(0.2);
+    EXPECT_FALSE(flowRef) << "the first visit's flow is gone";
     EXPECT_FALSE(model->HeldBaggage.Value()) << "the container was cleared with the flow";
+    EXPECT_TRUE(model->IsAdamInScreen.Value()) << "a new model, not the first visit's";
+    EXPECT_EQ(model->AdamStatus.Value(), EAdamStatus::OnGround);
+    EXPECT_FALSE(belt->useSpawnAdamBagPattern) << "nothing of the first visit's off-screen report";
     EXPECT_TRUE(flow->IsInState("Introduction") || flow->IsInState("Interaction"));
 }
 
