@@ -324,7 +324,7 @@ MOMENTS_LEVEL_SCENE("L000") {
     });
 
     // ---- cameras and the frame
-    auto rig = Scenes::Templates::AddLevelCameraRig("L000", layout::kCameraSize, kPage);
+    auto rig = Scenes::Templates::AddLevelCameraRig(layout::kCameraSize, kPage);
     rig.frame->width = layout::kFrameWidth;
     rig.frame->height = layout::kFrameHeight;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 11, .pageFontSize = 9, .titleColor = kInk, .pageColor = kInk});

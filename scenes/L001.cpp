@@ -102,7 +102,7 @@ MOMENTS_LEVEL_SCENE("L001") {
     flow.globalVolumeControl = &volume;
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L001", 14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(14.0f, engine::Color(0.86f, 0.92f, 0.96f, 1));
     // The frame outlines the whole view of the main camera.
     rig.frame->width = 47.0f;
     rig.frame->height = 26.0f;

@@ -483,7 +483,7 @@ MOMENTS_LEVEL_SCENE("L002") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L002_A0", "L002_A1", "L002_A2"});
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L002", 10.0f, engine::Color(0.55f, 0.42f, 0.3f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(10.0f, engine::Color(0.55f, 0.42f, 0.3f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.15f, 0.1f, 0.08f, 1}, .pageColor = {0.15f, 0.1f, 0.08f, 1}});

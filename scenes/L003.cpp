@@ -158,7 +158,7 @@ MOMENTS_LEVEL_SCENE("L003") {
     bind("End", Stage::OnEnter, &L003LevelFlow::OnEnterEndState);
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L003", 6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
     rig.frame->width = 20.6f;
     rig.frame->height = 11.4f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 8, .pageFontSize = 7});

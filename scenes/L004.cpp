@@ -41,7 +41,7 @@ MOMENTS_LEVEL_SCENE("L004") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L004_A0", "L004_A1", "L004_A2"});
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L004", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.camera->gameObject().AddComponent<Container::ViewController::CinemachineBrainController>();
     rig.frame->width = 34.5f;
     rig.frame->height = 19.0f;

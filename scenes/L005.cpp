@@ -165,7 +165,7 @@ MOMENTS_LEVEL_SCENE("L005") {
     flow.rainValueRtpcControl = &RtpcUnit("RainValueRtpc", flowObject.transform(), Codes::Modules::AudioSystem::SoundEventParameterDefine::L005_Rain_Volume);
 
     // ---- cameras: the street, and the view through the window
-    auto rig = Scenes::Templates::AddLevelCameraRig("L005", 9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.55f, 0.6f, 0.68f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});

@@ -281,7 +281,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     });
 
     // ---- camera
-    auto rig = Scenes::Templates::AddLevelCameraRig("L006", 10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(10.0f, engine::Color(0.93f, 0.9f, 0.84f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 19.0f;
     // The phone's screen takes the mouse and touches: the camera reports the buttons' colliders

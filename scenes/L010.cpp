@@ -100,7 +100,7 @@ MOMENTS_LEVEL_SCENE("L010") {
     flow.introAndEndAnimator = &animator;
 
     // ---- cameras: the eyes, and the wider view of the intro and the end
-    auto rig = Scenes::Templates::AddLevelCameraRig("L010", Scenes::L010::kViewSize, engine::Color(0.08f, 0.09f, 0.16f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L010::kViewSize, engine::Color(0.08f, 0.09f, 0.16f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.85f, 0.85f, 0.95f, 1}, .pageColor = {0.85f, 0.85f, 0.95f, 1}});

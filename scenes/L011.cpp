@@ -187,7 +187,7 @@ MOMENTS_LEVEL_SCENE("L011") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L011_A0", "L011_A1", "L011_A2"});
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L011", 9.0f, engine::Color(0.62f, 0.78f, 0.92f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.62f, 0.78f, 0.92f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});

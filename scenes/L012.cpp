@@ -345,7 +345,7 @@ MOMENTS_LEVEL_SCENE("L012") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L012_A0", "L012_A1", "L012_A2", "L012_A3"});
 
     // ---- the level's camera: the page, the picture of the field and what hangs before it
-    auto rig = Scenes::Templates::AddLevelCameraRig("L012", 9.0f, engine::Color(0.95f, 0.94f, 0.88f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.95f, 0.94f, 0.88f, 1));
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~kFieldMask);
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;

@@ -383,7 +383,7 @@ MOMENTS_LEVEL_SCENE("L013") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L013_A0", "L013_A1", "L013_A2", "L013_A3"});
 
     // ---- cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig("L013", 9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.2f, 0.1f, 0.12f, 1}, .pageColor = {0.2f, 0.1f, 0.12f, 1}});

@@ -186,7 +186,7 @@ MOMENTS_LEVEL_SCENE("L014") {
     });
 
     // ---- the camera: the desk from above; the frame starts as one panel (the intro picture)
-    auto rig = Scenes::Templates::AddLevelCameraRig("L014", Scenes::L014::kViewSize, engine::Color(0.16f, 0.14f, 0.2f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(Scenes::L014::kViewSize, engine::Color(0.16f, 0.14f, 0.2f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->SetClipValue(1.0f);

@@ -126,7 +126,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L015", 9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});

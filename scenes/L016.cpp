@@ -218,7 +218,7 @@ MOMENTS_LEVEL_SCENE("L016") {
         Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnUpdate);
 
     // ---- the camera and the page: one panel (the calendars) until the first day has passed
-    auto rig = Scenes::Templates::AddLevelCameraRig("L016", 9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;  // an upright gutter: the window panel is a plain strip

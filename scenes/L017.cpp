@@ -182,7 +182,7 @@ MOMENTS_LEVEL_SCENE("L017") {
     flow.globalVolumeControl = &volume;
 
     // ---- the camera, the page and the two panels
-    auto rig = Scenes::Templates::AddLevelCameraRig("L017", 9.0f, engine::Color(0.9f, 0.88f, 0.82f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.9f, 0.88f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->clipValue = 0.0f;

@@ -230,7 +230,7 @@ MOMENTS_LEVEL_SCENE("L018") {
     Scenes::Templates::ConfigureLevelFlow(flow, {kCanInBinAchievement, kCarouselHitAchievement});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L018", 9.0f, Color(0.96f, 0.92f, 0.84f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.96f, 0.92f, 0.84f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});

@@ -314,7 +314,7 @@ MOMENTS_LEVEL_SCENE("L019") {
     flow.callCrowdBatchIntervals.assign(std::begin(kCrowdBatchIntervals), std::end(kCrowdBatchIntervals));
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L019", 9.0f, Color(0.93f, 0.9f, 0.82f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});

@@ -84,7 +84,7 @@ MOMENTS_LEVEL_SCENE("L020") {
     });
 
     // ---- the camera and the page: one panel at first (the bathroom fills the frame)
-    auto rig = Scenes::Templates::AddLevelCameraRig("L020", 9.0f, engine::Color(0.93f, 0.92f, 0.88f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.92f, 0.88f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;

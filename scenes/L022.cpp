@@ -208,7 +208,7 @@ MOMENTS_LEVEL_SCENE("L022") {
     auto& flow = flowObject.AddComponent<L022LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L022_A0", "L022_A1", "L022_A2"});
 
-    auto rig = Scenes::Templates::AddLevelCameraRig("L022", 9.0f, Color(0.86f, 0.84f, 0.9f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.9f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});

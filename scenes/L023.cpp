@@ -228,7 +228,7 @@ struct TableOptions {
     float left = kScatterLeft, right = kScatterRight, top = kScatterTop, down = kScatterDown;
 };
 
-void BuildL023(const std::string& sceneName, const TableOptions& options) {
+void BuildL023(const TableOptions& options) {
     SetCollisions();
 
     // ---- the flow
@@ -238,7 +238,7 @@ void BuildL023(const std::string& sceneName, const TableOptions& options) {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L023_A0", "L023_A1", "L023_A2"});
 
     // ---- the camera and the page: one panel (the table) until "Interaction" splits it
-    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, Color(0.93f, 0.92f, 0.88f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.92f, 0.88f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->SetClipValue(1.0f);
@@ -382,10 +382,10 @@ void BuildL023(const std::string& sceneName, const TableOptions& options) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L023") { BuildL023("L023", {.cards = 40, .backCards = {std::begin(kBackCards), std::end(kBackCards)}}); }
+MOMENTS_LEVEL_SCENE("L023") { BuildL023({.cards = 40, .backCards = {std::begin(kBackCards), std::end(kBackCards)}}); }
 
 MOMENTS_LEVEL_SCENE("L023SmallTable") { 
-    BuildL023("L023SmallTable", {.cards = 3,
+    BuildL023({.cards = 3,
                                  .backCards = {2},
                                  .left = -kSmallScatterHalfWidth,
                                  .right = kSmallScatterHalfWidth,

@@ -245,7 +245,7 @@ MOMENTS_LEVEL_SCENE("L024") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L024_A0", "L024_A1", "L024_A2"});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L024", 9.0f, Color(0.95f, 0.93f, 0.86f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.86f, 1));
     rig.camera->SetCullingMask(rig.camera->cullingMask() & ~(1 << kYardLayer));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;

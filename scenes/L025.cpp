@@ -400,7 +400,7 @@ struct BrowserOptions {
     float errorPageChance = 0.05f;
 };
 
-void BuildL025(const std::string& sceneName, const BrowserOptions& options) {
+void BuildL025(const BrowserOptions& options) {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L025LevelFlow");
     auto states = Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
@@ -418,7 +418,7 @@ void BuildL025(const std::string& sceneName, const BrowserOptions& options) {
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     // ---- the camera and the page: one panel, the browser filling it
-    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, engine::Color(0.9f, 0.9f, 0.95f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.9f, 0.9f, 0.95f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
@@ -483,6 +483,6 @@ void BuildL025(const std::string& sceneName, const BrowserOptions& options) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L025") { BuildL025("L025", {}); }
+MOMENTS_LEVEL_SCENE("L025") { BuildL025({}); }
 
-MOMENTS_LEVEL_SCENE("L025BadNetwork") { BuildL025("L025BadNetwork", {.errorPageChance = 1.0f}); }
+MOMENTS_LEVEL_SCENE("L025BadNetwork") { BuildL025({.errorPageChance = 1.0f}); }

@@ -241,7 +241,7 @@ MOMENTS_LEVEL_SCENE("L026") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L026_A0", "L026_A1", "L026_A2", "L026_A3"});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L026", 9.0f, Color(0.85f, 0.86f, 0.92f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.85f, 0.86f, 0.92f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.12f, 0.14f, 0.25f, 1), .pageColor = Color(0.12f, 0.14f, 0.25f, 1)});

@@ -184,7 +184,7 @@ MOMENTS_LEVEL_SCENE("L027") {
     });
 
     // ---- the camera and the page. The night is dark, so the title and page number are in pale ink.
-    auto rig = Scenes::Templates::AddLevelCameraRig("L027", 9.0f, Color(0.05f, 0.06f, 0.16f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.05f, 0.06f, 0.16f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->SetClipValue(1.0f);

@@ -159,7 +159,7 @@ MOMENTS_LEVEL_SCENE("L028") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L028_A0", "L028_A1", "L028_A2", "L028_A3"});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L028", 9.0f, Color(0.93f, 0.9f, 0.84f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.84f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     // An upright gutter: the phone panel's backdrop starts where the split puts it.

@@ -143,7 +143,7 @@ Spine* Figure(engine::GameObject& owner, const char* skin, int order, engine::Re
     return spine;
 }
 
-void BuildLevel(const char* sceneName, float startCountdownDelay) {
+void BuildLevel(float startCountdownDelay) {
     // The actors' triggers meet the street's zones (on Default); the adjacency trigger meets the
     // friends alone; nobody pushes anybody.
     const int player = Layer::LayerId::Player;
@@ -162,7 +162,7 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L029_A0", "L029_A1", "L029_A2"});
 
     // ---- the camera, the page and the two panels
-    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, Color(0.1f, 0.12f, 0.25f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.1f, 0.12f, 0.25f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kStreetPanel);
@@ -429,6 +429,6 @@ void BuildLevel(const char* sceneName, float startCountdownDelay) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L029") { BuildLevel("L029", kStartCountdownDelay); }
+MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay); }
 
-MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel("L029Long", 40.0f); }
+MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(40.0f); }

@@ -680,7 +680,7 @@ void Pointer() {
     actor.screenYRange = {kPhonePanelY - kPhoneHeight * 0.5f * kPhoneScale, kPhonePanelY + kPhoneHeight * 0.5f * kPhoneScale};
 }
 
-void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes = false) {
+void BuildL031(bool manyMails, bool defaultTimes = false) {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L031LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = kIntroductionSeconds, .endToExit = kEndToExit});
@@ -690,7 +690,7 @@ void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes =
     Scenes::Templates::ConfigureLevelFlow(flow, {"L031_A0", "L031_A1", "L031_A2", "L031_A3"});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, Color(0.95f, 0.93f, 0.88f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.93f, 0.88f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
@@ -715,8 +715,8 @@ void BuildL031(const std::string& sceneName, bool manyMails, bool defaultTimes =
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L031") { BuildL031("L031", false); }
+MOMENTS_LEVEL_SCENE("L031") { BuildL031(false); }
 
-MOMENTS_LEVEL_SCENE("L031ManyMails") { BuildL031("L031ManyMails", true); }
+MOMENTS_LEVEL_SCENE("L031ManyMails") { BuildL031(true); }
 
-MOMENTS_LEVEL_SCENE("L031DefaultTimes") { BuildL031("L031DefaultTimes", false, true); }
+MOMENTS_LEVEL_SCENE("L031DefaultTimes") { BuildL031(false, true); }

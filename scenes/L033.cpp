@@ -220,7 +220,7 @@ Spine* Attendant(engine::GameObject& owner, float scale, int order) {
 
 }  // namespace
 
-static void BuildPlane(const char* sceneName, float cheatChance) {
+static void BuildPlane(float cheatChance) {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L033LevelFlow");
     Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = -1.0f});
@@ -228,7 +228,7 @@ static void BuildPlane(const char* sceneName, float cheatChance) {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L033_A0", "L033_A1", "L033_A2", "L033_A3"});
 
     // ---- the camera, the page and the virtual cameras
-    auto rig = Scenes::Templates::AddLevelCameraRig(sceneName, 9.0f, Color(0.86f, 0.84f, 0.8f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.8f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;
@@ -389,6 +389,6 @@ static void BuildPlane(const char* sceneName, float cheatChance) {
     AddBattleshipPlayer(handObject);
 }
 
-MOMENTS_LEVEL_SCENE("L033") { BuildPlane("L033", kOpponentCheatChance); }
+MOMENTS_LEVEL_SCENE("L033") { BuildPlane(kOpponentCheatChance); }
 
-MOMENTS_LEVEL_SCENE("L033Cheat") { BuildPlane("L033Cheat", 1.0f); }
+MOMENTS_LEVEL_SCENE("L033Cheat") { BuildPlane(1.0f); }

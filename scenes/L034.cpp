@@ -281,7 +281,7 @@ MOMENTS_LEVEL_SCENE("L034") {
     Scenes::Templates::BindStateEvent(flow, "End", [flowRef] { if (auto* f = flowRef.get()) f->OnEnterEnd(); });
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L034", kViewHalfHeight, Color(0.78f, 0.8f, 0.82f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(kViewHalfHeight, Color(0.78f, 0.8f, 0.82f, 1));
     rig.frame->width = 51.0f;
     rig.frame->height = 28.7f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});

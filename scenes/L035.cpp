@@ -268,7 +268,7 @@ MOMENTS_LEVEL_SCENE("L035") {
     });
 
     // ---- the camera and the page: one panel (the corner) until "Interaction" splits it
-    auto rig = Scenes::Templates::AddLevelCameraRig("L035", 9.0f, Color(0.92f, 0.92f, 0.9f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.92f, 0.92f, 0.9f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.0f;

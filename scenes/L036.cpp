@@ -310,7 +310,7 @@ struct LevelValues {
     MorvLib::Types::MinMaxFloat refreshHold{1.0f, 2.0f};
 };
 
-void BuildLevel(const std::string& scene, const LevelValues& values) {
+void BuildLevel(const LevelValues& values) {
     // The left hand's fingertip meets the captcha's buttons; the aim asks by point query.
     const int player = Layer::LayerId::Player;
     engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
@@ -324,7 +324,7 @@ void BuildLevel(const std::string& scene, const LevelValues& values) {
 
     // ---- the camera, its virtual cameras and the page
     flow.receiveLikeTime = values.receiveLikeTime;
-    auto rig = Scenes::Templates::AddLevelCameraRig(scene, 10.0f, Color(0.93f, 0.9f, 0.86f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(10.0f, Color(0.93f, 0.9f, 0.86f, 1));
     rig.frame->width = 34.0f;
     rig.frame->height = 18.8f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
@@ -592,7 +592,7 @@ void BuildLevel(const std::string& scene, const LevelValues& values) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L036") { BuildLevel("L036", {}); }
+MOMENTS_LEVEL_SCENE("L036") { BuildLevel({}); }
 
 // The same level played for 60 s with a refresh hold of exactly 1 s (the full route's).
-MOMENTS_LEVEL_SCENE("L036Long") { BuildLevel("L036Long", {.receiveLikeTime = 60.0f, .refreshHold = {1.0f, 1.0f}}); }
+MOMENTS_LEVEL_SCENE("L036Long") { BuildLevel({.receiveLikeTime = 60.0f, .refreshHold = {1.0f, 1.0f}}); }

@@ -180,7 +180,7 @@ void BuildLevel() {
     flow.cutscene2SnoringSplitX = kBedViewSnoringX;
 
     // ---- the camera, the page and the two panels (the bed's on the left, the room's on the right)
-    auto rig = Scenes::Templates::AddLevelCameraRig("L037", 9.0f, Color(0.06f, 0.07f, 0.16f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.06f, 0.07f, 0.16f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->tilt = 0.25f;

@@ -130,7 +130,7 @@ MOMENTS_LEVEL_SCENE("L038") {
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     // ---- the camera and the page
-    auto rig = Scenes::Templates::AddLevelCameraRig("L038", 9.0f, Color(0.92f, 0.92f, 0.9f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.92f, 0.92f, 0.9f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});

@@ -304,7 +304,7 @@ void BuildLevel() {
 
     // ---- the camera, the page and the three views (the intro's over the benches, the left and
     // the right half of the lawn)
-    auto rig = Scenes::Templates::AddLevelCameraRig("L039", 9.0f, Color(0.55f, 0.8f, 0.95f, 1));
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.55f, 0.8f, 0.95f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.1f, 0.2f, 0.35f, 1), .pageColor = Color(0.1f, 0.2f, 0.35f, 1)});

@@ -18,7 +18,8 @@ inline constexpr engine::Vector3 kViewCentre{11.0f, 5.0f, -10.0f};
 inline constexpr float kViewHalfHeight = 15.0f;
 inline constexpr engine::Vector3 kAdamStart{4.0f, -8.0f, 0.0f};
 inline constexpr float kScreenMinX = -8.0f, kScreenMaxX = 30.0f;
-inline constexpr engine::Vector3 kCollectionTarget{-16.0f, -8.0f, 0.0f};
+// Right of where he starts: the collection ending walks him off facing right, the way Vickey came.
+inline constexpr engine::Vector3 kCollectionTarget{24.0f, -8.0f, 0.0f};
 inline constexpr engine::Vector3 kVickeyReturnTarget{2.0f, -8.0f, 0.0f};
 inline constexpr engine::Vector3 kVickeyStart{38.0f, -6.0f, 0.0f};
 inline constexpr engine::Vector3 kVickeyWaitPoint{16.0f, -6.0f, 0.0f};

@@ -108,9 +108,11 @@ FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, en
     return outline;
 }
 
-LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background) {
+LevelCameraRig AddLevelCameraRig(float orthographicSize, const engine::Color& background) {
     LevelCameraRig rig;
-    rig.root = &engine::GameObject::Create(sceneName);
+    // Named after the scene it is built in, so a variant scene of a level names its own root.
+    rig.root = &engine::GameObject::Create("");
+    rig.root->SetName(rig.root->scene().name());
     rig.vcamGroup = &engine::GameObject::Create("VcamGroup", &rig.root->transform());
     auto& cameraObject = engine::GameObject::Create("Level Main Camera", &rig.root->transform());
     cameraObject.SetTag(Brinvale::Constants::TagName::MainCamera);

@@ -78,9 +78,9 @@ struct LevelCameraRig {
 FrameOutlineControl& AddFrameOutline(const std::string& name, bool keepRight, engine::Transform& parent,
                                      int sortingOrder = 1000, const char* sortingLayer = Brinvale::Constants::SortingLayerName::Default);
 
-// The level root with its camera group and main camera (orthographic, `size` half-height); the
-// frame's lines are drawn on the page's layer.
-LevelCameraRig AddLevelCameraRig(const std::string& sceneName, float orthographicSize, const engine::Color& background);
+// The level root, named like the scene being built, with its camera group and main camera
+// (orthographic, `size` half-height); the frame's lines are drawn on the page's layer.
+LevelCameraRig AddLevelCameraRig(float orthographicSize, const engine::Color& background);
 
 // A virtual camera under the group at a place (z -10 is in front of the level), optionally
 // following a target with a transposer.
