@@ -67,11 +67,7 @@ constexpr int kCoverOrder = 30;
 constexpr int kTextOrder = 40;
 constexpr int kHandOrder = 60;
 
-engine::GameObject& Object(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition) {
-    auto& go = engine::GameObject::Create(name, parent);
-    go.transform().SetLocalPosition(localPosition);
-    return go;
-}
+using Scenes::Templates::Place;
 
 enum class Shape { Rounded, Disc, Ring, Square };
 
@@ -115,7 +111,7 @@ std::shared_ptr<engine::Texture2D> ShapeTexture(Shape shape) {
 
 engine::SpriteRenderer& Draw(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                              const engine::Vector2& size, const engine::Color& color, Shape shape, int sortingOrder) {
-    auto& go = Object(name, parent, localPosition);
+    auto& go = Place(name, parent, localPosition);
     go.transform().SetLocalScale({size.x, size.y, 1});
     auto& r = go.AddComponent<engine::SpriteRenderer>();
     r.SetSprite(engine::Sprite::Create(ShapeTexture(shape), {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f));
@@ -136,9 +132,9 @@ engine::WorldText& Label(const std::string& name, engine::Transform* parent, con
 KeySpriteGroupController& KeyPicture(engine::Transform* parent, const std::string& name, const engine::Vector3& position,
                                      const engine::Vector2& size, const std::string& label, engine::Key key,
                                      EInputState lesson) {
-    auto& group = Object(name, parent, position);
+    auto& group = Place(name, parent, position);
     Draw("KeyBase", &group.transform(), {0, -0.22f, 0}, size, kKeyBase, Shape::Rounded, kPictureOrder);
-    auto& body = Object("ButtonBody", &group.transform(), {0, 0, 0});
+    auto& body = Place("ButtonBody", &group.transform(), {0, 0, 0});
     Draw("KeyCap", &body.transform(), {0, 0, 0}, {size.x - 0.08f, size.y - 0.08f}, kKeyCap, Shape::Rounded, kPictureOrder + 1);
     Label("KeyLabel", &body.transform(), {0, 0, 0}, label, 5.0f, {size.x, size.y}, kPictureOrder + 2);
     auto& controller = group.AddComponent<KeySpriteGroupController>();
@@ -154,7 +150,7 @@ KeySpriteGroupController& KeyPicture(engine::Transform* parent, const std::strin
 // lesson's.
 void RoundButton(engine::Transform* parent, const std::string& name, const engine::Vector3& position, float diameter,
                  const std::string& label, const engine::Color& color, bool isLesson) {
-    auto& go = Object(name, parent, position);
+    auto& go = Place(name, parent, position);
     Draw("Rim", &go.transform(), {0, -0.1f, 0}, {diameter, diameter}, kKeyBase, Shape::Disc, kPictureOrder);
     Draw("Face", &go.transform(), {0, 0, 0}, {diameter - 0.12f, diameter - 0.12f}, isLesson ? color : kFaded, Shape::Disc,
          kPictureOrder + 1);
@@ -179,7 +175,7 @@ void FaceButtons(engine::Transform* parent, const engine::Vector3& centre, const
 // A stick (or the touch joystick): a ring with its knob.
 void Stick(engine::Transform* parent, const std::string& name, const engine::Vector3& position, float diameter,
            const std::string& label) {
-    auto& go = Object(name, parent, position);
+    auto& go = Place(name, parent, position);
     Draw("Ring", &go.transform(), {0, 0, 0}, {diameter, diameter}, kKeyBase, Shape::Ring, kPictureOrder);
     Draw("Knob", &go.transform(), {0, 0, 0}, {diameter * 0.45f, diameter * 0.45f}, kKeyBase, Shape::Disc, kPictureOrder + 1);
     Label("Label", &go.transform(), {0, -diameter * 0.5f - 0.5f, 0}, label, 4.0f, {diameter * 2, 0.8f}, kPictureOrder + 2);
@@ -194,11 +190,11 @@ struct GuideGroups {
 // A guide: the unit on its object, its three versions and its cover (at its covered place).
 template <class TUnit>
 TUnit& Guide(engine::Transform* parent, const std::string& name, GuideGroups& groups, const engine::Vector2& coverSize) {
-    auto& go = Object(name, parent, {0, -2.6f, 0});
+    auto& go = Place(name, parent, {0, -2.6f, 0});
     go.transform().SetLocalScale({1.3f, 1.3f, 1});
-    groups.keyboard = &Object("KeyboardGroup", &go.transform(), {0, 0, 0}).transform();
-    groups.gamepad = &Object("GamepadGroup", &go.transform(), {0, 0, 0}).transform();
-    groups.touchscreen = &Object("TouchscreenGroup", &go.transform(), {0, 0, 0}).transform();
+    groups.keyboard = &Place("KeyboardGroup", &go.transform(), {0, 0, 0}).transform();
+    groups.gamepad = &Place("GamepadGroup", &go.transform(), {0, 0, 0}).transform();
+    groups.touchscreen = &Place("TouchscreenGroup", &go.transform(), {0, 0, 0}).transform();
     auto& cover = Draw("Mask", &go.transform(), {0, 0, 0}, coverSize, kPage, Shape::Square, kCoverOrder);
     auto& unit = go.AddComponent<TUnit>();
     unit.keyboardGroup = groups.keyboard;
@@ -229,11 +225,11 @@ NotebookGuideUnit& BuildNotebookGuide(engine::Transform* parent) {
     KeyPicture(g.keyboard, "KeyEsc", {2.0f, 0, 0}, {2.0f, 1.4f}, "Esc", engine::Key::Escape, EInputState::FidgetToyAndNotebook);
     FaceButtons(g.gamepad, {-2.4f, 0, 0}, "B");
     RoundButton(g.touchscreen, "ToyButton", {-2.2f, 0, 0}, 2.2f, "Toy", {0.85f, 0.45f, 0.3f, 1}, true);
-    auto& select = Object("SelectButton", g.gamepad, {2.4f, 0, 0});
+    auto& select = Place("SelectButton", g.gamepad, {2.4f, 0, 0});
     Draw("Rim", &select.transform(), {0, -0.1f, 0}, {2.4f, 0.9f}, kKeyBase, Shape::Rounded, kPictureOrder);
     Draw("Face", &select.transform(), {0, 0, 0}, {2.3f, 0.8f}, {0.55f, 0.5f, 0.7f, 1}, Shape::Rounded, kPictureOrder + 1);
     Label("Label", &select.transform(), {0, 0, 0}, "Select", 4.5f, {2.4f, 0.9f}, kPictureOrder + 2, {1, 1, 1, 1});
-    auto& menu = Object("MenuButton", g.touchscreen, {2.2f, 0, 0});
+    auto& menu = Place("MenuButton", g.touchscreen, {2.2f, 0, 0});
     Draw("Rim", &menu.transform(), {0, -0.1f, 0}, {2.0f, 2.2f}, kKeyBase, Shape::Rounded, kPictureOrder);
     Draw("Face", &menu.transform(), {0, 0, 0}, {1.9f, 2.1f}, {0.55f, 0.5f, 0.7f, 1}, Shape::Rounded, kPictureOrder + 1);
     Label("Label", &menu.transform(), {0, 0, 0}, "Menu", 4.5f, {2.2f, 1.0f}, kPictureOrder + 2, {1, 1, 1, 1});
@@ -268,7 +264,7 @@ engine::WorldText& Line(engine::Transform* parent, const std::string& name, cons
 }
 
 AudioPlayableWithSelectorUnit& Sound(engine::Transform* parent, const std::string& name, int row, const char* event) {
-    auto& unit = Object(name, parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
+    auto& unit = Place(name, parent, {0, 0, 0}).AddComponent<AudioPlayableWithSelectorUnit>();
     unit.soundEventTableSelector.soundTableId = row;
     unit.soundEventTableSelector.WwiseSoundEventId = engine::audio::ShortId::Compute(event);
     return unit;
@@ -293,7 +289,7 @@ TutorialMainActorController& BuildHand() {
     auto& input = root.AddComponent<Codes::Modules::InputSystem::GameInput>();
     Scenes::Templates::AddProp("l000_adam_hand", &root.transform(), {0, 0, 0}, {2.2f, 2.6f}, kHandOrder);
     Scenes::Templates::AddProp("l000_adam_index_finger", &root.transform(), {-0.2f, 1.6f, 0}, {0.5f, 1.2f}, kHandOrder + 1);
-    auto& tip = Object("FingerTip", &root.transform(), {-0.2f, 2.2f, 0});
+    auto& tip = Place("FingerTip", &root.transform(), {-0.2f, 2.2f, 0});
     auto& circle = tip.AddComponent<engine::CircleCollider2D>();
     circle.SetRadius(0.3f);
     circle.SetIsTrigger(true);
@@ -347,15 +343,15 @@ MOMENTS_LEVEL_SCENE("L000") {
     tutorial.frameTransform = &rig.frame->transform();
     rig.frame->transform().SetLocalScale({tutorial.zoomStartScale, tutorial.zoomStartScale, tutorial.zoomStartScale});
     tutorial.pauseCamera = &pauseCamera;
-    auto& sounds = Object("Sounds", &tutorialObject.transform(), {0, 0, 0});
+    auto& sounds = Place("Sounds", &tutorialObject.transform(), {0, 0, 0});
     tutorial.textShowSound = &Sound(&sounds.transform(), "TextShowSound", layout::kTextShowSound, "Play_L000_Text_Show");
     tutorial.textHideSound = &Sound(&sounds.transform(), "TextHideSound", layout::kTextHideSound, "Play_L000_Text_Hide");
     tutorial.showImageSound = &Sound(&sounds.transform(), "ShowImageSound", layout::kShowImageSound, "Play_L000_Image_Show");
     tutorial.keyboardSound = &Sound(&sounds.transform(), "KeyboardSound", layout::kKeyClickSound, "Play_L000_Key_Click");
 
-    auto& cutscene = Object("Cutscene", &tutorialObject.transform(), {0, 0, 0});
+    auto& cutscene = Place("Cutscene", &tutorialObject.transform(), {0, 0, 0});
     tutorial.cutsceneTransform = &cutscene.transform();
-    auto& texts = Object("Texts", &cutscene.transform(), {0, 0, 0});
+    auto& texts = Place("Texts", &cutscene.transform(), {0, 0, 0});
     tutorial.startTextList = {&Line(&texts.transform(), "StartText", "Label/Tutorial_Tutorial1")};
     tutorial.fidgetToyGuideTextList = {&Line(&texts.transform(), "FidgetToyText", "Label/Tutorial_Tutorial2")};
     tutorial.notebookGuideTextList = {&Line(&texts.transform(), "NotebookText", "Label/Tutorial_Tutorial3")};
@@ -363,7 +359,7 @@ MOMENTS_LEVEL_SCENE("L000") {
     tutorial.basicKeysGuideTextList = {&Line(&texts.transform(), "BasicKeysText", nullptr, &basicKeysLine)};
     tutorial.basicKeysGuideText = basicKeysLine;
     tutorial.endTextList = {&Line(&texts.transform(), "EndText", "Label/Tutorial_Tutorial5")};
-    auto& guides = Object("Guides", &cutscene.transform(), {0, 0, 0});
+    auto& guides = Place("Guides", &cutscene.transform(), {0, 0, 0});
     tutorial.fidgetToyGuideUnit = &BuildFidgetToyGuide(&guides.transform());
     tutorial.notebookGuideUnit = &BuildNotebookGuide(&guides.transform());
     tutorial.basicKeysGuideUnit = &BuildBasicKeysGuide(&guides.transform());
