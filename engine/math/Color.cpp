@@ -32,7 +32,7 @@ float Color::maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b);
 bool operator==(const Color& x, const Color& y) { return x.ToVector4() == y.ToVector4(); }
 
 namespace {
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f)); }
+uint8_t Channel32(float channel) { return static_cast<uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f)); }
 uint8_t LerpByte(uint8_t a, uint8_t b, float t) {
     float v = a + (b - a) * t;
     // Unclamped factors can leave the byte range; saturate rather than wrap.
@@ -40,7 +40,7 @@ uint8_t LerpByte(uint8_t a, uint8_t b, float t) {
 }
 }  // namespace
 
-Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+Color32::Color32(const Color& c) : r(Channel32(c.r)), g(Channel32(c.g)), b(Channel32(c.b)), a(Channel32(c.a)) {}
 
 Color32 Color32::Lerp(const Color32& x, const Color32& y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
 

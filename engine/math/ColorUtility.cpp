@@ -25,7 +25,7 @@ constexpr Named kNames[] = {
     {"maroon", "#800000"},   {"green", "#008000"}, {"olive", "#808000"},     {"navy", "#000080"},
     {"teal", "#008080"},     {"aqua", "#00FFFF"},  {"magenta", "#FF00FF"},
 };
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
+uint8_t HexByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); }
 }  // namespace
 
 bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
@@ -54,13 +54,13 @@ bool ColorUtility::TryParseHtmlString(std::string_view text, Color& color) {
 
 std::string ColorUtility::ToHtmlStringRGB(const Color& c) {
     char buf[8];
-    std::snprintf(buf, sizeof(buf), "%02X%02X%02X", ToByte(c.r), ToByte(c.g), ToByte(c.b));
+    std::snprintf(buf, sizeof(buf), "%02X%02X%02X", HexByte(c.r), HexByte(c.g), HexByte(c.b));
     return buf;
 }
 
 std::string ColorUtility::ToHtmlStringRGBA(const Color& c) {
     char buf[10];
-    std::snprintf(buf, sizeof(buf), "%02X%02X%02X%02X", ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    std::snprintf(buf, sizeof(buf), "%02X%02X%02X%02X", HexByte(c.r), HexByte(c.g), HexByte(c.b), HexByte(c.a));
     return buf;
 }
 

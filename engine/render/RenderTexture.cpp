@@ -37,7 +37,7 @@ void CheckSize(int width, int height) {
 // default rounding mode, without a library call: adding 2^23 leaves no fraction bits).
 inline float RoundByte(float v) { return (v + 8388608.0f) - 8388608.0f; }
 float Byte(float v) { return RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f) / 255.0f; }
-uint8_t ToByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
+uint8_t DrawByte(float v) { return static_cast<uint8_t>(RoundByte(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); }
 }  // namespace
 
 namespace pixel_words {
@@ -396,7 +396,7 @@ void RenderTexture::Clear(const Color& color) {
     device.BindTarget(this);
     device.ClearClip();
     SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(device.renderer(), ToByte(stored.r), ToByte(stored.g), ToByte(stored.b), ToByte(stored.a));
+    SDL_SetRenderDrawColor(device.renderer(), DrawByte(stored.r), DrawByte(stored.g), DrawByte(stored.b), DrawByte(stored.a));
     SDL_RenderClear(device.renderer());
     MarkDeviceWritten();
 }

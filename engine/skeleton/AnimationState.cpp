@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/skeleton/BoneAngles.h"
+
 namespace engine {
 
 namespace {
@@ -11,11 +13,7 @@ constexpr int kMaxMixDepth = 6;
 // Loops reported at most in one update (a huge step past many loops reports this many).
 constexpr int kMaxLoopsPerReport = 64;
 
-float AngleDelta(float from, float to) {
-    float d = to - from;
-    if (d > 180.0f || d <= -180.0f) d -= 360.0f * std::ceil((d - 180.0f) / 360.0f);
-    return d;
-}
+using detail::AngleDelta;
 
 struct BonePose {
     float x, y, rotation, scaleX, scaleY;

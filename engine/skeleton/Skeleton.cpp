@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/skeleton/BoneAngles.h"
+
 namespace engine {
 
-namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
-
-// The shortest turn from `from` to `to`, in degrees (-180..180].
-float AngleDelta(float from, float to) {
-    float d = to - from;
-    if (d > 180.0f || d <= -180.0f) d -= 360.0f * std::ceil((d - 180.0f) / 360.0f);
-    return d;
-}
-}  // namespace
+using detail::AngleDelta;
 
 // ---------------------------------------------------------------- bones and slots
 
@@ -27,7 +19,7 @@ void Bone::SetToSetupPose() {
     scaleY = data_->scaleY;
 }
 
-float Bone::worldRotationX() const { return std::atan2(c, a) * kRadToDeg; }
+float Bone::worldRotationX() const { return std::atan2(c, a) * Mathf::Rad2Deg; }
 float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
 
 Vector2 Bone::WorldToLocal(Vector2 world) const {
@@ -132,7 +124,7 @@ const AttachmentData* Skeleton::GetAttachment(int slot, int attachmentName) cons
 }
 
 void Skeleton::UpdateBone(Bone& bone) const {
-    float rad = bone.rotation * kDegToRad;
+    float rad = bone.rotation * Mathf::Deg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     float la = cs * bone.scaleX, lb = -sn * bone.scaleY, lc = sn * bone.scaleX, ld = cs * bone.scaleY;
     if (const Bone* p = bone.parent_) {
@@ -183,7 +175,7 @@ void Skeleton::SolveIk(const IkConstraintData& ik, float mix) {
         t = {scaleX != 0 ? target.worldX / scaleX : 0.0f, scaleY != 0 ? target.worldY / scaleY : 0.0f};
     }
     t = t - Vector2(first.x, first.y);
-    float aim = std::atan2(t.y, t.x) * kRadToDeg;
+    float aim = std::atan2(t.y, t.x) * Mathf::Rad2Deg;
     if (ik.bones.size() == 1) {
         first.rotation += AngleDelta(first.rotation, aim) * mix;
         return;
@@ -201,8 +193,8 @@ void Skeleton::SolveIk(const IkConstraintData& ik, float mix) {
     float bend = std::acos(cosBend) * static_cast<float>(ik.bend);
     float a1 = std::atan2(t.y, t.x) - std::atan2(l2 * std::sin(bend), l1 + l2 * std::cos(bend));
     float theta0 = std::atan2(offset.y, offset.x);
-    float r1 = (a1 - theta0) * kRadToDeg;
-    float r2 = (bend + theta0) * kRadToDeg;
+    float r1 = (a1 - theta0) * Mathf::Rad2Deg;
+    float r2 = (bend + theta0) * Mathf::Rad2Deg;
     first.rotation += AngleDelta(first.rotation, r1) * mix;
     second.rotation += AngleDelta(second.rotation, r2) * mix;
 }

@@ -16,7 +16,6 @@
 namespace engine {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
 // The skeleton components of one engine, updated once per frame in the Animation phase.
 struct SkeletonSystem {
@@ -281,7 +280,7 @@ float SkeletonHost::BoneWorldRotation(std::string_view name) {
     Bone& bone = RequireBone(name);
     Vector2 axis(bone.a, bone.c);
     Vector3 world = hostComponent().transform().TransformDirection(Vector3(axis.x, axis.y, 0.0f));
-    return std::atan2(world.y, world.x) / kDegToRad;
+    return std::atan2(world.y, world.x) / Mathf::Deg2Rad;
 }
 
 Vector3 SkeletonHost::SlotWorldPosition(std::string_view name) {

@@ -11,7 +11,6 @@
 namespace engine {
 
 namespace {
-constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 bool Near(const Vector3& a, const Vector3& b) {
     return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f && std::fabs(a.z - b.z) < 1e-6f;
@@ -106,7 +105,7 @@ void SkeletonBoneLink::PoseBone(SkeletonHost& host, Bone& bone) {
         } else {
             v = {sk.scaleX != 0 ? axis.x / sk.scaleX : 0.0f, sk.scaleY != 0 ? axis.y / sk.scaleY : 0.0f};
         }
-        bone.rotation = std::atan2(v.y, v.x) * kRadToDeg;
+        bone.rotation = std::atan2(v.y, v.x) * Mathf::Rad2Deg;
     }
 }
 

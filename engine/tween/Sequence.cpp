@@ -18,10 +18,6 @@
 
 namespace engine::detail {
 
-namespace {
-constexpr double kTol = Time::kTolerance;
-}
-
 class SequenceCore final : public TweenBase {
 public:
     SequenceCore() : TweenBase(true) {}

@@ -14,7 +14,6 @@
 namespace engine::detail {
 
 namespace {
-constexpr double kTol = Time::kTolerance;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
@@ -21,6 +22,9 @@ class Engine;
 }
 
 namespace engine::detail {
+
+// Two times closer than this are one instant (the clock's own tolerance).
+inline constexpr double kTol = Time::kTolerance;
 
 class TweenManager;
 

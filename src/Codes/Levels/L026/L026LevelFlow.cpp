@@ -14,12 +14,6 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
-namespace {
-bool CarriesPot(const engine::Collider2D* other) {
-    return other && other->gameObject().GetComponent<Gameplay::Locators::PotLocator>() != nullptr;
-}
-}  // namespace
-
 void L026LevelFlow::InitializeOnEntry() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyResetAdamArgs>::Create(
@@ -53,7 +47,7 @@ void L026LevelFlow::WatchClimbArea(engine::Collider2D* area, engine::GameObject*
     auto stream = entries ? engine::OnTriggerEnter2DAsObservable(area->gameObject())
                           : engine::OnTriggerExit2DAsObservable(area->gameObject());
     stream.Subscribe(*this, [cam, entries](engine::Collider2D* other) {
-        if (!CarriesPot(other)) return;
+        if (!Gameplay::Locators::Carries<Gameplay::Locators::PotLocator>(other)) return;
         if (auto* go = cam.get()) go->SetActive(entries);
     });
 }

@@ -16,7 +16,7 @@ namespace Codes::Modules::LinkingSystem {
 using MorvLib::Core::Logger::D;
 
 namespace {
-constexpr const char* kKey = GameConst::GameUnlockLinkFlagStatusKey;
+constexpr const char* kLinkFlagsKey = GameConst::GameUnlockLinkFlagStatusKey;
 }  // namespace
 
 void GameLinkingManager::Awake() {
@@ -53,12 +53,12 @@ GameLinkingManager::LinkFlags GameLinkingManager::FromJson(const engine::Json& j
 }
 
 void GameLinkingManager::LoadLinkFlags() {
-    linkFlags_ = SavedMapStore::Load<LinkFlags>(kKey, "null", &GameLinkingManager::FromJson);
+    linkFlags_ = SavedMapStore::Load<LinkFlags>(kLinkFlagsKey, "null", &GameLinkingManager::FromJson);
     if (!linkFlags_) linkFlags_.emplace();
 }
 
 void GameLinkingManager::SaveLinkFlags() {
-    SavedMapStore::Store(kKey, linkFlags_ ? ToJson(*linkFlags_) : engine::Json(nullptr));
+    SavedMapStore::Store(kLinkFlagsKey, linkFlags_ ? ToJson(*linkFlags_) : engine::Json(nullptr));
 }
 
 GameLinkingManager::LinkFlags& GameLinkingManager::EnsureFlags() {

@@ -10,7 +10,7 @@
 namespace Codes::Modules::LinkingSystem {
 
 namespace {
-constexpr const char* kKey = GameConst::LevelStatusMapKey;
+constexpr const char* kStatusMapKey = GameConst::LevelStatusMapKey;
 
 const std::shared_ptr<LevelStatus>* Find(const LevelStatus::Map& map, int levelId) {
     auto it = map.find(levelId);
@@ -43,7 +43,7 @@ LevelStatus::Map LevelStatus::FromJson(const engine::Json& json) {
         const int id = Read::IntKey(name);
         if (value.is_null()) {
             // A row without content records nothing: the level reads as unrecorded.
-            MorvLib::Core::Logger::D::Warning(std::string("Saved map \"") + kKey + "\": the row \"" + name +
+            MorvLib::Core::Logger::D::Warning(std::string("Saved map \"") + kStatusMapKey + "\": the row \"" + name +
                                               "\" is null and is left out");
             continue;
         }
@@ -59,7 +59,7 @@ LevelStatus::Map LevelStatus::FromJson(const engine::Json& json) {
 }
 
 void LevelStatus::LoadLevelStatusMap() {
-    LevelStatusMap = SavedMapStore::Load<Map>(kKey, "{}", &LevelStatus::FromJson);
+    LevelStatusMap = SavedMapStore::Load<Map>(kStatusMapKey, "{}", &LevelStatus::FromJson);
 }
 
 LevelStatus::Map& LevelStatus::EnsureMap() {
@@ -79,7 +79,7 @@ LevelStatus& LevelStatus::Row(int levelId) {
     return result;
 }
 
-void LevelStatus::Save() { SavedMapStore::Store(kKey, ToJson(EnsureMap())); }
+void LevelStatus::Save() { SavedMapStore::Store(kStatusMapKey, ToJson(EnsureMap())); }
 
 void LevelStatus::MarkLevelStarted(int levelId) {
     LevelStatus& row = Row(levelId);
@@ -141,7 +141,7 @@ std::shared_ptr<const cfg::LevelConfig> LevelStatus::GetLastPlayedLevelConfig() 
 }
 
 void LevelStatus::ResetAll() {
-    engine::SettingsStore::Current().DeleteKey(kKey);
+    engine::SettingsStore::Current().DeleteKey(kStatusMapKey);
     LoadLevelStatusMap();
 }
 

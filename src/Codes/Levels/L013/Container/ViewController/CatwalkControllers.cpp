@@ -16,10 +16,6 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
 
 namespace {
-int EllipseWidthId() {
-    static const int id = engine::Shader::PropertyToID("_EllipseWidth");
-    return id;
-}
 int FallId() {
     static const int id = engine::Animator::StringToHash("Fall");
     return id;
@@ -112,7 +108,7 @@ void CatwalkSpotlightController::CopyLightCone() {
     if (!from || !to) return;
     to->SetColor(from->color());
     if (auto* spotlight = originalSpotlight.get())
-        if (auto material = to->material()) material->SetFloat(EllipseWidthId(), spotlight->GetConeWidth());
+        if (auto material = to->material()) material->SetFloat(SpotlightController::EllipseWidthId(), spotlight->GetConeWidth());
 }
 
 void CatwalkSpotlightController::FollowRiddenSpotlight() {

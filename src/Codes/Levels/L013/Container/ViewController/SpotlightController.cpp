@@ -22,16 +22,17 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
 
 namespace {
-int EllipseWidthId() {
-    static const int id = engine::Shader::PropertyToID("_EllipseWidth");
-    return id;
-}
 int DoMoveHash(int walk) {
     static const int hashes[3] = {engine::Animator::StringToHash("DoMove1"), engine::Animator::StringToHash("DoMove2"),
                                   engine::Animator::StringToHash("DoMove3")};
     return hashes[walk];
 }
 }  // namespace
+
+int SpotlightController::EllipseWidthId() {
+    static const int id = engine::Shader::PropertyToID("_EllipseWidth");
+    return id;
+}
 
 float SpotlightController::GetConeWidth() const {
     auto* cone = coneRenderer.get();

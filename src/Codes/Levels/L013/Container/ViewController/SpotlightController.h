@@ -76,6 +76,8 @@ public:
     void OnIntroductionEnter() override;
     int GetCurrentWalkNum() const { return currentWalkNum; }
     float GetConeWidth() const;
+    // The id of the cone material's "_EllipseWidth".
+    static int EllipseWidthId();
 
     // The handlers (public for tests).
     void OnLightStatusChanged(ELightStatus status);

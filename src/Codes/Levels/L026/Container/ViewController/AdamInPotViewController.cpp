@@ -20,10 +20,7 @@ namespace Locators = Gameplay::Locators;
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
-template <class T>
-bool Carries(const engine::Collider2D* c) {
-    return c && c->gameObject().GetComponent<T>() != nullptr;
-}
+using Locators::Carries;
 }  // namespace
 
 ClimbStepOut ClimbLaw(const ClimbTuning& k, const ClimbStepIn& in) {

@@ -17,12 +17,7 @@ using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace Locators = Gameplay::Locators;
 namespace tween = engine::tween;
 
-namespace {
-template <class T>
-bool Carries(const engine::Collider2D* c) {
-    return c && c->gameObject().GetComponent<T>() != nullptr;
-}
-}  // namespace
+using Locators::Carries;
 
 // ---- the items
 

@@ -11,6 +11,7 @@
 //   GroundLocator          the floors (Adam's feet sensor)
 //   PotLocator             the worn pot's collider (the climb cameras, the parents' sight)
 //   ShellBounceTriggerLocator  the shells' turning walls
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L026::Gameplay::Locators {
@@ -48,5 +49,11 @@ class ShellBounceTriggerLocator : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ShellBounceTriggerLocator)
 };
+
+// Whether the collider's own object carries the marker T (a null collider carries none).
+template <class T>
+bool Carries(const engine::Collider2D* c) {
+    return c && c->gameObject().GetComponent<T>() != nullptr;
+}
 
 }  // namespace Codes::Levels::L026::Gameplay::Locators
