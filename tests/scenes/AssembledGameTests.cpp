@@ -87,7 +87,7 @@ using Codes::FlowMachine::LevelFlowBase;
 using Codes::Modules::Fidget::Core::FidgetSystem;
 using Codes::Levels::Common::Title::LevelTitleController;
 
-const fs::path kArtefacts = testsupport::ArtefactsDir();
+using testsupport::kArtefacts;
 
 class AssembledGame : public ::testing::Test {
 protected:

@@ -82,7 +82,7 @@ namespace UI = Codes::Modules::UISystem;
 using Codes::FlowMachine::LevelFlowBase;
 using Codes::Levels::L000GameStart::GameStartMenuManager;
 
-const fs::path kArtefacts = testsupport::ArtefactsDir();
+using testsupport::kArtefacts;
 
 // The level selection's colours (scenes/Templates/LevelSelection.cpp) and the settings' card.
 const engine::Color kPaper(0.97f, 0.94f, 0.87f, 1);

@@ -14,6 +14,7 @@ inline std::filesystem::path ArtefactsDir() {
     std::filesystem::create_directories(dir, ignored);
     return dir;
 }
+inline const std::filesystem::path kArtefacts = ArtefactsDir();  // made as the program starts
 
 struct ScreenSize {
     const char* name;

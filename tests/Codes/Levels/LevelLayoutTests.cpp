@@ -49,7 +49,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kArtefacts = testsupport::ArtefactsDir();
+using testsupport::kArtefacts;
 
 using testsupport::ScreenSize;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +24,13 @@
 namespace audio_test {
 
 namespace fs = std::filesystem;
+
+// The largest absolute sample in [from, to) of interleaved samples.
+inline float Peak(const std::vector<float>& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    float peak = 0;
+    for (std::size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::fabs(s[i]));
+    return peak;
+}
 
 inline void WriteText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());

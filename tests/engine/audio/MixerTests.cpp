@@ -14,11 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-float Peak(const std::vector<float>& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
-    float peak = 0;
-    for (std::size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::fabs(s[i]));
-    return peak;
-}
+using audio_test::Peak;
 
 // Frames up to the last one that is not silent.
 std::size_t SoundingFrames(const std::vector<float>& s) {

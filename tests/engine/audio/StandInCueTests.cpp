@@ -10,15 +10,7 @@
 
 using engine::audio::StandInCue;
 
-namespace {
-
-float Peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
-    float p = 0;
-    for (std::size_t i = from; i < to && i < s.size(); ++i) p = std::max(p, std::fabs(s[i]));
-    return p;
-}
-
-}  // namespace
+using audio_test::Peak;
 
 TEST(StandInCue, EachKindIsAudibleWithinItsLimitsAndTheSameNameGivesTheSameBytes) {
     struct Case {

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
+void ExpectVector3Near(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -37,16 +37,16 @@ TEST(Vector, EqualityUsesSquaredDistanceTolerance) {
 
 TEST(Vector, ArithmeticDotCross) {
     Vector3 a(1, 2, 3), b(4, 5, 6);
-    ExpectNear(a + b, {5, 7, 9});
-    ExpectNear(b - a, {3, 3, 3});
-    ExpectNear(-a, {-1, -2, -3});
-    ExpectNear(a * 2.0f, {2, 4, 6});
-    ExpectNear(2.0f * a, {2, 4, 6});
-    ExpectNear(b / 2.0f, {2, 2.5f, 3});
+    ExpectVector3Near(a + b, {5, 7, 9});
+    ExpectVector3Near(b - a, {3, 3, 3});
+    ExpectVector3Near(-a, {-1, -2, -3});
+    ExpectVector3Near(a * 2.0f, {2, 4, 6});
+    ExpectVector3Near(2.0f * a, {2, 4, 6});
+    ExpectVector3Near(b / 2.0f, {2, 2.5f, 3});
     EXPECT_FLOAT_EQ(Vector3::Dot(a, b), 32.0f);
     // Left-handed basis: right x up = forward.
-    ExpectNear(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward());
-    ExpectNear(Vector3::Cross(a, b), {-3, 6, -3});
+    ExpectVector3Near(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward());
+    ExpectVector3Near(Vector3::Cross(a, b), {-3, 6, -3});
     EXPECT_EQ(Vector2(1, 2) * Vector2(3, 4), Vector2(3, 8));
     Vector2 c(1, 1);
     c += Vector2(1, 2);
@@ -104,14 +104,14 @@ TEST(Vector, SlerpTurnsTheDirectionAndLerpsTheLength) {
     Vector3 mid = Vector3::Slerp({1, 0, 0}, {0, 3, 0}, 0.5f);
     EXPECT_NEAR(mid.magnitude(), 2.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Angle(mid, {1, 0, 0}), 45.0f, 1e-3f);
-    ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 3, 0}, 2.0f), {0, 3, 0});
-    ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 3, 0}, 0.0f), {1, 0, 0});
+    ExpectVector3Near(Vector3::Slerp({1, 0, 0}, {0, 3, 0}, 2.0f), {0, 3, 0});
+    ExpectVector3Near(Vector3::Slerp({1, 0, 0}, {0, 3, 0}, 0.0f), {1, 0, 0});
     // Opposite directions still turn through 90 degrees at the half-way point.
     Vector3 half = Vector3::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
     EXPECT_NEAR(half.magnitude(), 1.0f, 1e-5f);
     EXPECT_NEAR(half.x, 0.0f, 1e-5f);
     // A zero end falls back to a straight line.
-    ExpectNear(Vector3::Slerp({0, 0, 0}, {2, 0, 0}, 0.25f), {0.5f, 0, 0});
+    ExpectVector3Near(Vector3::Slerp({0, 0, 0}, {2, 0, 0}, 0.25f), {0.5f, 0, 0});
 }
 
 TEST(Vector, SmoothDampVectorReachesTargetWithoutOvershoot) {

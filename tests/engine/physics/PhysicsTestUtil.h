@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/CountLines.h"
 
 namespace physics_test {
 
@@ -54,12 +55,7 @@ public:
     }
 };
 
-inline int Count(const std::vector<std::string>& log, const std::string& line) {
-    int n = 0;
-    for (auto& l : log)
-        if (l == line) ++n;
-    return n;
-}
+using testsupport::Count;
 
 struct PhysicsTest : ::testing::Test {
     HeadlessEngine engine;

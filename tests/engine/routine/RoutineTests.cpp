@@ -8,15 +8,14 @@
 #include "engine/routine/Routine.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/Trace.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-void Trace(const std::string& s) {
-    if (g_trace) g_trace->push_back(s);
-}
+using testsupport::g_trace;
+using testsupport::Trace;
 std::string At(const std::string& what) { return what + " " + std::to_string(Time::frameCount()); }
 
 class Owner : public Component {

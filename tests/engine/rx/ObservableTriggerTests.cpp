@@ -6,12 +6,13 @@
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/Trace.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
+using testsupport::g_trace;
 
 class Stepper : public Component {
 public:

@@ -8,15 +8,14 @@
 #include "engine/time/Time.h"
 #include "engine/core/Format.h"
 #include "support/CaseName.h"
+#include "support/Trace.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-void Trace(const std::string& s) {
-    if (g_trace) g_trace->push_back(s);
-}
+using testsupport::g_trace;
+using testsupport::Trace;
 
 class Probe : public Component {
 public:

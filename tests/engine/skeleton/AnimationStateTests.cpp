@@ -9,11 +9,10 @@
 #include "tests/engine/skeleton/PuppetFixture.h"
 
 using namespace engine;
+using skeleton_test::kFrame;
 using skeleton_test::Puppet;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A skeleton and its state stepped like a component: update, apply (which delivers).
 struct Rig {

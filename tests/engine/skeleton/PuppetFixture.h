@@ -8,6 +8,9 @@
 
 namespace skeleton_test {
 
+// The frame the puppet tests step by: 60 a second.
+constexpr float kFrame = 1.0f / 60.0f;
+
 // Bones (setup): root; hip at (0, 1); arm_upper on the hip at (0, 0.5), length 1; arm_lower
 // at (1, 0) on arm_upper, length 1; hand_target on the root at (2, 1.5); head on the hip at
 // (0, 1).

@@ -19,11 +19,10 @@
 #include "tests/engine/skeleton/PuppetFixture.h"
 
 using namespace engine;
+using skeleton_test::kFrame;
 using skeleton_test::Puppet;
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 std::shared_ptr<const SkeletonData> PuppetWithIk() {
     std::string text = skeleton_test::kPuppet;

@@ -14,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessEngine.h"
 
+namespace test_split_frame_tests {
+
 using engine::Color;
 using engine::Color32;
 
@@ -69,3 +71,5 @@ TEST(TestSplitFrame, EachPanelShowsItsOwnContent) {
     ExpectColor(At(5, 1), wall, "flipped: the room on the right");
     ExpectColor(At(2.37f, 0), background, "flipped: the gutter");
 }
+
+}  // namespace test_split_frame_tests

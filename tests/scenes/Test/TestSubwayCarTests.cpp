@@ -30,6 +30,9 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/core/Format.h"
 #include "engine/time/Time.h"
+#include "support/FiftyHertz.h"
+
+namespace test_subway_car_tests {
 
 using namespace Codes::Levels::Common::SubwayCar;
 using namespace Codes::Levels::Common::SubwayCar::ViewController;
@@ -39,11 +42,7 @@ using People::PeopleController;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 // The handlers of the station announcements registered with the world's container.
 size_t BroadcastHandlerCount() {
@@ -290,3 +289,5 @@ TEST_F(SubwayWorld, AReloadLeavesNoHandlerToAPassengerOfTheOldSceneAndReplaysThe
     EXPECT_TRUE(firstTrace == second.trace) << "the replay differs: see " << second.trace.size() << " lines against "
                                             << firstTrace.size();
 }
+
+}  // namespace test_subway_car_tests

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 
+namespace idle_scale_control_tests {
+
 using Codes::Levels::Common::IdleScaleControl;
 using engine::Vector3;
 
@@ -112,3 +114,5 @@ TEST_F(IdleScale, FadeInWakesADisabledComponentAtWeightZero) {
     step(3);
     EXPECT_NE(go->transform().localScale(), Vector3::one()) << "moving again";
 }
+
+}  // namespace idle_scale_control_tests

@@ -13,6 +13,8 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/tween/Ease.h"
 
+namespace scroll_and_path_tests {
+
 using Codes::Levels::Common::RepeatScroll;
 using Codes::Levels::Common::TranslatePath;
 using engine::Vector3;
@@ -175,3 +177,5 @@ TEST(PauseAnimatorWhenStart, FreezesTheAnimatorOfItsObjectOnly) {
     e.step();
     EXPECT_EQ(animator.speed(), 0.0f);
 }
+
+}  // namespace scroll_and_path_tests

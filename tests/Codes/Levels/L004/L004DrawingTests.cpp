@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using Codes::Levels::L004::Hands::InClassHandMainActorController;
 
-const fs::path kArtefacts = testsupport::ArtefactsDir();
+using testsupport::kArtefacts;
 
 using testsupport::ScreenSize;
 

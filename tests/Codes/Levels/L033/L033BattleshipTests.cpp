@@ -38,6 +38,8 @@
 #include "engine/physics/Collider2D.h"
 #include "scenes/L033/L033Battleship.h"
 
+namespace l033_battleship_tests {
+
 namespace {
 
 using namespace Codes::Levels::L033;
@@ -1149,3 +1151,5 @@ TEST_F(L033BattleshipLevelTest, HoverFollowsTheHandOnly) {
 }
 
 }  // namespace
+
+}  // namespace l033_battleship_tests

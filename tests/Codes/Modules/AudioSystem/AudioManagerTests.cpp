@@ -23,6 +23,7 @@
 #include "engine/resources/StreamingAssets.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/BuildFolders.h"
 
 namespace {
 
@@ -35,15 +36,14 @@ using engine::audio::Result;
 using engine::audio::SoundEngine;
 using MorvLib::Core::Game;
 
-const fs::path kBuildDir = MOMENTS_BUILD_DIR;
-const fs::path kSourceDir = MOMENTS_SOURCE_DIR;
+using testsupport::kBuildDir;
 
-constexpr int kNotebookOpen = 100000001;   // UI_SBK
+using SoundTablesForTests::kNotebookOpen;
 constexpr int kNotebookClose = 100000002;  // UI_SBK
 constexpr int kStartMenuMusic = 100000010; // L000GameStart
 constexpr int kZeroEventRow = 9001;        // a row whose event id is 0
 constexpr int kHugeEventRow = 9002;        // a row whose event id is beyond 32 bits
-constexpr std::uint32_t kNotebookOpenEvent = 2731948227u;
+using SoundTablesForTests::kNotebookOpenEvent;
 
 // The build's tables, with the sound table written from its source plus the two broken rows.
 std::shared_ptr<const cfg::Tables> Tables() {
@@ -51,15 +51,7 @@ std::shared_ptr<const cfg::Tables> Tables() {
         {{kZeroEventRow, 0, "Zero", "x"}, {kHugeEventRow, 5000000000ll, "Huge", "y"}});
 }
 
-void ResetProcessState() {
-    Game::Close();
-    AudioKit::ResetForTests();
-    AudioManager::ResetForTests();
-    AssetsLoader::ResetForTests();
-    engine::Resources::Clear();
-    engine::StreamingAssets::ResetPath();
-    engine::SettingsStore::Current().DeleteAll();
-}
+using SoundTablesForTests::ResetProcessState;
 
 class AudioManagerTest : public ::testing::Test {
 protected:

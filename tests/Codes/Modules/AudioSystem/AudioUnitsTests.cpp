@@ -28,6 +28,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/BuildFolders.h"
 
 namespace {
 
@@ -40,11 +41,10 @@ using engine::Vector3;
 using engine::audio::SoundEngine;
 using MorvLib::Core::Game;
 
-const fs::path kBuildDir = MOMENTS_BUILD_DIR;
-const fs::path kSourceDir = MOMENTS_SOURCE_DIR;
+using testsupport::kBuildDir;
 
-constexpr int kNotebookOpen = 100000001;  // UI_SBK
-constexpr std::uint32_t kNotebookOpenEvent = 2731948227u;
+using SoundTablesForTests::kNotebookOpen;
+using SoundTablesForTests::kNotebookOpenEvent;
 constexpr int kLateRow = 7001;            // a row only some tables hold
 constexpr int kWideRow = 7002;            // a row whose event id is beyond 32 bits
 
@@ -60,15 +60,7 @@ std::shared_ptr<const cfg::Tables> Tables(const std::vector<Row>& extra) {
     return SoundTablesForTests::TablesWith(rows);
 }
 
-void ResetProcessState() {
-    Game::Close();
-    AudioKit::ResetForTests();
-    AudioManager::ResetForTests();
-    AssetsLoader::ResetForTests();
-    engine::Resources::Clear();
-    engine::StreamingAssets::ResetPath();
-    engine::SettingsStore::Current().DeleteAll();
-}
+using SoundTablesForTests::ResetProcessState;
 
 // Counts the sounds a handler would play.
 class CountingTriggerHandler : public AudioTriggerHandler {

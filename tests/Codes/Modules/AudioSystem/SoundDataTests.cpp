@@ -14,13 +14,14 @@
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/xml/Xml.h"
+#include "support/BuildFolders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace engine::audio;
 
-const fs::path kBuildDir = MOMENTS_BUILD_DIR;
+using testsupport::kBuildDir;
 const fs::path kSourceTable = fs::path(MOMENTS_SOURCE_DIR) / "assets/tables/audio_tbsoundeventhub.json";
 
 struct InfoEvent {

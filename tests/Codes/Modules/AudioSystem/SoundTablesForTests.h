@@ -1,5 +1,5 @@
 #pragma once
-// The build's configuration tables for audio tests, with the sound table written from its
+// What the audio tests share: the build's configuration tables, with the sound table written from its
 // source plus rows a test adds (a row only some tables hold, event ids of 0 or beyond 32 bits).
 #include <cstdint>
 #include <filesystem>
@@ -10,11 +10,34 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/AudioManager.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
+#include "MorvLib/Core/Game.h"
 #include "cfg/ByteBufWriter.h"
 #include "cfg/Tables.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace SoundTablesForTests {
+
+// The notebook's opening sound: its row in the sound table, and the id of the event it plays.
+constexpr int kNotebookOpen = 100000001;  // UI_SBK
+constexpr std::uint32_t kNotebookOpenEvent = 2731948227u;
+
+// Puts back what an audio test changes process-wide: the game's singletons, the sound kit and
+// manager, the loader's tables, the registered resources, the streaming assets path, the settings.
+inline void ResetProcessState() {
+    MorvLib::Core::Game::Close();
+    Codes::Modules::AudioSystem::AudioKit::ResetForTests();
+    Codes::Modules::AudioSystem::AudioManager::ResetForTests();
+    Codes::Modules::Loader::AssetsLoader::ResetForTests();
+    engine::Resources::Clear();
+    engine::StreamingAssets::ResetPath();
+    engine::SettingsStore::Current().DeleteAll();
+}
 
 struct ExtraRow {
     int id;

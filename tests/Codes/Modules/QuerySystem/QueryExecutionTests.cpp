@@ -26,6 +26,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UIText.h"
 
+namespace query_execution_tests {
+
 namespace {
 
 using namespace Codes::Modules::QuerySystem;
@@ -521,3 +523,5 @@ TEST_F(QueryRunTest, TheSampleDriverPlaysItsGraphWhenItStarts) {
     EXPECT_TRUE(panel->isOpen);
     RunUntil([&] { return flow->transits == 1; });
 }
+
+}  // namespace query_execution_tests

@@ -8,6 +8,8 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 
+namespace clock_tests {
+
 using Codes::Levels::Common::MiscItem::Clock;
 using engine::TimeSpan;
 
@@ -136,3 +138,5 @@ TEST_F(ClockTest, WithoutAutoStartTheHandsKeepTheirScenePose) {
     EXPECT_FALSE(clock.isRunning());
     ExpectAngle(*secondHand, 42.0f);
 }
+
+}  // namespace clock_tests

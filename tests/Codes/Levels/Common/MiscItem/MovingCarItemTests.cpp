@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 
+namespace moving_car_item_tests {
+
 using Codes::Levels::Common::MiscItem::MovingCarItem;
 using engine::Vector3;
 
@@ -171,3 +173,5 @@ TEST_F(CarItem, MoveToATargetTakesItsLocalPositionAndNoAnimatorIsNamedOnce) {
     EXPECT_EQ(at(), Vector3(1, 0, 0));
     EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
 }
+
+}  // namespace moving_car_item_tests

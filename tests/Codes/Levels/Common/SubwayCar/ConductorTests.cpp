@@ -24,6 +24,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "support/FreshContainer.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using namespace Codes::Levels::Common::SubwayCar::ViewController;
@@ -34,11 +35,7 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 struct Happening {
     float at;

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using namespace Codes::Levels::Common::SubwayCar::ViewController::Map;
@@ -21,11 +22,7 @@ using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 struct Cells : ::testing::Test {
     engine::HeadlessEngine e{FiftyHertz()};

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/tween/Tweens.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using ViewController::Car::StationBillboardController;
@@ -19,11 +20,7 @@ using Container::ESubwayCarState;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 constexpr engine::Color kWhite = StationSignalController::kWhite;
 constexpr engine::Color kGreen = StationSignalController::kGreen;

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using ViewController::Car::DoorController;
@@ -21,11 +22,7 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 struct Car : ::testing::Test {
     engine::HeadlessEngine e{FiftyHertz()};

@@ -8,16 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/FiftyHertz.h"
 
 using Codes::Levels::Common::SubwayCar::ViewController::World::VirtualCameraController;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 struct Shake : ::testing::Test {
     engine::HeadlessEngine e{FiftyHertz()};

@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using namespace Codes::Levels::Common::SubwayCar::ViewController;
@@ -23,11 +24,7 @@ using People::PeopleController;
 
 namespace {
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 struct WorldFixture : ::testing::Test {
     engine::HeadlessEngine e{FiftyHertz()};

@@ -11,6 +11,8 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 
+namespace idle_motion_tests {
+
 using namespace Codes::Levels::Common::TweenAnim;
 using engine::Vector3;
 
@@ -306,3 +308,5 @@ TEST_F(Idle, AtWeightZeroEveryMotionHoldsItsRestPose) {
     EXPECT_NEAR(d.transform().eulerAngles().z, 15.0f, 1e-4f);
     EXPECT_EQ(f.transform().localPosition(), Vector3(0, 0, 0)) << "its stored rest, until StartFloat takes one";
 }
+
+}  // namespace idle_motion_tests

@@ -20,6 +20,8 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/tween/Tweens.h"
 
+namespace tween_anim_tests {
+
 using namespace Codes::Levels::Common::TweenAnim;
 using engine::Vector3;
 using MorvLib::Types::MinMaxFloat;
@@ -371,3 +373,5 @@ TEST_F(Anim, ForceUpdateClearsTheSwitchAndRereadsTheSource) {
     force.ForceUpdateInEditor();
     EXPECT_FALSE(mod.noUpdate());
 }
+
+}  // namespace tween_anim_tests

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::Characters::Mover;
 using engine::RigidbodyConstraints2D;
@@ -21,12 +22,7 @@ using engine::Vector2;
 
 namespace {
 
-// Frames of 0.02 s: one physics step per frame.
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 // A mover of type M on a weightless body of its own, started.
 template <class M>

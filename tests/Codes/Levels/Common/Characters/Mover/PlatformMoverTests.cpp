@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::Characters;
 using Mover::DefaultSpinePlatformMoverController;
@@ -18,11 +19,7 @@ namespace {
 
 constexpr int kGround = 8;
 
-engine::EngineConfig FiftyHertz() {
-    engine::EngineConfig config;
-    config.targetFrameRate = 50;
-    return config;
-}
+using testsupport::FiftyHertz;
 
 struct Platformer : ::testing::Test {
     engine::HeadlessEngine e{FiftyHertz()};
