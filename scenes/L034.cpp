@@ -261,7 +261,6 @@ SoundUnit& Sound(engine::Transform& parent, const char* name, int soundTableId) 
     return unit;
 }
 
-
 }  // namespace
 
 MOMENTS_LEVEL_SCENE("L034") {

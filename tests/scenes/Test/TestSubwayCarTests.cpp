@@ -51,7 +51,6 @@ size_t BroadcastHandlerCount() {
     return own.Handlers().size();
 }
 
-
 // Watches the world every frame: writes the trace and collects every broken rule.
 class WorldWatch {
 public:

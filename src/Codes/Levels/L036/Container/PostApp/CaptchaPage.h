@@ -45,7 +45,6 @@ public:
     engine::ReactiveProperty<bool> isChecked{false};
     bool isButtonActive = true;
 
-
     // Puts the picture on and unticks the button.
     void SetSprite(std::shared_ptr<engine::Sprite> sprite);
     void SetButtonActive(bool active) { isButtonActive = active; }
@@ -85,7 +84,6 @@ public:
     // Run time.
     CaptchaPreset currentPreset;
     int captchaIndex = 0;
-
 
     void Start() override;
     Common::AppModule::PageKey GetSubPanelType() const override { return EPageType::Captcha; }

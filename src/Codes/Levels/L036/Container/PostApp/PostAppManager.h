@@ -76,7 +76,6 @@ public:
     int likeCount = 0;
     engine::Sequence refreshSequence;
 
-
     void Start() override;
     // Bound to the flow's "Entry": the initial posts, the last one on top.
     void InitializePosts();
