@@ -174,6 +174,10 @@ engine::BoxCollider2D& Area(const std::string& name, engine::Transform* parent, 
     return Trigger(Place(name, parent, localPosition), size);
 }
 
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
+    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
+}
+
 engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
                                 const engine::Vector2& size, int sortingOrder) {
     return AddPicture(Place(name, parent, localPosition), name, size, sortingOrder);
@@ -193,7 +197,7 @@ engine::Camera& AddMenuCamera() {
 engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,
                                    int sortingOrder) {
     auto& r = go.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(engine::Sprite::CreatePlaceholder(sprite, {size.x * 100.0f, size.y * 100.0f}));
+    r.SetSprite(Picture(sprite, size));
     r.SetSortingOrder(sortingOrder);
     return r;
 }

@@ -97,6 +97,10 @@ engine::Camera& AddMenuCamera();
 engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& size,
                                    int sortingOrder = 0);
 
+// A stand-in sprite named `name` (its colour tells objects apart) of `size` world units at the
+// scenes' 100 pixels a unit: what a builder hands a renderer before the real art exists.
+std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size);
+
 // A new empty object `name` under `parent` at `localPosition`.
 engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition);
 
@@ -180,6 +184,22 @@ std::shared_ptr<const Codes::Scriptables::MangaTransitionData> DefaultMangaTrans
 // The parts every level flow gets from its scene: the page transition's data and, when given,
 // the pause menu's achievements.
 void ConfigureLevelFlow(Codes::FlowMachine::LevelFlowBase& flow, const std::vector<std::string>& achievements);
+
+// The names a scene builder uses unqualified, in one line: `using namespace Scenes::Templates::BuilderNames;`
+namespace BuilderNames {
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using Templates::AddPicture;
+using Templates::AddProp;
+using Templates::Area;
+using Templates::FloatingBody;
+using Templates::Label;
+using Templates::Picture;
+using Templates::Place;
+using Templates::PlainArea;
+using Templates::Trigger;
+}  // namespace BuilderNames
 
 }  // namespace Scenes::Templates
 

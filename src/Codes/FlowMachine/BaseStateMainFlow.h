@@ -48,8 +48,8 @@ public:
 
     ENGINE_TYPE_NAME(BaseStateMainFlow)
 
-    // The level's MVC container (every level flow gives its own).
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override = 0;
+    // The level's MVC container (IViewController::Container) is given by the level: its flow
+    // derives from the level's container user (see Levels/Common/Kit/LevelKit.h).
 
     // Moves the level's graph to the named state (normal mode) inside this call. True in every
     // case, also when the graph refused or did not know the name (it warns then).

@@ -131,6 +131,7 @@ void LevelScenarioFixture::TearDown() {
 void LevelScenarioFixture::LoadLevel(const std::string& scene) { LoadLevel(scene, {}); }
 
 void LevelScenarioFixture::LoadLevel(const std::string& scene, const std::function<void()>& beforeFirstFrame) {
+    scene_ = scene;
     loadTime_ = engine::Time::time();
     engine::SceneManager::LoadSceneNow(scene);
     if (beforeFirstFrame) beforeFirstFrame();
@@ -146,6 +147,7 @@ void LevelScenarioFixture::LoadLevel(const std::string& scene, const std::functi
 }
 
 void LevelScenarioFixture::LoadSceneWithoutFlow(const std::string& scene) {
+    scene_ = scene;
     loadTime_ = introductionTime_ = engine::Time::time();
     introductionUnscaledTime_ = engine::Time::unscaledTime();
     started_ = true;

@@ -9,12 +9,19 @@
 //   TEST_F(MyLevelTest, ...) { LoadLevel("L001"); StepSeconds(2); EXPECT_TRUE(Logged("...")); }
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 
 namespace Tests::Levels {
@@ -41,6 +48,14 @@ protected:
     // Loads a scene that has no level flow (the title screen) without running a frame; game
     // times and the log count from here.
     void LoadSceneWithoutFlow(const std::string& scene);
+
+    // The loaded scene's object of type T (the first one found). A scene without one fails the
+    // test there, naming the type and the scene, rather than leaving a null for a later step.
+    template <class T>
+    T& Find() const {
+        if (T* found = engine::FindObjectOfType<T>()) return *found;
+        throw std::runtime_error("the scene " + scene_ + " has no " + TypeNameOf<T>());
+    }
 
     // Scaled seconds since "Introduction".
     double Now() const;
@@ -77,6 +92,13 @@ protected:
     engine::HeadlessEngine e;
 
 private:
+    template <class T>
+    static std::string TypeNameOf() {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 && name ? name.get() : typeid(T).name();
+    }
+    std::string scene_;
     static void ResetProcessState();
     engine::Log::SinkId sink_ = 0;
     std::vector<TimedLine> lines_;

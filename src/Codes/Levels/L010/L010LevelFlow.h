@@ -22,7 +22,7 @@
 
 namespace Codes::Levels::L010 {
 
-class L010LevelFlow : public FlowMachine::LevelFlow<SpookyNightMainActorController> {
+class L010LevelFlow : public FlowMachine::LevelFlow<SpookyNightMainActorController>, public Container::SpookyNightContainerUser {
 public:
     ENGINE_TYPE_NAME(L010LevelFlow)
     static constexpr int kLevelId = 10010;
@@ -34,7 +34,6 @@ public:
     engine::Ref<engine::Transform> bearShadow;
 
     L010LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::SpookyNightContainer::Container(); }
 
     void OnPlayerControlTypeChanged(Container::EPlayerControlType type);
 

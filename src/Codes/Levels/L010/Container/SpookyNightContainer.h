@@ -9,6 +9,7 @@
 // but ShowNextLightSwitchGameLevelCommand, ClickConcentrationLightSwitchCommand and
 // ForceToSeeSpookyItemCommand, which send their events. The container is cleared when the
 // level's flow is destroyed, so a level played again starts from a fresh model.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -50,27 +51,11 @@ protected:
 
 namespace Container {
 
-class SpookyNightContainer : public MorvLib::MVCContainer::AbstractGameContainer<SpookyNightContainer> {
-public:
-    void Init() override;
-};
-
+using SpookyNightContainer = Common::Kit::LevelContainer<Model::SpookyNightModel>;
 // What every component of the level shares: the level's container and its model.
-class SpookyNightContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return SpookyNightContainer::Container(); }
-    // The container's model (fetched anew each time: the container may be a new one).
-    Model::SpookyNightModel* Model();
-};
-
+using SpookyNightContainerUser = Common::Kit::LevelContainerUser<SpookyNightContainer>;
 // The base of the level's view controllers.
-class SpookyNightViewController : public engine::Component, public SpookyNightContainerUser {
-public:
-    ENGINE_TYPE_NAME(SpookyNightViewController)
-
-protected:
-    SpookyNightViewController() = default;
-};
+using SpookyNightViewController = Common::Kit::LevelViewController<SpookyNightContainer>;
 
 }  // namespace Container
 
@@ -95,69 +80,21 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::SpookyNightModel;
 
-class ChangePlayerControlTypeCommand : public AbstractCommand {
-public:
-    explicit ChangePlayerControlTypeCommand(EPlayerControlType type) : controlType(type) {}
-
-protected:
-    void OnExecute() override;
-
-private:
-    EPlayerControlType controlType;
-};
-class SeeHugeBearCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class TurnOnLightCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class TurnOffLightCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ShowNextLightSwitchGameLevelCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ChangeVisionBoxSizeCommand : public AbstractCommand {
-public:
-    explicit ChangeVisionBoxSizeCommand(const engine::Vector4& box) : visionBox(box) {}
-
-protected:
-    void OnExecute() override;
-
-private:
-    engine::Vector4 visionBox;
-};
-class ClickConcentrationLightSwitchCommand : public AbstractCommand {
-public:
-    explicit ClickConcentrationLightSwitchCommand(Interaction::ConcentrationLightSwitch* s) : lightSwitch(s) {}
-
-protected:
-    void OnExecute() override;
-
-private:
-    Interaction::ConcentrationLightSwitch* lightSwitch;
-};
-class ForceToSeeSpookyItemCommand : public AbstractCommand {
-public:
-    explicit ForceToSeeSpookyItemCommand(const engine::Vector3& p) : worldPoint(p) {}
-
-protected:
-    void OnExecute() override;
-
-private:
-    engine::Vector3 worldPoint;
-};
+using ChangePlayerControlTypeCommand = Kit::SetModelCommand<&SpookyNightModel::PlayerControlType>;
+using SeeHugeBearCommand = Kit::SetModelToCommand<&SpookyNightModel::HasSeenHugeBear, true>;
+using TurnOnLightCommand = Kit::SetModelToCommand<&SpookyNightModel::IsLightOn, true>;
+using TurnOffLightCommand = Kit::SetModelToCommand<&SpookyNightModel::IsLightOn, false>;
+using ChangeVisionBoxSizeCommand = Kit::SetModelCommand<&SpookyNightModel::VisionBox>;
+using ShowNextLightSwitchGameLevelCommand = Kit::RelayEventCommand<Event::NotifyShowNextLightSwitchGameLevelEventArgs>;
+using ClickConcentrationLightSwitchCommand = Kit::RelayEventCommand<Event::NotifyClickConcentrationLightSwitchEventArgs>;
+using ForceToSeeSpookyItemCommand = Kit::RelayEventCommand<Event::NotifyForceToSeeSpookyItemEventArgs>;
 
 }  // namespace Container::Command
 
-// Logs "Achievement: <key> is unlocked!" once the store has it, and unlocks it through the
-// achievement manager.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L010

@@ -1,0 +1,44 @@
+#include "Codes/Levels/Common/Kit/LevelKit.h"
+
+#include <set>
+
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace Codes::Levels::Common::Kit {
+
+namespace {
+
+bool IsAchieved(const std::string& key) {
+    auto status = Modules::AchievementSystem::DataModel::AchievementStatus::GetStatus(key);
+    return status && status->achieved;
+}
+
+void LogUnlocked(const UnlockRule& rule, const std::string& key) {
+    engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string(rule.prefix) + key + " is unlocked!");
+}
+
+}  // namespace
+
+bool UnlockAchievement(const std::string& key, const UnlockRule& rule) {
+    auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
+    if (!manager) {
+        static std::set<std::string> warned;
+        if (warned.insert(key).second)
+            engine::Log::Warning("There is no achievement manager: " + key + " cannot be unlocked");
+        return false;
+    }
+    if (rule.logFirst) {
+        const bool isNew = !IsAchieved(key);
+        if (isNew || !rule.onlyIfNew) LogUnlocked(rule, key);
+        const bool unlocked = manager->Unlock(key);
+        return unlocked;
+    }
+    const bool unlocked = manager->Unlock(key);
+    if (unlocked || !rule.onlyIfNew) LogUnlocked(rule, key);
+    return unlocked;
+}
+
+}  // namespace Codes::Levels::Common::Kit
