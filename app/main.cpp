@@ -88,6 +88,7 @@ int Play(const app::Options& o) {
     // --window and --fullscreen choose this run's screen mode; they are not the player's saved
     // choice.
     Settings::SetLaunchScreenMode(o.fullscreen ? 1 : o.windowWidth > 0 ? 0 : -1);
+    if (o.windowWidth > 0) Settings::SetLaunchResolution(o.windowWidth, o.windowHeight);
 
     // The game's project settings the engine holds for the whole run.
     Brinvale::Constants::SortingLayerName::ConfigureEngine();

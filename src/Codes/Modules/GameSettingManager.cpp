@@ -77,6 +77,7 @@ void GameSettingManager::ResetForTests() {
     initialized_ = false;
     launchDebugMode_ = EDebugMode::Simplified;
     launchScreenMode_ = -1;
+    launchResolution_ = {0, 0};
 }
 
 GameSettingManager::EDebugMode GameSettingManager::CurrentDebugMode() {
@@ -256,6 +257,19 @@ void GameSettingManager::OnResolution(const std::any& value) {
     }
     auto [width, height] = ParseResolution(*text);
     if (width == 0 && height == 0) return;
+    if (width < kMinResolutionWidth || height < kMinResolutionHeight) {
+        engine::Log::Warning(engine::Format("{0} \"{1}\" is below the smallest usable size {2}x{3}: the screen keeps {4}x{5}",
+                                            GameConst::SettingResolutionKey, *text, kMinResolutionWidth,
+                                            kMinResolutionHeight, engine::Screen::width(), engine::Screen::height()));
+        return;
+    }
+    const auto modes = engine::Screen::resolutions();
+    if (!modes.empty() && (width > modes.back().width || height > modes.back().height)) {
+        engine::Log::Warning(engine::Format("{0} \"{1}\" is larger than the screen's largest mode {2}x{3}: the screen keeps {4}x{5}",
+                                            GameConst::SettingResolutionKey, *text, modes.back().width,
+                                            modes.back().height, engine::Screen::width(), engine::Screen::height()));
+        return;
+    }
     D::Info(engine::Format("Resolution set to：{0}", SizeText(width, height)), kGrey);
     engine::Screen::SetResolution(width, height, engine::Screen::fullScreen());
 }
@@ -292,7 +306,11 @@ void GameSettingManager::Init() {
     values.emplace(Catalog::SoundEffect, GetSoundEffect());
     // A launch that asked for a screen mode plays in it; the stored choice waits for the next run.
     values.emplace(Catalog::Fullscreen, launchScreenMode_ >= 0 ? launchScreenMode_ : GetFullscreen());
-    values.emplace(Catalog::Resolution, GetResolution());
+    // A launch that asked for a size plays at it; the stored choice waits for the next run.
+    const auto [launchWidth, launchHeight] = launchResolution_;
+    values.emplace(Catalog::Resolution, launchWidth > 0 && launchHeight > 0
+                                            ? engine::Format("{0}x{1}", launchWidth, launchHeight)
+                                            : GetResolution());
     // Simplified at every start, unless the launch asked for another mode.
     values.emplace(Catalog::DebugMode, launchDebugMode_);
     values.emplace(Catalog::Physics, 0.02f);

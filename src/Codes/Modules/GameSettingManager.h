@@ -11,7 +11,11 @@
 // and only SetValue (the settings screen) saves it. A launch that asks for a mode (`--window`,
 // `--fullscreen`; SetLaunchScreenMode) plays that run in it: Init then neither applies nor saves
 // the stored choice, and the run's Fullscreen value is the launch's mode, so the settings screen
-// shows the mode the run is in; a choice made in it is saved and applied as always.
+// shows the mode the run is in; a choice made in it is saved and applied as always. The size
+// works the same way: a launch that asks for one (`--window WxH`; SetLaunchResolution) plays that
+// run at it, and Init neither reads nor writes "setting_resolution" then. A stored size below
+// kMinResolutionWidth x kMinResolutionHeight, or larger than the screen's largest mode, is not
+// applied (a warning says so) and the screen keeps its size.
 //
 // The debug mode is not a stored value: it is Simplified at every start (the hidden debug button
 // bar), unless the launch asks for another mode (`--debug-mode off|full`).
@@ -50,6 +54,10 @@ public:
     // The largest width or height a saved resolution may ask for; larger (or non-positive) sizes
     // are treated as unparsable.
     static constexpr int kMaxResolutionSide = 16384;
+    // The smallest size a stored resolution may give the screen: smaller ones leave no room for
+    // the game's menus.
+    static constexpr int kMinResolutionWidth = 320;
+    static constexpr int kMinResolutionHeight = 240;
 
     // Loads and applies the settings; later calls do nothing.
     static void Init();
@@ -57,6 +65,8 @@ public:
     // default).
     static void SetLaunchScreenMode(int fullscreen) { launchScreenMode_ = fullscreen; }
     static int launchScreenMode() { return launchScreenMode_; }
+    // The size the launch's flags asked for (`--window WxH`); 0 x 0, the default, for none.
+    static void SetLaunchResolution(int width, int height) { launchResolution_ = {width, height}; }
     // Stores the value (and, for Volume, SoundEffect, Fullscreen and Resolution, writes and saves
     // it; a Fullscreen value also sets the screen mode, 1 full screen, else windowed), then calls
     // the catalog's subscribers with it. A value of the wrong type for a stored
@@ -110,6 +120,7 @@ private:
     static inline bool initialized_ = false;
     static inline EDebugMode launchDebugMode_ = EDebugMode::Simplified;
     static inline int launchScreenMode_ = -1;
+    static inline std::pair<int, int> launchResolution_{0, 0};
 };
 
 ENGINE_ENUM_NAMES(GameSettingManager::Catalog, "Volume", "SoundEffect", "Fullscreen", "Resolution", "Language",

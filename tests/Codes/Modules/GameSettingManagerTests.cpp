@@ -79,6 +79,9 @@ TEST_F(GameSettingManagerTest, InitAppliesTheSavedResolutionText) {
         {"1280x0", 800, 600, false, true},
         {"20000x720", 800, 600, false, true},
         {"99999999999x1", 800, 600, false, true},
+        {"1x1", 800, 600, true, false, true},    // below the smallest usable size: refused, kept
+        {"319x600", 800, 600, true, false, true},
+        {"320x240", 320, 240, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
@@ -165,6 +168,47 @@ TEST_F(GameSettingManagerTest, ALaunchModeHoldsForItsRunAndIsNotSavedAsTheChoice
     EXPECT_EQ(Store().GetInt(GameConst::SettingFullscreenKey, -1), 1) << "the player's choice is saved";
     EXPECT_TRUE(engine::Screen::fullScreen());
     GameSettingManager::ResetForTests();
+}
+
+// A launch that asks for a size (--window WxH) plays that run at it and stores nothing: a fresh
+// store stays without a size, a stored one is neither applied nor rewritten, and only a choice in
+// the settings is saved.
+TEST_F(GameSettingManagerTest, ALaunchSizeHoldsForItsRunAndIsNotSavedAsTheChoice) {
+    for (const char* saved : {"", "1600x900"}) {
+        SCOPED_TRACE(saved);
+        GameSettingManager::ResetForTests();
+        Store().DeleteAll();
+        if (*saved) Store().SetString(GameConst::SettingResolutionKey, saved);
+        engine::Screen::SetResolution(1024, 640, false);
+        GameSettingManager::SetLaunchResolution(1024, 640);
+        GameSettingManager::Init();
+        EXPECT_EQ(engine::Screen::width(), 1024);
+        EXPECT_EQ(engine::Screen::height(), 640);
+        EXPECT_EQ(std::any_cast<std::string>(*GameSettingManager::GetValue(Catalog::Resolution)), "1024x640");
+        EXPECT_EQ(Store().HasKey(GameConst::SettingResolutionKey), *saved != 0) << "the launch's size is not stored";
+        if (*saved) {
+            EXPECT_EQ(Store().GetString(GameConst::SettingResolutionKey), saved);
+        }
+    }
+    GameSettingManager::SetValue(Catalog::Resolution, std::string("1280x720"));
+    EXPECT_EQ(Store().GetString(GameConst::SettingResolutionKey), "1280x720") << "the player's choice is saved";
+}
+
+// A stored size larger than the screen's largest mode is refused with a warning; one it holds is
+// applied.
+TEST_F(GameSettingManagerTest, AStoredSizeTheScreenCannotHoldIsRefused) {
+    engine::Screen::SetSupportedResolutions({{1280, 720}, {1920, 1080}});
+    for (auto [saved, width] : {std::pair{"2560x1440", 800}, std::pair{"1920x1200", 800}, std::pair{"1920x1080", 1920}}) {
+        SCOPED_TRACE(saved);
+        GameSettingManager::ResetForTests();
+        engine::Screen::SetResolution(800, 600, false);
+        Store().SetString(GameConst::SettingResolutionKey, saved);
+        engine::LogCapture log;
+        GameSettingManager::Init();
+        EXPECT_EQ(engine::Screen::width(), width);
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "larger than the screen's largest mode 1920x1080"), width == 800);
+        EXPECT_EQ(Store().GetString(GameConst::SettingResolutionKey), saved) << "the stored choice is kept";
+    }
 }
 
 TEST_F(GameSettingManagerTest, InitAppliesDebugModePhysicsStepAndSubscribesInOrder) {
