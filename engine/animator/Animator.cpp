@@ -234,7 +234,12 @@ Animator::ParameterSlot* Animator::FindParameter(int id, AnimatorControllerParam
 }
 
 namespace {
-std::string IdText(int id) { return "#" + std::to_string(id); }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "#" + std::to_string(id).
+std::string IdText(int id) {
+    std::string text = "#";
+    text += std::to_string(id);
+    return text;
+}
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
