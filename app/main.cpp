@@ -125,6 +125,13 @@ int Play(const app::Options& o) {
     run.screenshot = o.screenshot;
     run.fullscreen = o.fullscreen;
     run.fixedStep = !o.inputFile.empty();
+    // A headless run with no end and no script is somebody playing without a display: its frames
+    // keep to the frame rate in real time instead of spinning a core, and it says once how to end.
+    run.realTimeHeadless = config.headless && o.frames < 0 && o.seconds < 0 && o.inputFile.empty();
+    if (run.realTimeHeadless) {
+        engine::Log::Info(std::string(o.headlessGiven ? "Headless" : "There is no display (DISPLAY is not set)") +
+                          ": the game runs without a window, at its frame rate. Press Ctrl+C to quit.");
+    }
     return engine::RunMainLoop(engine, run);
 }
 

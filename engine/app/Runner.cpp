@@ -1,8 +1,10 @@
 #include "engine/app/Runner.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/app/Window.h"
@@ -93,9 +95,20 @@ int RunMainLoop(Engine& engine, const RunOptions& options) {
     if (engine.config().headless) {
         // Nothing is shown, so a frame is drawn only for the screenshot, once, after the last one (the
         // picture is the one every frame drawn would have ended with, to a unit of rounding).
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point due = Clock::now();
         while (!signals.Check(engine) && !engine.quitRequested() && !LimitReached(engine, options, frames)) {
             engine.Frame();
             ++frames;
+            if (options.realTimeHeadless) {
+                // Each frame waits for its moment on the clock; one that came late starts the count
+                // again from now rather than running the next ones back to back.
+                const int rate = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : 60;
+                due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+                const Clock::time_point now = Clock::now();
+                if (due < now) due = now;
+                std::this_thread::sleep_until(due);
+            }
         }
         shotOk = WriteScreenshot(options, false);
     } else {

@@ -17,6 +17,7 @@ struct RunOptions {
     std::string screenshot; // a PNG of the last frame is written here when not empty
     bool fullscreen = false;  // start the window in full screen
     bool fixedStep = false;   // in a window too, every frame is one step of 1/frame rate (scripted input)
+    bool realTimeHeadless = false;  // headless frames wait for their time (a run nobody scripts or limits)
 };
 
 // Runs frames until the application quits, the limit is reached or SIGINT or SIGTERM arrives
