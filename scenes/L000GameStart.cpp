@@ -76,7 +76,8 @@ engine::WorldText& LocalisedWords(engine::Transform& parent, const std::string& 
 void BuildEditionTitle(engine::GameObject& root) {
     Scenes::Templates::AddPicture(root, "startmenu_title_cn_qorm", {8.4f, 2.1f}, 5);
     Words(root.transform(), "片刻人生", 9, {8, 1.2f}, engine::Color(0.22f, 0.16f, 0.12f, 1), 6, {0, 0.2f, 0});
-    Words(root.transform(), "MOMENTS", 3.5f, {8, 0.5f}, engine::Color(0.45f, 0.36f, 0.3f, 1), 6, {0, -0.7f, 0});
+    // Dark enough to read at its small size against the title picture (contrast above 5).
+    Words(root.transform(), "MOMENTS", 3.5f, {8, 0.5f}, engine::Color(0.16f, 0.12f, 0.1f, 1), 6, {0, -0.7f, 0});
 }
 
 const bool kRegistered = [] {

@@ -398,6 +398,20 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
         ++buttons;
     }
     EXPECT_EQ(buttons, 3) << "new game, chapters, settings";
+    // The edition title's subtitle reads against the title picture it is drawn on (small text:
+    // contrast 4.5 or more).
+    int subtitles = 0;
+    for (auto* words : engine::FindObjectsOfType<engine::WorldText>()) {
+        if (words->text() != "MOMENTS" || !words->gameObject().activeInHierarchy()) continue;
+        ++subtitles;
+        const engine::Bounds b = words->bounds();
+        const engine::Vector3 low = camera->WorldToScreenPoint(b.min()), high = camera->WorldToScreenPoint(b.max());
+        const engine::Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+        ASSERT_GT(box.width, 10.0f);
+        const engine::Color behind = Pixel(box.x + 2, box.y + 2);
+        EXPECT_GE(Contrast(StrongestAgainst(box, behind), behind), 4.5f) << "the subtitle MOMENTS";
+    }
+    EXPECT_EQ(subtitles, 1) << "the edition title's subtitle";
     auto* toggle = engine::FindObjectOfType<engine::Toggle>();
     ASSERT_NE(toggle, nullptr) << "the agreement tick box";
     const auto box = ScreenRect(toggle->transform());
@@ -462,6 +476,19 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     EXPECT_LT(Distance(cellPixel(7, 0.95f, 0.9f), kLockedFace), 0.05f) << "L008 is locked";
     EXPECT_LT(Distance(cellPixel(6, 0.5f, 0.01f), kAccent), 0.05f) << "L007's selection frame";
     EXPECT_LT(Distance(cellPixel(6, 0.95f, 0.9f), kLockedFace), 0.05f) << "L007 is not built: locked";
+    // The small note on a locked cell reads against its face (contrast 4.5 or more).
+    int notes = 0;
+    for (auto* cell : engine::FindObjectsOfType<UI::LevelChooseViewItem>()) {
+        if (!cell->lockNote || !cell->lockNote->gameObject().activeInHierarchy()) continue;
+        auto* text = cell->lockNote->gameObject().GetComponent<engine::UIText>();
+        if (!text || text->text().empty()) continue;
+        const engine::Rect glyphs = ScreenRectOf(*text);
+        if (glyphs.y < 0 || glyphs.y + glyphs.height > size.height) continue;  // scrolled out of view
+        ++notes;
+        SCOPED_TRACE(text->text());
+        EXPECT_GE(Contrast(StrongestAgainst(glyphs, kLockedFace), kLockedFace), 4.5f) << "a locked cell's note";
+    }
+    EXPECT_GT(notes, 0) << "the locked cells' notes";
     EXPECT_EQ(LinesHolding("sprite is null"), 0);
 }
 
