@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::audio {
 
@@ -178,6 +179,31 @@ void Mixer::Render(float* out, int frames) {
             v.stopping = false;
         }
         if (!v.playing) v.clip.reset();
+    }
+    Limit(out, frames);
+}
+
+void Mixer::Limit(float* out, int frames) {
+    const int n = frames * 2;
+    float peak = 0.0f;
+    for (int k = 0; k < n; ++k) peak = std::max(peak, std::fabs(out[k]));
+    const float wanted = peak > kCeiling ? kCeiling / peak : 1.0f;
+    float from = limiterGain_;
+    float to = wanted;
+    if (wanted < from) {
+        from = wanted;  // a louder block is held down from its first sample
+    } else {
+        // Back up towards `wanted` at the release rate (a full return from silence takes kRelease):
+        // every gain of the ramp lies at or below `wanted`, so no sample passes the ceiling.
+        to = std::min(wanted, from + static_cast<float>(frames) / (kRelease * static_cast<float>(sampleRate_)));
+    }
+    limiterGain_ = to;
+    if (from == 1.0f && to == 1.0f) return;
+    const float step = (to - from) / static_cast<float>(frames);
+    for (int f = 0; f < frames; ++f) {
+        const float g = from + step * static_cast<float>(f);
+        out[2 * f] *= g;
+        out[2 * f + 1] *= g;
     }
 }
 

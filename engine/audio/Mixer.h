@@ -6,7 +6,9 @@
 // published state under a short lock (a block that finds the lock taken keeps the state it had).
 // A voice's gain changes ramp over one block, a stopped voice fades out over one block, so no
 // change clicks. Clips are stereo at the mixer's rate (ClipDecoder), so mixing is a sum of
-// gain-scaled samples.
+// gain-scaled samples. The master bus ends in a limiter: a block whose sum would pass kCeiling is
+// scaled down at once so its peak is kCeiling, and the gain comes back up at a rate of 1 per kRelease seconds
+// (in ramps that never take a sample past the ceiling); a mix that stays below it is untouched.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -20,6 +22,10 @@ class Mixer {
 public:
     // Render splits longer requests into blocks of this many frames.
     static constexpr int kMaxBlockFrames = 8192;
+    // The master limiter: the highest sample value the output is given, and how long its gain
+    // takes to come back from 0 to 1 (from a smaller cut, that share of it).
+    static constexpr float kCeiling = 0.98f;
+    static constexpr float kRelease = 0.25f;
 
     explicit Mixer(int sampleRate = 48000, int maxVoices = 256);
     Mixer(const Mixer&) = delete;
@@ -65,8 +71,10 @@ private:
     };
 
     void Apply();
+    void Limit(float* out, int frames);
 
     int sampleRate_;
+    float limiterGain_ = 1.0f;  // output thread
     // Main thread's state.
     std::vector<Control> controls_;
     int nextSlot_ = 0;

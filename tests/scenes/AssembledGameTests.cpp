@@ -43,6 +43,7 @@
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "engine/scene/RectTransform.h"
 #include "Codes/StartupSequence.h"
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Screen.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/SoundEngine.h"
@@ -531,6 +532,30 @@ TEST_F(AssembledGame, ALevelsEndTicksAndStrikesTheTitleWithItsSounds) {
 
 // L003's Adam next to the flyer man: the cloud opens with the "Talk" icon the man asks for, drawn
 // above Adam.
+// The mix as a player hears it at the loudest moment of the first hour: the tutorial's end, where
+// the goal title's tick, the level-finish melody and the sticker's flight come over the tutorial's
+// music. Rendered frame by frame as the output takes it, every sample stays within full scale
+// (the master limiter holds the peak at its ceiling) and the moment is still loud.
+TEST_F(AssembledGame, TheTutorialsEndIsMixedWithinFullScale) {
+    Start("L000");
+    auto* recorder = engine::audio::SoundEngine::Current().recorder();
+    ASSERT_NE(recorder, nullptr);
+    const int framesPerStep = engine::audio::SoundEngine::Current().sampleRate() / 60;
+    float peak = 0.0f;
+    int beyond = 0;
+    for (int frame = 0; frame < 56 * 60; ++frame) {
+        for (float s : recorder->Render(framesPerStep)) {
+            peak = std::max(peak, std::fabs(s));
+            beyond += std::fabs(s) > 1.0f;
+        }
+        e.step(1);
+    }
+    EXPECT_FALSE(Posted(100000008).empty()) << "the finish melody came";
+    EXPECT_EQ(beyond, 0) << "samples past full scale; the loudest " << peak;
+    EXPECT_LE(peak, engine::audio::Mixer::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.5f) << "the end is loud";
+}
+
 TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
     Start("L003");
     ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));

@@ -51,6 +51,27 @@ TEST_F(MixerTest, TwoClipsMixIntoOneBufferWithTheirPeaksAddedAndTheLongerLength)
     EXPECT_EQ(Peak(mix, 24100 * 2), 0.0f);
 }
 
+// Loud voices together would pass full scale: the master limiter holds every sample at or below
+// its ceiling, at the ceiling while both sound, and gives the quieter mix back at full gain once
+// one has ended (within its release time).
+TEST_F(MixerTest, TheMasterLimiterKeepsASumPastFullScaleBelowItsCeiling) {
+    Clip("long.wav", 48000, 1, audio_test::Constant(48000, 1, 0.7f));   // 1 s
+    Clip("short.wav", 48000, 1, audio_test::Constant(12000, 1, 0.7f));  // 0.25 s
+    Bank("Clips", R"({"events": [
+        {"name": "Play_Long", "actions": [{"type": "play", "clip": "long.wav"}]},
+        {"name": "Play_Short", "actions": [{"type": "play", "clip": "short.wav"}]}]})");
+    SoundEngine& sound = StartSound(48000);
+    ASSERT_EQ(sound.LoadBank("Clips"), Result::Success);
+    GameObject& em = Emitter();
+    sound.PostEvent(Id("Play_Long"), &em);
+    sound.PostEvent(Id("Play_Short"), &em);
+    const std::vector<float> mix = rec_->Render(48000);
+    EXPECT_LE(Peak(mix), Mixer::kCeiling + 1e-6f) << "no sample passes the ceiling";
+    EXPECT_NEAR(Peak(mix, 2000 * 2, 10000 * 2), Mixer::kCeiling, 0.01f) << "both sound: held at the ceiling";
+    // The short clip ends at 0.25 s; the long one alone (0.7) is back at full gain by 0.25 s later.
+    EXPECT_NEAR(Peak(mix, 30000 * 2, 46000 * 2), 0.7f, 0.005f);
+}
+
 TEST_F(MixerTest, GainChangesRampOverOneBlockAndStopsFadeOut) {
     Clip("dc.wav", 48000, 1, audio_test::Constant(96000, 1, 0.5f));  // 2 s
     Bank("Clips", R"({"events": [{"name": "Play_Dc", "bus": "SFX", "actions": [{"type": "play", "clip": "dc.wav"}]}]})");
