@@ -121,9 +121,12 @@ public:
 
     void Awake() override {
         engine::Transform* button = transform().parent();
-        if (!button) return;
-        engine::Vector2 size{0, 0};
-        if (auto* box = button->gameObject().GetComponent<engine::BoxCollider2D>()) size = box->size();
+        auto* box = button ? button->gameObject().GetComponent<engine::BoxCollider2D>() : nullptr;
+        if (!box) {
+            engine::Log::Error("the focus outline " + gameObject().name() + " is not on a button with a box collider; it frames nothing");
+            return;
+        }
+        const engine::Vector2 size = box->size();
         int order = 0;
         if (auto* picture = button->gameObject().GetComponent<engine::SpriteRenderer>()) order = picture->sortingOrder();
         constexpr float kMargin = 0.12f, kThickness = 0.12f;
