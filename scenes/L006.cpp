@@ -12,8 +12,9 @@
 // Layout (scenes/L006/L006Scene.h): the phone across the middle, its 16 x 9 screen centred on the
 // origin; the status bar along the top of the screen, the world map's battle button at the
 // bottom middle, the side button on the phone's right edge. No art exists: every picture is a
-// stand-in named after what it shows. Each button carries an orange outline as its item hint:
-// it shows while the hand's fingertip is on the button.
+// stand-in named after what it shows. Each button carries an orange outline as its item hint
+// (the hint asset "InteractableHints/L006ButtonFocus"): it shows while the hand's fingertip is on
+// the button.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +36,19 @@
 #include "Codes/Modules/ScratchPaint/ScratchCanvas.h"
 #include "Codes/Modules/ScratchPaint/ScratchEraseProgress.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
+#include "Codes/Scriptables/InteractableHintData.h"
 #include "MorvLib/Core/Base/Utils/MeshUtility.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "engine/animator/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/animator/AnimatorController.h"
 #include "engine/graph/Tasks.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Physics2DRaycaster.h"
 #include "scenes/L006/L006Scene.h"
@@ -103,30 +108,70 @@ MobileGamePage& AddPage(const std::string& name, EGamePageType type, engine::Tra
 engine::Color FocusBar(int, int, int, int) { return {1.0f, 0.62f, 0.08f, 1.0f}; }
 
 // The button's focus: an orange outline around it, its item hint, shown while the hand's
-// fingertip is on the button, so a player on keys or a gamepad sees what a tap presses.
-void AddFocusOutline(MobileGameClickableItem& button, const engine::Vector2& size, int order) {
-    const std::shared_ptr<engine::Sprite> bar =
-        engine::Sprite::Create(Scenes::Templates::PaintedPicture("l006_focus_bar", 4, 4, FocusBar), {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
-    constexpr float kMargin = 0.12f, kThickness = 0.12f;
-    auto& outline = engine::GameObject::Create(button.gameObject().name() + "Focus", &button.transform());
-    const float w = size.x + 2 * kMargin, h = size.y + 2 * kMargin;
-    const struct {
-        Vector3 at, scale;
-    } bars[] = {{{0, h / 2, 0}, {w + kThickness, kThickness, 1}},
-                {{0, -h / 2, 0}, {w + kThickness, kThickness, 1}},
-                {{-w / 2, 0, 0}, {kThickness, h + kThickness, 1}},
-                {{w / 2, 0, 0}, {kThickness, h + kThickness, 1}}};
-    for (const auto& b : bars) {
-        auto& piece = engine::GameObject::Create("Bar", &outline.transform());
-        piece.transform().SetLocalPosition(b.at);
-        piece.transform().SetLocalScale(b.scale);
-        auto& r = piece.AddComponent<engine::SpriteRenderer>();
-        r.SetSprite(bar);
-        r.SetSortingOrder(order + 2);
+// fingertip is on the button, so a player on keys or a gamepad sees what a tap presses. The
+// outline is the template the authored hint asset names; its copy is made under the button on
+// the first show and fits itself there to the button's footprint (its collider) and drawing
+// order (its picture), since one asset serves buttons of every size.
+constexpr const char* kFocusHintAsset = "InteractableHints/L006ButtonFocus";
+constexpr const char* kFocusTemplate = "L006/ButtonFocus";
+
+class ButtonFocusOutline : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ButtonFocusOutline)
+
+    void Awake() override {
+        engine::Transform* button = transform().parent();
+        auto* box = button ? button->gameObject().GetComponent<engine::BoxCollider2D>() : nullptr;
+        if (!box) {
+            engine::Log::Error("the focus outline " + gameObject().name() + " is not on a button with a box collider; it frames nothing");
+            return;
+        }
+        const engine::Vector2 size = box->size();
+        int order = 0;
+        if (auto* picture = button->gameObject().GetComponent<engine::SpriteRenderer>()) order = picture->sortingOrder();
+        constexpr float kMargin = 0.12f, kThickness = 0.12f;
+        const float w = size.x + 2 * kMargin, h = size.y + 2 * kMargin;
+        const struct {
+            Vector3 at, scale;
+        } bars[] = {{{0, h / 2, 0}, {w + kThickness, kThickness, 1}},
+                    {{0, -h / 2, 0}, {w + kThickness, kThickness, 1}},
+                    {{-w / 2, 0, 0}, {kThickness, h + kThickness, 1}},
+                    {{w / 2, 0, 0}, {kThickness, h + kThickness, 1}}};
+        for (int i = 0; i < transform().childCount() && i < 4; ++i) {
+            engine::Transform& piece = *transform().GetChild(i);
+            piece.SetLocalPosition(bars[i].at);
+            piece.SetLocalScale(bars[i].scale);
+            if (auto* r = piece.gameObject().GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(order + 2);
+        }
     }
-    outline.SetActive(false);
+};
+
+void RegisterFocusTemplate() {
+    if (engine::Prefab::Find(kFocusTemplate)) return;
+    engine::Prefab::Register(kFocusTemplate, [](engine::GameObject& root) {
+        const std::shared_ptr<engine::Sprite> bar = engine::Sprite::Create(
+            Scenes::Templates::PaintedPicture("l006_focus_bar", 4, 4, FocusBar), {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+        for (int i = 0; i < 4; ++i) {
+            auto& piece = engine::GameObject::Create("Bar", &root.transform());
+            piece.AddComponent<engine::SpriteRenderer>().SetSprite(bar);
+        }
+        root.AddComponent<ButtonFocusOutline>();
+    });
+}
+
+// The buttons' hint data: the template registered first, since the asset names it. Run when the
+// scene is built, before its buttons; a missing or unreadable asset is said once.
+void LoadFocusHintData() {
+    RegisterFocusTemplate();
+    Codes::Scriptables::InteractableHintData::RegisterResourceLoader();
+    if (!engine::Resources::Load<Codes::Scriptables::InteractableHintData>(kFocusHintAsset))
+        engine::Log::Error(std::string("the buttons' hint \"") + kFocusHintAsset +
+                           "\" is missing or unreadable; the buttons show no focus outline");
+}
+
+void AddFocusOutline(MobileGameClickableItem& button) {
     auto& hint = button.gameObject().AddComponent<Codes::Modules::InteractableSystem::Hints::InteractableHint>();
-    hint.hintObject = &outline;
+    hint._hintData = engine::Resources::Load<Codes::Scriptables::InteractableHintData>(kFocusHintAsset);
     button._hint = &hint;
 }
 
@@ -149,7 +194,7 @@ MobileGameClickableItem& AddButton(const std::string& name, engine::Transform& p
         label.SetFontSizeMax(5);
         label.SetEnableAutoSizing(true);
     }
-    AddFocusOutline(button, size, order);
+    AddFocusOutline(button);
     return button;
 }
 
@@ -251,6 +296,7 @@ engine::Ref<Unit> SoundUnit(engine::Transform& parent, const std::string& name, 
 }  // namespace
 
 MOMENTS_LEVEL_SCENE("L006") {
+    LoadFocusHintData();
     // ---- the flow and its graph
     auto& flowObject = engine::GameObject::Create("L006LevelFlow");
     {

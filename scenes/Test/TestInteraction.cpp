@@ -100,7 +100,7 @@ ENGINE_SCENE("TestInteraction") {
         Picture(arrow, "Cup hint arrow", 0.3f, 0.4f, 3);
     });
     auto& hint = cupGo.AddComponent<Codes::Modules::InteractableSystem::Hints::InteractableHint>();
-    hint._hintData = std::make_shared<Codes::Scriptable::InteractableHintData>();
+    hint._hintData = std::make_shared<Codes::Scriptables::InteractableHintData>();
     hint._hintData->hintPrefab = marker;
     auto& spotGo = engine::GameObject::Create("CupSpot");
     spotGo.transform().SetPosition({1.1f, -1.0f, 0});

@@ -20,12 +20,17 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Hints/InteractableHint.h"
+#include "Codes/Scriptables/InteractableHintData.h"
 #include "engine/app/InputScript.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L006/L006Scene.h"
 #include "support/FreshContainer.h"
@@ -770,32 +775,78 @@ TEST_F(L006PointerTest, NoTouchWhileTheHandsInputIsOff) {
 TEST_F(L006PointerTest, TheButtonUnderTheFingertipShowsItsOutline) {
     Load();
     ToInGame();
-    auto outlineOf = [](const std::string& name) -> engine::GameObject* {
+    auto buttonNamed = [](const std::string& name) -> MobileGameClickableItem* {
         for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
-            if (button->gameObject().name() == name)
-                if (engine::Transform* focus = button->transform().Find(name + "Focus")) return &focus->gameObject();
+            if (button->gameObject().name() == name) return button;
         return nullptr;
     };
-    engine::GameObject* shop = outlineOf("l006_hud_shop_button");
-    engine::GameObject* ads = outlineOf("l006_hud_ads_button");
-    ASSERT_TRUE(shop && ads);
-    EXPECT_FALSE(shop->activeSelf());
+    // The outline is the button's item hint's marker, made on its first show.
+    auto shown = [&](const std::string& name) {
+        MobileGameClickableItem* button = buttonNamed(name);
+        engine::GameObject* marker = button && button->_hint ? button->_hint->hintObject.get() : nullptr;
+        return marker && marker->activeInHierarchy();
+    };
+    ASSERT_TRUE(buttonNamed("l006_hud_shop_button") && buttonNamed("l006_hud_ads_button"));
+    EXPECT_FALSE(shown("l006_hud_shop_button"));
     auto handTo = [&](const std::string& name) {
-        for (auto* button : engine::FindObjectsOfType<MobileGameClickableItem>())
-            if (button->gameObject().name() == name) actor->transform().SetPosition(button->transform().position());
+        actor->transform().SetPosition(buttonNamed(name)->transform().position());
         e.step(3);
     };
     handTo("l006_hud_shop_button");
-    EXPECT_TRUE(shop->activeInHierarchy()) << "the fingertip is on the shop button";
-    EXPECT_FALSE(ads->activeInHierarchy());
+    EXPECT_TRUE(shown("l006_hud_shop_button")) << "the fingertip is on the shop button";
+    EXPECT_FALSE(shown("l006_hud_ads_button"));
     handTo("l006_hud_ads_button");
-    EXPECT_FALSE(shop->activeInHierarchy()) << "the finger left it";
-    EXPECT_TRUE(ads->activeInHierarchy());
+    EXPECT_FALSE(shown("l006_hud_shop_button")) << "the finger left it";
+    EXPECT_TRUE(shown("l006_hud_ads_button"));
     actor->PerformInteraction(true);
     StepSeconds(0.5);
     actor->PerformInteraction(false);
     StepSeconds(0.5);
     EXPECT_TRUE(Logged("Clicked BasicHUD _ 2"));
+}
+
+// The outline a button shows is the authored hint asset's template: every button's hint holds
+// the asset the resource loader read from the build's "InteractableHints/L006ButtonFocus", and
+// the marker it shows is a copy of the template that asset names, fitted around that button
+// (a frame 0.12 outside its collider on each side, drawn two orders above its picture).
+TEST_F(L006PointerTest, TheOutlineIsTheAuthoredHintAssetsTemplate) {
+    Load();
+    ToInGame();
+    const auto asset = engine::Resources::Load<Codes::Scriptables::InteractableHintData>("InteractableHints/L006ButtonFocus");
+    ASSERT_NE(asset, nullptr) << "the authored hint asset loads";
+    ASSERT_NE(asset->hintPrefab, nullptr);
+    EXPECT_EQ(asset->hintPrefab->name(), "L006/ButtonFocus");
+    const auto buttons = engine::FindObjectsOfType<MobileGameClickableItem>();
+    ASSERT_FALSE(buttons.empty());
+    for (auto* button : buttons) {
+        SCOPED_TRACE(button->gameObject().name());
+        ASSERT_NE(button->_hint.get(), nullptr);
+        EXPECT_EQ(button->_hint->_hintData, asset);
+    }
+    for (const std::string name : {"l006_hud_shop_button", "l006_map_battle_button"}) {
+        SCOPED_TRACE(name);
+        MobileGameClickableItem* button = nullptr;
+        for (auto* b : buttons)
+            if (b->gameObject().name() == name) button = b;
+        ASSERT_NE(button, nullptr);
+        actor->transform().SetPosition(button->transform().position());
+        e.step(3);
+        engine::GameObject* marker = button->_hint->hintObject.get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->activeInHierarchy());
+        EXPECT_EQ(marker->name(), "ButtonFocus(Clone)");
+        EXPECT_EQ(marker->transform().parent(), &button->transform());
+        const engine::Vector2 size = button->gameObject().GetComponent<engine::BoxCollider2D>()->size();
+        const int order = button->gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder();
+        ASSERT_EQ(marker->transform().childCount(), 4);
+        const engine::Transform& top = *marker->transform().GetChild(0);
+        const engine::Transform& right = *marker->transform().GetChild(3);
+        EXPECT_NEAR(top.localPosition().y, size.y / 2 + 0.12f, 1e-5f);
+        EXPECT_NEAR(right.localPosition().x, size.x / 2 + 0.12f, 1e-5f);
+        EXPECT_NEAR(top.localScale().x, size.x + 0.36f, 1e-5f);
+        EXPECT_NEAR(right.localScale().y, size.y + 0.36f, 1e-5f);
+        EXPECT_EQ(top.gameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder(), order + 2);
+    }
 }
 
 }  // namespace

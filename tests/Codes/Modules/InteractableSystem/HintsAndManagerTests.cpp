@@ -27,8 +27,8 @@ using engine::Vector3;
 
 namespace {
 
-std::shared_ptr<Codes::Scriptable::InteractableHintData> Marker(int* builds) {
-    auto data = std::make_shared<Codes::Scriptable::InteractableHintData>();
+std::shared_ptr<Codes::Scriptables::InteractableHintData> Marker(int* builds) {
+    auto data = std::make_shared<Codes::Scriptables::InteractableHintData>();
     data->hintPrefab = std::make_shared<engine::Prefab>("Marker", [builds](engine::GameObject& root) {
         ++*builds;
         root.transform().SetLocalPosition(Vector3(1, 2, 3));
@@ -67,6 +67,29 @@ TEST(InteractableHints, OneMarkerMadeOnFirstShowAndReused) {
     bare.ShowHint();
     bare.HideHint();
     EXPECT_EQ(bare.hintObject.get(), nullptr);
+}
+
+// The marker is laid out in the item's space: made on an item drawn at another scale (or
+// mid-way through a page's opening, at almost none), it keeps the template's own local scale
+// and rotation, so it is as large as the item it marks.
+TEST(InteractableHints, TheMarkerKeepsTheTemplatesLocalLayoutOnAScaledItem) {
+    engine::HeadlessEngine e;
+    auto data = std::make_shared<Codes::Scriptables::InteractableHintData>();
+    data->hintPrefab = std::make_shared<engine::Prefab>("Marker", [](engine::GameObject& root) {
+        root.transform().SetLocalScale(Vector3(1.5f, 1.5f, 1));
+    });
+    for (const float scale : {2.0f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        auto& item = engine::GameObject::Create("Item");
+        item.transform().SetPosition(Vector3(3, -1, 0));
+        item.transform().SetLocalScale(Vector3(scale, scale, 1));
+        auto& hint = item.AddComponent<InteractableHint>();
+        hint._hintData = data;
+        hint.ShowHint();
+        ASSERT_NE(hint.hintObject.get(), nullptr);
+        EXPECT_EQ(hint.hintObject->transform().localScale(), Vector3(1.5f, 1.5f, 1));
+        EXPECT_EQ(hint.hintObject->transform().position(), Vector3(3, -1, 0));
+    }
 }
 
 // The animated hint plays its clip only when playable; the marker shows either way.

@@ -23,8 +23,8 @@ namespace {
 
 void Press(engine::Key key, bool down) { engine::InputSystem::Current().QueueKey(key, down); }
 
-std::shared_ptr<Codes::Scriptable::InteractableHintData> MarkerData() {
-    auto data = std::make_shared<Codes::Scriptable::InteractableHintData>();
+std::shared_ptr<Codes::Scriptables::InteractableHintData> MarkerData() {
+    auto data = std::make_shared<Codes::Scriptables::InteractableHintData>();
     data->hintPrefab = std::make_shared<engine::Prefab>("Marker", [](engine::GameObject& root) {
         root.transform().SetLocalPosition(Vector3(0, 5, 0));
     });

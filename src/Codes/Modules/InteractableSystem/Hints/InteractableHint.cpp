@@ -7,7 +7,7 @@ namespace Codes::Modules::InteractableSystem::Hints {
 
 void InteractableHint::ShowHint() {
     if (!hintObject && _hintData && _hintData->hintPrefab) {
-        hintObject = &engine::Instantiate(*_hintData->hintPrefab, &transform());
+        hintObject = &engine::Instantiate(*_hintData->hintPrefab, &transform(), false);
     }
     if (auto* marker = hintObject.get()) {
         marker->transform().SetLocalPosition(engine::Vector3(0, 0, 0));

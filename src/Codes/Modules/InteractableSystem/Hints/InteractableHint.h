@@ -2,14 +2,16 @@
 // Item hints: a marker shown while the actor is in reach of the item.
 //
 // InteractableHint makes its marker from the hint data's template on the first show, as a child
-// of its own transform, and then only places it at local (0, 0, 0) and activates it (show) or
-// deactivates it (hide). Without hint data it shows and hides nothing. A marker that was
+// of its own transform (the copy keeps the template's own local rotation and scale, whatever the
+// scale of the item it is shown on), and then only places it at local (0, 0, 0) and activates it
+// (show) or deactivates it (hide). The hint data is the asset the resource loader fills from an
+// authored "InteractableHints/<name>" file. Without hint data it shows and hides nothing. A marker that was
 // destroyed is made again at the next show.
 // InteractableAnimationHint also plays its animation's default clip on every show, when
 // `isAnimationPlayable`.
 #include <memory>
 
-#include "Codes/Scriptable/InteractableHintData.h"
+#include "Codes/Scriptables/InteractableHintData.h"
 #include "engine/animator/Animation.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -22,7 +24,7 @@ public:
     ENGINE_TYPE_NAME(InteractableHint)
 
     // Scene data.
-    std::shared_ptr<Scriptable::InteractableHintData> _hintData;
+    std::shared_ptr<Scriptables::InteractableHintData> _hintData;
     engine::Ref<engine::GameObject> hintObject;
 
     // Called when the component is disabled; empty here.
