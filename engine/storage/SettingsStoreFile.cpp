@@ -2,6 +2,7 @@
 #include "engine/storage/SettingsStoreInternal.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <cerrno>
 #include <unistd.h>
 
@@ -126,7 +127,13 @@ bool CreateSchema(sqlite3* db, std::string& problem, int* code) {
 
 std::string NoRoomText(sqlite3* db, int rc) {
     if ((rc & 0xff) == SQLITE_FULL) return "disk full";
-    if ((rc & 0xff) == SQLITE_IOERR && db != nullptr && sqlite3_system_errno(db) == EFBIG) {
+    if (rc != SQLITE_IOERR_WRITE) return {};
+    // A write past the file-size limit fails with EFBIG (SIGXFSZ is ignored), which SQLite reports
+    // as a write error.
+    rlimit limit{};
+    const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (error == ENOSPC) return "disk full";
+    if (error == EFBIG || (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)) {
         return "disk full (the file-size limit is reached)";
     }
     return {};
