@@ -770,7 +770,10 @@ TEST_F(SettingsStoreTest, AStoreLockedOverTheOpenIsReadWhenFreeAndMerged) {
         EXPECT_FALSE(store.inMemoryOnly());
         EXPECT_TRUE(log.Contains(LogType::Warning, "the settings store " + dbPath().string() +
                                                        " is locked by another program"));
-        store.SetInt("shared", 5);
+        store.SetInt("shared", 0);  // filled in over what looks like an empty store
+        store.Save();
+        store.SetInt("shared", 5);  // then changed by the run
+        store.SetInt("kept", 0);    // filled in only
         store.SetString("new", "run");
         store.Save();
         EXPECT_FALSE(store.Flush(std::chrono::milliseconds(300)));
@@ -778,8 +781,8 @@ TEST_F(SettingsStoreTest, AStoreLockedOverTheOpenIsReadWhenFreeAndMerged) {
         sqlite3_close(other);
         ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
         store.Poll();
-        EXPECT_EQ(store.GetInt("kept"), 1) << "the file's values merge in";
-        EXPECT_EQ(store.GetInt("shared"), 5) << "the run's own value wins";
+        EXPECT_EQ(store.GetInt("kept"), 1) << "the file's value wins over one the run only filled in";
+        EXPECT_EQ(store.GetInt("shared"), 5) << "the value the run changed wins";
         EXPECT_TRUE(log.Contains(LogType::Info, "read the settings store " + dbPath().string() + " (2 values)"));
     }
     EXPECT_EQ(log.Count(LogType::Error), 0u);
