@@ -96,7 +96,7 @@ TEST_F(DataTableLoaderTest, TooLargeOrSpecialTableFilesAreRefusedWithoutBeingRea
     EXPECT_FALSE(DataTableLoader::IsInitialized);
     auto errors = log.Texts(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("cannot read " + huge.string() + : too large: 1073741824 bytes, at most 4194304"),
+    EXPECT_NE(errors[0].find("cannot read " + huge.string() + ": too large: 1073741824 bytes, at most 4194304"),
               std::string::npos)
         << errors[0];
     EXPECT_NE(errors[1].find(TableFile("level_tbstickerconfig").string() + ": not a regular file (a directory)"),
