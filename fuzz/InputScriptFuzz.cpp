@@ -1,5 +1,6 @@
 // Fuzz target: the input-script parser. A script either parses into events that keep the rules
-// of the format (frames in order and in range, stick values from -1 to 1) or is refused with
+// of the format (steps in order; within the events between two steps, whose frames count from the
+// step before them, frames in order and in range; stick values from -1 to 1) or is refused with
 // InputScriptError naming a line of the text.
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto script = engine::InputScript::Parse(text, "fuzz.txt");
         const auto& events = script.events();
         const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        const int steps = static_cast<int>(script.steps().size());
         int frame = 0;
+        int block = 0;
         for (const auto& e : events) {
+            if (e.block < block || e.block > steps) std::abort();
+            if (e.block != block) frame = 0;  // the frames after a step count from that step
+            block = e.block;
             if (e.frame < frame || e.frame < 0 || e.line < 1 || static_cast<size_t>(e.line) > lines) std::abort();
             frame = e.frame;
             using K = engine::InputScriptEvent::Kind;

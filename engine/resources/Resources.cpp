@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr const char* kExtensions[] = {".json", ".txt", ".bytes"};
 // Resource files are small data files; a larger one is refused rather than read.
-constexpr std::size_t kMaxFileBytes = 256u << 20;
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 struct State {
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> registered;

@@ -1,6 +1,7 @@
 #include "engine/resources/StreamingAssets.h"
 
 #include <cstring>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -54,7 +55,15 @@ FetchResult StreamingAssets::Fetch(std::string_view relativePath, std::size_t ma
         result.error = "file not found: " + result.path.string();
         return result;
     }
-    if (!FileRead::Whole(result.path, maxBytes, result.bytes, why)) {
+    bool read = false;
+    try {
+        read = FileRead::Whole(result.path, maxBytes, result.bytes, why);
+    } catch (const std::bad_alloc&) {
+        // Runs on a loader thread: the failure must name the file, not end in a bare bad_alloc.
+        result.bytes = {};
+        why = "out of memory";
+    }
+    if (!read) {
         result.error = "cannot read " + result.path.string() + ": " + why;
         return result;
     }

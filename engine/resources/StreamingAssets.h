@@ -75,7 +75,7 @@ public:
     static void ResetPath();
 
     // The largest file a fetch reads unless told otherwise.
-    static constexpr std::size_t kMaxFetchBytes = 0x7FFFFFFF;
+    static constexpr std::size_t kMaxFetchBytes = 64u << 20;
 
     // Reads a file of the folder now. Only a regular file of at most `maxBytes` is read: anything
     // else (a directory, a device, a pipe) or a larger file gives "cannot read <path>: <reason>".

@@ -16,8 +16,9 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-// How long a headless frame waits at most for a save whose line is waiting (a failing disk must
-// not stop the run: the line then comes when the save does, or never, as in a window).
+// How long a headless frame waits at most for a save whose line is waiting. A store that cannot
+// be written costs one such wait: later frames wait no more until a save succeeds (the line then
+// comes when the save does, or never, as in a window).
 constexpr std::chrono::milliseconds kHeadlessSaveWait{2000};
 }
 
@@ -60,7 +61,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     const bool headless = config_.headless;
     AddHook(FramePhase::AfterFrame, [headless] {
         auto& store = SettingsStore::Current();
-        if (headless && store.hasLinesWaitingForSave()) store.Flush(kHeadlessSaveWait);
+        if (headless && store.hasLinesWaitingForSave()) store.FlushWaitingLines(kHeadlessSaveWait);
         store.Poll();
     }, 1100);
 }

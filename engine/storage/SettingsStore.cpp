@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,8 +66,8 @@ std::unique_ptr<SettingsStore>& CurrentSlot() {
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const std::filesystem::path& dataDir) {
-    Open(dataDir);
+SettingsStore::SettingsStore(const std::filesystem::path& dataDir, std::chrono::milliseconds openWait) {
+    Open(dataDir, openWait);
     if (!writer_) ReleaseLock();  // a store in memory only writes nothing
 }
 
@@ -77,10 +79,10 @@ SettingsStore& SettingsStore::Current() {
     return *slot;
 }
 
-SettingsStore& SettingsStore::OpenCurrent(const std::filesystem::path& dataDir) {
+SettingsStore& SettingsStore::OpenCurrent(const std::filesystem::path& dataDir, std::chrono::milliseconds openWait) {
     auto& slot = CurrentSlot();
     slot.reset();  // saves and closes the old store first: it may be the same file
-    slot = std::make_unique<SettingsStore>(dataDir);
+    slot = std::make_unique<SettingsStore>(dataDir, openWait);
     return *slot;
 }
 
@@ -90,29 +92,33 @@ void SettingsStore::CloseCurrent() {
     slot = std::make_unique<SettingsStore>();
 }
 
-void SettingsStore::Open(const std::filesystem::path& dataDir) {
+void SettingsStore::Open(const std::filesystem::path& dataDir, std::chrono::milliseconds openWait) {
     if (dataDir.empty()) return;
+    const auto deadline = Clock::now() + openWait;
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         Log::Error("SettingsStore: cannot create the data directory " + dataDir.string() + ": " + ec.message() +
                    "; settings are kept in memory only for this run");
+        notSavedReason_ = "the data directory cannot be created";
         return;
     }
     path_ = dataDir / std::string(kFileName);
     IgnoreFileSizeSignal();
 
-    if (!LockDataDir(dataDir)) {
+    std::string heldWhy;
+    if (!LockDataDir(dataDir, deadline, heldWhy)) {
         // Two runs writing one store would each write back what they hold, the last one winning:
         // the second run shows the saved progress but writes nothing.
         ReadOnlyCopy();
-        Log::Warning("SettingsStore: another instance of the game is using the data directory " + dataDir.string() +
-                     "; this run shows the saved progress but saves nothing");
+        Log::Warning("SettingsStore: " + heldWhy + "; this run shows the saved progress but saves nothing");
         path_.clear();
         dataDirHeldElsewhere_ = dataDir;
+        notSavedReason_ = heldWhy;
         return;
     }
+    const bool existed = std::filesystem::exists(path_, ec) || std::filesystem::is_symlink(path_, ec);
 
     if (std::filesystem::exists(path_, ec) && !std::filesystem::is_regular_file(path_, ec)) {
         MoveAsideAndRecreate("not a regular file", false);
@@ -125,13 +131,26 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
         Log::Error("SettingsStore: cannot open the settings store " + path_.string() + ": " + why +
                    "; settings are kept in memory only for this run");
         path_.clear();
+        notSavedReason_ = "the settings store cannot be opened";
         return;
     }
 
     std::string problem;
     int failure = SQLITE_OK;
     bool rebuild = false;
-    if (!ReadAll(problem, failure, rebuild)) {
+    bool read = ReadAll(problem, failure, rebuild);
+    // Another program's lock (an instance of a tool, a backup) is waited for, so that the run
+    // reads the store before it writes anything.
+    while (!read && storage_detail::IsBusy(failure) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        read = ReadAll(problem, failure, rebuild);
+    }
+    if (!read) {
+        if (const std::string noRoom = storage_detail::NoRoomText(db_, failure); !noRoom.empty()) {
+            // Only a file without the table writes at open: nothing to move aside, nothing to read.
+            CannotCreate(noRoom, !existed);
+            return;
+        }
         if (failure != SQLITE_OK && !IsFileFault(failure)) {
             // Locked by another program (or out of memory): the file may come free, so the run is
             // not dropped to memory. The writer thread reads it once it can and the values merge
@@ -141,6 +160,7 @@ void SettingsStore::Open(const std::filesystem::path& dataDir) {
             Log::Warning("SettingsStore: the settings store " + path_.string() + " is locked by another program (" +
                          problem + "); it is read once it is free, and this run's changes wait for it");
             writer_ = std::make_shared<storage_detail::Writer>(nullptr, path_, Map{});
+            unread_ = true;
             return;
         }
         MoveAsideAndRecreate(problem, rebuild);
@@ -154,16 +174,52 @@ void SettingsStore::StartWriter() {
     db_ = nullptr;
 }
 
-bool SettingsStore::LockDataDir(const std::filesystem::path& dataDir) {
+bool SettingsStore::LockDataDir(const std::filesystem::path& dataDir, Clock::time_point deadline, std::string& why) {
     const std::filesystem::path file = dataDir / std::string(kLockFileName);
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat st{};
+    if (fd < 0 ? ::lstat(file.c_str(), &st) == 0 : ::fstat(fd, &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            // A lock on no file is no lock: two instances would both write.
+            if (fd >= 0) ::close(fd);
+            const char* what = S_ISDIR(st.st_mode) ? "a directory" : S_ISLNK(st.st_mode) ? "a symbolic link" : "not a regular file";
+            why = "the lock file " + file.string() + " is " + what + ", so the data directory " + dataDir.string() +
+                  " cannot be locked against another instance of the game";
+            return false;
+        }
+    }
     if (fd < 0) return true;  // a folder that takes no lock file takes no store either: the open reports it
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return errno != EWOULDBLOCK;
+    // An instance that is closing holds the lock for a moment longer: wait for it.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || Clock::now() >= deadline) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            if (!held) return true;
+            why = "another instance of the game is using the data directory " + dataDir.string();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     lockFd_ = fd;
     return true;
+}
+
+void SettingsStore::CannotCreate(const std::string& problem, bool createdHere) {
+    CloseDb();
+    if (createdHere) {
+        // The empty file this open made, and a journal it may have begun: the folder is left as it was.
+        std::error_code ec;
+        for (const char* side : {"-journal", "-wal", "-shm"}) {
+            std::filesystem::path journal = path_;
+            journal += side;
+            std::filesystem::remove(journal, ec);
+        }
+        if (std::filesystem::file_size(path_, ec) == 0 && !ec) std::filesystem::remove(path_, ec);
+    }
+    Log::Error("SettingsStore: cannot create the settings store " + path_.string() + ": " + problem +
+               "; settings are kept in memory only for this run");
+    path_.clear();
+    notSavedReason_ = "the settings store cannot be created: " + problem;
 }
 
 void SettingsStore::ReadOnlyCopy() {
@@ -263,11 +319,22 @@ void SettingsStore::ReleaseLock() {
 void SettingsStore::Poll() {
     if (!writer_) return;
     if (Map loaded; writer_->TakeLoaded(loaded)) {
-        // What the file held joins what this run has not set or deleted itself.
+        // What the file held joins what this run has not set or deleted itself, and replaces
+        // what the run only filled in before it could read the file (a default over what looked
+        // like an empty store); a value the run changed since is kept. The writer drops the
+        // same provisional changes from its commits.
         if (!clearedThisRun_) {
-            for (auto& [key, value] : loaded)
-                if (!touched_.count(key)) values_.emplace(key, std::move(value));
+            for (auto& [key, value] : loaded) {
+                if (!touched_.count(key)) {
+                    values_.emplace(key, std::move(value));
+                } else if (IsProvisional(key)) {
+                    values_.insert_or_assign(key, std::move(value));
+                    if (auto it = dirty_.find(key); it != dirty_.end()) dirty_.erase(it);
+                }
+            }
         }
+        unread_ = false;
+        firstWhileUnread_.clear();
     }
     if (writer_->HasLines()) {
         for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
@@ -285,11 +352,53 @@ void SettingsStore::Poll() {
 
 void SettingsStore::LogWhenSaved(LogType type, std::string text) {
     Save();
+    if (!writer_ && !notSavedReason_.empty()) {
+        // Nothing reaches the disk this run: the line must not read as if it did.
+        Log::Write(type, text + " (not saved: " + notSavedReason_ + ")");
+        return;
+    }
     if (!writer_ || !writer_->HasUncommitted()) {
         Log::Write(type, text);
         return;
     }
     linesWhenSaved_.push_back({writer_->Submitted(), type, std::move(text)});
+}
+
+bool SettingsStore::FlushWaitingLines(std::chrono::milliseconds timeout) {
+    if (!writer_) {
+        Poll();
+        return linesWhenSaved_.empty();
+    }
+    Save();
+    if (stopWaitingForSaves_ && !writer_->Failing()) stopWaitingForSaves_ = false;
+    if (stopWaitingForSaves_) {
+        Poll();
+        return linesWhenSaved_.empty();
+    }
+    if (Flush(timeout)) return linesWhenSaved_.empty();
+    if (writer_->Failing()) {
+        stopWaitingForSaves_ = true;
+        if (!saidStopWaiting_) {
+            saidStopWaiting_ = true;
+            Log::Warning("SettingsStore: the settings store " + path_.string() + " cannot be saved now (" +
+                         writer_->LastFailure() + "); frames no longer wait for its saves, and the lines waiting "
+                         "for them come once they are saved");
+        }
+    }
+    return linesWhenSaved_.empty();
+}
+
+bool SettingsStore::IsProvisional(std::string_view key) const {
+    auto first = firstWhileUnread_.find(key);
+    if (first == firstWhileUnread_.end()) return false;
+    const Value* now = Find(key);
+    return now ? first->second && *first->second == *now : !first->second;
+}
+
+void SettingsStore::NoteChangeWhileUnread(std::string_view key) {
+    if (!unread_ || firstWhileUnread_.count(key)) return;
+    const Value* now = Find(key);
+    firstWhileUnread_.emplace(std::string(key), now ? std::optional<Value>(*now) : std::nullopt);
 }
 
 const SettingsStore::Value* SettingsStore::Find(std::string_view key) const {
@@ -301,6 +410,7 @@ void SettingsStore::Put(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_.emplace(key);
     touched_.emplace(key);
+    NoteChangeWhileUnread(key);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -339,6 +449,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
     if (it != values_.end()) values_.erase(it);
     dirty_.emplace(key);  // also clears a row this run skipped as unreadable
     touched_.emplace(key);
+    NoteChangeWhileUnread(key);
 }
 
 void SettingsStore::DeleteAll() {
@@ -361,6 +472,7 @@ bool SettingsStore::Save() {
         for (const std::string& key : dirty_) {
             const Value* value = Find(key);
             batch.changes.emplace(key, value ? std::optional<Value>(*value) : std::nullopt);
+            if (unread_ && !clearedThisRun_ && IsProvisional(key)) batch.provisional.insert(key);
         }
         dirty_.clear();
         deleteAll_ = false;

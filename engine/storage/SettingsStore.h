@@ -25,6 +25,10 @@
 //   - A store that passes the check but whose commits report it damaged ("database disk image
 //     is malformed") is moved aside at the first such failure; a fresh store is started with
 //     every value of the run, and the commit is made there.
+// The open reads the store before the run can write anything, waiting a few seconds for another
+// program's lock on it; a store still locked then is read by the writer once it is free, and its
+// values win over the changes the run made before (the defaults it filled in), except where the
+// run changed a value again since its first write.
 // A store opened on no path lives in memory only.
 //
 // The store's own calls are for the main thread only; the writer thread reports back through
@@ -34,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -57,11 +62,17 @@ public:
     static constexpr std::string_view kLockFileName = "settings.lock";
     // How long a close waits for the writer to commit what is left.
     static constexpr std::chrono::milliseconds kDefaultCloseWait{3000};
+    // How long an open waits at most for the data directory's lock (an instance still closing)
+    // and for another program's lock on the store, so that the store is read before the run
+    // writes anything.
+    static constexpr std::chrono::milliseconds kDefaultOpenWait{5000};
 
     // A store in memory only.
     SettingsStore();
     // Opens (or creates) <dataDir>/settings.db; an empty path gives a store in memory only.
-    explicit SettingsStore(const std::filesystem::path& dataDir);
+    // Locks held by others are waited for up to `openWait` (see kDefaultOpenWait).
+    explicit SettingsStore(const std::filesystem::path& dataDir,
+                           std::chrono::milliseconds openWait = kDefaultOpenWait);
     // Saves pending changes, waits up to closeWait() for them to be committed, then closes;
     // what could not be committed is reported as an error naming the keys.
     ~SettingsStore();
@@ -72,7 +83,8 @@ public:
     static SettingsStore& Current();
     // Saves and closes the current store, then opens the one of `dataDir` as current
     // (an empty path gives a store in memory only).
-    static SettingsStore& OpenCurrent(const std::filesystem::path& dataDir);
+    static SettingsStore& OpenCurrent(const std::filesystem::path& dataDir,
+                                      std::chrono::milliseconds openWait = kDefaultOpenWait);
     // Saves and closes the current store; the current store is in memory only afterwards.
     static void CloseCurrent();
 
@@ -107,12 +119,19 @@ public:
     void LogWhenSaved(LogType type, std::string text);
     // Lines of LogWhenSaved still waiting for their changes to reach the disk.
     bool hasLinesWaitingForSave() const { return !linesWhenSaved_.empty(); }
+    // Flush(timeout) for the lines waiting for their save (a headless frame's end), bounded once
+    // saves keep failing: after one wait that ran out while the store could not be written, it
+    // waits no more until a save succeeds again, and says so once. True when nothing waits.
+    bool FlushWaitingLines(std::chrono::milliseconds timeout);
 
     // The store file; empty for a store in memory only.
     const std::filesystem::path& path() const { return path_; }
     // The data directory another instance of the game holds, when that made this store read its
     // values and save nothing for the whole run; empty otherwise.
     const std::filesystem::path& dataDirHeldElsewhere() const { return dataDirHeldElsewhere_; }
+    // Why a store opened on a data directory saves nothing this run (held elsewhere, the file
+    // cannot be created or opened); empty when it saves, or was opened on no data directory.
+    const std::string& notSavedReason() const { return notSavedReason_; }
     bool inMemoryOnly() const { return writer_ == nullptr; }
     // Changes made since the last Save().
     bool hasPendingChanges() const { return deleteAll_ || !dirty_.empty(); }
@@ -126,20 +145,28 @@ public:
     using Map = std::map<std::string, Value, std::less<>>;
 
 private:
-    void Open(const std::filesystem::path& dataDir);
+    void Open(const std::filesystem::path& dataDir, std::chrono::milliseconds openWait);
     // False when the file cannot be used as it is; `sqliteCode` is the failing SQLite result,
     // if any; `rebuild` tells that the schema differs and values_ holds what could be read.
     bool ReadAll(std::string& problem, int& sqliteCode, bool& rebuild);
     void MoveAsideAndRecreate(const std::string& problem, bool rebuild);
     void StartWriter();
-    // Takes the data directory's lock; false when another instance holds it.
-    bool LockDataDir(const std::filesystem::path& dataDir);
+    // Takes the data directory's lock, waiting for it until `deadline`; false with `why` when
+    // another instance holds it, or the lock file is no file the lock can be taken on.
+    bool LockDataDir(const std::filesystem::path& dataDir, std::chrono::steady_clock::time_point deadline,
+                     std::string& why);
+    // A fresh data directory where the store file cannot even be created (full disk, file-size
+    // limit): reported, the empty file removed, nothing moved aside.
+    void CannotCreate(const std::string& problem, bool createdHere);
     void ReleaseLock();
     // Reads the store without writing anything (the second instance on a data directory).
     void ReadOnlyCopy();
     void CloseDb();
     void Close();
     void Put(std::string_view key, Value value);
+    // Before a store locked at open is read: remembers the key's first value of the run.
+    void NoteChangeWhileUnread(std::string_view key);
+    bool IsProvisional(std::string_view key) const;
     const Value* Find(std::string_view key) const;
 
     std::filesystem::path path_;
@@ -155,6 +182,15 @@ private:
     // late (locked at open) do not overwrite them.
     std::set<std::string, std::less<>> touched_;
     bool clearedThisRun_ = false;
+    // While a store locked at open is unread: the first value this run gave each key (none for a
+    // delete). A change still holding it is provisional: the file's value wins over it.
+    bool unread_ = false;
+    std::map<std::string, std::optional<Value>, std::less<>> firstWhileUnread_;
+    std::string notSavedReason_;
+    // A headless frame's wait for a save ran out while saves fail: frames wait no more until one
+    // succeeds.
+    bool stopWaitingForSaves_ = false;
+    bool saidStopWaiting_ = false;
     struct LineWhenSaved {
         std::uint64_t after;  // written once this many hand-overs are committed
         LogType type;

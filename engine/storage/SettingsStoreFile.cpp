@@ -2,6 +2,8 @@
 #include "engine/storage/SettingsStoreInternal.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include <charconv>
@@ -111,15 +113,30 @@ bool OpenConnection(const std::filesystem::path& path, sqlite3*& db, std::string
     return true;
 }
 
-bool CreateSchema(sqlite3* db, std::string& problem) {
+bool CreateSchema(sqlite3* db, std::string& problem, int* code) {
     char* message = nullptr;
     int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, &message);
+    if (code) *code = rc;
     if (rc != SQLITE_OK) {
         problem = message ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
         return false;
     }
     return true;
+}
+
+std::string NoRoomText(sqlite3* db, int rc) {
+    if ((rc & 0xff) == SQLITE_FULL) return "disk full";
+    if (rc != SQLITE_IOERR_WRITE) return {};
+    // A write past the file-size limit fails with EFBIG (SIGXFSZ is ignored), which SQLite reports
+    // as a write error.
+    rlimit limit{};
+    const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (error == ENOSPC) return "disk full";
+    if (error == EFBIG || (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)) {
+        return "disk full (the file-size limit is reached)";
+    }
+    return {};
 }
 
 // Moves the store file (and any journal beside it, which belongs to it: beside a new file
@@ -350,6 +367,20 @@ bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, s
     {
         // The full check: the quick one does not compare the key index with the table, and a
         // damaged index makes deletes by key miss rows and lets duplicate keys breed.
+        // The table itself may still read when the check fails (a scan does not use the index):
+        // keep what it holds, the later row of a duplicated key winning, and rebuild the store
+        // from it. True when it could.
+        auto rebuildFromScan = [&](Statement& check) {
+            std::string ignored;
+            int ignoredCode = SQLITE_OK;
+            check.Reset();
+            if (ReadRows(db_, path_, true, values_, ignored, ignoredCode, say)) {
+                rebuild = true;
+                return true;
+            }
+            values_.clear();
+            return false;
+        };
         Statement check(db_, "PRAGMA integrity_check(20)");
         if (!check.ok()) {
             sqliteCode = check.prepareResult();
@@ -358,23 +389,20 @@ bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, s
         }
         int rc = check.Step();
         if (rc != SQLITE_ROW) {
+            problem = ErrorText(db_, rc);
+            // The check itself can stop on damage (a lookup in a damaged index) where a plain
+            // scan of the table still reads every row.
+            if (IsDamage(rc)) {
+                problem = "integrity check failed: " + problem;
+                if (rebuildFromScan(check)) return false;
+            }
             sqliteCode = rc;
-            problem = ErrorText(db_, sqliteCode);
             return false;
         }
         std::string verdict = check.ColumnText(0);
         if (verdict != "ok") {
             problem = "integrity check failed: " + verdict;
-            // The table itself may still read (a scan does not use the index): keep what it
-            // holds, the later row of a duplicated key winning, and rebuild the store from it.
-            std::string ignored;
-            int ignoredCode = SQLITE_OK;
-            check.Reset();
-            if (ReadRows(db_, path_, true, values_, ignored, ignoredCode, say)) {
-                rebuild = true;
-            } else {
-                values_.clear();
-            }
+            rebuildFromScan(check);
             return false;
         }
     }
@@ -409,7 +437,7 @@ bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, s
             problem = "wrong schema: no table prefs (found " + otherObject + ")";
             return false;
         }
-        return CreateSchema(db_, problem);  // a new, empty file
+        return CreateSchema(db_, problem, &sqliteCode);  // a new, empty file
     }
 
     int code = SQLITE_OK;

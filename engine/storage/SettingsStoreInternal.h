@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -30,7 +31,11 @@ bool IsDamage(int rc);
 bool IsBusy(int rc);
 
 bool OpenConnection(const std::filesystem::path& path, sqlite3*& db, std::string& why);
-bool CreateSchema(sqlite3* db, std::string& problem);
+// False with the failure text; `code`, when given, gets the SQLite result.
+bool CreateSchema(sqlite3* db, std::string& problem, int* code = nullptr);
+// The words for a write that failed for want of room: "disk full", or the file-size limit.
+// Empty for any other failure.
+std::string NoRoomText(sqlite3* db, int rc);
 bool MoveStoreAside(const std::filesystem::path& path, std::filesystem::path& target, std::string& why);
 bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, std::string& problem,
                int& sqliteCode, bool& rebuild, const Reporter& say);
@@ -39,6 +44,10 @@ bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, s
 struct Batch {
     bool deleteAll = false;
     std::map<std::string, std::optional<Value>, std::less<>> changes;
+    // Changes made before a store locked at open could be read, each still holding the first
+    // value the run gave its key then (a default filled in over what looked like an empty store):
+    // the value the file holds wins over them.
+    std::set<std::string, std::less<>> provisional;
 
     bool empty() const { return !deleteAll && changes.empty(); }
     // Applies `later` on top, as if both were committed one after the other.
@@ -46,9 +55,28 @@ struct Batch {
         if (later.deleteAll) {
             deleteAll = true;
             changes = std::move(later.changes);
+            provisional = std::move(later.provisional);
             return;
         }
-        for (auto& [key, value] : later.changes) changes.insert_or_assign(key, std::move(value));
+        for (auto& [key, value] : later.changes) {
+            if (later.provisional.count(key)) {
+                provisional.insert(key);
+            } else if (auto it = provisional.find(key); it != provisional.end()) {
+                provisional.erase(it);
+            }
+            changes.insert_or_assign(key, std::move(value));
+        }
+    }
+    // Drops the provisional changes of keys the file held when it was read.
+    void DropProvisional(const Map& file) {
+        for (auto it = provisional.begin(); it != provisional.end();) {
+            if (file.count(*it)) {
+                if (auto change = changes.find(*it); change != changes.end()) changes.erase(change);
+                it = provisional.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     void ApplyTo(Map& values) const {
         if (deleteAll) values.clear();

@@ -85,6 +85,10 @@ public:
         return committed_;
     }
     bool Failing() const { return failing_.load(); }
+    std::string LastFailure() const {
+        std::lock_guard lock(mutex_);
+        return lastFailure_.empty() ? std::string("not read yet: locked by another program") : lastFailure_;
+    }
 
     // What the store held when the thread could read it at last (a store locked at open); once.
     bool TakeLoaded(Map& out) {
@@ -193,8 +197,10 @@ private:
             for (auto& line : said) lines_.push_back(std::move(line));
             if (read) {
                 image_ = values;
+                readLate_ = true;
                 Say(LogType::Info, "SettingsStore: read the settings store " + path_.string() + " (" +
                                        std::to_string(values.size()) + " values) now that it is free");
+                loadedKeys_ = values;
                 loaded_ = std::move(values);
                 hasLoaded_ = true;
                 if (inbox_.empty()) failing_.store(false);
@@ -234,8 +240,15 @@ private:
                 inbox_ = Batch{};
                 unsavedSeq_ = inboxSeq_;
             }
+            // What the run filled in before it could read a store locked at open never
+            // overwrites what the store held (the main thread takes the stored value too).
+            if (readLate_ && !unsaved_.provisional.empty()) unsaved_.DropProvisional(loadedKeys_);
             const bool closing = closing_.load();
             if (unsaved_.empty()) {
+                if (committed_ < unsavedSeq_) {
+                    committed_ = unsavedSeq_;
+                    done_.notify_all();
+                }
                 if (closing) break;
                 continue;
             }
@@ -375,6 +388,8 @@ private:
     const bool readFirst_;
     Map loaded_;
     bool hasLoaded_ = false;
+    bool readLate_ = false;  // thread side: the store was read once free
+    Map loadedKeys_;         // thread side: what it held then
     std::thread thread_;
 };
 

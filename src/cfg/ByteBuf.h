@@ -33,6 +33,9 @@ class ByteBuf {
 public:
     // The most bytes a reader holds (positions are 32-bit); more throws SerializationException.
     static constexpr std::size_t kMaxBytes = 0x7FFFFFFF;
+    // The most bytes a table file may have: the game's tables are a few kilobytes, so a larger
+    // file is no table of this game and is refused without being read.
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
     // An empty reader: its first read fails.
     ByteBuf() = default;

@@ -4,7 +4,7 @@
 #   cmake -DMOMENTS=path -DTABLES_TOOL=path -DDATA_DIR=dir -DASSETS_DIR=dir -DJUNK_TABLES=ON -DEXPECT_CODE=0
 #         -P StartupRun.cmake
 # BREAK_TABLE cuts that table file to nothing; with HUGE_TABLE it becomes a (sparse) file of
-# 2 GiB, more than a table can be. JUNK_TABLES appends bytes after the last row of every table
+# 100 MiB, more than a table can be (and once read whole). JUNK_TABLES appends bytes after the last row of every table
 # file, as other writers may leave them: the start-up reads the rows and goes on as usual.
 file(REMOVE_RECURSE ${DATA_DIR})
 set(args --headless --seconds 10 --data-dir ${DATA_DIR})
@@ -15,7 +15,7 @@ if(BREAK_TABLE)
   file(COPY ${exe_dir}/StreamingAssets/ DESTINATION ${ASSETS_DIR})
   file(WRITE ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes "")
   if(HUGE_TABLE)
-    execute_process(COMMAND truncate -s 2147483648 ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes)
+    execute_process(COMMAND truncate -s 104857600 ${ASSETS_DIR}/Datatable/GenerateDatas/bytes/${BREAK_TABLE}.bytes)
   endif()
   list(APPEND args --assets ${ASSETS_DIR})
 elseif(JUNK_TABLES)
@@ -41,7 +41,7 @@ if(NOT code STREQUAL EXPECT_CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n${out}\n${err}")
 endif()
 if(HUGE_TABLE)
-  set(expected " Game Setting End!" "${BREAK_TABLE}.bytes: too large: 2147483648 bytes" "table \"${BREAK_TABLE}\"")
+  set(expected " Game Setting End!" "${BREAK_TABLE}.bytes: too large: 104857600 bytes, at most 4194304" "table \"${BREAK_TABLE}\"")
 elseif(BREAK_TABLE)
   set(expected " Game Setting End!" "${BREAK_TABLE}")
 else()

@@ -803,7 +803,7 @@ TEST_F(AssembledGame, ARunOnADataDirectoryAnotherInstanceHoldsSaysOnScreenThatIt
     auto first = std::make_unique<engine::SettingsStore>(dir);  // the other instance, holding the lock
     {
         engine::LogCapture log;
-        engine::SettingsStore::OpenCurrent(dir);
+        engine::SettingsStore::OpenCurrent(dir, std::chrono::milliseconds(100));
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, "another instance of the game is using the data directory"));
     }
     ASSERT_EQ(engine::SettingsStore::Current().dataDirHeldElsewhere(), dir);

@@ -140,6 +140,44 @@ private:
     std::string where_;
 };
 
+// Table sources are rows of flat fields (a list or a pair at most): nesting deeper than this is
+// no table, and copying so deep a value would run out of stack.
+constexpr int kMaxNesting = 64;
+
+// Refuses arrays and objects nested deeper than kMaxNesting, naming the line and column of the
+// bracket that goes too deep. Brackets inside strings do not count.
+void CheckNesting(std::string_view text, const std::string& file) {
+    int depth = 0;
+    int line = 1;
+    size_t lineStart = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) {
+                throw SourceError(file + ": line " + std::to_string(line) + ", column " + std::to_string(i - lineStart + 1) +
+                                  ": nested deeper than " + std::to_string(kMaxNesting) + " levels");
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 bool IsKnownTable(std::string_view tableName) { return Find(tableName) != nullptr; }
@@ -147,6 +185,7 @@ bool IsKnownTable(std::string_view tableName) { return Find(tableName) != nullpt
 std::vector<std::uint8_t> EncodeTable(std::string_view tableName, std::string_view jsonText, const std::string& file) {
     const Schema* schema = Find(tableName);
     if (!schema) throw SourceError(file + ": no table is named \"" + std::string(tableName) + "\"");
+    CheckNesting(jsonText, file);
     Json rows = Json::parse(jsonText, nullptr, false);
     if (rows.is_discarded()) throw SourceError(file + ": not valid JSON");
     if (!rows.is_array()) throw SourceError(file + ": must hold an array of rows");

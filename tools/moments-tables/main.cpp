@@ -115,7 +115,7 @@ int Dump(const fs::path& file, std::string table) {
     // refused at once.
     std::vector<std::uint8_t> bytes;
     std::string why;
-    if (!engine::FileRead::Whole(file, cfg::ByteBuf::kMaxBytes, bytes, why)) {
+    if (!engine::FileRead::Whole(file, cfg::ByteBuf::kMaxFileBytes, bytes, why)) {
         std::cerr << "moments-tables: " << file.string() << ": table " << table << ": " << why << "\n";
         return 1;
     }

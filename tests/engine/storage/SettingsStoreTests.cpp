@@ -1,7 +1,9 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -698,7 +701,7 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheSameDataDirectoryShowsTheValuesButSav
     auto first = std::make_unique<SettingsStore>(dir_);
     EXPECT_EQ(log.Count(LogType::Warning), 0u);
     {
-        SettingsStore second(dir_);
+        SettingsStore second(dir_, std::chrono::milliseconds(100));
         EXPECT_TRUE(log.Contains(LogType::Warning, "another instance of the game is using the data directory " +
                                                        dir_.string() + "; this run shows the saved progress but saves nothing"));
         EXPECT_TRUE(second.inMemoryOnly());
@@ -736,7 +739,7 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheSameDataDirectoryShowsTheValuesButSav
     const bool childOpened = read(opened[0], &byte, 1) == 1;
     close(opened[0]);
     if (childOpened) {
-        SettingsStore other(dir_);
+        SettingsStore other(dir_, std::chrono::milliseconds(100));
         EXPECT_TRUE(other.inMemoryOnly()) << "another process holds the data directory";
         EXPECT_EQ(other.GetInt("L003_A0"), 1);
     }
@@ -747,8 +750,9 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheSameDataDirectoryShowsTheValuesButSav
 }
 
 // Another program holding a lock over the open once made the run memory-only (after a 2 s
-// wait) although the lock was gone a moment later. The open now returns at once; the writer
-// reads the store once it is free, its values merge in and the run's changes are saved.
+// wait) although the lock was gone a moment later. A lock held past the open's wait now leaves
+// the reading to the writer, once the store is free; its values merge in and the run's changes
+// are saved.
 TEST_F(SettingsStoreTest, AStoreLockedOverTheOpenIsReadWhenFreeAndMerged) {
     {
         SettingsStore store(dir_);
@@ -761,12 +765,15 @@ TEST_F(SettingsStoreTest, AStoreLockedOverTheOpenIsReadWhenFreeAndMerged) {
     LogCapture log;
     auto start = std::chrono::steady_clock::now();
     {
-        SettingsStore store(dir_);
-        EXPECT_LT(SecondsSince(start), 1.0) << "the open waited for the lock";
+        SettingsStore store(dir_, std::chrono::milliseconds(200));
+        EXPECT_LT(SecondsSince(start), 1.0) << "the open waited past its wait for the lock";
         EXPECT_FALSE(store.inMemoryOnly());
         EXPECT_TRUE(log.Contains(LogType::Warning, "the settings store " + dbPath().string() +
                                                        " is locked by another program"));
-        store.SetInt("shared", 5);
+        store.SetInt("shared", 0);  // filled in over what looks like an empty store
+        store.Save();
+        store.SetInt("shared", 5);  // then changed by the run
+        store.SetInt("kept", 0);    // filled in only
         store.SetString("new", "run");
         store.Save();
         EXPECT_FALSE(store.Flush(std::chrono::milliseconds(300)));
@@ -774,8 +781,8 @@ TEST_F(SettingsStoreTest, AStoreLockedOverTheOpenIsReadWhenFreeAndMerged) {
         sqlite3_close(other);
         ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
         store.Poll();
-        EXPECT_EQ(store.GetInt("kept"), 1) << "the file's values merge in";
-        EXPECT_EQ(store.GetInt("shared"), 5) << "the run's own value wins";
+        EXPECT_EQ(store.GetInt("kept"), 1) << "the file's value wins over one the run only filled in";
+        EXPECT_EQ(store.GetInt("shared"), 5) << "the value the run changed wins";
         EXPECT_TRUE(log.Contains(LogType::Info, "read the settings store " + dbPath().string() + " (2 values)"));
     }
     EXPECT_EQ(log.Count(LogType::Error), 0u);
@@ -995,6 +1002,349 @@ TEST_F(SettingsStoreTest, AStoreOfAnotherSchemaIsRebuiltKeepingEveryReadableValu
             EXPECT_EQ(store.GetFloat("volume"), 1.0f);
         }
     }
+}
+
+// Another process holding a lock until `hold` has passed: the store file's (an EXCLUSIVE lock, as a
+// tool or a backup takes it) or the data directory's (as an instance still closing holds it).
+// It is forked while this process runs no other thread (see the test of a second store).
+class LockHolder {
+public:
+    enum class Kind { StoreFile, DataDir };
+    LockHolder(Kind kind, const fs::path& dir, std::chrono::milliseconds hold) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            bool held = false;
+            if (kind == Kind::StoreFile) {
+                sqlite3* db = nullptr;
+                held = sqlite3_open((dir / "settings.db").c_str(), &db) == SQLITE_OK &&
+                       sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            } else {
+                int fd = ::open((dir / "settings.lock").c_str(), O_RDWR | O_CREAT, 0600);
+                held = fd >= 0 && flock(fd, LOCK_EX) == 0;
+            }
+            if (!held || write(ready[1], "h", 1) != 1) _exit(1);
+            usleep(static_cast<useconds_t>(hold.count() * 1000));
+            _exit(0);  // the locks go with the process
+        }
+        close(ready[1]);
+        char byte = 0;
+        held_ = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        since_ = std::chrono::steady_clock::now();
+    }
+    ~LockHolder() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool held() const { return held_; }
+    double SecondsHeld() const { return SecondsSince(since_); }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+    std::chrono::steady_clock::time_point since_;
+};
+
+// What the game's start-up does on a store: it fills in a default for each value it does not find.
+void FillInDefaults(SettingsStore& store) {
+    for (const char* key : {"AchievementStatusMap", "LevelStatusMap"})
+        if (!store.HasKey(key)) store.SetString(key, "{}");
+    for (const char* key : {"setting_music_volume", "setting_sound_volume"})
+        if (!store.HasKey(key)) store.SetFloat(key, 1.0f);
+    store.Save();
+}
+
+// Another program holding the store locked for a moment at launch once cost the player's
+// progress: the store was read late, and the defaults the start-up wrote meanwhile were saved
+// over the stored unlocks, volumes and level map. The open now waits for such a lock, so the
+// store is read before anything writes; a lock held past that wait leaves the stored values
+// winning over every default written before the read, and only a value the run changed since
+// its first write (the player's) is kept.
+TEST_F(SettingsStoreTest, ALockHeldAtStartUpNeverLosesSavedProgress) {
+    const std::string achievements = R"({"L001_A0":{"isUnlocked":true}})";
+    const std::string levels = R"({"10001":{"isStarted":true,"isCleared":true}})";
+    auto seed = [&] {
+        fs::remove_all(dir_);
+        SettingsStore store(dir_);
+        store.SetString("AchievementStatusMap", achievements);
+        store.SetString("LevelStatusMap", levels);
+        store.SetFloat("setting_music_volume", 0.3f);
+        store.SetFloat("setting_sound_volume", 0.4f);
+    };
+    {
+        SCOPED_TRACE("a lock of 1.5 s: the open waits for it");
+        seed();
+        LockHolder other(LockHolder::Kind::StoreFile, dir_, std::chrono::milliseconds(1500));
+        ASSERT_TRUE(other.held());
+        {
+            LogCapture log;
+            SettingsStore store(dir_);
+            EXPECT_GT(other.SecondsHeld(), 1.0) << "the open did not wait for the lock";
+            EXPECT_EQ(store.GetString("AchievementStatusMap"), achievements) << "read before anything writes";
+            FillInDefaults(store);
+            EXPECT_TRUE(store.Flush(std::chrono::seconds(10)));
+            EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0u);
+        }
+        SettingsStore store(dir_);
+        EXPECT_EQ(store.GetString("AchievementStatusMap"), achievements);
+        EXPECT_EQ(store.GetString("LevelStatusMap"), levels);
+        EXPECT_EQ(store.GetFloat("setting_music_volume"), 0.3f);
+        EXPECT_EQ(store.GetFloat("setting_sound_volume"), 0.4f);
+    }
+    {
+        SCOPED_TRACE("a lock held past the open's wait: the stored values win over the defaults");
+        seed();
+        LockHolder other(LockHolder::Kind::StoreFile, dir_, std::chrono::milliseconds(1500));
+        ASSERT_TRUE(other.held());
+        {
+            LogCapture log;
+            SettingsStore store(dir_, std::chrono::milliseconds(100));
+            EXPECT_TRUE(log.Contains(LogType::Warning, "is locked by another program"));
+            FillInDefaults(store);  // over what looks like an empty store
+            EXPECT_EQ(store.GetFloat("setting_sound_volume"), 1.0f);
+            store.SetFloat("setting_sound_volume", 0.8f);  // the player moves a slider
+            store.SetString("FidgetToyState_cube", "{}");  // and plays with a toy
+            store.SetFloat("setting_music_volume", 1.0f);  // a default written again is no change
+            store.LogWhenSaved(LogType::Info, "Achievement: L001_A1 is unlocked!");
+            ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
+            store.Poll();
+            EXPECT_TRUE(log.Contains(LogType::Info, "Achievement: L001_A1 is unlocked!"));
+            EXPECT_EQ(store.GetString("AchievementStatusMap"), achievements) << "the stored value wins in the run too";
+            EXPECT_EQ(store.GetString("LevelStatusMap"), levels);
+            EXPECT_EQ(store.GetFloat("setting_music_volume"), 0.3f);
+            EXPECT_EQ(store.GetFloat("setting_sound_volume"), 0.8f) << "the player's change is kept";
+            EXPECT_EQ(log.Count(LogType::Error), 0u);
+        }
+        SettingsStore store(dir_);
+        EXPECT_EQ(store.GetString("AchievementStatusMap"), achievements);
+        EXPECT_EQ(store.GetString("LevelStatusMap"), levels);
+        EXPECT_EQ(store.GetFloat("setting_music_volume"), 0.3f);
+        EXPECT_EQ(store.GetFloat("setting_sound_volume"), 0.8f);
+        EXPECT_EQ(store.GetString("FidgetToyState_cube"), "{}");
+    }
+}
+
+// Headless, every frame with a line waiting for its save once waited 2 s for a store that could
+// not be written, so a route crawled at half a frame a second until ctest's timeout. The first
+// such wait runs out, says so once, and later frames wait no more until a save succeeds; then
+// the lines come and frames wait again. Both a lock another program keeps and a file-size limit
+// (a full disk) are tried.
+TEST_F(SettingsStoreTest, AHeadlessRunOnAStoreThatCannotBeWrittenWaitsOnceAndEndsOnTime) {
+    // Ten frames, each with an unlock whose line waits for its save; the seconds they took.
+    auto unlockEveryFrame = [](engine::Engine& engine, const std::string& value, int first) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = first; frame < first + 10; ++frame) {
+            const std::string key = "A" + std::to_string(frame);
+            SettingsStore::Current().SetString("Achievement/" + key, value);
+            SettingsStore::Current().LogWhenSaved(LogType::Info, "Achievement: " + key + " is unlocked!");
+            engine.Frame();
+        }
+        return SecondsSince(start);
+    };
+    auto unlockLines = [](const LogCapture& log) {
+        size_t n = 0;
+        for (const auto& text : log.Texts(LogType::Info)) n += text.rfind("Achievement: ", 0) == 0;
+        return n;
+    };
+    const std::string stopped = "frames no longer wait for its saves";
+    {
+        SCOPED_TRACE("another program holds the store's write lock");
+        engine::EngineConfig config;
+        config.headless = true;
+        config.dataDir = dir_.string();
+        engine::Engine engine(config);
+        engine.Frame();
+        LogCapture log;
+        OtherWriter other(dbPath());
+        const double seconds = unlockEveryFrame(engine, "1", 0);
+        EXPECT_LT(seconds, 4.0) << "the frames kept waiting for a store that cannot be written";
+        EXPECT_GE(seconds, 1.9) << "the first frame waits for its save";
+        EXPECT_EQ(unlockLines(log), 0u) << "no line before its save";
+        ASSERT_EQ(log.Texts(LogType::Warning).size(), 2u) << "the lock, then the frames' giving up";
+        EXPECT_NE(log.Texts(LogType::Warning)[1].find(stopped), std::string::npos) << log.Texts(LogType::Warning)[1];
+
+        other.Release();
+        const auto released = std::chrono::steady_clock::now();
+        while (unlockLines(log) < 10 && SecondsSince(released) < 10) engine.Frame();
+        EXPECT_EQ(unlockLines(log), 10u) << "the lines come once saved";
+        unlockEveryFrame(engine, "1", 10);
+        EXPECT_EQ(unlockLines(log), 20u) << "frames wait again: each line in its own frame";
+        EXPECT_EQ(log.Count(LogType::Error), 0u);
+    }
+    SettingsStore::CloseCurrent();
+    {
+        SCOPED_TRACE("a file-size limit, as a full disk");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 0;
+            {
+                engine::EngineConfig config;
+                config.headless = true;
+                config.dataDir = dir_.string();
+                engine::Engine engine(config);
+                engine.Frame();
+                rlimit limit{64 * 1024, 64 * 1024};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+                LogCapture log;
+                SettingsStore::Current().SetCloseWait(std::chrono::milliseconds(100));
+                const double seconds = unlockEveryFrame(engine, std::string(256 * 1024, 'x'), 100);
+                if (seconds >= 4.0) code = 5;
+                else if (unlockLines(log) != 0) code = 6;
+                else if (log.Count(LogType::Warning) != 1 || !log.Contains(LogType::Warning, stopped)) code = 7;
+            }
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "5: too slow, 6: a line though not saved, 7: not said once";
+    }
+}
+
+// A damaged key index on which the integrity check itself stops with "database disk image is
+// malformed" once started the store empty, although a plain scan of the table reads every row.
+// The store is rebuilt from the rows the scan reads, as for a damaged index the check reports.
+TEST_F(SettingsStoreTest, AnIntegrityCheckStoppedByDamageRebuildsTheStoreFromTheRowsAScanReads) {
+    {
+        SettingsStore store(dir_);
+        store.SetString("a", R"({"L001_A0":{"isUnlocked":true}})");
+    }
+    DamageKeyIndex(dbPath());
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbPath().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* check = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(check) & 0xff, SQLITE_CORRUPT) << "the check itself fails";
+        sqlite3_finalize(check);
+        sqlite3_close(db);
+    }
+    {
+        LogCapture log;
+        SettingsStore store(dir_);
+        auto errors = log.Texts(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("integrity check failed: database disk image is malformed"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("with the 1 values it could read"), std::string::npos) << errors[0];
+        EXPECT_EQ(MovedAside().size(), 1u);
+        EXPECT_EQ(store.GetString("a"), R"({"L001_A0":{"isUnlocked":true}})");
+        store.SetInt("b", 2);
+    }
+    EXPECT_EQ(Pragma(dbPath(), "PRAGMA integrity_check"), "ok");
+    LogCapture log;
+    SettingsStore store(dir_);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+    EXPECT_EQ(store.GetString("a"), R"({"L001_A0":{"isUnlocked":true}})");
+    EXPECT_EQ(store.GetInt("b"), 2);
+}
+
+// The data directory's lock: an instance still closing (the lock held 0.5 s) once cost the whole
+// run's saves; it is waited for now. A run that saves nothing once logged "… is unlocked!" as if
+// saved; its line now says it is not. A lock file that is a directory or a symbolic link once
+// turned the lock off silently, and two instances lost an unlock: such a run saves nothing and
+// says why.
+TEST_F(SettingsStoreTest, TheDataDirectoryLockIsWaitedForAndARunThatCannotHoldItSavesNothingAndSaysSo) {
+    const std::string unlocked = "Achievement: L001_A0 is unlocked!";
+    {
+        SCOPED_TRACE("held 0.5 s by an instance still closing");
+        LockHolder closing(LockHolder::Kind::DataDir, dir_, std::chrono::milliseconds(500));
+        ASSERT_TRUE(closing.held());
+        LogCapture log;
+        {
+            SettingsStore store(dir_);
+            EXPECT_FALSE(store.inMemoryOnly()) << "the run saves";
+            store.SetInt("L001_A0", 1);
+            store.LogWhenSaved(LogType::Info, unlocked);
+            ASSERT_TRUE(store.Flush(std::chrono::seconds(10)));
+        }
+        EXPECT_EQ(log.Count(LogType::Warning), 0u);
+        EXPECT_EQ(log.Texts(LogType::Info), std::vector<std::string>{unlocked});
+        SettingsStore store(dir_);
+        EXPECT_EQ(store.GetInt("L001_A0"), 1);
+    }
+    struct Case {
+        const char* label;
+        std::function<void(const fs::path&)> make;  // puts the lock file in its state, or holds it
+        std::string why;
+    };
+    std::unique_ptr<LockHolder> holder;
+    const fs::path elsewhere = dir_ / "elsewhere.lock";
+    const Case cases[] = {
+        {"held for the whole run", [&](const fs::path& dir) {
+             holder = std::make_unique<LockHolder>(LockHolder::Kind::DataDir, dir, std::chrono::seconds(30));
+             ASSERT_TRUE(holder->held());
+         }, "another instance of the game is using the data directory " + dir_.string()},
+        {"a directory", [](const fs::path& dir) { fs::create_directory(dir / "settings.lock"); },
+         "the lock file " + (dir_ / "settings.lock").string() + " is a directory"},
+        {"a symbolic link", [&](const fs::path& dir) {
+             { std::ofstream(elsewhere) << ""; }
+             fs::create_symlink(elsewhere, dir / "settings.lock");
+         }, "the lock file " + (dir_ / "settings.lock").string() + " is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(dir_ / "settings.lock");
+        c.make(dir_);
+        LogCapture log;
+        {
+            SettingsStore store(dir_, std::chrono::milliseconds(200));
+            EXPECT_TRUE(store.inMemoryOnly());
+            EXPECT_EQ(store.GetInt("L001_A0"), 1) << "the saved progress is shown";
+            EXPECT_TRUE(log.Contains(LogType::Warning, c.why)) << (log.Texts(LogType::Warning).empty() ? "" : log.Texts(LogType::Warning)[0]);
+            EXPECT_TRUE(log.Contains(LogType::Warning, "this run shows the saved progress but saves nothing"));
+            store.SetInt("L002_A0", 1);
+            store.LogWhenSaved(LogType::Info, "Achievement: L002_A0 is unlocked!");
+            auto lines = log.Texts(LogType::Info);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].rfind("Achievement: L002_A0 is unlocked! (not saved: ", 0), 0u) << lines[0];
+            EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+        }
+        holder.reset();
+        fs::remove_all(dir_ / "settings.lock");
+        SettingsStore store(dir_);
+        EXPECT_FALSE(store.HasKey("L002_A0")) << "nothing was saved";
+    }
+}
+
+// A full disk or a file-size limit on a fresh data directory was once reported as an unreadable
+// store "moved aside", and left a new empty settings.db.corrupt-* on every run. It is reported as
+// what it is, nothing is moved aside, and the empty file the open made is removed.
+TEST_F(SettingsStoreTest, AFreshStoreThatCannotBeCreatedIsReportedAsAFullDiskAndNothingIsMovedAside) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+        LogCapture log;
+        SettingsStore store(dir_ / "moments");
+        if (!store.inMemoryOnly()) _exit(5);
+        auto errors = log.Texts(LogType::Error);
+        if (errors.size() != 1) _exit(6);
+        const std::string expected =
+            "SettingsStore: cannot create the settings store " + (dir_ / "moments" / "settings.db").string() + ": disk full";
+        if (errors[0].rfind(expected, 0) != 0) {
+            std::fprintf(stderr, "%s\n", errors[0].c_str());
+            _exit(7);
+        }
+        store.SetInt("L001_A0", 1);
+        store.LogWhenSaved(LogType::Info, "Achievement: L001_A0 is unlocked!");
+        if (!log.Contains(LogType::Info, "Achievement: L001_A0 is unlocked! (not saved: the settings store cannot be created: disk full")) _exit(8);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "5: saves, 6: not one error, 7: not reported as a full disk, 8: a line as if saved";
+    std::vector<std::string> left;
+    for (auto& entry : fs::directory_iterator(dir_ / "moments")) {
+        if (entry.path().filename() != "settings.lock") left.push_back(entry.path().filename().string());
+    }
+    EXPECT_TRUE(left.empty()) << "left " << left.size() << " files, the first " << (left.empty() ? "" : left[0]);
 }
 
 TEST_F(SettingsStoreTest, NaNIsRefusedAndTheOldValueStays) {

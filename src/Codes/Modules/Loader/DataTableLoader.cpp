@@ -42,9 +42,10 @@ bool DataTableLoader::UseConfig(std::shared_ptr<DataTableConfig> config) {
     return false;
 }
 
-std::shared_ptr<cfg::ByteBuf> DataTableLoader::ReaderFrom(const engine::FetchResult& result) {
+std::shared_ptr<cfg::ByteBuf> DataTableLoader::ReaderFrom(engine::FetchResult&& result) {
     if (result.success && result.error.empty() && !result.bytes.empty()) {
-        return std::make_shared<cfg::ByteBuf>(result.bytes);
+        // The fetched bytes become the reader's own: a table is never held twice.
+        return std::make_shared<cfg::ByteBuf>(std::move(result.bytes));
     }
     std::string why = result.error;
     if (why.empty()) why = "empty file: " + result.path.string();
@@ -65,13 +66,13 @@ void DataTableLoader::Finish() {
 }
 
 std::shared_ptr<cfg::ByteBuf> DataTableLoader::GetFileByteBufSync(std::string_view dataTableName) {
-    return ReaderFrom(engine::StreamingAssets::Fetch(TablePath(dataTableName), cfg::ByteBuf::kMaxBytes));
+    return ReaderFrom(engine::StreamingAssets::Fetch(TablePath(dataTableName), cfg::ByteBuf::kMaxFileBytes));
 }
 
 engine::Task<std::shared_ptr<cfg::ByteBuf>> DataTableLoader::GetFileByteBuf(std::string dataTableName) {
     engine::FetchResult result =
-        co_await engine::FetchStreamingAssetTask(TablePath(dataTableName), cfg::ByteBuf::kMaxBytes);
-    co_return ReaderFrom(result);
+        co_await engine::FetchStreamingAssetTask(TablePath(dataTableName), cfg::ByteBuf::kMaxFileBytes);
+    co_return ReaderFrom(std::move(result));
 }
 
 LoadResult DataTableLoader::InitSync() {

@@ -58,7 +58,7 @@ public:
 private:
     // Keeps the list; false (after the error line) when it is missing or of another type.
     static bool UseConfig(std::shared_ptr<DataTableConfig> config);
-    static std::shared_ptr<cfg::ByteBuf> ReaderFrom(const engine::FetchResult& result);
+    static std::shared_ptr<cfg::ByteBuf> ReaderFrom(engine::FetchResult&& result);
     // Stores a fetched reader; throws LoaderException for a name already stored.
     static void Add(const std::string& name, std::shared_ptr<cfg::ByteBuf> reader);
     static void Finish();

@@ -78,13 +78,14 @@ TEST_F(DataTableLoaderTest, UnfetchableFilesAreLoggedByNameAndLeaveItUninitialis
 }
 
 // A table file of 2 GiB or more once aborted the game's start with an exception naming no
-// table; a directory or a device in place of a table file is no table either. Each is refused
-// without being read, named in an error line, and the table build then fails naming the table,
-// so the start-up quits as for any bad table.
+// table, and one just under that was read whole (seconds, gigabytes, then out of memory); a
+// directory or a device in place of a table file is no table either. Each is refused without
+// being read, named in an error line, and the table build then fails naming the table, so the
+// start-up quits as for any bad table. A table file is at most a few megabytes.
 TEST_F(DataTableLoaderTest, TooLargeOrSpecialTableFilesAreRefusedWithoutBeingRead) {
     WriteSixTables();
     const fs::path huge = TableFile("level_tblevelconfig");
-    fs::resize_file(huge, cfg::ByteBuf::kMaxBytes + 1);  // sparse: nothing is written
+    fs::resize_file(huge, 1u << 30);  // sparse: nothing is written
     fs::remove(TableFile("level_tbstickerconfig"));
     fs::create_directory(TableFile("level_tbstickerconfig"));
     fs::remove(TableFile("figid_tbfigidtoy"));
@@ -95,7 +96,7 @@ TEST_F(DataTableLoaderTest, TooLargeOrSpecialTableFilesAreRefusedWithoutBeingRea
     EXPECT_FALSE(DataTableLoader::IsInitialized);
     auto errors = log.Texts(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("cannot read " + huge.string() + ": too large: 2147483648 bytes, at most 2147483647"),
+    EXPECT_NE(errors[0].find("cannot read " + huge.string() + ": too large: 1073741824 bytes, at most 4194304"),
               std::string::npos)
         << errors[0];
     EXPECT_NE(errors[1].find(TableFile("level_tbstickerconfig").string() + ": not a regular file (a directory)"),
