@@ -383,8 +383,10 @@ MOMENTS_LEVEL_SCENE("L018") {
     AddProp("l018_soda_can_teal", &canObject.transform(), {0, 0, 0}, {2 * kCanRadius, 2 * kCanRadius}, 50).SetColor(Color(0.1f, 0.7f, 0.7f, 1));
     canObject.AddComponent<CanDetector>();
     auto& canSounds = canObject.AddComponent<Audio::SodaCanSoundController>();
-    canSounds.kickSoundPlayableUnit = &CanSoundUnit(canObject.transform(), "KickSound", SoundEvent::L018_Can_Kick, "Play_L018_Can_Kick", "L018_Can_Kick");
-    canSounds.fallSoundPlayableUnit = &CanSoundUnit(canObject.transform(), "FallSound", SoundEvent::L018_Can_Fall, "Play_L018_Can_Fall", "L018_Can_Fall");
+    canSounds.kickSoundPlayableUnit =
+        &CanSoundUnit(canObject.transform(), "KickSound", SoundEvent::L018_Can_Kick, "Play_L018_Can_Kick", "L018_Can_Kick");
+    canSounds.fallSoundPlayableUnit =
+        &CanSoundUnit(canObject.transform(), "FallSound", SoundEvent::L018_Can_Fall, "Play_L018_Can_Fall", "L018_Can_Fall");
     binDetector.targetCan = &canObject.transform();
 
     // ---- Adam: hips, body, head and two legs with their feet, pinned together

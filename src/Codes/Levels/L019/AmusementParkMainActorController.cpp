@@ -47,7 +47,8 @@ void AmusementParkMainActorController::InitActor() {
     SetShown(requestBalloonIconGroup.get(), false);
     if (auto* body = floatingAdam.get()) body->SetSimulated(false);
     BaseAdamMainActorController::InitActor();
-    if (auto* model = Container::WaitInAmusementContainer::LiveModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyTalkToDadArgs>::Create(
                    this, [this](Sender, const Event::NotifyTalkToDadArgs& e) { OnTalkToDad(e.giveCoins); }));

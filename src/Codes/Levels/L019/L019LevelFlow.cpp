@@ -22,7 +22,8 @@ void L019LevelFlow::Show(engine::VirtualCamera* cam, bool shown) {
 }
 
 void L019LevelFlow::InitializeOnEntry() {
-    if (auto* model = Container::WaitInAmusementContainer::LiveModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyToggleClutchArgs>::Create(
                    this, [this](Sender, const Event::NotifyToggleClutchArgs& e) { OnToggleClutch(e.show); }));

@@ -165,7 +165,8 @@ TEST_F(L017ScenarioTest, TheIntroductionTakesNineSecondsAndTheIdleJamEndsThreeSe
     EXPECT_FALSE(Logged("Achievement:"));
     // The sounds of the road, in order: the music at "Entry", the opening's tip at t0 + 1, the
     // family car rolling in at t0 + 2.5; the window's stop sound once, as it starts up.
-    const auto music = SoundTimes(SoundEvent::L017_Music_TrafficJam), tip = SoundTimes(SoundEvent::L017_Opening_Tip), car = SoundTimes(SoundEvent::L017_FamilyCar_Arrive);
+    const auto music = SoundTimes(SoundEvent::L017_Music_TrafficJam), tip = SoundTimes(SoundEvent::L017_Opening_Tip),
+               car = SoundTimes(SoundEvent::L017_FamilyCar_Arrive);
     ASSERT_EQ(music.size(), 1u);
     ASSERT_EQ(tip.size(), 1u);
     ASSERT_EQ(car.size(), 1u);
@@ -303,9 +304,14 @@ TEST_F(L017ScenarioTest, LeftBehindAfterTheCarAndThePondTheSoundsComeInThePathsO
     const struct {
         int id;
         const char* what;
-    } order[] = {{SoundEvent::L017_Music_TrafficJam, "music"},          {SoundEvent::L017_Opening_Tip, "opening tips"},   {SoundEvent::L017_FamilyCar_Arrive, "family car"},
-                 {SoundEvent::L017_Frame_ToStreet, "to the street"}, {SoundEvent::L017_Car_Hit, "car hits Adam"}, {SoundEvent::L017_Duck_Follow, "duck follows"},
-                 {SoundEvent::L017_Duck_Fly, "duck flies"},  {SoundEvent::L017_Duck_Pond, "duck in the pond"}};
+    } order[] = {{SoundEvent::L017_Music_TrafficJam, "music"},
+                 {SoundEvent::L017_Opening_Tip, "opening tips"},
+                 {SoundEvent::L017_FamilyCar_Arrive, "family car"},
+                 {SoundEvent::L017_Frame_ToStreet, "to the street"},
+                 {SoundEvent::L017_Car_Hit, "car hits Adam"},
+                 {SoundEvent::L017_Duck_Follow, "duck follows"},
+                 {SoundEvent::L017_Duck_Fly, "duck flies"},
+                 {SoundEvent::L017_Duck_Pond, "duck in the pond"}};
     double previous = -1e9;
     for (const auto& sound : order) {
         SCOPED_TRACE(sound.what);

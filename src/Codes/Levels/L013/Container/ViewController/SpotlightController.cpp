@@ -89,7 +89,8 @@ void SpotlightController::Start() {
 }
 
 void SpotlightController::OnIntroductionEnter() {
-    if (auto* model = WaitForAwardContainer::LiveModel()) model->LightStatus.Subscribe(*this, [this](ELightStatus s) { OnLightStatusChanged(s); });
+    if (auto* model = WaitForAwardContainer::LiveModel())
+        model->LightStatus.Subscribe(*this, [this](ELightStatus s) { OnLightStatusChanged(s); });
 }
 
 void SpotlightController::StartIdle() {

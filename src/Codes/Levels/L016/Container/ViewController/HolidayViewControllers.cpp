@@ -138,7 +138,8 @@ void DateCalendarController::Start() {
         page->gameObject().SetActive(false);
     }
     ShowDate(frontPageDate, 0);
-    if (auto* model = WaitForHolidayContainer::LiveModel()) model->currentDate.AsObservable().Skip(1).Subscribe(*this, [this](int date) { OnDateChanged(date); });
+    if (auto* model = WaitForHolidayContainer::LiveModel())
+        model->currentDate.AsObservable().Skip(1).Subscribe(*this, [this](int date) { OnDateChanged(date); });
 }
 
 void DateCalendarController::OnDateChanged(int date) {

@@ -164,7 +164,8 @@ void CarouselStarColorController::UpdateStarColor(float deltaTime) {
 const int RepairManController::RepairManEnterHash = engine::Animator::StringToHash(kRepairManEnterName);
 
 void RepairManController::Start() {
-    if (auto* model = WaitForCarouselContainer::StartingModel()) model->StarState.Subscribe(*this, [this](ECarouselStarState s) { OnStarStateChanged(s); });
+    if (auto* model = WaitForCarouselContainer::StartingModel())
+        model->StarState.Subscribe(*this, [this](ECarouselStarState s) { OnStarStateChanged(s); });
 }
 
 void RepairManController::OnStarStateChanged(ECarouselStarState state) {

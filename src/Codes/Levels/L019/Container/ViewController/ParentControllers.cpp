@@ -129,7 +129,8 @@ void DadController::EndTalk() {
 }
 
 void MomController::InitParent() {
-    if (auto* model = WaitInAmusementContainer::LiveModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
 }
 
 void MomController::OnAdamStateChanged(EAdamState state) {

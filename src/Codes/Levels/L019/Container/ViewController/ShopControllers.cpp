@@ -77,7 +77,8 @@ void CoinInPurse::Spend(float delay, engine::LiveHandler<void()> onStart) {
 // ---- the purse
 
 void CoinPurseController::Start() {
-    if (auto* model = WaitInAmusementContainer::LiveModel()) model->NumCoins.Skip(1).Subscribe(*this, [this](uint32_t n) { OnNumCoinsChanged(n); });
+    if (auto* model = WaitInAmusementContainer::LiveModel())
+        model->NumCoins.Skip(1).Subscribe(*this, [this](uint32_t n) { OnNumCoinsChanged(n); });
 }
 
 void CoinPurseController::OnNumCoinsChanged(uint32_t n) {
