@@ -55,10 +55,7 @@ using namespace Codes::Levels::L011::Container::ViewController;
 using namespace Codes::Levels::L011::Gameplay;
 using namespace Codes::Levels::L011::Interaction;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
-using Scenes::Templates::Area;
-using Scenes::Templates::Place;
+using namespace Scenes::Templates::BuilderNames;
 using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineController;
 
 constexpr float kLaneY[3] = {-4.0f, -1.0f, 2.0f};  // Bottom, Middle, Top

@@ -54,8 +54,7 @@ using namespace Codes::Levels::L012;
 using namespace Codes::Levels::L012::Container;
 using namespace Codes::Levels::L012::Container::ViewController;
 using namespace Codes::Levels::L012::Container::ViewController::ShootTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
+using namespace Scenes::Templates::BuilderNames;
 using Spine = Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController;
 
 // The field's layers: what the field camera draws, the objects Adam can wave at, and the targets

@@ -67,9 +67,7 @@ using namespace Codes::Levels::L013::Container;
 using namespace Codes::Levels::L013::Container::ViewController;
 using namespace Codes::Levels::L013::Gameplay;
 using namespace Codes::Levels::L013::Interaction;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Area;
-using Scenes::Templates::Place;
+using namespace Scenes::Templates::BuilderNames;
 using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineController;
 
 constexpr float kEndToExit = 3.0f;

@@ -48,21 +48,12 @@ using namespace Codes::Levels::L014;
 using namespace Codes::Levels::L014::Container::Interaction;
 using namespace Codes::Levels::L014::Container::ViewController;
 using Codes::Levels::L014::Container::ERestType;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
-using Scenes::Templates::Area;
-using Scenes::Templates::Place;
-using Scenes::Templates::Trigger;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 using SortingLayerName = Brinvale::Constants::SortingLayerName;
 
 // Sorting orders: the room and the desk below the dark, the dark mask, then what shows in it.
 constexpr int kWallOrder = -40, kDeskOrder = -30, kDrawerOrder = -20, kItemOrder = 10, kDarkOrder = 500, kHandOrder = 600,
               kMosquitoOrder = 650, kIntroOrder = 900;
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop) {
     return std::make_shared<engine::AnimationClip>(name, length, loop);

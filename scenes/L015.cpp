@@ -46,11 +46,7 @@ using namespace Codes::Levels::L015;
 using namespace Codes::Levels::L015::Container::Interaction;
 using namespace Codes::Levels::L015::Container::ViewController;
 using namespace Scenes::L015;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
-using Scenes::Templates::Place;
-using Scenes::Templates::Trigger;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // A skeletal figure on a child "Look" of `owner`; null (with a stand-in picture and an error
 // line) when the skeleton cannot be read.

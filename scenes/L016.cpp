@@ -44,12 +44,7 @@ using namespace Codes::Levels::L016;
 using namespace Codes::Levels::L016::Container::Interaction;
 using namespace Codes::Levels::L016::Container::ViewController;
 using namespace Codes::Levels::L016::Gameplay;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Area;
-using Scenes::Templates::FloatingBody;
-using Scenes::Templates::Place;
-using Scenes::Templates::Trigger;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 using SortingLayerName = Brinvale::Constants::SortingLayerName;
 namespace L = Scenes::L016;
 
@@ -58,10 +53,6 @@ namespace L = Scenes::L016;
 constexpr float kShelfLeft = -15.5f, kShelfRight = 6.05f;
 constexpr int kWallOrder = -40, kCalendarOrder = -20, kBoxOrder = 0, kShelfOrder = -30, kShadowOrder = -25, kHandOrder = 600,
               kWindowOrder = 700;
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 // A plain picture in one colour: a white square stretched to `size` (the object's scale) and
 // tinted, for the things whose colour is the point (the sky, the walls, the sun and the moon).

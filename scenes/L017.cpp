@@ -59,10 +59,7 @@ using namespace Codes::Levels::L017::Container::ViewController;
 using namespace Codes::Levels::L017::GamePlay;
 using namespace Scenes::L017;
 using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // ---- the two panels: masks that mark the panel's pixels, and the content that tests them
 

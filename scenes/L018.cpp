@@ -44,18 +44,10 @@ using namespace Codes::Levels::L018::Container::ViewController;
 using namespace Codes::Levels::L018::GamePlay;
 using namespace Scenes::L018;
 using Brinvale::Constants::LayerId;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop) {
     return std::make_shared<engine::AnimationClip>(name, length, loop);
-}
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
 
 // A plain picture in one colour: a white square, ring or disc stretched to `size` and tinted
@@ -391,8 +383,10 @@ MOMENTS_LEVEL_SCENE("L018") {
     AddProp("l018_soda_can_teal", &canObject.transform(), {0, 0, 0}, {2 * kCanRadius, 2 * kCanRadius}, 50).SetColor(Color(0.1f, 0.7f, 0.7f, 1));
     canObject.AddComponent<CanDetector>();
     auto& canSounds = canObject.AddComponent<Audio::SodaCanSoundController>();
-    canSounds.kickSoundPlayableUnit = &CanSoundUnit(canObject.transform(), "KickSound", Sounds::kCanKick, "Play_L018_Can_Kick", "L018_Can_Kick");
-    canSounds.fallSoundPlayableUnit = &CanSoundUnit(canObject.transform(), "FallSound", Sounds::kCanFall, "Play_L018_Can_Fall", "L018_Can_Fall");
+    canSounds.kickSoundPlayableUnit =
+        &CanSoundUnit(canObject.transform(), "KickSound", SoundEvent::L018_Can_Kick, "Play_L018_Can_Kick", "L018_Can_Kick");
+    canSounds.fallSoundPlayableUnit =
+        &CanSoundUnit(canObject.transform(), "FallSound", SoundEvent::L018_Can_Fall, "Play_L018_Can_Fall", "L018_Can_Fall");
     binDetector.targetCan = &canObject.transform();
 
     // ---- Adam: hips, body, head and two legs with their feet, pinned together

@@ -69,11 +69,7 @@ using namespace Codes::Levels::L019::Container::ViewController::Parents;
 using namespace Codes::Levels::L019::Interaction;
 using namespace Scenes::L019;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::Trigger;
-using engine::Color;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 const Color kInk{0.12f, 0.1f, 0.14f, 1};
 

@@ -35,8 +35,7 @@ using namespace Codes::Levels::L013::Container::ViewController;
 using namespace Codes::Levels::L013::Interaction;
 using Codes::Levels::Common::TweenAnim::IdleSwingControl;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
+using namespace Scenes::Templates::BuilderNames;
 using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineController;
 
 constexpr int kCatwalkLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;

@@ -535,19 +535,19 @@ std::vector<SoundRow> Rows() {
          },
          5},
         // ---- L018, the carousel
-        {"L018", L018::Sounds::kMusic, "the level's music, at \"Entry\"", idle, 2},
-        {"L018", L018::Sounds::kHitSound, "a can in the sky zone lands on the carousel: the hit", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 1},
-        {"L018", L018::Sounds::kHitMusic, "the hit: the music of the stopped carousel", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 1},
-        {"L018", L018::Sounds::kCrowdCheer, "the hit has stopped the ride: the crowd cheers", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 2},
-        {"L018", L018::Sounds::kHammer, "the repairman's hammer blows", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 3},
-        {"L018", L018::Sounds::kMusic, "the repair done, the ride resumes with the level's music",
+        {"L018", L018::SoundEvent::L018_Music_Carousel, "the level's music, at \"Entry\"", idle, 2},
+        {"L018", L018::SoundEvent::L018_Carousel_Hit, "a can in the sky zone lands on the carousel: the hit", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 1},
+        {"L018", L018::SoundEvent::L018_Music_CarouselStopped, "the hit: the music of the stopped carousel", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 1},
+        {"L018", L018::SoundEvent::L018_Crowd_Cheer, "the hit has stopped the ride: the crowd cheers", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 2},
+        {"L018", L018::SoundEvent::L018_Repairman_Hammer, "the repairman's hammer blows", [](LevelSoundsHeard& f) { f.HitCarousel18(); }, 3},
+        {"L018", L018::SoundEvent::L018_Music_Carousel, "the repair done, the ride resumes with the level's music",
          [](LevelSoundsHeard& f) {
              f.HitCarousel18();
              f.StepSeconds(1);
              f.IgnoreSoFar();
          },
          Scenes::L018::kRepairManWorkingTime + 1},
-        {"L018", L018::Sounds::kCanFall, "the can dropped onto the ground",
+        {"L018", L018::SoundEvent::L018_Can_Fall, "the can dropped onto the ground",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 5);
              f.StepSeconds(0.5);
@@ -556,7 +556,7 @@ std::vector<SoundRow> Rows() {
              f.Can18()->SetVelocity({0, 0});
          },
          2},
-        {"L018", L018::Sounds::kCanKick, "Adam pushed against the can: his foot kicks it",
+        {"L018", L018::SoundEvent::L018_Can_Kick, "Adam pushed against the can: his foot kicks it",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 5);
              engine::InputSystem::Current().QueueKey(engine::Key::D, true);

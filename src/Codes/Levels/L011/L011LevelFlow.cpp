@@ -31,7 +31,7 @@ float L011LevelFlow::ShakeAmplitudeGain() const {
 void L011LevelFlow::InitializeOnEntry() {
     if (auto* alert = vcamRefereeAlert.get()) alert->gameObject().SetActive(false);
     RampShake(0.0f, 0.0f);
-    auto* model = ModelViewControllerExtension::GetModel<Container::Model::WaitForBatonModel>(*this);
+    auto* model = Model();
     if (model) {
         model->RefereeState.Subscribe(*this, [this](ERefereeState s) {
             if (auto* alert = vcamRefereeAlert.get()) alert->gameObject().SetActive(s == ERefereeState::Alerted);

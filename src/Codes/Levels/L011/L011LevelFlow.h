@@ -20,7 +20,7 @@
 
 namespace Codes::Levels::L011 {
 
-class L011LevelFlow : public FlowMachine::LevelFlow<WaitForBatonMainActorController> {
+class L011LevelFlow : public FlowMachine::LevelFlow<WaitForBatonMainActorController>, public Container::WaitForBatonContainerUser {
 public:
     ENGINE_TYPE_NAME(L011LevelFlow)
     static constexpr int kLevelId = 10011;
@@ -39,9 +39,6 @@ public:
     float shakeRampTime = 0.4f;
 
     L011LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForBatonContainer::Container();
-    }
     // The interaction camera's shake gains now (0 at rest).
     float ShakeAmplitudeGain() const;
 

@@ -31,11 +31,6 @@ namespace Command = Container::Command;
 namespace Event = Container::Event;
 namespace tween = engine::tween;
 
-Container::Model::WaitForBatonModel* WaitForBatonMainActorController::BatonModel() {
-    if (!model_) model_ = ModelViewControllerExtension::GetModel<Container::Model::WaitForBatonModel>(*this);
-    return model_;
-}
-
 void WaitForBatonMainActorController::Play(const std::string& clip) {
     if (auto* spine = GetAdamSpineController()) spine->ForcePlayAnimation(clip, 1.0f, true, false, true);
 }
@@ -58,7 +53,7 @@ void WaitForBatonMainActorController::InitActor() {
     ShowBaton(middleBaton, false);
     ShowBaton(bottomBaton, false);
     ready = true;
-    if (auto* model = BatonModel()) {
+    if (auto* model = Model()) {
         model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
         model->RefereeState.Subscribe(*this, [this](ERefereeState s) { OnRefereeStateChanged(s); });
     }
@@ -88,7 +83,7 @@ void WaitForBatonMainActorController::OnTriggerExit2D(engine::Collider2D& other)
 
 void WaitForBatonMainActorController::PerformMove(engine::Vector2 input) {
     if (refereeAlertLockout) return;
-    auto* model = BatonModel();
+    auto* model = Model();
     const EAdamState state = model ? model->AdamState.Value() : EAdamState::WalkingAround;
     switch (state) {
         case EAdamState::Cheering:
@@ -111,7 +106,7 @@ void WaitForBatonMainActorController::PerformMove(engine::Vector2 input) {
 
 void WaitForBatonMainActorController::PerformInteraction() {
     if (refereeAlertLockout) return;
-    auto* model = BatonModel();
+    auto* model = Model();
     const EAdamState state = model ? model->AdamState.Value() : EAdamState::WalkingAround;
     switch (state) {
         case EAdamState::WalkingAround: BaseAdamMainActorController::PerformInteraction(); break;
@@ -138,7 +133,7 @@ void WaitForBatonMainActorController::OnStartPerformRight(bool pressed) {
 
 void WaitForBatonMainActorController::PerformCheer(ECheerleaderAction action) {
     Container::CheckedEnum(action, 4, "action");
-    auto* model = BatonModel();
+    auto* model = Model();
     if (!model || model->AdamState.Value() != EAdamState::Cheering || cheerLockout) return;
     cheerLockout = true;
     Play(Container::CheerPoseClip(action));
@@ -227,7 +222,7 @@ void WaitForBatonMainActorController::OnStartUntieShoelaces(ELane lane) {
     RxTimerExtension::AttachRxTimer(*this, untyingDuration, [this, lane] {
         if (auto* spine = GetAdamSpineController()) spine->Act(EActionType::Idle);
         if (auto* shadow = runnerShadow.get()) shadow->ToStandingSize();
-        auto* model = BatonModel();
+        auto* model = Model();
         if (model && model->RefereeState.Value() == ERefereeState::Watching)
             ModelViewControllerExtension::SendCommand(*this, Command::SwitchRefereeStateCommand(ERefereeState::Alerted));
         else

@@ -30,7 +30,7 @@ class BaseStateMainFlow;
 namespace Codes::Levels::L011 {
 
 class WaitForBatonMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                        public virtual MorvLib::MVCContainer::IViewController,
+                                        public Container::WaitForBatonContainerUser,
                                         public FlowMachine::IOnEndEnter,
                                         public Modules::InputSystem::Actor::Base::IInputPressControlActor,
                                         public Gameplay::IBatonTaker {
@@ -53,11 +53,6 @@ public:
     bool ready = false;
     bool cheerLockout = false;
     bool refereeAlertLockout = false;
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForBatonContainer::Container();
-    }
-    Container::Model::WaitForBatonModel* BatonModel();
 
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;
@@ -89,8 +84,6 @@ private:
     void StopWalking();
     void StealBaton(Container::ELane lane);
     void ShowBaton(const engine::Ref<engine::GameObject>& baton, bool shown);
-
-    Container::Model::WaitForBatonModel* model_ = nullptr;
 };
 
 }  // namespace Codes::Levels::L011

@@ -9,13 +9,12 @@
 
 namespace Codes::Levels::L012 {
 
-class L012LevelFlow : public FlowMachine::LevelFlow<GoalkeeperMainActorController> {
+class L012LevelFlow : public FlowMachine::LevelFlow<GoalkeeperMainActorController>, public Container::GoalkeeperContainerUser {
 public:
     ENGINE_TYPE_NAME(L012LevelFlow)
     static constexpr int kLevelId = 10012;
 
     L012LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::GoalkeeperContainer::Container(); }
 
 protected:
     void InitializeOnEntry() override {}

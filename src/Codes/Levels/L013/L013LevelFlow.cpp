@@ -15,8 +15,6 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 namespace Event = Container::Event;
 namespace tween = engine::tween;
 
-Container::Model::WaitForAwardModel* L013LevelFlow::GetCachedModel() { return Container::LiveModel(); }
-
 engine::MultiChannelNoise* L013LevelFlow::MainCamNoise() const {
     auto* cam = mainCam.get();
     return cam ? cam->GetPipelineComponent<engine::MultiChannelNoise>() : nullptr;
@@ -27,7 +25,7 @@ void L013LevelFlow::InitializeOnEntry() {
         baseAmplitudeGain = noise->amplitudeGain();
         baseFrequencyGain = noise->frequencyGain();
     }
-    if (auto* model = GetCachedModel())
+    if (auto* model = Container::WaitForAwardContainer::LiveModel())
         model->AdamStandingPlace.Subscribe(*this, [this](EAdamStandingPlace p) { OnAdamStandingPlaceChanged(p); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyFallImpactArgs>::Create(this, [this](Sender, const Event::NotifyFallImpactArgs&) { OnFallImpact(); }));

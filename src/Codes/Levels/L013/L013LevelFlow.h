@@ -19,7 +19,7 @@
 
 namespace Codes::Levels::L013 {
 
-class L013LevelFlow : public FlowMachine::LevelFlow<WaitForAwardMainActorController> {
+class L013LevelFlow : public FlowMachine::LevelFlow<WaitForAwardMainActorController>, public Container::WaitForAwardContainerUser {
 public:
     ENGINE_TYPE_NAME(L013LevelFlow)
     static constexpr int kLevelId = 10013;
@@ -35,12 +35,7 @@ public:
     float baseFrequencyGain = 0.0f;
 
     L013LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForAwardContainer::Container();
-    }
     bool IsCutsceneInAnimation() const { return cutsceneControl.IsInSplittingAnimation(); }
-    // The level's model while its container lives (looked up each time, see LiveModel).
-    Container::Model::WaitForAwardModel* GetCachedModel();
     // The main camera's noise component, or null.
     engine::MultiChannelNoise* MainCamNoise() const;
 

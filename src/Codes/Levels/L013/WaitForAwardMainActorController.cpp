@@ -32,8 +32,6 @@ using EActionType = Common::Characters::Spine::TableAnimSpineController::EAction
 namespace Command = Container::Command;
 namespace tween = engine::tween;
 
-Container::Model::WaitForAwardModel* WaitForAwardMainActorController::AwardModel() { return Container::LiveModel(); }
-
 void WaitForAwardMainActorController::Play(const std::string& clip, bool instantly) {
     if (auto* spine = GetAdamSpineController()) spine->ForcePlayAnimation(clip, 1.0f, true, instantly, true);
 }
@@ -56,7 +54,7 @@ void WaitForAwardMainActorController::InitActor() {
     BaseAdamMainActorController::InitActor();
     initialLayer_ = gameObject().layer();
     if (auto* s = shadow.get()) shadowScale_ = s->localScale();
-    if (auto* model = AwardModel())
+    if (auto* model = Container::WaitForAwardContainer::LiveModel())
         model->AdamStandingPlace.Subscribe(*this, [this](EAdamStandingPlace p) { OnStandingPlaceChanged(p); });
     // The award spot's and the lights' contacts arrive through OnTriggerEnter2D / Stay / Exit.
     if (auto* input = GetInputController())
@@ -86,7 +84,7 @@ void WaitForAwardMainActorController::LookBack(bool instantly) {
 
 void WaitForAwardMainActorController::PerformMove(engine::Vector2 input) {
     if (lockout) return;
-    auto* model = AwardModel();
+    auto* model = Container::WaitForAwardContainer::LiveModel();
     const EAdamStandingPlace place = model ? model->AdamStandingPlace.Value() : EAdamStandingPlace::OnGround;
     switch (Container::CheckedEnum(place, 4, "adamStandingPlace")) {
         case EAdamStandingPlace::OnGround:
@@ -113,7 +111,7 @@ void WaitForAwardMainActorController::PerformInteraction() {
     auto* manager = Modules::GameManager::InstanceOrNull();
     if (auto* flow = dynamic_cast<L013LevelFlow*>(manager ? manager->GetCurrentFlow() : nullptr))
         if (flow->IsCutsceneInAnimation()) return;
-    auto* model = AwardModel();
+    auto* model = Container::WaitForAwardContainer::LiveModel();
     if (model && model->AdamStandingPlace.Value() == EAdamStandingPlace::OnLight) {
         ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamStandingPlaceCommand(EAdamStandingPlace::Falling));
         ModelViewControllerExtension::SendCommand(*this, Command::SwitchLightStatusCommand(ELightStatus::ManualControl));
@@ -281,7 +279,7 @@ void WaitForAwardMainActorController::CheckSpotlightCall(engine::Collider2D& oth
         if (!entered || spotlightHogAchieved) return;
         spotlightHogTimer.DisposableTimer.Dispose();
         spotlightHogTimer = RxTimerExtension::AttachRxTimer(*this, spotlightHogTime, [this] {
-            UnlockAchievement("L013_A0");
+            UnlockAchievement("L013_A0", kUnlockAfterLine);
             spotlightHogAchieved = true;
         });
         return;
@@ -355,7 +353,7 @@ void WaitForAwardMainActorController::StealTrophy(Interaction::TrophyInteractabl
     if (stolenTrophyAchieved) return;
     stolenTrophyTimer.DisposableTimer.Dispose();
     stolenTrophyTimer = RxTimerExtension::AttachRxTimer(*this, stealTrophyTargetTime, [this] {
-        UnlockAchievement("L013_A1");
+        UnlockAchievement("L013_A1", kUnlockAfterLine);
         stolenTrophyAchieved = true;
     });
 }

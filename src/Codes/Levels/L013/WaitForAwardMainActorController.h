@@ -33,7 +33,7 @@ class TrophyInteractable;
 }
 
 class WaitForAwardMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                        public virtual MorvLib::MVCContainer::IViewController {
+                                        public Container::WaitForAwardContainerUser {
 public:
     ENGINE_TYPE_NAME(WaitForAwardMainActorController)
 
@@ -67,11 +67,6 @@ public:
     bool hasTrophy = false;
     bool spotlightHogAchieved = false;
     bool stolenTrophyAchieved = false;
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForAwardContainer::Container();
-    }
-    Container::Model::WaitForAwardModel* AwardModel();
 
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;

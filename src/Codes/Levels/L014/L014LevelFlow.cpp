@@ -26,7 +26,7 @@ void L014LevelFlow::OnLevelStateChanged(const Event::NotifyLevelStateChangeArgs&
 
 void L014LevelFlow::OnEnterInteraction() {
     cutsceneControl.PlayCutsceneSplit(interactionClipValue, true, interactionSplitTime).Forget();
-    Send(Container::Command::ChangeLevelStateCommand(ELevelState::Interaction));
+    Send<Container::Command::ChangeLevelStateCommand>(ELevelState::Interaction);
 }
 
 }  // namespace Codes::Levels::L014

@@ -14,7 +14,7 @@
 
 namespace Codes::Levels::L014 {
 
-class L014LevelFlow : public FlowMachine::LevelFlow<StudyFinalMainActorController> {
+class L014LevelFlow : public FlowMachine::LevelFlow<StudyFinalMainActorController>, public Container::StudyFinalContainerUser {
 public:
     ENGINE_TYPE_NAME(L014LevelFlow)
     static constexpr int kLevelId = 10014;
@@ -24,7 +24,8 @@ public:
     float interactionSplitTime = 2.0f;
 
     L014LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::StudyFinalContainer::Container(); }
+    // Commands go through the container user's Send (LevelFlow's own Send does the same).
+    using Container::StudyFinalContainerUser::Send;
 
     void OnEnterInteraction();
     void OnLevelStateChanged(const Container::Event::NotifyLevelStateChangeArgs& args);

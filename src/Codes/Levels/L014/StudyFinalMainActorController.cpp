@@ -121,7 +121,7 @@ void StudyFinalMainActorController::OnHandLowered() {
 
 void StudyFinalMainActorController::OnHandRaised() {
     D::Log("L014_A0");
-    UnlockAchievement("L014_A0");
+    UnlockAchievement("L014_A0", kUnlockAfterLine);
     puttingOnWatch_ = false;
     SwitchInputEnabled(true);
 }

@@ -51,8 +51,6 @@ public:
     bool isHitting = false;
     bool isHandOnTable = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::StudyFinalContainer::Container(); }
-
     void PerformInteraction(bool isPressed) override;
     void Update() override;
     void OnEndEnter() override;

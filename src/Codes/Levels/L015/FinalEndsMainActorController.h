@@ -15,7 +15,7 @@
 namespace Codes::Levels::L015 {
 
 class FinalEndsMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                     public virtual MorvLib::MVCContainer::IViewController {
+                                     public Container::FinalEndsContainerUser {
 public:
     ENGINE_TYPE_NAME(FinalEndsMainActorController)
 
@@ -25,9 +25,6 @@ public:
     float headDownRotationZ = 10.0f;
     float headUpRotationZ = -1.205f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::FinalEndsContainer::Container();
-    }
     // The level's model while its container lives (see Container::ExamModelHandle).
     Container::Model::FinalEndsModel* ExamModel() { return model_.Get(); }
 

@@ -10,13 +10,12 @@
 
 namespace Codes::Levels::L015 {
 
-class L015LevelFlow : public FlowMachine::LevelFlow<FinalEndsMainActorController> {
+class L015LevelFlow : public FlowMachine::LevelFlow<FinalEndsMainActorController>, public Container::FinalEndsContainerUser {
 public:
     ENGINE_TYPE_NAME(L015LevelFlow)
     static constexpr int kLevelId = 10015;
 
     L015LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::FinalEndsContainer::Container(); }
 
     // For the scene's per-state events; does nothing.
     void OnUpdateInteractionState() {}

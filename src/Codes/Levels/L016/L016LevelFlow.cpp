@@ -17,7 +17,7 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
 
 void L016LevelFlow::InitializeOnEntry() {
-    if (auto* model = Container::LiveModel()) {
+    if (auto* model = Container::WaitForHolidayContainer::LiveModel()) {
         model->currentDate.Subscribe(*this, [this](int date) { OnDateChanged(date); });
         model->isHandOnRight.Subscribe(*this, [this](bool onRight) { OnHandSideChanged(onRight); });
     }
@@ -28,10 +28,10 @@ void L016LevelFlow::OnDateChanged(int date) {
     if (auto* frame = frameOutlineGroupControl.get()) frame->SplitFrame(0.7f, 2.0f, 0.0f);
     if (auto* c1 = cutscene1.get()) tween::LocalMoveX(*c1, kCutscene1Left, 2.0f).SetEase(engine::Ease::InOutCubic);
     if (auto* c2 = cutscene2.get()) tween::LocalMoveX(*c2, kCutscene2Open, 2.0f).SetEase(engine::Ease::InOutCubic);
-    RxTimerExtension::AttachRxTimer(*this, 1.0f, [] {
+    RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] {
         auto* manager = Modules::GameManager::InstanceOrNull();
         Common::FrameworkContainer::TriggerStateCommand command("Interaction", manager ? manager->GetCurrentFlow() : nullptr);
-        Container::SendWhileLive(command);
+        SendWhileLive(command);
     });
 }
 

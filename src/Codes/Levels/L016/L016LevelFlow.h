@@ -23,7 +23,7 @@
 
 namespace Codes::Levels::L016 {
 
-class L016LevelFlow : public FlowMachine::LevelFlow<WaitForHolidayMainActorController> {
+class L016LevelFlow : public FlowMachine::LevelFlow<WaitForHolidayMainActorController>, public Container::WaitForHolidayContainerUser {
 public:
     ENGINE_TYPE_NAME(L016LevelFlow)
     static constexpr int kLevelId = 10016;
@@ -43,7 +43,6 @@ public:
     static constexpr float kCutscene2Open = 17.4f;
 
     L016LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForHolidayContainer::Container(); }
 
     void OnUpdateInWaitingHolidays();
     void OnEntryHoliday();

@@ -55,7 +55,7 @@ void WaitForHolidayMainActorController::TiltHand() {
 void WaitForHolidayMainActorController::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* marker = other.gameObject().GetComponent<Gameplay::LeftRightDetector>();
     if (!marker) return;
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForHolidayContainer::LiveModel();
     if (model && model->isHandOnRight.Value() != marker->IsOnRight()) {
         if (hasUnblockTimer) unblockTimer.DisposableTimer.Dispose();
         isInteractionBlocked = true;
@@ -65,7 +65,7 @@ void WaitForHolidayMainActorController::OnTriggerEnter2D(engine::Collider2D& oth
         });
         hasUnblockTimer = true;
     }
-    Container::SendWhileLive(Container::Command::ChangeHandOnRightCommand(marker->IsOnRight()));
+    SendWhileLive(Container::Command::ChangeHandOnRightCommand(marker->IsOnRight()));
 }
 
 void WaitForHolidayMainActorController::OnDrawOutAdventBox(const Event::NotifyDrawOutAdventBoxArgs& args) {

@@ -39,8 +39,6 @@ public:
     TesskUtil::Core::FluentExt::RxTimerInfo unblockTimer;
     bool hasUnblockTimer = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForHolidayContainer::Container(); }
-
     void PerformInteraction(bool isPressed) override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -26,7 +26,7 @@ void L017LevelFlow::InitializeOnEntry() {
         cutscene2BaseY = p.y;
         view->SetLocalPosition({cutsceneControl.cutscene2EndX, cutscene2IntroY, p.z});
     }
-    PlayMusic(Sounds::kMusic);
+    PlayMusic(SoundEvent::L017_Music_TrafficJam);
 }
 
 void L017LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
@@ -50,7 +50,7 @@ void L017LevelFlow::PlayIntroduction() {
     if (opening) {
         sequence.Append(tween::LocalRotate(*opening, {0, 0, 45}, 1.0f)
                             .SetEase(engine::Ease::InExpo)
-                            .OnStart(*this, [] { PlaySound(Sounds::kOpeningTips); }));
+                            .OnStart(*this, [] { PlaySound(SoundEvent::L017_Opening_Tip); }));
     } else {
         sequence.AppendInterval(1.0f);
     }
@@ -93,7 +93,7 @@ void L017LevelFlow::OnIntroductionSplitDone() {
 void L017LevelFlow::SubscribeLevelEvents() {
     if (listening_) return;
     listening_ = true;
-    if (auto* model = Container::LiveModel())
+    if (auto* model = Container::WaitForTrafficContainer::LiveModel())
         model->CameraPosition.Subscribe(*this, [this](ECameraPosition p) { OnCameraPositionChanged(p); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyReachEndingArgs>::Create(
@@ -127,7 +127,7 @@ void L017LevelFlow::OnCameraPositionChanged(ECameraPosition position) {
 }
 
 void L017LevelFlow::OnIsInCarChanged(bool isInCar) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForTrafficContainer::LiveModel();
     if (!model) return;
     if (isInCar) {
         RxTimerExtension::AttachRxTimer(*this, model->EnterCarDuration * 0.5f, [this] { ShowInCarSplit(); });
@@ -135,14 +135,14 @@ void L017LevelFlow::OnIsInCarChanged(bool isInCar) {
     }
     SplitScreen(ESplitScreen::ToLeft, model->LeaveCarDuration, nullptr);
     SlideSecondView(cutsceneControl.cutscene2EndX);
-    PlaySound(Sounds::kFrameToStreet);
+    PlaySound(SoundEvent::L017_Frame_ToStreet);
 }
 
 void L017LevelFlow::ShowInCarSplit() {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForTrafficContainer::LiveModel();
     SplitScreen(ESplitScreen::ToRight, model ? model->EnterCarDuration * 0.5f : 2.0f, nullptr);
     SlideSecondView(cutsceneControl.cutscene2SplitX);
-    PlaySound(Sounds::kFrameToCar);
+    PlaySound(SoundEvent::L017_Frame_ToCar);
 }
 
 }  // namespace Codes::Levels::L017

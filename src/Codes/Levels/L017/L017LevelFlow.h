@@ -23,7 +23,7 @@
 
 namespace Codes::Levels::L017 {
 
-class L017LevelFlow : public FlowMachine::LevelFlow<WaitForTrafficMainActorController> {
+class L017LevelFlow : public FlowMachine::LevelFlow<WaitForTrafficMainActorController>, public Container::WaitForTrafficContainerUser {
 public:
     ENGINE_TYPE_NAME(L017LevelFlow)
     static constexpr int kLevelId = 10017;
@@ -40,9 +40,6 @@ public:
     float cutscene2BaseY = 0.0f;
 
     L017LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForTrafficContainer::Container();
-    }
 
     // Turns the frame to one full picture over `duration`, then calls onComplete (when given).
     void SplitScreen(Container::ESplitScreen direction, float duration, std::function<void()> onComplete);

@@ -29,7 +29,7 @@ void WaitForTrafficMainActorController::InitActor() {
     if (!bodyCollider) bodyCollider = gameObject().GetComponent<engine::Collider2D>();
     SetColliderEnabled(false);
     if (auto* spine = GetAdamSpineController()) spine->HideSpineAnimObject();
-    if (auto* model = Container::LiveModel()) {
+    if (auto* model = Container::WaitForTrafficContainer::LiveModel()) {
         model->CameraPosition.Subscribe(*this, [this](ECameraPosition p) { OnCameraPositionChanged(p); });
         model->IsBirdPoopSpawned.Subscribe(*this, [this](bool spawned) {
             if (auto* mark = birdPoop.get()) mark->gameObject().SetActive(spawned);
@@ -90,7 +90,7 @@ void WaitForTrafficMainActorController::OnIsInCarChanged(bool isInCar) {
 
 void WaitForTrafficMainActorController::OnCameraPositionChanged(ECameraPosition position) {
     if (position != ECameraPosition::Car) return;
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForTrafficContainer::LiveModel();
     if (!model) return;
     if (!isBeingHit) SwitchInputEnabled(false);
     RxTimerExtension::AttachRxTimer(*this, model->CarCameraDuration, [this] { SwitchInputEnabled(true); });
@@ -114,7 +114,7 @@ void WaitForTrafficMainActorController::OnTriggerEnter2D(engine::Collider2D& oth
         SetBeingHit(true);
         if (auto* finder = duckFinder.get()) finder->FreeAllDucks();
         if (auto* car = go.transform().parent()) transform().SetParent(car, true);
-        PlaySound(Sounds::kCarHitsAdam);
+        PlaySound(SoundEvent::L017_Car_Hit);
     }
     if (go.GetComponent<GamePlay::RespawnZoneDetector>() && !respawnPending_) {
         respawnPending_ = true;
@@ -156,7 +156,7 @@ void WaitForTrafficMainActorController::Respawn() {
         .OnComplete(*this, [this] {
             Play(idleAnimName);
             SetBeingHit(false);
-            UnlockAchievement("L017_A2");
+            UnlockAchievement("L017_A2", kUnlockAfterLine);
         });
 }
 

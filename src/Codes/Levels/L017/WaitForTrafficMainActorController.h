@@ -33,7 +33,7 @@ class DuckFinder;
 }
 
 class WaitForTrafficMainActorController : public TopDown::BaseTopDownMainActorController,
-                                          public virtual MorvLib::MVCContainer::IViewController,
+                                          public Container::WaitForTrafficContainerUser,
                                           public FlowMachine::IOnInteractionEnter {
 public:
     ENGINE_TYPE_NAME(WaitForTrafficMainActorController)
@@ -48,10 +48,6 @@ public:
 
     std::string walkAnimName = "Walk";
     std::string idleAnimName = "Idle";
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForTrafficContainer::Container();
-    }
 
     void OnInteractionEnter() override;
     void PerformInteraction() override;

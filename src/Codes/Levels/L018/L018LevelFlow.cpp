@@ -14,7 +14,7 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 namespace Event = Container::Event;
 
 void L018LevelFlow::InitializeOnEntry() {
-    AudioKit::PlaySound(Sounds::kMusic, EAudioPlayerType::Music);
+    AudioKit::PlaySound(SoundEvent::L018_Music_Carousel, EAudioPlayerType::Music);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyCarouselHasStoppedArgs>::Create(
                    this, [this](Sender, const Event::NotifyCarouselHasStoppedArgs&) { OnCarouselHasStopped(); }));

@@ -12,7 +12,7 @@
 
 namespace Codes::Levels::L018 {
 
-class L018LevelFlow : public FlowMachine::LevelFlow<CarouselMainActorController> {
+class L018LevelFlow : public FlowMachine::LevelFlow<CarouselMainActorController>, public Container::WaitForCarouselContainerUser {
 public:
     ENGINE_TYPE_NAME(L018LevelFlow)
     static constexpr int kLevelId = 10018;
@@ -21,9 +21,6 @@ public:
     L018LevelFlow() {
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
-    }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForCarouselContainer::Container();
     }
 
     // The listener of the end of the ride (public for tests).

@@ -32,13 +32,8 @@ void SetShown(engine::Transform* t, bool shown) {
 }
 }  // namespace
 
-void AmusementParkMainActorController::Send(MorvLib::MVCContainer::ICommand& command) {
-    ModelViewControllerExtension::SendCommand(*this, command);
-}
-
 void AmusementParkMainActorController::SwitchState(EAdamState state) {
-    Command::SwitchAdamStateCommand command(state);
-    Send(command);
+    Send<Command::SwitchAdamStateCommand>(state);
 }
 
 void AmusementParkMainActorController::InitActor() {
@@ -52,7 +47,8 @@ void AmusementParkMainActorController::InitActor() {
     SetShown(requestBalloonIconGroup.get(), false);
     if (auto* body = floatingAdam.get()) body->SetSimulated(false);
     BaseAdamMainActorController::InitActor();
-    if (auto* model = ParkModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyTalkToDadArgs>::Create(
                    this, [this](Sender, const Event::NotifyTalkToDadArgs& e) { OnTalkToDad(e.giveCoins); }));
@@ -76,7 +72,7 @@ void AmusementParkMainActorController::InitActor() {
 }
 
 void AmusementParkMainActorController::PerformMove(engine::Vector2 input) {
-    auto* model = ParkModel();
+    auto* model = Container::WaitInAmusementContainer::LiveModel();
     if (moveLockout || !model) return;
     switch (Container::CheckedEnum(model->AdamState.Value(), 5, "adamState")) {
         case EAdamState::Sitting: break;
@@ -88,7 +84,7 @@ void AmusementParkMainActorController::PerformMove(engine::Vector2 input) {
 }
 
 void AmusementParkMainActorController::PerformInteraction() {
-    auto* model = ParkModel();
+    auto* model = Container::WaitInAmusementContainer::LiveModel();
     if (interactionLockout || !model) return;
     switch (Container::CheckedEnum(model->AdamState.Value(), 5, "adamState")) {
         case EAdamState::Walking: BaseAdamMainActorController::PerformInteraction(); break;
@@ -143,8 +139,7 @@ void AmusementParkMainActorController::GiveHotDogsToParents() {
     auto giveTop = [this](EParent parent) {
         engine::Ref<Gameplay::HotDog> top = hotDogs.back();
         hotDogs.pop_back();
-        Command::GiveHotDogCommand command(top ? &top->transform() : nullptr, parent);
-        Send(command);
+        Send<Command::GiveHotDogCommand>(top ? &top->transform() : nullptr, parent);
     };
     if (n >= 2 && g == 0) {
         giveTop(EParent::Dad);
@@ -207,7 +202,7 @@ void AmusementParkMainActorController::OnRequestItem(EItem item) {
     requestTimer_ = RxTimerExtension::AttachRxTimer(*this, bubbleShowTime, [this, item, pictureRef] {
         auto afterHidden = [this, item, pictureRef] {
             SetShown(pictureRef.get(), false);
-            auto* model = ParkModel();
+            auto* model = Container::WaitInAmusementContainer::LiveModel();
             // Without coins the vendor refuses; the bear also serves nothing once sold out. Either
             // way Adam is let go after his wait (a serve lets him go at once).
             const bool noCoins = !model || model->NumCoins.Value() == 0;
@@ -217,8 +212,7 @@ void AmusementParkMainActorController::OnRequestItem(EItem item) {
                     FaceFront();
                 });
             }
-            Command::BuyItemCommand command(item);
-            Send(command);
+            Send<Command::BuyItemCommand>(item);
         };
         if (auto* b = bubble.get())
             b->HideBubble(0.0f, true, engine::LiveHandler<void()>::Bind(this, afterHidden));
@@ -237,7 +231,7 @@ void AmusementParkMainActorController::OnServeHotDog() {
         else
             hotDog->transform().SetLocalPosition({0, 0, 0});
         hotDogs.emplace_back(hotDog);
-        if (static_cast<int>(hotDogs.size()) == numHotDogsForAchievement) UnlockAchievement("L019_A1");
+        if (static_cast<int>(hotDogs.size()) == numHotDogsForAchievement) UnlockAchievement("L019_A1", kUnlockAfterLine);
     }
     SetLocks(false);
     FaceFront();
@@ -262,7 +256,7 @@ void AmusementParkMainActorController::OnBalloonPopped() {
         return;
     }
     --numAttachedBalloons;
-    auto* model = ParkModel();
+    auto* model = Container::WaitInAmusementContainer::LiveModel();
     if (!model) return;
     switch (Container::CheckedEnum(model->AdamState.Value(), 5, "adamState")) {
         case EAdamState::Ascending: SwitchState(EAdamState::Floating); break;
@@ -349,7 +343,7 @@ void AmusementParkMainActorController::CarryBalloonAnchor() {
 }
 
 void AmusementParkMainActorController::CheckHeight() {
-    auto* model = ParkModel();
+    auto* model = Container::WaitInAmusementContainer::LiveModel();
     auto* body = floatingAdam.get();
     if (!model || !body) return;
     const float h = FloatingHeight();
@@ -375,7 +369,7 @@ void AmusementParkMainActorController::CheckHeight() {
 }
 
 void AmusementParkMainActorController::ApplyFloatForces() {
-    auto* model = ParkModel();
+    auto* model = Container::WaitInAmusementContainer::LiveModel();
     if (!model) return;
     const auto state = Container::CheckedEnum(model->AdamState.Value(), 5, "adamState");
     if (state != EAdamState::Ascending && state != EAdamState::Floating && state != EAdamState::Descending) return;

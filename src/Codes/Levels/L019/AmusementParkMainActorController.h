@@ -41,7 +41,7 @@ class HotDog;
 }
 
 class AmusementParkMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                         public virtual MorvLib::MVCContainer::IViewController {
+                                         public Container::WaitInAmusementContainerUser {
 public:
     ENGINE_TYPE_NAME(AmusementParkMainActorController)
 
@@ -102,11 +102,6 @@ public:
     float windForce = 0.0f;
     bool overPlatform = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitInAmusementContainer::Container();
-    }
-    Container::Model::WaitInAmusementModel* ParkModel() { return Container::LiveModel(); }
-
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;
     void FixedUpdate() override;
@@ -145,7 +140,6 @@ private:
     // his seat), so the cords of his balloons follow him when he walks and flies.
     void CarryBalloonAnchor();
     void FadeShadow(bool in);
-    void Send(MorvLib::MVCContainer::ICommand& command);
     void SwitchState(Container::EAdamState state);
     float FloatingHeight() const;
 

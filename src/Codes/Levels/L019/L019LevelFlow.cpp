@@ -22,7 +22,8 @@ void L019LevelFlow::Show(engine::VirtualCamera* cam, bool shown) {
 }
 
 void L019LevelFlow::InitializeOnEntry() {
-    if (auto* model = GetCachedModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyToggleClutchArgs>::Create(
                    this, [this](Sender, const Event::NotifyToggleClutchArgs& e) { OnToggleClutch(e.show); }));
@@ -46,9 +47,9 @@ void L019LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
         }
         ScheduleNextCrowdBatch();
     } else if (IsInState(StateMachineDefaultDefines::End)) {
-        auto* model = GetCachedModel();
+        auto* model = Container::WaitInAmusementContainer::LiveModel();
         if (model && model->AdamState.Value() == EAdamState::Floating) {
-            UnlockAchievement("L019_A2");
+            UnlockAchievement("L019_A2", kUnlockAfterLine);
             lockFloatCam = true;
         } else {
             Show(endingCam.get(), true);
@@ -67,7 +68,7 @@ void L019LevelFlow::ScheduleNextCrowdBatch() {
 
 void L019LevelFlow::CallCrowdBatch() {
     MorvLib::Core::Logger::D::Log("Calling crowd batch " + std::to_string(callCrowdBatchIndex));
-    Send(Container::Command::CallCrowdBatchCommand(callCrowdBatchIndex));
+    Send<Container::Command::CallCrowdBatchCommand>(callCrowdBatchIndex);
     ++callCrowdBatchIndex;
     if (callCrowdBatchIndex < static_cast<int>(callCrowdBatchIntervals.size()))
         ScheduleNextCrowdBatch();

@@ -30,7 +30,7 @@
 
 namespace Codes::Levels::L019 {
 
-class L019LevelFlow : public FlowMachine::LevelFlow<AmusementParkMainActorController> {
+class L019LevelFlow : public FlowMachine::LevelFlow<AmusementParkMainActorController>, public Container::WaitInAmusementContainerUser {
 public:
     ENGINE_TYPE_NAME(L019LevelFlow)
     static constexpr int kLevelId = 10019;
@@ -50,10 +50,8 @@ public:
     bool lockFloatCam = false;
 
     L019LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitInAmusementContainer::Container();
-    }
-    Container::Model::WaitInAmusementModel* GetCachedModel() { return Container::LiveModel(); }
+    // Commands go through the container user's Send (LevelFlow's own Send does the same).
+    using Container::WaitInAmusementContainerUser::Send;
     bool IsBatchPending() const { return !batchTimer_.DisposableTimer.IsDisposed(); }
     bool IsPursePanelShown() const;
 

@@ -39,11 +39,10 @@ class L011ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L011");
-        flow = engine::FindObjectOfType<L011LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForBatonMainActorController>();
-        referee = engine::FindObjectOfType<RefereeController>();
-        check = engine::FindObjectOfType<CheerGameCheckController>();
-        ASSERT_TRUE(flow && adam && referee && check);
+        flow = &Find<L011LevelFlow>();
+        adam = &Find<WaitForBatonMainActorController>();
+        referee = &Find<RefereeController>();
+        check = &Find<CheerGameCheckController>();
         model = WaitForBatonContainer::Instance()->GetModel<WaitForBatonModel>();
         ASSERT_TRUE(model);
         for (auto* p : engine::FindObjectsOfType<BatonPasserController>(true)) {
@@ -600,7 +599,7 @@ TEST_P(L011BeatUpRoad, TheFigureIsTossedOnlyBeyondTwentyAndCallsTheSquad) {
     WaitForBatonContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyCallMedicalArgs>::Create(
         [&](Sender, const Event::NotifyCallMedicalArgs& a) { calls.emplace_back(Now(), a.position); }));
     const double at = Now();
-    Send(Command::MoveAdamCommand({c.x, 2, 0}, EAdamType::BeatUp));
+    Send(Command::MoveAdamCommand(engine::Vector3{c.x, 2, 0}, EAdamType::BeatUp));
     EXPECT_TRUE(beaten->gameObject().activeSelf());
     EXPECT_TRUE(adam->gameObject().activeSelf()) << "BeatUp leaves the playable Adam alone";
     StepSeconds(c.callAfter + 0.1);
@@ -625,10 +624,10 @@ TEST_F(L011ScenarioTest, TheSquadCarriesAdamOffAndPutsHimBackFiveSecondsLater) {
     Send(Command::SwitchAdamStateCommand(EAdamState::StealingBaton));
     Send(Command::BeatUpAdamCommand());
     EXPECT_FALSE(adam->gameObject().activeSelf());
-    Send(Command::MoveAdamCommand({4, 2, 0}, EAdamType::BeatUp));
+    Send(Command::MoveAdamCommand(engine::Vector3{4, 2, 0}, EAdamType::BeatUp));
     auto* pickups = Times<Event::NotifyPickupAdamArgs>();
     auto* returns = Times<Event::NotifyMoveAdamArgs>();
-    Send(Command::CallMedicalCommand({4, 2, 0}));
+    Send(Command::CallMedicalCommand(engine::Vector3{4, 2, 0}));
     EXPECT_TRUE(squad->gameObject().activeSelf());
     EXPECT_NEAR(squad->transform().localPosition().x, -30.0f, 1e-4f);
     EXPECT_NEAR(squad->transform().localPosition().y, 0.0f, 1e-4f) << "the figure's y 2 less 2";
@@ -658,11 +657,11 @@ TEST_F(L011ScenarioTest, ABeatingShakesTheCameraUntilTheFigureIsShown) {
     Send(Command::BeatUpAdamCommand());
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(flow->ShakeAmplitudeGain(), flow->shakeAmplitude);
-    Send(Command::MoveAdamCommand({0, 0, 0}, EAdamType::Main));
+    Send(Command::MoveAdamCommand(engine::Vector3{0, 0, 0}, EAdamType::Main));
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(flow->ShakeAmplitudeGain(), flow->shakeAmplitude) << "only the figure's BeatUp eases it back";
     EXPECT_FALSE(beaten->gameObject().activeSelf()) << "Main is the playable Adam's, not the figure's";
-    Send(Command::MoveAdamCommand({0, 0, 0}, EAdamType::BeatUp));
+    Send(Command::MoveAdamCommand(engine::Vector3{0, 0, 0}, EAdamType::BeatUp));
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(flow->ShakeAmplitudeGain(), 0.0f);
 }

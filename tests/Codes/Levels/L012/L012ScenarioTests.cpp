@@ -31,9 +31,9 @@ class L012ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L012");
-        flow = engine::FindObjectOfType<L012LevelFlow>();
-        adam = engine::FindObjectOfType<GoalkeeperMainActorController>();
-        game = engine::FindObjectOfType<ShootGameController>();
+        flow = &Find<L012LevelFlow>();
+        adam = &Find<GoalkeeperMainActorController>();
+        game = &Find<ShootGameController>();
         board = engine::FindObjectOfType<LakituController>(true);
         balloon = engine::FindObjectOfType<ShootTargetAnimator>(true);
         flock = engine::FindObjectOfType<AnimatorGroupForTargets>(true);
@@ -42,7 +42,7 @@ protected:
         cloudGun = engine::FindObjectOfType<CloudGunTarget>(true);
         playground = engine::FindObjectOfType<SoccerPlaygroundController>(true);
         friends = engine::FindObjectOfType<SoccerFriendsController>(true);
-        ASSERT_TRUE(flow && adam && game && board && balloon && flock && jessi && cloud && cloudGun && playground && friends);
+        ASSERT_TRUE(board && balloon && flock && jessi && cloud && cloudGun && playground && friends);
         model = GoalkeeperContainer::Instance()->GetModel<GoalkeeprModel>();
         ASSERT_TRUE(model);
     }

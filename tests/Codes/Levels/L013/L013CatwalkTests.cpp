@@ -42,15 +42,15 @@ class L013Catwalk : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L013");
-        flow = engine::FindObjectOfType<L013LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForAwardMainActorController>();
-        spotlight = engine::FindObjectOfType<SpotlightController>();
+        flow = &Find<L013LevelFlow>();
+        adam = &Find<WaitForAwardMainActorController>();
+        spotlight = &Find<SpotlightController>();
         view = engine::FindObjectOfType<CatwalkSpotlightController>(true);
-        panner = engine::FindObjectOfType<FloorPannerController>();
-        audience = engine::FindObjectOfType<AudienceController>();
-        fence = engine::FindObjectOfType<FenceController>();
-        celebration = engine::FindObjectOfType<CelebrationController>();
-        ASSERT_TRUE(flow && adam && spotlight && view && panner && audience && fence && celebration);
+        panner = &Find<FloorPannerController>();
+        audience = &Find<AudienceController>();
+        fence = &Find<FenceController>();
+        celebration = &Find<CelebrationController>();
+        ASSERT_TRUE(view);
         for (auto* d : engine::FindObjectsOfType<DoorController>(true)) (d->doorPlace == EDoorPlace::Stage ? stageDoor : catwalkDoor) = d;
         ASSERT_TRUE(stageDoor && catwalkDoor);
         model = WaitForAwardContainer::Instance()->GetModel<WaitForAwardModel>();

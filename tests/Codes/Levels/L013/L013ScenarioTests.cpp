@@ -37,13 +37,12 @@ class L013ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L013");
-        flow = engine::FindObjectOfType<L013LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForAwardMainActorController>();
-        spotlight = engine::FindObjectOfType<SpotlightController>();
-        podium = engine::FindObjectOfType<PodiumController>();
-        platform = engine::FindObjectOfType<WinnerPlatformController>();
-        principal = engine::FindObjectOfType<PrincipalController>();
-        ASSERT_TRUE(flow && adam && spotlight && podium && platform && principal);
+        flow = &Find<L013LevelFlow>();
+        adam = &Find<WaitForAwardMainActorController>();
+        spotlight = &Find<SpotlightController>();
+        podium = &Find<PodiumController>();
+        platform = &Find<WinnerPlatformController>();
+        principal = &Find<PrincipalController>();
         for (auto* n : engine::FindObjectsOfType<NomineeController>(true))
             (n->gameObject().name() == "NomineeAnn" ? ann : ben) = n;
         ASSERT_TRUE(ann && ben);

@@ -47,16 +47,16 @@ class L014ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L014");
-        flow = engine::FindObjectOfType<L014LevelFlow>();
-        hand = engine::FindObjectOfType<StudyFinalMainActorController>();
-        leftHand = engine::FindObjectOfType<LeftHandMainActorController>();
-        darkness = engine::FindObjectOfType<DarknessController>();
-        mosquito = engine::FindObjectOfType<MosquitoController>();
-        mosquitoItem = engine::FindObjectOfType<MosquitoInteractable>();
-        drawer = engine::FindObjectOfType<DrawerInteractable>();
+        flow = &Find<L014LevelFlow>();
+        hand = &Find<StudyFinalMainActorController>();
+        leftHand = &Find<LeftHandMainActorController>();
+        darkness = &Find<DarknessController>();
+        mosquito = &Find<MosquitoController>();
+        mosquitoItem = &Find<MosquitoInteractable>();
+        drawer = &Find<DrawerInteractable>();
         watch = engine::FindObjectOfType<WatchInteractable>(true);
-        messCheck = engine::FindObjectOfType<TableMessCheckController>();
-        ASSERT_TRUE(flow && hand && leftHand && darkness && mosquito && mosquitoItem && drawer && watch && messCheck);
+        messCheck = &Find<TableMessCheckController>();
+        ASSERT_TRUE(watch);
         model = StudyFinalContainer::Instance()->GetModel<StudyFinalModel>();
         ASSERT_TRUE(model);
     }

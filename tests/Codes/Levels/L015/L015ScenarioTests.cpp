@@ -42,11 +42,10 @@ class L015ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L015");
-        flow = engine::FindObjectOfType<L015LevelFlow>();
-        adam = engine::FindObjectOfType<FinalEndsMainActorController>();
-        teacher = engine::FindObjectOfType<TeacherController>();
-        ending = engine::FindObjectOfType<FinalEndsEndingController>();
-        ASSERT_TRUE(flow && adam && teacher && ending);
+        flow = &Find<L015LevelFlow>();
+        adam = &Find<FinalEndsMainActorController>();
+        teacher = &Find<TeacherController>();
+        ending = &Find<FinalEndsEndingController>();
         model = FinalEndsContainer::Instance()->GetModel<Model::FinalEndsModel>();
         ASSERT_TRUE(model);
         ASSERT_EQ(teacher->desks.size(), 8u);

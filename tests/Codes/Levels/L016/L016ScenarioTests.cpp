@@ -43,17 +43,16 @@ class L016ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L016");
-        flow = engine::FindObjectOfType<L016LevelFlow>();
-        hand = engine::FindObjectOfType<WaitForHolidayMainActorController>();
-        manager = engine::FindObjectOfType<AdventCalendarManager>();
-        cycle = engine::FindObjectOfType<SunMoonController>();
-        date = engine::FindObjectOfType<DateCalendarController>();
-        ASSERT_TRUE(flow && hand && manager && cycle && date);
+        flow = &Find<L016LevelFlow>();
+        hand = &Find<WaitForHolidayMainActorController>();
+        manager = &Find<AdventCalendarManager>();
+        cycle = &Find<SunMoonController>();
+        date = &Find<DateCalendarController>();
         ASSERT_EQ(manager->boxes.size(), 24u);
         WaitForHolidayContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifySetBoxToyArgs>::Create(
             [this](Sender, const Event::NotifySetBoxToyArgs& a) { toyEvents.push_back({a.boxIndex, a.toyType}); }));
     }
-    static Model::WaitForHolidayModel& TheModel() { return *LiveModel(); }
+    static Model::WaitForHolidayModel& TheModel() { return *WaitForHolidayContainer::LiveModel(); }
     template <class C>
     static void Send(C&& command) {
         WaitForHolidayContainer::Container()->SendCommand(command);
@@ -734,7 +733,7 @@ TEST_F(L016ScenarioTest, WithTheFlowGoneNothingReachesTheOldModelOrMakesANewOne)
     engine::Destroy(flow->gameObject());
     StepSeconds(0.1);
     ASSERT_FALSE(WaitForHolidayContainer::HasInstance());
-    EXPECT_EQ(LiveModel(), nullptr);
+    EXPECT_EQ(WaitForHolidayContainer::LiveModel(), nullptr);
     // A touch of a box, a change of side, a bell and whole days passing.
     Touch(Box(2));
     hand->OnTriggerEnter2D(Marker(true));

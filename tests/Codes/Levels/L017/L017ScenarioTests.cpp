@@ -118,15 +118,14 @@ class L017ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L017");
-        flow = engine::FindObjectOfType<L017LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForTrafficMainActorController>();
-        jam = engine::FindObjectOfType<DownSideCarsController>();
-        hand = engine::FindObjectOfType<InCarHandController>();
-        crank = engine::FindObjectOfType<WindowCrankController>();
-        window = engine::FindObjectOfType<CarWindowMovement>();
-        finder = engine::FindObjectOfType<DuckFinder>();
-        ASSERT_TRUE(flow && adam && jam && hand && crank && window && finder);
-        model = LiveModel();
+        flow = &Find<L017LevelFlow>();
+        adam = &Find<WaitForTrafficMainActorController>();
+        jam = &Find<DownSideCarsController>();
+        hand = &Find<InCarHandController>();
+        crank = &Find<WindowCrankController>();
+        window = &Find<CarWindowMovement>();
+        finder = &Find<DuckFinder>();
+        model = WaitForTrafficContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     template <class C>
@@ -166,15 +165,16 @@ TEST_F(L017ScenarioTest, TheIntroductionTakesNineSecondsAndTheIdleJamEndsThreeSe
     EXPECT_FALSE(Logged("Achievement:"));
     // The sounds of the road, in order: the music at "Entry", the opening's tip at t0 + 1, the
     // family car rolling in at t0 + 2.5; the window's stop sound once, as it starts up.
-    const auto music = SoundTimes(Sounds::kMusic), tip = SoundTimes(Sounds::kOpeningTips), car = SoundTimes(Sounds::kFamilyCarArrives);
+    const auto music = SoundTimes(SoundEvent::L017_Music_TrafficJam), tip = SoundTimes(SoundEvent::L017_Opening_Tip),
+               car = SoundTimes(SoundEvent::L017_FamilyCar_Arrive);
     ASSERT_EQ(music.size(), 1u);
     ASSERT_EQ(tip.size(), 1u);
     ASSERT_EQ(car.size(), 1u);
     EXPECT_LT(music[0], tip[0]);
     EXPECT_NEAR(tip[0], 1.0, 2.0 / 60);
     EXPECT_NEAR(car[0], 2.5, 2.0 / 60);
-    EXPECT_EQ(SoundTimes(Sounds::kWindowStops).size(), 1u);
-    EXPECT_TRUE(SoundTimes(Sounds::kFrameToStreet).empty());
+    EXPECT_EQ(SoundTimes(SoundEvent::L017_Window_Stop).size(), 1u);
+    EXPECT_TRUE(SoundTimes(SoundEvent::L017_Frame_ToStreet).empty());
 }
 
 TEST_F(L017ScenarioTest, AnEndingOrAnInCarChangeBeforeInteractionIsNotHeard) {
@@ -184,7 +184,7 @@ TEST_F(L017ScenarioTest, AnEndingOrAnInCarChangeBeforeInteractionIsNotHeard) {
     Send(Command::ChangeIsInCarPropCommand(false));
     StepSeconds(0.5);
     EXPECT_FALSE(flow->IsInState("End"));
-    EXPECT_TRUE(SoundTimes(Sounds::kFrameToStreet).empty()) << "the flow does not turn the frame yet";
+    EXPECT_TRUE(SoundTimes(SoundEvent::L017_Frame_ToStreet).empty()) << "the flow does not turn the frame yet";
 }
 
 TEST_F(L017ScenarioTest, TheCameraFollowsTheModelUntilEnd) {
@@ -304,9 +304,14 @@ TEST_F(L017ScenarioTest, LeftBehindAfterTheCarAndThePondTheSoundsComeInThePathsO
     const struct {
         int id;
         const char* what;
-    } order[] = {{Sounds::kMusic, "music"},          {Sounds::kOpeningTips, "opening tips"},   {Sounds::kFamilyCarArrives, "family car"},
-                 {Sounds::kFrameToStreet, "to the street"}, {Sounds::kCarHitsAdam, "car hits Adam"}, {Sounds::kDuckFollows, "duck follows"},
-                 {Sounds::kDuckFlies, "duck flies"},  {Sounds::kDuckInPond, "duck in the pond"}};
+    } order[] = {{SoundEvent::L017_Music_TrafficJam, "music"},
+                 {SoundEvent::L017_Opening_Tip, "opening tips"},
+                 {SoundEvent::L017_FamilyCar_Arrive, "family car"},
+                 {SoundEvent::L017_Frame_ToStreet, "to the street"},
+                 {SoundEvent::L017_Car_Hit, "car hits Adam"},
+                 {SoundEvent::L017_Duck_Follow, "duck follows"},
+                 {SoundEvent::L017_Duck_Fly, "duck flies"},
+                 {SoundEvent::L017_Duck_Pond, "duck in the pond"}};
     double previous = -1e9;
     for (const auto& sound : order) {
         SCOPED_TRACE(sound.what);
@@ -412,8 +417,8 @@ TEST_F(L017ScenarioTest, TheCrankWindsTheWindowOpenAndPushingOnDropsTheDroppings
     EXPECT_LE(window->GetMovementRatio(), 1.0f + Scenes::L017::kWindowSpeed / 60 / (Scenes::L017::kWindowTop.y - Scenes::L017::kWindowBottom.y) + 1e-4f);
     ASSERT_TRUE(StepUntil([] { return Unlocked("L017_A0"); }, 3));
     EXPECT_NEAR(Now() - spawned, 1.65, 2.0 / 60);
-    EXPECT_EQ(SoundTimes(Sounds::kDroppingsLand).size(), 1u);
-    EXPECT_EQ(SoundTimes(Sounds::kWindowStarts).size(), 1u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L017_Droppings_Land).size(), 1u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L017_Window_Start).size(), 1u);
     // Letting go: the hand moves off the grip and is free 0.2 s later.
     crank->OnStartPerformInteraction(true);
     EXPECT_EQ(hand->State(), InCarHandController::EState::FromCrank);
@@ -487,11 +492,11 @@ TEST_F(L017ScenarioTest, FreeingTheLineFliesEveryDuckHomeInOrderAndTheThirdInThe
     ToInteraction();
     auto ducks = Ducks();
     for (auto* d : ducks) finder->TryPickUp(*d);
-    ASSERT_EQ(SoundTimes(Sounds::kDuckFollows).size(), 3u);
+    ASSERT_EQ(SoundTimes(SoundEvent::L017_Duck_Follow).size(), 3u);
     finder->FreeAllDucks();
     EXPECT_EQ(finder->Count(), 0);
     for (auto* d : ducks) EXPECT_EQ(d->DuckState(), EDuckState::Flying);
-    EXPECT_EQ(SoundTimes(Sounds::kDuckFlies).size(), 3u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L017_Duck_Fly).size(), 3u);
     ASSERT_TRUE(StepUntil([&] { return ducks[2]->DuckState() == EDuckState::Idle; }, 10));
     // Now to the pond, one after the other: the third to land gives "L017_A1".
     for (auto* d : ducks) {
@@ -500,7 +505,7 @@ TEST_F(L017ScenarioTest, FreeingTheLineFliesEveryDuckHomeInOrderAndTheThirdInThe
     }
     ASSERT_TRUE(StepUntil([&] { return std::all_of(ducks.begin(), ducks.end(), [](auto* d) { return d->DuckState() == EDuckState::InPond; }); }, 20));
     EXPECT_EQ(model->DucksInPondCount, 3);
-    EXPECT_EQ(SoundTimes(Sounds::kDuckInPond).size(), 3u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L017_Duck_Pond).size(), 3u);
     StepSeconds(0.5);
     EXPECT_EQ(LinesWith("Achievement: L017_A1 is unlocked!").size(), 1u);
     EXPECT_TRUE(Unlocked("L017_A1"));

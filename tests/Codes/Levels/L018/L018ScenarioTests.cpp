@@ -43,11 +43,10 @@ class L018ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L018");
-        flow = engine::FindObjectOfType<L018LevelFlow>();
-        carousel = engine::FindObjectOfType<CarouselController>();
-        repairMan = engine::FindObjectOfType<RepairManController>();
-        ASSERT_TRUE(flow && carousel && repairMan);
-        ASSERT_TRUE(LiveModel());
+        flow = &Find<L018LevelFlow>();
+        carousel = &Find<CarouselController>();
+        repairMan = &Find<RepairManController>();
+        ASSERT_TRUE(WaitForCarouselContainer::LiveModel());
     }
     template <class C>
     void Send(C&& command) {
@@ -80,7 +79,7 @@ protected:
 // before "Introduction", so "End" comes a little sooner than 61 s after it.
 TEST_F(L018ScenarioTest, WithoutAHitTheRideStopsInTheFirstFrameAtSixtySecondsAndTheLevelEndsOneSecondLater) {
     Load();
-    ASSERT_FALSE(SoundTimes(Sounds::kMusic).empty()) << "the level music at Entry";
+    ASSERT_FALSE(SoundTimes(SoundEvent::L018_Music_Carousel).empty()) << "the level music at Entry";
     const double stop = TimeWhen([&] { return carousel->isRideOver(); }, 62);
     const float timer = carousel->rideTimer();
     EXPECT_GE(timer, 60.0f);
@@ -107,29 +106,29 @@ TEST_F(L018ScenarioTest, ACanInTheSkyIsAHitThatStopsTheRideUntilTheRepairAndDela
     const double hit = TimeWhen([&] { return carousel->isStoppedByHit(); }, 1);
     EXPECT_TRUE(Near(hit - entered, 0.5, 2)) << hit - entered;
     const float rideTimeAtHit = carousel->rideTimer();
-    EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Hit);
+    EXPECT_EQ(WaitForCarouselContainer::LiveModel()->StarState.Value(), ECarouselStarState::Hit);
     StepSeconds(kFrame);
     for (auto* star : engine::FindObjectsOfType<CarouselStarColorController>())
         EXPECT_EQ(star->spriteRenderer->color(), star->hitStateColor) << star->gameObject().name() << " shows the hit colour";
-    ASSERT_EQ(SoundTimes(Sounds::kHitSound).size(), 1u);
-    ASSERT_EQ(SoundTimes(Sounds::kHitMusic).size(), 1u);
-    EXPECT_TRUE(Near(SoundTimes(Sounds::kHitSound)[0], hit));
-    EXPECT_TRUE(Near(SoundTimes(Sounds::kHitMusic)[0], hit));
+    ASSERT_EQ(SoundTimes(SoundEvent::L018_Carousel_Hit).size(), 1u);
+    ASSERT_EQ(SoundTimes(SoundEvent::L018_Music_CarouselStopped).size(), 1u);
+    EXPECT_TRUE(Near(SoundTimes(SoundEvent::L018_Carousel_Hit)[0], hit));
+    EXPECT_TRUE(Near(SoundTimes(SoundEvent::L018_Music_CarouselStopped)[0], hit));
 
     // The stop takes a second; then the crowd cheers and the achievement is given.
     StepSeconds(1.1);
-    ASSERT_EQ(SoundTimes(Sounds::kCrowdCheer).size(), 1u);
-    EXPECT_TRUE(Near(SoundTimes(Sounds::kCrowdCheer)[0], hit + 1.0, 2));
+    ASSERT_EQ(SoundTimes(SoundEvent::L018_Crowd_Cheer).size(), 1u);
+    EXPECT_TRUE(Near(SoundTimes(SoundEvent::L018_Crowd_Cheer)[0], hit + 1.0, 2));
     EXPECT_FLOAT_EQ(carousel->carouselAnimator->speed(), 0.0f);
     EXPECT_FLOAT_EQ(carousel->rideTimer(), rideTimeAtHit) << "no ride time while the carousel stands";
     EXPECT_TRUE(StepUntil([] { return Unlocked(kCarouselHitAchievement); }, 2));
 
     // The repairman hammers and, his working time over, the ride resumes with 10 s less counted.
-    const size_t musicBefore = SoundTimes(Sounds::kMusic).size();
+    const size_t musicBefore = SoundTimes(SoundEvent::L018_Music_Carousel).size();
     const double resumed = TimeWhen([&] { return !carousel->isStoppedByHit(); }, Scenes::L018::kRepairManWorkingTime + 1);
     EXPECT_TRUE(Near(resumed - hit, Scenes::L018::kRepairManWorkingTime, 2)) << resumed - hit;
-    EXPECT_FALSE(SoundTimes(Sounds::kHammer).empty()) << "hammer blows during the repair";
-    EXPECT_EQ(SoundTimes(Sounds::kMusic).size(), musicBefore + 1) << "the level music again";
+    EXPECT_FALSE(SoundTimes(SoundEvent::L018_Repairman_Hammer).empty()) << "hammer blows during the repair";
+    EXPECT_EQ(SoundTimes(SoundEvent::L018_Music_Carousel).size(), musicBefore + 1) << "the level music again";
     EXPECT_FLOAT_EQ(carousel->rideTimer(), rideTimeAtHit - 10.0f);
     EXPECT_FALSE(repairMan->gameObject().activeSelf());
 
@@ -176,9 +175,9 @@ TEST_F(L018ScenarioTest, ASecondHitAfterTheRepairIsMendedTooAndTheLevelStillEnds
         EXPECT_TRUE(repairMan->gameObject().activeSelf()) << "the repairman comes";
         EXPECT_TRUE(repairMan->isRepairing());
         ASSERT_TRUE(StepUntil([&] { return !carousel->isStoppedByHit(); }, Scenes::L018::kRepairManWorkingTime + 1));
-        EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Normal);
+        EXPECT_EQ(WaitForCarouselContainer::LiveModel()->StarState.Value(), ECarouselStarState::Normal);
     }
-    EXPECT_EQ(SoundTimes(Sounds::kHitSound).size(), 2u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L018_Carousel_Hit).size(), 2u);
     EXPECT_TRUE(StepUntil([&] { return InState(StateMachineDefaultDefines::End); }, 80));
 }
 
@@ -198,30 +197,30 @@ TEST_F(L018ScenarioTest, TheHitAndRepairTimersEndWithTheirComponents) {
     Send(Command::HitCarouselCommand());
     engine::Destroy(&carousel->gameObject());
     StepSeconds(1.0);
-    EXPECT_TRUE(SoundTimes(Sounds::kHitSound).empty()) << "no hit lands on a carousel that is gone";
-    EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Normal);
+    EXPECT_TRUE(SoundTimes(SoundEvent::L018_Carousel_Hit).empty()) << "no hit lands on a carousel that is gone";
+    EXPECT_EQ(WaitForCarouselContainer::LiveModel()->StarState.Value(), ECarouselStarState::Normal);
 
     Send(Command::CarouselStarChangeStateCommand(ECarouselStarState::Hit));
     StepSeconds(0.2);
     ASSERT_TRUE(repairMan->isRepairing());
     engine::Destroy(&repairMan->gameObject());
     StepSeconds(Scenes::L018::kRepairManWorkingTime + 1);
-    EXPECT_EQ(LiveModel()->StarState.Value(), ECarouselStarState::Hit) << "no repair finished by a repairman who is gone";
+    EXPECT_EQ(WaitForCarouselContainer::LiveModel()->StarState.Value(), ECarouselStarState::Hit) << "no repair finished by a repairman who is gone";
 }
 
 // The can's blows: a kick by a foot, a fall on the ground, nothing for anything else.
 TEST_F(L018ScenarioTest, TheCanSoundsAKickByAFootAndAFallOnTheGroundOnly) {
     Load();
     StepSeconds(0.5);
-    const size_t settled = SoundTimes(Sounds::kCanFall).size();
-    EXPECT_TRUE(SoundTimes(Sounds::kCanKick).empty()) << "untouched";
+    const size_t settled = SoundTimes(SoundEvent::L018_Can_Fall).size();
+    EXPECT_TRUE(SoundTimes(SoundEvent::L018_Can_Kick).empty()) << "untouched";
     auto* can = engine::GameObject::Find("SodaCan")->GetComponent<engine::Rigidbody2D>();
     // Dropped from a height it falls onto the ground.
     can->SetPosition({-12.0f, -2.0f});
     can->SetVelocity({0, 0});
     StepSeconds(1.2);
-    EXPECT_GT(SoundTimes(Sounds::kCanFall).size(), settled);
-    EXPECT_TRUE(SoundTimes(Sounds::kCanKick).empty());
+    EXPECT_GT(SoundTimes(SoundEvent::L018_Can_Fall).size(), settled);
+    EXPECT_TRUE(SoundTimes(SoundEvent::L018_Can_Kick).empty());
     // Thrown against Adam's right foot it is kicked.
     auto* foot = engine::GameObject::Find("FootRight");
     ASSERT_TRUE(foot);
@@ -229,7 +228,7 @@ TEST_F(L018ScenarioTest, TheCanSoundsAKickByAFootAndAFallOnTheGroundOnly) {
     can->SetPosition({at.x + 1.2f, at.y + 0.05f});
     can->SetVelocity({-8.0f, 0.0f});
     StepSeconds(0.4);
-    EXPECT_FALSE(SoundTimes(Sounds::kCanKick).empty());
+    EXPECT_FALSE(SoundTimes(SoundEvent::L018_Can_Kick).empty());
 }
 
 // ---- the rubbish bin

@@ -35,14 +35,13 @@ class L019ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L019");
-        flow = engine::FindObjectOfType<L019LevelFlow>();
-        adam = engine::FindObjectOfType<AmusementParkMainActorController>();
-        dad = engine::FindObjectOfType<DadController>();
-        mom = engine::FindObjectOfType<MomController>();
-        purse = engine::FindObjectOfType<CoinPurseController>();
-        seller = engine::FindObjectOfType<HotDogEmployeeController>();
-        ASSERT_TRUE(flow && adam && dad && mom && purse && seller);
-        model = LiveModel();
+        flow = &Find<L019LevelFlow>();
+        adam = &Find<AmusementParkMainActorController>();
+        dad = &Find<DadController>();
+        mom = &Find<MomController>();
+        purse = &Find<CoinPurseController>();
+        seller = &Find<HotDogEmployeeController>();
+        model = WaitInAmusementContainer::LiveModel();
         ASSERT_TRUE(model);
         StepSeconds(0.1);
     }

@@ -10,6 +10,7 @@
 // a new model: Adam walking about, the referee watching.
 #include <stdexcept>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -59,32 +60,15 @@ protected:
 
 namespace Container {
 
-class WaitForBatonContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForBatonContainer> {
-public:
-    void Init() override;
-};
-
-// The base of the level's view controllers: hands out the level's container and its model.
-class WaitForBatonViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitForBatonViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForBatonContainer::Container(); }
-    // The level's model, fetched on first use and kept.
-    Model::WaitForBatonModel* BatonModel();
-
-protected:
-    WaitForBatonViewController() = default;
-
-private:
-    Model::WaitForBatonModel* model_ = nullptr;
-};
+using WaitForBatonContainer = Common::Kit::LevelContainer<Model::WaitForBatonModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using WaitForBatonContainerUser = Common::Kit::LevelContainerUser<WaitForBatonContainer>;
+// The base of the level's view controllers.
+using WaitForBatonViewController = Common::Kit::LevelViewController<WaitForBatonContainer>;
 
 // The base of the level's interactables (the pom-poms, the anchors' shoelaces).
 class WaitForBatonInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                 public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForBatonContainer::Container(); }
-};
+                                 public WaitForBatonContainerUser {};
 
 // Marks a trigger collider as a waiting area: Adam standing still inside one is ready.
 class WaitingAreaTriggerLocator : public engine::Component {
@@ -155,98 +139,25 @@ class NotifyPickupAdamArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitForBatonModel;
 
-class SwitchAdamStateCommand : public AbstractCommand {
-public:
-    explicit SwitchAdamStateCommand(EAdamState s) : adamState(s) {}
-    const EAdamState adamState;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchRefereeStateCommand : public AbstractCommand {
-public:
-    explicit SwitchRefereeStateCommand(ERefereeState s) : refereeState(s) {}
-    const ERefereeState refereeState;
-
-protected:
-    void OnExecute() override;
-};
-class MoveAdamCommand : public AbstractCommand {
-public:
-    MoveAdamCommand(const engine::Vector3& p, EAdamType type) : position(p), adamType(type) {}
-    const engine::Vector3 position;
-    const EAdamType adamType;
-
-protected:
-    void OnExecute() override;
-};
-class PickUpAdamCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class StartUntieShoelacesCommand : public AbstractCommand {
-public:
-    explicit StartUntieShoelacesCommand(ELane l) : lane(l) {}
-    const ELane lane;
-
-protected:
-    void OnExecute() override;
-};
-class UntieShoelacesCommand : public AbstractCommand {
-public:
-    explicit UntieShoelacesCommand(ELane l) : lane(l) {}
-    const ELane lane;
-
-protected:
-    void OnExecute() override;
-};
-class BatonStolenCommand : public AbstractCommand {
-public:
-    explicit BatonStolenCommand(ELane l) : lane(l) {}
-    const ELane lane;
-
-protected:
-    void OnExecute() override;
-};
-class SeekCheerCommand : public AbstractCommand {
-public:
-    explicit SeekCheerCommand(ECheerleaderAction a) : action(a) {}
-    const ECheerleaderAction action;
-
-protected:
-    void OnExecute() override;
-};
-class AdamCheerCommand : public AbstractCommand {
-public:
-    explicit AdamCheerCommand(ECheerleaderAction a) : action(a) {}
-    const ECheerleaderAction action;
-
-protected:
-    void OnExecute() override;
-};
-class BeatUpAdamCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class CallMedicalCommand : public AbstractCommand {
-public:
-    explicit CallMedicalCommand(const engine::Vector3& p) : position(p) {}
-    const engine::Vector3 position;
-
-protected:
-    void OnExecute() override;
-};
-class PeterArrivesCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using SwitchAdamStateCommand = Kit::SetModelCommand<&WaitForBatonModel::AdamState>;
+using SwitchRefereeStateCommand = Kit::SetModelCommand<&WaitForBatonModel::RefereeState>;
+using MoveAdamCommand = Kit::RelayEventCommand<Event::NotifyMoveAdamArgs>;
+using PickUpAdamCommand = Kit::RelayEventCommand<Event::NotifyPickupAdamArgs>;
+using StartUntieShoelacesCommand = Kit::RelayEventCommand<Event::NotifyStartUntieShoelacesArgs>;
+using UntieShoelacesCommand = Kit::RelayEventCommand<Event::NotifyUntieShoelacesArgs>;
+using BatonStolenCommand = Kit::RelayEventCommand<Event::NotifyBatonStolenArgs>;
+using SeekCheerCommand = Kit::RelayEventCommand<Event::NotifySeekCheerArgs>;
+using AdamCheerCommand = Kit::RelayEventCommand<Event::NotifyAdamCheerArgs>;
+using BeatUpAdamCommand = Kit::RelayEventCommand<Event::NotifyBeatUpAdamArgs>;
+using CallMedicalCommand = Kit::RelayEventCommand<Event::NotifyCallMedicalArgs>;
+using PeterArrivesCommand = Kit::RelayEventCommand<Event::NotifyPeterArrivesArgs>;
 
 }  // namespace Container::Command
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L011

@@ -31,7 +31,7 @@ void AnchorInteractable::InteractWith(const engine::RaycastHit2D& hit, Interacta
 }
 
 void PomPomInteractable::OnInitialize() {
-    model_ = ModelViewControllerExtension::GetModel<Container::Model::WaitForBatonModel>(*this);
+    model_ = Model();
     if (!model_) return;
     model_->AdamState.Subscribe(*this, [this](EAdamState state) {
         if (auto* group = pomPomGroup.get()) group->SetActive(state != EAdamState::Cheering);

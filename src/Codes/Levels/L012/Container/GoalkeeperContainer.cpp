@@ -1,13 +1,9 @@
 #include "Codes/Levels/L012/Container/GoalkeeperContainer.h"
 
-#include <memory>
 #include <string>
 
-#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/SettingsStore.h"
 
 namespace Codes::Levels::L012 {
 
@@ -18,16 +14,7 @@ using MorvLib::Module::SimpleEvent::Sender;
 using MorvLib::Module::SimpleEvent::SimpleEvent;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
-void UnlockAchievement(const char* key) {
-    Modules::AchievementSystem::AchievementManager::Instance()->Unlock(key);
-    engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string("Achievement: ") + key + " is unlocked!");
-}
-
 namespace Container {
-
-void GoalkeeperContainer::Init() { AttachModel(std::make_shared<GoalkeeprModel>()); }
-
-GoalkeeprModel* GoalkeeperContainerUser::Model() { return ModelViewControllerExtension::GetModel<GoalkeeprModel>(*this); }
 
 void ShootTargetBase::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -71,35 +58,19 @@ void ShootTargetBase::DisableCollider() {
 
 namespace Container::Command {
 
-namespace {
-template <class C>
-GoalkeeprModel* ModelOf(C& c) {
-    return ModelViewControllerExtension::GetModel<GoalkeeprModel>(c);
-}
-template <class C, class E>
-void Send(C& c, const E& e) {
-    ModelViewControllerExtension::SendEvent(c, &c, e);
-}
-}  // namespace
-
+// The enum-typed commands check their value before they use it.
 void ChangeFacingDirectionCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->FacingDirection.SetValue(CheckedEnum(direction, 6, "direction"));
+    if (auto* m = Kit::ModelOf<GoalkeeprModel>(*this)) m->FacingDirection.SetValue(CheckedEnum(direction, 6, "direction"));
 }
 void StartChangeFacingDirectionCommand::OnExecute() {
-    Send(*this, Event::NotifyStartChangeFacingDirectionArgs(CheckedEnum(direction, 4, "direction")));
+    Kit::SendEvent(*this, Event::NotifyStartChangeFacingDirectionArgs(CheckedEnum(direction, 4, "direction")));
 }
-void BeShootDirectionCommand::OnExecute() { Send(*this, Event::NotifyBeShootDirectionArgs(CheckedEnum(direction, 6, "direction"))); }
-void ChangeCanCatchTheBallParamsCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->CanCatchTheBall.SetValue(canCatch);
+void BeShootDirectionCommand::OnExecute() {
+    Kit::SendEvent(*this, Event::NotifyBeShootDirectionArgs(CheckedEnum(direction, 6, "direction")));
 }
 void ChangeGameModeCommand::OnExecute() {
-    if (auto* m = ModelOf(*this)) m->GameMode.SetValue(CheckedEnum(gameMode, 2, "gameMode"));
+    if (auto* m = Kit::ModelOf<GoalkeeprModel>(*this)) m->GameMode.SetValue(CheckedEnum(gameMode, 2, "gameMode"));
 }
-void EndingKickCommand::OnExecute() { Send(*this, Event::NotifyEndingKickEventArgs()); }
-void HitAdamCommand::OnExecute() { Send(*this, Event::NotifyHitAdamEventArgs()); }
-void IncreaseScoreCommand::OnExecute() { Send(*this, Event::NotifyIncreaseScoreEventArgs(score)); }
-void IncreaseTimeCommand::OnExecute() { Send(*this, Event::NotifyIncreaseTimeEventArgs(time)); }
-void ShootColliderCommand::OnExecute() { Send(*this, Event::NotifyShootColliderArgs(collider)); }
 
 }  // namespace Container::Command
 

@@ -12,6 +12,7 @@
 // play of the level starts from a new model: keeping the goal, facing front.
 #include <stdexcept>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
@@ -57,27 +58,11 @@ protected:
 
 namespace Container {
 
-class GoalkeeperContainer : public MorvLib::MVCContainer::AbstractGameContainer<GoalkeeperContainer> {
-public:
-    void Init() override;
-};
-
-// What every component of the level shares: the level's container and its model.
-class GoalkeeperContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GoalkeeperContainer::Container(); }
-    // The container's model (fetched anew each time: the container may be a new one).
-    Model::GoalkeeprModel* Model();
-};
-
+using GoalkeeperContainer = Common::Kit::LevelContainer<Model::GoalkeeprModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using GoalkeeperContainerUser = Common::Kit::LevelContainerUser<GoalkeeperContainer>;
 // The base of the level's view controllers.
-class GoalkeeperViewController : public engine::Component, public GoalkeeperContainerUser {
-public:
-    ENGINE_TYPE_NAME(GoalkeeperViewController)
-
-protected:
-    GoalkeeperViewController() = default;
-};
+using GoalkeeperViewController = Common::Kit::LevelViewController<GoalkeeperContainer>;
 
 // The base of every target of the shooting game. SpawnTarget shows the target spawnDelay
 // seconds later (a timer on the target); ResetTarget cancels a pending show and resets it.
@@ -176,14 +161,6 @@ public:
 protected:
     void OnExecute() override;
 };
-class ChangeCanCatchTheBallParamsCommand : public AbstractCommand {
-public:
-    explicit ChangeCanCatchTheBallParamsCommand(bool v) : canCatch(v) {}
-    const bool canCatch;
-
-protected:
-    void OnExecute() override;
-};
 class ChangeGameModeCommand : public AbstractCommand {
 public:
     explicit ChangeGameModeCommand(EGameMode m) : gameMode(m) {}
@@ -192,43 +169,19 @@ public:
 protected:
     void OnExecute() override;
 };
-class EndingKickCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class HitAdamCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class IncreaseScoreCommand : public AbstractCommand {
-public:
-    explicit IncreaseScoreCommand(int s) : score(s) {}
-    const int score;
 
-protected:
-    void OnExecute() override;
-};
-class IncreaseTimeCommand : public AbstractCommand {
-public:
-    explicit IncreaseTimeCommand(int t) : time(t) {}
-    const int time;
+namespace Kit = Common::Kit;
 
-protected:
-    void OnExecute() override;
-};
-class ShootColliderCommand : public AbstractCommand {
-public:
-    explicit ShootColliderCommand(engine::Collider* c) : collider(c) {}
-    engine::Collider* const collider;
-
-protected:
-    void OnExecute() override;
-};
+using ChangeCanCatchTheBallParamsCommand = Kit::SetModelCommand<&Model::GoalkeeprModel::CanCatchTheBall>;
+using EndingKickCommand = Kit::RelayEventCommand<Event::NotifyEndingKickEventArgs>;
+using HitAdamCommand = Kit::RelayEventCommand<Event::NotifyHitAdamEventArgs>;
+using IncreaseScoreCommand = Kit::RelayEventCommand<Event::NotifyIncreaseScoreEventArgs>;
+using IncreaseTimeCommand = Kit::RelayEventCommand<Event::NotifyIncreaseTimeEventArgs>;
+using ShootColliderCommand = Kit::RelayEventCommand<Event::NotifyShootColliderArgs>;
 
 }  // namespace Container::Command
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L012

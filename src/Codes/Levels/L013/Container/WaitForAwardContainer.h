@@ -11,6 +11,7 @@
 // a new model: Adam on the ground, the light in its own hands.
 #include <stdexcept>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -58,41 +59,19 @@ protected:
 
 namespace Container {
 
-class WaitForAwardContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForAwardContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. It is looked up each time, never kept:
-// the container (and its model) goes with the level's flow.
-Model::WaitForAwardModel* LiveModel();
-
-// The base of the level's view controllers: hands out the level's container and its model.
-class WaitForAwardViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitForAwardViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForAwardContainer::Container(); }
-    // The level's model; null once the level's container has been cleared (the flow is gone,
-    // the level is being left), so nothing makes a new container on the way out.
-    Model::WaitForAwardModel* AwardModel() { return LiveModel(); }
-
-protected:
-    WaitForAwardViewController() = default;
-};
+using WaitForAwardContainer = Common::Kit::LevelContainer<Model::WaitForAwardModel>;
+// What every component of the level shares (the animator-state behaviours send through it too):
+// the level's container, its model and sending.
+using WaitForAwardContainerUser = Common::Kit::LevelContainerUser<WaitForAwardContainer>;
+// The base of the level's view controllers. The model is looked up each time
+// (WaitForAwardContainer::LiveModel(): null once the level's container has been cleared, the flow
+// gone, the level being left), so nothing makes a new container on the way out.
+using WaitForAwardViewController = Common::Kit::LevelViewController<WaitForAwardContainer>;
 
 // The base of the level's interactables (the trophies; the doors, the gates and the catwalk's
 // light).
 class WaitForAwardInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                 public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForAwardContainer::Container(); }
-};
-
-// What an animator-state behaviour of the level sends through: the level's container.
-class WaitForAwardStateSender : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForAwardContainer::Container(); }
-};
+                                 public WaitForAwardContainerUser {};
 
 }  // namespace Container
 
@@ -154,17 +133,12 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitForAwardModel;
 
-class SwitchAdamStandingPlaceCommand : public AbstractCommand {
-public:
-    explicit SwitchAdamStandingPlaceCommand(EAdamStandingPlace p) : standingPlace(p) {}
-    const EAdamStandingPlace standingPlace;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchLightStatusCommand : public AbstractCommand {
+using SwitchAdamStandingPlaceCommand = Kit::SetModelCommand<&WaitForAwardModel::AdamStandingPlace>;
+// Logs "Light status became: <name>", then sets the status.
+class SwitchLightStatusCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit SwitchLightStatusCommand(ELightStatus s) : lightStatus(s) {}
     const ELightStatus lightStatus;
@@ -172,86 +146,25 @@ public:
 protected:
     void OnExecute() override;
 };
-class AddSpotlightForceCommand : public AbstractCommand {
-public:
-    explicit AddSpotlightForceCommand(const engine::Vector2& f) : force(f) {}
-    const engine::Vector2 force;
-
-protected:
-    void OnExecute() override;
-};
-class DropTrophyCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FinishResetMoveCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FoundSpecialAudienceCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class StoleTrophyCommand : public AbstractCommand {
-public:
-    explicit StoleTrophyCommand(ETrophyType t) : trophyType(t) {}
-    const ETrophyType trophyType;
-
-protected:
-    void OnExecute() override;
-};
-class CheerCommand : public AbstractCommand {
-public:
-    explicit CheerCommand(float t) : cheerTime(t) {}
-    const float cheerTime;
-
-protected:
-    void OnExecute() override;
-};
-class FallImpactCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ToggleFenceCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class OpenDoorCommand : public AbstractCommand {
-public:
-    explicit OpenDoorCommand(EDoorPlace p) : doorPlace(p) {}
-    const EDoorPlace doorPlace;
-
-protected:
-    void OnExecute() override;
-};
-class SpawnTrophyCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ParentNomineeCommand : public AbstractCommand {
-public:
-    explicit ParentNomineeCommand(engine::Transform* n) : nominee(n) {}
-    engine::Ref<engine::Transform> nominee;
-
-protected:
-    void OnExecute() override;
-};
-class SetWinnerPlatformTargetCommand : public AbstractCommand {
-public:
-    SetWinnerPlatformTargetCommand(const engine::Vector3& walk, const engine::Vector3& jump, float height)
-        : walkTarget(walk), jumpTarget(jump), platformHeight(height) {}
-    const engine::Vector3 walkTarget;
-    const engine::Vector3 jumpTarget;
-    const float platformHeight;
-
-protected:
-    void OnExecute() override;
-};
+using AddSpotlightForceCommand = Kit::RelayEventCommand<Event::NotifyAddSpotlightForceArgs>;
+using DropTrophyCommand = Kit::RelayEventCommand<Event::NotifyDropTrophyArgs>;
+using FinishResetMoveCommand = Kit::RelayEventCommand<Event::NotifyFinishResetMoveArgs>;
+using FoundSpecialAudienceCommand = Kit::RelayEventCommand<Event::NotifyFoundSpecialAudienceArgs>;
+using StoleTrophyCommand = Kit::RelayEventCommand<Event::NotifyStoleTrophyArgs>;
+using CheerCommand = Kit::RelayEventCommand<Event::NotifyCheerArgs>;
+using FallImpactCommand = Kit::RelayEventCommand<Event::NotifyFallImpactArgs>;
+using ToggleFenceCommand = Kit::RelayEventCommand<Event::NotifyToggleFenceArgs>;
+using OpenDoorCommand = Kit::RelayEventCommand<Event::NotifyOpenDoorArgs>;
+using SpawnTrophyCommand = Kit::RelayEventCommand<Event::NotifySpawnTrophyArgs>;
+using ParentNomineeCommand = Kit::RelayEventCommand<Event::NotifyParentNomineeArgs>;
+// (walk target, jump target, platform height)
+using SetWinnerPlatformTargetCommand = Kit::RelayEventCommand<Event::NotifySetWinnerPlatformTargetArgs>;
 
 }  // namespace Container::Command
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// Each unlock comes right after its line "Achievement: <key> is unlocked!", logged at every call
+// (a repeat unlocks nothing new).
+inline constexpr Common::Kit::UnlockRule kUnlockAfterLine{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L013

@@ -65,7 +65,7 @@ void FenceInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactab
 
 void SpotlightInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForAwardContainer::LiveModel();
     if (!model || model->LightStatus.Value() != ELightStatus::ManualControl) return;
     ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamStandingPlaceCommand(EAdamStandingPlace::OnLight));
     ModelViewControllerExtension::SendCommand(*this, Command::SwitchLightStatusCommand(ELightStatus::AdamControl));

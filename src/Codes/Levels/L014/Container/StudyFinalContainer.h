@@ -11,6 +11,7 @@
 // from a new model: no watch worn, the room dark, the drawer shut.
 #include <stdexcept>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -54,35 +55,16 @@ protected:
 
 namespace Container {
 
-class StudyFinalContainer : public MorvLib::MVCContainer::AbstractGameContainer<StudyFinalContainer> {
-public:
-    void Init() override;
-};
-
-// What every component of the level shares: the level's container and its model.
-class StudyFinalContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return StudyFinalContainer::Container(); }
-    // The container's model (null without one), fetched anew each time.
-    Model::StudyFinalModel* Model();
-};
-
+using StudyFinalContainer = Common::Kit::LevelContainer<Model::StudyFinalModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using StudyFinalContainerUser = Common::Kit::LevelContainerUser<StudyFinalContainer>;
 // The base of the level's view controllers.
-class StudyFinalViewController : public engine::Component, public StudyFinalContainerUser {
-public:
-    ENGINE_TYPE_NAME(StudyFinalViewController)
-
-protected:
-    StudyFinalViewController() = default;
-};
+using StudyFinalViewController = Common::Kit::LevelViewController<StudyFinalContainer>;
 
 // The base of the level's interactables (the drawer, the watch, the table items, the mosquito).
 // None of them runs the base interaction: no interaction sound, event or freeze.
 class StudyFinalInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                               public StudyFinalContainerUser {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return StudyFinalContainer::Container(); }
-};
+                               public StudyFinalContainerUser {};
 
 }  // namespace Container
 
@@ -99,19 +81,13 @@ public:
 namespace Container::Command {
 
 // Announces the level state: NotifyLevelStateChangeArgs, delivered at once.
-class ChangeLevelStateCommand : public MorvLib::MVCContainer::AbstractCommand {
-public:
-    explicit ChangeLevelStateCommand(ELevelState s) : levelState(s) {}
-    const ELevelState levelState;
-
-protected:
-    void OnExecute() override;
-};
+using ChangeLevelStateCommand = Common::Kit::RelayEventCommand<Event::NotifyLevelStateChangeArgs>;
 
 }  // namespace Container::Command
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// Each unlock comes right after its line "Achievement: <key> is unlocked!", logged at every call
+// (a repeat unlocks nothing new).
+inline constexpr Common::Kit::UnlockRule kUnlockAfterLine{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L014

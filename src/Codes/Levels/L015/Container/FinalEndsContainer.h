@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -49,10 +50,9 @@ protected:
 
 namespace Container {
 
-class FinalEndsContainer : public MorvLib::MVCContainer::AbstractGameContainer<FinalEndsContainer> {
-public:
-    void Init() override;
-};
+using FinalEndsContainer = Common::Kit::LevelContainer<Model::FinalEndsModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using FinalEndsContainerUser = Common::Kit::LevelContainerUser<FinalEndsContainer>;
 
 // The level's model as a component keeps it: fetched from the container on first use (which
 // makes the container when there is none yet) and kept while that container lives. Once the
@@ -67,11 +67,11 @@ private:
     bool fetched_ = false;
 };
 
-// The base of the level's view controllers: hands out the level's container and its model.
-class FinalEndsViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
+// The base of the level's view controllers: the kit's, with the model kept as ExamModelHandle
+// keeps it.
+class FinalEndsViewController : public Common::Kit::LevelViewController<FinalEndsContainer> {
 public:
     ENGINE_TYPE_NAME(FinalEndsViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return FinalEndsContainer::Container(); }
     // The level's model while its container lives (see ExamModelHandle).
     Model::FinalEndsModel* ExamModel() { return model_.Get(); }
 
@@ -86,31 +86,13 @@ private:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::FinalEndsModel;
 
-class ChangeAdamStateCommand : public AbstractCommand {
-public:
-    explicit ChangeAdamStateCommand(EAdamState s) : adamState(s) {}
-    const EAdamState adamState;
-
-protected:
-    void OnExecute() override;
-};
-
-class ChangeTeacherStateCommand : public AbstractCommand {
-public:
-    explicit ChangeTeacherStateCommand(ETeacherState s) : teacherState(s) {}
-    const ETeacherState teacherState;
-
-protected:
-    void OnExecute() override;
-};
-
+using ChangeAdamStateCommand = Kit::SetModelCommand<&FinalEndsModel::AdamState>;
+using ChangeTeacherStateCommand = Kit::SetModelCommand<&FinalEndsModel::TeacherState>;
 // Sets the model's hasSeenHigherScores (no one is told).
-class AdamSeeHigherScoresCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using AdamSeeHigherScoresCommand = Kit::SetModelToCommand<&FinalEndsModel::hasSeenHigherScores, true>;
 
 }  // namespace Container::Command
 

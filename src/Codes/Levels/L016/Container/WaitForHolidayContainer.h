@@ -11,7 +11,7 @@
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model: the date back at 0 (so the view opens and the level ends again)
 // and no note given yet (so the bells of that play find their notes). Components never keep the
-// model: they look it up (LiveModel) each time, and get null once the container is gone; what they
+// model: they look it up (WaitForHolidayContainer::LiveModel) each time, and get null once the container is gone; what they
 // send during play goes through SendWhileLive, which drops it once the container is gone.
 //
 // Commands run at once and every event is delivered before the send returns. The note field of
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -68,37 +69,14 @@ protected:
 
 namespace Container {
 
-class WaitForHolidayContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForHolidayContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives; null once it has been cleared (never makes one).
-Model::WaitForHolidayModel* LiveModel();
-
-// Runs the command in the level's container while it lives. Once the container has been cleared
-// the command is dropped: what still runs after the level's flow is gone (a touch, a side
-// change, a bell starting) makes no new container and reaches no model.
-template <class C>
-void SendWhileLive(C&& command) {
-    if (!WaitForHolidayContainer::HasInstance()) return;
-    WaitForHolidayContainer::Container()->SendCommand(command);
-}
-
-// What every component of the level shares: the level's container.
-class WaitForHolidayContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForHolidayContainer::Container(); }
-};
-
+using WaitForHolidayContainer = Common::Kit::LevelContainer<Model::WaitForHolidayModel>;
+// What every component of the level shares: the level's container, its model and sending. What
+// still runs after the level's flow is gone (a touch, a side change, a bell starting) sends
+// through SendWhileLive, which drops the command then: it makes no new container and reaches no
+// model.
+using WaitForHolidayContainerUser = Common::Kit::LevelContainerUser<WaitForHolidayContainer>;
 // The base of the level's view controllers.
-class WaitForHolidayViewController : public engine::Component, public WaitForHolidayContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitForHolidayViewController)
-
-protected:
-    WaitForHolidayViewController() = default;
-};
+using WaitForHolidayViewController = Common::Kit::LevelViewController<WaitForHolidayContainer>;
 
 }  // namespace Container
 
@@ -153,35 +131,13 @@ protected:
 };
 
 // Sets the model's isHandOnRight.
-class ChangeHandOnRightCommand : public AbstractCommand {
-public:
-    explicit ChangeHandOnRightCommand(bool onRight) : isOnRight(onRight) {}
-    const bool isOnRight;
-
-protected:
-    void OnExecute() override;
-};
+using ChangeHandOnRightCommand = Common::Kit::SetModelCommand<&Model::WaitForHolidayModel::isHandOnRight>;
 
 // Sends NotifyCreateToyShadowArgs with the toy.
-class CreateToyShadowCommand : public AbstractCommand {
-public:
-    explicit CreateToyShadowCommand(engine::Transform* t) : toy(t) {}
-    engine::Transform* const toy;
-
-protected:
-    void OnExecute() override;
-};
+using CreateToyShadowCommand = Common::Kit::RelayEventCommand<Event::NotifyCreateToyShadowArgs>;
 
 // Sends NotifyDrawOutAdventBoxArgs with both fields.
-class DrawOutAdventBoxCommand : public AbstractCommand {
-public:
-    DrawOutAdventBoxCommand(engine::Transform* point, bool grabbing) : grabPoint(point), isGrabbing(grabbing) {}
-    engine::Transform* const grabPoint;
-    const bool isGrabbing;
-
-protected:
-    void OnExecute() override;
-};
+using DrawOutAdventBoxCommand = Common::Kit::RelayEventCommand<Event::NotifyDrawOutAdventBoxArgs>;
 
 // Sends NotifySetBoxToyArgs, unless suppressed (then nobody hears of it).
 class SetBoxToyCommand : public AbstractCommand {
@@ -196,14 +152,7 @@ protected:
 };
 
 // Sends NotifyPlaySolfegeArgs with the note.
-class PlaySolfegeCommand : public AbstractCommand {
-public:
-    explicit PlaySolfegeCommand(ESolfegeType s) : solfege(s) {}
-    const ESolfegeType solfege;
-
-protected:
-    void OnExecute() override;
-};
+using PlaySolfegeCommand = Common::Kit::RelayEventCommand<Event::NotifyPlaySolfegeArgs>;
 
 }  // namespace Container::Command
 

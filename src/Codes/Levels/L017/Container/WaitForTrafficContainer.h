@@ -11,7 +11,9 @@
 // CreateDropPoopCommand has no sender in the level and NotifyPourWaterArgs no listener: the first
 // is the droppings spawner's way in (BirdPoopSpawner), the second the water truck's report; both
 // stay so that those two components keep their interfaces.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -59,33 +61,17 @@ protected:
 
 namespace Container {
 
-class WaitForTrafficContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForTrafficContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. It is looked up each time, never kept:
-// the container (and its model) goes with the level's flow.
-Model::WaitForTrafficModel* LiveModel();
-
-// The base of the level's view controllers: hands out the level's container and its model.
-class WaitForTrafficViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitForTrafficViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForTrafficContainer::Container(); }
-    // The level's model; null once the level's container has been cleared.
-    Model::WaitForTrafficModel* TrafficModel() { return LiveModel(); }
-
-protected:
-    WaitForTrafficViewController() = default;
-};
+using WaitForTrafficContainer = Common::Kit::LevelContainer<Model::WaitForTrafficModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using WaitForTrafficContainerUser = Common::Kit::LevelContainerUser<WaitForTrafficContainer>;
+// The base of the level's view controllers. The model is looked up each time, never kept
+// (WaitForTrafficContainer::LiveModel(): null once the container has been cleared): the
+// container (and its model) goes with the level's flow.
+using WaitForTrafficViewController = Common::Kit::LevelViewController<WaitForTrafficContainer>;
 
 // The base of the level's interactables (the two car doors, the window crank).
 class WaitForTrafficInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                   public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForTrafficContainer::Container(); }
-};
+                                   public WaitForTrafficContainerUser {};
 
 }  // namespace Container
 
@@ -127,98 +113,35 @@ class NotifyPourWaterArgs : public SimpleEventArgs {};
 namespace Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitForTrafficModel;
 
-class ChangeCameraPositionPropCommand : public AbstractCommand {
-public:
-    explicit ChangeCameraPositionPropCommand(ECameraPosition p) : cameraPosition(p) {}
-    const ECameraPosition cameraPosition;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeIsInCarPropCommand : public AbstractCommand {
-public:
-    explicit ChangeIsInCarPropCommand(bool inCar) : isInCar(inCar) {}
-    const bool isInCar;
-
-protected:
-    void OnExecute() override;
-};
-class MoveHandToCrankCommand : public AbstractCommand {
-public:
-    explicit MoveHandToCrankCommand(bool toCrank) : isToCrank(toCrank) {}
-    const bool isToCrank;
-
-protected:
-    void OnExecute() override;
-};
-class AdamBeingHitCommand : public AbstractCommand {
-public:
-    explicit AdamBeingHitCommand(bool hit) : isBeingHit(hit) {}
-    const bool isBeingHit;
-
-protected:
-    void OnExecute() override;
-};
-class CloseLeavingCarDoorCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class DisableCarDoorSwitchInteractionCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class MoveStreetViewCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ReachEndingCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeCameraPositionPropCommand = Kit::SetModelCommand<&WaitForTrafficModel::CameraPosition>;
+using ChangeIsInCarPropCommand = Kit::RelayEventCommand<Event::NotifyIfInCarArgs>;
+using MoveHandToCrankCommand = Kit::RelayEventCommand<Event::NotifyMoveHandToCrankArgs>;
+using AdamBeingHitCommand = Kit::RelayEventCommand<Event::NotifyAdamBeingHitArgs>;
+using CloseLeavingCarDoorCommand = Kit::RelayEventCommand<Event::NotifyCloseLeavingCarDoorArgs>;
+using DisableCarDoorSwitchInteractionCommand = Kit::RelayEventCommand<Event::NotifyDisableCarDoorSwitchInteractionArgs>;
+using MoveStreetViewCommand = Kit::RelayEventCommand<Event::NotifyStreetMoveArgs>;
+using ReachEndingCommand = Kit::RelayEventCommand<Event::NotifyReachEndingArgs>;
 // Sets IsBirdPoopSpawned (once true it stays true).
-class SpawnBirdPoopCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using SpawnBirdPoopCommand = Kit::SetModelToCommand<&WaitForTrafficModel::IsBirdPoopSpawned, true>;
 // Notes that the water's splash has no picture yet, then sends NotifyPourWaterArgs.
 class PourWaterCommand : public AbstractCommand {
 protected:
     void OnExecute() override;
 };
-class CreateDropPoopCommand : public AbstractCommand {
-public:
-    explicit CreateDropPoopCommand(bool onHand) : isOnHand(onHand) {}
-    const bool isOnHand;
-
-protected:
-    void OnExecute() override;
-};
+using CreateDropPoopCommand = Kit::RelayEventCommand<Event::NotifyCreateDropPoopEventArgs>;
 
 }  // namespace Container::Command
 
-// Unlocks an achievement of the level; its line "Achievement: <key> is unlocked!" is logged once
-// the settings store has saved it.
-void UnlockAchievement(const char* key);
+// Each unlock comes right after its line "Achievement: <key> is unlocked!", logged at every call
+// (a repeat unlocks nothing new).
+inline constexpr Common::Kit::UnlockRule kUnlockAfterLine{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
-// The level's sound ids.
-namespace Sounds {
-inline constexpr int kDroppingsLand = 1700002;
-inline constexpr int kTopDownDoorCloses = 1700003;
-inline constexpr int kDoorSwitch = 1700004;
-inline constexpr int kWindowStarts = 1700005;
-inline constexpr int kWindowStops = 1700006;
-inline constexpr int kDuckFollows = 1700007;
-inline constexpr int kDuckFlies = 1700008;
-inline constexpr int kCrankGrip = 1700009;
-inline constexpr int kCarHitsAdam = 1700011;
-inline constexpr int kDuckInPond = 1700012;
-inline constexpr int kFamilyCarArrives = 1700013;
-inline constexpr int kOpeningTips = 1700014;
-inline constexpr int kFrameToStreet = 1700015;
-inline constexpr int kFrameToCar = 1700016;
-inline constexpr int kMusic = 1700017;
-}  // namespace Sounds
+// The level's sound ids are the sound table's rows (L017_...).
+using SoundEvent = Modules::AudioSystem::SoundEventTableDefine;
 
 // Plays a level sound on the sound player (the music on the music player).
 void PlaySound(int id);

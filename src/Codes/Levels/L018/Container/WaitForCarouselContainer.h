@@ -7,8 +7,10 @@
 // Every command but the star switch only sends its event; dispatch is synchronous, so every
 // listener has run when the send returns. The container is cleared with the level's flow (the
 // flow's OnDestroy), so a later play of the level starts from a new model with the stars Normal;
-// components look the model up each time (LiveModel) and never keep it.
+// components look the model up each time (WaitForCarouselContainer::LiveModel) and never keep it.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
+#include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -40,31 +42,14 @@ protected:
 
 namespace Container {
 
-class WaitForCarouselContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForCarouselContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. Looked up each time, never kept: the
-// container (and its model) goes with the level's flow.
-Model::WaitForCarouselModel* LiveModel();
-
-// The base of the level's view controllers: hands out the level's container and its model.
-class WaitForCarouselViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitForCarouselViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForCarouselContainer::Container(); }
-    // The level's model; null once the container has been cleared (the level is being left).
-    Model::WaitForCarouselModel* CarouselModel() { return LiveModel(); }
-    // The level's model for a component's start, whichever starts first: made with its
-    // container when there is none yet.
-    Model::WaitForCarouselModel* StartingModel() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::WaitForCarouselModel>(*this);
-    }
-
-protected:
-    WaitForCarouselViewController() = default;
-};
+using WaitForCarouselContainer = Common::Kit::LevelContainer<Model::WaitForCarouselModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using WaitForCarouselContainerUser = Common::Kit::LevelContainerUser<WaitForCarouselContainer>;
+// The base of the level's view controllers. The model: WaitForCarouselContainer::LiveModel()
+// (null once the container has been cleared, the level being left), and for a component's start,
+// whichever starts first, WaitForCarouselContainer::StartingModel() (made with its container when
+// there is none yet).
+using WaitForCarouselViewController = Common::Kit::LevelViewController<WaitForCarouselContainer>;
 
 }  // namespace Container
 
@@ -83,32 +68,16 @@ class NotifyCarouselHasStoppedArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
 // Sets the model's StarState (nobody is told when it already holds that state).
-class CarouselStarChangeStateCommand : public AbstractCommand {
-public:
-    explicit CarouselStarChangeStateCommand(ECarouselStarState s) : starState(s) {}
-    const ECarouselStarState starState;
+using CarouselStarChangeStateCommand = Kit::SetModelCommand<&Model::WaitForCarouselModel::StarState>;
 
-protected:
-    void OnExecute() override;
-};
+using HitCarouselCommand = Kit::RelayEventCommand<Event::NotifyHitCarouselEventArgs>;
 
-class HitCarouselCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using CrowdCheeringCommand = Kit::RelayEventCommand<Event::NotifyCrowdCheeringArgs>;
 
-class CrowdCheeringCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
-class CarouselHasStoppedCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using CarouselHasStoppedCommand = Kit::RelayEventCommand<Event::NotifyCarouselHasStoppedArgs>;
 
 }  // namespace Container::Command
 
@@ -134,23 +103,20 @@ public:
 
 }  // namespace GamePlay
 
-// The level's rows of the sound table.
-namespace Sounds {
-inline constexpr int kMusic = 18000005;       // Music: the level's music, again when the ride restarts
-inline constexpr int kHitSound = 18000001;    // Sound: a can's hit lands on the carousel
-inline constexpr int kCanKick = 18000002;     // Sound: the can kicked (scene data of the can's unit)
-inline constexpr int kCanFall = 18000003;     // Sound: the can meets the ground (likewise)
-inline constexpr int kCrowdCheer = 18000004;  // Sound: the crowd cheers
-inline constexpr int kHammer = 18000006;      // Sound: the repairman's hammer blow
-inline constexpr int kHitMusic = 18000007;    // Music: the music of the stopped carousel
-}  // namespace Sounds
+// The level's rows of the sound table: L018_Music_Carousel (the level's music, again when the
+// ride restarts), L018_Carousel_Hit (a can's hit lands on the carousel), L018_Can_Kick and
+// L018_Can_Fall (the can kicked, the can meeting the ground: scene data of the can's units),
+// L018_Crowd_Cheer, L018_Repairman_Hammer and L018_Music_CarouselStopped (the music of the
+// stopped carousel).
+using SoundEvent = Modules::AudioSystem::SoundEventTableDefine;
 
 // The level's achievements.
 inline constexpr const char* kCanInBinAchievement = "L018_A0";
 inline constexpr const char* kCarouselHitAchievement = "L018_A1";
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// Each unlock comes right after its line "Achievement: <key> is unlocked!", logged at every call
+// (a repeat unlocks nothing new).
+inline constexpr Common::Kit::UnlockRule kUnlockAfterLine{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L018

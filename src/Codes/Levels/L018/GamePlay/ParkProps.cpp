@@ -53,7 +53,7 @@ void TrashCanInsideDetector::Update() {
 void TrashCanInsideDetector::CountStayTime(float deltaTime) {
     stayTime_ += deltaTime;
     if (stayTime_ < stayTimeLimit) return;
-    UnlockAchievement(kCanInBinAchievement);
+    UnlockAchievement(kCanInBinAchievement, kUnlockAfterLine);
     gameObject().SetActive(false);
 }
 

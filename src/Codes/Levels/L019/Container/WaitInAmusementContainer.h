@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -26,9 +27,6 @@
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 
 namespace Codes::Levels::L019 {
-
-// Logs the unlock line once the settings store has saved it and unlocks `key`.
-void UnlockAchievement(const char* key);
 
 namespace Container {
 
@@ -65,34 +63,18 @@ protected:
 
 namespace Container {
 
-class WaitInAmusementContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInAmusementContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. It is looked up each time, never kept:
-// the container (and its model) goes with the level's flow.
-Model::WaitInAmusementModel* LiveModel();
-
-// The base of the level's view controllers: hands out the level's container and its model.
-class WaitInAmusementViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitInAmusementViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInAmusementContainer::Container(); }
-    // The level's model; null once the level's container has been cleared.
-    Model::WaitInAmusementModel* ParkModel() { return LiveModel(); }
-
-protected:
-    WaitInAmusementViewController() = default;
-};
+using WaitInAmusementContainer = Common::Kit::LevelContainer<Model::WaitInAmusementModel>;
+// What every component of the level shares: the level's container, its model and sending.
+using WaitInAmusementContainerUser = Common::Kit::LevelContainerUser<WaitInAmusementContainer>;
+// The base of the level's view controllers. A component that needs the model looks it up each
+// time (WaitInAmusementContainer::LiveModel(), null once the container has been cleared), never
+// keeps it: the container (and its model) goes with the level's flow.
+using WaitInAmusementViewController = Common::Kit::LevelViewController<WaitInAmusementContainer>;
 
 // The base of the level's interactables (Dad, the bench, the floor coins, the money bag, the
 // hot-dog stand).
 class WaitInAmusementInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                    public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInAmusementContainer::Container(); }
-};
+                                    public WaitInAmusementContainerUser {};
 
 }  // namespace Container
 
@@ -159,9 +141,10 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
-class SwitchAdamStateCommand : public AbstractCommand {
+// The three switches log before they set.
+class SwitchAdamStateCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit SwitchAdamStateCommand(EAdamState s) : adamState(s) {}
     const EAdamState adamState;
@@ -169,7 +152,7 @@ public:
 protected:
     void OnExecute() override;
 };
-class SwitchAdamSideCommand : public AbstractCommand {
+class SwitchAdamSideCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit SwitchAdamSideCommand(ESide s) : adamSide(s) {}
     const ESide adamSide;
@@ -177,7 +160,7 @@ public:
 protected:
     void OnExecute() override;
 };
-class SwitchCoinCountCommand : public AbstractCommand {
+class SwitchCoinCountCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit SwitchCoinCountCommand(uint32_t n) : numCoins(n) {}
     const uint32_t numCoins;
@@ -185,99 +168,27 @@ public:
 protected:
     void OnExecute() override;
 };
-class CallCrowdBatchCommand : public AbstractCommand {
-public:
-    explicit CallCrowdBatchCommand(int i) : batchIndex(i) {}
-    const int batchIndex;
 
-protected:
-    void OnExecute() override;
-};
-class RequestItemCommand : public AbstractCommand {
-public:
-    explicit RequestItemCommand(EItem i) : item(i) {}
-    const EItem item;
-
-protected:
-    void OnExecute() override;
-};
-class BuyItemCommand : public AbstractCommand {
-public:
-    explicit BuyItemCommand(EItem i) : item(i) {}
-    const EItem item;
-
-protected:
-    void OnExecute() override;
-};
-class ServeHotDogCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ServeBalloonCommand : public AbstractCommand {
-public:
-    ServeBalloonCommand(engine::HingeJoint2D* j, engine::Transform* b) : balloonJoint(j), balloon(b) {}
-    const engine::Ref<engine::HingeJoint2D> balloonJoint;
-    const engine::Ref<engine::Transform> balloon;
-
-protected:
-    void OnExecute() override;
-};
-class GiveHotDogCommand : public AbstractCommand {
-public:
-    GiveHotDogCommand(engine::Transform* h, EParent p) : hotDog(h), parent(p) {}
-    const engine::Ref<engine::Transform> hotDog;
-    const EParent parent;
-
-protected:
-    void OnExecute() override;
-};
-class TalkToDadCommand : public AbstractCommand {
-public:
-    explicit TalkToDadCommand(bool g) : giveCoins(g) {}
-    const bool giveCoins;
-
-protected:
-    void OnExecute() override;
-};
-class ToggleClutchCommand : public AbstractCommand {
-public:
-    explicit ToggleClutchCommand(bool s) : show(s) {}
-    const bool show;
-
-protected:
-    void OnExecute() override;
-};
-class PetPugCommand : public AbstractCommand {
-public:
-    explicit PetPugCommand(float d) : petDuration(d) {}
-    const float petDuration;
-
-protected:
-    void OnExecute() override;
-};
-class PopBalloonCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using CallCrowdBatchCommand = Kit::RelayEventCommand<Event::NotifyCallCrowdBatchArgs>;
+using RequestItemCommand = Kit::RelayEventCommand<Event::NotifyRequestItemArgs>;
+using BuyItemCommand = Kit::RelayEventCommand<Event::NotifyBuyItemArgs>;
+using ServeHotDogCommand = Kit::RelayEventCommand<Event::NotifyServeHotDogArgs>;
+using ServeBalloonCommand = Kit::RelayEventCommand<Event::NotifyServeBalloonArgs>;
+using GiveHotDogCommand = Kit::RelayEventCommand<Event::NotifyGiveHotDogArgs>;
+using TalkToDadCommand = Kit::RelayEventCommand<Event::NotifyTalkToDadArgs>;
+using ToggleClutchCommand = Kit::RelayEventCommand<Event::NotifyToggleClutchArgs>;
+using PetPugCommand = Kit::RelayEventCommand<Event::NotifyPetPugArgs>;
+using PopBalloonCommand = Kit::RelayEventCommand<Event::NotifyPopBalloonArgs>;
 // Defined and handled by the flow (the platform camera), but no component of the level sends
 // either of the two platform commands.
-class LandOnPlatformCommand : public AbstractCommand {
-public:
-    explicit LandOnPlatformCommand(const engine::Vector3& p) : position(p) {}
-    const engine::Vector3 position;
-
-protected:
-    void OnExecute() override;
-};
-class FallFromPlatformCommand : public AbstractCommand {
-public:
-    explicit FallFromPlatformCommand(const engine::Vector3& p) : position(p) {}
-    const engine::Vector3 position;
-
-protected:
-    void OnExecute() override;
-};
+using LandOnPlatformCommand = Kit::RelayEventCommand<Event::NotifyLandOnPlatformArgs>;
+using FallFromPlatformCommand = Kit::RelayEventCommand<Event::NotifyFallFromPlatformArgs>;
 
 }  // namespace Container::Command
+
+// Each unlock comes right after its line "Achievement: <key> is unlocked!", logged at every call
+// (a repeat unlocks nothing new).
+inline constexpr Common::Kit::UnlockRule kUnlockAfterLine{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L019

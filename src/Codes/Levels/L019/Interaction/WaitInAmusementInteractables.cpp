@@ -69,7 +69,7 @@ void FloorCoinInteractable::OnReachCoin() {
 }
 
 void FloorCoinInteractable::AddFloorCoin() {
-    if (auto* model = Container::LiveModel())
+    if (auto* model = Container::WaitInAmusementContainer::LiveModel())
         ModelViewControllerExtension::SendCommand(*this, Command::SwitchCoinCountCommand(model->NumCoins.Value() + 1));
     gameObject().SetActive(false);
 }

@@ -45,7 +45,7 @@ void RefereeController::Start() {
 void RefereeController::Play(const char* clip) { PlayOn(spineController.get(), clip); }
 
 void RefereeController::OnIntroductionEnter() {
-    if (auto* model = BatonModel()) model->RefereeState.Subscribe(*this, [this](ERefereeState s) { OnRefereeStateChanged(s); });
+    if (auto* model = Model()) model->RefereeState.Subscribe(*this, [this](ERefereeState s) { OnRefereeStateChanged(s); });
 }
 
 void RefereeController::OnRefereeStateChanged(ERefereeState refereeState) {

@@ -20,7 +20,7 @@ constexpr float kSwingFadeTime = 0.2f;
 // ---- the audience
 
 void AudienceController::Start() {
-    if (auto* model = AwardModel())
+    if (auto* model = WaitForAwardContainer::LiveModel())
         model->AdamStandingPlace.Subscribe(*this, [this](EAdamStandingPlace p) { OnAdamStandingPlaceChanged(p); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyCheerArgs>::Create(this, [this](Sender, const Event::NotifyCheerArgs& a) { OnCheer(a.cheerTime); }));
@@ -50,7 +50,7 @@ void AudienceController::EndCheer() {
 
 void AudienceController::OnFoundSpecialAudience() {
     ++specialAudienceMembersFound;
-    if (specialAudienceMembersFound == specialAudienceMembersForAchievement) UnlockAchievement("L013_A3");
+    if (specialAudienceMembersFound == specialAudienceMembersForAchievement) UnlockAchievement("L013_A3", kUnlockAfterLine);
 }
 
 // ---- the confetti over the stage

@@ -30,7 +30,7 @@ void CatwalkSpotlightController::Start() {
     if (auto* t = trackTransform.get()) trackStartPosition = t->localPosition();
     if (auto* t = catwalkTransform.get()) catwalkStartPosition = t->localPosition();
     if (auto* clinging = adamClinging.get()) clinging->gameObject().SetActive(false);
-    if (auto* model = AwardModel())
+    if (auto* model = WaitForAwardContainer::LiveModel())
         model->AdamStandingPlace.Subscribe(*this, [this](EAdamStandingPlace p) { OnAdamStandingPlaceChanged(p); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyFinishResetMoveArgs>::Create(
@@ -57,7 +57,7 @@ void CatwalkSpotlightController::OnAdamStandingPlaceChanged(EAdamStandingPlace p
         case EAdamStandingPlace::OnLight:
             CatchUpWithRiddenSpotlight(engine::Ref<CatwalkSpotlightController>(this), engine::GetCancellationTokenOnDestroy(*this)).Forget();
             if (auto* clinging = adamClinging.get()) clinging->gameObject().SetActive(true);
-            UnlockAchievement("L013_A2");
+            UnlockAchievement("L013_A2", kUnlockAfterLine);
             break;
         case EAdamStandingPlace::Falling:
             if (auto* clinging = adamClinging.get()) clinging->SetTrigger(FallId());
@@ -135,7 +135,7 @@ engine::Vector3 FloorPannerController::PanOffset(const engine::Vector3& p, const
 
 void FloorPannerController::Start() {
     if (auto* floor = floorGroup.get()) floorStartPosition = floor->localPosition();
-    if (auto* model = AwardModel())
+    if (auto* model = WaitForAwardContainer::LiveModel())
         model->AdamStandingPlace.Subscribe(*this, [this](EAdamStandingPlace p) { OnAdamStandingPlaceChanged(p); });
 }
 

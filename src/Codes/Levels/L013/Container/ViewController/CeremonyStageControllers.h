@@ -49,7 +49,7 @@ public:
 
 // On the podium's pull-out states: leaving one logs "Podium pull out complete! Spawning a trophy
 // now." and sends SpawnTrophyCommand (every exit).
-class PodiumAnimatorStateBehavior : public engine::StateMachineBehaviour, public WaitForAwardStateSender {
+class PodiumAnimatorStateBehavior : public engine::StateMachineBehaviour, public WaitForAwardContainerUser {
 public:
     const char* TypeName() const override { return "PodiumAnimatorStateBehavior"; }
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;

@@ -89,7 +89,8 @@ void SpotlightController::Start() {
 }
 
 void SpotlightController::OnIntroductionEnter() {
-    if (auto* model = AwardModel()) model->LightStatus.Subscribe(*this, [this](ELightStatus s) { OnLightStatusChanged(s); });
+    if (auto* model = WaitForAwardContainer::LiveModel())
+        model->LightStatus.Subscribe(*this, [this](ELightStatus s) { OnLightStatusChanged(s); });
 }
 
 void SpotlightController::StartIdle() {
@@ -176,7 +177,7 @@ void SpotlightController::OnFinishResetMove() {
 }
 
 void SpotlightController::OnMainTriggerEnter(engine::Collider2D& other) {
-    auto* model = AwardModel();
+    auto* model = WaitForAwardContainer::LiveModel();
     if (!model || model->LightStatus.Value() != ELightStatus::NomineeControl) return;
     auto& go = other.gameObject();
     const bool expected = currentWalkNum < 2 ? go.GetComponent<NomineeController>() != nullptr
@@ -195,7 +196,7 @@ void SpotlightController::Update() {
     auto* locator = lightLocator.get();
     if (!locator) return;
     if (auto* target = trackTarget.get()) locator->SetPosition(target->position() + followOffset);
-    auto* model = AwardModel();
+    auto* model = WaitForAwardContainer::LiveModel();
     if (model && model->LightStatus.Value() == ELightStatus::AdamControl) {
         engine::Vector3 p = locator->localPosition();
         if (p.x < adamControlXBounds.Min) p.x = adamControlXBounds.Min;
@@ -207,7 +208,7 @@ void SpotlightController::Update() {
 }
 
 void SpotlightController::FixedUpdate() {
-    auto* model = AwardModel();
+    auto* model = WaitForAwardContainer::LiveModel();
     if (!model || model->LightStatus.Value() != ELightStatus::AdamControl || lockout) return;
     if (auto* body = lightRigidbody.get()) body->AddForce(adamForce);
 }

@@ -111,7 +111,7 @@ private:
 // On the spotlight's sweep states: leaving one logs "Light move complete! Going to nominee
 // control." (every exit, the return sweep's included), then sends FinishResetMoveCommand when the
 // state ends a move home (resetMove), else SwitchLightStatusCommand(NomineeControl).
-class SpotlightAnimatorStateBehavior : public engine::StateMachineBehaviour, public WaitForAwardStateSender {
+class SpotlightAnimatorStateBehavior : public engine::StateMachineBehaviour, public WaitForAwardContainerUser {
 public:
     explicit SpotlightAnimatorStateBehavior(bool reset = false) : resetMove(reset) {}
     const char* TypeName() const override { return "SpotlightAnimatorStateBehavior"; }

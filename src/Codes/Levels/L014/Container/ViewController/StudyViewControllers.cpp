@@ -216,7 +216,7 @@ void MosquitoController::BeKilled() {
         spine->ForcePlayAnimation(deadName, 1.0f, true, false, true);
     }
     D::Log("L014_A1");
-    UnlockAchievement("L014_A1");
+    UnlockAchievement("L014_A1", kUnlockAfterLine);
 }
 
 // ---- TableMessCheckController
@@ -236,7 +236,7 @@ void TableMessCheckController::CheckAllItemsHit() {
 void TableMessCheckController::OnEndEnter() {
     if (!allItemsHit) return;
     D::Log("L014_A2");
-    UnlockAchievement("L014_A2");
+    UnlockAchievement("L014_A2", kUnlockAfterLine);
 }
 
 }  // namespace Codes::Levels::L014::Container::ViewController

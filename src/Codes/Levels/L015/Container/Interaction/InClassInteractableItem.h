@@ -35,7 +35,7 @@ public:
 };
 
 class InClassInteractableItem : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                public virtual MorvLib::MVCContainer::IViewController {
+                                public FinalEndsContainerUser {
 public:
     ENGINE_TYPE_NAME(InClassInteractableItem)
 
@@ -48,8 +48,6 @@ public:
 
     // The close-up shown now (at most one for the whole class).
     static engine::Ref<InClassSPCDesk>& ShownCloseUp();
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return FinalEndsContainer::Container(); }
 
     bool IsAdamDesk() const { return deskPosition.first == 2 && deskPosition.second == 2; }
     bool IsInEvenCol() const { return deskPosition.second % 2 == 0; }

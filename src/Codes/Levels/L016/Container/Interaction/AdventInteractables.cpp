@@ -191,7 +191,7 @@ void ToyInteractable::InteractWith(const engine::RaycastHit2D&, InteractableActo
 void ToyInteractable::ResetScale() { transform().SetLocalScale({1, 1, 1}); }
 
 ESolfegeType BellInteractable::PickFreeSolfege() {
-    auto* model = LiveModel();
+    auto* model = WaitForHolidayContainer::LiveModel();
     auto given = [model](int n) {
         return model && std::find(model->bellSolfeges.begin(), model->bellSolfeges.end(), static_cast<ESolfegeType>(n)) !=
                             model->bellSolfeges.end();

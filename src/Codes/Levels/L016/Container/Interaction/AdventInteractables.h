@@ -76,8 +76,6 @@ public:
     const std::vector<std::shared_ptr<engine::Sprite>>* badToySprites = nullptr;
     std::shared_ptr<engine::Sprite> bellSprite;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForHolidayContainer::Container(); }
-
     void Awake() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 
@@ -109,7 +107,6 @@ class ToyInteractable : public Modules::InteractableSystem::Interactables::Inter
                         public WaitForHolidayContainerUser {
 public:
     ENGINE_TYPE_NAME(ToyInteractable)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForHolidayContainer::Container(); }
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
     void ResetScale();
 };

@@ -29,10 +29,10 @@ void SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
     renderer.SetColor(c);
 }
 
-void SendToCurrentFlow(const char* state) {
+void SendToCurrentFlow(WaitForHolidayContainerUser& sender, const char* state) {
     auto* manager = Modules::GameManager::InstanceOrNull();
     Common::FrameworkContainer::TriggerStateCommand command(state, manager ? manager->GetCurrentFlow() : nullptr);
-    SendWhileLive(command);
+    sender.SendWhileLive(command);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void SunMoonController::OnDayStart() {
 }
 
 void SunMoonController::StartDayCycle() {
-    auto* model = LiveModel();
+    auto* model = WaitForHolidayContainer::LiveModel();
     if (!model) return;
     const float length = model->dayLength;
     const float a = length / 5.0f;
@@ -112,17 +112,17 @@ void SunMoonController::StartDayCycle() {
 }
 
 void SunMoonController::PassOneDay() {
-    auto* model = LiveModel();
+    auto* model = WaitForHolidayContainer::LiveModel();
     if (!model) return;
     model->currentDate.SetValue(model->currentDate.Value() + 1);
     D::Log("One day has passed, the current date is: December " + std::to_string(model->currentDate.Value()));
 }
 
 void SunMoonController::FinishDay() {
-    auto* model = LiveModel();
+    auto* model = WaitForHolidayContainer::LiveModel();
     if (!model) return;
     if (model->currentDate.Value() != 25) StartDayCycle();
-    else SendToCurrentFlow("End");
+    else SendToCurrentFlow(*this, "End");
 }
 
 // ---- the tear-off calendar
@@ -138,7 +138,8 @@ void DateCalendarController::Start() {
         page->gameObject().SetActive(false);
     }
     ShowDate(frontPageDate, 0);
-    if (auto* model = LiveModel()) model->currentDate.AsObservable().Skip(1).Subscribe(*this, [this](int date) { OnDateChanged(date); });
+    if (auto* model = WaitForHolidayContainer::LiveModel())
+        model->currentDate.AsObservable().Skip(1).Subscribe(*this, [this](int date) { OnDateChanged(date); });
 }
 
 void DateCalendarController::OnDateChanged(int date) {
@@ -210,7 +211,7 @@ void AdventCalendarManager::OnBoxMoveOut(int boxIndex, ESignType sign) {
 
 void AdventCalendarManager::CheckDateOrder(int boxIndex) {
     if (isDateOrderBroken || isDateOrderAchieved) return;
-    auto* model = LiveModel();
+    auto* model = WaitForHolidayContainer::LiveModel();
     const int date = model ? model->currentDate.Value() : 0;
     D::Log("Yours: " + std::to_string(boxIndex) + ", Correct: " + std::to_string(date));
     EToyType toy;

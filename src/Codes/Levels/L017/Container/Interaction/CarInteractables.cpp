@@ -24,7 +24,7 @@ void TopDownCarDoorInteractable::OnInitialize() {
             auto* door = carDoor.get();
             if (!door) return;
             tween::LocalRotate(*door, {0, 0, -10}, 0.5f).SetDelay(0.1f).SetEase(engine::Ease::OutExpo).OnStart(*this, [this] {
-                RxTimerExtension::AttachRxTimer(*this, 0.2f, [] { PlaySound(Sounds::kTopDownDoorCloses); });
+                RxTimerExtension::AttachRxTimer(*this, 0.2f, [] { PlaySound(SoundEvent::L017_TopDown_Door_Close); });
             });
         }));
 }
@@ -41,7 +41,7 @@ void TopDownCarDoorInteractable::CloseDoorBehindAdam() {
     auto* door = carDoor.get();
     if (!door) return;
     tween::LocalRotate(*door, {0, 0, 0}, 0.5f).SetEase(engine::Ease::OutExpo);
-    RxTimerExtension::AttachRxTimer(*this, 0.2f, [] { PlaySound(Sounds::kTopDownDoorCloses); });
+    RxTimerExtension::AttachRxTimer(*this, 0.2f, [] { PlaySound(SoundEvent::L017_TopDown_Door_Close); });
 }
 
 void CarDoorSwitchInteractable::OnInitialize() {
@@ -54,11 +54,11 @@ void CarDoorSwitchInteractable::InteractWith(const engine::RaycastHit2D& hit,
                                              Modules::InteractableSystem::Actors::InteractableActor* actor) {
     if (isInteractionDisabled) return;
     WaitForTrafficInteractable::InteractWith(hit, actor);
-    PlaySound(Sounds::kDoorSwitch);
+    PlaySound(SoundEvent::L017_Door_Switch);
     if (auto* s = doorSwitch.get()) tween::PunchScale(*s, {-0.15f, -0.15f, -0.15f}, 0.5f, 1, 1.0f);
     if (auto* door = carDoor.get()) tween::LocalRotate(*door, doorOpenRotation, 0.5f).SetEase(engine::Ease::OutCubic);
     ModelViewControllerExtension::SendCommand(*this, Command::ChangeIsInCarPropCommand(false));
-    auto* model = LiveModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     RxTimerExtension::AttachRxTimer(*this, model ? model->LeaveCarDuration : 2.0f, [this] {
         if (auto* door = carDoor.get()) tween::LocalRotate(*door, {0, 0, 0}, 0.0f);
     });

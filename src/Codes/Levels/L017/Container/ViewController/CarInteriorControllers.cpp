@@ -29,7 +29,7 @@ void CarWindowMovement::Start() {
     topPositionX = topPosition.x;
     maxPositionY = topPosition.y;
     bottomPositionX = bottomPosition.x;
-    isMoving.Subscribe(*this, [](bool moving) { PlaySound(moving ? Sounds::kWindowStarts : Sounds::kWindowStops); });
+    isMoving.Subscribe(*this, [](bool moving) { PlaySound(moving ? SoundEvent::L017_Window_Start : SoundEvent::L017_Window_Stop); });
 }
 
 void CarWindowMovement::MoveWindow(float dt) {
@@ -84,15 +84,15 @@ void WindowCrankController::Start() {
 void WindowCrankController::OnMoveHandToCrank(bool toCrank) {
     PunchCrank();
     if (!toCrank) return;
-    PlaySound(Sounds::kCrankGrip);
-    auto* model = LiveModel();
+    PlaySound(SoundEvent::L017_Crank_Grip);
+    auto* model = WaitForTrafficContainer::LiveModel();
     RxTimerExtension::AttachRxTimer(*this, model ? model->HandToCrankDuration : 0.5f, [this] { SwitchInputEnabled(true); });
 }
 
 void WindowCrankController::OnStartPerformInteraction(bool) {
     SwitchInputEnabled(false);
     ModelViewControllerExtension::SendCommand(*this, Command::MoveHandToCrankCommand(false));
-    PlaySound(Sounds::kCrankGrip);
+    PlaySound(SoundEvent::L017_Crank_Grip);
 }
 
 void WindowCrankController::PunchCrank() {
@@ -110,7 +110,7 @@ void WindowCrankController::UpdateCrank() {
     if (!grip || !moveMarker || !forwardMarker || !window) return;
     const auto g = grip->position();
     moveMarker->SetPosition({g.x + moveInput.x, g.y + moveInput.y, 0});
-    auto* model = LiveModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     const auto step = CrankStep(Direction(moveMarker->localPosition()), Direction(forwardMarker->localPosition()),
                                 window->GetMovementRatio(), model ? model->IsBirdPoopSpawned.Value() : true, rotateStepAngle);
     window->SetDirection(step.direction);
@@ -184,7 +184,7 @@ void InCarHandController::OnIsInCarChanged(bool isInCar) {
         return;
     }
     state_ = EState::Returning;
-    auto* model = LiveModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     tween::LocalMove(transform(), startLocalPosition, model ? model->EnterCarDuration : 4.0f).OnComplete(*this, [this] {
         SwitchInputEnabled(true);
         state_ = EState::Free;
@@ -196,7 +196,7 @@ void InCarHandController::OnMoveHandToCrank(bool toCrank) {
         SwitchInputEnabled(false);
         state_ = EState::ToCrank;
         auto* grip = crankEnd.get();
-        auto* model = LiveModel();
+        auto* model = WaitForTrafficContainer::LiveModel();
         const engine::Vector3 to = grip ? grip->position() : transform().position();
         tween::Move(transform(), to, model ? model->HandToCrankDuration : 0.5f).OnComplete(*this, [this] { AttachToCrank(); });
         return;
@@ -224,7 +224,7 @@ void InCarHandController::DetachFromCrank() {
 
 void BirdPoopController::Start() {
     if (auto* poop = birdPoop.get()) poop->gameObject().SetActive(false);
-    if (auto* model = TrafficModel())
+    if (auto* model = WaitForTrafficContainer::LiveModel())
         model->IsBirdPoopSpawned.Subscribe(*this, [this](bool spawned) {
             if (spawned) PlayBirdPoopDrop();
         });
@@ -236,12 +236,12 @@ void BirdPoopController::PlayBirdPoopDrop() {
     poop->gameObject().SetActive(true);
     tween::LocalMove(*poop, {targetPosition.x, targetPosition.y, 0}, 0.65f)
         .SetEase(engine::Ease::InCubic)
-        .OnComplete(*this, [] { PlaySound(Sounds::kDroppingsLand); });
+        .OnComplete(*this, [] { PlaySound(SoundEvent::L017_Droppings_Land); });
     RxTimerExtension::AttachRxTimer(*this, 0.52f, [this] {
         if (auto* p = birdPoop.get())
             if (auto* animator = p->gameObject().GetComponent<engine::Animator>()) animator->SetTrigger("Splash");
     });
-    RxTimerExtension::AttachRxTimer(*this, 1.65f, [] { UnlockAchievement("L017_A0"); });
+    RxTimerExtension::AttachRxTimer(*this, 1.65f, [] { UnlockAchievement("L017_A0", kUnlockAfterLine); });
 }
 
 void BirdPoop::Start() {

@@ -79,7 +79,7 @@ CrankStepResult CrankStep(engine::Vector2 push, engine::Vector2 forward, float r
 class WindowCrankController : public Common::Characters::Base::UnitController::BaseInputUnitController,
                               public virtual Modules::InputSystem::Actor::Base::IInputMoveActor,
                               public virtual Modules::InputSystem::Actor::Base::IInputInteractionActor,
-                              public virtual MorvLib::MVCContainer::IViewController {
+                              public Container::WaitForTrafficContainerUser {
 public:
     ENGINE_TYPE_NAME(WindowCrankController)
     engine::Ref<engine::Transform> crankHandle;
@@ -90,7 +90,6 @@ public:
     float rotateStepAngle = 3.0f;
     engine::Vector2 moveInput{0, 0};
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForTrafficContainer::Container(); }
     void OnPerformMove(engine::Vector2 direction) override { moveInput = direction; }
     void OnCancelMove(engine::Vector2 direction) override { moveInput = direction; }
     void OnStartPerformInteraction(bool isPressed) override;
@@ -105,7 +104,7 @@ private:
 };
 
 class InCarHandController : public Common::Characters::Base::AbstractHandMainActorController,
-                            public virtual MorvLib::MVCContainer::IViewController {
+                            public Container::WaitForTrafficContainerUser {
 public:
     ENGINE_TYPE_NAME(InCarHandController)
     enum class EState { Free, Poking, ToCrank, OnCrank, FromCrank, Parked, Returning };
@@ -115,7 +114,6 @@ public:
     engine::Vector3 startLocalPosition{0, 0, 0};
 
     InCarHandController() { isSetMainActor = false; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForTrafficContainer::Container(); }
     void Start() override;
     void PerformInteraction(bool pressed) override;
     EState State() const { return state_; }

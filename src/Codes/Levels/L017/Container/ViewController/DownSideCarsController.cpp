@@ -47,7 +47,7 @@ void DownSideCarsController::OnIntroductionEnter() {
     car->SetLocalPosition({x0 - 35.0f, p.y, p.z});
     RxTimerExtension::AttachRxTimer(*this, 2.5f, [this, x0] {
         if (auto* c = familyCar.get()) tween::LocalMoveX(*c, x0, 6.0f).SetEase(engine::Ease::OutCubic);
-        PlaySound(Sounds::kFamilyCarArrives);
+        PlaySound(SoundEvent::L017_FamilyCar_Arrive);
     });
 }
 
@@ -95,7 +95,7 @@ void DownSideCarsController::WaitForAdam() {
 void DownSideCarsController::OnIsInCarChanged(bool isInCar) {
     isAdamInCar = isInCar;
     if (!isInCar || !isHoldingForAdam || departurePending_) return;
-    auto* model = TrafficModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     departurePending_ = true;
     RxTimerExtension::AttachRxTimer(*this, model ? model->EnterCarDuration : 4.0f, [this] {
         isHoldingForAdam = false;
@@ -130,7 +130,7 @@ void DownSideCarsController::MoveCars(const std::vector<engine::Ref<engine::Tran
 
 void DownSideCarsController::ShowCarCamera(bool returnLater) {
     if (isAdamInCar) return;
-    auto* model = TrafficModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     if (!model) return;
     const ECameraPosition before = model->CameraPosition.Value();
     ModelViewControllerExtension::SendCommand(*this, Command::ChangeCameraPositionPropCommand(ECameraPosition::Car));
@@ -142,7 +142,7 @@ void DownSideCarsController::ShowCarCamera(bool returnLater) {
 
 void DownSideCarsController::ReachEnding() {
     ModelViewControllerExtension::SendCommand(*this, Command::ReachEndingCommand());
-    if (!isAdamInCar) UnlockAchievement("L017_A3");
+    if (!isAdamInCar) UnlockAchievement("L017_A3", kUnlockAfterLine);
 }
 
 }  // namespace Codes::Levels::L017::Container::ViewController

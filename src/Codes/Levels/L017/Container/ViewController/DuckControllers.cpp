@@ -93,8 +93,8 @@ void DuckBehaviorController::OnDuckStateChanged(EDuckState state) {
         const bool moving = state == EDuckState::Following || state == EDuckState::Flying;
         body2d->SetConstraints(moving ? engine::RigidbodyConstraints2D::FreezeRotation : engine::RigidbodyConstraints2D::FreezeAll);
     }
-    if (state == EDuckState::Flying) PlaySound(Sounds::kDuckFlies);
-    if (state == EDuckState::Following) PlaySound(Sounds::kDuckFollows);
+    if (state == EDuckState::Flying) PlaySound(SoundEvent::L017_Duck_Fly);
+    if (state == EDuckState::Following) PlaySound(SoundEvent::L017_Duck_Follow);
 }
 
 void DuckBehaviorController::StartIdleTurn() {
@@ -167,11 +167,11 @@ void DuckBehaviorController::FlyToPond() {
 void DuckBehaviorController::OnLandedInPond() {
     duckState.SetValue(EDuckState::InPond);
     StartIdleTurn();
-    auto* model = TrafficModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     if (!model) return;
     model->DucksInPondCount += 1;
-    PlaySound(Sounds::kDuckInPond);
-    if (model->DucksInPondCount == 3) UnlockAchievement("L017_A1");
+    PlaySound(SoundEvent::L017_Duck_Pond);
+    if (model->DucksInPondCount == 3) UnlockAchievement("L017_A1", kUnlockAfterLine);
 }
 
 void DuckBehaviorController::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -77,7 +77,7 @@ void UpSideCarsGenerator::Start() {
 }
 
 void UpSideCarsGenerator::Step(float dt) {
-    auto* model = LiveModel();
+    auto* model = WaitForTrafficContainer::LiveModel();
     if (model && model->CameraPosition.Value() == ECameraPosition::Car) return;
     spawnCarTimer -= dt;
     if (spawnCarTimer >= 0.0f) return;
@@ -103,7 +103,7 @@ void UpSideCarsGenerator::Step(float dt) {
 
 void UpSideCarMovement::Start() {
     startLocalX = transform().localPosition().x;
-    if (auto* model = TrafficModel())
+    if (auto* model = WaitForTrafficContainer::LiveModel())
         model->CameraPosition.Subscribe(*this, [this](ECameraPosition p) { OnCameraPositionChanged(p); });
 }
 

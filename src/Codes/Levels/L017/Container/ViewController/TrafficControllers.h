@@ -35,7 +35,7 @@
 namespace Codes::Levels::L017::Container::ViewController {
 
 class WindowViewCarsGenerator : public engine::Component,
-                                public virtual MorvLib::MVCContainer::IViewController,
+                                public Container::WaitForTrafficContainerUser,
                                 public FlowMachine::IOnIntroductionEnter {
 public:
     ENGINE_TYPE_NAME(WindowViewCarsGenerator)
@@ -52,14 +52,13 @@ public:
     float viewWidth = 0.0f;
     bool isReady = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForTrafficContainer::Container(); }
     void Start() override;
     void OnIntroductionEnter() override;
     // Starts `count` cars across the view (at most one a lane); nothing before "Introduction".
     void SpawnCars(int count);
 };
 
-class UpSideCarsGenerator : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
+class UpSideCarsGenerator : public engine::Component, public Container::WaitForTrafficContainerUser {
 public:
     ENGINE_TYPE_NAME(UpSideCarsGenerator)
 
@@ -72,7 +71,6 @@ public:
     float spawnCarTimer = 2.0f;
     std::vector<engine::Ref<engine::Transform>> startPoints;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForTrafficContainer::Container(); }
     void Start() override;
     void Update() override { Step(engine::Time::deltaTime()); }
     // One frame of the generator.

@@ -36,7 +36,7 @@ void CarouselController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyHitCarouselEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyHitCarouselEventArgs&) { OnHitCarousel(); }));
-    if (auto* model = StartingModel())
+    if (auto* model = WaitForCarouselContainer::StartingModel())
         model->StarState.Subscribe(*this, [this](ECarouselStarState s) { isStarNormal_ = s == ECarouselStarState::Normal; });
 }
 
@@ -92,8 +92,8 @@ void CarouselController::StopByHit() {
     D::Log("The can hits the carousel");
     isStoppedByHit_ = true;
     ModelViewControllerExtension::SendCommand(*this, Command::CarouselStarChangeStateCommand(ECarouselStarState::Hit));
-    AudioKit::PlaySound(Sounds::kHitSound, EAudioPlayerType::Sound);
-    AudioKit::PlaySound(Sounds::kHitMusic, EAudioPlayerType::Music);
+    AudioKit::PlaySound(SoundEvent::L018_Carousel_Hit, EAudioPlayerType::Sound);
+    AudioKit::PlaySound(SoundEvent::L018_Music_CarouselStopped, EAudioPlayerType::Music);
     TweenSpeed(0.0f, kStopDuration, &CarouselController::OnHitStopComplete);
     tween::ShakePosition(transform(), 0.5f, engine::Vector3{0.1f, 0.1f, 0}, {.vibrato = 10, .randomness = 90, .snapping = false, .fadeOut = true})
         .SetTarget(*this);
@@ -105,12 +105,12 @@ void CarouselController::StopByHit() {
 void CarouselController::OnHitStopComplete() {
     ModelViewControllerExtension::SendCommand(*this, Command::CrowdCheeringCommand());
     SetRidersCalm();
-    UnlockAchievement(kCarouselHitAchievement);
+    UnlockAchievement(kCarouselHitAchievement, kUnlockAfterLine);
 }
 
 void CarouselController::ResumeRide() {
     D::Log("The ride resumes");
-    AudioKit::PlaySound(Sounds::kMusic, EAudioPlayerType::Music);
+    AudioKit::PlaySound(SoundEvent::L018_Music_Carousel, EAudioPlayerType::Music);
     isStoppedByHit_ = false;
     rideTimer_ = std::max(0.0f, rideTimer_ - kResumePenalty);
     SetRidersCheering();
@@ -136,7 +136,7 @@ void SkyTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void CarouselStarColorController::Start() {
     if (normalStateColors.empty()) engine::Log::Error(gameObject().name() + ": a star light needs at least one colour");
-    if (auto* model = StartingModel())
+    if (auto* model = WaitForCarouselContainer::StartingModel())
         model->StarState.Subscribe(*this, [this](ECarouselStarState s) { isNormalState_ = s == ECarouselStarState::Normal; });
     colorSwitchCountdown_ = kColorSwitchInterval;
 }
@@ -164,7 +164,8 @@ void CarouselStarColorController::UpdateStarColor(float deltaTime) {
 const int RepairManController::RepairManEnterHash = engine::Animator::StringToHash(kRepairManEnterName);
 
 void RepairManController::Start() {
-    if (auto* model = StartingModel()) model->StarState.Subscribe(*this, [this](ECarouselStarState s) { OnStarStateChanged(s); });
+    if (auto* model = WaitForCarouselContainer::StartingModel())
+        model->StarState.Subscribe(*this, [this](ECarouselStarState s) { OnStarStateChanged(s); });
 }
 
 void RepairManController::OnStarStateChanged(ECarouselStarState state) {
@@ -192,6 +193,6 @@ void RepairManController::FinishRepair() {
 
 // ---- the repairman's animation events
 
-void L018AnimationSounds::RepairmanHammer() { AudioKit::PlaySound(Sounds::kHammer, EAudioPlayerType::Sound); }
+void L018AnimationSounds::RepairmanHammer() { AudioKit::PlaySound(SoundEvent::L018_Repairman_Hammer, EAudioPlayerType::Sound); }
 
 }  // namespace Codes::Levels::L018::Container::ViewController

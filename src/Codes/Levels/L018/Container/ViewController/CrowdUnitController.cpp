@@ -58,7 +58,7 @@ void CrowdUnitController::OnCrowdSurprise() {
     for (auto& figure : crowdFigures_)
         if (auto* f = figure.get()) CheerFigure(*f);
     if (auto* mark = surpriseEffect.get()) PopSurpriseEffect(*mark);
-    AudioKit::PlaySound(Sounds::kCrowdCheer, EAudioPlayerType::Sound);
+    AudioKit::PlaySound(SoundEvent::L018_Crowd_Cheer, EAudioPlayerType::Sound);
 }
 
 void CrowdUnitController::CheerFigure(CrowdDetector& figure) {

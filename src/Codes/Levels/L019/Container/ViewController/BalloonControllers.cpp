@@ -77,7 +77,7 @@ void BalloonBearController::Play(const char* clip) {
 
 void BalloonBearController::OnBuyItem(EItem item) {
     if (item != EItem::Balloon) return;
-    auto* model = ParkModel();
+    auto* model = WaitInAmusementContainer::LiveModel();
     const uint32_t c = model ? model->NumCoins.Value() : 0u;
     if (c == 0) {
         Say(requestMoneyIcon.get(), noMoreBalloonsIcon.get());

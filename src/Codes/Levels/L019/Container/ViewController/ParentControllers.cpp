@@ -55,7 +55,7 @@ void ParentController::LookAt(const engine::Vector3& point) {
 }
 
 void ParentController::OnEndEnter() {
-    auto* model = ParkModel();
+    auto* model = WaitInAmusementContainer::LiveModel();
     auto* manager = Modules::GameManager::InstanceOrNull();
     auto* adam = manager ? manager->GetMainActorComponent() : nullptr;
     if (model && model->AdamState.Value() == EAdamState::Floating && adam) {
@@ -97,7 +97,7 @@ void DadController::GiveCoins() {
     if (auto* icon = coinIconGroup.get()) icon->gameObject().SetActive(true);
     auto* b = bubble.get();
     auto handOver = [this] {
-        auto* model = ParkModel();
+        auto* model = WaitInAmusementContainer::LiveModel();
         const uint32_t total = (model ? model->NumCoins.Value() : 0u) + numCoinsToGive;
         ModelViewControllerExtension::SendCommand(*this, Command::SwitchCoinCountCommand(total));
     };
@@ -129,7 +129,8 @@ void DadController::EndTalk() {
 }
 
 void MomController::InitParent() {
-    if (auto* model = ParkModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
 }
 
 void MomController::OnAdamStateChanged(EAdamState state) {
@@ -146,6 +147,6 @@ void MomController::OnAdamStateChanged(EAdamState state) {
     }
 }
 
-void MomController::OnHotDogReceived() { UnlockAchievement("L019_A0"); }
+void MomController::OnHotDogReceived() { UnlockAchievement("L019_A0", kUnlockAfterLine); }
 
 }  // namespace Codes::Levels::L019::Container::ViewController::Parents

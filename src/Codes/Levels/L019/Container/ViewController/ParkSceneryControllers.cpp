@@ -32,7 +32,7 @@ void CrowdFigureController::Start() {
 
 void CrowdFigureController::OnCallCrowdBatch(int batchIndex) {
     if (batchIndex != batchNumber) return;
-    auto* model = ParkModel();
+    auto* model = WaitInAmusementContainer::LiveModel();
     if (!model) return;
     if (IsPlaced(model->AdamSide.Value(), side))
         PlaceAtPathEnd();

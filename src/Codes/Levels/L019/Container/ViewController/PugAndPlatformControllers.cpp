@@ -43,7 +43,7 @@ void PlatformPugController::ShowPetted(bool petted) {
 }
 
 void PlatformPugController::OnPetPug(float duration) {
-    UnlockAchievement("L019_A3");
+    UnlockAchievement("L019_A3", kUnlockAfterLine);
     ShowPetted(true);
     RxTimerExtension::AttachRxTimer(*this, duration, [this] { ShowPetted(false); });
 }

@@ -117,7 +117,8 @@ void SeagullManagerController::Start() {
         }
     }
     if (seagullPool.empty()) D::Err("SeagullManagerController: the seagull pool is empty; no seagull will come");
-    if (auto* model = ParkModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = WaitInAmusementContainer::LiveModel())
+        model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     WatchZone(normalSeagullZone.get(), ESpawnType::Flying);
     WatchZone(diveSeagullZone.get(), ESpawnType::Diving);
     if (auto* zone = aimTargetZone.get()) {

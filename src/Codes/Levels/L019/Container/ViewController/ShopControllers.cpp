@@ -77,7 +77,8 @@ void CoinInPurse::Spend(float delay, engine::LiveHandler<void()> onStart) {
 // ---- the purse
 
 void CoinPurseController::Start() {
-    if (auto* model = ParkModel()) model->NumCoins.Skip(1).Subscribe(*this, [this](uint32_t n) { OnNumCoinsChanged(n); });
+    if (auto* model = WaitInAmusementContainer::LiveModel())
+        model->NumCoins.Skip(1).Subscribe(*this, [this](uint32_t n) { OnNumCoinsChanged(n); });
 }
 
 void CoinPurseController::OnNumCoinsChanged(uint32_t n) {
@@ -154,7 +155,7 @@ void HotDogEmployeeController::Start() {
 
 void HotDogEmployeeController::OnBuyItem(EItem item) {
     if (item != EItem::HotDog) return;
-    auto* model = ParkModel();
+    auto* model = WaitInAmusementContainer::LiveModel();
     const uint32_t c = model ? model->NumCoins.Value() : 0u;
     if (c > 0) ModelViewControllerExtension::SendCommand(*this, Command::SwitchCoinCountCommand(c - 1));
     // A wake-up punch stopped before its end would drop the serve its coin already paid for:
