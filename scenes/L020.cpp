@@ -38,13 +38,7 @@ using namespace Codes::Levels::L020;
 using namespace Codes::Levels::L020::Container::ViewController;
 using namespace Codes::Levels::L020::Gameplay;
 using namespace Scenes::L020;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Vector3;
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
+using namespace Scenes::Templates::BuilderNames;
 
 // A round drop (the water's and the vapour's particles).
 std::shared_ptr<engine::Sprite> Drop() {

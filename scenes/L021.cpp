@@ -42,9 +42,7 @@ namespace {
 
 using namespace Codes::Levels::L021;
 using namespace Scenes::L021;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 constexpr engine::Vector2 kCarSize{1.2f, 2.2f};
 

@@ -54,12 +54,7 @@ using namespace Codes::Levels::L022::Gameplay;
 using namespace Codes::Levels::L022::Interaction;
 using namespace Scenes::L022;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Area;
-using Scenes::Templates::Place;
-using Scenes::Templates::Trigger;
-using engine::Color;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 using P = engine::AnimatedProperty;
 
 // The ornaments' layer: they meet each other and the floor under the tree, nothing else.

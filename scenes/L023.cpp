@@ -45,11 +45,7 @@ using namespace Codes::Levels::L023;
 using namespace Codes::Levels::L023::Container;
 using namespace Codes::Levels::L023::Container::ViewController;
 using namespace Scenes::L023;
-using Scenes::Templates::AddPicture;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Color;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 using Layer = Brinvale::Constants::LayerId;
 using SortingLayerName = Brinvale::Constants::SortingLayerName;
 
@@ -64,9 +60,6 @@ engine::SpriteRenderer& Plain(const std::string& name, engine::Transform* parent
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
 }
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 void SetCollisions() {
     using engine::Physics2D;

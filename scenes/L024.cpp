@@ -54,12 +54,8 @@ using namespace Codes::Levels::L024::Container;
 using namespace Codes::Levels::L024::Container::ViewController;
 using namespace Codes::Levels::L024::Gameplay;
 using namespace Scenes::L024;
-using Scenes::Templates::AddPicture;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
+using namespace Scenes::Templates::BuilderNames;
 using Spine = Codes::Levels::Common::Characters::Spine::UnitDefaultSpineController;
-using engine::Color;
-using engine::Vector3;
 
 const Color kInk{0.12f, 0.1f, 0.14f, 1};
 

@@ -44,9 +44,7 @@ using namespace Codes::Levels::L025::Container::App;
 using namespace Codes::Levels::L025::Container::App::PageElements;
 using namespace Scenes::L025;
 using Codes::Levels::L025::Gameplay::ItemData;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // Sorting orders on the default layer.
 constexpr int kWallOrder = -50;
@@ -55,9 +53,6 @@ constexpr int kPageOrder = 0;      // a page's background; its parts above it
 constexpr int kPanelOrder = 60;    // the transition panel over the pages
 constexpr int kPointerOrder = 10;  // on the Front layer
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 // An opaque rectangle of `size` units (the masks' shapes).
 std::shared_ptr<engine::Sprite> MaskShape(const char* name, const engine::Vector2& size) {

@@ -74,17 +74,9 @@ using namespace Codes::Levels::L026::Container::ViewController;
 using namespace Codes::Levels::L026::Gameplay::Locators;
 using namespace Scenes::L026;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::Trigger;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 // A one-shot puff of grey smoke (played by code, not on its own).
 engine::ParticleSystem& Puff(engine::GameObject& go, int order) {

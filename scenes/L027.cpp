@@ -49,12 +49,7 @@ using namespace Codes::Levels::L027;
 using namespace Codes::Levels::L027::Container;
 using namespace Codes::Levels::L027::Container::ViewController;
 using namespace Scenes::L027;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 
 // The finger's guard (a solid circle under it) and the bars that hold it: they meet each other

@@ -51,12 +51,7 @@ using namespace Codes::Levels::L028;
 using namespace Codes::Levels::L028::Container::ViewController;
 using namespace Scenes::L028;
 using Codes::Levels::L028::Container::Interaction::PhoneButtonClickable;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 
 constexpr float kIntroductionTime = 2.0f;

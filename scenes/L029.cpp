@@ -52,11 +52,7 @@ using namespace Codes::Levels::L029::Container;
 using namespace Codes::Levels::L029::Container::ViewController;
 using namespace Scenes::L029;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 using Spine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController;
 

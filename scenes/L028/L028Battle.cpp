@@ -29,11 +29,7 @@ namespace {
 
 using namespace Codes::Levels::L028;
 using namespace Codes::Levels::L028::Container::ViewController;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 const Color kInk(0.12f, 0.12f, 0.15f, 1);
 constexpr int kPanelOrder = 60;

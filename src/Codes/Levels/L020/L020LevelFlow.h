@@ -43,7 +43,6 @@ public:
     bool isFirstSplit = true;
 
     L020LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInBathContainer::Container(); }
 
     // Bound by the scene to the entry of "Interaction": split mode on.
     void OnEnterInteractionState();

@@ -87,7 +87,6 @@ public:
     engine::ReactiveProperty<ETemperatureState> temperatureState{ETemperatureState::Normal};
     engine::ReactiveProperty<bool> isFrozenFlag{false};
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInBathContainer::Container(); }
 
     void OnPerformMove(engine::Vector2 direction) override { MoveRightHand(direction); }
     void OnCancelMove(engine::Vector2 direction) override { MoveRightHand(direction); }

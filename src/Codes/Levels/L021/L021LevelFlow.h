@@ -29,7 +29,6 @@ public:
     engine::Ref<engine::GameObject> cam2;
 
     L021LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::ParkingGameContainer::Container(); }
 
     // Bound by the scene to the entry of "Interaction": the traffic runs from now on.
     void OnEnterInteractionState() { isTicking_ = true; }

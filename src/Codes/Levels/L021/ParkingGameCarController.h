@@ -55,7 +55,6 @@ public:
     bool IsClogging = false;
     bool hasLoggedClogging = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::ParkingGameContainer::Container(); }
 
     void OnStartPerformInteraction(bool) override {}
     void OnStartPerformUp(bool isPressed) override { isUpPressed = isPressed; }

@@ -57,7 +57,7 @@ void EyeSubController::InitActor() {
     const auto forward = engine::Quaternion::LookRotation({0, 0, 1});
     if (auto* t = vcamRotationContainerYaw.get()) t->SetRotation(forward);
     if (auto* t = vcamRotationContainerPitch.get()) t->SetRotation(forward);
-    if (auto* model = Container::LiveModel())
+    if (auto* model = Container::WaitForGiftContainer::LiveModel())
         model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyForceSeeEventArgs>::Create(

@@ -47,7 +47,7 @@ public:
 }  // namespace Gameplay
 
 class EyeSubController : public Common::Characters::Base::LevelMainActorController,
-                         public virtual MorvLib::MVCContainer::IViewController,
+                         public Container::WaitForGiftContainerUser,
                          public virtual Modules::InputSystem::Actor::IDefaultCharacterActor,
                          public FlowMachine::IOnEndEnter {
 public:
@@ -74,7 +74,6 @@ public:
     bool isFirstTimeOnBed = true;
 
     EyeSubController() { isSetMainActor = false; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForGiftContainer::Container(); }
 
     void OnPerformMove(engine::Vector2 direction) override { moveInput = direction; }
     void OnCancelMove(engine::Vector2 direction) override { moveInput = direction; }

@@ -5,7 +5,7 @@ namespace Codes::Levels::L022 {
 using Container::EAdamState;
 
 void L022LevelFlow::InitializeOnEntry() {
-    if (auto* model = Container::LiveModel()) model->adamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitForGiftContainer::LiveModel()) model->adamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
 }
 
 void L022LevelFlow::OnAdamStateChanged(EAdamState state) {

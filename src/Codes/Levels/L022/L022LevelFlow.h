@@ -13,7 +13,7 @@
 
 namespace Codes::Levels::L022 {
 
-class L022LevelFlow : public FlowMachine::LevelFlow<WaitForGiftMainActorController> {
+class L022LevelFlow : public FlowMachine::LevelFlow<WaitForGiftMainActorController>, public Container::WaitForGiftContainerUser {
 public:
     ENGINE_TYPE_NAME(L022LevelFlow)
     static constexpr int kLevelId = 10022;
@@ -21,7 +21,6 @@ public:
     static constexpr float kTreeClipValue = 0.66f;
 
     L022LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForGiftContainer::Container(); }
 
     void OnAdamStateChanged(Container::EAdamState state);
 

@@ -32,7 +32,7 @@ void WaitForGiftMainActorController::InitActor() {
             OnBedTriggerEnter(other);
         });
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
-    if (auto* model = Container::LiveModel())
+    if (auto* model = Container::WaitForGiftContainer::LiveModel())
         model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
 }
 
@@ -154,7 +154,7 @@ void WaitForGiftMainActorController::LieInBed() {
 }
 
 void WaitForGiftMainActorController::PerformMove(engine::Vector2 input) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForGiftContainer::LiveModel();
     if (isBusy || !model || model->adamState.Value() != EAdamState::OnGround) return;
     if (auto* spine = GetAdamSpineController()) {
         if (spine->SkinName() != frontSkinName) spine->SetSkin(frontSkinName);
@@ -163,7 +163,7 @@ void WaitForGiftMainActorController::PerformMove(engine::Vector2 input) {
 }
 
 void WaitForGiftMainActorController::PerformInteraction() {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitForGiftContainer::LiveModel();
     if (isBusy || !model || model->adamState.Value() != EAdamState::OnGround) return;
     BaseAdamMainActorController::PerformInteraction();
 }

@@ -20,7 +20,7 @@
 namespace Codes::Levels::L022 {
 
 class WaitForGiftMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                       public virtual MorvLib::MVCContainer::IViewController,
+                                       public Container::WaitForGiftContainerUser,
                                        public FlowMachine::IOnIntroductionEnter {
 public:
     ENGINE_TYPE_NAME(WaitForGiftMainActorController)
@@ -51,7 +51,6 @@ public:
     bool isBusy = false;
     Container::EAdamState lastAdamState = Container::EAdamState::OnBed;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForGiftContainer::Container(); }
 
     void OnIntroductionEnter() override;
     void PerformMove(engine::Vector2 input) override;

@@ -17,7 +17,7 @@
 
 namespace Codes::Levels::L023 {
 
-class L023LevelFlow : public FlowMachine::LevelFlow<PlayCardsLeftHandMainActorController> {
+class L023LevelFlow : public FlowMachine::LevelFlow<PlayCardsLeftHandMainActorController>, public Container::PlayCardsContainerUser {
 public:
     ENGINE_TYPE_NAME(L023LevelFlow)
     static constexpr int kLevelId = 10023;
@@ -30,7 +30,6 @@ public:
     float finalCutscene3MoveX = -17.0f;
 
     L023LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::PlayCardsContainer::Container(); }
 
     // Bound by the scene to the entries of "Introduction", "Interaction" and "End".
     void OnEnterIntroduction();

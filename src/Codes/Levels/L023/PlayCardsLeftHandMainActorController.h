@@ -41,7 +41,7 @@ class FriendHandController;
 }
 
 class PlayCardsLeftHandMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
-                                             public virtual MorvLib::MVCContainer::IViewController {
+                                             public Container::PlayCardsContainerUser {
 public:
     ENGINE_TYPE_NAME(PlayCardsLeftHandMainActorController)
 
@@ -69,7 +69,6 @@ public:
     float leftRotateZ = 15.0f;
     float rightRotateZ = -25.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::PlayCardsContainer::Container(); }
 
     void PerformInteraction(bool isPressed) override;
     void Update() override;

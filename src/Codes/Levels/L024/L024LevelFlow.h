@@ -13,7 +13,7 @@
 
 namespace Codes::Levels::L024 {
 
-class L024LevelFlow : public FlowMachine::LevelFlow<WaitInHideSeekMainActor> {
+class L024LevelFlow : public FlowMachine::LevelFlow<WaitInHideSeekMainActor>, public Container::WaitInHideSeekContainerUser {
 public:
     ENGINE_TYPE_NAME(L024LevelFlow)
     static constexpr int kLevelId = 10024;
@@ -21,7 +21,6 @@ public:
     static constexpr float kSplitDuration = 2.0f;
 
     L024LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInHideSeekContainer::Container(); }
 
 protected:
     void InitializeOnEntry() override {}

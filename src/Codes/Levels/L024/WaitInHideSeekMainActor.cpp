@@ -31,7 +31,7 @@ float WaitInHideSeekMainActor::ClampPitch(float pitch) {
 }
 
 EAdamState WaitInHideSeekMainActor::State() {
-    auto* model = Model();
+    auto* model = Container::WaitInHideSeekContainer::LiveModel();
     return model ? model->adamState.Value() : EAdamState::LookingAround;
 }
 
@@ -47,7 +47,7 @@ void WaitInHideSeekMainActor::InitActor() {
                    this, [this](Sender, const Event::NotifyChangeAdamFocusListEventArgs& e) { OnChangeAdamFocusList(e.IsAdd, e.Focus); }));
     if (auto* hand = leftHand.get()) leftHandSprite_ = hand->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
     if (auto* hand = rightHand.get()) rightHandSprite_ = hand->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
-    if (auto* model = Model()) model->adamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInHideSeekContainer::LiveModel()) model->adamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
 }
 
 void WaitInHideSeekMainActor::Update() {
@@ -87,7 +87,7 @@ void WaitInHideSeekMainActor::OnCancelMove(engine::Vector2 direction) {
 void WaitInHideSeekMainActor::OnStartPerformInteraction(bool isPressed) {
     const EAdamState state = State();
     if (state == EAdamState::LookingAround) {
-        Send(Command::ChangeIsPeekingBoolCommand(isPressed));
+        Send<Command::ChangeIsPeekingBoolCommand>(isPressed);
         SetPeekingPose(isPressed);
     } else if (state == EAdamState::Petrified && isPressed) {
         StruggleWhilePetrified();
@@ -138,7 +138,7 @@ void WaitInHideSeekMainActor::UpdateFocus() {
     if (!follow || !eye) return;
     // Friends destroyed meanwhile leave the list.
     std::erase_if(focusList_, [](const auto& f) { return !f; });
-    auto* model = Model();
+    auto* model = Container::WaitInHideSeekContainer::LiveModel();
     engine::Vector3 goal = follow->position();
     float factor = cancelFocusLerpSpeed;
     focusTarget_ = nullptr;
@@ -182,7 +182,7 @@ void WaitInHideSeekMainActor::OnBeingCaught() {
     });
     RxTimerExtension::AttachRxTimer(*this, beingCaughtDuration, [this] {
         SwitchInputEnabled(true);
-        Send(Command::ChangeAdamStateCommand(EAdamState::LookingAround));
+        Send<Command::ChangeAdamStateCommand>(EAdamState::LookingAround);
         if (auto* lid = eyelid.get()) tween::MaterialFloat(*lid, eyeOpenProperty, 1.0f, eyelidOpenDuration);
     });
     UnlockAchievement("L024_A0");
@@ -213,7 +213,7 @@ void WaitInHideSeekMainActor::StruggleWhilePetrified() {
 }
 
 void WaitInHideSeekMainActor::RecoverFromPetrify() {
-    Send(Command::ChangeAdamStateCommand(EAdamState::LookingAround));
+    Send<Command::ChangeAdamStateCommand>(EAdamState::LookingAround);
     for (auto* hand : {leftHandSprite_.get(), rightHandSprite_.get()})
         if (hand) tween::MaterialFloat(*hand, blendProperty, 0.0f, 0.0f);
     SetPeekingPose(false);

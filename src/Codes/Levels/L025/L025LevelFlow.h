@@ -21,9 +21,6 @@ public:
     engine::Ref<engine::Transform> introCam;
 
     L025LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForOnlineShoppingContainer::Container();
-    }
 
 protected:
     void InitializeOnEntry() override {}

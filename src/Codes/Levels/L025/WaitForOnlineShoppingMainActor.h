@@ -28,9 +28,6 @@ public:
     // Computed when the actor is set up.
     engine::Vector3 clickedScale{0.9f, 0.9f, 1.0f};
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForOnlineShoppingContainer::Container();
-    }
 
     void PerformInteraction(bool isPressed) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

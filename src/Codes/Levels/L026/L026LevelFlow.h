@@ -45,7 +45,6 @@ public:
     float spotCamTime = 2.0f;
 
     L026LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::SneakOutContainer::Container(); }
 
     // The handler of NotifyResetAdamArgs (public for tests).
     void OnResetAdam();

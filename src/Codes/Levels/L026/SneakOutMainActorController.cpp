@@ -59,7 +59,7 @@ void SneakOutMainActorController::InitActor() {
         engine::Log::Error(name() + " : smokeBomb is not set");
     }
     sneakOutSpine_ = dynamic_cast<Spine::SneakOutSpineController*>(GetAdamSpineController());
-    if (auto* model = Container::StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::SneakOutContainer::StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyDoIntroWalkArgs>::Create(this, [this](Sender, const Event::NotifyDoIntroWalkArgs& e) {
             WalkTo(introWalk.get(), false, e.enterInteraction);
@@ -81,12 +81,12 @@ void SneakOutMainActorController::InitActor() {
 }
 
 EAdamState SneakOutMainActorController::State() {
-    auto* model = SneakModel();
+    auto* model = Container::SneakOutContainer::LiveModel();
     return model ? model->AdamState.Value() : EAdamState::DefaultWalk;
 }
 
 void SneakOutMainActorController::PerformMove(engine::Vector2 input) {
-    if (!SneakModel()) return;
+    if (!Container::SneakOutContainer::LiveModel()) return;
     if (State() == EAdamState::InPot) {
         SendWhileLive(Command::GettingOverItInputCommand(input));
         return;
@@ -96,7 +96,7 @@ void SneakOutMainActorController::PerformMove(engine::Vector2 input) {
 }
 
 void SneakOutMainActorController::PerformInteraction() {
-    if (!SneakModel()) return;
+    if (!Container::SneakOutContainer::LiveModel()) return;
     if (State() == EAdamState::DefaultWalk) {
         BasePlatformMainActorController::PerformInteraction();
         return;
@@ -106,7 +106,7 @@ void SneakOutMainActorController::PerformInteraction() {
 
 void SneakOutMainActorController::OnStartPerformUp(bool pressed) {
     auto* spine = sneakOutSpine_.get();
-    if (!pressed || !SneakModel() || State() != EAdamState::DefaultWalk || !spine || !spine->IsGrounded()) return;
+    if (!pressed || !Container::SneakOutContainer::LiveModel() || State() != EAdamState::DefaultWalk || !spine || !spine->IsGrounded()) return;
     spine->PlayJumpAnim(false);
     Jump();
 }
@@ -270,7 +270,7 @@ void SneakOutMainActorController::OnPotShattered(const engine::Vector3& position
         at.x = position.x;
         transform().SetPosition(at);
     }
-    auto* model = SneakModel();
+    auto* model = Container::SneakOutContainer::LiveModel();
     if (!model || model->ParentsAsleep.Value()) return;
     WalkTo(returnRun.get(), true, false);
     SwitchInputEnabled(false);

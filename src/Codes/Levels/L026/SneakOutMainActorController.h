@@ -90,7 +90,6 @@ public:
     float smokeBombReleaseDelay = 0.3f;
     bool inTween = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::SneakOutContainer::Container(); }
 
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;

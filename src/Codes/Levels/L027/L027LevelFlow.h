@@ -20,7 +20,6 @@ public:
     static constexpr int kLevelId = 10027;
 
     L027LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::StarGazeContainer::Container(); }
 
     void OnEnterInteractionState();
 

@@ -27,7 +27,7 @@ bool FlowIsInInteraction() {
 // ---- Adam's bubble
 
 void AdamBaseMangaBubble::Start() {
-    Container::StartingModel();
+    Container::StarGazeContainer::StartingModel();
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyFinishStarLinkingEventArgs>::Create(
@@ -149,7 +149,7 @@ EResponse JessiBaseMangaBubble::ResponseFor(EShape shape) {
 }
 
 void JessiBaseMangaBubble::Start() {
-    Container::StartingModel();
+    Container::StarGazeContainer::StartingModel();
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyShowJessiResponseEventArgs>::Create(

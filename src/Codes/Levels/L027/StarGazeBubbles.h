@@ -49,7 +49,6 @@ public:
     std::shared_ptr<const engine::Prefab> lineTemplate;
     float adamTalkTime = 3.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::StarGazeContainer::Container(); }
 
     void Start() override;
     void HideBubble(float delay, bool killTweens, engine::LiveHandler<void()> onHidden = {}) override;
@@ -82,7 +81,6 @@ public:
     // Indexed by EResponse.
     std::vector<engine::Ref<engine::Transform>> iconList;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::StarGazeContainer::Container(); }
 
     static Container::EResponse ResponseFor(Container::EShape shape);
 

@@ -46,7 +46,7 @@ void StarGazeMainActorController::InitActor() {
     // A stroke left open when the finger switches to the building would touch the lights every
     // frame. The finger's range follows the view: the sky's, or the building's in lights-out.
     skyScreenYRange_ = screenYRange;
-    if (auto* model = Container::StartingModel()) {
+    if (auto* model = Container::StarGazeContainer::StartingModel()) {
         model->CurrentMiniGame.Subscribe(*this, [this](EMiniGameType type) {
             if (type != EMiniGameType::LinkingStars && IsLinkingStars()) FinishLinking();
             screenYRange = type == EMiniGameType::LightsOut ? lightsOutScreenYRange : skyScreenYRange_;
@@ -83,7 +83,7 @@ void StarGazeMainActorController::PerformInteraction(bool isPressed) {
         tween::Kill(f->transform());
         tween::Rotate(f->transform(), {0, 0, isPressed ? fingerPressRotateZ : 0.0f}, 0.05f);
     }
-    auto* model = GazeModel();
+    auto* model = Container::StarGazeContainer::LiveModel();
     const EMiniGameType game = model ? model->CurrentMiniGame.Value() : EMiniGameType::LinkingStars;
     if (game == EMiniGameType::LinkingStars) {
         if (isPressed) {

@@ -58,7 +58,6 @@ public:
     int lastPointStar = -1;
     float waitClearTime = 3.5f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::StarGazeContainer::Container(); }
 
     void PerformInteraction(bool isPressed) override;
     void Update() override;

@@ -10,7 +10,7 @@ namespace tween = engine::tween;
 void L028LevelFlow::InitializeOnEntry() {
     if (auto* c1 = cutsceneControl.cutscene1.get()) cutscene1HomeX = c1->localPosition().x;
     if (auto* c2 = cutsceneControl.cutscene2.get()) cutscene2HomeX = c2->localPosition().x;
-    Container::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    Container::WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void L028LevelFlow::OnGameStateChanged(EGameState state) {

@@ -27,7 +27,6 @@ public:
     const float phoneSplitValue = 0.634f;
 
     L028LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForParentsLectureContainer::Container(); }
 
     // The handler of GameState (public for tests).
     void OnGameStateChanged(EGameState state);

@@ -45,7 +45,7 @@ void RpgInputController::Start() {
     if (attackButton && healButton) buttonRowSpacing = attackButton->localPosition().y - healButton->localPosition().y;
     adamTurnBase = GetComponent<AdamTurnBaseController>();
     if (auto* fighter = adamTurnBase.get()) fighter->AddActionButtonsToList(attackButton.get(), defendButton.get(), healButton.get(), fleeButton.get());
-    Container::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    Container::WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     selectionCoordinate.Subscribe(*this, [this](engine::Vector2 c) { OnSelectionChanged(c); });
     inventoryIndex.Subscribe(*this, [this](int i) { OnInventoryIndexChanged(i); });
     selectionCoordinate.SetValue({0, 0});

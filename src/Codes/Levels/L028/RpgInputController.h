@@ -77,7 +77,6 @@ public:
     engine::Ref<Container::ViewController::AdamTurnBaseController> adamTurnBase;
     std::vector<engine::Ref<engine::SpriteRenderer>> hexagonRenderers;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForParentsLectureContainer::Container(); }
 
     void Start() override;
     void OnStartPerformUp(bool isPressed) override;

@@ -15,7 +15,7 @@ namespace tween = engine::tween;
 
 void WaitForParentsLectureMainActorController::InitActor() {
     if (auto* input = GetInputController()) input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IInputMoveActor*>(this));
-    Container::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    Container::WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void WaitForParentsLectureMainActorController::OnGameStateChanged(EGameState state) { SwitchInputEnabled(state == EGameState::Phone); }

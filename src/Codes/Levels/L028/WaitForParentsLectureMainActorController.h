@@ -25,7 +25,6 @@ public:
     engine::Ref<engine::HingeJoint2D> fingerLowerHinge;
     engine::Ref<engine::HingeJoint2D> fingerTopHinge;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForParentsLectureContainer::Container(); }
 
     void PerformInteraction(bool isPressed) override;
     // The tap; true when it plays (false: the finger is already bent, or a hinge is missing).

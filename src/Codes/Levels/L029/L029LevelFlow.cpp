@@ -21,7 +21,7 @@ constexpr float kSplitSpace = 0.5f;
 }  // namespace
 
 void L029LevelFlow::InitializeOnEntry() {
-    if (auto* model = Container::StartingModel())
+    if (auto* model = Container::WaitForCountdownContainer::StartingModel())
         model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyFinishCountdownArgs>::Create(

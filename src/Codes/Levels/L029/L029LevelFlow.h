@@ -40,7 +40,6 @@ public:
     bool falling = false;
 
     L029LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForCountdownContainer::Container(); }
 
     bool IsCutsceneInAnimation() const { return cutsceneControl.IsInSplittingAnimation(); }
     // Whether the flow waits for a landing before "End", or for a split before the end view.

@@ -46,7 +46,7 @@ void WaitForCountdownMainActorController::InitActor() {
     adjacentJessi = nullptr;
     adjacentPeter = nullptr;
     adjacentDylan = nullptr;
-    if (auto* model = Container::StartingModel())
+    if (auto* model = Container::WaitForCountdownContainer::StartingModel())
         model->AdamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     if (auto* actor = interactableActor.get()) {
         engine::OnTriggerEnter2DAsObservable(actor->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
@@ -101,7 +101,7 @@ void WaitForCountdownMainActorController::ExitClearView(engine::Collider2D* othe
 }
 
 void WaitForCountdownMainActorController::PerformMove(engine::Vector2 input) {
-    auto* model = CountdownModel();
+    auto* model = Container::WaitForCountdownContainer::LiveModel();
     if (!model) return;
     switch (model->AdamState.Value()) {
         case EAdamState::Walking: BaseAdamMainActorController::PerformMove(input); break;
@@ -131,7 +131,7 @@ void WaitForCountdownMainActorController::SetLookingSideFromInput(float x) {
 void WaitForCountdownMainActorController::PerformInteraction() {
     if (auto* flow = Flow(); flow && flow->IsCutsceneInAnimation()) return;
     BaseAdamMainActorController::PerformInteraction();
-    auto* model = CountdownModel();
+    auto* model = Container::WaitForCountdownContainer::LiveModel();
     if (!model) return;
     switch (Container::CheckedEnum(model->AdamState.Value(), Container::kAdamStateCount, "AdamState")) {
         case EAdamState::LookingNormal:

@@ -55,7 +55,6 @@ public:
     bool inClearViewZone = false;
     engine::Ref<Container::ViewController::AdamFriendController> adjacentJessi, adjacentPeter, adjacentDylan;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForCountdownContainer::Container(); }
 
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;

@@ -36,12 +36,12 @@ class L020ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L020");
-        flow = engine::FindObjectOfType<L020LevelFlow>();
-        adam = engine::FindObjectOfType<WaitInBathMainActorController>();
-        faucet = engine::FindObjectOfType<FaucetController>();
+        flow = &Find<L020LevelFlow>();
+        adam = &Find<WaitInBathMainActorController>();
+        faucet = &Find<FaucetController>();
         trigger = engine::FindObjectOfType<WaterParticleTrigger>(true);
-        toys = engine::FindObjectOfType<DuckCatSwingManager>();
-        ASSERT_TRUE(flow && adam && faucet && trigger && toys);
+        toys = &Find<DuckCatSwingManager>();
+        ASSERT_TRUE(trigger);
         duck = toys->duckSwing.get();
         cat = toys->catSwing.get();
         ASSERT_TRUE(duck && cat);

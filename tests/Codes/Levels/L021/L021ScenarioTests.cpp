@@ -34,14 +34,14 @@ class L021ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L021");
-        flow = engine::FindObjectOfType<L021LevelFlow>();
-        traffic = engine::FindObjectOfType<ParkingCarsController>();
-        road = engine::FindObjectOfType<RacingGameMapController>();
-        driver = engine::FindObjectOfType<ParkingGameAIDrivingBehaviour>();
+        flow = &Find<L021LevelFlow>();
+        traffic = &Find<ParkingCarsController>();
+        road = &Find<RacingGameMapController>();
+        driver = &Find<ParkingGameAIDrivingBehaviour>();
         police = engine::FindObjectOfType<ParkingGamePoliceCarController>(true);
-        race = engine::FindObjectOfType<RacingGameController>();
+        race = &Find<RacingGameController>();
         for (auto* c : engine::FindObjectsOfType<ParkingGameCarController>()) (c->mode == GameMode::Parking ? parking : racing) = c;
-        ASSERT_TRUE(flow && traffic && road && driver && police && race && parking && racing);
+        ASSERT_TRUE(police && parking && racing);
         model = Container::ParkingGameContainer::Instance()->GetModel<Container::Model::ParkingGameModel>();
         ASSERT_TRUE(model);
     }

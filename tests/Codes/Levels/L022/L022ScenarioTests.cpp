@@ -33,18 +33,17 @@ class L022ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L022");
-        flow = engine::FindObjectOfType<L022LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForGiftMainActorController>();
-        eyes = engine::FindObjectOfType<EyeSubController>();
-        hand = engine::FindObjectOfType<HandSubController>();
-        santa = engine::FindObjectOfType<SantaClausController>();
-        fire = engine::FindObjectOfType<FireplaceFireController>();
-        ornaments = engine::FindObjectOfType<OrnamentsContainerController>();
-        door = engine::FindObjectOfType<DoorInteractable>();
-        window = engine::FindObjectOfType<WindowInteractable>();
-        sock = engine::FindObjectOfType<SockInteractable>();
-        ASSERT_TRUE(flow && adam && eyes && hand && santa && fire && ornaments && door && window && sock);
-        model = LiveModel();
+        flow = &Find<L022LevelFlow>();
+        adam = &Find<WaitForGiftMainActorController>();
+        eyes = &Find<EyeSubController>();
+        hand = &Find<HandSubController>();
+        santa = &Find<SantaClausController>();
+        fire = &Find<FireplaceFireController>();
+        ornaments = &Find<OrnamentsContainerController>();
+        door = &Find<DoorInteractable>();
+        window = &Find<WindowInteractable>();
+        sock = &Find<SockInteractable>();
+        model = WaitForGiftContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     template <class C>

@@ -34,13 +34,12 @@ class L023ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load(const std::string& scene = "L023", const std::function<void()>& beforeFirstFrame = {}) {
         LoadLevel(scene, beforeFirstFrame);
-        flow = engine::FindObjectOfType<L023LevelFlow>();
-        hand = engine::FindObjectOfType<PlayCardsLeftHandMainActorController>();
-        table = engine::FindObjectOfType<UmoCardsController>();
-        panner = engine::FindObjectOfType<FriendsPannerController>();
-        focus = engine::FindObjectOfType<PlayCardsVirtualCameraController>();
-        adam = engine::FindObjectOfType<AdamHoldingCardsController>();
-        ASSERT_TRUE(flow && hand && table && panner && focus && adam);
+        flow = &Find<L023LevelFlow>();
+        hand = &Find<PlayCardsLeftHandMainActorController>();
+        table = &Find<UmoCardsController>();
+        panner = &Find<FriendsPannerController>();
+        focus = &Find<PlayCardsVirtualCameraController>();
+        adam = &Find<AdamHoldingCardsController>();
         for (auto* h : engine::FindObjectsOfType<FriendHandController>()) hands[static_cast<int>(h->friendType)] = h;
         for (auto* f : engine::FindObjectsOfType<FriendController>()) figures[static_cast<int>(f->friendType)] = f;
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(hands[i] && figures[i]);

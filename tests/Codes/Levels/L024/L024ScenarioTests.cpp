@@ -41,12 +41,11 @@ class L024ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L024");
-        flow = engine::FindObjectOfType<L024LevelFlow>();
-        adam = engine::FindObjectOfType<WaitInHideSeekMainActor>();
-        figure = engine::FindObjectOfType<AdamRightController>();
-        bubble = engine::FindObjectOfType<CountDownTalkingBubbleControl>();
-        ASSERT_TRUE(flow && adam && figure && bubble);
-        model = LiveModel();
+        flow = &Find<L024LevelFlow>();
+        adam = &Find<WaitInHideSeekMainActor>();
+        figure = &Find<AdamRightController>();
+        bubble = &Find<CountDownTalkingBubbleControl>();
+        model = WaitInHideSeekContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     void LoadInteraction() {

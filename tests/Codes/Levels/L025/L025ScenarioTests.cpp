@@ -36,15 +36,14 @@ class L025ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L025");
-        flow = engine::FindObjectOfType<L025LevelFlow>();
-        manager = engine::FindObjectOfType<BrowserAppManager>();
-        mainPage = engine::FindObjectOfType<BrowserAppMainPage>();
-        itemPage = engine::FindObjectOfType<BrowserAppItemPage>();
-        navBar = engine::FindObjectOfType<BrowserAppNavBar>();
-        dropdown = engine::FindObjectOfType<BrowserAppShippingDropdown>();
-        pointer = engine::FindObjectOfType<WaitForOnlineShoppingMainActor>();
-        ASSERT_TRUE(flow && manager && mainPage && itemPage && navBar && dropdown && pointer);
-        model = LiveModel();
+        flow = &Find<L025LevelFlow>();
+        manager = &Find<BrowserAppManager>();
+        mainPage = &Find<BrowserAppMainPage>();
+        itemPage = &Find<BrowserAppItemPage>();
+        navBar = &Find<BrowserAppNavBar>();
+        dropdown = &Find<BrowserAppShippingDropdown>();
+        pointer = &Find<WaitForOnlineShoppingMainActor>();
+        model = WaitForOnlineShoppingContainer::LiveModel();
         ASSERT_TRUE(model);
         // No draw fails unless a test asks for it.
         manager->errorPageChance = -1.0f;
@@ -551,7 +550,7 @@ TEST_F(L025ScenarioTest, WithTheFlowGoneAClickSendsNothingAndMakesNoNewContainer
     Back();
     StepSeconds(0.3);
     EXPECT_FALSE(WaitForOnlineShoppingContainer::HasInstance());
-    EXPECT_EQ(LiveModel(), nullptr);
+    EXPECT_EQ(WaitForOnlineShoppingContainer::LiveModel(), nullptr);
 }
 
 }  // namespace

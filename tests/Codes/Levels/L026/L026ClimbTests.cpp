@@ -126,16 +126,16 @@ class L026ClimbTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L026");
-        flow = engine::FindObjectOfType<L026LevelFlow>();
-        adam = engine::FindObjectOfType<SneakOutMainActorController>();
+        flow = &Find<L026LevelFlow>();
+        adam = &Find<SneakOutMainActorController>();
         climb = engine::FindObjectOfType<AdamInPotViewController>(true);
-        cube = engine::FindObjectOfType<QuestionCubeController>();
-        pot = engine::FindObjectOfType<PotController>();
-        dad = engine::FindObjectOfType<DadController>();
-        shatter = engine::FindObjectOfType<ShatterController>();
-        fade = engine::FindObjectOfType<FadeToBlackController>();
-        ASSERT_TRUE(flow && adam && climb && cube && pot && dad && shatter && fade);
-        model = LiveModel();
+        cube = &Find<QuestionCubeController>();
+        pot = &Find<PotController>();
+        dad = &Find<DadController>();
+        shatter = &Find<ShatterController>();
+        fade = &Find<FadeToBlackController>();
+        ASSERT_TRUE(climb);
+        model = SneakOutContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 12)); }

@@ -38,16 +38,15 @@ class L026ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L026");
-        flow = engine::FindObjectOfType<L026LevelFlow>();
-        adam = engine::FindObjectOfType<SneakOutMainActorController>();
-        parents = engine::FindObjectOfType<ParentsController>();
-        box = engine::FindObjectOfType<BoxController>();
-        cover = engine::FindObjectOfType<CoverBodyItemController>();
-        phone = engine::FindObjectOfType<PhoneController>();
-        ASSERT_TRUE(flow && adam && parents && box && cover && phone);
+        flow = &Find<L026LevelFlow>();
+        adam = &Find<SneakOutMainActorController>();
+        parents = &Find<ParentsController>();
+        box = &Find<BoxController>();
+        cover = &Find<CoverBodyItemController>();
+        phone = &Find<PhoneController>();
         spine = adam->SneakOutSpine();
         ASSERT_TRUE(spine) << "Adam's figure carries the level's skeleton controller";
-        model = LiveModel();
+        model = SneakOutContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 12)); }

@@ -144,14 +144,13 @@ class L027ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L027");
-        flow = engine::FindObjectOfType<L027LevelFlow>();
-        finger = engine::FindObjectOfType<StarGazeMainActorController>();
-        adamBubble = engine::FindObjectOfType<AdamBaseMangaBubble>();
-        jessiBubble = engine::FindObjectOfType<JessiBaseMangaBubble>();
-        locator = engine::FindObjectOfType<SceneLocatorController>();
-        row = engine::FindObjectOfType<LightsOutLevelController>();
-        figure = engine::FindObjectOfType<AdamJessiSpineController>();
-        ASSERT_TRUE(flow && finger && adamBubble && jessiBubble && locator && row && figure);
+        flow = &Find<L027LevelFlow>();
+        finger = &Find<StarGazeMainActorController>();
+        adamBubble = &Find<AdamBaseMangaBubble>();
+        jessiBubble = &Find<JessiBaseMangaBubble>();
+        locator = &Find<SceneLocatorController>();
+        row = &Find<LightsOutLevelController>();
+        figure = &Find<AdamJessiSpineController>();
         ASSERT_TRUE(finger->Graph());
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 8)); }
@@ -360,7 +359,7 @@ TEST_F(L027ScenarioTest, AdamDrawsAFigureStretchedToTheBox) {
 TEST_F(L027ScenarioTest, ATouchFlipsTheWindowAndItsOrthogonalNeighboursOfTheCurrentPuzzleOnly) {
     Load();
     ToInteraction();
-    auto* model = LiveModel();
+    auto* model = StarGazeContainer::LiveModel();
     // A window of the second puzzle while the first is current flips nothing anywhere.
     Send(Command::SwitchLightCommand(Window(1, 0, 0)));
     EXPECT_TRUE(Window(1, 0, 0)->isOn);
@@ -418,7 +417,7 @@ TEST_F(L027ScenarioTest, NeighboursOfAUnitOfSeveralCellsFlipOnce) {
 TEST_F(L027ScenarioTest, ForceClearMovesOnEachTimeAndThePastTheLastEndsThePhase) {
     Load();
     ToInteraction();
-    auto* model = LiveModel();
+    auto* model = StarGazeContainer::LiveModel();
     auto finishedAll = Count<Event::NotifyFinishAllLightsOutLevelsEventArgs>();
     Send(Command::ChangeMiniGameCommand(EMiniGameType::LightsOut));
     StepSeconds(1.2);
@@ -493,7 +492,7 @@ TEST_F(L027ScenarioTest, AStrokeInTheSkySwitchesNoWindow) {
     EXPECT_EQ(*switched, 0);
     EXPECT_TRUE(middle->isOn);
     EXPECT_FALSE(Grid(0)->IsCleared());
-    EXPECT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 0);
+    EXPECT_EQ(StarGazeContainer::LiveModel()->LightsOutLevelIndex.Value(), 0);
 }
 
 // The frame splits to 0.4 on entering "Interaction" and closes to one panel on "End", each over 2 s.
@@ -520,11 +519,11 @@ TEST_F(L027ScenarioTest, AReplayStartsOnTheFirstPuzzle) {
     StepSeconds(1.2);
     Send(Command::SwitchLightCommand(Window(0, 1, 1)));
     StepSeconds(0.1);
-    ASSERT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 1);
+    ASSERT_EQ(StarGazeContainer::LiveModel()->LightsOutLevelIndex.Value(), 1);
     Load();
     StepSeconds(0.1);
-    EXPECT_EQ(LiveModel()->LightsOutLevelIndex.Value(), 0);
-    EXPECT_EQ(LiveModel()->CurrentMiniGame.Value(), EMiniGameType::LinkingStars);
+    EXPECT_EQ(StarGazeContainer::LiveModel()->LightsOutLevelIndex.Value(), 0);
+    EXPECT_EQ(StarGazeContainer::LiveModel()->CurrentMiniGame.Value(), EMiniGameType::LinkingStars);
     EXPECT_FALSE(Grid(0)->IsCleared());
     EXPECT_TRUE(Window(0, 1, 1)->isOn);
 }

@@ -31,19 +31,19 @@ class L028BattleTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load(const std::function<void()>& beforeFirstFrame = [] {}) {
         LoadLevel("L028", [&] {
-            Find();
+            FindParts();
             beforeFirstFrame();
         });
-        Find();
-        ASSERT_TRUE(flow && menu && adam && mom && hurt && parents);
+        FindParts();
     }
-    void Find() {
-        flow = engine::FindObjectOfType<L028LevelFlow>();
-        menu = engine::FindObjectOfType<RpgInputController>();
-        adam = engine::FindObjectOfType<AdamTurnBaseController>();
-        mom = engine::FindObjectOfType<MomTurnBaseController>();
-        hurt = engine::FindObjectOfType<HurtEffectController>();
-        parents = engine::FindObjectOfType<MomDadController>();
+    // The level's parts (each one missing fails the test, naming its type).
+    void FindParts() {
+        flow = &Find<L028LevelFlow>();
+        menu = &Find<RpgInputController>();
+        adam = &Find<AdamTurnBaseController>();
+        mom = &Find<MomTurnBaseController>();
+        hurt = &Find<HurtEffectController>();
+        parents = &Find<MomDadController>();
     }
     void SetState(EGameState s) {
         Command::ChangeGameStateCommand command(s);

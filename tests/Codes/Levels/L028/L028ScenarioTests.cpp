@@ -41,18 +41,18 @@ protected:
             if (line.type == engine::LogType::Error) errors.push_back(line.text);
         });
         LoadLevel("L028", [&] {
-            Find();
+            FindParts();
             beforeFirstFrame();
         });
-        Find();
-        ASSERT_TRUE(flow && hand && adam && player && parents);
+        FindParts();
     }
-    void Find() {
-        flow = engine::FindObjectOfType<L028LevelFlow>();
-        hand = engine::FindObjectOfType<WaitForParentsLectureMainActorController>();
-        adam = engine::FindObjectOfType<AdamSitController>();
-        player = engine::FindObjectOfType<MusicPlayerController>();
-        parents = engine::FindObjectOfType<MomDadController>();
+    // The level's parts (each one missing fails the test, naming its type).
+    void FindParts() {
+        flow = &Find<L028LevelFlow>();
+        hand = &Find<WaitForParentsLectureMainActorController>();
+        adam = &Find<AdamSitController>();
+        player = &Find<MusicPlayerController>();
+        parents = &Find<MomDadController>();
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5)); }
     void SetState(EGameState s) {

@@ -43,13 +43,12 @@ protected:
             Codes::Modules::AchievementSystem::AchievementManager::Instance();
             beforeFirstFrame();
         });
-        flow = engine::FindObjectOfType<L029LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForCountdownMainActorController>();
-        countdown = engine::FindObjectOfType<CountdownController>();
-        looking = engine::FindObjectOfType<LookingController>();
-        sewer = engine::FindObjectOfType<SewerController>();
-        ASSERT_TRUE(flow && adam && countdown && looking && sewer);
-        model = LiveModel();
+        flow = &Find<L029LevelFlow>();
+        adam = &Find<WaitForCountdownMainActorController>();
+        countdown = &Find<CountdownController>();
+        looking = &Find<LookingController>();
+        sewer = &Find<SewerController>();
+        model = WaitForCountdownContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 8)); }
@@ -280,8 +279,8 @@ TEST_P(L029SewerTest, InputDuringALockIsDroppedAndAClimbNeedsTheLadder) {
     for (const SewerStep& s : GetParam().steps) {
         StepSeconds(landed + s.at - Now());
         switch (s.input) {
-            case SewerInput::Up: Send(Command::MoveInSewerCommand({0, 1})); break;
-            case SewerInput::Down: Send(Command::MoveInSewerCommand({0, -1})); break;
+            case SewerInput::Up: Send(Command::MoveInSewerCommand(engine::Vector2{0, 1})); break;
+            case SewerInput::Down: Send(Command::MoveInSewerCommand(engine::Vector2{0, -1})); break;
             case SewerInput::Climb: Send(Command::ClimbLadderCommand()); break;
         }
         StepSeconds(0.02);
@@ -312,7 +311,7 @@ TEST_F(L029ScenarioTest, TheClimbBringsAdamBackWalkingAfterFourAndAHalfSecondsAn
     Load();
     LandInSewer();
     StepSeconds(1.1);
-    Send(Command::MoveInSewerCommand({0, 1}));
+    Send(Command::MoveInSewerCommand(engine::Vector2{0, 1}));
     StepSeconds(2.6);
     Send(Command::ClimbLadderCommand());
     ASSERT_EQ(sewer->state, Ladder::Climbing);

@@ -8,11 +8,11 @@
 // the plain flag IsWarmEnding. A new subscriber hears the current value at once. The container
 // is cleared with the level's flow (the flow's OnDestroy), so a later play of the level starts
 // from a new model: no split, no ending, not frozen, the water at 0.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L020 {
 
@@ -53,43 +53,24 @@ protected:
 
 namespace Container {
 
-class WaitInBathContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInBathContainer> {
-public:
-    void Init() override;
-};
-
+using WaitInBathContainer = Common::Kit::LevelContainer<Model::WaitInBathModel>;
 // What every component of the level shares: the level's container and its model.
-class WaitInBathContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBathContainer::Container(); }
-    // The container's model (null without one), fetched anew each time.
-    Model::WaitInBathModel* Model();
-};
-
+using WaitInBathContainerUser = Common::Kit::LevelContainerUser<WaitInBathContainer>;
 // The base of the level's view controllers (the faucet, the water's hits, the frozen mask).
-class WaitInBathViewController : public engine::Component, public WaitInBathContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitInBathViewController)
-
-protected:
-    WaitInBathViewController() = default;
-};
+using WaitInBathViewController = Common::Kit::LevelViewController<WaitInBathContainer>;
 
 }  // namespace Container
 
 namespace Container::Command {
 
+namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
+using Model::WaitInBathModel;
 
 // Sets IsSplitMode.
-class EnterSplitModeCommand : public AbstractCommand {
-public:
-    explicit EnterSplitModeCommand(bool split) : isSplitMode(split) {}
-    const bool isSplitMode;
-
-protected:
-    void OnExecute() override;
-};
+using EnterSplitModeCommand = Kit::SetModelCommand<&WaitInBathModel::IsSplitMode>;
+// Sets IsFrozen.
+using ChangeFrozenCommand = Kit::SetModelCommand<&WaitInBathModel::IsFrozen>;
 
 // The ending: IsEnding on, then IsWarmEnding, then split mode off.
 class EndingExecutionsCommand : public AbstractCommand {
@@ -111,20 +92,9 @@ protected:
     void OnExecute() override;
 };
 
-// Sets IsFrozen.
-class ChangeFrozenCommand : public AbstractCommand {
-public:
-    explicit ChangeFrozenCommand(bool frozen) : isFrozen(frozen) {}
-    const bool isFrozen;
-
-protected:
-    void OnExecute() override;
-};
-
 }  // namespace Container::Command
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L020

@@ -12,6 +12,7 @@
 // Ending -> (the traffic parks the car) the flow's "End".
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -56,17 +57,11 @@ protected:
 
 namespace Container {
 
-class ParkingGameContainer : public MorvLib::MVCContainer::AbstractGameContainer<ParkingGameContainer> {
-public:
-    void Init() override;
-};
+using ParkingGameContainer = Common::Kit::LevelContainer<Model::ParkingGameModel>;
 
-// What every component of the level shares: the level's container and its model.
-class ParkingGameContainerUser : public virtual MorvLib::MVCContainer::IViewController {
+// What every component of the level shares: the level's container and its model, and the mode.
+class ParkingGameContainerUser : public Common::Kit::LevelContainerUser<ParkingGameContainer> {
 public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return ParkingGameContainer::Container(); }
-    // The container's model (null without one), fetched anew each time.
-    Model::ParkingGameModel* Model();
     // The current mode (Parking without a model).
     GameMode CurrentMode();
     void SendMode(GameMode mode);
@@ -110,17 +105,11 @@ class NotifyTriggerEndEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
+namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
 
 // Sets CurrentGameMode.
-class GameModeChangeCommand : public AbstractCommand {
-public:
-    explicit GameModeChangeCommand(GameMode m) : mode(m) {}
-    const GameMode mode;
-
-protected:
-    void OnExecute() override;
-};
+using GameModeChangeCommand = Kit::SetModelCommand<&Model::ParkingGameModel::CurrentGameMode>;
 
 // Sets CurrentMap, then sends NotifyLoadMapEventArgs.
 class LoadMapCommand : public AbstractCommand {
@@ -133,30 +122,11 @@ protected:
 };
 
 // Sends NotifyLoadPathEventArgs (the model is left as it is).
-class LoadPathCommand : public AbstractCommand {
-public:
-    explicit LoadPathCommand(InfiniteMap* m) : map(m) {}
-    InfiniteMap* const map;
-
-protected:
-    void OnExecute() override;
-};
-
+using LoadPathCommand = Kit::RelayEventCommand<Event::NotifyLoadPathEventArgs>;
 // Sends NotifyRacingGameEndEventArgs.
-class RacingGameEndCommand : public AbstractCommand {
-public:
-    explicit RacingGameEndCommand(bool escaped) : isEscaped(escaped) {}
-    const bool isEscaped;
-
-protected:
-    void OnExecute() override;
-};
-
+using RacingGameEndCommand = Kit::RelayEventCommand<Event::NotifyRacingGameEndEventArgs>;
 // Sends NotifyTriggerEndEventArgs.
-class TriggerEndCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using TriggerEndCommand = Kit::RelayEventCommand<Event::NotifyTriggerEndEventArgs>;
 
 }  // namespace Container::Command
 

@@ -7,10 +7,10 @@
 // santaClausTryEnterWay. A new subscriber hears the current value at once; setting the value a
 // property holds notifies nobody. The container is cleared with the level's flow (the typed
 // flow's OnDestroy), so a later play of the level starts from a new model. Components look the
-// model up each time (LiveModel) and keep no pointer to it.
+// model up each time (WaitForGiftContainer::LiveModel) and keep no pointer to it.
 #include <string>
-#include <utility>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -23,9 +23,8 @@
 
 namespace Codes::Levels::L022 {
 
-// Unlocks an achievement through the achievement manager; "Achievement: <key> is unlocked!" is
-// logged once the store has it on disk.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 namespace Gameplay {
 class OrnamentInteractable;
@@ -69,40 +68,15 @@ protected:
 
 namespace Container {
 
-class WaitForGiftContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForGiftContainer> {
-public:
-    void Init() override;
-};
-
-// The model of the live container (null when there is none), looked up anew each time.
-Model::WaitForGiftModel* LiveModel();
-
+using WaitForGiftContainer = Common::Kit::LevelContainer<Model::WaitForGiftModel>;
+// What every component of the level shares: the level's container and its model.
+using WaitForGiftContainerUser = Common::Kit::LevelContainerUser<WaitForGiftContainer>;
 // The base of the level's scene components that are neither actors nor interactables.
-class WaitForGiftViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitForGiftViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForGiftContainer::Container(); }
-    Model::WaitForGiftModel* GiftModel() { return LiveModel(); }
-    template <class C>
-    void Send(C&& command) {
-        MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, std::forward<C>(command));
-    }
-
-protected:
-    WaitForGiftViewController() = default;
-};
+using WaitForGiftViewController = Common::Kit::LevelViewController<WaitForGiftContainer>;
 
 // The base of the room's interactables.
 class WaitForGiftInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForGiftContainer::Container(); }
-    Model::WaitForGiftModel* GiftModel() { return LiveModel(); }
-    template <class C>
-    void Send(C&& command) {
-        MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, std::forward<C>(command));
-    }
-};
+                                public WaitForGiftContainerUser {};
 
 }  // namespace Container
 
@@ -128,10 +102,11 @@ class NotifyShakeWindowEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitForGiftModel;
 
 // Sets adamState, then logs "Change AdamState Command: <state>".
-class ChangeAdamStateCommand : public AbstractCommand {
+class ChangeAdamStateCommand : public MorvLib::MVCContainer::AbstractCommand {
 public:
     explicit ChangeAdamStateCommand(EAdamState s) : state(s) {}
     const EAdamState state;
@@ -139,74 +114,16 @@ public:
 protected:
     void OnExecute() override;
 };
-class ChangeDoorLockStateCommand : public AbstractCommand {
-public:
-    explicit ChangeDoorLockStateCommand(bool locked) : isLocked(locked) {}
-    const bool isLocked;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeWindowLockStateCommand : public AbstractCommand {
-public:
-    explicit ChangeWindowLockStateCommand(bool locked) : isLocked(locked) {}
-    const bool isLocked;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeFireStateCommand : public AbstractCommand {
-public:
-    explicit ChangeFireStateCommand(bool on) : isOn(on) {}
-    const bool isOn;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeSantaClausStateCommand : public AbstractCommand {
-public:
-    explicit ChangeSantaClausStateCommand(ESantaClausState s) : state(s) {}
-    const ESantaClausState state;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeSantaClausTryEnterWayCommand : public AbstractCommand {
-public:
-    explicit ChangeSantaClausTryEnterWayCommand(ESantaClausTryEnterWay w) : way(w) {}
-    const ESantaClausTryEnterWay way;
-
-protected:
-    void OnExecute() override;
-};
-class ForceSeeCommand : public AbstractCommand {
-public:
-    explicit ForceSeeCommand(engine::Transform* t) : target(t) {}
-    engine::Ref<engine::Transform> target;
-
-protected:
-    void OnExecute() override;
-};
-class ReorderOrnamentsCommand : public AbstractCommand {
-public:
-    explicit ReorderOrnamentsCommand(Gameplay::OrnamentInteractable* o) : ornament(o) {}
-    Gameplay::OrnamentInteractable* ornament;
-
-protected:
-    void OnExecute() override;
-};
-class ShakeDoorCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ShakeWindowCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class CheckTreeGameResultCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeDoorLockStateCommand = Kit::SetModelCommand<&WaitForGiftModel::isDoorLocked>;
+using ChangeWindowLockStateCommand = Kit::SetModelCommand<&WaitForGiftModel::isWindowLocked>;
+using ChangeFireStateCommand = Kit::SetModelCommand<&WaitForGiftModel::isFireOn>;
+using ChangeSantaClausStateCommand = Kit::SetModelCommand<&WaitForGiftModel::santaClausState>;
+using ChangeSantaClausTryEnterWayCommand = Kit::SetModelCommand<&WaitForGiftModel::santaClausTryEnterWay>;
+using ForceSeeCommand = Kit::RelayEventCommand<Event::NotifyForceSeeEventArgs>;
+using ReorderOrnamentsCommand = Kit::RelayEventCommand<Event::NotifyReorderOrnamentsEventArgs>;
+using ShakeDoorCommand = Kit::RelayEventCommand<Event::NotifyShakeDoorEventArgs>;
+using ShakeWindowCommand = Kit::RelayEventCommand<Event::NotifyShakeWindowEventArgs>;
+using CheckTreeGameResultCommand = Kit::RelayEventCommand<Event::NotifyCheckTreeGameResultEventArgs>;
 
 }  // namespace Container::Command
 

@@ -29,7 +29,7 @@ void TreeInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactabl
     target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this, hit, actorRef, adamRef] {
         if (auto* a = adamRef.get()) a->StandByTree();
         InteractableItemStatic::InteractWith(hit, actorRef.get());
-        Send(Container::Command::ChangeAdamStateCommand(EAdamState::ByTree));
+        Send<Container::Command::ChangeAdamStateCommand>(EAdamState::ByTree);
     }));
     adam->MoveToTarget(target, true);
 }
@@ -48,7 +48,7 @@ void OrnamentInteractable::PutOnNail(engine::Rigidbody2D* nailBody) {
         joint->SetConnectedBody(nailBody);
         joint->SetConnectedAnchor({0, 0});
     }
-    Send(Container::Command::CheckTreeGameResultCommand());
+    Send<Container::Command::CheckTreeGameResultCommand>();
 }
 
 void OrnamentInteractable::PutInAir() {

@@ -69,11 +69,11 @@ void DoorInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactabl
         [this, hit, actorRef](WaitForGiftMainActorController& adam) {
             InteractableItemStatic::InteractWith(hit, actorRef.get());
             adam.StandByDoor();
-            auto* model = GiftModel();
+            auto* model = Container::WaitForGiftContainer::LiveModel();
             const bool locked = model && model->isDoorLocked.Value();
             if (auto* leaf = doorTransform.get())
                 tween::LocalRotate(*leaf, {0, locked ? doorOpenRotateY : 0.0f, 0}, 0.2f, engine::RotateMode::Shortest);
-            Send(Command::ChangeDoorLockStateCommand(!locked));
+            Send<Command::ChangeDoorLockStateCommand>(!locked);
             D::Log(locked ? "Unlock the door" : "Lock the door");
             BackToIdleState(animator.get(), idleStateName, forceBackToIdleTrigger);
         },
@@ -94,9 +94,9 @@ void WindowInteractable::InteractWith(const engine::RaycastHit2D& hit, Interacta
         *this, actor,
         [this, hit, actorRef](WaitForGiftMainActorController& adam) {
             InteractableItemStatic::InteractWith(hit, actorRef.get());
-            auto* model = GiftModel();
+            auto* model = Container::WaitForGiftContainer::LiveModel();
             const bool opening = model && model->isWindowLocked.Value();
-            Send(Command::ChangeWindowLockStateCommand(!opening));
+            Send<Command::ChangeWindowLockStateCommand>(!opening);
             if (auto* panes = windowRoot.get())
                 tween::ScaleX(*panes, opening ? 0.6f : 1.0f, windowAnimationDuration).SetDelay(windowAnimationDelay);
             D::Log(opening ? "Open Window" : "Close Window");
@@ -113,19 +113,19 @@ void FireplaceInteractable::InteractWith(const engine::RaycastHit2D& hit, Intera
         [this, hit, actorRef](WaitForGiftMainActorController& adam) {
             InteractableItemStatic::InteractWith(hit, actorRef.get());
             adam.StandByFireplace(isLeft);
-            auto* model = GiftModel();
-            Send(Command::ChangeFireStateCommand(!(model && model->isFireOn.Value())));
+            auto* model = Container::WaitForGiftContainer::LiveModel();
+            Send<Command::ChangeFireStateCommand>(!(model && model->isFireOn.Value()));
         },
         [](WaitForGiftMainActorController& adam) { adam.BackToIdle(); });
 }
 
 void BedInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
-    auto* model = GiftModel();
+    auto* model = Container::WaitForGiftContainer::LiveModel();
     if (!actor || (model && model->adamState.Value() == EAdamState::OnBed)) return;
     engine::Ref<InteractableActor> actorRef(actor);
     WalkThere(*this, actor, [this, hit, actorRef](WaitForGiftMainActorController&) {
         InteractableItemStatic::InteractWith(hit, actorRef.get());
-        Send(Command::ChangeAdamStateCommand(EAdamState::OnBed));
+        Send<Command::ChangeAdamStateCommand>(EAdamState::OnBed);
     });
 }
 

@@ -9,6 +9,7 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy); nothing keeps state in
 // it, so a later play of the level starts as the first.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -20,9 +21,8 @@
 
 namespace Codes::Levels::L023 {
 
-// Unlocks `key` with the achievement manager; "Achievement: <key> is unlocked!" is logged once
-// the settings store has it on disk.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 namespace Container {
 
@@ -35,22 +35,20 @@ ENGINE_ENUM_NAMES(EFriendState, "Idle", "Thinking", "Confident", "Questioning", 
 ENGINE_ENUM_NAMES(EHandState, "Default", "Gather", "Drag")
 ENGINE_ENUM_NAMES(EFriendHandState, "Wait", "Deal", "Back", "Hit")
 
+// The level has no model, so its container is not the kit's (whose first type is the model).
 class PlayCardsContainer : public MorvLib::MVCContainer::AbstractGameContainer<PlayCardsContainer> {
 public:
+    // No model: the container user's Model() is never called.
+    using ModelType = void;
     // Attaches nothing: the level has no model.
     void Init() override {}
 };
 
+// What every component of the level shares: the level's container and sending through it.
+using PlayCardsContainerUser = Common::Kit::LevelContainerUser<PlayCardsContainer>;
 // The base of the level's view controllers (the table, the friends' hands and figures, Adam's
 // cards, the panner and the close-up camera).
-class PlayCardsViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(PlayCardsViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return PlayCardsContainer::Container(); }
-
-protected:
-    PlayCardsViewController() = default;
-};
+using PlayCardsViewController = Common::Kit::LevelViewController<PlayCardsContainer>;
 
 }  // namespace Container
 
@@ -97,60 +95,14 @@ class NotifyAdamTurnEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
-class DealCardCommand : public AbstractCommand {
-public:
-    DealCardCommand(EFriend f, std::shared_ptr<engine::Sprite> s) : friendType(f), cardSprite(std::move(s)) {}
-    const EFriend friendType;
-    const std::shared_ptr<engine::Sprite> cardSprite;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeFriendStateCommand : public AbstractCommand {
-public:
-    ChangeFriendStateCommand(EFriend f, EFriendState s, bool c) : friendType(f), state(s), isCheating(c) {}
-    const EFriend friendType;
-    const EFriendState state;
-    const bool isCheating;
-
-protected:
-    void OnExecute() override;
-};
-class PauseFriendTiltAnimationCommand : public AbstractCommand {
-public:
-    PauseFriendTiltAnimationCommand(EFriend f, bool p) : friendType(f), isPaused(p) {}
-    const EFriend friendType;
-    const bool isPaused;
-
-protected:
-    void OnExecute() override;
-};
-class AddCardsInHandCommand : public AbstractCommand {
-public:
-    explicit AddCardsInHandCommand(EFriend f) : friendType(f) {}
-    const EFriend friendType;
-
-protected:
-    void OnExecute() override;
-};
-class SpotCheatCommand : public AbstractCommand {
-public:
-    SpotCheatCommand(bool s, EFriend f, engine::Transform* d, engine::Transform* c)
-        : isSpotted(s), friendType(f), dealtCard(d), cheatCard(c) {}
-    const bool isSpotted;
-    const EFriend friendType;
-    const engine::Ref<engine::Transform> dealtCard;
-    const engine::Ref<engine::Transform> cheatCard;
-
-protected:
-    void OnExecute() override;
-};
-class AdamTurnCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using DealCardCommand = Kit::RelayEventCommand<Event::NotifyDealCardEventArgs>;
+using ChangeFriendStateCommand = Kit::RelayEventCommand<Event::NotifyChangeFriendStateEventArgs>;
+using PauseFriendTiltAnimationCommand = Kit::RelayEventCommand<Event::NotifyPauseFriendTiltAnimationEventArgs>;
+using AddCardsInHandCommand = Kit::RelayEventCommand<Event::NotifyAddCardsInHandEventArgs>;
+using SpotCheatCommand = Kit::RelayEventCommand<Event::NotifySpotCheatEventArgs>;
+using AdamTurnCommand = Kit::RelayEventCommand<Event::NotifyAdamTurnEventArgs>;
 
 }  // namespace Container::Command
 

@@ -11,18 +11,18 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model: looking around, not peeking.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L024 {
 
-// Logs the unlock line once the settings store has saved it and unlocks `key`.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 namespace Gameplay {
 class HidingObjectBase;
@@ -55,36 +55,14 @@ protected:
 
 namespace Container {
 
-class WaitInHideSeekContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInHideSeekContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. Looked up each time, never kept: the
-// container (and its model) goes with the level's flow.
-Model::WaitInHideSeekModel* LiveModel();
-
+// Its LiveModel() is the model while the container lives, else null: the level's components look
+// the model up with it each time and never keep it (the container goes with the level's flow).
+using WaitInHideSeekContainer = Common::Kit::LevelContainer<Model::WaitInHideSeekModel>;
 // What every component of the level shares: the level's container and its model.
-class WaitInHideSeekContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInHideSeekContainer::Container(); }
-    Model::WaitInHideSeekModel* Model() { return LiveModel(); }
-    // Runs a command on the level's container at once.
-    template <class TCommand>
-    void Send(TCommand&& command) {
-        MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, command);
-    }
-};
-
+using WaitInHideSeekContainerUser = Common::Kit::LevelContainerUser<WaitInHideSeekContainer>;
 // The base of the level's view controllers (Adam's figure, the countdown bubble, the hiding
 // objects, the spots, the icons and the intro group).
-class WaitInHideSeekViewController : public engine::Component, public WaitInHideSeekContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitInHideSeekViewController)
-
-protected:
-    WaitInHideSeekViewController() = default;
-};
+using WaitInHideSeekViewController = Common::Kit::LevelViewController<WaitInHideSeekContainer>;
 
 }  // namespace Container
 
@@ -113,58 +91,19 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitInHideSeekModel;
 
 // Sends NotifyChangeAdamFocusListEventArgs (a friend comes into or leaves Adam's sight).
-class ChangeAdamFocusListCommand : public AbstractCommand {
-public:
-    ChangeAdamFocusListCommand(bool add, Gameplay::HidingObjectBase* f) : isAdd(add), focus(f) {}
-    const bool isAdd;
-    Gameplay::HidingObjectBase* const focus;
-
-protected:
-    void OnExecute() override;
-};
-
+using ChangeAdamFocusListCommand = Kit::RelayEventCommand<Event::NotifyChangeAdamFocusListEventArgs>;
 // Sets the model's adamState.
-class ChangeAdamStateCommand : public AbstractCommand {
-public:
-    explicit ChangeAdamStateCommand(EAdamState s) : newState(s) {}
-    const EAdamState newState;
-
-protected:
-    void OnExecute() override;
-};
-
+using ChangeAdamStateCommand = Kit::SetModelCommand<&WaitInHideSeekModel::adamState>;
 // Sends NotifyMarkFriendEventArgs.
-class MarkFriendCommand : public AbstractCommand {
-public:
-    explicit MarkFriendCommand(EFriend f) : friendType(f) {}
-    const EFriend friendType;
-
-protected:
-    void OnExecute() override;
-};
-
+using MarkFriendCommand = Kit::RelayEventCommand<Event::NotifyMarkFriendEventArgs>;
 // Sends NotifyHideToAnotherSpotEventArgs.
-class HideToAnotherSpotCommand : public AbstractCommand {
-public:
-    explicit HideToAnotherSpotCommand(EFriend f) : hidingFriend(f) {}
-    const EFriend hidingFriend;
-
-protected:
-    void OnExecute() override;
-};
-
+using HideToAnotherSpotCommand = Kit::RelayEventCommand<Event::NotifyHideToAnotherSpotEventArgs>;
 // Sets the model's isPeeking.
-class ChangeIsPeekingBoolCommand : public AbstractCommand {
-public:
-    explicit ChangeIsPeekingBoolCommand(bool p) : peeking(p) {}
-    const bool peeking;
-
-protected:
-    void OnExecute() override;
-};
+using ChangeIsPeekingBoolCommand = Kit::SetModelCommand<&WaitInHideSeekModel::isPeeking>;
 
 }  // namespace Container::Command
 

@@ -65,12 +65,12 @@ bool HidingObjectBase::InSight(const engine::Vector3& eye, const engine::Vector3
 }
 
 Container::EAdamState HidingObjectBase::AdamState() {
-    auto* model = Model();
+    auto* model = Container::WaitInHideSeekContainer::LiveModel();
     return model ? model->adamState.Value() : EAdamState::LookingAround;
 }
 
 bool HidingObjectBase::IsAdamPeeking() {
-    auto* model = Model();
+    auto* model = Container::WaitInHideSeekContainer::LiveModel();
     return model && model->isPeeking.Value();
 }
 
@@ -205,7 +205,7 @@ void HidingObjectFriend::OnTick() {
     markTimer_ += dt;
     if (markTimer_ >= markTimeLimit) {
         isMarked.SetValue(true);
-        Send(Command::MarkFriendCommand(friendType));
+        Send<Command::MarkFriendCommand>(friendType);
     }
 }
 
@@ -232,10 +232,10 @@ void HidingObjectFriend::OnConcealed() {
 }
 
 void HidingObjectFriend::OnEnterSight() {
-    if (!isMarked.Value()) Send(Command::ChangeAdamFocusListCommand(true, this));
+    if (!isMarked.Value()) Send<Command::ChangeAdamFocusListCommand>(true, this);
 }
 
-void HidingObjectFriend::OnLeaveSight() { Send(Command::ChangeAdamFocusListCommand(false, this)); }
+void HidingObjectFriend::OnLeaveSight() { Send<Command::ChangeAdamFocusListCommand>(false, this); }
 
 void HidingObjectFriend::OnMarkedChanged(bool marked) {
     if (marked) D::Log("Mark " + name());
@@ -243,19 +243,19 @@ void HidingObjectFriend::OnMarkedChanged(bool marked) {
         tween::Kill(*c);
         tween::MaterialFloat(*c, fillProperty, marked ? 1.0f : 0.0f, circleAnimationDuration);
     }
-    Send(Command::ChangeAdamFocusListCommand(false, this));
+    Send<Command::ChangeAdamFocusListCommand>(false, this);
 }
 
 void HidingObjectFriend::OnGazeCompleted() {
     Play(spotAnimation);
     if (auto* figure = SpineObject()) tween::Kill(*figure);
-    Send(Command::ChangeAdamStateCommand(EAdamState::BeingCaught));
+    Send<Command::ChangeAdamStateCommand>(EAdamState::BeingCaught);
     hasFoundAdam_ = true;
     D::Log(name() + " Find Adam");
     isMarked.SetValue(false);
     if (auto* vfx = surpriseVfxControl.get()) vfx->ShowAndHide(stunTime);
     hiddenTimer_ = 0.0f;
-    RxTimerExtension::AttachRxTimer(*this, stunTime, [this] { Send(Command::HideToAnotherSpotCommand(friendType)); });
+    RxTimerExtension::AttachRxTimer(*this, stunTime, [this] { Send<Command::HideToAnotherSpotCommand>(friendType); });
 }
 
 // ---- HidingObjectSimpleMovement -------------------------------------------------------------
@@ -324,7 +324,7 @@ void HidingObjectMedusa::OnConcealed() {
 }
 
 void HidingObjectMedusa::OnGazeCompleted() {
-    Send(Command::ChangeAdamStateCommand(EAdamState::Petrified));
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Petrified);
     D::Log("Petrify Adam");
     if (auto* s = spine.get()) s->ForcePlayAnimation("Petrify", 1.0f, true, false, true);
     RxTimerExtension::AttachRxTimer(*this, gazeHoldDuration, [this] {

@@ -10,15 +10,16 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model on PaintBrush. Components never keep the model: they look it up
-// (LiveModel) each time and get null once the container is gone; what they send during play goes
-// through SendWhileLive, which drops it once the container is gone.
+// (WaitForOnlineShoppingContainer::LiveModel) each time and get null once the container is
+// gone; what they send during play goes through the container user's SendWhileLive, which drops
+// it once the container is gone.
 //
 // Commands run at once and every event is delivered before the send returns.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L025 {
 
@@ -82,30 +83,12 @@ protected:
 
 namespace Container {
 
-class WaitForOnlineShoppingContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForOnlineShoppingContainer> {
-public:
-    // Attaches the model, then registers the module.
-    void Init() override;
-};
-
-// The level's model while its container lives; null once it has been cleared (never makes one).
-Model::BrowserAppModel* LiveModel();
-
-// Runs the command in the level's container while it lives; dropped once it has been cleared.
-template <class C>
-void SendWhileLive(C&& command) {
-    if (!WaitForOnlineShoppingContainer::HasInstance()) return;
-    WaitForOnlineShoppingContainer::Container()->SendCommand(command);
-}
-
+// Attaches the model, then registers the module.
+using WaitForOnlineShoppingContainer = Common::Kit::LevelContainer<Model::BrowserAppModel, Model::BrowserAppModule>;
 // What every component of the level shares: the level's container.
-class WaitForOnlineShoppingContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForOnlineShoppingContainer::Container(); }
-};
-
-// The level's plain view controller (the container getter only).
-class WaitForOnlineShoppingViewController : public engine::Component, public WaitForOnlineShoppingContainerUser {
+using WaitForOnlineShoppingContainerUser = Common::Kit::LevelContainerUser<WaitForOnlineShoppingContainer>;
+// The level's plain view controller (the container getter only): the scene adds one as it is.
+class WaitForOnlineShoppingViewController : public Common::Kit::LevelViewController<WaitForOnlineShoppingContainer> {
 public:
     ENGINE_TYPE_NAME(WaitForOnlineShoppingViewController)
 };
@@ -133,49 +116,19 @@ class NotifyRefreshArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::BrowserAppModel;
 
 // Sets BrowserAppModel::CurrentItemType.
-class SwitchCurrentItemType : public AbstractCommand {
-public:
-    explicit SwitchCurrentItemType(EItemType type) : itemType(type) {}
-    const EItemType itemType;
-
-protected:
-    void OnExecute() override;
-};
-
+using SwitchCurrentItemType = Kit::SetModelCommand<&BrowserAppModel::CurrentItemType>;
 // Sends NotifyAddToCartArgs with the item.
-class AddToCartCommand : public AbstractCommand {
-public:
-    explicit AddToCartCommand(EItemType type) : itemType(type) {}
-    const EItemType itemType;
-
-protected:
-    void OnExecute() override;
-};
-
+using AddToCartCommand = Kit::RelayEventCommand<Event::NotifyAddToCartArgs>;
 // Sets BrowserAppModel::ShippingTarget.
-class SwitchShippingCommand : public AbstractCommand {
-public:
-    explicit SwitchShippingCommand(EShippingTarget target) : shippingTarget(target) {}
-    const EShippingTarget shippingTarget;
-
-protected:
-    void OnExecute() override;
-};
-
+using SwitchShippingCommand = Kit::SetModelCommand<&BrowserAppModel::ShippingTarget>;
 // Sends NotifyBackArgs.
-class BackCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
+using BackCommand = Kit::RelayEventCommand<Event::NotifyBackArgs>;
 // Sends NotifyRefreshArgs.
-class RefreshCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using RefreshCommand = Kit::RelayEventCommand<Event::NotifyRefreshArgs>;
 
 }  // namespace Container::Command
 

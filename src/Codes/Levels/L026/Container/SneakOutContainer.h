@@ -10,12 +10,13 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model: Adam walking, the plant in the pot, the parents awake.
-// Components look the model up each time (LiveModel), never keep it.
+// Components look the model up each time (SneakOutContainer::LiveModel), never keep it.
 //
 // ResetStageCommand raises NotifyResetLevelArgs; every other command raises the event of its own
 // name, or sets the model. Dispatch is synchronous: every listener has run when the send returns.
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -23,12 +24,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L026 {
 
-// Logs the unlock line once the settings store has saved it and unlocks `key`.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 namespace Container {
 
@@ -66,41 +66,16 @@ protected:
 
 namespace Container {
 
-class SneakOutContainer : public MorvLib::MVCContainer::AbstractGameContainer<SneakOutContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. It is looked up each time, never kept:
-// the container (and its model) goes with the level's flow.
-Model::SneakOutModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::SneakOutModel* StartingModel();
-
+// Its LiveModel() is the model while the container lives, else null: looked up each time, never
+// kept (the container and its model go with the level's flow). Its StartingModel() is the model
+// at a component's start, making the container when none exists yet, so the order in which the
+// level's components start does not matter.
+using SneakOutContainer = Common::Kit::LevelContainer<Model::SneakOutModel>;
 // What every component of the level shares: the level's container and its model.
-class SneakOutContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return SneakOutContainer::Container(); }
-    Model::SneakOutModel* SneakModel() { return LiveModel(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using SneakOutContainerUser = Common::Kit::LevelContainerUser<SneakOutContainer>;
 // The base of the level's view controllers (the parents, the doors, the phone, the worn cover
 // items, the box).
-class SneakOutViewController : public engine::Component, public SneakOutContainerUser {
-public:
-    ENGINE_TYPE_NAME(SneakOutViewController)
-
-protected:
-    SneakOutViewController() = default;
-};
+using SneakOutViewController = Common::Kit::LevelViewController<SneakOutContainer>;
 
 }  // namespace Container
 
@@ -160,111 +135,24 @@ class NotifyShellDestroyedArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::SneakOutModel;
 
-class BreakoutCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class DoIntroWalkCommand : public AbstractCommand {
-public:
-    explicit DoIntroWalkCommand(bool e) : enterInteraction(e) {}
-    const bool enterInteraction;
-
-protected:
-    void OnExecute() override;
-};
-class DropCoverItemCommand : public AbstractCommand {
-public:
-    DropCoverItemCommand(EHallItemType t, const engine::Vector3& p) : hallItemType(t), position(p) {}
-    const EHallItemType hallItemType;
-    const engine::Vector3 position;
-
-protected:
-    void OnExecute() override;
-};
-class FadeToBlackCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class GettingOverItInputCommand : public AbstractCommand {
-public:
-    explicit GettingOverItInputCommand(engine::Vector2 i) : input(i) {}
-    const engine::Vector2 input;
-
-protected:
-    void OnExecute() override;
-};
-class InteractHallItemCommand : public AbstractCommand {
-public:
-    explicit InteractHallItemCommand(EHallItemType t) : hallItemType(t) {}
-    const EHallItemType hallItemType;
-
-protected:
-    void OnExecute() override;
-};
-class MoveCoverCommand : public AbstractCommand {
-public:
-    explicit MoveCoverCommand(bool m) : isMoving(m) {}
-    const bool isMoving;
-
-protected:
-    void OnExecute() override;
-};
-class OpenDoorCommand : public AbstractCommand {
-public:
-    explicit OpenDoorCommand(EDoor d) : door(d) {}
-    const EDoor door;
-
-protected:
-    void OnExecute() override;
-};
-class ResetAdamCommand : public AbstractCommand {
-public:
-    ResetAdamCommand(bool s, bool m) : spotLockout(s), moveAdam(m) {}
-    const bool spotLockout;
-    const bool moveAdam;
-
-protected:
-    void OnExecute() override;
-};
-class ResetStageCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ShatterPotCommand : public AbstractCommand {
-public:
-    ShatterPotCommand(const engine::Vector3& p, bool m) : position(p), moveAdam(m) {}
-    const engine::Vector3 position;
-    const bool moveAdam;
-
-protected:
-    void OnExecute() override;
-};
-class ShellDestroyedCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class SwitchAdamStateCommand : public AbstractCommand {
-public:
-    explicit SwitchAdamStateCommand(EAdamState s) : adamState(s) {}
-    const EAdamState adamState;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchParentsAsleepCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class SwitchPotStateCommand : public AbstractCommand {
-public:
-    explicit SwitchPotStateCommand(EPotState s) : potState(s) {}
-    const EPotState potState;
-
-protected:
-    void OnExecute() override;
-};
+using BreakoutCommand = Kit::RelayEventCommand<Event::NotifyBreakoutArgs>;
+using DoIntroWalkCommand = Kit::RelayEventCommand<Event::NotifyDoIntroWalkArgs>;
+using DropCoverItemCommand = Kit::RelayEventCommand<Event::NotifyDropCoverItemArgs>;
+using FadeToBlackCommand = Kit::RelayEventCommand<Event::NotifyFadeToBlackArgs>;
+using GettingOverItInputCommand = Kit::RelayEventCommand<Event::NotifyGettingOverItInputArgs>;
+using InteractHallItemCommand = Kit::RelayEventCommand<Event::NotifyInteractHallItemArgs>;
+using MoveCoverCommand = Kit::RelayEventCommand<Event::NotifyMoveCoverArgs>;
+using OpenDoorCommand = Kit::RelayEventCommand<Event::NotifyOpenDoorArgs>;
+using ResetAdamCommand = Kit::RelayEventCommand<Event::NotifyResetAdamArgs>;
+using ResetStageCommand = Kit::RelayEventCommand<Event::NotifyResetLevelArgs>;
+using ShatterPotCommand = Kit::RelayEventCommand<Event::NotifyShatterPotArgs>;
+using ShellDestroyedCommand = Kit::RelayEventCommand<Event::NotifyShellDestroyedArgs>;
+using SwitchAdamStateCommand = Kit::SetModelCommand<&SneakOutModel::AdamState>;
+using SwitchParentsAsleepCommand = Kit::SetModelToCommand<&SneakOutModel::ParentsAsleep, true>;
+using SwitchPotStateCommand = Kit::SetModelCommand<&SneakOutModel::PotState>;
 
 }  // namespace Container::Command
 

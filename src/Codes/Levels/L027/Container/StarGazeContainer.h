@@ -9,24 +9,24 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model: star linking, the first puzzle. Components look the model up
-// each time (LiveModel), never keep it.
+// each time (StarGazeContainer::LiveModel), never keep it.
 //
 // Every command raises the event of its own name, or sets the model. Dispatch is synchronous:
 // every listener has run when the send returns.
 #include <memory>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L027 {
 
 class SkyGraph;
 
-// Logs the unlock line once the settings store has saved it and unlocks `key`.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 namespace Container {
 
@@ -61,41 +61,16 @@ protected:
 
 namespace Container {
 
-class StarGazeContainer : public MorvLib::MVCContainer::AbstractGameContainer<StarGazeContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. It is looked up each time, never kept:
-// the container (and its model) goes with the level's flow.
-Model::StarGazeModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::StarGazeModel* StartingModel();
-
+// Its LiveModel() is the model while the container lives, else null: looked up each time, never
+// kept (the container and its model go with the level's flow). Its StartingModel() is the model
+// at a component's start, making the container when none exists yet, so the order in which the
+// level's components start does not matter.
+using StarGazeContainer = Common::Kit::LevelContainer<Model::StarGazeModel>;
 // What every component of the level shares: the level's container and its model.
-class StarGazeContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return StarGazeContainer::Container(); }
-    Model::StarGazeModel* GazeModel() { return LiveModel(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using StarGazeContainerUser = Common::Kit::LevelContainerUser<StarGazeContainer>;
 // The base of the level's view controllers (the locator and triggers, the sky effects, the
 // lights-out grids and their sequence, the figure's animation).
-class StarGazeViewController : public engine::Component, public StarGazeContainerUser {
-public:
-    ENGINE_TYPE_NAME(StarGazeViewController)
-
-protected:
-    StarGazeViewController() = default;
-};
+using StarGazeViewController = Common::Kit::LevelViewController<StarGazeContainer>;
 
 }  // namespace Container
 
@@ -130,52 +105,20 @@ class NotifyFinishAllLightsOutLevelsEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::StarGazeModel;
 
-class ChangeMiniGameCommand : public AbstractCommand {
-public:
-    explicit ChangeMiniGameCommand(EMiniGameType t) : miniGameType(t) {}
-    const EMiniGameType miniGameType;
-
+using ChangeMiniGameCommand = Kit::SetModelCommand<&StarGazeModel::CurrentMiniGame>;
+// Moves LightsOutLevelIndex on by one.
+class NextLightsOutLevelCommand : public MorvLib::MVCContainer::AbstractCommand {
 protected:
     void OnExecute() override;
 };
-class NextLightsOutLevelCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FinishStarLinkingCommand : public AbstractCommand {
-public:
-    explicit FinishStarLinkingCommand(std::shared_ptr<SkyGraph> g) : skyGraph(std::move(g)) {}
-    const std::shared_ptr<SkyGraph> skyGraph;
-
-protected:
-    void OnExecute() override;
-};
-class ShowJessiResponseCommand : public AbstractCommand {
-public:
-    explicit ShowJessiResponseCommand(std::shared_ptr<SkyGraph> g) : skyGraph(std::move(g)) {}
-    const std::shared_ptr<SkyGraph> skyGraph;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchLightCommand : public AbstractCommand {
-public:
-    explicit SwitchLightCommand(ViewController::LightsOutUnit* u) : unit(u) {}
-    ViewController::LightsOutUnit* const unit;
-
-protected:
-    void OnExecute() override;
-};
-class FinishAllLightsOutLevelsCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class TalkingEndCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using FinishStarLinkingCommand = Kit::RelayEventCommand<Event::NotifyFinishStarLinkingEventArgs>;
+using ShowJessiResponseCommand = Kit::RelayEventCommand<Event::NotifyShowJessiResponseEventArgs>;
+using SwitchLightCommand = Kit::RelayEventCommand<Event::NotifySwitchLightEventArgs>;
+using FinishAllLightsOutLevelsCommand = Kit::RelayEventCommand<Event::NotifyFinishAllLightsOutLevelsEventArgs>;
+using TalkingEndCommand = Kit::RelayEventCommand<Event::NotifyTalkingEndEventArgs>;
 
 }  // namespace Container::Command
 

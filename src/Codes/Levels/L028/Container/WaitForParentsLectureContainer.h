@@ -16,18 +16,18 @@
 // Dispatch is synchronous: every listener has run when the send returns.
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L028 {
 
-// Logs the unlock line once the settings store has saved it and unlocks `key`.
-void UnlockAchievement(const char* key);
-// Unlocks `key` without a log line of the level's own.
+// The level's unlocks with their line follow the plain rule.
+using Common::Kit::UnlockAchievement;
+// Unlocks `key` without a log line of the level's own (the battle's achievement has none).
 void UnlockAchievementQuietly(const char* key);
 
 enum class EGameState { Default = 0, Phone = 1, Rpg = 2 };
@@ -50,43 +50,19 @@ protected:
 
 namespace Container {
 
-class WaitForParentsLectureContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForParentsLectureContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null. Looked up each time, never kept.
-Model::WaitForParentsLectureModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::WaitForParentsLectureModel* StartingModel();
+// Its LiveModel() is the model while the container lives, else null (looked up each time, never
+// kept); its StartingModel() the model at a component's start, making the container when none
+// exists yet, so the order in which the level's components start does not matter.
+using WaitForParentsLectureContainer = Common::Kit::LevelContainer<Model::WaitForParentsLectureModel>;
 // GameState now (Default when the container is gone).
 EGameState CurrentGameState();
 // A random text of 25 to 34 characters, each drawn from the model's ScoldingSymbols.
 std::string GenerateScoldingText();
 
 // What every component of the level shares: the level's container and its model.
-class WaitForParentsLectureUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForParentsLectureContainer::Container(); }
-    Model::WaitForParentsLectureModel* LectureModel() { return LiveModel(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using WaitForParentsLectureUser = Common::Kit::LevelContainerUser<WaitForParentsLectureContainer>;
 // The base of the level's view controllers (the parents, the fighters, the hit feedback).
-class WaitForParentsLectureViewController : public engine::Component, public WaitForParentsLectureUser {
-public:
-    ENGINE_TYPE_NAME(WaitForParentsLectureViewController)
-
-protected:
-    WaitForParentsLectureViewController() = default;
-};
+using WaitForParentsLectureViewController = Common::Kit::LevelViewController<WaitForParentsLectureContainer>;
 
 }  // namespace Container
 
@@ -106,32 +82,12 @@ class NotifyEndLevelSequenceArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
-class ChangeGameStateCommand : public AbstractCommand {
-public:
-    explicit ChangeGameStateCommand(EGameState s) : NewState(s) {}
-    const EGameState NewState;
-
-protected:
-    void OnExecute() override;
-};
-class EndLevelSequenceCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class HurtEffectCommand : public AbstractCommand {
-public:
-    explicit HurtEffectCommand(bool hurt) : IsAdamHurt(hurt) {}
-    const bool IsAdamHurt;
-
-protected:
-    void OnExecute() override;
-};
-class LoseFightCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeGameStateCommand = Kit::SetModelCommand<&Model::WaitForParentsLectureModel::GameState>;
+using EndLevelSequenceCommand = Kit::RelayEventCommand<Event::NotifyEndLevelSequenceArgs>;
+using HurtEffectCommand = Kit::RelayEventCommand<Event::NotifyHurtEffectArgs>;
+using LoseFightCommand = Kit::RelayEventCommand<Event::NotifyLoseFightArgs>;
 
 }  // namespace Container::Command
 

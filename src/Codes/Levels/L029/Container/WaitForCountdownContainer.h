@@ -9,8 +9,8 @@
 // a property already holds notifies nobody.
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
-// level starts from a new model. Components look the model up each time (LiveModel), never keep
-// it.
+// level starts from a new model. Components look the model up each time
+// (WaitForCountdownContainer::LiveModel), never keep it.
 //
 // SwitchAdamStateCommand and SwitchAdamLookingSideCommand set the model, logging a change
 // ("L029: Adam is LookingClear", "L029: Adam looks Left"; a repeated value logs nothing);
@@ -19,6 +19,7 @@
 // name with its fields. Dispatch is synchronous: every listener has run when the send returns.
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -35,7 +36,7 @@ namespace Codes::Levels::L029 {
 
 // When the achievement `key` has a saved status that is not achieved yet, starts a timer on
 // `owner`: `delay` seconds later the unlock line is logged (once the settings store has saved
-// it) and the achievement unlocked. Returns whether the timer was started; a missing or
+// it) and the achievement unlocked by the plain rule. Returns whether the timer was started; a missing or
 // achieved status starts nothing and logs nothing.
 bool ScheduleUnlock(engine::Component& owner, const char* key, float delay);
 
@@ -69,38 +70,14 @@ protected:
 
 namespace Container {
 
-class WaitForCountdownContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForCountdownContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::WaitForCountdownModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet.
-Model::WaitForCountdownModel* StartingModel();
-
+// Its LiveModel() is the model while the container lives, else null (looked up each time, never
+// kept); its StartingModel() the model at a component's start, making the container when none
+// exists yet.
+using WaitForCountdownContainer = Common::Kit::LevelContainer<Model::WaitForCountdownModel>;
 // What every component of the level shares: the level's container and its model.
-class WaitForCountdownContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForCountdownContainer::Container(); }
-    Model::WaitForCountdownModel* CountdownModel() { return LiveModel(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using WaitForCountdownContainerUser = Common::Kit::LevelContainerUser<WaitForCountdownContainer>;
 // The base of the level's view controllers.
-class WaitForCountdownViewController : public engine::Component, public WaitForCountdownContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitForCountdownViewController)
-
-protected:
-    WaitForCountdownViewController() = default;
-};
+using WaitForCountdownViewController = Common::Kit::LevelViewController<WaitForCountdownContainer>;
 
 // Everyone who can stand in the clear-view zone and fall into the sewer (Adam and each friend),
 // each called with the collider a trigger contact of the actor reached.
@@ -184,57 +161,21 @@ public:
 
 namespace Container::Command {
 
+namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
 
-class BanishAdamFriendCommand : public AbstractCommand {
-public:
-    explicit BanishAdamFriendCommand(EAdamFriend f) : adamFriend(f) {}
-    const EAdamFriend adamFriend;
+using BanishAdamFriendCommand = Kit::RelayEventCommand<Event::NotifyBanishAdamFriendArgs>;
+using ChangeFrameTiltCommand = Kit::RelayEventCommand<Event::NotifyChangeFrameTiltArgs>;
+using ClimbLadderCommand = Kit::RelayEventCommand<Event::NotifyClimbLadderArgs>;
+using FinishCountdownCommand = Kit::RelayEventCommand<Event::NotifyFinishCountdownArgs>;
+using JumpCommand = Kit::RelayEventCommand<Event::NotifyJumpArgs>;
+using LaunchFireworkCommand = Kit::RelayEventCommand<Event::NotifyLaunchFireworkArgs>;
+using MoveInSewerCommand = Kit::RelayEventCommand<Event::NotifyMoveInSewerArgs>;
+using ShiftLookingCommand = Kit::RelayEventCommand<Event::NotifyShiftLookingArgs>;
+using StopAdamFriendCommand = Kit::RelayEventCommand<Event::NotifyStopAdamFriendArgs>;
+using SyncFriendCommand = Kit::RelayEventCommand<Event::NotifySyncFriendArgs>;
 
-protected:
-    void OnExecute() override;
-};
-class ChangeFrameTiltCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ClimbLadderCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FinishCountdownCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class JumpCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class LaunchFireworkCommand : public AbstractCommand {
-public:
-    LaunchFireworkCommand(int id, const engine::Vector3& p) : fireworkId(id), position(p) {}
-    const int fireworkId;
-    const engine::Vector3 position;
-
-protected:
-    void OnExecute() override;
-};
-class MoveInSewerCommand : public AbstractCommand {
-public:
-    explicit MoveInSewerCommand(engine::Vector2 m) : moveInput(m) {}
-    const engine::Vector2 moveInput;
-
-protected:
-    void OnExecute() override;
-};
-class ShiftLookingCommand : public AbstractCommand {
-public:
-    explicit ShiftLookingCommand(float x) : adamX(x) {}
-    const float adamX;
-
-protected:
-    void OnExecute() override;
-};
+// Logs "Cheer started (strong: <strong>)", then sends NotifyStartCheerArgs.
 class StartCheerCommand : public AbstractCommand {
 public:
     explicit StartCheerCommand(bool s) : strong(s) {}
@@ -243,10 +184,8 @@ public:
 protected:
     void OnExecute() override;
 };
-class StopAdamFriendCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+// The two model changes below are logged when they change the value (a repeated value notifies
+// nobody and logs nothing): the level's playthroughs read Adam's states and looks from them.
 class SwitchAdamLookingSideCommand : public AbstractCommand {
 public:
     explicit SwitchAdamLookingSideCommand(EAdamLookingSide s) : lookingSide(s) {}
@@ -259,16 +198,6 @@ class SwitchAdamStateCommand : public AbstractCommand {
 public:
     explicit SwitchAdamStateCommand(EAdamState s) : adamState(s) {}
     const EAdamState adamState;
-
-protected:
-    void OnExecute() override;
-};
-class SyncFriendCommand : public AbstractCommand {
-public:
-    SyncFriendCommand(EAdamFriend f, float x, bool left) : adamFriend(f), offsetX(x), isFacingLeft(left) {}
-    const EAdamFriend adamFriend;
-    const float offsetX;
-    const bool isFacingLeft;
 
 protected:
     void OnExecute() override;

@@ -23,7 +23,7 @@ void HandSubController::InitActor() {
         engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             OnBackTriggerEnter(other);
         });
-    if (auto* model = LiveModel()) model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = WaitForGiftContainer::LiveModel()) model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
 }
 
 void HandSubController::OnAdamStateChanged(EAdamState state) {
@@ -53,7 +53,7 @@ void HandSubController::OnAdamStateChanged(EAdamState state) {
 }
 
 void HandSubController::OnBackTriggerEnter(engine::Collider2D* other) {
-    auto* model = LiveModel();
+    auto* model = WaitForGiftContainer::LiveModel();
     if (!model || model->adamState.Value() != EAdamState::ByTree) return;
     if (!other || &other->gameObject() != &gameObject()) return;
     ModelViewControllerExtension::SendCommand(*this, Command::ChangeAdamStateCommand(EAdamState::OnGround));

@@ -28,7 +28,7 @@
 namespace Codes::Levels::L022::Container::ViewController {
 
 class HandSubController : public Common::Characters::Base::AbstractHandMainActorController,
-                          public virtual MorvLib::MVCContainer::IViewController {
+                          public WaitForGiftContainerUser {
 public:
     ENGINE_TYPE_NAME(HandSubController)
 
@@ -53,7 +53,6 @@ public:
     bool isBusy = false;
 
     HandSubController() { isSetMainActor = false; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForGiftContainer::Container(); }
 
     void PerformMove(engine::Vector2 direction) override;
     void PerformInteraction(bool isPressed) override;

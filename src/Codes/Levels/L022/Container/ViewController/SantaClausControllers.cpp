@@ -21,14 +21,14 @@ namespace tween = engine::tween;
 namespace {
 void TriggerOnCurrentFlow(WaitForGiftViewController& sender, const std::string& state) {
     auto* manager = Modules::GameManager::InstanceOrNull();
-    sender.Send(Common::FrameworkContainer::TriggerStateCommand(state, manager ? manager->GetCurrentFlow() : nullptr));
+    sender.Send<Common::FrameworkContainer::TriggerStateCommand>(state, manager ? manager->GetCurrentFlow() : nullptr);
 }
 }  // namespace
 
 // ---- the fire ----
 
 void FireplaceFireController::Start() {
-    if (auto* model = GiftModel()) model->isFireOn.Subscribe(*this, [this](bool on) { OnFireChanged(on); });
+    if (auto* model = WaitForGiftContainer::LiveModel()) model->isFireOn.Subscribe(*this, [this](bool on) { OnFireChanged(on); });
 }
 
 void FireplaceFireController::TweenRim(const engine::Color& to, float delay) {
@@ -124,7 +124,7 @@ DadChristmasSpineController* SantaClausController::WayFather(ESantaClausTryEnter
 }
 
 void SantaClausController::Update() {
-    auto* model = GiftModel();
+    auto* model = WaitForGiftContainer::LiveModel();
     if (!model) return;
     const float dt = engine::Time::deltaTime();
     switch (model->santaClausState.Value()) {
@@ -141,13 +141,13 @@ void SantaClausController::TickWait(float dt) {
 }
 
 void SantaClausController::TryEnter() {
-    auto* model = GiftModel();
+    auto* model = WaitForGiftContainer::LiveModel();
     if (!model) return;
     switch (CheckedEnum(model->santaClausTryEnterWay.Value(), 3, "santaClausTryEnterWay")) {
         case ESantaClausTryEnterWay::FromDoor:
             if (model->isDoorLocked.Value()) {
-                Send(Command::ShakeDoorCommand());
-                Send(Command::ChangeSantaClausTryEnterWayCommand(ESantaClausTryEnterWay::FromWindow));
+                Send<Command::ShakeDoorCommand>();
+                Send<Command::ChangeSantaClausTryEnterWayCommand>(ESantaClausTryEnterWay::FromWindow);
                 ChangeState(ESantaClausState::Wait);
             } else {
                 ChangeState(ESantaClausState::Watching);
@@ -155,8 +155,8 @@ void SantaClausController::TryEnter() {
             break;
         case ESantaClausTryEnterWay::FromWindow:
             if (model->isWindowLocked.Value()) {
-                Send(Command::ShakeWindowCommand());
-                Send(Command::ChangeSantaClausTryEnterWayCommand(ESantaClausTryEnterWay::FromFireplace));
+                Send<Command::ShakeWindowCommand>();
+                Send<Command::ChangeSantaClausTryEnterWayCommand>(ESantaClausTryEnterWay::FromFireplace);
                 ChangeState(ESantaClausState::Wait);
             } else {
                 ChangeState(ESantaClausState::Watching);
@@ -167,7 +167,7 @@ void SantaClausController::TryEnter() {
 }
 
 void SantaClausController::TickWatching(float dt) {
-    auto* model = GiftModel();
+    auto* model = WaitForGiftContainer::LiveModel();
     if (!model) return;
     watchTimer += dt;
     if (model->adamState.Value() != EAdamState::OnBed) {
@@ -178,8 +178,8 @@ void SantaClausController::TickWatching(float dt) {
 }
 
 void SantaClausController::ChangeState(ESantaClausState state) {
-    Send(Command::ChangeSantaClausStateCommand(state));
-    auto* model = GiftModel();
+    Send<Command::ChangeSantaClausStateCommand>(state);
+    auto* model = WaitForGiftContainer::LiveModel();
     if (!model) return;
     const auto way = CheckedEnum(model->santaClausTryEnterWay.Value(), 3, "santaClausTryEnterWay");
     auto* animator = WayAnimator(way);
@@ -202,14 +202,14 @@ void SantaClausController::ChangeState(ESantaClausState state) {
                 if (auto* dad = dadFromFireplace.get()) {
                     dad->gameObject().SetActive(true);
                     dad->Burnt();
-                    Send(Command::ForceSeeCommand(&dad->transform()));
+                    Send<Command::ForceSeeCommand>(&dad->transform());
                 }
                 UnlockAchievement("L022_A0");
             } else {
                 if (animator) animator->SetTrigger(walkInTrigger);
                 if (father) {
                     father->gameObject().SetActive(true);
-                    Send(Command::ForceSeeCommand(&father->transform()));
+                    Send<Command::ForceSeeCommand>(&father->transform());
                 }
             }
             break;

@@ -30,11 +30,6 @@ void Listen(C& self, F&& handler) {
         self, SimpleEvent<TArgs>::Create(&self, [&self, handler](Sender, const TArgs& e) { handler(self, e); }));
 }
 
-template <class C, class Cmd>
-void Send(C& self, Cmd&& command) {
-    ModelViewControllerExtension::SendCommand(self, std::forward<Cmd>(command));
-}
-
 // The first sprite renderer of a card (its own object included).
 engine::SpriteRenderer* CardRenderer(engine::GameObject& card) { return card.GetComponentInChildren<engine::SpriteRenderer>(true); }
 
@@ -156,7 +151,7 @@ void UmoCardsController::IncreaseCurrentCardsNumber() {
     ++currentCardsNumber;
 }
 
-void UmoCardsController::SendDeal(const DealTurn& turn) { Send(*this, Command::DealCardCommand(turn.friendType, turn.cardSprite)); }
+void UmoCardsController::SendDeal(const DealTurn& turn) { Send<Command::DealCardCommand>(turn.friendType, turn.cardSprite); }
 
 void UmoCardsController::StartAllDeals() {
     dealIndex_ = 0;
@@ -174,7 +169,7 @@ void UmoCardsController::DoNextDealInSequence() {
         return;
     }
     D::Log("To End");
-    Send(*this, Command::AdamTurnCommand());
+    Send<Command::AdamTurnCommand>();
 }
 
 void UmoCardsController::OnSpotCheat(const Event::NotifySpotCheatEventArgs& e) {
@@ -268,18 +263,18 @@ void FriendHandController::Start() {
 void FriendHandController::OnDealCard(EFriend f, const std::shared_ptr<engine::Sprite>& sprite) {
     if (f != friendType) return;
     turnCardSprite_ = sprite;
-    Send(*this, Command::ChangeFriendStateCommand(friendType, EFriendState::Thinking, false));
+    Send<Command::ChangeFriendStateCommand>(friendType, EFriendState::Thinking, false);
     RxTimerExtension::AttachRxTimer(*this, thinkDuration, [this] { PlayTurn(); });
 }
 
 void FriendHandController::PlayTurn() {
     DealCard(turnCardSprite_, false);
-    Send(*this, Command::ChangeFriendStateCommand(friendType, EFriendState::Confident, isCheating_));
+    Send<Command::ChangeFriendStateCommand>(friendType, EFriendState::Confident, isCheating_);
 }
 
 void FriendHandController::RedealFairly() {
     DealCard(turnCardSprite_, true);
-    Send(*this, Command::ChangeFriendStateCommand(friendType, EFriendState::Confident, false));
+    Send<Command::ChangeFriendStateCommand>(friendType, EFriendState::Confident, false);
 }
 
 engine::Vector3 FriendHandController::Between(const engine::Vector3& a, const engine::Vector3& b) {
@@ -383,7 +378,7 @@ void FriendHandController::Hit() {
         t.Pause();
         pausedTweens_.push_back(t);
     }
-    Send(*this, Command::PauseFriendTiltAnimationCommand(friendType, true));
+    Send<Command::PauseFriendTiltAnimationCommand>(friendType, true);
     tween::ShakePosition(transform(), 0.15f, 0.5f,
                          {.vibrato = 20, .randomness = 90.0f, .snapping = false, .fadeOut = true, .mode = engine::ShakeRandomness::Full})
         .OnComplete(*this, [this] { OnHitShakeComplete(); });
@@ -395,7 +390,7 @@ void FriendHandController::OnHitShakeComplete() {
         D::Log("Catch the cheater!");
         auto* dealt = dealtCard_.get();
         auto* cheat = cheatCard_.get();
-        Send(*this, Command::SpotCheatCommand(true, friendType, dealt ? &dealt->transform() : nullptr, cheat ? &cheat->transform() : nullptr));
+        Send<Command::SpotCheatCommand>(true, friendType, dealt ? &dealt->transform() : nullptr, cheat ? &cheat->transform() : nullptr);
         UnlockAchievement("L023_A0");
         for (auto& t : pausedTweens_) t.Kill();
         pausedTweens_.clear();
@@ -410,17 +405,17 @@ void FriendHandController::OnHitShakeComplete() {
         for (auto& t : pausedTweens_) t.Play();
         pausedTweens_.clear();
     }
-    Send(*this, Command::ChangeFriendStateCommand(friendType, mood, false));
-    Send(*this, Command::PauseFriendTiltAnimationCommand(friendType, false));
+    Send<Command::ChangeFriendStateCommand>(friendType, mood, false);
+    Send<Command::PauseFriendTiltAnimationCommand>(friendType, false);
 }
 
 void FriendHandController::OnSpotCheat(const Event::NotifySpotCheatEventArgs& e) {
     if (e.Friend != friendType) return;
     if (e.IsSpotted) {
-        Send(*this, Command::ChangeFriendStateCommand(friendType, EFriendState::Busted, false));
+        Send<Command::ChangeFriendStateCommand>(friendType, EFriendState::Busted, false);
         return;
     }
-    Send(*this, Command::ChangeFriendStateCommand(friendType, EFriendState::Thinking, false));
+    Send<Command::ChangeFriendStateCommand>(friendType, EFriendState::Thinking, false);
     RxTimerExtension::AttachRxTimer(*this, thinkDuration, [this] { RedealFairly(); });
 }
 
@@ -547,8 +542,8 @@ void FriendsPannerController::OnDealCard(EFriend f) {
 void FriendsPannerController::OnAdamTurn() {
     tween::LocalMove(transform(), adamPannerPos, panDuration).SetEase(engine::Ease::InOutCubic).OnComplete(*this, [this] {
         auto* manager = Modules::GameManager::InstanceOrNull();
-        Send(*this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End,
-                                                                    manager ? manager->GetCurrentFlow() : nullptr));
+        Send<Common::FrameworkContainer::TriggerStateCommand>(FlowMachine::StateMachineDefaultDefines::End,
+                                                              manager ? manager->GetCurrentFlow() : nullptr);
     });
 }
 

@@ -33,7 +33,7 @@ void AdamRightController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyMarkFriendEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyMarkFriendEventArgs&) { CountMarkedFriend(); }));
-    if (auto* model = Model()) model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInHideSeekContainer::LiveModel()) model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
 }
 

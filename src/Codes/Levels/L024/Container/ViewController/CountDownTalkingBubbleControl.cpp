@@ -31,7 +31,7 @@ void CountDownTalkingBubbleControl::Start() {
     if (auto* outline = bubbleCornerOutline.get()) {
         if (auto m = outline->material()) m->SetFloat("_SampleValue", bubbleCornerOutlineSampleValue);
     }
-    if (auto* model = Model()) model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = Container::WaitInHideSeekContainer::LiveModel()) model->adamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
 }
 

@@ -76,7 +76,7 @@ void FriendsIconController::Start() {
 
 void IntroFriendsGroupController::Start() {
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
-    if (auto* model = Model())
+    if (auto* model = Container::WaitInHideSeekContainer::LiveModel())
         model->adamState.Subscribe(*this, [this](EAdamState s) {
             if (s == EAdamState::BeingCaught) {
                 if (auto* a = animator.get()) a->SetTrigger("Hide");

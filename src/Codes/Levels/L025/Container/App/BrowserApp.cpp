@@ -112,7 +112,7 @@ void BrowserAppManager::LogHistory() {
     auto* current = dynamic_cast<BrowserAppPage*>(AppPage::Current());
     if (!current) return;
     if (current->appPageType == EBrowserPageType::ItemPage) {
-        auto* model = LiveModel();
+        auto* model = WaitForOnlineShoppingContainer::LiveModel();
         pageHistory.emplace_back(model ? model->CurrentItemType.Value() : EItemType::Missing);
     } else {
         pageHistory.emplace_back(current->appPageType);

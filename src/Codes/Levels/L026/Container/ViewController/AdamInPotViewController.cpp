@@ -80,7 +80,7 @@ void AdamInPotViewController::Start() {
     initialHammerLocalPosition = hammer->transform().localPosition();
     initialPotLocalPosition = pot->transform().localPosition();
     started_ = true;
-    if (auto* model = StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = SneakOutContainer::StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyGettingOverItInputArgs>::Create(
                    this, [this](Sender, const Event::NotifyGettingOverItInputArgs& e) { forceDir = e.input; }));
@@ -227,7 +227,7 @@ void AdamInPotViewController::OnAdamStateChanged(EAdamState state) {
 }
 
 void AdamInPotViewController::OnBreakout() {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (!model || model->AdamState.Value() != EAdamState::InPot) return;
     breakoutResetTimer_.DisposableTimer.Dispose();
     breakoutResetTimer_ = RxTimerExtension::AttachRxTimer(*this, breakoutResetTime, [this] { numBreakouts = 0; });
@@ -249,7 +249,7 @@ void AdamInPotViewController::ShatterPot(bool autoShatter) {
         gettingOverItAchievementDone = true;
         UnlockAchievement("L026_A2");
     }
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     auto* pot = potRigidbody.get();
     const Vector2 at = pot ? pot->position() : Vector2{0, 0};
     const engine::Vector3 position{at.x, at.y, 0};

@@ -65,7 +65,7 @@ void DoorController::CloseDoor() {
 // ---- the worn cover item
 
 void CoverBodyItemController::Start() {
-    if (auto* model = StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = SneakOutContainer::StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyDropCoverItemArgs>::Create(this, [this](Sender, const Event::NotifyDropCoverItemArgs& e) {
             OnDropCoverItem(e.hallItemType, e.position);
@@ -125,7 +125,7 @@ void BoxController::Start() {
     } else {
         engine::Log::Error(name() + " : boxTransform is not set");
     }
-    if (auto* model = StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    if (auto* model = SneakOutContainer::StartingModel()) model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyInteractHallItemArgs>::Create(
                    this, [this](Sender, const Event::NotifyInteractHallItemArgs& e) { OnInteractHallItem(e.hallItemType); }));
@@ -210,7 +210,7 @@ void BoxController::PlayPoof() {
 }
 
 void BoxController::OnBreakout() {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (!model || model->AdamState.Value() != EAdamState::WearingBox) return;
     SendWhileLive(Command::SwitchAdamStateCommand(EAdamState::DefaultWalk));
     PlayPoof();
@@ -224,7 +224,7 @@ void PhoneController::Start() {
     } else {
         engine::Log::Error(name() + " : introAnimation is not set");
     }
-    StartingModel();
+    SneakOutContainer::StartingModel();
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
 }
 

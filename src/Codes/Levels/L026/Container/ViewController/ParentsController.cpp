@@ -30,7 +30,7 @@ bool IsPot(const engine::Collider2D* c) { return c && c->gameObject().GetCompone
 void ParentsController::Start() {
     tickTimer = true;
     timeUntilSleep = totalTimeUntilSleep;
-    StartingModel();
+    SneakOutContainer::StartingModel();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyShatterPotArgs>::Create(
                    this, [this](Sender, const Event::NotifyShatterPotArgs&) { OnPotShattered(); }));
@@ -57,7 +57,7 @@ void ParentsController::Update() {
 }
 
 bool ParentsController::Asleep() {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     return model && model->ParentsAsleep.Value();
 }
 
@@ -147,7 +147,7 @@ void ParentsController::CloseBedroomDoor() {
     } else {
         engine::Log::Error(name() + " : doorAnimator is not set");
     }
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (model && model->AdamState.Value() != EAdamState::InPot) SendWhileLive(Command::SwitchAdamStateCommand(EAdamState::ReadyToEnd));
 }
 

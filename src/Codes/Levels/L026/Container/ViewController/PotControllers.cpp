@@ -29,7 +29,7 @@ void PotController::Start() {
     } else {
         engine::Log::Error(name() + " : potTransform is not set");
     }
-    if (auto* model = StartingModel()) {
+    if (auto* model = SneakOutContainer::StartingModel()) {
         model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
         model->PotState.Subscribe(*this, [this](EPotState s) { OnPotStateChanged(s); });
     }
@@ -47,7 +47,7 @@ void PotController::Start() {
 }
 
 void PotController::OnInteractHallItem(EHallItemType type) {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (type != EHallItemType::Pot || !model) return;
     switch (CheckedEnum(model->PotState.Value(), 3, "potState")) {
         case EPotState::HasPlant:
@@ -162,7 +162,7 @@ void PotController::PlayPoof(engine::ParticleSystem* poof, const char* field) {
 }
 
 void PotController::OnBreakout() {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (!model || model->AdamState.Value() != EAdamState::WearingPot) return;
     SendWhileLive(Command::SwitchAdamStateCommand(EAdamState::DefaultWalk));
     SendWhileLive(Command::SwitchPotStateCommand(EPotState::Empty));
@@ -170,7 +170,7 @@ void PotController::OnBreakout() {
 }
 
 void PotController::OnPotShattered() {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (model && model->ParentsAsleep.Value()) {
         shatteredWithNoFix = true;
     } else if (auto* r = potRenderer.get()) {
@@ -290,13 +290,13 @@ void FadeToBlackController::OnFadeToBlack() {
 
 void DadController::Start() {
     if (auto* swing = fixSwing.get()) swing->FadeOut(0.2f, 0);
-    StartingModel();
+    SneakOutContainer::StartingModel();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyShatterPotArgs>::Create(this, [this](Sender, const Event::NotifyShatterPotArgs&) { OnPotShattered(); }));
 }
 
 void DadController::OnPotShattered() {
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     if (!model || model->ParentsAsleep.Value()) return;
     RxTimerExtension::AttachRxTimer(*this, fixDelay, [this] {
         RxTimerExtension::AttachRxTimer(*this, fixTime, [this] { RepairPot(); });

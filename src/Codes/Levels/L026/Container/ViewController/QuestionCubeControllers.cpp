@@ -48,7 +48,7 @@ void ShellController::InitVelocity(bool hitLeftSide) {
 }
 
 void ShellController::Start() {
-    if (auto* model = StartingModel())
+    if (auto* model = SneakOutContainer::StartingModel())
         model->AdamState.Subscribe(*this, [this](EAdamState s) {
             if (s == EAdamState::InPot) Poof();
         });
@@ -85,7 +85,7 @@ void ShellController::Poof() {
 
 void HammerController::Start() {
     if (auto* body = rb2d.get()) body->SetAngularVelocity(angularVelocity);
-    if (auto* model = StartingModel())
+    if (auto* model = SneakOutContainer::StartingModel())
         model->AdamState.Subscribe(*this, [this](EAdamState s) {
             if (s == EAdamState::WearingPot) Poof();
         });
@@ -113,7 +113,7 @@ void HammerController::OnTouchPot() {
 void QuestionCubeController::Start() {
     restLocalY = transform().localPosition().y;
     hitScale = {hitSize, hitSize, 1};
-    StartingModel();
+    SneakOutContainer::StartingModel();
     if (auto* trigger = hitTrigger.get()) {
         engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (Carries<Locators::AdamHeadLocator>(other)) HandleHeadHit(other);
@@ -155,7 +155,7 @@ void QuestionCubeController::SpawnItemWithDraw(bool hitLeftSide, float r) {
         engine::Log::Error(name() + " : itemContainer is not set");
         return;
     }
-    auto* model = SneakModel();
+    auto* model = SneakOutContainer::LiveModel();
     const bool hammerAllowed = model && model->PotState.Value() == EPotState::Empty && !spawnedHammer;
     if (hammerAllowed && r < hammerChance) {
         if (!hammerItem) {

@@ -28,7 +28,7 @@ void ChangeMiniGameTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void SceneLocatorController::Start() {
-    if (auto* model = StartingModel()) model->CurrentMiniGame.Subscribe(*this, [this](EMiniGameType t) { OnMiniGameChanged(t); });
+    if (auto* model = StarGazeContainer::StartingModel()) model->CurrentMiniGame.Subscribe(*this, [this](EMiniGameType t) { OnMiniGameChanged(t); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyFinishAllLightsOutLevelsEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyFinishAllLightsOutLevelsEventArgs&) { OnAllLightsOutFinished(); }));
@@ -67,7 +67,7 @@ void SceneLocatorController::OnAllLightsOutFinished() {
 // ---- the sky effects
 
 void MeteorShowerController::Start() {
-    StartingModel();
+    StarGazeContainer::StartingModel();
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
 }
 
@@ -81,7 +81,7 @@ void MeteorShowerController::OnEndEnter() {
 
 void ShootingStarsController::Start() {
     animator = gameObject().GetComponent<engine::Animator>();
-    StartingModel();
+    StarGazeContainer::StartingModel();
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
 }
 
@@ -92,7 +92,7 @@ void ShootingStarsController::OnEndEnter() {
 // ---- the figure of Adam and Jessi
 
 void AdamJessiSpineController::Start() {
-    StartingModel();
+    StarGazeContainer::StartingModel();
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyFinishStarLinkingEventArgs>::Create(
@@ -126,7 +126,7 @@ void LightsOutUnit::InteractWith(const engine::RaycastHit2D&, Modules::Interacta
     if (!actor) return;
     // A window takes touches only while the building is played: a stroke in the sky that reaches
     // down to the building switches nothing.
-    auto* model = LiveModel();
+    auto* model = StarGazeContainer::LiveModel();
     if (!model || model->CurrentMiniGame.Value() != EMiniGameType::LightsOut) return;
     tween::Kill(transform());
     transform().SetLocalScale(initialScale * pressScale);
@@ -147,7 +147,7 @@ bool LightsOutGridController::SameCell(const engine::Vector2& a, const engine::V
 void LightsOutGridController::Start() {
     allUnits.clear();
     for (LightsOutUnit* unit : gameObject().GetComponentsInChildren<LightsOutUnit>(false)) allUnits.emplace_back(unit);
-    StartingModel();
+    StarGazeContainer::StartingModel();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifySwitchLightEventArgs>::Create(
                    this, [this](Sender, const Event::NotifySwitchLightEventArgs& e) { OnSwitchLight(e.unit); }));
@@ -159,7 +159,7 @@ bool LightsOutGridController::Holds(const LightsOutUnit* unit) const {
 
 void LightsOutGridController::OnSwitchLight(LightsOutUnit* unit) {
     if (isCleared) return;
-    auto* model = LiveModel();
+    auto* model = StarGazeContainer::LiveModel();
     if (!model || model->LightsOutLevelIndex.Value() != levelIndex) return;
     // A unit of another puzzle flips nothing here.
     if (!Holds(unit)) return;
@@ -204,7 +204,7 @@ void LightsOutGridController::MoveOnNextFrame() {
 
 void LightsOutLevelController::Start() {
     startLocalX = transform().localPosition().x;
-    if (auto* model = StartingModel()) model->LightsOutLevelIndex.Subscribe(*this, [this](int index) { ShowLevel(index); });
+    if (auto* model = StarGazeContainer::StartingModel()) model->LightsOutLevelIndex.Subscribe(*this, [this](int index) { ShowLevel(index); });
 }
 
 void LightsOutLevelController::ShowLevel(int index) {

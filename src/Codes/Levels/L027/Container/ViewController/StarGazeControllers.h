@@ -104,7 +104,6 @@ private:
 class LightsOutUnit : public Modules::InteractableSystem::Interactables::InteractableItemStatic, public StarGazeContainerUser {
 public:
     ENGINE_TYPE_NAME(LightsOutUnit)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return StarGazeContainer::Container(); }
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Color lightColor{1.0f, 0.9f, 0.45f, 1};

@@ -26,7 +26,7 @@ void AdamSitController::InitActor() {
     if (auto* h = headphoneTop.get()) headphoneStartPos = h->localPosition();
     if (auto* h = adamHoldingPhoneHand.get()) handStartPos = h->localPosition();
     if (auto* h = headphoneTop.get()) h->gameObject().SetActive(false);
-    StartingModel();
+    WaitForParentsLectureContainer::StartingModel();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyLoseFightArgs>::Create(this, [this](Sender, const Event::NotifyLoseFightArgs&) { PutAwayPhone(); }));
 }

@@ -51,7 +51,6 @@ public:
     engine::Vector3 handStartPos{0, 0, 0};
     int tableHitsLeft = 3;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForParentsLectureContainer::Container(); }
     void OnPerformMove(engine::Vector2 v) override { moveInput = v; }
     void OnCancelMove(engine::Vector2 v) override { moveInput = v; }
     void OnHitTable();

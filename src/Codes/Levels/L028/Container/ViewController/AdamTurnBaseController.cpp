@@ -48,7 +48,7 @@ void AdamTurnBaseController::Start() {
     ResetBonusSigns();
     momTurnBase = GetComponent<MomTurnBaseController>();
     currentHealth = healthMax;
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void AdamTurnBaseController::Update() {

@@ -14,7 +14,7 @@ namespace tween = engine::tween;
 
 void HurtEffectController::Start() {
     startLocalPosition = transform().localPosition();
-    StartingModel();
+    WaitForParentsLectureContainer::StartingModel();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyHurtEffectArgs>::Create(
                    this, [this](Sender, const Event::NotifyHurtEffectArgs& e) { ShowHurtEffect(e.IsAdamHurt); }));

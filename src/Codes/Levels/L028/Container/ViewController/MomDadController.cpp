@@ -33,7 +33,7 @@ void MomDadController::Start() {
         lectureTimer = 1e-6f;
     }
     ShowTalkingBubble();
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyLoseFightArgs>::Create(this, [this](Sender, const Event::NotifyLoseFightArgs&) { StartScolding(); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(

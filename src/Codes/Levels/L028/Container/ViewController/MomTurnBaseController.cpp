@@ -18,7 +18,7 @@ void MomTurnBaseController::Start() {
     currentHealth = healthMax;
     currentMana = 0.0f;
     adamTurnBase = GetComponent<AdamTurnBaseController>();
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void MomTurnBaseController::Update() { ChargeMana(engine::Time::deltaTime()); }

@@ -28,7 +28,7 @@ void MusicPlayerController::Start() {
     if (auto* holder = volumeBarHolder.get()) {
         for (auto* r : holder->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) volumeBarRenderers.emplace_back(r);
     }
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitForParentsLectureContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyEndLevelSequenceArgs>::Create(
                    this, [this](Sender, const Event::NotifyEndLevelSequenceArgs&) { OnEndLevelSequence(); }));

@@ -62,7 +62,6 @@ public:
     engine::ReactiveProperty<bool> isVolumeBarShown{false};
     bool IsPlaying = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForParentsLectureContainer::Container(); }
 
     void Start() override;
     void Update() override;

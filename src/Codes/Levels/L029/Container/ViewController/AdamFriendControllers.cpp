@@ -37,7 +37,7 @@ void AdamFriendController::Start() {
 }
 
 void AdamFriendController::OnPerformMove(engine::Vector2 input) {
-    auto* model = LiveModel();
+    auto* model = WaitForCountdownContainer::LiveModel();
     if (!model || model->AdamState.Value() != EAdamState::Walking || inTween) return;
     if (auto* mover = moverController.get()) mover->Move(input);
 }

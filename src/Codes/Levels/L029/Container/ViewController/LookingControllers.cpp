@@ -27,7 +27,7 @@ void LookingController::Start() {
     }
     RebuildSides();
     if (auto* crowd = crowdGroup.get()) normalCrowdY = crowd->localPosition().y;
-    if (auto* model = StartingModel()) {
+    if (auto* model = WaitForCountdownContainer::StartingModel()) {
         model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
         model->AdamLookingSide.Subscribe(*this, [this](EAdamLookingSide s) { OnLookingSideChanged(s); });
     }
@@ -124,7 +124,7 @@ void SewerController::Start() {
     transform().SetLocalPosition(p);
     for (auto* b : {banishedJessi.get(), banishedPeter.get(), banishedDylan.get()})
         if (b) b->gameObject().SetActive(false);
-    if (auto* model = StartingModel()) {
+    if (auto* model = WaitForCountdownContainer::StartingModel()) {
         model->AdamState.Skip(1).Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
         model->AdamLookingSide.Subscribe(*this, [this](EAdamLookingSide s) { OnLookingSideChanged(s); });
     }
@@ -226,7 +226,7 @@ void SewerController::OnBanishAdamFriend(EAdamFriend adamFriend) {
 
 void SewerController::OnEndEnter() {
     if (climbStarted_) climbTimer.DisposableTimer.Dispose();
-    auto* model = LiveModel();
+    auto* model = WaitForCountdownContainer::LiveModel();
     if (!model || model->AdamState.Value() != EAdamState::LookingSewer) Show(false);
 }
 
