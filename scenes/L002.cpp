@@ -47,8 +47,7 @@ namespace {
 using namespace Codes::Levels::L002;
 using namespace Codes::Levels::L002::Container;
 using namespace Codes::Levels::L002::Container::ViewController;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
+using namespace Scenes::Templates::BuilderNames;
 namespace layout = Scenes::L002;
 
 engine::GameObject& Object(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition) {

@@ -65,10 +65,9 @@ protected:
 
     void Load() {
         LoadLevel("L002");
-        actor = engine::FindObjectOfType<PrepareBreakfastMainActorController>();
-        toaster = engine::FindObjectOfType<ToasterController>();
-        group = engine::FindObjectOfType<CerealGroupController>();
-        ASSERT_TRUE(actor && toaster && group);
+        actor = &Find<PrepareBreakfastMainActorController>();
+        toaster = &Find<ToasterController>();
+        group = &Find<CerealGroupController>();
         model = PrepareBreakfastContainer::Instance()->GetModel<PrepareBreakfastModel>();
         ASSERT_NE(model, nullptr);
         auto* flow = Flow();
@@ -142,7 +141,7 @@ TEST(L002Model, AFreshModelAndItsCommands) {
     std::vector<engine::Vector3> ripples;
     container->RegisterEvent(SimpleEvent<Event::NotifyAddRippleForceArgs>::Create(
         [&](Sender, const Event::NotifyAddRippleForceArgs& a) { ripples.push_back(a.ripplePosition); }));
-    Command::AddRippleForceCommand ripple({1, 2, 0});
+    Command::AddRippleForceCommand ripple(engine::Vector3{1, 2, 0});
     container->SendCommand(ripple);
     ASSERT_EQ(ripples.size(), 1u);
     EXPECT_EQ(ripples[0], engine::Vector3(1, 2, 0));
