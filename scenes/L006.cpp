@@ -56,9 +56,7 @@ using namespace Codes::Levels::L006::Container;
 using namespace Codes::Levels::L006::Container::MobileGameApp;
 using namespace Codes::Levels::L006::Container::ViewController;
 using namespace Codes::Levels::L006::Gameplay;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // Sorting orders, back to front.
 constexpr int kPhoneOrder = 0, kMapOrder = 10, kPageOrder = 20, kHudOrder = 30, kPopupOrder = 50, kBlackOrder = 80,
