@@ -19,7 +19,8 @@
 
 namespace Codes::Levels::L000 {
 
-class L000LevelFlow : public FlowMachine::LevelFlow<TutorialMainActorController>, public Container::TutorialContainerUser {
+class L000LevelFlow : public FlowMachine::LevelFlow<TutorialMainActorController>,
+                      public Container::TutorialContainerUser {
 public:
     ENGINE_TYPE_NAME(L000LevelFlow)
     static constexpr int kLevelId = 11000;

@@ -16,7 +16,8 @@ class UIInput;
 
 namespace Codes::Levels::L000GameStart {
 
-class L000GameStartLevelFlow : public FlowMachine::LevelFlow<GameStartMenuMainActorController>, public GameStartMenuContainerUser {
+class L000GameStartLevelFlow : public FlowMachine::LevelFlow<GameStartMenuMainActorController>,
+                               public GameStartMenuContainerUser {
 public:
     ENGINE_TYPE_NAME(L000GameStartLevelFlow)
     static constexpr int kLevelId = 10000;

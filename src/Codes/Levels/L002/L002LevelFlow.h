@@ -13,7 +13,8 @@
 
 namespace Codes::Levels::L002 {
 
-class L002LevelFlow : public FlowMachine::LevelFlow<PrepareBreakfastMainActorController>, public Container::BreakfastContainerUser {
+class L002LevelFlow : public FlowMachine::LevelFlow<PrepareBreakfastMainActorController>,
+                      public Container::BreakfastContainerUser {
 public:
     ENGINE_TYPE_NAME(L002LevelFlow)
     static constexpr int kLevelId = 10002;

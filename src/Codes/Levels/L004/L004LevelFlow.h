@@ -17,7 +17,8 @@
 
 namespace Codes::Levels::L004 {
 
-class L004LevelFlow : public FlowMachine::LevelFlow<Common::Characters::Base::AbstractHandMainActorController>, public Container::WaitInClassContainerUser {
+class L004LevelFlow : public FlowMachine::LevelFlow<Common::Characters::Base::AbstractHandMainActorController>,
+                      public Container::WaitInClassContainerUser {
 public:
     ENGINE_TYPE_NAME(L004LevelFlow)
     static constexpr int kLevelId = 10004;

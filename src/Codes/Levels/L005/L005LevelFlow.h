@@ -29,7 +29,8 @@
 
 namespace Codes::Levels::L005 {
 
-class L005LevelFlow : public FlowMachine::LevelFlow<WaitRainStopMainActorController>, public Container::WaitRainStopContainerUser {
+class L005LevelFlow : public FlowMachine::LevelFlow<WaitRainStopMainActorController>,
+                      public Container::WaitRainStopContainerUser {
 public:
     ENGINE_TYPE_NAME(L005LevelFlow)
     static constexpr int kLevelId = 10005;

@@ -11,7 +11,8 @@
 
 namespace Codes::Levels::L006 {
 
-class L006LevelFlow : public FlowMachine::LevelFlow<MobileGameMainActorController>, public Container::MobileGameContainerUser {
+class L006LevelFlow : public FlowMachine::LevelFlow<MobileGameMainActorController>,
+                      public Container::MobileGameContainerUser {
 public:
     ENGINE_TYPE_NAME(L006LevelFlow)
     static constexpr int kLevelId = 10006;

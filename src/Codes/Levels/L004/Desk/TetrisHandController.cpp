@@ -27,7 +27,8 @@ void TetrisHandController::Start() {
         for (const engine::Tween& t : tweens->GetTweens())
             if (t.Id() == "InvalidGrab") invalidGrabTween = t;
     }
-    if (auto* model = Container::WaitInClassContainer::StartingModel()) model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
+    if (auto* model = Container::WaitInClassContainer::StartingModel())
+        model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
 }
 
 void TetrisHandController::OnGameViewChanged(EGameView view) {

@@ -75,7 +75,8 @@ protected:
 namespace Container {
 
 // The models (Adam's first: Model() and LiveModel() return it) and the trigger module.
-using WaitRainStopContainer = Common::Kit::LevelContainer<Model::WaitRainAdamModel, Model::WaitRainPugModel, Module::TriggerEventModule>;
+using WaitRainStopContainer =
+    Common::Kit::LevelContainer<Model::WaitRainAdamModel, Model::WaitRainPugModel, Module::TriggerEventModule>;
 // What every component of the level shares: the level's container and its models.
 using WaitRainStopContainerUser = Common::Kit::LevelContainerUser<WaitRainStopContainer>;
 // The base of the level's view controllers: its one job is to hand out the level's container.
