@@ -89,6 +89,7 @@ protected:
         engine::InputSystem::Current().QueueKey(engine::Key::Space, down);
         e.step(1);
     }
+    using LevelScenarioFixture::Find;
     engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
     std::optional<double> TimeOf(EToastState state) const {
         for (const auto& [s, t] : toastStates)
