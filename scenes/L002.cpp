@@ -47,8 +47,7 @@ namespace {
 using namespace Codes::Levels::L002;
 using namespace Codes::Levels::L002::Container;
 using namespace Codes::Levels::L002::Container::ViewController;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
+using namespace Scenes::Templates::BuilderNames;
 namespace layout = Scenes::L002;
 
 engine::GameObject& Object(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition) {
@@ -159,7 +158,7 @@ engine::Color CerealTint(ECerealColorType color) {
     return engine::Color::white();
 }
 
-constexpr auto Picture = &Scenes::Templates::PaintedPicture;
+using Scenes::Templates::PaintedPicture;
 
 // Gingham: red and white checks, darker where the bands cross.
 engine::Color Gingham(int x, int y, int, int) {
@@ -184,12 +183,12 @@ std::shared_ptr<engine::Texture2D> PlainTexture(bool round) {
     auto& texture = round ? disc : square;
     if (!texture) {
         if (round)
-            texture = Picture("l002_plain_disc", 64, 64, [](int x, int y, int w, int h) {
+            texture = PaintedPicture("l002_plain_disc", 64, 64, [](int x, int y, int w, int h) {
                 const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
                 return engine::Color(1, 1, 1, dx * dx + dy * dy <= 0.25f ? 1.0f : 0.0f);
             });
         else
-            texture = Picture("l002_plain_square", 64, 64, [](int, int, int, int) { return engine::Color::white(); });
+            texture = PaintedPicture("l002_plain_square", 64, 64, [](int, int, int, int) { return engine::Color::white(); });
     }
     return texture;
 }
@@ -370,7 +369,7 @@ void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
           {0.98f, 0.97f, 0.92f, 1}, false, -60);
     const int w = static_cast<int>(layout::kTableClothSize.x) * layout::kTableClothPixelsPerUnit;
     const int h = static_cast<int>(layout::kTableClothSize.y) * layout::kTableClothPixelsPerUnit;
-    auto surface = engine::Sprite::Create(Picture("l002_tablecloth_gingham", w, h, Gingham), {0, 0, static_cast<float>(w), static_cast<float>(h)},
+    auto surface = engine::Sprite::Create(PaintedPicture("l002_tablecloth_gingham", w, h, Gingham), {0, 0, static_cast<float>(w), static_cast<float>(h)},
                                           {0.5f, 0.5f}, static_cast<float>(layout::kTableClothPixelsPerUnit));
     auto& meshCloth = Object("TableClothPaintLayer", &cloth.transform(), {0, 0, 0});
     meshCloth.AddComponent<engine::MeshFilter>().SetSharedMesh(MorvLib::Core::Base::Utils::MeshUtility::GenerateQuad(
@@ -392,7 +391,7 @@ void BuildTableCloth(engine::Transform* table, engine::Camera& camera) {
     manager.spriteCanvas = &spriteCloth;
     manager.renderType = Codes::Modules::ScratchPaint::ScratchManager::ScratchRenderType::SpriteRenderer;
     manager.scratchSurfaceSprite = surface;
-    manager.eraseTexture = Picture("l002_milk_brush", 16, 16, Brush);
+    manager.eraseTexture = PaintedPicture("l002_milk_brush", 16, 16, Brush);
     manager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
     manager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
     manager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();

@@ -53,8 +53,7 @@ using namespace Codes::Levels::L003::Container::ViewController;
 using Codes::Levels::Common::MiscItem::MovingCarItem;
 using Codes::Levels::Common::Sequence::Sequences::InActionSequenceMoverUnit;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
+using namespace Scenes::Templates::BuilderNames;
 using Stage = Codes::Levels::Common::FrameworkContainer::EStateMachineStage;
 
 engine::BoxCollider2D& BoxTrigger(engine::GameObject& go, const engine::Vector2& size, const engine::Vector2& offset = {0, 0}) {
@@ -343,16 +342,16 @@ MOMENTS_LEVEL_SCENE("L003") {
     // ---- vehicles
     auto& carLane = engine::GameObject::Create("CarLane");
     carLane.transform().SetPosition({0, y - 3.7f, 0});
-    auto& car0 = AddVehicle("CarRed", "l003_car_red", carLane.transform(), {40, 0, 0}, {4.5f, 1.8f}, Sounds::kCarEngine);
-    auto& car1 = AddVehicle("CarTaxi", "l003_car_taxi", carLane.transform(), {40, 0, 0}, {4.8f, 1.9f}, Sounds::kCarEngine);
-    auto& car2 = AddVehicle("VanBlue", "l003_van_blue", carLane.transform(), {40, 0, 0}, {5.5f, 2.4f}, Sounds::kCarEngine);
+    auto& car0 = AddVehicle("CarRed", "l003_car_red", carLane.transform(), {40, 0, 0}, {4.5f, 1.8f}, Sounds::L003_Car_Engine);
+    auto& car1 = AddVehicle("CarTaxi", "l003_car_taxi", carLane.transform(), {40, 0, 0}, {4.8f, 1.9f}, Sounds::L003_Car_Engine);
+    auto& car2 = AddVehicle("VanBlue", "l003_van_blue", carLane.transform(), {40, 0, 0}, {5.5f, 2.4f}, Sounds::L003_Car_Engine);
     auto& busLane = engine::GameObject::Create("BusLane");
     busLane.transform().SetPosition({Scenes::L003::kBusLaneX, y - 2.6f, 0});
-    auto& bus = AddVehicle("Bus", "l003_bus_city", busLane.transform(), {26, 0, 0}, {11, 4.6f}, Sounds::kBusEngine);
+    auto& bus = AddVehicle("Bus", "l003_bus_city", busLane.transform(), {26, 0, 0}, {11, 4.6f}, Sounds::L003_Bus_Engine);
     flow.bus = &bus;
     auto& skyLane = engine::GameObject::Create("SkyLane");
     skyLane.transform().SetPosition({0, 3.5f, 0});
-    auto& carpet = AddVehicle("FlyingCarpet", "l003_flying_carpet", skyLane.transform(), {40, 0, 0}, {3.2f, 0.6f}, Sounds::kCarpetWhoosh,
+    auto& carpet = AddVehicle("FlyingCarpet", "l003_flying_carpet", skyLane.transform(), {40, 0, 0}, {3.2f, 0.6f}, Sounds::L003_Carpet_Whoosh,
                               false);
     auto& carpetBody = carpet.gameObject().AddComponent<engine::Rigidbody2D>();
     carpetBody.SetBodyType(engine::RigidbodyType2D::Kinematic);

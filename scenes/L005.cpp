@@ -51,10 +51,7 @@ using namespace Codes::Levels::L005::Gameplay;
 using namespace Codes::Levels::L005::Interaction;
 using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
 using Codes::Modules::InteractableSystem::Core::InteractableMoveTarget;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
-using Scenes::Templates::Place;
-using Scenes::Templates::Area;
+using namespace Scenes::Templates::BuilderNames;
 
 engine::BoxCollider2D& Wall(const std::string& name, const engine::Vector3& p, const engine::Vector2& size) {
     auto& box = Place(name, nullptr, p).AddComponent<engine::BoxCollider2D>();

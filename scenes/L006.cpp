@@ -61,9 +61,7 @@ using namespace Codes::Levels::L006::Container;
 using namespace Codes::Levels::L006::Container::MobileGameApp;
 using namespace Codes::Levels::L006::Container::ViewController;
 using namespace Codes::Levels::L006::Gameplay;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::FloatingBody;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // Sorting orders, back to front.
 constexpr int kPhoneOrder = 0, kMapOrder = 10, kPageOrder = 20, kHudOrder = 30, kPopupOrder = 50, kBlackOrder = 80,
@@ -272,7 +270,7 @@ void AnimateOnOpening(Codes::Levels::L006::Container::MobileGameApp::MobileGameP
     if (auto* effect = page.gameObject().GetComponent<Codes::Levels::L006::Gameplay::CenterScalePageEffect>()) effect->animator = &animator;
 }
 
-constexpr auto Picture = &Scenes::Templates::PaintedPicture;
+using Scenes::Templates::PaintedPicture;
 
 // Greasy finger prints: translucent brown blotches over the whole screen.
 engine::Color Smudge(int x, int y, int w, int h) {
@@ -630,8 +628,8 @@ MOMENTS_LEVEL_SCENE("L006") {
     scratchManager.meshCanvas = &smudgeMesh;
     scratchManager.spriteCanvas = &smudgeSprite;
     scratchManager.scratchSurfaceSprite =
-        engine::Sprite::Create(Picture("ScreenSmudge", 160, 90, Smudge), {0, 0, 160, 90}, {0.5f, 0.5f}, 10.0f);
-    scratchManager.eraseTexture = Picture("FingerTip", 16, 16, Brush);
+        engine::Sprite::Create(PaintedPicture("ScreenSmudge", 160, 90, Smudge), {0, 0, 160, 90}, {0.5f, 0.5f}, 10.0f);
+    scratchManager.eraseTexture = PaintedPicture("FingerTip", 16, 16, Brush);
     scratchManager.maskShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Mask();
     scratchManager.brushShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::Brush();
     scratchManager.maskProgressShader = Codes::Modules::ScratchPaint::Core::ScratchShaders::MaskProgress();

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenAnimation.h"
+#include "scenes/Templates/LevelScene.h"
 
 namespace Scenes::L004 {
 
@@ -26,6 +27,8 @@ using Codes::Modules::InputSystem::GameInput;
 using Codes::Modules::InteractableSystem::Actors::InteractableActor;
 using Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter;
 using Desk::int2;
+using Scenes::Templates::AddPicture;
+using Scenes::Templates::Picture;
 
 std::shared_ptr<engine::Sprite> Placeholder(const std::string& name, const engine::Vector2& units,
                                             const engine::Vector2& pivot = {0.5f, 0.5f}) {
@@ -36,13 +39,6 @@ engine::GameObject& Object(const std::string& name, engine::Transform& parent, c
     auto& go = engine::GameObject::Create(name, &parent);
     go.transform().SetLocalPosition(local);
     return go;
-}
-
-engine::SpriteRenderer& Picture(engine::GameObject& go, const std::string& sprite, const engine::Vector2& units, int order) {
-    auto& r = go.AddComponent<engine::SpriteRenderer>();
-    r.SetSprite(Placeholder(sprite, units));
-    r.SetSortingOrder(order);
-    return r;
 }
 
 engine::BoxCollider2D& Box(engine::GameObject& go, const engine::Vector2& size, bool trigger, const engine::Vector2& offset = {}) {
@@ -163,7 +159,7 @@ Desk::TetrisObjectInteractable& AddDeskBlock(const DeskBlock& shape, engine::Tra
     Box(go, {w - 0.1f, h - 0.1f}, false, {w * 0.5f, h * 0.5f});
     auto& spriteGroup = Object("SpriteGroup", go.transform(), {});
     auto& picture = Object("Picture", spriteGroup.transform(), {w * 0.5f, h * 0.5f, 0});
-    auto& renderer = Picture(picture, std::string("l004_desk_") + shape.name, {w - 0.1f, h - 0.1f}, 0);
+    auto& renderer = AddPicture(picture, std::string("l004_desk_") + shape.name, {w - 0.1f, h - 0.1f}, 0);
     picture.AddComponent<engine::SortingGroup>();
     auto& ghost = Object("Ghost", go.transform(), {});
     ghost.AddComponent<engine::SortingGroup>();
@@ -210,7 +206,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& top = Object("DeskTop", desk.transform(), hooks.handSpaceOrigin);
     top.transform().SetLocalScale({s, s, 1});
     if (!hooks.eraser) {
-        Picture(Object("DeskTopBoard", top.transform(), {0, -25, 0}), "l004_desk_top_wood", {90, 52}, -60);
+        AddPicture(Object("DeskTopBoard", top.transform(), {0, -25, 0}), "l004_desk_top_wood", {90, 52}, -60);
         for (float side : {-43.0f, 43.0f}) {
             auto& border = Object(side < 0 ? "DeskBorderLeft" : "DeskBorderRight", top.transform(), {side, -25, 0});
             border.SetTag("L004DeskBorder");
@@ -240,7 +236,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
         textArea.SetActive(false);
         parts.textBookDrawableArea = &textArea;
     }
-    auto& bg = Picture(Object("InnerBookDrawingBackground", top.transform(), innerCentre), "l004_inner_book_drawing_lines", innerSize, -6);
+    auto& bg = AddPicture(Object("InnerBookDrawingBackground", top.transform(), innerCentre), "l004_inner_book_drawing_lines", innerSize, -6);
     bg.SetColor(engine::Color(0.25f, 0.25f, 0.3f, 1));
     parts.drawingBackground = &bg;
     parts.innerBookCanvas = &Canvas("InnerBook", top.transform(), innerCentre, innerSize, camera);
@@ -251,10 +247,10 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& startAnchor = Object("DrawingStartAnchor", checkerGo.transform(), innerCentre - engine::Vector3(third, 0, 0));
     auto& endAnchor = Object("DrawingEndAnchor", checkerGo.transform(), innerCentre + engine::Vector3(third, 0, 0));
     const float cell = innerSize.y / 8.0f;
-    Picture(Object("StartDot", startAnchor.transform(), {}), "l004_anchor_dot_start", {cell * 0.8f, cell * 0.8f}, -4);
+    AddPicture(Object("StartDot", startAnchor.transform(), {}), "l004_anchor_dot_start", {cell * 0.8f, cell * 0.8f}, -4);
     Box(startAnchor, {cell, cell}, true);
     Box(endAnchor, {cell, cell}, true);
-    Picture(Object("EndDot", endAnchor.transform(), {}), "l004_anchor_dot_end", {cell * 0.8f, cell * 0.8f}, -4);
+    AddPicture(Object("EndDot", endAnchor.transform(), {}), "l004_anchor_dot_end", {cell * 0.8f, cell * 0.8f}, -4);
     // On the classroom's book the inner page shows and hides with the upright book.
     if (hooks.innerBookArea) {
         if (engine::Transform* book = hooks.innerBookArea->transform().parent()) {
@@ -285,7 +281,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
         auto& into = Object("IntoDeskArea", triggers.transform(), {-36, -48, 0});
         Box(into, {8, 4}, true);
         into.AddComponent<Gameplay::HandAreaDetector>().gameView = EGameView::Down;
-        Picture(Object("DeskOpeningMark", into.transform(), {}), "l004_desk_opening", {8, 4}, -45);
+        AddPicture(Object("DeskOpeningMark", into.transform(), {}), "l004_desk_opening", {8, 4}, -45);
         triggerGroup = &triggers;
     }
     parts.handAreaTriggers = triggerGroup;
@@ -294,14 +290,14 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& pencilGo = Object("Pencil", top.transform(), hooks.pencilAt);
     pencilGo.SetTag("L004Pencil");
     Box(pencilGo, {4, 1}, true);
-    Picture(pencilGo, "l004_pencil", {4, 0.6f}, 20);
+    AddPicture(pencilGo, "l004_pencil", {4, 0.6f}, 20);
     Authored(pencilGo, "PutDown", engine::TweenAnimation::Kind::PunchScale, {0.15f, 0.15f, 0}, 0.25f);
     engine::GameObject* eraserObject = hooks.eraser;
     if (!eraserObject) {
         auto& eraserGo = Object("Eraser", top.transform(), DeskLayout::kEraserOnDesk);
         eraserGo.SetTag("L004Eraser");
         Box(eraserGo, {3, 2}, true);
-        Picture(eraserGo, "l004_eraser", {3, 1.6f}, 20);
+        AddPicture(eraserGo, "l004_eraser", {3, 1.6f}, 20);
         eraserObject = &eraserGo;
     }
     parts.eraser = eraserObject;
@@ -310,13 +306,13 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     Gameplay::DeskBookView* bookViewHook = hooks.bookView;
     if (!bookViewHook) {
     auto& bookViewGo = Object("DeskBookView", top.transform(), {30, -45, 0});
-    auto& bookPicture = Picture(Object("DeskBookPicture", bookViewGo.transform(), {}), "l004_desk_books_0", {8, 4}, -44);
+    auto& bookPicture = AddPicture(Object("DeskBookPicture", bookViewGo.transform(), {}), "l004_desk_books_0", {8, 4}, -44);
     auto& bookPhone = Object("DeskBookPhone", bookViewGo.transform(), {});
-    Picture(bookPhone, "l004_desk_phone_picture", {3, 4}, -44);
+    AddPicture(bookPhone, "l004_desk_phone_picture", {3, 4}, -44);
     auto& bookView = bookViewGo.AddComponent<Gameplay::DeskBookView>();
     bookView.bookViewRenderer = &bookPicture;
     bookView.mobilePhone = &bookPhone.transform();
-    bookView.bookViewSprites = {Placeholder("l004_desk_books_0", {8, 4}), Placeholder("l004_desk_books_1", {8, 4})};
+    bookView.bookViewSprites = {Picture("l004_desk_books_0", {8, 4}), Picture("l004_desk_books_1", {8, 4})};
     bookViewHook = &bookView;
     }
     parts.bookView = bookViewHook;
@@ -337,7 +333,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& handSorting = handGo.AddComponent<engine::SortingGroup>();
     handSorting.SetSortingOrder(100);
     auto& handPicture = Object("HandPicture", handGo.transform(), {});
-    auto& handRenderer = Picture(handPicture, "l004_hand_empty", {3, 4}, 0);
+    auto& handRenderer = AddPicture(handPicture, "l004_hand_empty", {3, 4}, 0);
     Authored(handPicture, "Erasing", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 8}, 0.1f, nullptr, -1);
     Authored(handPicture, "NoInteraction", engine::TweenAnimation::Kind::ShakePosition, {0.3f, 0.3f, 0}, 0.3f);
     Authored(handPicture, "QuestionShaking", engine::TweenAnimation::Kind::LocalRotate, {0, 0, 6}, 0.25f, nullptr, -1);
@@ -368,16 +364,16 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     hand.innerBookScratchManager = parts.innerBookCanvas;
     hand.textBookScratchManager = parts.textBookCanvas;
     hand.handSpriteRenderer = &handRenderer;
-    hand.emptyHand = Placeholder("l004_hand_empty", {3, 4});
-    hand.openHand = Placeholder("l004_hand_open", {3, 4});
-    hand.raisedHand = Placeholder("l004_hand_raised", {3, 5});
+    hand.emptyHand = Picture("l004_hand_empty", {3, 4});
+    hand.openHand = Picture("l004_hand_open", {3, 4});
+    hand.raisedHand = Picture("l004_hand_raised", {3, 5});
     // The hand with the pencil reaches up to the pencil's tip: its picture's top edge is the tip.
     const engine::Vector2 pencilPivot{0.5f, 1.0f - DeskLayout::kPencilTipOffset.y / 6.0f};
     hand.pencilHandIdle = Placeholder("l004_hand_pencil", {3, 6}, pencilPivot);
     hand.pencilHandPoking = Placeholder("l004_hand_pencil_poking", {3, 6}, pencilPivot);
-    hand.eraserHandIdle = Placeholder("l004_hand_eraser", {3, 4});
-    hand.eraserHandErasing = Placeholder("l004_hand_eraser_rubbing", {3, 4});
-    hand.answerQuestionHand = Placeholder("l004_hand_answering", {3, 5});
+    hand.eraserHandIdle = Picture("l004_hand_eraser", {3, 4});
+    hand.eraserHandErasing = Picture("l004_hand_eraser_rubbing", {3, 4});
+    hand.answerQuestionHand = Picture("l004_hand_answering", {3, 5});
     hand.drawingConnectivityChecker = &checker;
     hand.drawingBgSpriteRenderer = &bg;
     handMover.moveSpeed = hand.emptyHandSpeed;
@@ -406,7 +402,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& inside = Object("DeskInside", desk.transform(), {});
     const engine::Vector3 gridAt = hooks.gridAt;
     if (!hooks.bookView)
-        Picture(Object("DeskInsideBack", inside.transform(), gridAt), "l004_desk_inside_back", {26, 14}, -100);
+        AddPicture(Object("DeskInsideBack", inside.transform(), gridAt), "l004_desk_inside_back", {26, 14}, -100);
     auto& opening = Object("DeskInsideOpening", inside.transform(), gridAt + engine::Vector3(0, 9, 0));
     Box(opening, {24, 2}, true);
     opening.AddComponent<Gameplay::GridHandHeightDetector>();
@@ -428,12 +424,12 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
 
     auto& phoneGo = Object("Phone", gridGo.transform(), {0, 0, 0});
     Box(phoneGo, {2, 3.4f}, true);
-    auto& phoneRenderer = Picture(phoneGo, "l004_phone_screen_off", {2, 3.4f}, 50);
+    auto& phoneRenderer = AddPicture(phoneGo, "l004_phone_screen_off", {2, 3.4f}, 50);
     auto& button = Object("PowerButton", phoneGo.transform(), {0.9f, 1.2f, 0});
     Authored(phoneGo, "PhoneWake", engine::TweenAnimation::Kind::PunchScale, {0.1f, 0.1f, 0}, 0.3f);
     auto& phone = phoneGo.AddComponent<Desk::PhoneInteractable>();
     phone.ButtonPosition = &button.transform();
-    phone.screenOnSprite = Placeholder("l004_phone_screen_on", {2, 3.4f});
+    phone.screenOnSprite = Picture("l004_phone_screen_on", {2, 3.4f});
     phone.screenOffSprite = phoneRenderer.sprite();
     phoneGo.SetActive(false);
     parts.phone = &phone;
@@ -482,7 +478,7 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     deskActor.actorCollider = &deskCollider;
     auto& handView = Object("HandView", deskHandGo.transform(), {});
     auto& deskPicture = Object("DeskHandPicture", handView.transform(), {0, -0.6f, 0});
-    auto& deskRenderer = Picture(deskPicture, "l004_desk_hand_open", {1.6f, 2.2f}, 300);
+    auto& deskRenderer = AddPicture(deskPicture, "l004_desk_hand_open", {1.6f, 2.2f}, 300);
     Authored(deskPicture, "InvalidGrab", engine::TweenAnimation::Kind::ShakePosition, {0.25f, 0.25f, 0}, 0.4f);
     auto& fingertip = Object("Fingertip", deskHandGo.transform(), {0, 0.6f, 0});
     auto& deskHand = deskHandGo.AddComponent<Desk::TetrisHandController>();
@@ -495,8 +491,8 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     deskHand.handViewTransform = &handView.transform();
     deskHand.handSpriteRenderer = &deskRenderer;
     deskHand.defaultHandSprite = deskRenderer.sprite();
-    deskHand.grabHandSprite = Placeholder("l004_desk_hand_grab", {1.6f, 2.2f});
-    deskHand.touchHandSprite = Placeholder("l004_desk_hand_touch", {1.6f, 2.2f});
+    deskHand.grabHandSprite = Picture("l004_desk_hand_grab", {1.6f, 2.2f});
+    deskHand.touchHandSprite = Picture("l004_desk_hand_touch", {1.6f, 2.2f});
     deskHand.touchPosition = &fingertip.transform();
     grid.tetrisHandController = &deskHand;
     parts.deskHand = &deskHand;

@@ -120,7 +120,8 @@ void StoreProgress() {
 class MenuScreens : public ::testing::Test {
 protected:
     static void ResetRun() {
-        Codes::Levels::L000GameStart::GameStartMenuContainer::ResetForTests();
+        if (Codes::Levels::L000GameStart::GameStartMenuContainer::HasInstance())
+            Codes::Levels::L000GameStart::GameStartMenuContainer::Instance()->Clear();
         if (UI::UISystemContainer::HasInstance()) UI::UISystemContainer::Instance()->Clear();
         Codes::Levels::L000GameStart::DisclaimerWindowController::ResetForTests();
         Codes::SDK::UserAgreementStatus::ResetForTests();

@@ -259,16 +259,16 @@ std::vector<SoundRow> Rows() {
          },
          1},
         // ---- L001, the bridge
-        {"L001", L001::Sounds::kMusic, "the level's music, at \"Entry\"", idle, 2},
-        {"L001", L001::Sounds::kAdamInWater, "Adam falls off the bridge into the water", [](LevelSoundsHeard& f) { f.FallOffTheBridge(); }, 5},
-        {"L001", L001::Sounds::kAdamInWater, "Adam five or fewer places behind the head: a head bubble lands from its jump", idle, 40},
-        {"L001", L001::Sounds::kForkStrike, "in the water within the fisherman's reach: the fork strikes",
+        {"L001", L001::Sounds::L001_Music_Bridge, "the level's music, at \"Entry\"", idle, 2},
+        {"L001", L001::Sounds::L001_Voice_Baby, "Adam falls off the bridge into the water", [](LevelSoundsHeard& f) { f.FallOffTheBridge(); }, 5},
+        {"L001", L001::Sounds::L001_Voice_Baby, "Adam five or fewer places behind the head: a head bubble lands from its jump", idle, 40},
+        {"L001", L001::Sounds::L001_Fork_Strike, "in the water within the fisherman's reach: the fork strikes",
          [](LevelSoundsHeard& f) { f.FallAndDriftTo(-26.0f); }, 5},
-        {"L001", L001::Sounds::kBubbleFlyAway, "thrown back by the fork: the bubble in his slot flies away",
+        {"L001", L001::Sounds::L001_Bubble_FlyAway, "thrown back by the fork: the bubble in his slot flies away",
          [](LevelSoundsHeard& f) { f.FallAndDriftTo(-26.0f); }, 10},
-        {"L001", L001::Sounds::kBackToTalk, "drifting past the fisherman: the talk that puts him back",
+        {"L001", L001::Sounds::L001_BackToTalk, "drifting past the fisherman: the talk that puts him back",
          [](LevelSoundsHeard& f) { f.FallAndDriftTo(-50.0f); }, 30},
-        {"L001", L001::Sounds::kFencesRise, "the fifth fall raises the fences",
+        {"L001", L001::Sounds::L001_Fence_Rise, "the fifth fall raises the fences",
          [](LevelSoundsHeard& f) {
              using S = L001::Container::Model::EAdamState;
              for (int fall = 1; fall <= 4; ++fall) {
@@ -279,22 +279,22 @@ std::vector<SoundRow> Rows() {
          },
          2},
         // ---- L003, the bus stop
-        {"L003", L003::Sounds::kMusic, "the level's music, at its start", idle, 2},
-        {"L003", L003::Sounds::kCarEngine, "the first car drives past Adam", idle, 10, NearAdam(L003::Sounds::kCarEngine)},
-        {"L003", L003::Sounds::kBusEngine, "the bus comes to the stop", idle, 45, NearAdam(L003::Sounds::kBusEngine)},
-        {"L003", L003::Sounds::kCarpetWhoosh, "Adam away from the stop misses the bus: the flying carpet among the cars after it",
+        {"L003", L003::Sounds::L003_Music_BusStop, "the level's music, at its start", idle, 2},
+        {"L003", L003::Sounds::L003_Car_Engine, "the first car drives past Adam", idle, 10, NearAdam(L003::Sounds::L003_Car_Engine)},
+        {"L003", L003::Sounds::L003_Bus_Engine, "the bus comes to the stop", idle, 45, NearAdam(L003::Sounds::L003_Bus_Engine)},
+        {"L003", L003::Sounds::L003_Carpet_Whoosh, "Adam away from the stop misses the bus: the flying carpet among the cars after it",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 10);
              f.PutAdam3At(Scenes::L003::kBusStopX - 6.0f);
          },
-         60, NearAdam(L003::Sounds::kCarpetWhoosh)},
-        {"L003", L003::Sounds::kFlyerRaised, "Adam takes a flyer from the flyer man",
+         60, NearAdam(L003::Sounds::L003_Carpet_Whoosh)},
+        {"L003", L003::Sounds::L003_Flyer_Raise, "Adam takes a flyer from the flyer man",
          [](LevelSoundsHeard& f) {
              f.TakeFlyer();
              f.Press3();
          },
          1},
-        {"L003", L003::Sounds::kFlyerReleased, "holding a flyer, a press with nothing in reach lets it fly",
+        {"L003", L003::Sounds::L003_Flyer_Release, "holding a flyer, a press with nothing in reach lets it fly",
          [](LevelSoundsHeard& f) {
              f.TakeFlyer();
              f.Press3();
@@ -303,7 +303,7 @@ std::vector<SoundRow> Rows() {
              f.Press3();
          },
          1},
-        {"L003", L003::Sounds::kFlyerAffixed, "a flyer pinned on the bulletin board",
+        {"L003", L003::Sounds::L003_Flyer_Affix, "a flyer pinned on the bulletin board",
          [](LevelSoundsHeard& f) {
              f.TakeFlyer();
              f.Press3();
@@ -320,14 +320,14 @@ std::vector<SoundRow> Rows() {
              f.Press3();
          },
          3},
-        {"L003", L003::Sounds::kBagPickedUp, "Adam picks up the money bag",
+        {"L003", L003::Sounds::L003_Bag_PickUp, "Adam picks up the money bag",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 10);
              f.PutAdam3At(Scenes::L003::kMoneyBagX);
              f.Press3();
          },
          1},
-        {"L003", L003::Sounds::kBagDropped, "holding the bag, a press with nothing in reach drops it",
+        {"L003", L003::Sounds::L003_Bag_Drop, "holding the bag, a press with nothing in reach drops it",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 10);
              f.PutAdam3At(Scenes::L003::kMoneyBagX);
@@ -337,23 +337,23 @@ std::vector<SoundRow> Rows() {
          },
          1},
         // ---- L005, the rain
-        {"L005", L005::Sounds::kMusic, "the level's music, as \"Introduction\" starts", idle, 2},
-        {"L005", L005::Sounds::kRainAmbience, "the rain's ambience, with the music", idle, 2},
-        {"L005", L005::Sounds::kStreetAmbience, "the street's ambience, with the music", idle, 2},
-        {"L005", L005::Sounds::kCarPass, "a car drives past the car-sound trigger", idle, 60},
-        {"L005", L005::Sounds::kPuddleSplash, "a car drives through the puddle", idle, 60},
-        {"L005", L005::Sounds::kManWalk, "the man in the suit starts his walk (47 s into \"Interaction\")", idle, 60},
-        {"L005", L005::Sounds::kManZoomIn, "the close-up of the man (50 s)", idle, 65},
-        {"L005", L005::Sounds::kPugZoomIn, "the close-up of the pug (52 s)", idle, 65},
-        {"L005", L005::Sounds::kPugBark, "the pug, alerted by the man, barks in the street view (54 s)", idle, 70},
-        {"L005", L005::Sounds::kKappaWalk, "the kappa crosses the street (71 s)", idle, 85},
-        {"L005", L005::Sounds::kPugPet, "Adam pets the pug",
+        {"L005", L005::Sounds::L005_Music_Rain, "the level's music, as \"Introduction\" starts", idle, 2},
+        {"L005", L005::Sounds::L005_Rain_Ambience, "the rain's ambience, with the music", idle, 2},
+        {"L005", L005::Sounds::L005_Street_Ambience, "the street's ambience, with the music", idle, 2},
+        {"L005", L005::Sounds::L005_Car_Pass, "a car drives past the car-sound trigger", idle, 60},
+        {"L005", L005::Sounds::L005_Puddle_Splash, "a car drives through the puddle", idle, 60},
+        {"L005", L005::Sounds::L005_Man_Walk, "the man in the suit starts his walk (47 s into \"Interaction\")", idle, 60},
+        {"L005", L005::Sounds::L005_Man_ZoomIn, "the close-up of the man (50 s)", idle, 65},
+        {"L005", L005::Sounds::L005_Pug_ZoomIn, "the close-up of the pug (52 s)", idle, 65},
+        {"L005", L005::Sounds::L005_Pug_Bark, "the pug, alerted by the man, barks in the street view (54 s)", idle, 70},
+        {"L005", L005::Sounds::L005_Kappa_Walk, "the kappa crosses the street (71 s)", idle, 85},
+        {"L005", L005::Sounds::L005_Pug_Pet, "Adam pets the pug",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 15);
              f.Send5(L005::Container::Command::PetDogCommand(1.0f, false));
          },
          3},
-        {"L005", L005::Sounds::kDoorOpen, "Adam opens the shop's door",
+        {"L005", L005::Sounds::L005_Door_Open, "Adam opens the shop's door",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 15);
              auto* door = engine::FindObjectOfType<L005::Interaction::DoorInteractable>();
@@ -361,7 +361,7 @@ std::vector<SoundRow> Rows() {
              door->InteractWith({}, f.Actor5());
          },
          1},
-        {"L005", L005::Sounds::kLeafTaken, "Adam takes the kappa's leaf",
+        {"L005", L005::Sounds::L005_Leaf_Taken, "Adam takes the kappa's leaf",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 15);
              auto* kappa = engine::FindObjectOfType<L005::Interaction::KappaInteractable>();
@@ -369,7 +369,7 @@ std::vector<SoundRow> Rows() {
              kappa->InteractWith({}, f.Actor5());
          },
          1},
-        {"L005", L005::Sounds::kLeafBlown, "holding the leaf in the street, a press lets the wind take it",
+        {"L005", L005::Sounds::L005_Leaf_Blown, "holding the leaf in the street, a press lets the wind take it",
          [](LevelSoundsHeard& f) {
              f.StepUntilIn("Interaction", 15);
              auto* kappa = engine::FindObjectOfType<L005::Interaction::KappaInteractable>();
@@ -379,9 +379,9 @@ std::vector<SoundRow> Rows() {
              engine::FindObjectOfType<L005::WaitRainStopMainActorController>()->PerformInteraction();
          },
          5},
-        {"L005", L005::Sounds::kBulletGameStart, "looking through the shop window starts the bullet game",
+        {"L005", L005::Sounds::L005_BulletGame_Start, "looking through the shop window starts the bullet game",
          [](LevelSoundsHeard& f) { f.StartBulletGame(); }, 6},
-        {"L005", L005::Sounds::kCoinCollected, "in the bullet game, the plane takes a coin",
+        {"L005", L005::Sounds::L005_Coin_Collected, "in the bullet game, the plane takes a coin",
          [](LevelSoundsHeard& f) {
              f.StartBulletGame();
              f.WaitForBulletGame();
@@ -390,7 +390,7 @@ std::vector<SoundRow> Rows() {
              hand->TryCollectCoin(hand->coinControllers[0]->gameObject().GetComponent<engine::CircleCollider2D>());
          },
          1},
-        {"L005", L005::Sounds::kAllCoinsCollected, "in the bullet game, the plane takes the last coin",
+        {"L005", L005::Sounds::L005_Coins_AllCollected, "in the bullet game, the plane takes the last coin",
          [](LevelSoundsHeard& f) {
              f.Hand5()->coinControllers.resize(1);
              f.StartBulletGame();
@@ -398,7 +398,7 @@ std::vector<SoundRow> Rows() {
              f.Hand5()->TryCollectCoin(f.Hand5()->coinControllers[0]->gameObject().GetComponent<engine::CircleCollider2D>());
          },
          1},
-        {"L005", L005::Sounds::kPlaneCrash, "leaving the window while the bullet game runs crashes the plane",
+        {"L005", L005::Sounds::L005_Plane_Crash, "leaving the window while the bullet game runs crashes the plane",
          [](LevelSoundsHeard& f) {
              f.StartBulletGame();
              f.WaitForBulletGame();
@@ -406,8 +406,8 @@ std::vector<SoundRow> Rows() {
          },
          1},
         // ---- L006, the phone game
-        {"L006", L006::Sounds::kMusic, "the level's music, at \"Entry\"", idle, 2},
-        {"L006", L006::Sounds::kTap, "the introduction's taps on the battle button", idle, 3},
+        {"L006", L006::Sounds::L006_Music_PhoneGame, "the level's music, at \"Entry\"", idle, 2},
+        {"L006", L006::Sounds::L006_Tap, "the introduction's taps on the battle button", idle, 3},
         {"L006", 600005, "the battle button refuses a tap (too little life): error", idle, 3},
         {"L006", 600001, "a HUD button: click",
          [](LevelSoundsHeard& f) {
@@ -433,13 +433,13 @@ std::vector<SoundRow> Rows() {
              f.Click6(T6::BlackScreen, 0);
          },
          1},
-        {"L006", L006::Sounds::kBlackScreenOn, "the side button switches the screen off",
+        {"L006", L006::Sounds::L006_BlackScreen_On, "the side button switches the screen off",
          [](LevelSoundsHeard& f) {
              f.InGame6();
              f.Click6(T6::BlackScreen, 0);
          },
          1},
-        {"L006", L006::Sounds::kBlackScreenOff, "the side button switches the screen on again",
+        {"L006", L006::Sounds::L006_BlackScreen_Off, "the side button switches the screen on again",
          [](LevelSoundsHeard& f) {
              f.InGame6();
              f.Click6(T6::BlackScreen, 0);

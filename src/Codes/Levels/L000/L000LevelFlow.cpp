@@ -1,15 +1,10 @@
 #include "Codes/Levels/L000/L000LevelFlow.h"
 
-#include <string>
-
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
-#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/FStateMachine/IState.h"
-#include "engine/core/Log.h"
-#include "engine/storage/SettingsStore.h"
 
 namespace Codes::Levels::L000 {
 
@@ -23,10 +18,7 @@ void L000LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     if (state.name() == Defines::Introduction) {
         Send(PausePanelPageCommand(PageOption::ForceInitialize));
     } else if (state.name() == Defines::End) {
-        Modules::AchievementSystem::AchievementManager::Instance()->Unlock(Achievements::kFinishTutorial);
-        // The line tells the player the unlock is kept: it is written once the store has it on disk.
-        engine::SettingsStore::Current().LogWhenSaved(
-            engine::LogType::Info, std::string("Achievement: ") + Achievements::kFinishTutorial + " is unlocked!");
+        Common::Kit::UnlockAchievement(Achievements::kFinishTutorial);
     }
 }
 

@@ -19,13 +19,14 @@
 
 namespace Codes::Levels::L000 {
 
-class L000LevelFlow : public FlowMachine::LevelFlow<TutorialMainActorController> {
+class L000LevelFlow : public FlowMachine::LevelFlow<TutorialMainActorController>,
+                      public Container::TutorialContainerUser {
 public:
     ENGINE_TYPE_NAME(L000LevelFlow)
     static constexpr int kLevelId = 11000;
 
     L000LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::TutorialContainer::Container(); }
+    using LevelFlow::Send;
 
 protected:
     void InitializeOnEntry() override {}

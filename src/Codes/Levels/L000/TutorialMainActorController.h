@@ -10,14 +10,12 @@
 namespace Codes::Levels::L000 {
 
 class TutorialMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
-                                    public virtual MorvLib::MVCContainer::IViewController {
+                                    public Container::TutorialContainerUser {
 public:
     ENGINE_TYPE_NAME(TutorialMainActorController)
 
     // Movement and interaction reach the hand; false with every load of the level.
     bool isBasicInputEnabled = false;
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::TutorialContainer::Container(); }
 
     void PerformInteraction(bool isPressed) override;
     void PerformMove(engine::Vector2 direction) override;

@@ -6,15 +6,14 @@
 
 namespace Codes::Levels::L000GameStart {
 
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void DisclaimerWindowController::SetUpDisclaimer() {
     if (hasBeenShown_) {
-        ModelViewControllerExtension::SendCommand(*this, ChangeCloseDisclaimerCommand(true));
+        Send<ChangeCloseDisclaimerCommand>(true);
         gameObject().SetActive(false);
         return;
     }
-    if (auto* model = ModelViewControllerExtension::GetModel<GameStartMenuModel>(*this))
+    if (auto* model = Model())
         model->isDisclaimerClosed.Subscribe(*this, [this](bool closed) { OnDisclaimerClosedChanged(closed); });
     hasBeenShown_ = true;
 }
@@ -50,7 +49,7 @@ void DemoDisclaimerConfirmClickableItem::OnPointerExit(engine::PointerEvent&) {
 
 void DemoDisclaimerConfirmClickableItem::ConfirmDisclaimer() {
     if (auto* collider = itemCollider_.get()) collider->SetEnabled(false);
-    ModelViewControllerExtension::SendCommand(*this, ChangeCloseDisclaimerCommand(true));
+    Send<ChangeCloseDisclaimerCommand>(true);
 }
 
 }  // namespace Codes::Levels::L000GameStart

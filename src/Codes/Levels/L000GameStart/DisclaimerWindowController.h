@@ -21,12 +21,11 @@ class Transform;
 
 namespace Codes::Levels::L000GameStart {
 
-class DisclaimerWindowController : public engine::Component, public MorvLib::MVCContainer::IViewController {
+class DisclaimerWindowController : public GameStartMenuViewController {
 public:
     ENGINE_TYPE_NAME(DisclaimerWindowController)
     static constexpr float kCloseDuration = 0.25f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
 
     void Start() override { SetUpDisclaimer(); }
     void SetUpDisclaimer();
@@ -41,7 +40,7 @@ private:
 };
 
 class DemoDisclaimerConfirmClickableItem : public Common::AppModule::AppClickableItem,
-                                           public MorvLib::MVCContainer::IViewController,
+                                           public GameStartMenuContainerUser,
                                            public engine::IPointerEnterHandler,
                                            public engine::IPointerExitHandler,
                                            public engine::IPointerClickHandler {
@@ -52,7 +51,6 @@ public:
     // Scene data: the button's visible sprite.
     engine::Ref<engine::Transform> buttonSprite;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
 
     void Awake() override;
     void Update() override;

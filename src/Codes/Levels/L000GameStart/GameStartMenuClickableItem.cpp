@@ -8,12 +8,11 @@
 
 namespace Codes::Levels::L000GameStart {
 
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void GameStartMenuClickableItem::Awake() {
     AppClickableItem::Awake();
     if (auto* circle = selectedCircle.get()) selectedCircleRenderer_ = circle->gameObject().GetComponent<engine::SpriteRenderer>();
-    if (auto* model = ModelViewControllerExtension::GetModel<GameStartMenuModel>(*this))
+    if (auto* model = Model())
         model->selectedButton.Subscribe(*this, [this](EGameStartMenuButton value) { OnSelectedButtonChanged(value); });
 }
 
@@ -68,7 +67,7 @@ void GameStartMenuClickableItem::SubmitClick() {
 }
 
 void GameStartMenuClickableItem::OnPointerEnter(engine::PointerEvent&) {
-    if (auto* model = ModelViewControllerExtension::GetModel<GameStartMenuModel>(*this))
+    if (auto* model = Model())
         model->selectedButton.SetValue(static_cast<EGameStartMenuButton>(ButtonIndex()));
 }
 

@@ -21,7 +21,7 @@ class Transform;
 namespace Codes::Levels::L000GameStart {
 
 class GameStartMenuClickableItem : public Common::AppModule::AppClickableItem,
-                                   public MorvLib::MVCContainer::IViewController,
+                                   public GameStartMenuContainerUser,
                                    public engine::IPointerEnterHandler,
                                    public engine::IPointerClickHandler {
 public:
@@ -31,7 +31,6 @@ public:
     // Scene data: the selection mark, with a sprite renderer.
     engine::Ref<engine::Transform> selectedCircle;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
 
     void Awake() override;
     void OnAppButtonClicked(const engine::RaycastHit2D& hit,

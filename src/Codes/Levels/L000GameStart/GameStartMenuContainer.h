@@ -5,9 +5,8 @@
 //
 // The container is made on first use and kept for the whole run, so a second visit of the start
 // menu in one run finds the selection and the closed disclaimer as the first visit left them.
-#include <memory>
-
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -34,33 +33,17 @@ protected:
     }
 };
 
-class GameStartMenuContainer : public MorvLib::MVCContainer::AbstractGameContainer<GameStartMenuContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<GameStartMenuModel>()); }
-    static GameStartMenuModel* Model() { return Instance()->GetModel<GameStartMenuModel>(); }
-    // Forgets the container and its model (tests: the next use starts a fresh run's menu).
-    static void ResetForTests() {
-        if (HasInstance()) Instance()->Clear();
-    }
-};
+using GameStartMenuContainer = Common::Kit::LevelContainer<GameStartMenuModel>;
+// What every component of the start menu shares: its container and its model.
+using GameStartMenuContainerUser = Common::Kit::LevelContainerUser<GameStartMenuContainer>;
+using GameStartMenuViewController = Common::Kit::LevelViewController<GameStartMenuContainer>;
 
 class NotifyGameStart : public MorvLib::Module::SimpleEvent::SimpleEventArgs {};
 
 // Sends one NotifyGameStart through the container, with itself as sender.
-class GameStartCommand : public MorvLib::MVCContainer::AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
+using GameStartCommand = Common::Kit::RelayEventCommand<NotifyGameStart>;
 // Sets GameStartMenuModel::isDisclaimerClosed.
-class ChangeCloseDisclaimerCommand : public MorvLib::MVCContainer::AbstractCommand {
-public:
-    explicit ChangeCloseDisclaimerCommand(bool closed) : isClosed(closed) {}
-    bool isClosed;
-
-protected:
-    void OnExecute() override;
-};
+using ChangeCloseDisclaimerCommand = Common::Kit::SetModelCommand<&GameStartMenuModel::isDisclaimerClosed>;
 
 // The main-actor type the start menu's flow is bound to; nothing of its own.
 class GameStartMenuMainActorController : public Common::Characters::Base::LevelMainActorController {
@@ -69,10 +52,9 @@ public:
 };
 
 // A view of the start menu that only hands out its container.
-class GameStartMenuController : public engine::Component, public MorvLib::MVCContainer::IViewController {
+class GameStartMenuController : public GameStartMenuViewController {
 public:
     ENGINE_TYPE_NAME(GameStartMenuController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
 };
 
 }  // namespace Codes::Levels::L000GameStart

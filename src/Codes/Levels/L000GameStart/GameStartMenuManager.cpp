@@ -30,7 +30,6 @@
 namespace Codes::Levels::L000GameStart {
 
 using MorvLib::Core::Logger::D;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 namespace {
 constexpr int kWishListIndex = static_cast<int>(EGameStartMenuButton::AddWishList);
@@ -38,7 +37,7 @@ constexpr int kExitIndex = static_cast<int>(EGameStartMenuButton::Exit);
 }  // namespace
 
 GameStartMenuModel* GameStartMenuManager::model() {
-    return ModelViewControllerExtension::GetModel<GameStartMenuModel>(*this);
+    return Model();
 }
 
 void GameStartMenuManager::Awake() {
@@ -211,7 +210,7 @@ void GameStartMenuManager::StartNewGame() {
         return;
     }
     D::Log("Game Start");
-    ModelViewControllerExtension::SendCommand(*this, GameStartCommand());
+    Send<GameStartCommand>();
     FadeIsbnText(false);
 }
 

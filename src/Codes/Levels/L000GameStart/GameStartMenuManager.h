@@ -38,7 +38,7 @@ class GameStartInfoPanelController;
 class GameStartMenuClickableItem;
 
 class GameStartMenuManager : public Common::AppModule::AbstractAppManager,
-                             public MorvLib::MVCContainer::IViewController,
+                             public GameStartMenuContainerUser,
                              public Modules::InputSystem::Actor::Base::IInputInteractionActor,
                              public Modules::InputSystem::Actor::Base::IInputPressUpActor,
                              public Modules::InputSystem::Actor::Base::IInputPressDownActor,
@@ -60,7 +60,6 @@ public:
     // The manager made last; empty once it is gone.
     static GameStartMenuManager* StartMenuInstance() { return startMenuInstance_.get(); }
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
 
     void Awake() override;
     void Start() override;

@@ -16,7 +16,8 @@ class UIInput;
 
 namespace Codes::Levels::L000GameStart {
 
-class L000GameStartLevelFlow : public FlowMachine::LevelFlow<GameStartMenuMainActorController> {
+class L000GameStartLevelFlow : public FlowMachine::LevelFlow<GameStartMenuMainActorController>,
+                               public GameStartMenuContainerUser {
 public:
     ENGINE_TYPE_NAME(L000GameStartLevelFlow)
     static constexpr int kLevelId = 10000;
@@ -25,7 +26,6 @@ public:
     engine::Ref<Modules::InputSystem::UIInput> inputController;
 
     L000GameStartLevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameStartMenuContainer::Container(); }
 
     // Bound, if at all, to the scene's "End" event; does nothing.
     void OnEnterEndState() {}

@@ -21,7 +21,6 @@ using MorvLib::MVCContainer::ModelViewControllerExtension;
 using MorvLib::MVCContainer::Sender;
 using MorvLib::MVCContainer::SimpleEvent;
 
-GameTitleModel* GameTitleAppManager::Model() { return ModelViewControllerExtension::GetModel<GameTitleModel>(*this); }
 
 void GameTitleAppManager::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -30,20 +29,19 @@ void GameTitleAppManager::Start() {
     model->SelectedOption().Subscribe(*this, [this](EOptionType option) { MoveArrow(option); });
     model->IsStartButtonActive().Subscribe(*this, [this](bool active) { OnStartButtonActiveChanged(active); });
     if (auto* input = inputController.get()) input->RegisterCommand(this);
-    ModelViewControllerExtension::SendCommand(
-        *this, Common::InputActor::ActivateInputsInternalStateCommand(Common::InputActor::GameInputCommandOption::ActivateUIInputs));
+    Send<Common::InputActor::ActivateInputsInternalStateCommand>(Common::InputActor::GameInputCommandOption::ActivateUIInputs);
     if (auto* input = inputController.get()) input->SwitchInputEnabled(true);
 }
 
 // ---- input --------------------------------------------------------------------------------
 
 void GameTitleAppManager::OnPerformMove(engine::Vector2 direction) {
-    ModelViewControllerExtension::SendCommand(*this, ChangeOptionCommand(direction));
+    Send<ChangeOptionCommand>(direction);
 }
 
 void GameTitleAppManager::OnStartPerformInteraction(bool) {
     // On the press and again on the release.
-    ModelViewControllerExtension::SendCommand(*this, ConfirmSelectedCommand());
+    Send<ConfirmSelectedCommand>();
 }
 
 void GameTitleAppManager::OnSelectOption(Sender, const NotifySelectOptionArgs& args) {

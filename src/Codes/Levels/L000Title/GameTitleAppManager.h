@@ -39,7 +39,7 @@ class UIInput;
 namespace Codes::Levels::L000Title {
 
 class GameTitleAppManager : public Common::AppModule::AbstractAppManager,
-                            public MorvLib::MVCContainer::IViewController,
+                            public GameTitleContainerUser,
                             public Modules::InputSystem::Actor::Base::IInputMoveActor,
                             public Modules::InputSystem::Actor::Base::IInputInteractionActor {
 public:
@@ -59,7 +59,6 @@ public:
     // Run time: the level load has begun; it never begins twice.
     bool isLoadingLevel = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameTitleContainer::Container(); }
 
     void Start() override;
 
@@ -73,7 +72,6 @@ public:
     void BeginLevelLoad();
 
 private:
-    GameTitleModel* Model();
     void OnSelectOption(MorvLib::MVCContainer::Sender sender, const NotifySelectOptionArgs& args);
     void MoveArrow(EOptionType option);
     void OnStartButtonActiveChanged(bool active);

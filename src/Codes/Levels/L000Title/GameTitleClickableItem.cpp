@@ -7,24 +7,22 @@
 
 namespace Codes::Levels::L000Title {
 
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void GameTitleClickableItem::OnAppButtonClicked(const engine::RaycastHit2D&,
                                                 Modules::InteractableSystem::Actors::InteractableActor*) {
     const int index = ButtonIndex();
     switch (index) {
         case 2: {
-            ModelViewControllerExtension::SendCommand(*this, ChangeOptionCommand(EOptionType::Start));
-            GameTitleModel* model = ModelViewControllerExtension::GetModel<GameTitleModel>(*this);
+            Send<ChangeOptionCommand>(EOptionType::Start);
+            GameTitleModel* model = Model();
             if (!model || model->SelectedOption().Value() != EOptionType::Start) return;
-            ModelViewControllerExtension::SendCommand(*this, ConfirmSelectedCommand());
+            Send<ConfirmSelectedCommand>();
             return;
         }
         case 0:
         case 1:
-            ModelViewControllerExtension::SendCommand(
-                *this, ChangeOptionCommand(index == 0 ? EOptionType::Settings : EOptionType::Exit));
-            ModelViewControllerExtension::SendCommand(*this, ConfirmSelectedCommand());
+            Send<ChangeOptionCommand>(index == 0 ? EOptionType::Settings : EOptionType::Exit);
+            Send<ConfirmSelectedCommand>();
             return;
         default:
             throw std::out_of_range("[" + gameObject().name() + "] no title button has the index " + std::to_string(index));

@@ -13,12 +13,11 @@
 namespace Codes::Levels::L000Title {
 
 class GameTitleClickableItem : public Common::AppModule::AppClickableItem,
-                               public MorvLib::MVCContainer::IViewController,
+                               public GameTitleContainerUser,
                                public engine::IPointerClickHandler {
 public:
     ENGINE_TYPE_NAME(GameTitleClickableItem)
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameTitleContainer::Container(); }
 
     void OnAppButtonClicked(const engine::RaycastHit2D& hit,
                             Modules::InteractableSystem::Actors::InteractableActor* actor = nullptr) override;

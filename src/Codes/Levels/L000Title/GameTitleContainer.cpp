@@ -2,8 +2,6 @@
 
 namespace Codes::Levels::L000Title {
 
-using MorvLib::MVCContainer::ModelViewControllerExtension;
-
 namespace {
 
 EOptionType Next(EOptionType option) {
@@ -18,7 +16,7 @@ EOptionType Next(EOptionType option) {
 }  // namespace
 
 void ChangeOptionCommand::OnExecute() {
-    GameTitleModel* model = ModelViewControllerExtension::GetModel<GameTitleModel>(*this);
+    GameTitleModel* model = Common::Kit::ModelOf<GameTitleModel>(*this);
     if (!model) return;
     const bool active = model->isStartButtonActive_.Value();
     const EOptionType current = model->selectedOption_.Value();
@@ -42,13 +40,13 @@ void ChangeOptionCommand::OnExecute() {
 }
 
 void ConfirmSelectedCommand::OnExecute() {
-    GameTitleModel* model = ModelViewControllerExtension::GetModel<GameTitleModel>(*this);
+    GameTitleModel* model = Common::Kit::ModelOf<GameTitleModel>(*this);
     if (!model) return;
-    ModelViewControllerExtension::SendEvent(*this, this, NotifySelectOptionArgs(model->SelectedOption().Value()));
+    Common::Kit::SendEvent(*this, NotifySelectOptionArgs(model->SelectedOption().Value()));
 }
 
 void ActivateStartButtonCommand::OnExecute() {
-    if (GameTitleModel* model = ModelViewControllerExtension::GetModel<GameTitleModel>(*this))
+    if (GameTitleModel* model = Common::Kit::ModelOf<GameTitleModel>(*this))
         model->isStartButtonActive_.SetValue(true);
 }
 

@@ -7,8 +7,7 @@
 // button is active), ActivateStartButtonCommand ends the wait, ConfirmSelectedCommand sends
 // NotifySelectOptionArgs with the option. The container is made on first use and kept for the
 // whole run, so a second visit of the title finds the button active and the option as left.
-#include <memory>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/math/Vector2.h"
@@ -41,15 +40,9 @@ private:
     engine::ReactiveProperty<bool> isStartButtonActive_{false};
 };
 
-class GameTitleContainer : public MorvLib::MVCContainer::AbstractGameContainer<GameTitleContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<GameTitleModel>()); }
-    static GameTitleModel* Model() { return Instance()->GetModel<GameTitleModel>(); }
-    // Forgets the container and its model (tests: the next use starts a fresh run's title).
-    static void ResetForTests() {
-        if (HasInstance()) Instance()->Clear();
-    }
-};
+using GameTitleContainer = Common::Kit::LevelContainer<GameTitleModel>;
+// What every component of the title shares: its container and its model.
+using GameTitleContainerUser = Common::Kit::LevelContainerUser<GameTitleContainer>;
 
 // Sent by ConfirmSelectedCommand with the option selected at that moment.
 class NotifySelectOptionArgs : public MorvLib::Module::SimpleEvent::SimpleEventArgs {
@@ -92,13 +85,6 @@ protected:
 };
 
 // The base of the title's view controllers: hands out the title's container.
-class GameTitleViewController : public engine::Component, public MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(GameTitleViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return GameTitleContainer::Container(); }
-
-protected:
-    GameTitleModel* Model() { return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<GameTitleModel>(*this); }
-};
+using GameTitleViewController = Common::Kit::LevelViewController<GameTitleContainer>;
 
 }  // namespace Codes::Levels::L000Title

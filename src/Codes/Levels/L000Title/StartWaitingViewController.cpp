@@ -9,7 +9,6 @@
 namespace Codes::Levels::L000Title {
 
 using MorvLib::Core::Logger::D;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void StartWaitingViewController::Start() {
     if (GameTitleModel* model = Model())
@@ -28,7 +27,7 @@ void StartWaitingViewController::Update() {
     waitTime -= engine::Time::deltaTime();
     if (auto* text = startButtonText.get()) text->UpdateUI(CountdownText(text->GetTranslation(), waitTime));
     if (waitTime <= 0.0f && !model->IsStartButtonActive().Value())
-        ModelViewControllerExtension::SendCommand(*this, ActivateStartButtonCommand());
+        Send<ActivateStartButtonCommand>();
 }
 
 std::string StartWaitingViewController::CountdownText(std::string_view translation, float secondsLeft) {

@@ -16,10 +16,6 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace Command = Container::Command;
 namespace tween = engine::tween;
 
-Container::Model::BirthModel* BirthMainActorController::Model() {
-    return ModelViewControllerExtension::GetModel<Container::Model::BirthModel>(*this);
-}
-
 EAdamState BirthMainActorController::State() const {
     auto* model = const_cast<BirthMainActorController*>(this)->Model();
     return model ? model->adamState.Value() : EAdamState::OnBridge;
@@ -77,14 +73,14 @@ void BirthMainActorController::Update() {
 
 void BirthMainActorController::DropFromBridge(bool isFront) {
     D::Log("Adam Drop");
-    ModelViewControllerExtension::SendCommand(*this, Command::TellQueueChangeAdamStateCommand(EAdamState::Falling));
+    Send<Command::TellQueueChangeAdamStateCommand>(EAdamState::Falling);
     if (auto* picture = adamSpriteRenderer.get()) picture->SetSortingOrder(isFront ? frontDropSortingOrder : backDropSortingOrder);
     if (auto* s = shadow.get()) tween::Scale(*s, 0.0f, 0.1f);
 }
 
 void BirthMainActorController::FixedUpdate() {
     if (State() == EAdamState::Falling && transform().position().y < adamSinkMinWorldY) {
-        ModelViewControllerExtension::SendCommand(*this, Command::TellQueueChangeAdamStateCommand(EAdamState::InWater));
+        Send<Command::TellQueueChangeAdamStateCommand>(EAdamState::InWater);
         if (auto* picture = adamSpriteRenderer.get()) picture->SetSortingOrder(inWaterSortingOrder);
     }
 }
@@ -121,12 +117,12 @@ void BirthMainActorController::OnAdamStateChanged(EAdamState state) {
             break;
         case EAdamState::InWater:
             if (auto* f = adamFloater.get()) f->SetEnabled(true);
-            Modules::AudioSystem::AudioKit::PlaySound(Sounds::kAdamInWater, Modules::AudioSystem::EAudioPlayerType::Sound);
+            Modules::AudioSystem::AudioKit::PlaySound(Sounds::L001_Voice_Baby, Modules::AudioSystem::EAudioPlayerType::Sound);
             break;
         case EAdamState::Falling:
             if (body) body->SetGravityScale(5);
             if (auto* c = adamCollider.get()) c->SetEnabled(false);
-            ModelViewControllerExtension::SendCommand<Command::IncreaseDropCountCommand>(*this);
+            Send<Command::IncreaseDropCountCommand>();
             break;
         case EAdamState::ThrownUp:
         case EAdamState::ResetToQueue: {
@@ -134,11 +130,11 @@ void BirthMainActorController::OnAdamStateChanged(EAdamState state) {
             PlayArc(thrownUp);
             const float hitAt = thrownUpDuration + thrownDownDuration - hitInAdvanceTime;
             RxTimerExtension::AttachRxTimer(*this, hitAt, [this] {
-                ModelViewControllerExtension::SendCommand<Command::HitBubbleInQueueCommand>(*this);
+                Send<Command::HitBubbleInQueueCommand>();
             });
             if (!thrownUp) {
                 RxTimerExtension::AttachRxTimer(*this, 6.0f, [this] {
-                    ModelViewControllerExtension::SendCommand(*this, Command::TellQueueChangeAdamStateCommand(EAdamState::OnBridge));
+                    Send<Command::TellQueueChangeAdamStateCommand>(EAdamState::OnBridge);
                 });
             }
             break;
@@ -169,7 +165,7 @@ void BirthMainActorController::PlayArc(bool thrownUp) {
 }
 
 void BirthMainActorController::Land() {
-    ModelViewControllerExtension::SendCommand(*this, Command::TellQueueChangeAdamStateCommand(EAdamState::OnBridge));
+    Send<Command::TellQueueChangeAdamStateCommand>(EAdamState::OnBridge);
     const float half = landingSqueezeDuration * 0.5f;
     tween::ScaleY(transform(), landingSqueezeY, half).SetEase(engine::Ease::OutCubic).SetTarget(*this);
     tween::ScaleY(transform(), 1.0f, half).SetEase(engine::Ease::OutBack).SetDelay(half).SetTarget(*this);
@@ -183,7 +179,7 @@ void BirthMainActorController::OnAdamFinalJump(MorvLib::Module::SimpleEvent::Sen
             a->SetTrigger(finalJumpTrigger);
         }
         RxTimerExtension::AttachRxTimer(*this, cameraUnfollowDelayAfterJump, [this] {
-            ModelViewControllerExtension::SendCommand<Command::SetCameraUnfollowCommand>(*this);
+            Send<Command::SetCameraUnfollowCommand>();
         });
     });
 }

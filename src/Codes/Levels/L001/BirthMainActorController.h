@@ -20,7 +20,7 @@
 namespace Codes::Levels::L001 {
 
 class BirthMainActorController : public Common::Characters::Base::LevelMainActorController,
-                                 public MorvLib::MVCContainer::IViewController,
+                                 public Container::BirthContainerUser,
                                  public Modules::InputSystem::Actor::Base::IInputMoveActor,
                                  public Modules::InputSystem::Actor::Base::IInputInteractionActor {
 public:
@@ -61,7 +61,6 @@ public:
     float pushedOffCheckDelay = 0.6f;
     TesskUtil::Core::FluentExt::RxTimerInfo pushedOffCheckTimer;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::BirthContainer::Container(); }
 
     void OnPerformMove(engine::Vector2 v) override { RouteMove(v); }
     void OnCancelMove(engine::Vector2 v) override { RouteMove(v); }
@@ -86,7 +85,6 @@ private:
     void PlayArc(bool thrownUp);
     void Land();
     engine::Rigidbody2D* Body() const { return mover ? mover->rb2d.get() : nullptr; }
-    Container::Model::BirthModel* Model();
 };
 
 }  // namespace Codes::Levels::L001

@@ -9,7 +9,7 @@ using FlowMachine::StateMachineDefaultDefines;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void L001LevelFlow::InitializeOnEntry() {
-    Modules::AudioSystem::AudioKit::PlaySound(Sounds::kMusic, Modules::AudioSystem::EAudioPlayerType::Music);
+    Modules::AudioSystem::AudioKit::PlaySound(Sounds::L001_Music_Bridge, Modules::AudioSystem::EAudioPlayerType::Music);
 }
 
 void L001LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {

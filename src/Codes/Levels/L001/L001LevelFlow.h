@@ -12,7 +12,7 @@
 
 namespace Codes::Levels::L001 {
 
-class L001LevelFlow : public FlowMachine::LevelFlow<BirthMainActorController> {
+class L001LevelFlow : public FlowMachine::LevelFlow<BirthMainActorController>, public Container::BirthContainerUser {
 public:
     ENGINE_TYPE_NAME(L001LevelFlow)
     static constexpr int kLevelId = 10001;
@@ -27,7 +27,6 @@ public:
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
     }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::BirthContainer::Container(); }
 
     void OnEnterIntroductionState();
     void OnEnterEndState();

@@ -13,7 +13,8 @@
 
 namespace Codes::Levels::L002 {
 
-class L002LevelFlow : public FlowMachine::LevelFlow<PrepareBreakfastMainActorController> {
+class L002LevelFlow : public FlowMachine::LevelFlow<PrepareBreakfastMainActorController>,
+                      public Container::BreakfastContainerUser {
 public:
     ENGINE_TYPE_NAME(L002LevelFlow)
     static constexpr int kLevelId = 10002;
@@ -23,9 +24,6 @@ public:
     engine::Ref<engine::VirtualCamera> mainCamera;
 
     L002LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::PrepareBreakfastContainer::Container();
-    }
 
 protected:
     void InitializeOnEntry() override;

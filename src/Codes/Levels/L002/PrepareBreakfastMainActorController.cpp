@@ -57,7 +57,7 @@ void PrepareBreakfastMainActorController::InitActor() {
     }
     workPosition = {transform().localPosition().x, transform().localPosition().y};
     transform().SetLocalPosition(Flat(initialPosition));
-    Send(FlowMachine::SubscribeFlowEventCommand(this));
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
 void PrepareBreakfastMainActorController::OnInteractionEnter() {
@@ -77,14 +77,14 @@ void PrepareBreakfastMainActorController::OnInteractionEnter() {
 void PrepareBreakfastMainActorController::UpdateFingerPoint() {
     if (auto* actor = interactableActor.get()) {
         const engine::Vector3 p = actor->transform().position();
-        Send(Command::BroadcastFingerPointPositionCommand({p.x, p.y}));
+        Send<Command::BroadcastFingerPointPositionCommand>(engine::Vector2{p.x, p.y});
     }
     auto* model = Model();
     if (!model || !model->isDrawingProp.Value()) return;
     milkAmountOnFinger -= milkConsumeSpeed * engine::Time::deltaTime();
     // The cap's alpha is the share of milk left, never below empty.
     FadeMilkCap(milkAmountMax > 0 ? std::clamp(milkAmountOnFinger / milkAmountMax, 0.0f, 1.0f) : 0.0f, 0.0f);
-    if (milkAmountOnFinger <= 0) Send(Command::ChangeIsDrawingPropCommand(false));
+    if (milkAmountOnFinger <= 0) Send<Command::ChangeIsDrawingPropCommand>(false);
 }
 
 void PrepareBreakfastMainActorController::PerformInteraction(bool pressed) {
@@ -96,13 +96,13 @@ void PrepareBreakfastMainActorController::PerformInteraction(bool pressed) {
     StopFingerTweens();
     if (auto* f = finger.get()) fingerTween_ = tween::LocalRotate(*f, fingerRestAngles, pokeTweenDuration);
     if (auto* h = hand.get()) handTween_ = tween::LocalRotate(*h, handRestAngles, pokeTweenDuration);
-    Send(Command::ChangeFingerPokeStateCommand(EFingerPokeState::NoPoke));
-    Send(Command::ChangeIsInteractionPressedCommand(false));
-    Send(Command::ChangeIsDrawingPropCommand(false));
+    Send<Command::ChangeFingerPokeStateCommand>(EFingerPokeState::NoPoke);
+    Send<Command::ChangeIsInteractionPressedCommand>(false);
+    Send<Command::ChangeIsDrawingPropCommand>(false);
 }
 
 void PrepareBreakfastMainActorController::Press() {
-    Send(Command::ChangeIsInteractionPressedCommand(true));
+    Send<Command::ChangeIsInteractionPressedCommand>(true);
     StopHandTweens();
     StopFingerTweens();
     if (auto* f = finger.get()) fingerTween_ = tween::LocalRotate(*f, fingerPokeAngles, pokeTweenDuration);
@@ -112,16 +112,16 @@ void PrepareBreakfastMainActorController::Press() {
     handTween_ = tween::LocalRotate(*h, handPokeAngles, pokeTweenDuration)
                      .OnStart([self] {
                          if (!self) return;
-                         self->Send(Command::ChangeFingerPokeStateCommand(EFingerPokeState::StartPoke));
+                         self->Send<Command::ChangeFingerPokeStateCommand>(EFingerPokeState::StartPoke);
                          if (auto* actor = self->interactableActor.get()) actor->HandleActorInteractions();
                      })
                      .OnComplete([self] {
                          if (!self) return;
-                         self->Send(Command::ChangeFingerPokeStateCommand(EFingerPokeState::FinishPoke));
+                         self->Send<Command::ChangeFingerPokeStateCommand>(EFingerPokeState::FinishPoke);
                          if (auto* actor = self->interactableActor.get()) actor->HandleActorInteractions();
                          auto* model = self->Model();
                          if (model && self->milkAmountOnFinger > 0 && !model->isInNoDrawZone.Value() && model->heightLevel.Value())
-                             self->Send(Command::ChangeIsDrawingPropCommand(true));
+                             self->Send<Command::ChangeIsDrawingPropCommand>(true);
                      });
 }
 
@@ -203,11 +203,11 @@ void PrepareBreakfastMainActorController::FadeMilkCap(float alpha, float duratio
 }
 
 void HeightLevelController::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().GetComponent<HeightLevelDetector>()) Send(Container::Command::ChangeHeightLevelCommand(false));
+    if (other.gameObject().GetComponent<HeightLevelDetector>()) Send<Container::Command::ChangeHeightLevelCommand>(false);
 }
 
 void HeightLevelController::OnTriggerExit2D(engine::Collider2D& other) {
-    if (other.gameObject().GetComponent<HeightLevelDetector>()) Send(Container::Command::ChangeHeightLevelCommand(true));
+    if (other.gameObject().GetComponent<HeightLevelDetector>()) Send<Container::Command::ChangeHeightLevelCommand>(true);
 }
 
 }  // namespace Codes::Levels::L002

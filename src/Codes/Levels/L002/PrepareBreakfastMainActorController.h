@@ -70,7 +70,6 @@ public:
     void PerformInteraction(bool pressed) override;
     // The hand base's per-frame step is replaced: nothing runs per frame through it.
     void Update() override {}
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BreakfastContainerUser::Container(); }
     void OnInteractionEnter() override;
 
     // The per-frame finger report (after the glide, behind the screen clamp).

@@ -68,7 +68,7 @@ void BusStopMainActorController::PerformInteraction() {
         return;
     auto* model = Model();
     if (model && model->ViewState.Value() == EViewState::BulletinBoard) {
-        ModelViewControllerExtension::SendCommand(*this, Command::InteractOnBulletinCommand());
+        Send<Command::InteractOnBulletinCommand>();
         return;
     }
     if (isPetting) return;
@@ -76,7 +76,7 @@ void BusStopMainActorController::PerformInteraction() {
     if (interactionOccurred) {
         interactionOccurred = false;
     } else if (model && model->HoldingState.Value() != EHoldingState::Nothing) {
-        ModelViewControllerExtension::SendCommand(*this, Command::SwitchHoldingStateCommand(EHoldingState::Nothing));
+        Send<Command::SwitchHoldingStateCommand>(EHoldingState::Nothing);
     }
 }
 
@@ -99,7 +99,7 @@ void BusStopMainActorController::ManageHeldItem(EHoldingState state) {
 void BusStopMainActorController::HoldFlyer() {
     SetSkin(kSkinHandsUp);
     Show(topSlot.get(), true);
-    Play(Sounds::kFlyerRaised);
+    Play(Sounds::L003_Flyer_Raise);
 }
 
 void BusStopMainActorController::ReleaseFlyer() {
@@ -121,7 +121,7 @@ void BusStopMainActorController::SpawnFlyingFlyer() {
             if (!FacesRight()) flyer->Flip();
         }
     }
-    Play(Sounds::kFlyerReleased);
+    Play(Sounds::L003_Flyer_Release);
 }
 
 void BusStopMainActorController::PickUpMoneyBag() {
@@ -131,8 +131,8 @@ void BusStopMainActorController::PickUpMoneyBag() {
     Show(defaultShadow.get(), false);
     Show(holdingMoneyBagShadow.get(), true);
     SetMaxMove(holdingMoneyMaxMoveSpeed);
-    ModelViewControllerExtension::SendCommand(*this, Command::CallBusCommand());
-    Play(Sounds::kBagPickedUp);
+    Send<Command::CallBusCommand>();
+    Play(Sounds::L003_Bag_PickUp);
 }
 
 void BusStopMainActorController::DropMoneyBag() {
@@ -148,8 +148,8 @@ void BusStopMainActorController::DropMoneyBag() {
                                at.z + moneyDropPointOffset.z};
     const engine::Vector3 start = itemContainer ? itemContainer->position() : at;
     const int layer = sortingGroup ? sortingGroup->sortingLayerID() : 0;
-    ModelViewControllerExtension::SendCommand(*this, Command::MoveMoneyBagCommand(start, drop, right, layer));
-    Play(Sounds::kBagDropped);
+    Send<Command::MoveMoneyBagCommand>(start, drop, right, layer);
+    Play(Sounds::L003_Bag_Drop);
 }
 
 void BusStopMainActorController::OnViewStateChanged(EViewState state) {
@@ -167,7 +167,7 @@ void BusStopMainActorController::OnViewStateChanged(EViewState state) {
 
 void BusStopMainActorController::OnPlaceFlyer(Sender, const Event::NotifyPlaceFlyerArgs&) {
     skipFlyerSpawn = true;
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchHoldingStateCommand(EHoldingState::Nothing));
+    Send<Command::SwitchHoldingStateCommand>(EHoldingState::Nothing);
 }
 
 void BusStopMainActorController::OnPetPug(Sender, const Event::NotifyPetPugArgs&) {
@@ -208,9 +208,8 @@ void BusStopMainActorController::WalkToIntro() {
 
 void BusStopMainActorController::OnIntroWalkCompleted() {
     auto* manager = Modules::GameManager::InstanceOrNull();
-    ModelViewControllerExtension::SendCommand(
-        *this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::Interaction,
-                                                              manager ? manager->GetCurrentFlow() : nullptr));
+    Send<Common::FrameworkContainer::TriggerStateCommand>(FlowMachine::StateMachineDefaultDefines::Interaction,
+                                                              manager ? manager->GetCurrentFlow() : nullptr);
     if (auto* separator = skeletonSeparator.get()) separator->SetEnabled(false);
 }
 

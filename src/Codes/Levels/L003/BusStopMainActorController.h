@@ -30,7 +30,7 @@
 namespace Codes::Levels::L003 {
 
 class BusStopMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                   public MorvLib::MVCContainer::IViewController {
+                                   public Container::WaitInBusStopContainerUser {
 public:
     ENGINE_TYPE_NAME(BusStopMainActorController)
 
@@ -69,7 +69,6 @@ public:
     bool IsCharacterInStop() const { return isCharacterInStop_; }
     void SetIsCharacterInStop(bool inStop) { isCharacterInStop_ = inStop; }
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInBusStopContainer::Container(); }
 
     void PerformMove(engine::Vector2 direction) override;
     void PerformInteraction() override;
@@ -105,7 +104,6 @@ private:
     void SetSkin(const char* skin);
     void SetConfig(const char* key);
     void SetMaxMove(float magnitude);
-    Container::WaitInBusStopModel* Model() { return Container::ModelOf(*this); }
 
     bool isCharacterInStop_ = false;
 };

@@ -26,7 +26,7 @@ namespace Event = Container::Event;
 namespace Command = Container::Command;
 
 void L003LevelFlow::InitializeOnEntry() {
-    Modules::AudioSystem::AudioKit::PlaySound(Sounds::kMusic, Modules::AudioSystem::EAudioPlayerType::Music);
+    Modules::AudioSystem::AudioKit::PlaySound(Sounds::L003_Music_BusStop, Modules::AudioSystem::EAudioPlayerType::Music);
 
     // The bus-stop zone: Adam inside it, and what stands in it drawn in front.
     if (auto* stop = spcBusStop.get()) {
@@ -45,7 +45,7 @@ void L003LevelFlow::InitializeOnEntry() {
             zone, [](engine::Collider2D* other) { SetFirstSortingLayer(other, Brinvale::Constants::SortingLayerName::Middle); });
     }
 
-    if (auto* model = Container::ModelOf(*this))
+    if (auto* model = Model())
         model->ViewState.Subscribe(*this, [this](EViewState state) { OnViewStateChanged(state).Forget(); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(*this,
                                                                  SimpleEvent<Event::NotifyCallBusArgs>::Create(this, &L003LevelFlow::OnCallBus));
@@ -109,7 +109,7 @@ void L003LevelFlow::OnBusDeparts() {
 
 void L003LevelFlow::OnUpdateBusIsComingState() {
     auto* actor = GetMainController();
-    auto* model = Container::ModelOf(*this);
+    auto* model = Model();
     if (isBusAtStop && actor && actor->IsCharacterInStop() && model && model->ViewState.Value() == EViewState::BusStop && !blockEnding)
         TriggerState(StateMachineDefaultDefines::End);
 }

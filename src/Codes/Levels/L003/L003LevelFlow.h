@@ -30,7 +30,8 @@
 
 namespace Codes::Levels::L003 {
 
-class L003LevelFlow : public FlowMachine::LevelFlow<BusStopMainActorController> {
+class L003LevelFlow : public FlowMachine::LevelFlow<BusStopMainActorController>,
+                      public Container::WaitInBusStopContainerUser {
 public:
     ENGINE_TYPE_NAME(L003LevelFlow)
     static constexpr int kLevelId = 10003;
@@ -60,7 +61,6 @@ public:
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
     }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInBusStopContainer::Container(); }
 
     void OnEnterIntroduction();
     void OnUpdateInteractableState();

@@ -25,10 +25,6 @@ void ShowCamera(engine::Ref<engine::VirtualCamera>& camera, bool shown) {
 }
 }  // namespace
 
-Container::Model::WaitInClassModel* L004LevelFlow::Model() {
-    return ModelViewControllerExtension::GetModel<Container::Model::WaitInClassModel>(*this);
-}
-
 void L004LevelFlow::InitializeOnEntry() {
     if (auto* model = Model()) model->GameView.Subscribe(*this, [this](EGameView view) { OnGameViewChanged(view); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(

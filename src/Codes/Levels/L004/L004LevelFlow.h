@@ -17,7 +17,8 @@
 
 namespace Codes::Levels::L004 {
 
-class L004LevelFlow : public FlowMachine::LevelFlow<Common::Characters::Base::AbstractHandMainActorController> {
+class L004LevelFlow : public FlowMachine::LevelFlow<Common::Characters::Base::AbstractHandMainActorController>,
+                      public Container::WaitInClassContainerUser {
 public:
     ENGINE_TYPE_NAME(L004LevelFlow)
     static constexpr int kLevelId = 10004;
@@ -30,7 +31,6 @@ public:
     engine::Ref<engine::Transform> classBell;
 
     L004LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInClassContainer::Container(); }
 
     void OnGameViewChanged(Container::Model::EGameView view);
     void SetFrameSplit(bool split);
@@ -46,7 +46,6 @@ protected:
 private:
     engine::Task<> RunIntroduction();
     void OnTeacherObjection(MorvLib::Module::SimpleEvent::Sender, const Container::Events::NotifyTeacherObjection&);
-    Container::Model::WaitInClassModel* Model();
 };
 
 }  // namespace Codes::Levels::L004

@@ -55,9 +55,9 @@ void L005LevelFlow::InitializeOnEntry() {
         if (auto* p = rain.get()) p->Play();
     if (auto* model = AdamModel())
         model->viewState.Subscribe(*this, [this](EViewState view) { OnViewStateChanged(view).Forget(); });
-    AudioKit::PlaySound(Sounds::kMusic, EAudioPlayerType::Music);
-    PlaySound(Sounds::kRainAmbience);
-    PlaySound(Sounds::kStreetAmbience);
+    AudioKit::PlaySound(Sounds::L005_Music_Rain, EAudioPlayerType::Music);
+    PlaySound(Sounds::L005_Rain_Ambience);
+    PlaySound(Sounds::L005_Street_Ambience);
     if (auto* unit = rainValueRtpcControl.get()) unit->SetRtpcValue(100.0f, EAudioPlayerType::Sound);
 }
 
@@ -95,13 +95,13 @@ void L005LevelFlow::OnStateUpdated(MorvLib::FStateMachine::IState& state) {
 void L005LevelFlow::StartInteractionTimers() {
     RxTimerExtension::AttachRxTimer(*this, timeUntilRainStop, [this] { TriggerState(StateMachineDefaultDefines::End); });
     auto kappa = RxTimerExtension::AttachRxTimer(*this, timeUntilKappaWalk, [this] { StartKappaWalk(); });
-    RxTimerExtension::AppendTimer(kappa, 1.0f, [] { PlaySound(Sounds::kKappaWalk); });
+    RxTimerExtension::AppendTimer(kappa, 1.0f, [] { PlaySound(Sounds::L005_Kappa_Walk); });
     RxTimerExtension::AttachRxTimer(*this, timeUntilManWalks, [this] { StartManWalk(); });
 }
 
 void L005LevelFlow::StartManWalk() {
     D::Log("Man starts walking!");
-    PlaySound(Sounds::kManWalk);
+    PlaySound(Sounds::L005_Man_Walk);
     if (auto* man = suitManEntity.get())
         tween::MoveX(*man, walkToX, manWalkTime).OnComplete([m = suitManEntity] { SetShown(m, false); });
     if (auto* man = windowSuitMan.get())
@@ -122,13 +122,13 @@ void L005LevelFlow::ShowManZoomIn() {
     SetShown(manZoomInTransform, true);
     if (auto* man = suitManEntity.get()) tween::Pause(*man);
     if (auto* man = windowSuitMan.get()) tween::Pause(*man);
-    PlaySound(Sounds::kManZoomIn);
+    PlaySound(Sounds::L005_Man_ZoomIn);
 }
 
 void L005LevelFlow::ShowPugZoomIn() {
     SetShown(manZoomInTransform, false);
     SetShown(pugZoomInTransform, true);
-    PlaySound(Sounds::kPugZoomIn);
+    PlaySound(Sounds::L005_Pug_ZoomIn);
 }
 
 void L005LevelFlow::EndZoomIn() {

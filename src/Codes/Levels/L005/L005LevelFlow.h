@@ -29,7 +29,8 @@
 
 namespace Codes::Levels::L005 {
 
-class L005LevelFlow : public FlowMachine::LevelFlow<WaitRainStopMainActorController> {
+class L005LevelFlow : public FlowMachine::LevelFlow<WaitRainStopMainActorController>,
+                      public Container::WaitRainStopContainerUser {
 public:
     ENGINE_TYPE_NAME(L005LevelFlow)
     static constexpr int kLevelId = 10005;
@@ -71,9 +72,6 @@ public:
     L005LevelFlow() {
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
-    }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitRainStopContainer::Container();
     }
     Container::Model::WaitRainAdamModel* AdamModel();
 

@@ -37,7 +37,7 @@ void SendToFlow(const std::string& state, MorvLib::MVCContainer::ISendCommand& s
 }  // namespace
 
 Container::Model::WaitRainAdamModel* WaitRainStopMainActorController::AdamModel() {
-    if (!adamModel_) adamModel_ = ModelViewControllerExtension::GetModel<Container::Model::WaitRainAdamModel>(*this);
+    if (!adamModel_) adamModel_ = Model();
     return adamModel_;
 }
 
@@ -69,7 +69,7 @@ void WaitRainStopMainActorController::InitActor() {
                    this, [this](Sender, const Event::NotifyReleaseInteractionLockoutArgs&) { interactionLockout = false; }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyDogForceChaseArgs>::Create(this, [this](Sender, const Event::NotifyDogForceChaseArgs&) { DropPug(); }));
-    ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
 void WaitRainStopMainActorController::PerformMove(engine::Vector2 direction) {
@@ -188,8 +188,8 @@ void WaitRainStopMainActorController::ChangePugForce() {
 void WaitRainStopMainActorController::DropPug() {
     auto* model = AdamModel();
     if (!model || model->adamHoldingStatus.Value() != EAdamHoldingStatus::HoldingPug) return;
-    ModelViewControllerExtension::SendCommand(*this, Command::DropDogCommand(transform().position()));
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamHoldingStatusCommand(EAdamHoldingStatus::EmptyHanded));
+    Send<Command::DropDogCommand>(transform().position());
+    Send<Command::SwitchAdamHoldingStatusCommand>(EAdamHoldingStatus::EmptyHanded);
     if (auto* spine = GetAdamSpineController()) {
         spine->HandsDown();
         spine->ShowSlot(Spine::ESlot::Top, false);
@@ -204,7 +204,7 @@ void WaitRainStopMainActorController::PerformInteraction() {
     auto* model = AdamModel();
     if (interactionLockout || !model) return;
     if (model->viewState.Value() == EViewState::LookingThroughWindow) {
-        ModelViewControllerExtension::SendCommand<Command::InWindowInteractionCommand>(*this);
+        Send<Command::InWindowInteractionCommand>();
         return;
     }
     switch (model->adamHoldingStatus.Value()) {
@@ -224,7 +224,7 @@ void WaitRainStopMainActorController::ReleaseLeaf() {
     auto* leaf = kappaLeafController.get();
     if (!model || !leaf || model->adamHoldingStatus.Value() != EAdamHoldingStatus::HoldingLeaf) return;
     leaf->OnReachEdge();
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamHoldingStatusCommand(EAdamHoldingStatus::EmptyHanded));
+    Send<Command::SwitchAdamHoldingStatusCommand>(EAdamHoldingStatus::EmptyHanded);
 }
 
 void WaitRainStopMainActorController::OnReachEdge() {
@@ -232,7 +232,7 @@ void WaitRainStopMainActorController::OnReachEdge() {
     if (!model) return;
     switch (model->adamHoldingStatus.Value()) {
         case EAdamHoldingStatus::HoldingLeaf: ReleaseLeaf(); break;
-        case EAdamHoldingStatus::HoldingPug: ModelViewControllerExtension::SendCommand<Command::DogForceChaseCommand>(*this); break;
+        case EAdamHoldingStatus::HoldingPug: Send<Command::DogForceChaseCommand>(); break;
         case EAdamHoldingStatus::EmptyHanded: break;
     }
 }
@@ -279,7 +279,7 @@ void WaitRainStopMainActorController::OnPourWater(engine::BoxCollider2D* splashA
     if (!splashArea) return;
     const engine::Vector3 p = transform().position();
     if (!splashArea->OverlapPoint({p.x, p.y})) return;
-    ModelViewControllerExtension::SendCommand<Command::GetWetCommand>(*this);
+    Send<Command::GetWetCommand>();
     if (carSplashAchievementUnlocked_) return;
     // Every splash before the first unlock starts its own timer: each logs and unlocks (the
     // later unlocks change nothing).

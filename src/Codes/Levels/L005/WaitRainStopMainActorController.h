@@ -33,7 +33,7 @@ class LeafController;
 }
 
 class WaitRainStopMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                        public virtual MorvLib::MVCContainer::IViewController,
+                                        public Container::WaitRainStopContainerUser,
                                         public Container::ViewController::IOnReachEdge,
                                         public FlowMachine::IOnIntroductionEnter,
                                         public FlowMachine::IOnInteractionEnter {
@@ -74,10 +74,6 @@ public:
     engine::Vector2 pugForce{0, 0};
     engine::Ref<Container::ViewController::LeafController> kappaLeafController;
     bool interactionLockout = false;
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitRainStopContainer::Container();
-    }
 
     void PerformMove(engine::Vector2 direction) override;
     void PerformInteraction() override;

@@ -5,7 +5,7 @@
 namespace Codes::Levels::L006 {
 
 void L006LevelFlow::InitializeOnEntry() {
-    Modules::AudioSystem::AudioKit::PlaySound(Sounds::kMusic, Modules::AudioSystem::EAudioPlayerType::Music);
+    Modules::AudioSystem::AudioKit::PlaySound(Sounds::L006_Music_PhoneGame, Modules::AudioSystem::EAudioPlayerType::Music);
 }
 
 void L006LevelFlow::OnEnterIntroductionState() {

@@ -11,7 +11,8 @@
 
 namespace Codes::Levels::L006 {
 
-class L006LevelFlow : public FlowMachine::LevelFlow<MobileGameMainActorController> {
+class L006LevelFlow : public FlowMachine::LevelFlow<MobileGameMainActorController>,
+                      public Container::MobileGameContainerUser {
 public:
     ENGINE_TYPE_NAME(L006LevelFlow)
     static constexpr int kLevelId = 10006;
@@ -24,7 +25,6 @@ public:
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
     }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::MobileGameAdContainer::Container(); }
 
     void OnEnterIntroductionState();
     void OnEnterEndState();

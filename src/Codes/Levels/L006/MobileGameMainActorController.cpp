@@ -39,12 +39,12 @@ engine::Vector2 MobileGameMainActorController::ScreenRatios(const engine::Vector
 
 void MobileGameMainActorController::UpdateScreenPositionRatio() {
     const engine::Vector2 r = ScreenRatios(transform().localPosition(), screenHorizontalPositionRange, screenVerticalPositionRange);
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeScreenPositionRatioCommand(r.x, r.y));
+    Send<Container::Command::ChangeScreenPositionRatioCommand>(r.x, r.y);
 }
 
 void MobileGameMainActorController::PerformMove(engine::Vector2 direction) {
     AbstractHandMainActorController::PerformMove(direction);
-    if (auto* m = GameModel()) m->isHandMoving.SetValue(direction.sqrMagnitude() >= 1e-10f);
+    if (auto* m = Model()) m->isHandMoving.SetValue(direction.sqrMagnitude() >= 1e-10f);
 }
 
 void MobileGameMainActorController::PerformInteraction(bool isPressed) {
@@ -60,7 +60,7 @@ void MobileGameMainActorController::PerformInteraction(bool isPressed) {
     } else if (isPressed) {
         AbstractHandMainActorController::PerformInteraction(true);
     }
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::PressReflectionFingerCommand(isPressed));
+    Send<Container::Command::PressReflectionFingerCommand>(isPressed);
 }
 
 void MobileGameMainActorController::AutoClickBattleOnIntro() {
@@ -71,7 +71,7 @@ void MobileGameMainActorController::AutoClickBattleOnIntro() {
     auto press = [self](bool down, bool sound) {
         return [self, down, sound] {
             if (!self) return;
-            if (sound) Modules::AudioSystem::AudioKit::PlaySound(Sounds::kTap, Modules::AudioSystem::EAudioPlayerType::Sound);
+            if (sound) Modules::AudioSystem::AudioKit::PlaySound(Sounds::L006_Tap, Modules::AudioSystem::EAudioPlayerType::Sound);
             self->PerformInteraction(down);
         };
     };
@@ -96,7 +96,7 @@ void MobileGameMainActorController::AutoClickBattleOnEnding() {
         })
         .OnComplete([self] {
             if (!self) return;
-            Modules::AudioSystem::AudioKit::PlaySound(Sounds::kTap, Modules::AudioSystem::EAudioPlayerType::Sound);
+            Modules::AudioSystem::AudioKit::PlaySound(Sounds::L006_Tap, Modules::AudioSystem::EAudioPlayerType::Sound);
             self->SwitchInputEnabled(true);
             auto* finger = self->rightHandIndex.get();
             auto release = [self] {

@@ -32,7 +32,7 @@ void LTestLevelActor::OnStartPerformInteraction(bool isPressed) {
 }
 
 void LTestLevelGoal::Start() {
-    MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
 void LTestLevelGoal::OnInteractionEnter() {
@@ -40,8 +40,7 @@ void LTestLevelGoal::OnInteractionEnter() {
 }
 
 void LTestLevelGoal::Reach() {
-    MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(
-        *this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End, flow.get()));
+    Send<Common::FrameworkContainer::TriggerStateCommand>(FlowMachine::StateMachineDefaultDefines::End, flow.get());
 }
 
 }  // namespace Codes::Levels::LTestLevel

@@ -8,16 +8,21 @@
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/core/Ref.h"
 
 namespace Codes::Levels::LTestLevel {
 
-class LTestLevelContainer : public MorvLib::MVCContainer::AbstractGameContainer<LTestLevelContainer> {
-public:
-    void Init() override {}
+// The level keeps no shared state: its model is empty.
+class LTestLevelModel : public MorvLib::MVCContainer::AbstractModel {
+protected:
+    void OnInit() override {}
 };
+
+using LTestLevelContainer = Common::Kit::LevelContainer<LTestLevelModel>;
+using LTestLevelContainerUser = Common::Kit::LevelContainerUser<LTestLevelContainer>;
 
 class LTestLevelGoal;
 
@@ -41,13 +46,11 @@ protected:
     void InitActor() override;
 };
 
-class LTestLevelFlow : public FlowMachine::LevelFlow<LTestLevelActor> {
+class LTestLevelFlow : public FlowMachine::LevelFlow<LTestLevelActor>, public LTestLevelContainerUser {
 public:
     ENGINE_TYPE_NAME(LTestLevelFlow)
     static constexpr int kLevelId = 19001;
     static constexpr const char* kDoNothingAchievement = "L999_A1";
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return LTestLevelContainer::Container(); }
 
     // Times InitializeOnEntry ran.
     int initializeCount = 0;
@@ -56,9 +59,7 @@ protected:
     void InitializeOnEntry() override { ++initializeCount; }
 };
 
-class LTestLevelGoal : public engine::Component,
-                       public virtual MorvLib::MVCContainer::IViewController,
-                       public FlowMachine::IOnInteractionEnter {
+class LTestLevelGoal : public Common::Kit::LevelViewController<LTestLevelContainer>, public FlowMachine::IOnInteractionEnter {
 public:
     ENGINE_TYPE_NAME(LTestLevelGoal)
 
@@ -66,8 +67,6 @@ public:
     // Below 0: only the actor reaches the goal.
     float reachAfterSeconds = -1.0f;
     engine::Ref<LTestLevelFlow> flow;
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return LTestLevelContainer::Container(); }
 
     void Start() override;
     void OnInteractionEnter() override;

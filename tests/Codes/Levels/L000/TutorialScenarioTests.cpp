@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(TutorialModelTest, AFreshModelAndItsCommands) {
-    TutorialModel* model = TutorialContainer::Model();
+    TutorialModel* model = TutorialContainer::StartingModel();
     ASSERT_NE(model, nullptr);
     EXPECT_FALSE(model->isFidgetToyInputEnabled.Value());
     EXPECT_FALSE(model->isNotebookInputEnabled.Value());
@@ -172,13 +172,12 @@ protected:
         e.step(1);
         ASSERT_TRUE(Codes::Modules::UISystem::UISystemManager::Instance());
         LoadLevel("L000");
-        tutorial = engine::FindObjectOfType<TutorialFlowController>();
-        actor = engine::FindObjectOfType<TutorialMainActorController>();
-        ASSERT_TRUE(tutorial && actor);
+        tutorial = &Find<TutorialFlowController>();
+        actor = &Find<TutorialMainActorController>();
         timeline = tutorial->gameObject().GetComponent<engine::Animation>();
         ASSERT_TRUE(timeline);
         if (stopTimeline) timeline->Stop();
-        model = TutorialContainer::Model();
+        model = TutorialContainer::StartingModel();
         ui = UISystemContainer::Instance()->GetModel<UISystemModel>();
         ASSERT_TRUE(model && ui);
         model->inputState.Subscribe(*tutorial, [this](EInputState s) { states.push_back({s, Now()}); });
@@ -552,10 +551,9 @@ TEST_F(TutorialTest, ALaterVisitFindsTheAchievementAndThePermissionsAsTheFirstLe
     // The same run loads the tutorial again: the level's container was cleared with its flow, so
     // the lessons start over; the UI system kept its permissions.
     LoadLevel("L000");
-    tutorial = engine::FindObjectOfType<TutorialFlowController>();
-    ASSERT_TRUE(tutorial);
+    tutorial = &Find<TutorialFlowController>();
     tutorial->gameObject().GetComponent<engine::Animation>()->Stop();
-    EXPECT_EQ(TutorialContainer::Model()->inputState.Value(), EInputState::None);
+    EXPECT_EQ(TutorialContainer::StartingModel()->inputState.Value(), EInputState::None);
     EXPECT_TRUE(ui->isTutorialLevel.Value());
     EXPECT_TRUE(ui->isTutorialToyPanelEnabled.Value());
     EXPECT_TRUE(ui->isTutorialPauseMenuEnabled.Value());

@@ -100,7 +100,7 @@ protected:
     }
     // A new run of the game: no menu model yet, no disclaimer shown, the consent read again.
     static void ResetRun() {
-        GameStartMenuContainer::ResetForTests();
+        if (GameStartMenuContainer::HasInstance()) GameStartMenuContainer::Instance()->Clear();
         // The UI system's model too (a screen left open by a test stays open in it).
         if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
             Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
@@ -127,7 +127,7 @@ protected:
         window = engine::FindObjectOfType<DisclaimerWindowController>(true);
         ASSERT_TRUE(window);
     }
-    GameStartMenuModel& Model() { return *GameStartMenuContainer::Model(); }
+    GameStartMenuModel& Model() { return *GameStartMenuContainer::StartingModel(); }
     int Selected() { return static_cast<int>(Model().selectedButton.Value()); }
     engine::Transform& Button(int index) { return *manager->buttonList->GetChild(index); }
     std::vector<engine::Collider2D*> ButtonColliders() {

@@ -41,7 +41,7 @@ constexpr const char* kWaitingTerm = "Label/GameTitle_StartWaiting";
 constexpr const char* kIntroductionTrue = " try to transit to introduction state : True";
 constexpr const char* kActivated = " True - add extra visual effect";
 
-GameTitleModel& Model() { return *GameTitleContainer::Model(); }
+GameTitleModel& Model() { return *GameTitleContainer::StartingModel(); }
 EOptionType Selected() { return Model().SelectedOption().Value(); }
 void Send(MorvLib::MVCContainer::ICommand&& command) { GameTitleContainer::Container()->SendCommand(command); }
 
@@ -70,8 +70,9 @@ protected:
     }
     // A new run of the game: no title model yet, and the start menu as fresh as a run starts it.
     static void ResetRun() {
-        GameTitleContainer::ResetForTests();
-        Codes::Levels::L000GameStart::GameStartMenuContainer::ResetForTests();
+        if (GameTitleContainer::HasInstance()) GameTitleContainer::Instance()->Clear();
+        if (Codes::Levels::L000GameStart::GameStartMenuContainer::HasInstance())
+            Codes::Levels::L000GameStart::GameStartMenuContainer::Instance()->Clear();
         Codes::Levels::L000GameStart::DisclaimerWindowController::ResetForTests();
         if (Codes::Modules::UISystem::UISystemContainer::HasInstance())
             Codes::Modules::UISystem::UISystemContainer::Instance()->Clear();
@@ -206,7 +207,7 @@ TEST_F(TitleScreenTest, AWaitOfZeroOrLessActivatesTheButtonOnTheFirstFrame) {
     } cases[] = {{0.0f, "0"}, {-2.5f, "-2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waitTime);
-        GameTitleContainer::ResetForTests();
+        if (GameTitleContainer::HasInstance()) GameTitleContainer::Instance()->Clear();
         loads.clear();
         Open(c.waitTime);
         std::string lastCountdown;
@@ -262,7 +263,7 @@ TEST_F(TitleScreenTest, ChangeOptionMovesBetweenTheOptionsAsTheTableSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameTitleContainer::ResetForTests();
+        if (GameTitleContainer::HasInstance()) GameTitleContainer::Instance()->Clear();
         if (c.active) Send(ActivateStartButtonCommand());
         Send(ChangeOptionCommand(c.from));
         ASSERT_EQ(Selected(), c.from);

@@ -39,9 +39,8 @@ protected:
         // Every test plays the level as a fresh run of the game would.
         testsupport::ForgetContainer<BirthContainer>();
         LoadLevel("L001");
-        queue = engine::FindObjectOfType<BubbleQueueController>();
-        actor = engine::FindObjectOfType<BirthMainActorController>();
-        ASSERT_TRUE(queue && actor);
+        queue = &Find<BubbleQueueController>();
+        actor = &Find<BirthMainActorController>();
         model = BirthContainer::Instance()->GetModel<BirthModel>();
         ASSERT_NE(model, nullptr);
         model->adamState.Subscribe(*actor, [this](EAdamState s) {
@@ -118,10 +117,10 @@ TEST_F(L001ScenarioTest, TheIdleRunEndsWhenAdamReachesTheHead) {
     EXPECT_TRUE(Logged("Achievement") == false) << "nothing to unlock when Adam stays in line";
 
     // Sound 100001 at the finish of each jump that started with Adam at most five behind.
-    const auto landings = SoundTimes(Sounds::kAdamInWater);
+    const auto landings = SoundTimes(Sounds::L001_Voice_Baby);
     ASSERT_EQ(landings.size(), 5u);
     for (size_t i = 0; i < landings.size(); ++i) EXPECT_NEAR(landings[i] - jumps[5 + i].time, 2.0, kFrame + 1e-4);
-    EXPECT_EQ(SoundTimes(Sounds::kMusic).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L001_Music_Bridge).size(), 1u);
 
     auto* transition = Codes::Modules::Transition::LevelTransitionManager::InstanceOrNull();
     ASSERT_NE(transition, nullptr);
@@ -139,7 +138,7 @@ TEST_F(L001ScenarioTest, AFallEndsInTheWaterAndTheForkThrowsAdamBackToSlot17) {
     EXPECT_EQ(model->dropCount.Value(), 1);
     EXPECT_EQ(LinesWith("Adam Drop").size(), 1u);
 
-    const auto splash = SoundTimes(Sounds::kAdamInWater);
+    const auto splash = SoundTimes(Sounds::L001_Voice_Baby);
     ASSERT_FALSE(splash.empty()) << AudioReport();
     EXPECT_NEAR(splash.front(), stateTimes[1], kFrame) << "sound 100001 as Adam enters the water (in a physics step of that frame)";
     const auto strike = LinesWith("Achievement: L001_A0 is unlocked!");
@@ -147,7 +146,7 @@ TEST_F(L001ScenarioTest, AFallEndsInTheWaterAndTheForkThrowsAdamBackToSlot17) {
     ASSERT_EQ(strike.size(), 1u);
     ASSERT_EQ(thrown.size(), 1u);
     EXPECT_NEAR(thrown[0].time - strike[0].time, 0.2, kFrame + 1e-4) << "unlocked as the strike starts, thrown when the fork arrives";
-    ASSERT_EQ(SoundTimes(Sounds::kForkStrike).size(), 1u);
+    ASSERT_EQ(SoundTimes(Sounds::L001_Fork_Strike).size(), 1u);
     EXPECT_TRUE(Unlocked("L001_A0"));
 
     EXPECT_EQ(slotOrderOnReturn, 17) << "thrown back to the insert slot";
@@ -155,7 +154,7 @@ TEST_F(L001ScenarioTest, AFallEndsInTheWaterAndTheForkThrowsAdamBackToSlot17) {
     ASSERT_NE(queue->AdamSlot(), nullptr);
     EXPECT_EQ(actor->transform().parent(), &queue->AdamSlot()->transform());
     EXPECT_LT(actor->transform().localPosition().magnitude(), 0.05f) << "lands at his slot's centre";
-    const auto flyAway = SoundTimes(Sounds::kBubbleFlyAway);
+    const auto flyAway = SoundTimes(Sounds::L001_Bubble_FlyAway);
     ASSERT_EQ(flyAway.size(), 1u) << "the bubble in his new slot flies away, with its sound";
     EXPECT_NEAR(flyAway[0] - stateTimes[2], 3.9, kFrame + 1e-4) << "hit 0.1 s before he lands";
     EXPECT_EQ(queue->AdamSlot()->slotUnitType, Container::Model::EBubbleSlotUnitType::Adam);
@@ -183,7 +182,7 @@ TEST_F(L001ScenarioTest, AdamDriftingPastTheFishermanIsPutBackByTheTalk) {
     EXPECT_FALSE(Logged("L001_A0")) << "the fork never struck";
     EXPECT_TRUE(model->isBackToTalkPlaying);
     EXPECT_EQ(model->vcamState.Value(), EVcamState::Intro);
-    ASSERT_EQ(SoundTimes(Sounds::kBackToTalk).size(), 1u);
+    ASSERT_EQ(SoundTimes(Sounds::L001_BackToTalk).size(), 1u);
 
     // The line's alpha: 0 until 2.6 s, up to 1 by 2.9 s, held to 3.9 s, down to 0 by 4.2 s.
     struct Sample {
@@ -206,7 +205,7 @@ TEST_F(L001ScenarioTest, AdamDriftingPastTheFishermanIsPutBackByTheTalk) {
     ASSERT_NE(slot, nullptr);
     StepUntil([&] { return Now() >= t0 + 2.5 + 3.95; }, 10);
     EXPECT_FALSE(slot->connectedBubbleUnit->connectedSlotUnitCollider->enabled());
-    EXPECT_TRUE(SoundTimes(Sounds::kBubbleFlyAway).empty()) << "the fly-away is silent while the talk plays";
+    EXPECT_TRUE(SoundTimes(Sounds::L001_Bubble_FlyAway).empty()) << "the fly-away is silent while the talk plays";
     StepUntil([&] { return Now() >= t0 + 7.25; }, 10);
     EXPECT_FALSE(model->isBackToTalkPlaying);
     ASSERT_TRUE(StepUntil([&] { return State() == EAdamState::OnBridge; }, 3));
@@ -234,7 +233,7 @@ TEST_F(L001ScenarioTest, TheFifthFallRaisesTheFencesAndASixthChangesNothing) {
     }
     const auto unlocks = LinesWith("Achievement: L001_A2 is unlocked!");
     ASSERT_EQ(unlocks.size(), 1u) << "only the count of five raises them";
-    const auto rise = SoundTimes(Sounds::kFencesRise);
+    const auto rise = SoundTimes(Sounds::L001_Fence_Rise);
     ASSERT_EQ(rise.size(), 1u);
     EXPECT_NEAR(rise[0] - unlocks[0].time, 0.7, kFrame + 1e-4);
 }
@@ -297,7 +296,7 @@ TEST_F(L001ScenarioTest, WhileAdamIsOutOfTheQueueTheLevelCannotEnd) {
     EXPECT_GE(LinesWith("first bubble jump").size(), jumpsBefore + 8) << "the jumps go on";
     EXPECT_EQ(queue->AdamQueueOrder(), 39) << "no slot of his: the last index";
     EXPECT_FALSE(Flow()->IsInState("End"));
-    EXPECT_EQ(SoundTimes(Sounds::kAdamInWater).size(), 1u) << "only his own splash, no landing sound of a jump";
+    EXPECT_EQ(SoundTimes(Sounds::L001_Voice_Baby).size(), 1u) << "only his own splash, no landing sound of a jump";
     EXPECT_EQ(State(), EAdamState::InWater);
 }
 
@@ -309,7 +308,7 @@ TEST_F(L001ScenarioTest, ACopAtTheTalkSpotStartsNothing) {
     EXPECT_FALSE(Logged("L001_A3"));
     EXPECT_FALSE(model->isBackToTalkPlaying);
     EXPECT_EQ(model->vcamState.Value(), EVcamState::Interaction);
-    EXPECT_TRUE(SoundTimes(Sounds::kBackToTalk).empty());
+    EXPECT_TRUE(SoundTimes(Sounds::L001_BackToTalk).empty());
 }
 
 TEST_F(L001ScenarioTest, TheCameraGroupShowsTheCameraOfTheState) {
@@ -420,7 +419,7 @@ TEST_F(L001ScenarioTest, TheForkUnlocksL001A0ForAdamOnlyAndHoldsOneItemAtATime) 
     EXPECT_FALSE(Logged("L001_A0")) << "a cop is no reason for the achievement";
     EXPECT_FALSE(Unlocked("L001_A0"));
     EXPECT_FALSE(Logged("Throw Adam"));
-    EXPECT_EQ(SoundTimes(Sounds::kForkStrike).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L001_Fork_Strike).size(), 1u);
     EXPECT_EQ(State(), EAdamState::OnBridge);
 
     // Once the fork is back, Adam is the one caught.

@@ -65,10 +65,9 @@ protected:
 
     void Load() {
         LoadLevel("L002");
-        actor = engine::FindObjectOfType<PrepareBreakfastMainActorController>();
-        toaster = engine::FindObjectOfType<ToasterController>();
-        group = engine::FindObjectOfType<CerealGroupController>();
-        ASSERT_TRUE(actor && toaster && group);
+        actor = &Find<PrepareBreakfastMainActorController>();
+        toaster = &Find<ToasterController>();
+        group = &Find<CerealGroupController>();
         model = PrepareBreakfastContainer::Instance()->GetModel<PrepareBreakfastModel>();
         ASSERT_NE(model, nullptr);
         auto* flow = Flow();
@@ -90,6 +89,7 @@ protected:
         engine::InputSystem::Current().QueueKey(engine::Key::Space, down);
         e.step(1);
     }
+    using LevelScenarioFixture::Find;
     engine::GameObject* Find(const std::string& name) { return engine::GameObject::Find(name); }
     std::optional<double> TimeOf(EToastState state) const {
         for (const auto& [s, t] : toastStates)
@@ -142,7 +142,7 @@ TEST(L002Model, AFreshModelAndItsCommands) {
     std::vector<engine::Vector3> ripples;
     container->RegisterEvent(SimpleEvent<Event::NotifyAddRippleForceArgs>::Create(
         [&](Sender, const Event::NotifyAddRippleForceArgs& a) { ripples.push_back(a.ripplePosition); }));
-    Command::AddRippleForceCommand ripple({1, 2, 0});
+    Command::AddRippleForceCommand ripple(engine::Vector3{1, 2, 0});
     container->SendCommand(ripple);
     ASSERT_EQ(ripples.size(), 1u);
     EXPECT_EQ(ripples[0], engine::Vector3(1, 2, 0));

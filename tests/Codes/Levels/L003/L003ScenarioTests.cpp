@@ -47,10 +47,9 @@ protected:
         // Every test plays the level as a fresh run of the game would.
         if (WaitInBusStopContainer::HasInstance()) WaitInBusStopContainer::Instance()->Clear();
         LoadLevel("L003");
-        flow = engine::FindObjectOfType<L003LevelFlow>();
-        actor = engine::FindObjectOfType<BusStopMainActorController>();
-        board = engine::FindObjectOfType<BulletinBoardController>();
-        ASSERT_TRUE(flow && actor && board);
+        flow = &Find<L003LevelFlow>();
+        actor = &Find<BusStopMainActorController>();
+        board = &Find<BulletinBoardController>();
         model = WaitInBusStopContainer::Instance()->GetModel<WaitInBusStopModel>();
         ASSERT_NE(model, nullptr);
         for (const char* state : {"Interaction", "BusComing", "RandomCarComing", "End", "Exit"})
@@ -139,7 +138,7 @@ TEST_F(L003ScenarioTest, TheWaitingPathEndsWhenTheBusStandsAtTheStopWithAdamInTh
     EXPECT_EQ(Entries("RandomCarComing"), 0u) << "a bus that leaves with Adam brings no random cars";
     EXPECT_FALSE(Unlocked("L003_A2"));
     EXPECT_TRUE(Unlocked("L003_A3")) << "nothing done: the do-nothing sticker";
-    EXPECT_EQ(SoundTimes(Sounds::kMusic).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L003_Music_BusStop).size(), 1u);
     EXPECT_TRUE(Codes::Modules::LinkingSystem::LevelStatus::IsLevelCleared(L003LevelFlow::kLevelId));
     auto* transition = Codes::Modules::Transition::LevelTransitionManager::InstanceOrNull();
     ASSERT_NE(transition, nullptr);
@@ -213,7 +212,7 @@ TEST_F(L003ScenarioTest, FiveFlyersPinnedOverThePrintedOnesUnlockA0) {
         EXPECT_EQ(copy->transform().parent(), &copies->transform()) << "a flyer pinned on the board is copied onto the street board";
         EXPECT_EQ(copy->GetComponentInChildren<engine::SpriteRenderer>()->sortingOrder(), static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(SoundTimes(Sounds::kFlyerAffixed).size(), 5u);
+    EXPECT_EQ(SoundTimes(Sounds::L003_Flyer_Affix).size(), 5u);
 }
 
 }  // namespace
@@ -230,7 +229,7 @@ TEST_F(L003ScenarioTest, TheMoneyBagCallsTheBusAtOnceAndRidingWithItUnlocksA2) {
     ASSERT_EQ(Entries("BusComing"), 1u) << "picking up the bag calls the bus at once";
     EXPECT_NEAR(EnteredAt("BusComing"), Now(), 1e-6);
     EXPECT_FALSE(engine::FindObjectOfType<MoneyBagController>(false)) << "the bag on the ground is hidden";
-    EXPECT_EQ(SoundTimes(Sounds::kBagPickedUp).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L003_Bag_PickUp).size(), 1u);
 
     // A second call while the bus comes changes nothing; the normal cars' timer later neither.
     Send(Command::CallBusCommand());
@@ -256,7 +255,7 @@ TEST_F(L003ScenarioTest, DroppingTheBagBeforeTheEndGivesNoA2) {
     Press();  // nothing in reach: Adam lets go of the bag
     EXPECT_EQ(model->HoldingState.Value(), EHoldingState::Nothing);
     ASSERT_TRUE(drop.has_value());
-    EXPECT_EQ(SoundTimes(Sounds::kBagDropped).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L003_Bag_Drop).size(), 1u);
     // In front of Adam on the side he faces, mirrored when he faces right.
     const float side = actor->FacesRight() ? 1.0f : -1.0f;
     EXPECT_NEAR(drop->dropPosition.x, actor->transform().position().x + side * actor->moneyDropPointOffset.x, 1e-4);
@@ -323,22 +322,22 @@ TEST_F(L003ScenarioTest, HoldingStateTransitions) {
         float maxMove;
     };
     const std::vector<Row> rows = {
-        {EHoldingState::Nothing, EHoldingState::Flyer, false, "Adam_Young_Default_HandsUp", "Default", {Sounds::kFlyerRaised}, 0, true, false, 8},
-        {EHoldingState::Flyer, EHoldingState::Nothing, false, "Adam_Young_Default", "Default", {Sounds::kFlyerReleased}, 1, false, false, 8},
+        {EHoldingState::Nothing, EHoldingState::Flyer, false, "Adam_Young_Default_HandsUp", "Default", {Sounds::L003_Flyer_Raise}, 0, true, false, 8},
+        {EHoldingState::Flyer, EHoldingState::Nothing, false, "Adam_Young_Default", "Default", {Sounds::L003_Flyer_Release}, 1, false, false, 8},
         {EHoldingState::Flyer, EHoldingState::Nothing, true, "Adam_Young_Default", "Default", {}, 0, false, false, 8},
-        {EHoldingState::Nothing, EHoldingState::MoneyBag, false, "Adam_Young_MoneyBag", "AdamMoneyBag", {Sounds::kBagPickedUp}, 0, false, true, 2},
-        {EHoldingState::MoneyBag, EHoldingState::Nothing, false, "Adam_Young_Default", "Default", {Sounds::kBagDropped}, 0, false, false, 8},
+        {EHoldingState::Nothing, EHoldingState::MoneyBag, false, "Adam_Young_MoneyBag", "AdamMoneyBag", {Sounds::L003_Bag_PickUp}, 0, false, true, 2},
+        {EHoldingState::MoneyBag, EHoldingState::Nothing, false, "Adam_Young_Default", "Default", {Sounds::L003_Bag_Drop}, 0, false, false, 8},
         {EHoldingState::MoneyBag, EHoldingState::Flyer, false, "Adam_Young_Default_HandsUp", "Default",
-         {Sounds::kBagDropped, Sounds::kFlyerRaised}, 0, true, false, 8},
+         {Sounds::L003_Bag_Drop, Sounds::L003_Flyer_Raise}, 0, true, false, 8},
         {EHoldingState::Flyer, EHoldingState::MoneyBag, false, "Adam_Young_MoneyBag", "AdamMoneyBag",
-         {Sounds::kFlyerReleased, Sounds::kBagPickedUp}, 1, false, true, 2},
+         {Sounds::L003_Flyer_Release, Sounds::L003_Bag_PickUp}, 1, false, true, 2},
     };
     Load();
     WaitForInteraction();
     auto* spine = actor->spineController.get();
     ASSERT_NE(spine, nullptr) << "Adam's skeleton is part of the build";
     auto* released = actor->flyingFlyerContainer.get();
-    const std::vector<int> watched = {Sounds::kFlyerRaised, Sounds::kFlyerReleased, Sounds::kBagPickedUp, Sounds::kBagDropped};
+    const std::vector<int> watched = {Sounds::L003_Flyer_Raise, Sounds::L003_Flyer_Release, Sounds::L003_Bag_PickUp, Sounds::L003_Bag_Drop};
     // The watched sounds posted so far, in posting order.
     auto posts = [&] {
         std::map<std::string, int> byEvent;
@@ -356,7 +355,7 @@ TEST_F(L003ScenarioTest, HoldingStateTransitions) {
         const size_t before = posts().size();
         const int flyersBefore = released->childCount();
         if (row.pinned)
-            Send(Command::PlaceFlyerCommand({0, 0, 0}, true));
+            Send(Command::PlaceFlyerCommand(engine::Vector3{0, 0, 0}, true));
         else
             Send(Command::SwitchHoldingStateCommand(row.to));
         StepSeconds(kFrame);
@@ -436,7 +435,7 @@ TEST_F(L003ScenarioTest, APinOverNoValidSpotShakesTheHandOnceAndAPressMeanwhileI
     StepSeconds(1.1);
     EXPECT_EQ(placed.size(), 1u);
     EXPECT_EQ(closings, 1);
-    EXPECT_EQ(SoundTimes(Sounds::kFlyerAffixed).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L003_Flyer_Affix).size(), 1u);
     EXPECT_EQ(engine::FindObjectOfType<BusStopController>()->copies().size(), 1u);
 }
 
@@ -630,18 +629,18 @@ TEST_F(L003ScenarioTest, AVehiclePlaysItsSoundFromItsFirstDriveAndFollowsAdamsDi
     ASSERT_NE(busSound, nullptr);
     StepSeconds(2);
     EXPECT_EQ(busSound->playingId, 0u) << "a unit that never moved plays nothing";
-    EXPECT_TRUE(SoundTimes(Sounds::kBusEngine).empty());
+    EXPECT_TRUE(SoundTimes(Sounds::L003_Bus_Engine).empty());
     ASSERT_TRUE(StepUntilEntered("BusComing", 1, 40));
     StepSeconds(2 * kFrame);
     EXPECT_NE(busSound->playingId, 0u);
-    EXPECT_EQ(SoundTimes(Sounds::kBusEngine).size(), 1u);
+    EXPECT_EQ(SoundTimes(Sounds::L003_Bus_Engine).size(), 1u);
     EXPECT_FLOAT_EQ(busSound->lastRtpcValue(), 20.0f) << "far away: saturated at 20";
     ASSERT_TRUE(StepUntilEntered("End", 1, 4));
     const float distance = std::fabs(actor->transform().position().x - flow->bus->transform().position().x);
     StepSeconds(kFrame);
     EXPECT_LT(busSound->lastRtpcValue(), 20.0f);
     EXPECT_NEAR(busSound->lastRtpcValue(), distance, 0.2f);
-    EXPECT_EQ(SoundTimes(Sounds::kBusEngine).size(), 1u) << "started once, never again";
+    EXPECT_EQ(SoundTimes(Sounds::L003_Bus_Engine).size(), 1u) << "started once, never again";
 }
 
 TEST_F(L003ScenarioTest, AUnitWithoutASoundRowWarnsOnceAndPlaysNothing) {
@@ -702,7 +701,7 @@ TEST_F(L003ScenarioTest, StreetCopiesCountTheirOrderFromTheTemplates) {
         ASSERT_TRUE(copies.flyerSourceRenderer) << "fetched at start";
         EXPECT_EQ(copies.flyerSourceRenderer->sortingOrder(), startOrder);
         EXPECT_FALSE(copies.flyerSourceRenderer->gameObject().activeInHierarchy()) << "the template itself is not drawn";
-        for (int i = 0; i < 3; ++i) Send(Command::PlaceFlyerCommand({0.1f * i, 0, 0}, true));
+        for (int i = 0; i < 3; ++i) Send(Command::PlaceFlyerCommand(engine::Vector3{0.1f * i, 0, 0}, true));
         ASSERT_EQ(copies.copies().size(), 3u);
         for (int n = 1; n <= 3; ++n) {
             auto* copy = copies.copies()[n - 1].get();

@@ -53,11 +53,10 @@ protected:
         // build no level flow to clear it, leave the container as they ended).
         testsupport::ForgetContainer<WaitInClassContainer>();
         LoadLevel("L004");
-        flow = engine::FindObjectOfType<L004LevelFlow>();
-        teacher = engine::FindObjectOfType<TeacherAndersonViewController>();
-        chooser = engine::FindObjectOfType<AnswerQuestionController>();
-        words = engine::FindObjectOfType<WordParticleViewController>();
-        ASSERT_TRUE(flow && teacher && chooser && words);
+        flow = &Find<L004LevelFlow>();
+        teacher = &Find<TeacherAndersonViewController>();
+        chooser = &Find<AnswerQuestionController>();
+        words = &Find<WordParticleViewController>();
         model = WaitInClassContainer::Container()->GetModel<WaitInClassModel>();
         ASSERT_NE(model, nullptr);
     }

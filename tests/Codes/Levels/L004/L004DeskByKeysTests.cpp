@@ -70,9 +70,8 @@ protected:
     void EnterDesk() {
         testsupport::ForgetContainer<WaitInClassContainer>();
         LoadLevel("L004");
-        auto* flow = engine::FindObjectOfType<L004LevelFlow>();
-        hand = engine::FindObjectOfType<TetrisHandController>();
-        ASSERT_TRUE(flow && hand);
+        auto* flow = &Find<L004LevelFlow>();
+        hand = &Find<TetrisHandController>();
         grid = hand->movableObjectsManager.get();
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));

@@ -48,9 +48,8 @@ protected:
 
     void Start() {
         LoadLevel("L004");
-        flow = engine::FindObjectOfType<Codes::Levels::L004::L004LevelFlow>();
-        hand = engine::FindObjectOfType<InClassHandMainActorController>();
-        ASSERT_TRUE(flow && hand);
+        flow = &Find<Codes::Levels::L004::L004LevelFlow>();
+        hand = &Find<InClassHandMainActorController>();
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
         StepSeconds(1.2);  // the hand comes down to the desk, its input on
         camera = engine::Camera::FindEnabled("Level Main Camera");

@@ -45,11 +45,10 @@ class L005ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L005");
-        flow = engine::FindObjectOfType<L005LevelFlow>();
-        actor = engine::FindObjectOfType<WaitRainStopMainActorController>();
-        hand = engine::FindObjectOfType<BulletGameController>();
-        pugView = engine::FindObjectOfType<PugController>();
-        ASSERT_TRUE(flow && actor && hand && pugView);
+        flow = &Find<L005LevelFlow>();
+        actor = &Find<WaitRainStopMainActorController>();
+        hand = &Find<BulletGameController>();
+        pugView = &Find<PugController>();
         adam = WaitRainStopContainer::Instance()->GetModel<WaitRainAdamModel>();
         pug = WaitRainStopContainer::Instance()->GetModel<WaitRainPugModel>();
         module = WaitRainStopContainer::Instance()->GetModule<Module::TriggerEventModule>();
@@ -252,18 +251,18 @@ TEST_F(L005ScenarioTest, TheIdleRunFollowsTheRainClock) {
     EXPECT_EQ(carX(), carAtEnd) << "the cars stand after \"End\"";
 
     EXPECT_NEAR(FirstLine("Man starts walking!") - t0, 47, 2 * kFrame);
-    ASSERT_EQ(SoundTimes(Sounds::kManZoomIn).size(), 1u);
-    EXPECT_NEAR(SoundTimes(Sounds::kManZoomIn)[0] - t0, 50, 3 * kFrame);
-    EXPECT_NEAR(SoundTimes(Sounds::kPugZoomIn)[0] - t0, 52, 3 * kFrame);
+    ASSERT_EQ(SoundTimes(Sounds::L005_Man_ZoomIn).size(), 1u);
+    EXPECT_NEAR(SoundTimes(Sounds::L005_Man_ZoomIn)[0] - t0, 50, 3 * kFrame);
+    EXPECT_NEAR(SoundTimes(Sounds::L005_Pug_ZoomIn)[0] - t0, 52, 3 * kFrame);
     EXPECT_NEAR(alerted - t0, 54, 3 * kFrame);
     EXPECT_NEAR(forced - t0, 69, 4 * kFrame);
     EXPECT_NEAR(FirstLine("Kappa starts walking!") - t0, 70, 2 * kFrame);
-    ASSERT_EQ(SoundTimes(Sounds::kKappaWalk).size(), 1u);
-    EXPECT_NEAR(SoundTimes(Sounds::kKappaWalk)[0] - t0, 71, 3 * kFrame);
+    ASSERT_EQ(SoundTimes(Sounds::L005_Kappa_Walk).size(), 1u);
+    EXPECT_NEAR(SoundTimes(Sounds::L005_Kappa_Walk)[0] - t0, 71, 3 * kFrame);
     EXPECT_NEAR(end - t0, 120, 2 * kFrame);
     EXPECT_NEAR(exit - end, 3 + 4, 4 * kFrame);
     EXPECT_EQ(LinesWith(" [State Machine Log] - enter Exit ").size(), 1u) << "one end walk";
-    EXPECT_EQ(SoundTimes(Sounds::kCarPass).size(), 2u) << "two drives past the car-sound trigger";
+    EXPECT_EQ(SoundTimes(Sounds::L005_Car_Pass).size(), 2u) << "two drives past the car-sound trigger";
     auto rain = RtpcValues("L005_Rain_Volume");
     ASSERT_FALSE(rain.empty());
     EXPECT_EQ(rain.back().second, 0.0f);
@@ -284,8 +283,8 @@ TEST_F(L005ScenarioTest, InTheWindowViewTheManAlertsThePugWithoutCloseUps) {
     Send(Command::SwitchViewStateCommand(EViewState::LookingAtStore));
     ASSERT_TRUE(StepUntil([&] { return pug->pugState.Value() == EPugState::Chasing; }, 5));
     EXPECT_NEAR(Now() - FirstLine("Man starts walking!"), 3, 3 * kFrame);
-    EXPECT_TRUE(SoundTimes(Sounds::kManZoomIn).empty());
-    EXPECT_TRUE(SoundTimes(Sounds::kPugZoomIn).empty());
+    EXPECT_TRUE(SoundTimes(Sounds::L005_Man_ZoomIn).empty());
+    EXPECT_TRUE(SoundTimes(Sounds::L005_Pug_ZoomIn).empty());
 }
 
 // A scene without rain systems still ends: the end walk starts after the fade time.
@@ -431,7 +430,7 @@ TEST_F(L005ScenarioTest, TheWindowGameRunsThroughItsStates) {
     // leaves the game shut (no countdown on the street).
     hand->CloseBulletGame();
     EXPECT_EQ(hand->state, EBulletGameState::HandTweening);
-    EXPECT_FALSE(SoundTimes(Sounds::kPlaneCrash).empty());
+    EXPECT_FALSE(SoundTimes(Sounds::L005_Plane_Crash).empty());
     hand->CloseBulletGame();
     EXPECT_TRUE(Logged("Bullet game already closing!"));
     ASSERT_TRUE(StepUntil([&] { return adam->viewState.Value() == EViewState::LookingAtStore; }, 5));
@@ -460,8 +459,8 @@ TEST_F(L005ScenarioTest, OneCoinWinsWithoutRainWalls) {
         EXPECT_EQ(hand->state, EBulletGameState::PreGame);
         EXPECT_FALSE(pattern->gameObject().activeSelf()) << "no walls of rain";
     }
-    EXPECT_EQ(SoundTimes(Sounds::kAllCoinsCollected).size(), 2u);
-    EXPECT_TRUE(SoundTimes(Sounds::kCoinCollected).empty());
+    EXPECT_EQ(SoundTimes(Sounds::L005_Coins_AllCollected).size(), 2u);
+    EXPECT_TRUE(SoundTimes(Sounds::L005_Coin_Collected).empty());
     EXPECT_EQ(LinesWith("Achievement: L005_A3 is unlocked!").size(), 1u);
     EXPECT_EQ(LinesWith("Achievement: L005_A2 is unlocked!").size(), 1u);
 }

@@ -52,9 +52,8 @@ protected:
         // Every test plays the level as a fresh run of the game would.
         testsupport::ForgetContainer<MobileGameAdContainer>();
         LoadLevel("L006");
-        manager = engine::FindObjectOfType<MobileGameAppManager>();
-        actor = engine::FindObjectOfType<MobileGameMainActorController>();
-        ASSERT_TRUE(manager && actor);
+        manager = &Find<MobileGameAppManager>();
+        actor = &Find<MobileGameMainActorController>();
         model = MobileGameAdContainer::Instance()->GetModel<MobileGameModel>();
         ASSERT_NE(model, nullptr);
     }

@@ -12,8 +12,7 @@
 // The container is cleared with the level's flow, as every level's is, so each visit of the
 // tutorial starts from the model's set-up values; the UI system's permissions live in the UI
 // model and stay granted.
-#include <memory>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -63,34 +62,16 @@ protected:
 
 namespace Container {
 
-class TutorialContainer : public MorvLib::MVCContainer::AbstractGameContainer<TutorialContainer> {
-public:
-    // The model, or null when the container has none.
-    static Model::TutorialModel* Model() { return Instance()->GetModel<Model::TutorialModel>(); }
-    void Init() override { AttachModel(std::make_shared<Model::TutorialModel>()); }
-};
+using TutorialContainer = Common::Kit::LevelContainer<Model::TutorialModel>;
+// What every component of the level shares: the level's container and its model.
+using TutorialContainerUser = Common::Kit::LevelContainerUser<TutorialContainer>;
 
 }  // namespace Container
 
 namespace Container::ViewController {
 
 // The base of the level's view controllers: its container is the tutorial's.
-class TutorialViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(TutorialViewController)
-
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return TutorialContainer::Container(); }
-
-protected:
-    TutorialViewController() = default;
-    Model::TutorialModel* Model() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::TutorialModel>(*this);
-    }
-    template <class TCommand>
-    void Send(TCommand&& command) {
-        MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, std::forward<TCommand>(command));
-    }
-};
+using TutorialViewController = Common::Kit::LevelViewController<TutorialContainer>;
 
 }  // namespace Container::ViewController
 
@@ -113,7 +94,9 @@ class NotifyShowStickerEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
+namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
+using Model::TutorialModel;
 
 // Sets the model's inputState, then logs "Current input state: <name>" (also when the value did
 // not change).
@@ -121,22 +104,6 @@ class ChangeInputStateCommand : public AbstractCommand {
 public:
     explicit ChangeInputStateCommand(EInputState state) : inputState(state) {}
     EInputState inputState;
-
-protected:
-    void OnExecute() override;
-};
-
-// Dispatches NotifyEnableBasicInputEventArgs.
-class EnableBasicInputCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
-// Sets the model's gameControlType.
-class ChangeGameControlTypeCommand : public AbstractCommand {
-public:
-    explicit ChangeGameControlTypeCommand(EGameControlType type) : gameControlType(type) {}
-    EGameControlType gameControlType;
 
 protected:
     void OnExecute() override;
@@ -152,21 +119,10 @@ protected:
     void OnExecute() override;
 };
 
-// Dispatches NotifyHideInputGuideEventArgs with the key.
-class HideInputGuideCommand : public AbstractCommand {
-public:
-    explicit HideInputGuideCommand(ETutorialKey key) : tutorialKey(key) {}
-    ETutorialKey tutorialKey;
-
-protected:
-    void OnExecute() override;
-};
-
-// Dispatches NotifyShowStickerEventArgs.
-class ShowStickerCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeGameControlTypeCommand = Kit::SetModelCommand<&TutorialModel::gameControlType>;
+using EnableBasicInputCommand = Kit::RelayEventCommand<Event::NotifyEnableBasicInputEventArgs>;
+using HideInputGuideCommand = Kit::RelayEventCommand<Event::NotifyHideInputGuideEventArgs>;
+using ShowStickerCommand = Kit::RelayEventCommand<Event::NotifyShowStickerEventArgs>;
 
 }  // namespace Container::Command
 

@@ -7,8 +7,8 @@
 // TellQueueChangeAdamStateCommand; the queue rearranges itself for the state, then sends
 // ChangeAdamStateCommand, and the model tells its subscribers (the main actor above all). The
 // whole chain runs inside the first send.
-#include <memory>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -45,23 +45,11 @@ protected:
 
 namespace Container {
 
-class BirthContainer : public MorvLib::MVCContainer::AbstractGameContainer<BirthContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<Model::BirthModel>()); }
-};
-
+using BirthContainer = Common::Kit::LevelContainer<Model::BirthModel>;
+// What every component of the level shares: the level's container and its model.
+using BirthContainerUser = Common::Kit::LevelContainerUser<BirthContainer>;
 // The base of the level's view controllers: its one job is to hand out the level's container.
-class BirthViewController : public engine::Component, public MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(BirthViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BirthContainer::Container(); }
-    Model::BirthModel* GetBirthModel() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::BirthModel>(*this);
-    }
-
-protected:
-    BirthViewController() = default;
-};
+using BirthViewController = Common::Kit::LevelViewController<BirthContainer>;
 
 }  // namespace Container
 
@@ -82,63 +70,29 @@ class NotifyAdamFinalJumpEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::BirthModel;
 
-class TellQueueChangeAdamStateCommand : public AbstractCommand {
-public:
-    explicit TellQueueChangeAdamStateCommand(Model::EAdamState state) : adamState(state) {}
-    Model::EAdamState adamState;
+// Adds one to the model's dropCount.
+class IncreaseDropCountCommand : public MorvLib::MVCContainer::AbstractCommand {
+protected:
+    void OnExecute() override;
+};
 
-protected:
-    void OnExecute() override;
-};
-class ChangeAdamStateCommand : public AbstractCommand {
-public:
-    explicit ChangeAdamStateCommand(Model::EAdamState state) : adamState(state) {}
-    Model::EAdamState adamState;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeVcamCommand : public AbstractCommand {
-public:
-    explicit ChangeVcamCommand(Model::EVcamState state) : vcamState(state) {}
-    Model::EVcamState vcamState;
-
-protected:
-    void OnExecute() override;
-};
-class IncreaseDropCountCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class HitBubbleInQueueCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class SetCameraUnfollowCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class AdamFinalJumpCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeAdamStateCommand = Kit::SetModelCommand<&BirthModel::adamState>;
+using ChangeVcamCommand = Kit::SetModelCommand<&BirthModel::vcamState>;
+using TellQueueChangeAdamStateCommand = Kit::RelayEventCommand<Event::NotifyTellQueueChangeAdamStateEventArgs>;
+using HitBubbleInQueueCommand = Kit::RelayEventCommand<Event::NotifyHitBubbleInQueueEventArgs>;
+using SetCameraUnfollowCommand = Kit::RelayEventCommand<Event::NotifySetCameraUnfollowEventArgs>;
+using AdamFinalJumpCommand = Kit::RelayEventCommand<Event::NotifyAdamFinalJumpEventArgs>;
 
 }  // namespace Container::Command
 
-// The level's sound-table ids (played as sounds, but the music).
-namespace Sounds {
-inline constexpr int kAdamInWater = 100001;  // also: a head bubble lands while Adam is near the head
-inline constexpr int kFencesRise = 100002;
-inline constexpr int kForkStrike = 100003;
-inline constexpr int kMusic = 100004;
-inline constexpr int kBubbleFlyAway = 100005;
-inline constexpr int kBackToTalk = 100006;
-}  // namespace Sounds
+// The level's sounds: the sound table's generated ids (Sounds::L001_...).
+using Sounds = Modules::AudioSystem::SoundEventTableDefine;
 
-// Logs the unlock line, then unlocks through the achievement manager (when there is one).
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L001
 

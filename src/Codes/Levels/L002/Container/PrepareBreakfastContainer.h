@@ -11,10 +11,7 @@
 //
 // The level ends only through the toaster: its countdown runs out, the bread pops and, after the
 // pop and one second more, it triggers "End".
-#include <memory>
-#include <string>
-#include <utility>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/math/Vector2.h"
@@ -84,32 +81,11 @@ protected:
 
 namespace Container {
 
-class PrepareBreakfastContainer : public MorvLib::MVCContainer::AbstractGameContainer<PrepareBreakfastContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<Model::PrepareBreakfastModel>()); }
-};
-
+using PrepareBreakfastContainer = Common::Kit::LevelContainer<Model::PrepareBreakfastModel>;
 // The level's components reach the container through this: the view controllers derive from
 // BreakfastViewController, the main actor and the interactables mix it in.
-class BreakfastContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return PrepareBreakfastContainer::Container(); }
-    Model::PrepareBreakfastModel* Model() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::PrepareBreakfastModel>(*this);
-    }
-    template <class TCommand>
-    void Send(TCommand&& command) {
-        MorvLib::MVCContainer::ModelViewControllerExtension::SendCommand(*this, std::forward<TCommand>(command));
-    }
-};
-
-class BreakfastViewController : public engine::Component, public BreakfastContainerUser {
-public:
-    ENGINE_TYPE_NAME(BreakfastViewController)
-
-protected:
-    BreakfastViewController() = default;
-};
+using BreakfastContainerUser = Common::Kit::LevelContainerUser<PrepareBreakfastContainer>;
+using BreakfastViewController = Common::Kit::LevelViewController<PrepareBreakfastContainer>;
 
 }  // namespace Container
 
@@ -130,84 +106,20 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::PrepareBreakfastModel;
 
-class ChangeIsInteractionPressedCommand : public AbstractCommand {
-public:
-    explicit ChangeIsInteractionPressedCommand(bool value) : isInteractionPressed(value) {}
-    bool isInteractionPressed;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeFingerPokeStateCommand : public AbstractCommand {
-public:
-    explicit ChangeFingerPokeStateCommand(EFingerPokeState value) : fingerPokeState(value) {}
-    EFingerPokeState fingerPokeState;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeIsDrawingPropCommand : public AbstractCommand {
-public:
-    explicit ChangeIsDrawingPropCommand(bool value) : isDrawingProp(value) {}
-    bool isDrawingProp;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeZoneTypeCommand : public AbstractCommand {
-public:
-    explicit ChangeZoneTypeCommand(EZoneType value) : zoneType(value) {}
-    EZoneType zoneType;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeHeightLevelCommand : public AbstractCommand {
-public:
-    explicit ChangeHeightLevelCommand(bool value) : heightLevel(value) {}
-    bool heightLevel;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeIsInNoDrawZoneCommand : public AbstractCommand {
-public:
-    explicit ChangeIsInNoDrawZoneCommand(bool value) : isInNoDrawZone(value) {}
-    bool isInNoDrawZone;
-
-protected:
-    void OnExecute() override;
-};
-class BroadcastFingerPointPositionCommand : public AbstractCommand {
-public:
-    explicit BroadcastFingerPointPositionCommand(engine::Vector2 value) : fingerPointPosition(value) {}
-    engine::Vector2 fingerPointPosition;
-
-protected:
-    void OnExecute() override;
-};
-class AddRippleForceCommand : public AbstractCommand {
-public:
-    explicit AddRippleForceCommand(const engine::Vector3& position) : ripplePosition(position) {}
-    engine::Vector3 ripplePosition;
-
-protected:
-    void OnExecute() override;
-};
-class ResumeFingerCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FinishToastingCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ValidCerealCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeIsInteractionPressedCommand = Kit::SetModelCommand<&PrepareBreakfastModel::isInteractionPressed>;
+using ChangeFingerPokeStateCommand = Kit::SetModelCommand<&PrepareBreakfastModel::fingerPokeState>;
+using ChangeIsDrawingPropCommand = Kit::SetModelCommand<&PrepareBreakfastModel::isDrawingProp>;
+using ChangeZoneTypeCommand = Kit::SetModelCommand<&PrepareBreakfastModel::zoneType>;
+using ChangeHeightLevelCommand = Kit::SetModelCommand<&PrepareBreakfastModel::heightLevel>;
+using ChangeIsInNoDrawZoneCommand = Kit::SetModelCommand<&PrepareBreakfastModel::isInNoDrawZone>;
+using BroadcastFingerPointPositionCommand = Kit::SetModelCommand<&PrepareBreakfastModel::fingerPointPosition>;
+using FinishToastingCommand = Kit::SetModelToCommand<&PrepareBreakfastModel::isToastingFinished, true>;
+using ValidCerealCommand = Kit::SetModelToCommand<&PrepareBreakfastModel::isCerealValid, true>;
+using AddRippleForceCommand = Kit::RelayEventCommand<Event::NotifyAddRippleForceArgs>;
+using ResumeFingerCommand = Kit::RelayEventCommand<Event::NotifyResumeFingerArgs>;
 
 }  // namespace Container::Command
 
@@ -218,7 +130,7 @@ inline constexpr const char* kBurntToast = "L002_A1";
 inline constexpr const char* kSortedCereal = "L002_A2";
 }  // namespace Achievements
 
-// Logs the unlock line, then unlocks through the achievement manager.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L002

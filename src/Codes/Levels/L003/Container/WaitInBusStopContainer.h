@@ -7,10 +7,8 @@
 // of the bulletin board) and what Adam holds (nothing, a flyer or the money bag). Only
 // SwitchViewStateCommand and SwitchHoldingStateCommand write it; every other command raises its
 // event through the container at once, so every listener has run when SendCommand returns.
-#include <memory>
-#include <stdexcept>
-#include <string>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/math/Vector3.h"
@@ -46,28 +44,11 @@ protected:
     }
 };
 
-class WaitInBusStopContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInBusStopContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<WaitInBusStopModel>()); }
-};
-
+using WaitInBusStopContainer = Common::Kit::LevelContainer<WaitInBusStopModel>;
+// What every component of the level shares: the level's container and its model.
+using WaitInBusStopContainerUser = Common::Kit::LevelContainerUser<WaitInBusStopContainer>;
 // The base of the level's view controllers: it hands out the level's container and model.
-class WaitInBusStopViewController : public engine::Component, public MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitInBusStopViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBusStopContainer::Container(); }
-    WaitInBusStopModel* Model() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<WaitInBusStopModel>(*this);
-    }
-
-protected:
-    WaitInBusStopViewController() = default;
-};
-
-// The level's model, reached from anything that hands out a container.
-inline WaitInBusStopModel* ModelOf(MorvLib::MVCContainer::IModelGetter& self) {
-    return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<WaitInBusStopModel>(self);
-}
+using WaitInBusStopViewController = Common::Kit::LevelViewController<WaitInBusStopContainer>;
 
 }  // namespace Container
 
@@ -110,81 +91,19 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
-class BlockEndingCommand : public AbstractCommand {
-public:
-    explicit BlockEndingCommand(bool blocked) : isBlocked(blocked) {}
-    bool isBlocked;
-
-protected:
-    void OnExecute() override;
-};
-class CallBusCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class CoverFlyerCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FinishCutsceneSplitCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class InteractOnBulletinCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class PanCameraCommand : public AbstractCommand {
-public:
-    explicit PanCameraCommand(ECameraState state) : cameraState(state) {}
-    ECameraState cameraState;
-
-protected:
-    void OnExecute() override;
-};
-class PetPugCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class PlaceFlyerCommand : public AbstractCommand {
-public:
-    PlaceFlyerCommand(const engine::Vector3& position, bool onBoard) : flyerLocalPosition(position), isOnBoard(onBoard) {}
-    engine::Vector3 flyerLocalPosition;
-    bool isOnBoard;
-
-protected:
-    void OnExecute() override;
-};
-class MoveMoneyBagCommand : public AbstractCommand {
-public:
-    MoveMoneyBagCommand(const engine::Vector3& bagPosition, const engine::Vector3& drop, bool flip, int layer)
-        : moneyBagPosition(bagPosition), dropPosition(drop), flipX(flip), sortingLayerId(layer) {}
-    engine::Vector3 moneyBagPosition;
-    engine::Vector3 dropPosition;
-    bool flipX;
-    int sortingLayerId;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchHoldingStateCommand : public AbstractCommand {
-public:
-    explicit SwitchHoldingStateCommand(EHoldingState state) : holdingState(state) {}
-    EHoldingState holdingState;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchViewStateCommand : public AbstractCommand {
-public:
-    explicit SwitchViewStateCommand(EViewState state) : viewState(state) {}
-    EViewState viewState;
-
-protected:
-    void OnExecute() override;
-};
+using SwitchHoldingStateCommand = Kit::SetModelCommand<&WaitInBusStopModel::HoldingState>;
+using SwitchViewStateCommand = Kit::SetModelCommand<&WaitInBusStopModel::ViewState>;
+using BlockEndingCommand = Kit::RelayEventCommand<Event::NotifyBlockEndingArgs>;
+using CallBusCommand = Kit::RelayEventCommand<Event::NotifyCallBusArgs>;
+using CoverFlyerCommand = Kit::RelayEventCommand<Event::NotifyCoverFlyerArgs>;
+using FinishCutsceneSplitCommand = Kit::RelayEventCommand<Event::NotifyFinishCutsceneSplitArgs>;
+using InteractOnBulletinCommand = Kit::RelayEventCommand<Event::NotifyInteractOnBulletinArgs>;
+using PanCameraCommand = Kit::RelayEventCommand<Event::NotifyPanCameraArgs>;
+using PetPugCommand = Kit::RelayEventCommand<Event::NotifyPetPugArgs>;
+using PlaceFlyerCommand = Kit::RelayEventCommand<Event::NotifyPlaceFlyerArgs>;
+using MoveMoneyBagCommand = Kit::RelayEventCommand<Event::NotifyMoveMoneyBagArgs>;
 
 }  // namespace Container::Command
 
@@ -209,21 +128,10 @@ public:
 
 }  // namespace Gameplay
 
-// The level's sound-table ids.
-namespace Sounds {
-inline constexpr int kBagDropped = 300001;
-inline constexpr int kBagPickedUp = 300002;
-inline constexpr int kBusEngine = 300003;
-inline constexpr int kMusic = 300004;
-inline constexpr int kCarEngine = 300005;
-inline constexpr int kCarpetWhoosh = 300006;
-inline constexpr int kFlyerAffixed = 300007;
-inline constexpr int kFlyerRaised = 300008;
-inline constexpr int kFlyerReleased = 300009;
-}  // namespace Sounds
+// The level's sounds: the sound table's generated ids (Sounds::L003_...).
+using Sounds = Modules::AudioSystem::SoundEventTableDefine;
 
-// Logs "Achievement: <key> is unlocked!", then unlocks through the achievement manager (when
-// there is one).
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L003

@@ -7,8 +7,7 @@
 // only by ChangeHandAreaCommand (which first keeps the view it replaces in LastGameView).
 // MiddleViewHandCommand changes the hand's state in the model first and tells
 // NotifyHandEventArgs after, for every command type. The teacher's commands only send events.
-#include <memory>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -57,23 +56,11 @@ protected:
 
 namespace Container {
 
-class WaitInClassContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInClassContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<Model::WaitInClassModel>()); }
-};
-
+using WaitInClassContainer = Common::Kit::LevelContainer<Model::WaitInClassModel>;
+// What every component of the level shares: the level's container and its model.
+using WaitInClassContainerUser = Common::Kit::LevelContainerUser<WaitInClassContainer>;
 // The base of the level's view controllers: it hands out the level's container.
-class WaitInClassViewController : public engine::Component, public MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitInClassViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInClassContainer::Container(); }
-    Model::WaitInClassModel* GetClassModel() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::WaitInClassModel>(*this);
-    }
-
-protected:
-    WaitInClassViewController() = default;
-};
+using WaitInClassViewController = Common::Kit::LevelViewController<WaitInClassContainer>;
 
 }  // namespace Container
 
@@ -113,25 +100,6 @@ protected:
     void OnExecute() override;
 };
 
-class ChangeCinemachineBlendTimeCommand : public AbstractCommand {
-public:
-    explicit ChangeCinemachineBlendTimeCommand(float seconds) : duration(seconds) {}
-    float duration;
-
-protected:
-    void OnExecute() override;
-};
-
-class AnswerQuestionCommand : public AbstractCommand {
-public:
-    AnswerQuestionCommand(int index, float seconds) : answerIndex(index), duration(seconds) {}
-    int answerIndex;
-    float duration;
-
-protected:
-    void OnExecute() override;
-};
-
 class TeacherCommand : public AbstractCommand {
 public:
     enum class ECommandType { StartObjection = 0, StartScolding = 1, EndScolding = 2, NextQuestion = 3, SitDown = 4 };
@@ -142,15 +110,6 @@ public:
 
 protected:
     // Throws std::out_of_range for a type outside the five.
-    void OnExecute() override;
-};
-
-class EnterDrawingAreaCommand : public AbstractCommand {
-public:
-    explicit EnterDrawingAreaCommand(bool entering) : isEntering(entering) {}
-    bool isEntering;
-
-protected:
     void OnExecute() override;
 };
 
@@ -197,8 +156,17 @@ public:
 
 }  // namespace Container::Events
 
-// Unlocks through the achievement manager (when there is one), then logs the unlock line
-// ("Achievements: <key> is unlocked!").
-void UnlockAchievement(const char* key);
+namespace Container::Command {
+
+using ChangeCinemachineBlendTimeCommand = Common::Kit::RelayEventCommand<Events::NotifyChangeCinemachineBlendTimeArgs>;
+using AnswerQuestionCommand = Common::Kit::RelayEventCommand<Events::NotifyAnswerConfirmedArgs>;
+using EnterDrawingAreaCommand = Common::Kit::RelayEventCommand<Events::NotifyEnterDrawingAreaArgs>;
+
+}  // namespace Container::Command
+
+// The level's unlocks: unlock, then the line, on every call, which this level words
+// "Achievements: <key> is unlocked!".
+inline constexpr Common::Kit::UnlockRule kUnlockRule{.prefix = "Achievements: "};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L004

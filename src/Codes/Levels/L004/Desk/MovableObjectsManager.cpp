@@ -25,7 +25,8 @@ void MovableObjectsManager::Start() {
         enterLocalPosition = {initialLocalPosition.x + n.x, initialLocalPosition.y + n.y};
     }
     BuildGridPositions();
-    if (auto* model = ClassModel()) model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
+    if (auto* model = Container::WaitInClassContainer::StartingModel())
+        model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
 }
 
 void MovableObjectsManager::BuildGridPositions() {

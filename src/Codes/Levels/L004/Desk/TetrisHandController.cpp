@@ -16,7 +16,6 @@ namespace Codes::Levels::L004::Desk {
 
 namespace tween = engine::tween;
 using engine::Ease;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void TetrisHandController::Start() {
     if (auto* input = inputController.get()) input->RegisterCommand(this);
@@ -28,7 +27,8 @@ void TetrisHandController::Start() {
         for (const engine::Tween& t : tweens->GetTweens())
             if (t.Id() == "InvalidGrab") invalidGrabTween = t;
     }
-    if (auto* model = ClassModel()) model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
+    if (auto* model = Container::WaitInClassContainer::StartingModel())
+        model->GameView.Subscribe(*this, [this](EGameView v) { OnGameViewChanged(v); });
 }
 
 void TetrisHandController::OnGameViewChanged(EGameView view) {
@@ -75,7 +75,7 @@ void TetrisHandController::PerformInteraction(bool isPressed) {
 
 void TetrisHandController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().GetComponent<Gameplay::GridHandHeightDetector>()) return;
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeHandAreaCommand(EGameView::Middle));
+    Send<Container::Command::ChangeHandAreaCommand>(EGameView::Middle);
 }
 
 void TetrisHandController::SetHandSprite(const std::shared_ptr<engine::Sprite>& sprite) {
@@ -217,7 +217,7 @@ void PhoneInteractable::PlayTurnOnSequence() {
     sequence.AppendCallback([this] {
         if (auto* r = gameObject().GetComponent<engine::SpriteRenderer>()) r->SetSprite(screenOffSprite);
         isTurnedOn = false;
-        UnlockAchievement("L004_A2");
+        UnlockAchievement("L004_A2", kUnlockRule);
     });
 }
 

@@ -37,12 +37,11 @@ namespace Codes::Levels::L004::Desk {
 class PhoneInteractable;
 
 class TetrisHandController : public Common::Characters::Base::AbstractHandMainActorController,
-                             public MorvLib::MVCContainer::IViewController {
+                             public Container::WaitInClassContainerUser {
 public:
     ENGINE_TYPE_NAME(TetrisHandController)
     TetrisHandController() { isSetMainActor = false; }
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInClassContainer::Container(); }
 
     // Scene data.
     engine::Ref<MovableObjectsManager> movableObjectsManager;

@@ -31,11 +31,6 @@ class SpriteRenderer;
 namespace Codes::Levels::L004::Desk {
 
 using Container::Model::EGameView;
-// The level's model, through its container.
-inline Container::Model::WaitInClassModel* ClassModel() {
-    return Container::WaitInClassContainer::Container()->GetModel<Container::Model::WaitInClassModel>();
-}
-
 // A grid coordinate: column x from the left, row y from the bottom.
 struct int2 {
     int x = 0;

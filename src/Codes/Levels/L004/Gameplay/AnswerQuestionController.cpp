@@ -21,10 +21,6 @@ std::string ShownAnswerText(const std::string& optionText) {
     return optionText;
 }
 
-Container::Model::WaitInClassModel* AnswerQuestionController::Model() {
-    return ModelViewControllerExtension::GetModel<Container::Model::WaitInClassModel>(*this);
-}
-
 void AnswerQuestionController::Start() {
     if (auto* input = inputController.get()) input->RegisterCommand(this);
     SwitchInputEnabled(false);
@@ -122,7 +118,7 @@ void AnswerQuestionController::ConfirmAnswer() {
     auto* group = GroupOfCurrentQuestion();
     if (!group || selectedAnswerIndex < 0 || selectedAnswerIndex >= group->childCount()) return;
     SwitchInputEnabled(false);
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::AnswerQuestionCommand(selectedAnswerIndex, 0.5f));
+    Send<Container::Command::AnswerQuestionCommand>(selectedAnswerIndex, 0.5f);
     HideThinkingBubble();
     auto* bubble = selectAnswerBubble.get();
     if (!bubble) return;
@@ -158,7 +154,7 @@ void AnswerQuestionController::OnQuestionNextStep(MorvLib::Module::SimpleEvent::
         RxTimerExtension::AttachRxTimer(*this, thinkingBubbleShowUpDelay, [this] { ShowAnswerOptions(); });
     } else {
         RxTimerExtension::AttachRxTimer(*this, sitDownDelay, [this] {
-            ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeHandAreaCommand(EGameView::Middle));
+            Send<Container::Command::ChangeHandAreaCommand>(EGameView::Middle);
         });
     }
 }

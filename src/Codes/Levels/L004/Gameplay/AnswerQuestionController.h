@@ -28,7 +28,7 @@ namespace Codes::Levels::L004::Gameplay {
 std::string ShownAnswerText(const std::string& optionText);
 
 class AnswerQuestionController : public Common::Characters::Base::LevelMainActorController,
-                                 public MorvLib::MVCContainer::IViewController,
+                                 public Container::WaitInClassContainerUser,
                                  public Modules::InputSystem::Actor::Base::IInputPressLeftActor,
                                  public Modules::InputSystem::Actor::Base::IInputPressRightActor,
                                  public Modules::InputSystem::Actor::Base::IInputInteractionActor {
@@ -54,7 +54,6 @@ public:
     std::vector<float> answerGroupPositions;
     engine::Ref<Common::Bubbles::BaseMangaBubble> thinkingBubble;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInClassContainer::Container(); }
 
     void Start() override;
     void OnStartPerformLeft(bool isPressed) override;
@@ -66,7 +65,6 @@ public:
 
 private:
     void OnQuestionNextStep(MorvLib::Module::SimpleEvent::Sender, const Container::Events::NotifyQuestionNextStepArgs& args);
-    Container::Model::WaitInClassModel* Model();
     engine::Transform* GroupOfCurrentQuestion();
     void SlideToSelection();
     void HideThinkingBubble();

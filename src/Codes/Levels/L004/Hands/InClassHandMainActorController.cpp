@@ -42,7 +42,7 @@ MorvLib::Types::MinMaxFloat Range(float min, float max) {
 void InClassHandMainActorController::InitActor() {
     AbstractHandMainActorController::InitActor();
     if (auto* input = inputController.get()) input->RegisterCommand(this);
-    model_ = ClassModel();
+    model_ = Container::WaitInClassContainer::StartingModel();
 
     initialLocalPosition = transform().localPosition();
     raiseHandHighPosition = raiseHandPosition + engine::Vector3(0, 3, 0);
@@ -68,7 +68,7 @@ void InClassHandMainActorController::InitActor() {
 }
 
 void InClassHandMainActorController::SendHandCommand(ECommandType type) {
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::MiddleViewHandCommand(type));
+    Send<Container::Command::MiddleViewHandCommand>(type);
 }
 void InClassHandMainActorController::SetSprite(const std::shared_ptr<engine::Sprite>& sprite) {
     if (auto* r = handSpriteRenderer.get()) r->SetSprite(sprite);
@@ -156,7 +156,7 @@ void InClassHandMainActorController::OnHandTriggerEnter(engine::Collider2D& othe
     if (!detector) return;
     const EGameView view = detector->GetHandArea();
     if (view == EGameView::Top && model_ && model_->AreQuestionsFinished) return;
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeHandAreaCommand(view));
+    Send<Container::Command::ChangeHandAreaCommand>(view);
 }
 
 void InClassHandMainActorController::PunchHandSprite() {
@@ -381,7 +381,7 @@ void InClassHandMainActorController::OnDrawingConnected() {
     if (auto* bg = drawingBgSpriteRenderer.get()) bg->SetColor(engine::Color(0, 0.5f, 0, 1));
     if (connectedThisStroke) return;  // once per stroke, not every frame of it
     connectedThisStroke = true;
-    UnlockAchievement("L004_A0");
+    UnlockAchievement("L004_A0", kUnlockRule);
 }
 
 void InClassHandMainActorController::StopDrawing() {
@@ -399,7 +399,7 @@ void InClassHandMainActorController::Update() {
 
 void InClassHandMainActorController::OnEnterDrawingArea(MorvLib::Module::SimpleEvent::Sender, const NotifyEnterDrawingAreaArgs& args) {
     if (args.isEntering) {
-        ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeCinemachineBlendTimeCommand(1.5f));
+        Send<Container::Command::ChangeCinemachineBlendTimeCommand>(1.5f);
         if (auto* cam = cameraDrawing.get()) cam->gameObject().SetActive(true);
         isInDrawingView = true;
         SetSpeed(drawingViewSpeed);
@@ -409,7 +409,7 @@ void InClassHandMainActorController::OnEnterDrawingArea(MorvLib::Module::SimpleE
     isInDrawingView = false;
     SetSpeed(holdingItemSpeed);
     engine::AttachTimer(*this, 1.0f, [this] {
-        ModelViewControllerExtension::SendCommand(*this, Container::Command::ChangeCinemachineBlendTimeCommand(2.0f));
+        Send<Container::Command::ChangeCinemachineBlendTimeCommand>(2.0f);
     });
 }
 

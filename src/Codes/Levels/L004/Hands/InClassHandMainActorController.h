@@ -51,19 +51,13 @@ class DrawingConnectivityChecker;
 namespace Codes::Levels::L004::Hands {
 
 using Container::Model::EGameView;
-// The level's model, through its container.
-inline Container::Model::WaitInClassModel* ClassModel() {
-    return Container::WaitInClassContainer::Container()->GetModel<Container::Model::WaitInClassModel>();
-}
-
 class InClassHandMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
-                                       public MorvLib::MVCContainer::IViewController {
+                                       public Container::WaitInClassContainerUser {
 public:
     ENGINE_TYPE_NAME(InClassHandMainActorController)
     using ECommandType = Container::Command::MiddleViewHandCommand::ECommandType;
     using EHandState = Container::Model::WaitInClassModel::EHandState;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInClassContainer::Container(); }
 
     // Scene data.
     float emptyHandSpeed = 200;

@@ -17,7 +17,7 @@ void PencilInteractable::Start() {
 }
 
 void PencilInteractable::InteractWith(const engine::RaycastHit2D&, Modules::InteractableSystem::Actors::InteractableActor*) {
-    ModelViewControllerExtension::SendCommand(*this, Container::Command::MiddleViewHandCommand(ECommandType::PickUpPencil));
+    Send<Container::Command::MiddleViewHandCommand>(ECommandType::PickUpPencil);
 }
 
 void PencilInteractable::OnHandEvent(MorvLib::Module::SimpleEvent::Sender, const Container::Events::NotifyHandEventArgs& args) {

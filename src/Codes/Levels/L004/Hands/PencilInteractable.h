@@ -17,10 +17,9 @@
 namespace Codes::Levels::L004::Hands {
 
 class PencilInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                           public MorvLib::MVCContainer::IViewController {
+                           public Container::WaitInClassContainerUser {
 public:
     ENGINE_TYPE_NAME(PencilInteractable)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInClassContainer::Container(); }
 
     // Scene data.
     float pickupDelay = 0.2f;

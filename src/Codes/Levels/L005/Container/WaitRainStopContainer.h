@@ -6,8 +6,9 @@
 // Order rule of the commands: a command that both changes a model and sends an event changes the
 // model first, so listeners see the new value. A command sent from inside a notification runs at
 // once (nested).
-#include <memory>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
+#include "Codes/Levels/L005/Container/Module/TriggerEventModule.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Ref.h"
@@ -71,33 +72,15 @@ protected:
 
 }  // namespace Container::Model
 
-namespace Container::Module {
-class TriggerEventModule;
-}
-
 namespace Container {
 
-class WaitRainStopContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitRainStopContainer> {
-public:
-    void Init() override;
-};
-
+// The models (Adam's first: Model() and LiveModel() return it) and the trigger module.
+using WaitRainStopContainer =
+    Common::Kit::LevelContainer<Model::WaitRainAdamModel, Model::WaitRainPugModel, Module::TriggerEventModule>;
+// What every component of the level shares: the level's container and its models.
+using WaitRainStopContainerUser = Common::Kit::LevelContainerUser<WaitRainStopContainer>;
 // The base of the level's view controllers: its one job is to hand out the level's container.
-class WaitRainStopViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
-public:
-    ENGINE_TYPE_NAME(WaitRainStopViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitRainStopContainer::Container(); }
-
-protected:
-    WaitRainStopViewController() = default;
-    // The container's models, fetched on first use and kept.
-    Model::WaitRainAdamModel* AdamModel();
-    Model::WaitRainPugModel* PugModel();
-
-private:
-    Model::WaitRainAdamModel* adamModel_ = nullptr;
-    Model::WaitRainPugModel* pugModel_ = nullptr;
-};
+using WaitRainStopViewController = Common::Kit::LevelViewController<WaitRainStopContainer>;
 
 }  // namespace Container
 
@@ -144,21 +127,12 @@ private:
 
 namespace Container::Command {
 
+namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
 
 class GetWetCommand : public AbstractCommand {
 protected:
     void OnExecute() override;
-};
-class SwitchViewStateCommand : public AbstractCommand {
-public:
-    explicit SwitchViewStateCommand(Model::EViewState state) : viewState(state) {}
-
-protected:
-    void OnExecute() override;
-
-private:
-    Model::EViewState viewState;
 };
 class SwitchAdamHoldingStatusCommand : public AbstractCommand {
 public:
@@ -188,61 +162,22 @@ class DogForceChaseCommand : public AbstractCommand {
 protected:
     void OnExecute() override;
 };
-class PetDogCommand : public AbstractCommand {
-public:
-    PetDogCommand(float duration, bool flip) : petDuration(duration), flipPug(flip) {}
 
-protected:
-    void OnExecute() override;
-
-private:
-    float petDuration;
-    bool flipPug;
-};
-class RainCollisionCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class InWindowInteractionCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class LeafBlownCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ReleaseInteractionLockoutCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using SwitchViewStateCommand = Kit::SetModelCommand<&Model::WaitRainAdamModel::viewState>;
+using PetDogCommand = Kit::RelayEventCommand<Event::NotifyPetDogArgs>;
+using RainCollisionCommand = Kit::RelayEventCommand<Event::NotifyRainCollisionArgs>;
+using InWindowInteractionCommand = Kit::RelayEventCommand<Event::NotifyInWindowInteractionArgs>;
+using LeafBlownCommand = Kit::RelayEventCommand<Event::NotifyLeafBlownArgs>;
+using ReleaseInteractionLockoutCommand = Kit::RelayEventCommand<Event::NotifyReleaseInteractionLockoutArgs>;
 
 }  // namespace Container::Command
 
-// The level's sound-table ids.
-namespace Sounds {
-inline constexpr int kMusic = 500001;
-inline constexpr int kPlaneCrash = 500002;
-inline constexpr int kBulletGameStart = 500003;
-inline constexpr int kAllCoinsCollected = 500004;
-inline constexpr int kCarPass = 500005;
-inline constexpr int kPuddleSplash = 500006;
-inline constexpr int kCoinCollected = 500007;
-inline constexpr int kPugBark = 500008;
-inline constexpr int kPugPet = 500009;
-inline constexpr int kDoorOpen = 500010;
-inline constexpr int kLeafBlown = 500011;
-inline constexpr int kLeafTaken = 500012;
-inline constexpr int kManWalk = 500013;
-inline constexpr int kRainAmbience = 500014;
-inline constexpr int kStreetAmbience = 500015;
-inline constexpr int kPugZoomIn = 500016;
-inline constexpr int kManZoomIn = 500017;
-inline constexpr int kKappaWalk = 500018;
-}  // namespace Sounds
+// The level's sounds: the sound table's generated ids (Sounds::L005_...).
+using Sounds = Modules::AudioSystem::SoundEventTableDefine;
 
 // Plays a sound-table id on the sound-effect emitter.
 void PlaySound(int soundTableId);
-// Logs "Achievement: <key> is unlocked!", then unlocks through the achievement manager.
-void UnlockAchievement(const char* key);
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L005

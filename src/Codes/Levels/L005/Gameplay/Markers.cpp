@@ -8,7 +8,7 @@
 namespace Codes::Levels::L005::Gameplay {
 
 void CarSoundTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().GetComponent<CarLocator>()) PlaySound(Sounds::kCarPass);
+    if (other.gameObject().GetComponent<CarLocator>()) PlaySound(Sounds::L005_Car_Pass);
 }
 
 void IdleSpriteFlash::Start() { spriteRenderer_ = gameObject().GetComponent<engine::SpriteRenderer>(); }

@@ -42,14 +42,14 @@ void PugInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactable
             adam->EnableCollider(false);
             engine::Ref<WaitRainStopMainActorController> adamRef(adam);
             target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this, adamRef] {
-                ModelViewControllerExtension::SendCommand(*this, Command::PetDogCommand(petDuration, petDir == EPetDir::Left));
+                Send<Command::PetDogCommand>(petDuration, petDir == EPetDir::Left);
                 if (adamRef) adamRef->ForceIdle();
             }));
             adam->MoveToTarget(target, true);
             break;
         }
         case EPugState::Chasing:
-            ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamHoldingStatusCommand(EAdamHoldingStatus::HoldingPug));
+            Send<Command::SwitchAdamHoldingStatusCommand>(EAdamHoldingStatus::HoldingPug);
             break;
         case EPugState::Held:
         case EPugState::ForcedChasing: break;
@@ -76,7 +76,7 @@ void DoorInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactabl
                 if (auto* e = edge.get()) e->gameObject().SetActive(false);
             });
     }
-    PlaySound(Sounds::kDoorOpen);
+    PlaySound(Sounds::L005_Door_Open);
 }
 
 void KappaInteractable::OnInitialize() {
@@ -89,9 +89,9 @@ void KappaInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactab
     InteractableItemStatic::InteractWith(hit, actor);
     if (!actor) return;
     auto* adam = MainActorOf(actor);
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamHoldingStatusCommand(EAdamHoldingStatus::HoldingLeaf));
+    Send<Command::SwitchAdamHoldingStatusCommand>(EAdamHoldingStatus::HoldingLeaf);
     if (adam && kappaLeaf) adam->AddKappaLeaf(*kappaLeaf);
-    PlaySound(Sounds::kLeafTaken);
+    PlaySound(Sounds::L005_Leaf_Taken);
 }
 
 void WindowInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
@@ -101,7 +101,7 @@ void WindowInteractable::InteractWith(const engine::RaycastHit2D& hit, Interacta
     auto* target = interactableMoveTarget.get();
     if (!adam || !target) return;
     target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this] {
-        ModelViewControllerExtension::SendCommand(*this, Command::SwitchViewStateCommand(EViewState::LookingThroughWindow));
+        Send<Command::SwitchViewStateCommand>(EViewState::LookingThroughWindow);
     }));
     adam->MoveToTarget(target, true);
 }

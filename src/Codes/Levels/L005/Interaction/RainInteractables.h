@@ -22,12 +22,7 @@ namespace Codes::Levels::L005::Interaction {
 
 // The container access every rain-level interactable shares.
 class RainInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                         public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitRainStopContainer::Container();
-    }
-};
+                         public Container::WaitRainStopContainerUser {};
 
 class PugInteractable : public RainInteractable {
 public:

@@ -8,9 +8,10 @@
 // what they need before they send, so a value can go below zero only through a sender that skips
 // its test.
 #include <array>
-#include <memory>
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/rx/ReactiveProperty.h"
@@ -106,29 +107,12 @@ protected:
 
 }  // namespace Model
 
-class MobileGameAdContainer : public MorvLib::MVCContainer::AbstractGameContainer<MobileGameAdContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<Model::MobileGameModel>()); }
-};
-
+using MobileGameAdContainer = Common::Kit::LevelContainer<Model::MobileGameModel>;
 // The view-controller capabilities in the level's container, for the level's components that
 // have another base (the flow, the main actor, the buttons, the app manager).
-class MobileGameContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return MobileGameAdContainer::Container(); }
-    Model::MobileGameModel* GameModel() {
-        return MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::MobileGameModel>(*this);
-    }
-};
-
+using MobileGameContainerUser = Common::Kit::LevelContainerUser<MobileGameAdContainer>;
 // The base of the level's view controllers: its one job is to hand out the level's container.
-class MobileGameViewController : public engine::Component, public MobileGameContainerUser {
-public:
-    ENGINE_TYPE_NAME(MobileGameViewController)
-
-protected:
-    MobileGameViewController() = default;
-};
+using MobileGameViewController = Common::Kit::LevelViewController<MobileGameAdContainer>;
 
 namespace Event {
 
@@ -152,6 +136,7 @@ public:
 
 namespace Command {
 
+namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
 
 class ChangePlayerCoinCommand : public AbstractCommand {
@@ -197,22 +182,6 @@ class EnterWaitingAdsCommand : public AbstractCommand {
 protected:
     void OnExecute() override;
 };
-class ChangeGameAdStatusCommand : public AbstractCommand {
-public:
-    explicit ChangeGameAdStatusCommand(GameAdStatus status) : status(status) {}
-    GameAdStatus status;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeCrashedGameStatusCommand : public AbstractCommand {
-public:
-    explicit ChangeCrashedGameStatusCommand(ECrashedGameStatus status) : status(status) {}
-    ECrashedGameStatus status;
-
-protected:
-    void OnExecute() override;
-};
 class ChangeScreenPositionRatioCommand : public AbstractCommand {
 public:
     ChangeScreenPositionRatioCommand(float horizontalRatio, float verticalRatio)
@@ -223,30 +192,13 @@ public:
 protected:
     void OnExecute() override;
 };
-class PressReflectionFingerCommand : public AbstractCommand {
-public:
-    explicit PressReflectionFingerCommand(bool isPressed) : isPressed(isPressed) {}
-    bool isPressed;
 
-protected:
-    void OnExecute() override;
-};
-class ToggleGearPopupCommand : public AbstractCommand {
-public:
-    explicit ToggleGearPopupCommand(int buttonIndex) : buttonIndex(buttonIndex) {}
-    int buttonIndex;
-
-protected:
-    void OnExecute() override;
-};
-class CreateNewPullCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class GetFlyingCoinCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeGameAdStatusCommand = Kit::SetModelCommand<&Model::MobileGameModel::gameAdStatus>;
+using ChangeCrashedGameStatusCommand = Kit::SetModelCommand<&Model::MobileGameModel::crashedGameStatus>;
+using PressReflectionFingerCommand = Kit::RelayEventCommand<Event::NotifyPressReflectionFingerEventArgs>;
+using ToggleGearPopupCommand = Kit::RelayEventCommand<Event::NotifyToggleGearPopupArgs>;
+using CreateNewPullCommand = Kit::RelayEventCommand<Event::NotifyCreateNewPullEventArgs>;
+using GetFlyingCoinCommand = Kit::RelayEventCommand<Event::NotifyGetFlyingCoinEventArgs>;
 
 }  // namespace Command
 
@@ -254,15 +206,12 @@ protected:
 
 namespace Codes::Levels::L006 {
 
-// The level's sound-table ids.
-namespace Sounds {
-inline constexpr int kTap = 600016;            // the automatic taps on the battle button
-inline constexpr int kMusic = 600017;          // the level's music
-inline constexpr int kBlackScreenOn = 600018;  // played as music
-inline constexpr int kBlackScreenOff = 600019; // played as music
-}  // namespace Sounds
+// The level's sounds: the sound table's generated ids (Sounds::L006_...).
+using Sounds = Modules::AudioSystem::SoundEventTableDefine;
 
-// Logs "Achievement: <key> is unlocked!", then unlocks it through the achievement manager.
-void UnlockAchievement(const char* key);
+// The level's unlocks: the line "Achievement: <key> is unlocked!" first, then the unlock, on
+// every call.
+inline constexpr Common::Kit::UnlockRule kUnlockRule{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L006

@@ -113,7 +113,7 @@ void TutorialFlowController::ShowGuideLater(GuideUnit::BaseGuideUnit* unit, EInp
     TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*this, kGuideDelay, [this, guide, state] {
         if (auto* g = guide.get()) g->ShowGuide();
         Play(showImageSound);
-        Send(Command::ChangeInputStateCommand(state));
+        Send<Command::ChangeInputStateCommand>(state);
     });
 }
 
@@ -123,7 +123,7 @@ void TutorialFlowController::HideGuide(GuideUnit::BaseGuideUnit* unit) {
 
 void TutorialFlowController::ShowStartText() {
     FadeIn(startTextList);
-    Send(Command::ChangeInputStateCommand(EInputState::None));
+    Send<Command::ChangeInputStateCommand>(EInputState::None);
 }
 
 void TutorialFlowController::HideStartText() { FadeOut(startTextList, fadeOutDuration); }
@@ -146,7 +146,7 @@ void TutorialFlowController::ShowNotebookGuide() {
 void TutorialFlowController::HideNotebookGuide() {
     FadeOut(notebookGuideTextList, fadeInDuration);
     HideGuide(notebookGuideUnit.get());
-    Send(Command::ChangeInputStateCommand(EInputState::None));
+    Send<Command::ChangeInputStateCommand>(EInputState::None);
 }
 
 void TutorialFlowController::ShowBasicKeysGuide() {
@@ -157,7 +157,7 @@ void TutorialFlowController::ShowBasicKeysGuide() {
 void TutorialFlowController::HideBasicKeysGuide() {
     FadeOut(basicKeysGuideTextList, fadeInDuration);
     HideGuide(basicKeysGuideUnit.get());
-    Send(Command::ChangeInputStateCommand(EInputState::None));
+    Send<Command::ChangeInputStateCommand>(EInputState::None);
 }
 
 void TutorialFlowController::ShowEndText() { FadeIn(endTextList); }
@@ -167,7 +167,7 @@ void TutorialFlowController::HideEndText() { FadeOut(endTextList, fadeOutDuratio
 void TutorialFlowController::ZoomOut() {
     auto* camera = engine::Camera::main();
     if (auto* pause = pauseCamera.get(); pause && camera) pause->transform().SetParent(&camera->transform());
-    Send(Modules::UISystem::PauseStickersCommand(Modules::UISystem::StickerOption::DebutInTutorial));
+    Send<Modules::UISystem::PauseStickersCommand>(Modules::UISystem::StickerOption::DebutInTutorial);
     if (auto* frame = frameTransform.get()) {
         frame->SetLocalScale({zoomStartScale, zoomStartScale, zoomStartScale});
         tween::Kill(*frame);
@@ -181,8 +181,8 @@ void TutorialFlowController::ZoomOut() {
 
 void TutorialFlowController::ToEnd() {
     auto* manager = Modules::GameManager::InstanceOrNull();
-    Send(Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End,
-                                                         manager ? manager->GetCurrentFlow() : nullptr));
+    Send<Common::FrameworkContainer::TriggerStateCommand>(FlowMachine::StateMachineDefaultDefines::End,
+                                                          manager ? manager->GetCurrentFlow() : nullptr);
 }
 
 }  // namespace Codes::Levels::L000::Container::ViewController

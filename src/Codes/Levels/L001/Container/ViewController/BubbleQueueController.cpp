@@ -93,9 +93,8 @@ void BubbleQueueController::FirstBubbleJump() {
     if (canJump) D::Log("first bubble jump");
     if (adamQueueOrder == 1) {
         auto* manager = Modules::GameManager::InstanceOrNull();
-        ModelViewControllerExtension::SendCommand(
-            *this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End,
-                                                                  manager ? manager->GetCurrentFlow() : nullptr));
+        Send<Common::FrameworkContainer::TriggerStateCommand>(FlowMachine::StateMachineDefaultDefines::End,
+                                                              manager ? manager->GetCurrentFlow() : nullptr);
     }
     if (!canJump) {
         // A head slot without its bubble has nothing to jump and no callbacks to wait for: it
@@ -123,7 +122,7 @@ void BubbleQueueController::OnFirstBubbleJumpToTop() {
     if (slots.empty()) return;
     RemoveSlotAndAppendNew(slots.front().get());
     if (adamSlot && !slots.empty() && slots.front().get() == adamSlot.get()) {
-        ModelViewControllerExtension::SendCommand<Command::AdamFinalJumpCommand>(*this);
+        Send<Command::AdamFinalJumpCommand>();
         isQueueStopped = true;
     }
 }
@@ -134,7 +133,7 @@ void BubbleQueueController::OnFirstBubbleJumpFinish(engine::Ref<SlotUnitControll
         engine::Destroy(&firstSlot->gameObject());
     }
     if (adamQueueOrder <= 5)
-        Modules::AudioSystem::AudioKit::PlaySound(Sounds::kAdamInWater, Modules::AudioSystem::EAudioPlayerType::Sound);
+        Modules::AudioSystem::AudioKit::PlaySound(Sounds::L001_Voice_Baby, Modules::AudioSystem::EAudioPlayerType::Sound);
 }
 
 void BubbleQueueController::RemoveSlotAndAppendNew(SlotUnitController* slot) {
@@ -197,7 +196,7 @@ void BubbleQueueController::OnTellQueueChangeAdamState(MorvLib::Module::SimpleEv
         case EAdamState::InWater:
             break;
     }
-    ModelViewControllerExtension::SendCommand(*this, Command::ChangeAdamStateCommand(args.adamState));
+    Send<Command::ChangeAdamStateCommand>(args.adamState);
 }
 
 void BubbleQueueController::OnHitBubbleInQueue(MorvLib::Module::SimpleEvent::Sender, const Event::NotifyHitBubbleInQueueEventArgs&) {

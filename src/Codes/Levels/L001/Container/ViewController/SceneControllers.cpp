@@ -23,7 +23,7 @@ namespace tween = engine::tween;
 
 void BoatController::Start() {
     boatRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
-    birthModel = GetBirthModel();
+    birthModel = Model();
 }
 
 void BoatController::OnCollisionEnter2D(engine::Collision2D& collision) {
@@ -71,7 +71,7 @@ void BoatController::RespawnBoat() {
 // ---- camera group
 
 void VcamGroupController::Start() {
-    birthModel = GetBirthModel();
+    birthModel = Model();
     if (birthModel) birthModel->vcamState.Subscribe(*this, [this](EVcamState s) { OnVcamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifySetCameraUnfollowEventArgs>::Create(this, &VcamGroupController::OnSetCameraUnfollow));
@@ -94,7 +94,7 @@ void VcamGroupController::OnSetCameraUnfollow(MorvLib::Module::SimpleEvent::Send
 // ---- back to talk
 
 void BackToTalkController::Start() {
-    birthModel = GetBirthModel();
+    birthModel = Model();
     for (auto& text : talkTextList)
         if (auto* t = text.get()) t->SetAlpha(0.0f);
 }
@@ -103,8 +103,8 @@ void BackToTalkController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().GetComponent<CatchableAdamInWater>()) return;
     if (birthModel) birthModel->isBackToTalkPlaying = true;
     UnlockAchievement("L001_A3");
-    ModelViewControllerExtension::SendCommand(*this, Command::ChangeVcamCommand(EVcamState::Intro));
-    AudioKit::PlaySound(Sounds::kBackToTalk, EAudioPlayerType::Sound);
+    Send<Command::ChangeVcamCommand>(EVcamState::Intro);
+    AudioKit::PlaySound(Sounds::L001_BackToTalk, EAudioPlayerType::Sound);
     if (hasSequence_) talkSequence.Kill(false);
     engine::TextElement* line =
         talkTextList.empty() ? nullptr : talkTextList[static_cast<size_t>(std::min<int>(talkIndex, static_cast<int>(talkTextList.size()) - 1))].get();
@@ -140,9 +140,9 @@ void BackToTalkController::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BackToTalkController::StartResetToQueue() {
-    ModelViewControllerExtension::SendCommand(*this, Command::TellQueueChangeAdamStateCommand(EAdamState::ResetToQueue));
-    ModelViewControllerExtension::SendCommand(*this, Command::ChangeAdamStateCommand(EAdamState::ResetToQueue));
-    ModelViewControllerExtension::SendCommand(*this, Command::ChangeVcamCommand(EVcamState::Interaction));
+    Send<Command::TellQueueChangeAdamStateCommand>(EAdamState::ResetToQueue);
+    Send<Command::ChangeAdamStateCommand>(EAdamState::ResetToQueue);
+    Send<Command::ChangeVcamCommand>(EVcamState::Interaction);
 }
 
 void BackToTalkController::OnBackToTalkFinished() {
@@ -154,14 +154,14 @@ void BackToTalkController::OnBackToTalkFinished() {
 void FenceGroupController::Start() {
     fenceAnimator = gameObject().GetComponent<engine::Animator>();
     if (auto* a = fenceAnimator.get()) a->SetSpeed(0.0f);
-    birthModel = GetBirthModel();
+    birthModel = Model();
     if (birthModel) birthModel->dropCount.Subscribe(*this, [this](int count) { OnDropCountChanged(count); });
 }
 
 void FenceGroupController::OnDropCountChanged(int count) {
     if (count != dropCountLimitToShowFence) return;
     TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*this, 0.7f, [] {
-        AudioKit::PlaySound(Sounds::kFencesRise, EAudioPlayerType::Sound);
+        AudioKit::PlaySound(Sounds::L001_Fence_Rise, EAudioPlayerType::Sound);
     });
     if (auto* a = fenceAnimator.get()) a->SetSpeed(1.0f);
     UnlockAchievement("L001_A2");

@@ -14,7 +14,7 @@ using Modules::AudioSystem::EAudioPlayerType;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void BubbleUnitController::Awake() {
-    birthModel = MorvLib::MVCContainer::ModelViewControllerExtension::GetModel<Model::BirthModel>(*this);
+    birthModel = Model();
     bubbleRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
     auto* renderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     if (!renderer) return;
@@ -50,7 +50,7 @@ void BubbleUnitController::DoFlyAway(std::function<void()> onFlown) {
     RxTimerExtension::AttachRxTimer(*this, flyDuration, [cb = std::move(onFlown)] {
         if (cb) cb();
     });
-    if (!birthModel || !birthModel->isBackToTalkPlaying) AudioKit::PlaySound(Sounds::kBubbleFlyAway, EAudioPlayerType::Sound);
+    if (!birthModel || !birthModel->isBackToTalkPlaying) AudioKit::PlaySound(Sounds::L001_Bubble_FlyAway, EAudioPlayerType::Sound);
 }
 
 void SlotUnitController::PushAwayCurrentSlotUnit() {

@@ -21,7 +21,7 @@
 
 namespace Codes::Levels::L001::Container::ViewController {
 
-class BubbleUnitController : public engine::Component, public MorvLib::MVCContainer::IViewController {
+class BubbleUnitController : public BirthViewController {
 public:
     ENGINE_TYPE_NAME(BubbleUnitController)
 
@@ -40,7 +40,6 @@ public:
     engine::Ref<engine::Rigidbody2D> bubbleRigidbody;
     Model::BirthModel* birthModel = nullptr;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BirthContainer::Container(); }
 
     // Looks the model and the body up and gives the first sprite renderer on itself or its
     // children a random look of generalBubbleSprites (an empty list keeps the look, with an error).

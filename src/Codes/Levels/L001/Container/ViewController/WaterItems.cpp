@@ -9,7 +9,6 @@
 namespace Codes::Levels::L001::Container::ViewController {
 
 using MorvLib::Core::Logger::D;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace tween = engine::tween;
 
 void FloatItemInWater::OnTriggerStay2D(engine::Collider2D& other) {
@@ -18,7 +17,7 @@ void FloatItemInWater::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void CatchableAdamInWater::ThrowAway() {
-    ModelViewControllerExtension::SendCommand(*this, Command::TellQueueChangeAdamStateCommand(Model::EAdamState::ThrownUp));
+    Send<Command::TellQueueChangeAdamStateCommand>(Model::EAdamState::ThrownUp);
     D::Log("Throw Adam");
 }
 
@@ -57,7 +56,7 @@ void FishermanBubbleController::OnCatchTriggerEntered(engine::Collider2D& other)
         tween::Move(*fork, item->transform().position(), 0.2f)
             .SetTarget(*this)
             .OnStart([] {
-                Modules::AudioSystem::AudioKit::PlaySound(Sounds::kForkStrike, Modules::AudioSystem::EAudioPlayerType::Sound);
+                Modules::AudioSystem::AudioKit::PlaySound(Sounds::L001_Fork_Strike, Modules::AudioSystem::EAudioPlayerType::Sound);
             })
             .OnComplete([this] { OnForkReachedItem(); });
     }

@@ -97,7 +97,7 @@ void CerealInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::
             if (auto* unit = cerealUnit.get()) unit->AddDirectionalForce(actor->transform().position());
         isPoked = true;
     } else if (model->fingerPokeState == EFingerPokeState::FinishPoke && isPoked) {
-        Send(Command::ResumeFingerCommand());
+        Send<Command::ResumeFingerCommand>();
         isPoked = false;
     }
 }
@@ -145,7 +145,7 @@ void CerealGroupController::ChangeColorZoneList(ECerealColorType color, bool isV
     validColorZones.push_back(color);
     if (validColorZones.size() < 4) return;
     D::Log("Valid Cereal!");
-    Send(Command::ValidCerealCommand());
+    Send<Command::ValidCerealCommand>();
     isValidated = true;
     UnlockAchievement(Achievements::kSortedCereal);
 }
@@ -183,7 +183,7 @@ void CerealSpoonInteractable::Start() {
 
 void CerealSpoonInteractable::InteractWith(const engine::RaycastHit2D&, Modules::InteractableSystem::Actors::InteractableActor*) {
     Flip(0.2f);
-    Send(Command::ChangeZoneTypeCommand(EZoneType::Spoon));
+    Send<Command::ChangeZoneTypeCommand>(EZoneType::Spoon);
 }
 
 void CerealSpoonInteractable::Flip(float duration) {
@@ -199,7 +199,7 @@ void CerealSpoonInteractable::Flip(float duration) {
         if (auto* m = self->milkMask.get()) tween::LocalMoveX(*m, self->milkMaskRestX, duration);
         if (auto* s2 = self->spoon.get())
             tween::LocalRotate(*s2, self->spoonRestAngles, duration).OnComplete([self] {
-                if (self) self->Send(Command::ChangeZoneTypeCommand(EZoneType::None));
+                if (self) self->Send<Command::ChangeZoneTypeCommand>(EZoneType::None);
             });
     });
 }

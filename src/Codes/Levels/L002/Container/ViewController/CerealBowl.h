@@ -83,7 +83,6 @@ public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     bool isPoked = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BreakfastContainerUser::Container(); }
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };
@@ -158,7 +157,6 @@ public:
     float milkMaskRestX = 0.0f;
     float milkMaskShiftedX = -5.0f;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BreakfastContainerUser::Container(); }
     // Its own start; the interactable base's start-up steps are not run.
     void Start() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;

@@ -34,7 +34,7 @@ void FruitInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::I
         InteractableItemStatic::InteractWith(hit, actor);
         if (actor) Swing(actor->transform().position().x >= transform().position().x);
     } else if (model->fingerPokeState == EFingerPokeState::FinishPoke) {
-        Send(Command::ResumeFingerCommand());
+        Send<Command::ResumeFingerCommand>();
     }
 }
 

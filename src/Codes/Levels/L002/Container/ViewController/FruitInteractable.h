@@ -26,7 +26,6 @@ public:
     engine::Vector3 restAngles, swingMinusAngles, swingPlusAngles;
     engine::Sequence swingSequence;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BreakfastContainerUser::Container(); }
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 

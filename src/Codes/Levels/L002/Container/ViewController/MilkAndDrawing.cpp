@@ -11,23 +11,23 @@ void MilkInteractable::OnInitialize() {
     if (auto* model = Model())
         model->isInteractionPressed.Subscribe(*this, [this](bool pressed) {
             auto* m = Model();
-            if (!pressed && m && m->zoneType.Value() == EZoneType::Milk) Send(Command::ChangeZoneTypeCommand(EZoneType::None));
+            if (!pressed && m && m->zoneType.Value() == EZoneType::Milk) Send<Command::ChangeZoneTypeCommand>(EZoneType::None);
         });
 }
 
 void MilkInteractable::InteractWith(const engine::RaycastHit2D&, InteractableActor* actor) {
     auto* model = Model();
     if (!model || model->fingerPokeState != EFingerPokeState::StartPoke) return;
-    Send(Command::ChangeZoneTypeCommand(EZoneType::Milk));
-    if (actor) Send(Command::AddRippleForceCommand(actor->transform().position()));
+    Send<Command::ChangeZoneTypeCommand>(EZoneType::Milk);
+    if (actor) Send<Command::AddRippleForceCommand>(actor->transform().position());
 }
 
 void NoDrawMilkZoneController::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().GetComponent<InteractableActor>()) Send(Command::ChangeIsInNoDrawZoneCommand(true));
+    if (other.gameObject().GetComponent<InteractableActor>()) Send<Command::ChangeIsInNoDrawZoneCommand>(true);
 }
 
 void NoDrawMilkZoneController::OnTriggerExit2D(engine::Collider2D& other) {
-    if (other.gameObject().GetComponent<InteractableActor>()) Send(Command::ChangeIsInNoDrawZoneCommand(false));
+    if (other.gameObject().GetComponent<InteractableActor>()) Send<Command::ChangeIsInNoDrawZoneCommand>(false);
 }
 
 engine::Vector3 DrawOnTableClothController::FingerPoint() {

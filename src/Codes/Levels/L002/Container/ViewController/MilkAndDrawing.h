@@ -17,7 +17,6 @@ class MilkInteractable : public Modules::InteractableSystem::Interactables::Inte
                          public BreakfastContainerUser {
 public:
     ENGINE_TYPE_NAME(MilkInteractable)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BreakfastContainerUser::Container(); }
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };

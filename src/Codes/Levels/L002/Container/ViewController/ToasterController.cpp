@@ -37,7 +37,7 @@ engine::Vector3 ToasterController::PressedPosition(const engine::Vector3& inPosi
 
 void ToasterController::TriggerOnCurrentFlow(const std::string& state, BreakfastViewController& sender) {
     auto* manager = Modules::GameManager::InstanceOrNull();
-    sender.Send(Common::FrameworkContainer::TriggerStateCommand(state, manager ? manager->GetCurrentFlow() : nullptr));
+    sender.Send<Common::FrameworkContainer::TriggerStateCommand>(state, manager ? manager->GetCurrentFlow() : nullptr);
 }
 
 void ToasterController::Start() {
@@ -54,7 +54,7 @@ void ToasterController::Start() {
     if (auto* h = leftHand.get()) leftHandRestPos = h->localPosition();
     toastState.SetValue(EToastState::Raw);
     toastState.Subscribe(*this, [this](EToastState s) { OnToastStateChanged(s); });
-    Send(FlowMachine::SubscribeFlowEventCommand(this));
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
 void ToasterController::Tint(const engine::Color& bread) {
@@ -118,7 +118,7 @@ void ToasterController::UpdateCountdown(float deltaTime) {
         toasterTimer -= deltaTime;
     } else if (toasterTimer <= 0) {
         PopOut();
-        Send(Command::FinishToastingCommand());
+        Send<Command::FinishToastingCommand>();
     }
 }
 

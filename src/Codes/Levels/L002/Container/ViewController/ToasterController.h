@@ -99,7 +99,6 @@ public:
     bool isLocked = false;
     bool isPressed = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return BreakfastContainerUser::Container(); }
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
     void ToasterButtonMovement(float duration, engine::Ease ease, bool toPopUp);

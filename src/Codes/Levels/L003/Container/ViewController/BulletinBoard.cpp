@@ -34,23 +34,23 @@ constexpr float kTwoPi = 6.28318530717959f;
 
 void InteractableBulletinBoard::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    auto* model = ModelOf(*this);
+    auto* model = Model();
     if (!model || model->ViewState.Value() != EViewState::BusStop || !actor) return;
     auto* target = TargetMover();
     if (target) target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this] { OnArrivedAtBoard(); }));
     if (model->HoldingState.Value() == EHoldingState::MoneyBag)
-        ModelViewControllerExtension::SendCommand(*this, Command::SwitchHoldingStateCommand(EHoldingState::Nothing));
+        Send<Command::SwitchHoldingStateCommand>(EHoldingState::Nothing);
     auto* adam = actor->GetMainController<BusStopMainActorController>();
     if (adam && target) adam->MoveToTarget(target, true, actor);
     if (adam) adam->InteractionOccurred();
-    ModelViewControllerExtension::SendCommand(*this, Command::BlockEndingCommand(true));
+    Send<Command::BlockEndingCommand>(true);
     if (!target) OnArrivedAtBoard();
 }
 
 void InteractableBulletinBoard::OnArrivedAtBoard() {
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchViewStateCommand(EViewState::BulletinBoard));
-    ModelViewControllerExtension::SendCommand(*this, Command::PanCameraCommand(ECameraState::CloseUp));
-    ModelViewControllerExtension::SendCommand(*this, Command::BlockEndingCommand(false));
+    Send<Command::SwitchViewStateCommand>(EViewState::BulletinBoard);
+    Send<Command::PanCameraCommand>(ECameraState::CloseUp);
+    Send<Command::BlockEndingCommand>(false);
 }
 
 // ---- the corner map
@@ -123,7 +123,7 @@ void InitialFlyerController::Start() {
 void InitialFlyerController::Cover() {
     if (covered) return;
     covered = true;
-    ModelViewControllerExtension::SendCommand(*this, Command::CoverFlyerCommand());
+    Send<Command::CoverFlyerCommand>();
 }
 
 // ---- the close-up game
@@ -221,7 +221,7 @@ void BulletinBoardController::OnOtherHandPlaced() {
         });
     else
         engine::tween::DelayedCall(affixTime, [this] { OnFlyerAffixed(); }).SetTarget(*this);
-    Modules::AudioSystem::AudioKit::PlaySound(Sounds::kFlyerAffixed, Modules::AudioSystem::EAudioPlayerType::Sound);
+    Modules::AudioSystem::AudioKit::PlaySound(Sounds::L003_Flyer_Affix, Modules::AudioSystem::EAudioPlayerType::Sound);
 }
 
 void BulletinBoardController::OnFlyerAffixed() {
@@ -233,11 +233,11 @@ void BulletinBoardController::OnFlyerAffixed() {
             if (auto* board = bulletinBoard.get()) flyer->transform().SetParent(board, true);
             const engine::Vector3 local = flyer->transform().localPosition();
             if (spot && spot->gameObject().GetComponent<PugLocator>()) {
-                ModelViewControllerExtension::SendCommand(*this, Command::PlaceFlyerCommand(local, false));
+                Send<Command::PlaceFlyerCommand>(local, false);
                 UnlockAchievement("L003_A1");
             } else {
                 if (auto* c = heldFlyerController.get()) c->ActivateCoverCollider();
-                ModelViewControllerExtension::SendCommand(*this, Command::PlaceFlyerCommand(local, true));
+                Send<Command::PlaceFlyerCommand>(local, true);
             }
             if (spot) flyer->transform().SetParent(spot, true);
         }
@@ -261,8 +261,8 @@ void BulletinBoardController::ApplyFlyerLayer() {
 }
 
 void BulletinBoardController::CloseBulletinBoard() {
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchViewStateCommand(EViewState::BusStop));
-    ModelViewControllerExtension::SendCommand(*this, Command::PanCameraCommand(ECameraState::Right));
+    Send<Command::SwitchViewStateCommand>(EViewState::BusStop);
+    Send<Command::PanCameraCommand>(ECameraState::Right);
     if (auto* t = handGroup.get()) t->gameObject().SetActive(false);
 }
 

@@ -44,10 +44,9 @@
 namespace Codes::Levels::L003::Container::ViewController {
 
 class InteractableBulletinBoard : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                  public MorvLib::MVCContainer::IViewController {
+                                  public WaitInBusStopContainerUser {
 public:
     ENGINE_TYPE_NAME(InteractableBulletinBoard)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBusStopContainer::Container(); }
 
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 

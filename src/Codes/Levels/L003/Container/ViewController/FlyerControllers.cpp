@@ -97,10 +97,10 @@ void FlyerManController::SetSkin(const char* skin) {
 
 void InteractableFlyerMan::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    auto* model = ModelOf(*this);
+    auto* model = Model();
     if (!model || model->HoldingState.Value() == EHoldingState::Flyer || !actor) return;
     if (auto* adam = actor->GetMainController<BusStopMainActorController>()) adam->InteractionOccurred();
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchHoldingStateCommand(EHoldingState::Flyer));
+    Send<Command::SwitchHoldingStateCommand>(EHoldingState::Flyer);
 }
 
 // ---- a released flyer

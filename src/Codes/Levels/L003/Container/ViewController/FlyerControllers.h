@@ -59,10 +59,9 @@ private:
 };
 
 class InteractableFlyerMan : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                             public MorvLib::MVCContainer::IViewController {
+                             public WaitInBusStopContainerUser {
 public:
     ENGINE_TYPE_NAME(InteractableFlyerMan)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBusStopContainer::Container(); }
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
 };
 

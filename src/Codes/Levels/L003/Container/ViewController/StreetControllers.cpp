@@ -52,14 +52,14 @@ void CameraSwitchController::OnPanCamera(Sender, const Event::NotifyPanCameraArg
 void PanTriggerController::OnTriggerEnter2D(engine::Collider2D& other) {
     const bool reacts = isHandTrigger ? other.gameObject().GetComponent<Gameplay::HandDetector>() != nullptr
                                       : other.gameObject().GetComponent<BusStopMainActorController>() != nullptr;
-    if (reacts) ModelViewControllerExtension::SendCommand(*this, Command::PanCameraCommand(cameraTo));
+    if (reacts) Send<Command::PanCameraCommand>(cameraTo);
 }
 
 // ---- the pug
 
 void InteractablePug::OnInitialize() {
     InteractableItemStatic::OnInitialize();
-    model_ = ModelOf(*this);
+    model_ = Model();
     if (model_) model_->HoldingState.Subscribe(*this, [this](EHoldingState s) { OnHoldingStateChanged(s); });
 }
 
@@ -79,16 +79,16 @@ void InteractablePug::InteractWith(const engine::RaycastHit2D& hit, Interactable
     if (adam) adam->MoveToTarget(target, true, actor);
 }
 
-void InteractablePug::OnArrivedAtPug() { ModelViewControllerExtension::SendCommand(*this, Command::PetPugCommand()); }
+void InteractablePug::OnArrivedAtPug() { Send<Command::PetPugCommand>(); }
 
 // ---- the money bag
 
 void InteractableMoneyBag::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    auto* model = ModelOf(*this);
+    auto* model = Model();
     if (!model || model->HoldingState.Value() == EHoldingState::MoneyBag || !actor || falling) return;
     if (auto* adam = actor->GetMainController<BusStopMainActorController>()) adam->InteractionOccurred();
-    ModelViewControllerExtension::SendCommand(*this, Command::SwitchHoldingStateCommand(EHoldingState::MoneyBag));
+    Send<Command::SwitchHoldingStateCommand>(EHoldingState::MoneyBag);
 }
 
 void MoneyBagController::Start() {

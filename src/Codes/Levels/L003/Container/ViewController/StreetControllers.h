@@ -55,10 +55,9 @@ public:
 };
 
 class InteractablePug : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                        public MorvLib::MVCContainer::IViewController {
+                        public WaitInBusStopContainerUser {
 public:
     ENGINE_TYPE_NAME(InteractablePug)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBusStopContainer::Container(); }
 
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
@@ -72,10 +71,9 @@ private:
 };
 
 class InteractableMoneyBag : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                             public MorvLib::MVCContainer::IViewController {
+                             public WaitInBusStopContainerUser {
 public:
     ENGINE_TYPE_NAME(InteractableMoneyBag)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInBusStopContainer::Container(); }
 
     bool falling = false;
     void SetFalling(bool value) { falling = value; }

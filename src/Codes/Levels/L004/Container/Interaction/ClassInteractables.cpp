@@ -14,7 +14,7 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void ClassInteractable::SendHandCommand(ECommandType type) {
-    ModelViewControllerExtension::SendCommand(*this, MiddleViewHandCommand(type));
+    Send<MiddleViewHandCommand>(type);
 }
 
 void ClassInteractable::RegisterHandEvent() {

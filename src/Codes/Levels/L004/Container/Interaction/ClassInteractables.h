@@ -26,10 +26,8 @@
 namespace Codes::Levels::L004::Container::Interaction {
 
 class ClassInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                          public MorvLib::MVCContainer::IViewController {
+                          public Container::WaitInClassContainerUser {
 public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInClassContainer::Container(); }
-
 protected:
     void SendHandCommand(Command::MiddleViewHandCommand::ECommandType type);
     void RegisterHandEvent();

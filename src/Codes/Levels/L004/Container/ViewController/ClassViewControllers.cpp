@@ -22,8 +22,8 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 
 void CinemachineBrainController::Start() {
     brain_ = gameObject().GetComponent<engine::CameraBrain>();
-    if (auto* model = GetClassModel()) SetBlendTime(model->IntroBlendTime);
-    ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
+    if (auto* model = Model()) SetBlendTime(model->IntroBlendTime);
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Events::NotifyChangeCinemachineBlendTimeArgs>::Create(this, &CinemachineBrainController::OnChangeBlendTime));
 }
@@ -44,7 +44,7 @@ void CinemachineBrainController::OnChangeBlendTime(MorvLib::Module::SimpleEvent:
 void ClockController::Start() {
     clock_ = gameObject().GetComponent<Common::MiscItem::Clock>();
     currentHour_.Subscribe(*this, [this](int hour) { OnHourChanged(hour); });
-    ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
 void ClockController::Update() {
@@ -59,28 +59,27 @@ void ClockController::OnInteractionEnter() {
 void ClockController::OnHourChanged(int hour) {
     if (hour != 12) return;
     auto* manager = Modules::GameManager::InstanceOrNull();
-    ModelViewControllerExtension::SendCommand(
-        *this, Common::FrameworkContainer::TriggerStateCommand(FlowMachine::StateMachineDefaultDefines::End,
-                                                              manager ? manager->GetCurrentFlow() : nullptr));
+    Send<Common::FrameworkContainer::TriggerStateCommand>(FlowMachine::StateMachineDefaultDefines::End,
+                                                          manager ? manager->GetCurrentFlow() : nullptr);
 }
 
 // ---- drawing area
 
 bool DrawingAreaController::IsPencilTip(engine::Collider2D& other) {
-    auto* model = GetClassModel();
+    auto* model = Model();
     return model && model->HandState == WaitInClassModel::EHandState::Pencil &&
            other.gameObject().GetComponent<Gameplay::PencilTipDetector>() != nullptr;
 }
 
 void DrawingAreaController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!IsPencilTip(other)) return;
-    ModelViewControllerExtension::SendCommand(*this, Command::EnterDrawingAreaCommand(true));
+    Send<Command::EnterDrawingAreaCommand>(true);
     transform().SetLocalScale({1.2f, 1.2f, 1.2f});
 }
 
 void DrawingAreaController::OnTriggerExit2D(engine::Collider2D& other) {
     if (!IsPencilTip(other)) return;
-    ModelViewControllerExtension::SendCommand(*this, Command::EnterDrawingAreaCommand(false));
+    Send<Command::EnterDrawingAreaCommand>(false);
     transform().SetLocalScale({1, 1, 1});
 }
 
@@ -110,7 +109,7 @@ void WordParticleViewController::Start() {
         system->renderer().renderMode = engine::ParticleSystemRenderMode::Mesh;
         system->renderer().mesh = TextCharacterMesh(*particleText);
     }
-    if (auto* model = GetClassModel()) model->GameView.Subscribe(*this, [this](EGameView view) { OnGameViewChanged(view); });
+    if (auto* model = Model()) model->GameView.Subscribe(*this, [this](EGameView view) { OnGameViewChanged(view); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Events::NotifyTeacherScoldingArgs>::Create(this, &WordParticleViewController::OnTeacherScolding));
 }

@@ -18,7 +18,7 @@ namespace tween = engine::tween;
 
 void TeacherAndersonViewController::Start() {
     SetSkin(kTeaching);
-    if (auto* model = GetClassModel()) model->GameView.Subscribe(*this, [this](EGameView view) { OnGameViewChanged(view); });
+    if (auto* model = Model()) model->GameView.Subscribe(*this, [this](EGameView view) { OnGameViewChanged(view); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Events::NotifyAnswerConfirmedArgs>::Create(this, &TeacherAndersonViewController::OnAnswerConfirmed));
 }
@@ -35,7 +35,7 @@ void TeacherAndersonViewController::SetIdleSwing(bool on) {
 }
 
 void TeacherAndersonViewController::SendTeacherCommand(TeacherCommand::ECommandType type, float duration) {
-    ModelViewControllerExtension::SendCommand(*this, TeacherCommand(type, duration));
+    Send<TeacherCommand>(type, duration);
 }
 
 bool TeacherAndersonViewController::HasQuestion(int index) const {
@@ -48,7 +48,7 @@ void TeacherAndersonViewController::OnGameViewChanged(EGameView view) {
             SetSkin(kQuestioning);
             SetIdleSwing(false);
             ShowCurrentQuestion();
-            auto* model = GetClassModel();
+            auto* model = Model();
             if (model && !model->AreQuestionsFinished && !HasQuestion(model->QuestionIndex)) {
                 model->AreQuestionsFinished = true;
                 SetSkin(kSitDownPlease);
@@ -66,7 +66,7 @@ void TeacherAndersonViewController::OnGameViewChanged(EGameView view) {
 }
 
 void TeacherAndersonViewController::ShowCurrentQuestion() {
-    auto* model = GetClassModel();
+    auto* model = Model();
     const int index = model ? model->QuestionIndex : -1;
     for (int i = 0; i < static_cast<int>(questions.size()); ++i)
         if (auto* q = questions[static_cast<size_t>(i)].get()) q->gameObject().SetActive(i == index);
@@ -77,7 +77,7 @@ void TeacherAndersonViewController::OnAnswerConfirmed(MorvLib::Module::SimpleEve
 }
 
 engine::Task<> TeacherAndersonViewController::ReactToAnswer(int answerIndex) {
-    auto* model = GetClassModel();
+    auto* model = Model();
     if (!model || !HasQuestion(model->QuestionIndex)) co_return;
     const int correctAnswerIndex = correctAnswerIndexes[static_cast<size_t>(model->QuestionIndex)];
     // Tied to the teacher: nothing is judged once she is gone.
@@ -94,7 +94,7 @@ engine::Task<> TeacherAndersonViewController::ReactToAnswer(int answerIndex) {
         co_await engine::Delay(1000, token);
         SendTeacherCommand(TeacherCommand::ECommandType::SitDown);
         SetSkin(kSitDownPlease);
-        UnlockAchievement("L004_A1");
+        UnlockAchievement("L004_A1", kUnlockRule);
         co_return;
     }
     RunNextQuestionSequence();

@@ -4,6 +4,7 @@
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/L005/Container/WaitRainStopContainer.h"
 #include "Codes/Levels/L005/Gameplay/Markers.h"
 #include "Codes/Levels/L005/WaitRainStopMainActorController.h"
 #include "Codes/Modules/GameManager.h"
@@ -140,7 +141,7 @@ void TriggerEventModule::OnExitShop() {
 
 void TriggerEventModule::OnCarInPuddle(engine::BoxCollider2D* carSplashArea) {
     MorvLib::MVCContainer::ModelViewControllerExtension::SendEvent(*this, this, Event::NotifyPourWaterEventArgs(carSplashArea));
-    PlaySound(Sounds::kPuddleSplash);
+    PlaySound(Sounds::L005_Puddle_Splash);
 }
 
 void TriggerEventModule::NotifyReachEdge(engine::Collider2D* other) {

@@ -12,9 +12,13 @@
 //
 // The flow hands over its areas once per visit. The subscriptions end with the areas' objects,
 // and with the module (the container is cleared when the level's flow goes).
-#include "Codes/Levels/L005/Container/WaitRainStopContainer.h"
+#include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/rx/Disposable.h"
+
+namespace Codes::Levels::L005::Container::Model {
+class WaitRainAdamModel;
+}
 
 namespace Codes::Levels::L005::Container::Module {
 

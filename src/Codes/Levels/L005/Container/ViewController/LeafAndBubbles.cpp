@@ -10,7 +10,6 @@
 namespace Codes::Levels::L005::Container::ViewController {
 
 namespace tween = engine::tween;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 using Model::EAdamHoldingStatus;
 using Model::EViewState;
 
@@ -45,7 +44,7 @@ void LeafController::UpdateShadow() {
 }
 
 void LeafController::OnReachEdge() {
-    ModelViewControllerExtension::SendCommand<Command::LeafBlownCommand>(*this);
+    Send<Command::LeafBlownCommand>();
     if (auto* container = leafContainer.get()) transform().SetParent(container, true);
     const engine::Vector3 scale = transform().localScale();
     transform().SetLocalScale({1.0f, scale.y, scale.z});
@@ -63,10 +62,10 @@ void LeafController::OnReachEdge() {
     if (auto* shadow = leafShadowTransform.get())
         tween::MoveX(*shadow, target.x, horizontalBlowSpeed).SetSpeedBased().SetEase(engine::Ease::InCubic);
     blowing = true;
-    auto* model = AdamModel();
+    auto* model = Model();
     if (model && model->adamHoldingStatus.Value() == EAdamHoldingStatus::HoldingLeaf)
-        ModelViewControllerExtension::SendCommand(*this, Command::SwitchAdamHoldingStatusCommand(EAdamHoldingStatus::EmptyHanded));
-    if (model && model->viewState.Value() == EViewState::LookingAtStore) PlaySound(Sounds::kLeafBlown);
+        Send<Command::SwitchAdamHoldingStatusCommand>(EAdamHoldingStatus::EmptyHanded);
+    if (model && model->viewState.Value() == EViewState::LookingAtStore) PlaySound(Sounds::L005_Leaf_Blown);
 }
 
 void LeafController::OnBlowComplete() {

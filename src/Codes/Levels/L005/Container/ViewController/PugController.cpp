@@ -15,7 +15,7 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
 
 void PugController::Start() {
-    if (auto* model = AdamModel())
+    if (auto* model = Model())
         model->adamHoldingStatus.Subscribe(*this, [this](EAdamHoldingStatus status) {
             if (status != EAdamHoldingStatus::HoldingPug) return;
             if (auto* p = headSplashParticles.get()) p->Stop();
@@ -59,10 +59,10 @@ void PugController::RunAlongPath() {
 
 void PugController::OnDogAlert() {
     RunAlongPath();
-    auto* model = AdamModel();
-    if (model && model->viewState.Value() == EViewState::LookingAtStore) PlaySound(Sounds::kPugBark);
+    auto* model = Model();
+    if (model && model->viewState.Value() == EViewState::LookingAtStore) PlaySound(Sounds::L005_Pug_Bark);
     RxTimerExtension::AttachRxTimer(*this, timeBeforeForcedChase,
-                                    [this] { ModelViewControllerExtension::SendCommand<Command::DogForceChaseCommand>(*this); });
+                                    [this] { Send<Command::DogForceChaseCommand>(); });
 }
 
 void PugController::OnDropDog(const engine::Vector3& position) {
@@ -73,7 +73,7 @@ void PugController::OnDropDog(const engine::Vector3& position) {
 
 void PugController::OnPetDog(bool flip) {
     RxTimerExtension::AttachRxTimer(*this, petAnimDelay, [this, flip] {
-        PlaySound(Sounds::kPugPet);
+        PlaySound(Sounds::L005_Pug_Pet);
         if (auto* r = pugSpriteRenderer.get()) r->SetFlipX(flip);
         SetBool(kIsPetting, true);
         RxTimerExtension::AttachRxTimer(*this, petDuration, [this] {

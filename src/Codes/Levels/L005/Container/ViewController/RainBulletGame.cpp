@@ -49,7 +49,7 @@ void BulletGameController::Start() {
         SetAlpha(*f, 0.0f);
     }
     state = EBulletGameState::Disabled;
-    if (auto* model = AdamModel()) model->viewState.Subscribe(*this, [this](EViewState v) { OnViewStateChanged(v); });
+    if (auto* model = Model()) model->viewState.Subscribe(*this, [this](EViewState v) { OnViewStateChanged(v); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyRainCollisionArgs>::Create(this, [this](Sender, const Event::NotifyRainCollisionArgs&) { OnRainCollision(); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -68,7 +68,7 @@ void BulletGameController::Start() {
     }
     if (auto* droplets = canopyDropletParticleSystem.get())
         if (auto* renderer = droplets->gameObject().GetComponent<engine::Renderer>()) dropletMaterial_ = renderer->sharedMaterial();
-    ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
 void BulletGameController::Update() { MoveHand(engine::Time::deltaTime()); }
@@ -205,7 +205,7 @@ void BulletGameController::ShakeHand() {
 }
 
 void BulletGameController::StartBulletGame() {
-    PlaySound(Sounds::kBulletGameStart);
+    PlaySound(Sounds::L005_BulletGame_Start);
     FadeFilter(filterAlpha_);
     state = EBulletGameState::Enabled;
     UpdateDropletMaterial();
@@ -231,7 +231,7 @@ void BulletGameController::TryCollectCoin(engine::Collider2D* other) {
         if (auto* c = coinControllers[coinIndex].get()) c->Spawn();
         if (coinIndex == count - 1)
             if (auto* pattern = rainPattern.get()) pattern->Enable();
-        PlaySound(Sounds::kCoinCollected);
+        PlaySound(Sounds::L005_Coin_Collected);
         return;
     }
     D::Log("Collected all coins!");
@@ -241,7 +241,7 @@ void BulletGameController::TryCollectCoin(engine::Collider2D* other) {
     if (auto* plane = planeBubble.get()) plane->HideBubble();
     FadeFilter(0.0f);
     RestartCountdown();
-    PlaySound(Sounds::kAllCoinsCollected);
+    PlaySound(Sounds::L005_Coins_AllCollected);
     if (!coinAchievementUnlocked_) {
         UnlockAchievement("L005_A3");
         coinAchievementUnlocked_ = true;
@@ -249,7 +249,7 @@ void BulletGameController::TryCollectCoin(engine::Collider2D* other) {
 }
 
 void BulletGameController::CrashPlane() {
-    PlaySound(Sounds::kPlaneCrash);
+    PlaySound(Sounds::L005_Plane_Crash);
     state = EBulletGameState::Crashing;
     if (auto* smoke = smokeParticleSystem.get()) smoke->Play();
     auto* plane = planeBubble.get();
@@ -299,7 +299,7 @@ void BulletGameController::CloseBulletGame() {
     p.y = homeLocalPosition_.y;
     tween::LocalMove(transform(), p, handSpeed).SetSpeedBased().SetEase(engine::Ease::Linear).OnComplete(*this, [this] {
         state = EBulletGameState::Disabled;
-        ModelViewControllerExtension::SendCommand(*this, Command::SwitchViewStateCommand(EViewState::LookingAtStore));
+        Send<Command::SwitchViewStateCommand>(EViewState::LookingAtStore);
     });
 }
 
@@ -321,7 +321,7 @@ void RainBulletController::Start() {
 
 void RainBulletController::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* hand = other.gameObject().GetComponent<BulletGameController>();
-    if (hand && hand->state == EBulletGameState::Enabled) ModelViewControllerExtension::SendCommand<Command::RainCollisionCommand>(*this);
+    if (hand && hand->state == EBulletGameState::Enabled) Send<Command::RainCollisionCommand>();
 }
 
 void RainBulletController::FadeOut(float seconds) {
@@ -480,7 +480,7 @@ void RainTriggerController::Start() {
 
 void RainTriggerController::OnRainParticleTrigger() {
     if (rainTriggerMode == ERainTriggerMode::HitPlayer) {
-        ModelViewControllerExtension::SendCommand<Command::RainCollisionCommand>(*this);
+        Send<Command::RainCollisionCommand>();
         return;
     }
     auto* p = rainParticles_.get();

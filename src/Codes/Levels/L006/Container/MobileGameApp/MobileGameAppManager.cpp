@@ -42,8 +42,6 @@ void Show(engine::Transform* t, bool shown) {
 }
 }  // namespace
 
-Model::MobileGameModel* MobileGameAppManager::M() { return GameModel(); }
-
 EGamePageType MobileGameAppManager::KeyOf(const AppPage* page) {
     if (!page) return EGamePageType::BasicHUD;
     const auto key = page->GetSubPanelType();
@@ -84,8 +82,7 @@ void MobileGameAppManager::Start() {
 
 void MobileGameAppManager::TriggerFlowState(const std::string& state) {
     auto* manager = Modules::GameManager::InstanceOrNull();
-    ModelViewControllerExtension::SendCommand(
-        *this, Common::FrameworkContainer::TriggerStateCommand(state, manager ? manager->GetCurrentFlow() : nullptr));
+    Send<Common::FrameworkContainer::TriggerStateCommand>(state, manager ? manager->GetCurrentFlow() : nullptr);
 }
 
 // ---- pages
@@ -169,7 +166,7 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
     D::Log("[ {0} ]: Clicked {1} _ {2}", MorvLib::Core::Logger::LogType::Information,
            engine::Color(1, 0.92156863f, 0.015686275f, 1), gameObject().name(), args.appKey.ToString(), i);
     if (!args.appKey.Is<EGamePageType>()) return;
-    auto* m = M();
+    auto* m = Model();
     if (!m) return;
     const long long value = args.appKey.value();
     if (value < 0 || value >= kGamePageTypeCount) {
@@ -192,8 +189,8 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
                 else
                     ShakeCounter(heartCountTransform.get(), heartCountHome_, heartCountRenderer_.get());
             } else if (i == 3) {
-                ModelViewControllerExtension::SendCommand(*this, Command::GetFlyingCoinCommand());
-                ModelViewControllerExtension::SendCommand(*this, Command::ChangePlayerCoinCommand(1));
+                Send<Command::GetFlyingCoinCommand>();
+                Send<Command::ChangePlayerCoinCommand>(1);
             }
             break;
         case EGamePageType::PageGameShop:
@@ -203,8 +200,8 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
                 const int price = m->gemPackPrices[static_cast<size_t>(i - 1)];
                 const int amount = m->gemPackAmounts[static_cast<size_t>(i - 1)];
                 PayWithCard(price, [this, price, amount] {
-                    ModelViewControllerExtension::SendCommand(*this, Command::ChangePlayerBalanceCommand(-price));
-                    ModelViewControllerExtension::SendCommand(*this, Command::ChangePlayerGemCommand(amount));
+                    Send<Command::ChangePlayerBalanceCommand>(-price);
+                    Send<Command::ChangePlayerGemCommand>(amount);
                 });
             } else {
                 D::Err(gameObject().name() + " : the shop has no button " + std::to_string(i) + " (0 to 3); ignored");
@@ -227,7 +224,7 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
                 CloseGamePage(EGamePageType::PageStorePage);
             } else if (i == 1) {
                 PayWithCard(m->storeGamePrice, [this] {
-                    ModelViewControllerExtension::SendCommand(*this, Command::ChangeCrashedGameStatusCommand(ECrashedGameStatus::Downloading));
+                    Send<Command::ChangeCrashedGameStatusCommand>(ECrashedGameStatus::Downloading);
                 });
             } else if (i == 2) {
                 OpenGamePage(EGamePageType::PopCrashedGame);
@@ -242,8 +239,8 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
         case EGamePageType::BlackScreen: ToggleBlackScreen(); break;
         case EGamePageType::PopRefill:
             OnPopupButton(EGamePageType::PopRefill, i, [this] {
-                ModelViewControllerExtension::SendCommand(*this, Command::AddPlayerLifeCommand(true));
-                UnlockAchievement("L006_A3");
+                Send<Command::AddPlayerLifeCommand>(true);
+                UnlockAchievement("L006_A3", kUnlockRule);
             });
             break;
         case EGamePageType::PageGacha: OnGachaPage(i); break;
@@ -255,10 +252,10 @@ void MobileGameAppManager::OnClickAppButton(MorvLib::Module::SimpleEvent::Sender
 
 void MobileGameAppManager::OnGachaPage(int i) {
     if (IsPageOpen(EGamePageType::PopGacha)) return;
-    auto* m = M();
+    auto* m = Model();
     if (i == 0) {
         CloseGamePage(EGamePageType::PageGacha);
-        ModelViewControllerExtension::SendCommand(*this, Command::ToggleGearPopupCommand(0));
+        Send<Command::ToggleGearPopupCommand>(0);
     } else if (i == 1) {
         if (m->playerGem < m->gachaPullGemCost) {
             D::Log("Insufficient Gem!");
@@ -266,25 +263,25 @@ void MobileGameAppManager::OnGachaPage(int i) {
             if (auto* sounds = soundController_.get()) sounds->PlayErrorSound();
             return;
         }
-        ModelViewControllerExtension::SendCommand(*this, Command::ToggleGearPopupCommand(1));
+        Send<Command::ToggleGearPopupCommand>(1);
         OpenGamePage(EGamePageType::PopGacha);
-        ModelViewControllerExtension::SendCommand(*this, Command::ChangePlayerGemCommand(-m->gachaPullGemCost));
-        ModelViewControllerExtension::SendCommand(*this, Command::CreateNewPullCommand());
+        Send<Command::ChangePlayerGemCommand>(-m->gachaPullGemCost);
+        Send<Command::CreateNewPullCommand>();
         if (auto* sounds = soundController_.get()) sounds->PlayClickSound();
     } else if (i >= 2) {
-        ModelViewControllerExtension::SendCommand(*this, Command::ToggleGearPopupCommand(i));
+        Send<Command::ToggleGearPopupCommand>(i);
     }
 }
 
 void MobileGameAppManager::OnPopupButton(EGamePageType t, int i, const std::function<void()>& confirm,
                                          const std::function<void()>& cancel) {
-    auto* m = M();
+    auto* m = Model();
     if (t == EGamePageType::PopRefill && i == 0) {
         if (m->playerCoin < m->lifeRefillCoinCost) {
             ShakeCounter(coinCountTransform.get(), coinCountHome_, coinCountRenderer_.get());
             return;
         }
-        ModelViewControllerExtension::SendCommand(*this, Command::ChangePlayerCoinCommand(-m->lifeRefillCoinCost));
+        Send<Command::ChangePlayerCoinCommand>(-m->lifeRefillCoinCost);
         CloseGamePage(EGamePageType::PopRefill);
         if (confirm) confirm();
     } else if (i == 0) {
@@ -297,7 +294,7 @@ void MobileGameAppManager::OnPopupButton(EGamePageType t, int i, const std::func
 }
 
 void MobileGameAppManager::PayWithCard(int price, std::function<void()> onSuccess, std::function<void()> onFail) {
-    auto* m = M();
+    auto* m = Model();
     if (paymentPending_) {
         D::Log("A card payment is still running; this one is refused");
         return;
@@ -310,7 +307,7 @@ void MobileGameAppManager::PayWithCard(int price, std::function<void()> onSucces
             CloseGamePage(EGamePageType::PopPayWithCardFail);
             if (onFail) onFail();
             D::Log("Insufficient Balance!");
-            UnlockAchievement("L006_A0");
+            UnlockAchievement("L006_A0", kUnlockRule);
         });
     } else {
         OpenGamePage(EGamePageType::PopPayWithCardSuccess);
@@ -367,7 +364,7 @@ void MobileGameAppManager::EnterWaitAds() {
     OpenGamePage(EGamePageType::PageGameAds);
     adRemaining = 30;
     adElapsed = 0;
-    ModelViewControllerExtension::SendCommand(*this, Command::EnterWaitingAdsCommand());
+    Send<Command::EnterWaitingAdsCommand>();
     adQuitShown = false;
     D::Log("EnterWaitAds");
 }
@@ -375,13 +372,13 @@ void MobileGameAppManager::EnterWaitAds() {
 void MobileGameAppManager::UpdateGameAds() {
     const float dt = engine::Time::deltaTime();
     TickLifeRecovery(dt);
-    auto* m = M();
+    auto* m = Model();
     switch (m->gameAdStatus.Value()) {
         case GameAdStatus::ToStuck:
             if (!adFrozen && !adPaused) adElapsed += dt;
             adFrozen = false;
             if (adElapsed >= adStuckTime) {
-                ModelViewControllerExtension::SendCommand(*this, Command::ChangeGameAdStatusCommand(GameAdStatus::Loading));
+                Send<Command::ChangeGameAdStatusCommand>(GameAdStatus::Loading);
                 Show(adsFakeLoadingCircle.get(), true);
             }
             break;
@@ -390,7 +387,7 @@ void MobileGameAppManager::UpdateGameAds() {
             adFrozen = true;
             adLoadingElapsed += dt;
             if (adLoadingElapsed >= adLoadingTime) {
-                ModelViewControllerExtension::SendCommand(*this, Command::ChangeGameAdStatusCommand(GameAdStatus::WaitOperation));
+                Send<Command::ChangeGameAdStatusCommand>(GameAdStatus::WaitOperation);
                 Show(adsFakeLoadingCircle.get(), false);
                 Show(adsCooldownCircle.get(), true);
             }
@@ -408,7 +405,7 @@ void MobileGameAppManager::UpdateGameAds() {
                 Show(adsFakeLoadingCircle.get(), false);
                 Show(adsCooldownCircle.get(), false);
                 if (status == GameAdStatus::ToPass)
-                    ModelViewControllerExtension::SendCommand(*this, Command::ChangePlayerCoinCommand(m->adRewardCoin));
+                    Send<Command::ChangePlayerCoinCommand>(m->adRewardCoin);
             }
             break;
         }
@@ -420,19 +417,19 @@ void MobileGameAppManager::UpdateGameAds() {
 // ---- life, HUD, black screen, end
 
 void MobileGameAppManager::TickLifeRecovery(float dt) {
-    auto* m = M();
+    auto* m = Model();
     if (!m || m->playerLife >= m->lifeRecoveryLimit) return;
     lifeRecoveryTimer -= dt;
     if (lifeRecoveryTimer <= 0) RecoverOneLife();
 }
 
 void MobileGameAppManager::RecoverOneLife() {
-    if (M()->playerLife < lifeRecoveryCap) ModelViewControllerExtension::SendCommand(*this, Command::AddPlayerLifeCommand(false));
+    if (Model()->playerLife < lifeRecoveryCap) Send<Command::AddPlayerLifeCommand>(false);
     lifeRecoveryTimer = lifeRecoveryInterval;
 }
 
 void MobileGameAppManager::RefreshHud() {
-    auto* m = M();
+    auto* m = Model();
     if (!m) return;
     if (!m->IsAdLoading()) {
         if (auto* t = adsCooldownText.get()) t->SetText(SystemFloatExtensions::FormattedSeconds(adRemaining));
@@ -448,15 +445,15 @@ void MobileGameAppManager::RefreshHud() {
 
 void MobileGameAppManager::ToggleBlackScreen() {
     if (!IsPageOpen(EGamePageType::BlackScreen)) {
-        Modules::AudioSystem::AudioKit::PlaySound(Sounds::kBlackScreenOn, Modules::AudioSystem::EAudioPlayerType::Music);
+        Modules::AudioSystem::AudioKit::PlaySound(Sounds::L006_BlackScreen_On, Modules::AudioSystem::EAudioPlayerType::Music);
         OpenGamePage(EGamePageType::BlackScreen);
         PauseAdsAnimator();
     } else {
-        Modules::AudioSystem::AudioKit::PlaySound(Sounds::kBlackScreenOff, Modules::AudioSystem::EAudioPlayerType::Music);
+        Modules::AudioSystem::AudioKit::PlaySound(Sounds::L006_BlackScreen_Off, Modules::AudioSystem::EAudioPlayerType::Music);
         CloseGamePage(EGamePageType::BlackScreen);
         const EGamePageType current = KeyOf(cachedPageTypePanel.get());
         if (cachedPageTypePanel && (current == EGamePageType::PageGameAds || current == EGamePageType::PageStorePage) &&
-            !M()->IsAdLoading())
+            !Model()->IsAdLoading())
             ResumeAdsAnimator();
     }
 }
@@ -469,7 +466,7 @@ bool MobileGameAppManager::IsInWorldMap() const {
 void MobileGameAppManager::OnUpdateInGame() {
     const float dt = engine::Time::deltaTime();
     TickLifeRecovery(dt);
-    auto* m = M();
+    auto* m = Model();
     if (m->CanStartBattle() && IsInWorldMap()) {
         endTimer += dt;
         if (endTimer >= endDelay) TriggerFlowState(Defines::End);

@@ -110,7 +110,6 @@ public:
     static EGamePageType KeyOf(const Common::AppModule::AppPage* page);
 
 private:
-    Model::MobileGameModel* M();
     void OnPopupButton(EGamePageType type, int index, const std::function<void()>& confirm = {},
                        const std::function<void()>& cancel = {});
     void PayWithCard(int price, std::function<void()> onSuccess, std::function<void()> onFail = {});

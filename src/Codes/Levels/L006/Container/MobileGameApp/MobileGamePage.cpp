@@ -10,7 +10,6 @@
 namespace Codes::Levels::L006::Container::MobileGameApp {
 
 using MorvLib::Core::Logger::D;
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void MobileGamePage::OnEnable() {
     if (!showEnableEffect) return;
@@ -32,7 +31,7 @@ void MobileGameClickableItem::OnAppButtonClicked(const engine::RaycastHit2D& hit
         D::Err(gameObject().name() + " : the button belongs to no page of the phone game, so its click has no key");
         return;
     }
-    ModelViewControllerExtension::SendCommand(*this, Common::AppModule::ClickAppButtonCommand(page->GetSubPanelType(), ButtonIndex()));
+    Send<Common::AppModule::ClickAppButtonCommand>(page->GetSubPanelType(), ButtonIndex());
 }
 
 void MobileGameClickableItem::OnPointerClick(engine::PointerEvent& eventData) {

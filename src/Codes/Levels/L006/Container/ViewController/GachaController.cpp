@@ -118,7 +118,7 @@ void GachaController::GetNewPullResult() {
     }
     if (pullIndex_ == totalPullCount) {
         D::Log("Got all special gears!");
-        UnlockAchievement("L006_A1");
+        UnlockAchievement("L006_A1", kUnlockRule);
     }
 }
 

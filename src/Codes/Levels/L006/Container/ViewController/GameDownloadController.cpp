@@ -6,10 +6,9 @@
 
 namespace Codes::Levels::L006::Container::ViewController {
 
-using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void GameDownloadController::Start() {
-    if (auto* m = GameModel())
+    if (auto* m = Model())
         m->crashedGameStatus.Subscribe(*this, [this](ECrashedGameStatus s) { OnCrashedGameStatusChanged(s); });
 }
 
@@ -24,11 +23,11 @@ void GameDownloadController::OnCrashedGameStatusChanged(ECrashedGameStatus statu
 }
 
 void GameDownloadController::Update() {
-    auto* m = GameModel();
+    auto* m = Model();
     if (!m || m->crashedGameStatus.Value() != ECrashedGameStatus::Downloading) return;
     downloadElapsed += engine::Time::deltaTime();
     if (downloadElapsed >= downloadTime)
-        ModelViewControllerExtension::SendCommand(*this, Command::ChangeCrashedGameStatusCommand(ECrashedGameStatus::Finished));
+        Send<Command::ChangeCrashedGameStatusCommand>(ECrashedGameStatus::Finished);
     if (auto* c = downloadingCircle.get())
         if (auto material = c->material()) material->SetFloat(fillPropertyName, downloadElapsed / downloadTime);
 }

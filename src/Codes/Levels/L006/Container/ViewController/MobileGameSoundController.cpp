@@ -37,7 +37,7 @@ void MobileGameSoundController::PlayButtonSound(MorvLib::Module::SimpleEvent::Se
         case EGamePageType::PopPayWithCardFail: break;
         case EGamePageType::BlackScreen: Play(homeButtonClickSound); break;
         case EGamePageType::PopRefill: {
-            auto* m = GameModel();
+            auto* m = Model();
             if (i == 0 && m && m->playerCoin < m->lifeRefillCoinCost)
                 Play(errorSound);
             else

@@ -113,7 +113,7 @@ engine::Vector3 EyeMovementController::EyePosition(float h, float v, const MorvL
 }
 
 void EyeMovementController::Update() {
-    auto* m = GameModel();
+    auto* m = Model();
     if (!m) return;
     transform().SetLocalPosition(EyePosition(m->screenHorizontalRatio, m->screenVerticalRatio, eyePositionRangeX, eyePositionRangeY));
 }
@@ -128,7 +128,7 @@ void EraseSmudgeController::Start() {
     isScratchVisible_.Subscribe(*this, [this](bool visible) {
         if (auto* s = scratchManager.get()) s->gameObject().SetActive(visible);
     });
-    if (auto* m = GameModel()) m->isHandMoving.Subscribe(*this, [this](bool moving) { OnHandMovingChanged(moving); });
+    if (auto* m = Model()) m->isHandMoving.Subscribe(*this, [this](bool moving) { OnHandMovingChanged(moving); });
 }
 
 bool EraseSmudgeController::BlackScreenClosed() const {
@@ -157,7 +157,7 @@ void EraseSmudgeController::UpdateErase() {
 void EraseSmudgeController::CompleteCleaning() {
     isCleaned_ = true;
     if (auto* s = scratchManager.get()) s->FulfillScratch();
-    UnlockAchievement("L006_A2");
+    UnlockAchievement("L006_A2", kUnlockRule);
 }
 
 void EraseSmudgeController::OnPressReflectionFinger(bool isPressed) {

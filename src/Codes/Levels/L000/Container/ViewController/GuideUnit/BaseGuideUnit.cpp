@@ -88,7 +88,7 @@ void NotebookGuideUnit::ShowGuide() {
 void BasicKeysGuideUnit::ShowGuide() {
     BaseGuideUnit::ShowGuide();
     D::ToDo("Enable Basic Input!");
-    Send(Command::EnableBasicInputCommand());
+    Send<Command::EnableBasicInputCommand>();
 }
 
 }  // namespace Codes::Levels::L000::Container::ViewController::GuideUnit
