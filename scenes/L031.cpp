@@ -54,11 +54,7 @@ using namespace Codes::Levels::L031::Container::ViewController;
 using namespace Codes::Levels::L031::Container::ViewController::WaitMailApp;
 using namespace Codes::Levels::L031::Container::ViewController::Virus;
 using namespace Scenes::L031;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // Sorting orders on the default layer.
 constexpr int kRoomOrder = -60;

@@ -51,22 +51,12 @@ using namespace Codes::Levels::L032::Container;
 using namespace Codes::Levels::L032::Container::Interaction;
 using namespace Codes::Levels::L032::Container::ViewController;
 using namespace Scenes::L032;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Area;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 
 const char* const kFront = Brinvale::Constants::SortingLayerName::Front;
 // The suitcase's own physics layer: its items, its areas and the search hand.
 const int kSuitcaseLayer = Layer::LayerId::TableTopStuffOnly;
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 engine::SpriteRenderer& FrontProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order) {
     auto& r = AddProp(name, parent, at, size, order);

@@ -37,6 +37,7 @@
 #include "Codes/Levels/L034/Interaction/BeltSlotInteractable.h"
 #include "Codes/Levels/L034/L034LevelFlow.h"
 #include "Codes/Levels/L034/WaitForBaggageMainActorController.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -63,11 +64,7 @@ using namespace Codes::Levels::L034::Container;
 using namespace Codes::Levels::L034::Container::ViewController;
 using namespace Scenes::L034;
 using Codes::Levels::L034::Interaction::BeltSlotInteractable;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 using SL = Brinvale::Constants::SortingLayerName;
 using AdamSpine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController;
@@ -318,8 +315,8 @@ MOMENTS_LEVEL_SCENE("L034") {
     // ---- the display and the plant behind the back side, and the level's sounds
     auto& sounds = engine::GameObject::Create("L034SoundControl");
     auto& soundControl = sounds.AddComponent<Codes::Levels::L034::Audio::L034SoundControl>();
-    soundControl.touchPlantSound = &Sound(sounds.transform(), "TouchPlantSound", 3400011);
-    soundControl.fixDisplaySound = &Sound(sounds.transform(), "FixDisplaySound", 3400012);
+    soundControl.touchPlantSound = &Sound(sounds.transform(), "TouchPlantSound", Codes::Modules::AudioSystem::SoundEventTableDefine::L034_Plant_Touch);
+    soundControl.fixDisplaySound = &Sound(sounds.transform(), "FixDisplaySound", Codes::Modules::AudioSystem::SoundEventTableDefine::L034_Display_Fix);
 
     auto& display = Place("Display", nullptr, kDisplay);
     Prop("l034_display_frame_black", &display.transform(), {0, 0, 0}, {5.0f, 2.8f}, -50, Color(0.1f, 0.1f, 0.12f, 1));

@@ -67,12 +67,7 @@ using namespace Codes::Levels::L035::Gameplay;
 using namespace Codes::Levels::L035::Interaction;
 using namespace Scenes::L035;
 using Codes::Levels::Common::MiscItem::MovingCarItem;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 using Layer = Brinvale::Constants::LayerId;
 using Stage = Codes::Levels::Common::FrameworkContainer::EStateMachineStage;
 

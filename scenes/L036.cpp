@@ -60,23 +60,13 @@ using namespace Codes::Levels::L036::Container::PostApp;
 using namespace Codes::Levels::L036::Container::ViewController;
 using namespace Scenes::L036;
 using Codes::Levels::Common::FrameworkContainer::EStateMachineStage;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Label;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 namespace Defines = Codes::FlowMachine;
 
 // Draw orders (all on the default layer).
 constexpr int kWall = -100, kStage = -90, kPhoneBody = -30, kScreen = -20, kSpinner = -10, kCard = 0, kCaptcha = 30, kBezel = 50,
               kRightHand = 60, kLeftHand = 70;
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
-}
 
 // The skin of the hands and the sleeves of Adam's shirt.
 constexpr Color kSkin{0.97f, 0.8f, 0.66f, 1}, kSleeve{0.35f, 0.6f, 0.45f, 1};

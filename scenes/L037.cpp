@@ -56,10 +56,7 @@ using namespace Codes::Levels::L037::Container;
 using namespace Codes::Levels::L037::Container::Interaction;
 using namespace Codes::Levels::L037::Container::ViewController;
 using namespace Scenes::L037;
-using Scenes::Templates::Place;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
 
 constexpr int kBedPanel = 1, kRoomPanel = 2;
@@ -84,10 +81,6 @@ engine::SpriteRenderer& BedViewProp(const std::string& name, engine::Transform* 
     r.SetSharedMaterial(BedViewContent());
     r.SetSortingLayerName(Layer::SortingLayerName::Front);
     return r;
-}
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
 
 engine::ParticleSystem& Puffs(engine::GameObject& go, const Color& color, float rate, float speed, float size, int order, bool loop) {

@@ -42,12 +42,7 @@ using namespace Codes::Levels::L038;
 using namespace Codes::Levels::L038::Container;
 using namespace Codes::Levels::L038::Container::ViewController;
 using namespace Scenes::L038;
-using Scenes::Templates::AddProp;
-using Scenes::Templates::Place;
-using Scenes::Templates::PlainArea;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 namespace Subway = Codes::Levels::Common::Subway;
 namespace Spine = Codes::Levels::Common::Characters::Spine;
 

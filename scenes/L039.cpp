@@ -61,10 +61,9 @@ using namespace Codes::Levels::L039::Container;
 using namespace Codes::Levels::L039::Container::Interaction;
 using namespace Codes::Levels::L039::Container::ViewController;
 using namespace Scenes::L039;
-using Scenes::Templates::Place;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
+// Beside the local Picture that places a picture on an object.
+using Scenes::Templates::Picture;
 namespace Layer = Brinvale::Constants;
 using Codes::Levels::Common::IdleScaleControl;
 
@@ -75,10 +74,6 @@ constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
                              const Color& color = Color::white(), const char* layer = kMiddle) {
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
-}
-
-std::shared_ptr<engine::Sprite> Picture(const std::string& name, const Vector2& size) {
-    return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
 
 // A picture child showing `sprite` (tinted white, so the placeholder's own colour shows).

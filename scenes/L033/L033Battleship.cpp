@@ -40,10 +40,7 @@ using namespace Codes::Levels::L033::Battleship;
 using Codes::Levels::L033::Container::EPlayer;
 using Codes::Levels::L033::Container::EShipType;
 using Codes::Levels::L033::Gameplay::RippleEffect;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
-using Scenes::Templates::PlainArea;
+using namespace Scenes::Templates::BuilderNames;
 
 // The colours of the stand-ins.
 const Color kSea{0.16f, 0.36f, 0.62f, 1};

@@ -26,9 +26,7 @@ using namespace Codes::Levels::L033::PlaneScreen;
 using Container::EPlaneScreenPageType;
 using engine::AnimatedProperty;
 using engine::AnimatorControllerParameterType;
-using engine::Color;
-using engine::Vector2;
-using engine::Vector3;
+using namespace Scenes::Templates::BuilderNames;
 
 // Sorting orders of the screen: a page's background, its content, the announcement.
 constexpr int kPageOrder = 0;

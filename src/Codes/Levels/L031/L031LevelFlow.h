@@ -15,7 +15,7 @@
 
 namespace Codes::Levels::L031 {
 
-class L031LevelFlow : public FlowMachine::LevelFlow<WaitForAdmissionNoticeMainActorController> {
+class L031LevelFlow : public FlowMachine::LevelFlow<WaitForAdmissionNoticeMainActorController>, public Container::WaitForAdmissionNoticeContainerUser {
 public:
     ENGINE_TYPE_NAME(L031LevelFlow)
     static constexpr int kLevelId = 10031;
@@ -24,7 +24,6 @@ public:
     static constexpr float kJoinDelay = 0.5f;
 
     L031LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForAdmissionNoticeContainer::Container(); }
 
 protected:
     void InitializeOnEntry() override {}

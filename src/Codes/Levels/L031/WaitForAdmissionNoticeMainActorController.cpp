@@ -54,7 +54,7 @@ void WaitForAdmissionNoticeMainActorController::PerformInteraction(bool isPresse
     }
     if (isBusy) return;
     AbstractMouseMainActorController::PerformInteraction(isPressed);
-    auto* model = Container::LiveMailModel();
+    auto* model = Container::WaitForAdmissionNoticeContainer::LiveModel();
     if (isPressed) {
         const EWaitMailPanelType panel = model ? model->currentPanel.Value() : EWaitMailPanelType::MailBox;
         if (model && panel == EWaitMailPanelType::PhishingWebPage) {
@@ -115,7 +115,7 @@ void WaitForAdmissionNoticeMainActorController::TickCursor() {
 }
 
 void WaitForAdmissionNoticeMainActorController::DragActiveBar() {
-    auto* model = Container::LiveMailModel();
+    auto* model = Container::WaitForAdmissionNoticeContainer::LiveModel();
     if (!model) return;
     const EWaitMailPanelType panel = model->currentPanel.Value();
     if (panel == EWaitMailPanelType::PhishingWebPage && draggedSliderBar.get())
@@ -147,17 +147,17 @@ void WaitForAdmissionNoticeMainActorController::TryAutoClickAdmissionMail() {
 }
 
 bool WaitForAdmissionNoticeMainActorController::IsAdmissionMailInView() {
-    auto* model = Container::LiveMailModel();
+    auto* model = Container::WaitForAdmissionNoticeContainer::LiveModel();
     auto* row = admissionMailItem.get();
     return model && row && model->currentPanel.Value() == EWaitMailPanelType::MailBox && row->CheckSelfIsInsideView();
 }
 
 void WaitForAdmissionNoticeMainActorController::CheckFinalEmailVisible() {
     if (finalEmailReported) return;
-    auto* model = Container::LiveMailModel();
+    auto* model = Container::WaitForAdmissionNoticeContainer::LiveModel();
     if (!model || !model->admissionNoticeReceived.Value() || !IsAdmissionMailInView()) return;
     D::Info("The admission notice is in view");
-    Container::SendWhileLive(Container::Command::FinalEmailIsVisibleCommand());
+    SendWhileLive(Container::Command::FinalEmailIsVisibleCommand());
     finalEmailReported = true;
     StartAutoMoveToAdmissionMail();
 }

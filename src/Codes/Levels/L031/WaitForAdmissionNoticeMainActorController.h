@@ -61,9 +61,6 @@ public:
     engine::Ref<Container::ViewController::WaitMailApp::WaitMailBoxScrollbar> draggedScrollbar;
     engine::Ref<Container::ViewController::WaitMailApp::WaitMailItem> admissionMailItem;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override {
-        return Container::WaitForAdmissionNoticeContainer::Container();
-    }
 
     void PerformInteraction(bool isPressed) override;
     void TickCursor();

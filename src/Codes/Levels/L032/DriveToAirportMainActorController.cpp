@@ -29,7 +29,7 @@ void DriveToAirportMainActorController::InitActor() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyReachedTunnelArgs>::Create(
                    this, [this](Sender, const Container::Event::NotifyReachedTunnelArgs&) { OnReachedTunnel(); }));
-    Container::StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
+    Container::DriveToAirportContainer::StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
 }
 
 void DriveToAirportMainActorController::SetInput(bool on) {
@@ -71,7 +71,7 @@ void DriveToAirportMainActorController::OnReachedTunnel() {
 }
 
 void DriveToAirportMainActorController::OnTriggerEnter2D(engine::Collider2D& other) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     if (hasReachedTunnel || !model || model->SplitScreen.Value() == ESplitScreen::ToMiddle) return;
     if (!other.gameObject().GetComponent<Gameplay::TransitionToSuitcaseDetector>()) return;
     SendWhileLive(Container::Command::ChangeSplitScreenCommand(ESplitScreen::ToMiddle));

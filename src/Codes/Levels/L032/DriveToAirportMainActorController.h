@@ -37,8 +37,6 @@ public:
     engine::Vector3 rightHandInitialPosition;
     bool hasReachedTunnel = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::DriveToAirportContainer::Container(); }
-
     void PerformInteraction(bool pressed) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     // The steps (public for tests).

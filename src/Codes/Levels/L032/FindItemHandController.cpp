@@ -22,7 +22,7 @@ namespace tween = engine::tween;
 
 namespace {
 bool IsSplit() {
-    auto* m = Container::LiveModel();
+    auto* m = Container::DriveToAirportContainer::LiveModel();
     return m && m->SplitScreen.Value() == ESplitScreen::ToMiddle;
 }
 }  // namespace
@@ -41,7 +41,7 @@ void FindItemHandController::InitActor() {
     initialPosition_ = transform().localPosition();
     handRigidbody_ = gameObject().GetComponent<engine::Rigidbody2D>();
     ShowCorrectItemEffect(false, nullptr);
-    Container::StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
+    Container::DriveToAirportContainer::StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyPickItemArgs>::Create(
                    this, [this](Sender, const Container::Event::NotifyPickItemArgs& e) { OnPickItem(e.item); }));
@@ -73,7 +73,7 @@ void FindItemHandController::OnSplitScreenChanged(ESplitScreen value) {
         return;
     }
     SetInput(true);
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     const float d = model ? model->SplitScreenDuration : 2.0f;
     tween::LocalMove(transform(), initialPosition_, d).SetTarget(transform()).OnComplete(*this, [this] {
         // The layout may have left the split during the glide: the input stays with the car.
@@ -92,7 +92,7 @@ void FindItemHandController::MoveHand(const engine::Vector3& handTo, const engin
 }
 
 void FindItemHandController::PerformInteraction(bool pressed) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     const float d = model ? model->HandMoveDuration : 0.1f;
     if (!pressed) {
         ReleaseItem();
@@ -128,7 +128,7 @@ void FindItemHandController::HoldItem() {
     }
     if (auto* h = hand.get()) h->SetSprite(handPickSprite);
     if (auto* s = handShadow.get()) s->SetSprite(handPickSprite);
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     if (model && item->GetItemType() == model->QuestionedItem) StartCorrectItemSequence();
 }
 
@@ -142,7 +142,7 @@ void FindItemHandController::ConfirmCorrectItem() {
     if (auto* item = heldItem.get()) engine::Log::Info(engine::Format("L032: found the {0}", item->GetItemType()));
     SendWhileLive(Container::Command::FoundCorrectItemCommand());
     ShowCorrectItemEffect(true, nullptr);
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     const float hold = model ? model->CorrectItemShowTime : 1.5f;
     RxTimerExtension::AttachRxTimer(*this, hold, [this] { ShowCorrectItemEffect(false, [this] { FinishCorrectItemSequence(); }); });
 }
@@ -160,7 +160,7 @@ void FindItemHandController::ShowCorrectItemEffect(bool show, std::function<void
         if (callback) callback();
         return;
     }
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     const float d = model ? model->CorrectItemEffectDuration : 0.2f;
     engine::Ref<engine::Transform> ref(effect);
     if (show) {
@@ -191,7 +191,7 @@ void FindItemHandController::ReleaseItem() {
     if (auto* s = handShadow.get()) s->SetSprite(handDefaultSprite_);
     const auto p = transform().localPosition();
     transform().SetLocalPosition({p.x, p.y, initialPosition_.z});
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     MoveHand(handInitialPosition_, shadowInitialPosition_, model ? model->HandMoveDuration : 0.1f, false);
 }
 

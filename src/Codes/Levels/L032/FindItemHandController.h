@@ -49,7 +49,6 @@ public:
     engine::Ref<Container::Interaction::SuitcaseItemInteractable> heldItem;
 
     FindItemHandController() { isSetMainActor = false; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::DriveToAirportContainer::Container(); }
 
     void PerformInteraction(bool pressed) override;
     void Update() override;

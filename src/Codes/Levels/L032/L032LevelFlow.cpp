@@ -22,13 +22,13 @@ void L032LevelFlow::InitializeOnEntry() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyEndLevelArgs>::Create(
                    this, [this](Sender, const Container::Event::NotifyEndLevelArgs&) { TriggerState(StateMachineDefaultDefines::End); }));
-    auto* model = Container::StartingModel();
+    auto* model = Container::DriveToAirportContainer::StartingModel();
     model->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { ApplySplitScreen(v); });
     model->HandArea.Subscribe(*this, [this](EHandArea a) { ApplyHandArea(a); });
 }
 
 void L032LevelFlow::ApplySplitScreen(ESplitScreen value) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::DriveToAirportContainer::LiveModel();
     const float d = model ? model->SplitScreenDuration : 2.0f;
     auto* view1 = cutsceneControl.cutscene1.get();
     auto* view2 = cutsceneControl.cutscene2.get();

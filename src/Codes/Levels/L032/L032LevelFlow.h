@@ -37,7 +37,6 @@ public:
     engine::Ref<engine::GameObject> opening;
 
     L032LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::DriveToAirportContainer::Container(); }
 
     // The handlers (public for tests).
     void ApplySplitScreen(Container::ESplitScreen value);

@@ -32,7 +32,6 @@ public:
     float peekShowTime = 2.0f;
 
     L033LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInPlaneContainer::Container(); }
 
     // The handlers (public for tests).
     void OnCallAttendant(bool isRefill);

@@ -57,8 +57,6 @@ public:
     int hoveredItems = 0;
     bool hoveringBucket = false;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInPlaneContainer::Container(); }
-
     void PerformMove(engine::Vector2 direction) override;
     void PerformInteraction(bool isPressed) override;
 

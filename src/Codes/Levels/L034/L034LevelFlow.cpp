@@ -2,10 +2,12 @@
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::L034 {
 
+using Sound = Modules::AudioSystem::SoundEventTableDefine;
 using Container::EAdamStatus;
 using Container::EEndingType;
 using FlowMachine::StateMachineDefaultDefines;
@@ -14,8 +16,8 @@ using MorvLib::Module::SimpleEvent::SimpleEvent;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 
 void L034LevelFlow::InitializeOnEntry() {
-    Modules::AudioSystem::AudioKit::PlaySound(kMusicSound, Modules::AudioSystem::EAudioPlayerType::Music);
-    Container::StartingModel();
+    Modules::AudioSystem::AudioKit::PlaySound(Sound::L034_Music_BaggageBelt, Modules::AudioSystem::EAudioPlayerType::Music);
+    Container::WaitForBaggageContainer::StartingModel();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyStealBaggageArgs>::Create(
                    this, [this](Sender, const Container::Event::NotifyStealBaggageArgs&) { OnBagStolen(); }));
@@ -38,7 +40,7 @@ void L034LevelFlow::UpdateInteraction(float dt) {
     if (!bagStolen) return;
     returnTimer -= dt;
     if (returnTimer > 0.0f) return;
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (model && model->AdamStatus.Value() == EAdamStatus::OnGround) {
         TriggerState(StateMachineDefaultDefines::End);
         return;

@@ -28,7 +28,6 @@ public:
     ENGINE_TYPE_NAME(L034LevelFlow)
     static constexpr int kLevelId = 10034;
     static constexpr const char* kSoundBankName = "L034";
-    static constexpr int kMusicSound = 3400008;
 
     // Scene data.
     engine::Ref<engine::Transform> vickeyEndingStart;
@@ -45,7 +44,6 @@ public:
         levelDataTableId = kLevelId;
         levelSoundBankName = kSoundBankName;
     }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForBaggageContainer::Container(); }
 
     void OnUpdateInteraction();
     void OnEnterEnd();

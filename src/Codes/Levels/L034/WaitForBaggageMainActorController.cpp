@@ -8,6 +8,7 @@
 #include "Codes/Levels/L034/Gameplay/AutoStandTriggerLocator.h"
 #include "Codes/Levels/L034/Interaction/BeltSlotInteractable.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
@@ -21,6 +22,7 @@
 
 namespace Codes::Levels::L034 {
 
+using Sound = Modules::AudioSystem::SoundEventTableDefine;
 using Container::EAdamStatus;
 using Container::EBagType;
 using Container::EDir;
@@ -41,7 +43,7 @@ void Play(int id) { Modules::AudioSystem::AudioKit::PlaySound(id, Modules::Audio
 
 void WaitForBaggageMainActorController::InitActor() {
     BaseAdamMainActorController::InitActor();
-    auto* model = Container::StartingModel();
+    auto* model = Container::WaitForBaggageContainer::StartingModel();
     if (auto* spine = adamSitSpine.get()) {
         adamSitRenderer = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
         adamSitMaterialOverride = spine->gameObject().GetComponent<Common::Utils::SpineUtils::OverrideSpineMaterial>();
@@ -77,7 +79,7 @@ bool WaitForBaggageMainActorController::SeatedInScreen() const {
 }
 
 void WaitForBaggageMainActorController::OnFrame(float dt) {
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (!model) return;
     if (model->AdamStatus.Value() == EAdamStatus::OnFrontBelt) SendWhileLive(Command::ChangeAdamInScreenCommand(SeatedInScreen()));
     UpdateShake(dt);
@@ -87,7 +89,7 @@ void WaitForBaggageMainActorController::OnFrame(float dt) {
 }
 
 void WaitForBaggageMainActorController::OnContactBegin(engine::Collider2D* other) {
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (!model || !other) return;
     // Walking into a bag on the belt takes it from its own slot; the cart's bags are the
     // claimer's, so stepping away from the cart past them leaves them there.
@@ -111,7 +113,7 @@ void WaitForBaggageMainActorController::Interact() {
 }
 
 void WaitForBaggageMainActorController::PerformMove(engine::Vector2 input) {
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (!model || !SeatedInScreen()) return;
     switch (model->AdamStatus.Value()) {
         case EAdamStatus::OnGround: BaseAdamMainActorController::PerformMove(input); break;
@@ -137,7 +139,7 @@ void WaitForBaggageMainActorController::TrySlide(bool toPrevious, EDir direction
     if (!slot || !sit) return;
     const float sign = direction == EDir::Right ? 1.0f : -1.0f;
     if (!slot->IsValidSlide(toPrevious, slideStepSize)) {
-        Play(kHopRefusedSound);
+        Play(Sound::L034_Hop_Refused);
         tween::Kill(*sit);
         auto seq = tween::NewSequence();
         seq.Append(tween::LocalRotate(*sit, {0, 0, -sign * failedSlideRot}, failedSlideTime * 0.5f));
@@ -147,7 +149,7 @@ void WaitForBaggageMainActorController::TrySlide(bool toPrevious, EDir direction
     }
     sliding = true;
     if (auto* s = adamSitShadow.get()) s->gameObject().SetActive(false);
-    Play(kHopSound);
+    Play(Sound::L034_Adam_Hop);
     const float half = slideTime * 0.5f;
     const engine::Vector3 p = sit->localPosition();
     tween::Kill(*sit);
@@ -188,7 +190,7 @@ void WaitForBaggageMainActorController::TrySlide(bool toPrevious, EDir direction
 }
 
 void WaitForBaggageMainActorController::PerformInteraction() {
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (!model || falling || sliding) return;
     switch (model->AdamStatus.Value()) {
         case EAdamStatus::OnFrontBelt: StandUp(); break;
@@ -209,10 +211,10 @@ void WaitForBaggageMainActorController::Swing() {
 }
 
 void WaitForBaggageMainActorController::StandUp() {
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (!model || !model->IsAdamInScreen.Value() || sliding) return;
     SendWhileLive(Command::ChangeAdamStatusCommand(EAdamStatus::OnGround));
-    Play(kStandUpSound);
+    Play(Sound::L034_Adam_StandUp);
     if (auto* spine = GetAdamSpineController()) spine->ActInstantly(Action::Idle);
 }
 
@@ -308,7 +310,7 @@ void WaitForBaggageMainActorController::StartShake() {
 }
 
 void WaitForBaggageMainActorController::UpdateShake(float dt) {
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     Bag* held = model ? model->HeldBaggage.Value().get() : nullptr;
     if (shakesLeft < 1 || !held) return;
     if (shakeTimer <= 0.0f) {

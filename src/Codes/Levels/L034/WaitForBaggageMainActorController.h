@@ -43,9 +43,6 @@ public:
 
     static constexpr const char* kDefaultSkin = "Adam_Teen_Default";
     static constexpr const char* kHandsUpSkin = "Adam_Teen_Default_HandsUp";
-    static constexpr int kStandUpSound = 3400001;
-    static constexpr int kHopSound = 3400007;
-    static constexpr int kHopRefusedSound = 3400009;
 
     // Scene data.
     engine::Ref<engine::Transform> adamSit;

@@ -40,7 +40,6 @@ public:
     float interactionElapsedTime = 0.0f;
 
     L036LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::PostPhotoContainer::Container(); }
 
     // Bound to the state events in the scene.
     void OnEnterIntroductionState();

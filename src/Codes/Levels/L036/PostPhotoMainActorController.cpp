@@ -9,7 +9,7 @@ using Container::EPlayerControlType;
 void PostPhotoMainActorController::InitActor() {
     LevelMainActorController::InitActor();
     if (auto* input = inputController.get()) input->RegisterCommand(*this);
-    Container::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType type) {
+    Container::PostPhotoContainer::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType type) {
         inputOn_ = type == EPlayerControlType::RightHand;
         SwitchInputEnabled(inputOn_);
     });

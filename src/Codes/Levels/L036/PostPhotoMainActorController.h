@@ -28,8 +28,6 @@ public:
     std::string upTriggerName = "Up";
     std::string downTriggerName = "Down";
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::PostPhotoContainer::Container(); }
-
     void OnStartPerformUp(bool pressed) override;
     void OnStartPerformDown(bool pressed) override;
     void OnStartPerformInteraction(bool pressed) override;

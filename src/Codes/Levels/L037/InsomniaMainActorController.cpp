@@ -21,7 +21,7 @@ using SpineDirection = Common::Characters::Spine::SpineBaseController::Direction
 namespace tween = engine::tween;
 
 bool InsomniaMainActorController::IsMorning() const {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInsomniaContainer::LiveModel();
     return model && model->IsMorning.Value();
 }
 
@@ -34,7 +34,7 @@ void InsomniaMainActorController::Awake() {
     SwitchInputEnabled(false);
     initialLocalPosition = transform().localPosition();
     slapState.Subscribe(*this, [this](ESlapState s) { OnSlapStateChanged(s); });
-    auto* model = Container::StartingModel();
+    auto* model = Container::WaitInsomniaContainer::StartingModel();
     model->OnBedStatus.Subscribe(*this, [this](EStatus s) { OnStatusChanged(s); });
     model->IsMorning.Subscribe(*this, [this](bool v) { OnMorningChanged(v); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -153,7 +153,7 @@ void InsomniaMainActorController::OnStatusChanged(EStatus status) {
             spine->ForcePlayAnimation(idleAnimationName, 1.0f, true, true, true);
             spine->SetFaceDirection(SpineDirection::Right);
         }
-        auto* model = Container::LiveModel();
+        auto* model = Container::WaitInsomniaContainer::LiveModel();
         const float delay = model ? model->TransitionDuration : 2.0f;
         // Morning switches the controls off for good: a switch-on still pending then is dropped.
         RxTimerExtension::AttachRxTimer(*this, delay, [this] {

@@ -61,8 +61,6 @@ public:
     std::string idleBackAnimationName = "Idle_Back";
     std::string slapAnimationName = "Idle_Back_Slap";
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInsomniaContainer::Container(); }
-
     void PerformMove(engine::Vector2 input) override;
     void PerformInteraction() override;
 

@@ -15,14 +15,14 @@ namespace tween = engine::tween;
 
 namespace {
 float TransitionDuration() {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInsomniaContainer::LiveModel();
     return model ? model->TransitionDuration : 2.0f;
 }
 }  // namespace
 
 void L037LevelFlow::InitializeOnEntry() {
     nightTimer = nightTimerMax;
-    auto* model = Container::StartingModel();
+    auto* model = Container::WaitInsomniaContainer::StartingModel();
     model->OnBedStatus.Subscribe(*this, [this](EStatus s) {
         switch (s) {
             case EStatus::OnBed: ApplyFrameLayout(true); break;
@@ -47,7 +47,7 @@ void L037LevelFlow::ApplyFrameLayout(bool split) {
         }
     }
     if (split) {
-        auto* model = Container::LiveModel();
+        auto* model = Container::WaitInsomniaContainer::LiveModel();
         targetX = model && model->IsJohnnySnoring.Value() ? cutscene2SnoringSplitX : cutsceneControl.cutscene2SplitX;
     }
     if (auto* view = cutsceneControl.cutscene2.get()) tween::LocalMoveX(*view, targetX, d);
@@ -78,7 +78,7 @@ void L037LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
 void L037LevelFlow::OnStateUpdated(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateUpdated(state);
     if (!IsInState(StateMachineDefaultDefines::Interaction)) return;
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInsomniaContainer::LiveModel();
     if (!model || model->OnBedStatus.Value() != EStatus::OnGround || model->IsMorning.Value()) return;
     nightTimer -= engine::Time::deltaTime();
     if (nightTimer < 0.0f) SendWhileLive(Container::Command::ChangeMorningCommand());

@@ -42,7 +42,6 @@ public:
     bool isInteractionStarted = false;
 
     L037LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInsomniaContainer::Container(); }
 
     // The handlers (public for tests).
     void ApplyFrameLayout(bool split);

@@ -13,7 +13,7 @@ using FlowMachine::StateMachineDefaultDefines;
 using Gameplay::IsCrotchCollider;
 
 void L038LevelFlow::InitializeOnEntry() {
-    Container::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    Container::WaitInSubwayContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     if (auto* pan = panLeftCollider.get())
         engine::OnTriggerEnter2DAsObservable(pan->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (IsCrotchCollider(other)) OnPanLeftEntered();

@@ -33,7 +33,6 @@ public:
     Common::Subway::SubwayActionSequence subwayActionSequence;
 
     L038LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitInSubwayContainer::Container(); }
 
     // The handlers (public for tests).
     void OnAdamStateChanged(Container::EAdamState state);

@@ -27,7 +27,7 @@ namespace Subway = Common::Subway;
 namespace tween = engine::tween;
 
 EAdamState WaitInSubwayMainActorController::State() const {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInSubwayContainer::LiveModel();
     return model ? model->AdamState.Value() : EAdamState::RightHand;
 }
 
@@ -49,7 +49,7 @@ void WaitInSubwayMainActorController::InitActor() {
     }
     startLocalPosition = transform().localPosition();
 
-    Container::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    Container::WaitInSubwayContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     // The ride pushes in its own container.
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, *Subway::SubwayContainer::Container(),

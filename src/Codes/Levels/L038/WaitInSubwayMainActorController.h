@@ -72,8 +72,6 @@ public:
     float crotchRestLocalX = 0.0f;
     engine::Vector3 startLocalPosition;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInSubwayContainerUser::Container(); }
-
     // Called by the handle props: Left stores the left hand's handle, Right the right one's.
     void SetHandlePoint(EHand hand, engine::Transform* point);
 

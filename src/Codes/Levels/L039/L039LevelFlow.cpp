@@ -19,7 +19,7 @@ void Show(engine::GameObject* go, bool on) {
 }  // namespace
 
 void L039LevelFlow::InitializeOnEntry() {
-    auto* model = Container::StartingModel();
+    auto* model = Container::WaitOrientationContainer::StartingModel();
     model->CurrentCamera.Subscribe(*this, [this](EVirtualCamera c) { OnCurrentCameraChanged(c); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyLevelEndArgs>::Create(

@@ -30,7 +30,6 @@ public:
     bool isLevelEnded = false;
 
     L039LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitOrientationContainer::Container(); }
 
     // Bound by the scene to the enter event of "Interaction": the intro view goes.
     void OnEnterInteractionState();

@@ -60,7 +60,7 @@ void WaitOrientationMainActorController::Awake() {
             over->ToggleMaterial(true);
         }
     }
-    auto* model = Container::StartingModel();
+    auto* model = Container::WaitOrientationContainer::StartingModel();
     if (auto material = DrawnMaterial(); material && model->ShadingState.Value() != EShadingState::InShading)
         material->SetColor(TintPropertyId, model->NoShadingColor);
 }
@@ -94,7 +94,7 @@ void WaitOrientationMainActorController::InitActor() {
         freshIceCreamSprite = ice->sprite();
         ice->gameObject().SetActive(false);
     }
-    auto* model = Container::StartingModel();
+    auto* model = Container::WaitOrientationContainer::StartingModel();
     model->IsSweating.Subscribe(*this, [this](bool v) { OnSweatingChanged(v); });
     model->IceCreamState.Subscribe(*this, [this](EIceCreamState s) { OnIceCreamStateChanged(s); });
     model->ShadingState.Subscribe(*this, [this](EShadingState s) { OnShadingStateChanged(s); });
@@ -153,7 +153,7 @@ void WaitOrientationMainActorController::Update() {
 }
 
 void WaitOrientationMainActorController::UpdateBodyTemperature(float deltaTime) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitOrientationContainer::LiveModel();
     if (!model) return;
     const float rate = model->ShadingState.Value() == EShadingState::InShading ? -1.0f : 1.0f;
     bodyTemperature = std::clamp(bodyTemperature + rate * deltaTime, 0.0f, 3.0f);
@@ -162,7 +162,7 @@ void WaitOrientationMainActorController::UpdateBodyTemperature(float deltaTime) 
 }
 
 void WaitOrientationMainActorController::UpdateIceCreamTemperature(float deltaTime) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitOrientationContainer::LiveModel();
     if (!model || !model->IsSweating.Value() || model->IceCreamState.Value() == EIceCreamState::None) return;
     iceCreamTemperature += deltaTime;
     const EIceCreamState wanted = IceCreamStateFor(iceCreamTemperature, model->IceCreamState.Value());

@@ -66,8 +66,6 @@ public:
     // The shader property id of "_Tint".
     static const int TintPropertyId;
 
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitOrientationContainer::Container(); }
-
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -34,14 +34,14 @@ protected:
             page = engine::FindObjectOfType<WaitMailBoxPage>();
             if (page) beforeFirstFrame();
         });
-        flow = engine::FindObjectOfType<L031LevelFlow>();
-        page = engine::FindObjectOfType<WaitMailBoxPage>();
-        manager = engine::FindObjectOfType<WaitMailAppManager>();
-        context = engine::FindObjectOfType<WailMailContextPage>();
+        flow = &Find<L031LevelFlow>();
+        page = &Find<WaitMailBoxPage>();
+        manager = &Find<WaitMailAppManager>();
+        context = &Find<WailMailContextPage>();
         scrollbar = engine::FindObjectOfType<WaitMailBoxScrollbar>(true);
-        pointer = engine::FindObjectOfType<WaitForAdmissionNoticeMainActorController>();
-        ASSERT_TRUE(flow && page && manager && context && scrollbar && pointer);
-        model = LiveMailModel();
+        pointer = &Find<WaitForAdmissionNoticeMainActorController>();
+        ASSERT_TRUE(scrollbar);
+        model = WaitForAdmissionNoticeContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     template <class C>

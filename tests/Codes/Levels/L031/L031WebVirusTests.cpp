@@ -57,22 +57,22 @@ protected:
                 m->phishingMailReceivedTime = m->gameMailReceivedTime = m->admissionNoticeMailReceivedTime = 1000.0f;
             }
         });
-        page = engine::FindObjectOfType<WaitMailBoxPage>();
-        manager = engine::FindObjectOfType<WaitMailAppManager>();
-        context = engine::FindObjectOfType<WailMailContextPage>();
-        phishing = engine::FindObjectOfType<PhishingWebPage>();
-        card = engine::FindObjectOfType<WaitToPayWithCardPage>();
-        candy = engine::FindObjectOfType<CandyGameWebPage>();
+        page = &Find<WaitMailBoxPage>();
+        manager = &Find<WaitMailAppManager>();
+        context = &Find<WailMailContextPage>();
+        phishing = &Find<PhishingWebPage>();
+        card = &Find<WaitToPayWithCardPage>();
+        candy = &Find<CandyGameWebPage>();
         bar = engine::FindObjectOfType<PhishingWebSliderBar>(true);
         track = engine::FindObjectOfType<PhishingWebSlider>(true);
         link = engine::FindObjectOfType<WaitMailLinkButton>(true);
         star = engine::FindObjectOfType<StarButton>(true);
-        puzzle = engine::FindObjectOfType<PuzzleVirusPanelController>();
-        action = engine::FindObjectOfType<ActionVirusPanelController>();
-        pointer = engine::FindObjectOfType<WaitForAdmissionNoticeMainActorController>();
-        ASSERT_TRUE(page && manager && context && phishing && card && candy && bar && track && link && star && puzzle && action && pointer);
-        mail = LiveMailModel();
-        candies = LiveCandyModel();
+        puzzle = &Find<PuzzleVirusPanelController>();
+        action = &Find<ActionVirusPanelController>();
+        pointer = &Find<WaitForAdmissionNoticeMainActorController>();
+        ASSERT_TRUE(bar && track && link && star);
+        mail = WaitForAdmissionNoticeContainer::LiveModel();
+        candies = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
         ASSERT_TRUE(mail && candies);
         StepSeconds(0.1);
     }

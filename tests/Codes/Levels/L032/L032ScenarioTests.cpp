@@ -36,18 +36,18 @@ class L032ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L032");
-        Find();
+        FindParts();
     }
-    void Find() {
-        flow = engine::FindObjectOfType<L032LevelFlow>();
-        hand = engine::FindObjectOfType<DriveToAirportMainActorController>();
-        finder = engine::FindObjectOfType<FindItemHandController>();
-        glass = engine::FindObjectOfType<CarWindowController>();
-        street = engine::FindObjectOfType<StreetViewController>();
-        parents = engine::FindObjectOfType<ParentsController>();
-        suitcase = engine::FindObjectOfType<InCarSuitcaseController>();
-        tracker = engine::FindObjectOfType<SuitcaseItemsTracker>();
-        ASSERT_TRUE(flow && hand && finder && glass && street && parents && suitcase && tracker);
+    // The level's parts, found anew (after a reload too).
+    void FindParts() {
+        flow = &Find<L032LevelFlow>();
+        hand = &Find<DriveToAirportMainActorController>();
+        finder = &Find<FindItemHandController>();
+        glass = &Find<CarWindowController>();
+        street = &Find<StreetViewController>();
+        parents = &Find<ParentsController>();
+        suitcase = &Find<InCarSuitcaseController>();
+        tracker = &Find<SuitcaseItemsTracker>();
     }
     template <class C>
     void Send(C&& command) {
@@ -59,7 +59,7 @@ protected:
         DriveToAirportContainer::Container()->RegisterEvent(SimpleEvent<T>::Create([n](Sender, const T&) { ++*n; }));
         return n;
     }
-    Model::DriveToAirportModel& Model() { return *LiveModel(); }
+    Model::DriveToAirportModel& Model() { return *DriveToAirportContainer::LiveModel(); }
     SuitcaseItemInteractable* Item(EItemType type) {
         for (auto& r : tracker->items)
             if (r && r->GetItemType() == type) return r.get();
@@ -226,7 +226,7 @@ TEST_F(L032ScenarioTest, TheTunnelComesTimeToAirportAfterTheSceneStartsAndEndEig
         sceneValue = s->timeToAirport;
         s->timeToAirport = 4.0f;
     });
-    Find();
+    FindParts();
     EXPECT_EQ(sceneValue, Scenes::L032::kTimeToAirport);
     EXPECT_EQ(Scenes::L032::kTimeToAirport, 90.0f);
     ASSERT_TRUE(StepUntil([&] { return Logged("L032: the car reaches the tunnel"); }, 6));
@@ -661,7 +661,7 @@ TEST_F(L032ScenarioTest, FlowAppliesEachLayoutAndAChangeMidSplitGoesOnFromWhereI
         f->cutsceneControl.frameOutlineGroupControl->SetClipValue(0.3f);
         moved = true;
     });
-    Find();
+    FindParts();
     ASSERT_TRUE(moved);
     auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
     auto* view1 = flow->cutsceneControl.cutscene1.get();

@@ -120,21 +120,21 @@ protected:
     }
     void Load(const std::function<void()>& beforeFirstFrame = {}) {
         LoadSceneWithoutFlow("L033BattleshipBench");
-        page = engine::FindObjectOfType<PlaneScreenAppGamePage>();
-        opponent = engine::FindObjectOfType<OpponentGameController>();
-        figure = engine::FindObjectOfType<OpponentFigureController>();
+        page = &Find<PlaneScreenAppGamePage>();
+        opponent = &Find<OpponentGameController>();
+        figure = &Find<OpponentFigureController>();
         for (auto* g : engine::FindObjectsOfType<BattleshipGridController>()) (g->owner == EPlayer::Adam ? adam : theirs) = g;
-        ASSERT_TRUE(page && opponent && figure && adam && theirs);
+        ASSERT_TRUE(adam && theirs);
         if (beforeFirstFrame) beforeFirstFrame();
         e.step(1);
-        StartingModel()->GameState.Subscribe([this](EGameState s) { states.push_back({Now(), s}); });
+        WaitInPlaneContainer::StartingModel()->GameState.Subscribe([this](EGameState s) { states.push_back({Now(), s}); });
     }
     template <class Cmd>
     void Send(Cmd&& c) {
         WaitInPlaneContainer::Container()->SendCommand(c);
     }
     void SetState(EGameState s) { Send(Command::SwitchGameStateCommand(s)); }
-    EGameState State() const { return LiveModel()->GameState.Value(); }
+    EGameState State() const { return WaitInPlaneContainer::LiveModel()->GameState.Value(); }
     template <class T, class F>
     void On(F&& f) {
         WaitInPlaneContainer::Container()->RegisterEvent(SimpleEvent<T>::Create([f = std::forward<F>(f)](Sender, const T& a) { f(a); }));
@@ -975,14 +975,14 @@ protected:
         LoadLevel("L033", [&] {
             if (beforeFirstFrame) beforeFirstFrame();
         });
-        manager = engine::FindObjectOfType<PlaneScreen::PlaneScreenAppManager>();
-        page = engine::FindObjectOfType<PlaneScreenAppGamePage>();
-        flow = engine::FindObjectOfType<L033LevelFlow>();
+        manager = &Find<PlaneScreen::PlaneScreenAppManager>();
+        page = &Find<PlaneScreenAppGamePage>();
+        flow = &Find<L033LevelFlow>();
         for (auto* g : engine::FindObjectsOfType<BattleshipGridController>()) (g->owner == EPlayer::Adam ? adam : theirs) = g;
-        ASSERT_TRUE(manager && page && flow && adam && theirs);
+        ASSERT_TRUE(adam && theirs);
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     }
-    EGameState State() const { return LiveModel()->GameState.Value(); }
+    EGameState State() const { return WaitInPlaneContainer::LiveModel()->GameState.Value(); }
     bool WaitForTurn(const CoordinateRef& c) {
         return StepUntil([&] {
             auto* cell = adam->FireCell(c.get());
@@ -1043,7 +1043,7 @@ TEST_F(L033BattleshipLevelTest, TwoWinsUnlockOnceAndHomeLeavesTheGame) {
     EXPECT_FALSE(flow->cheatZoomCam->gameObject().activeSelf());
 
     int inactive = 0;
-    LiveModel()->GameState.AsObservable().Skip(1).Subscribe([&](EGameState s) { inactive += s == EGameState::Inactive; });
+    WaitInPlaneContainer::LiveModel()->GameState.AsObservable().Skip(1).Subscribe([&](EGameState s) { inactive += s == EGameState::Inactive; });
     manager->SwitchTo(EPlaneScreenPageType::Home);
     EXPECT_EQ(inactive, 1);
     EXPECT_FALSE(page->IsCheatZoomAreaShown());

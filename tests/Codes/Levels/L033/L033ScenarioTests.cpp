@@ -52,20 +52,19 @@ class L033ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L033");
-        flow = engine::FindObjectOfType<L033LevelFlow>();
-        hand = engine::FindObjectOfType<WaitInPlaneMainActorController>();
-        manager = engine::FindObjectOfType<PlaneScreenAppManager>();
-        map = engine::FindObjectOfType<PlaneScreenAppMapPage>();
-        movie = engine::FindObjectOfType<PlaneScreenAppMoviePage>();
-        home = engine::FindObjectOfType<PlaneScreenAppHomePage>();
-        cup = engine::FindObjectOfType<WaterCupInteractable>();
-        attendant = engine::FindObjectOfType<AttendantController>();
-        call = engine::FindObjectOfType<BelowScreenButtons::CallAttendantInteractable>();
-        homeButton = engine::FindObjectOfType<BelowScreenButtons::HomeInteractable>();
-        blocked = engine::FindObjectOfType<BlockedScreenController>();
-        landing = engine::FindObjectOfType<LandingPlaneController>();
-        plane = engine::FindObjectOfType<MapPlaneController>();
-        ASSERT_TRUE(flow && hand && manager && map && movie && home && cup && attendant && call && homeButton && blocked && landing && plane);
+        flow = &Find<L033LevelFlow>();
+        hand = &Find<WaitInPlaneMainActorController>();
+        manager = &Find<PlaneScreenAppManager>();
+        map = &Find<PlaneScreenAppMapPage>();
+        movie = &Find<PlaneScreenAppMoviePage>();
+        home = &Find<PlaneScreenAppHomePage>();
+        cup = &Find<WaterCupInteractable>();
+        attendant = &Find<AttendantController>();
+        call = &Find<BelowScreenButtons::CallAttendantInteractable>();
+        homeButton = &Find<BelowScreenButtons::HomeInteractable>();
+        blocked = &Find<BlockedScreenController>();
+        landing = &Find<LandingPlaneController>();
+        plane = &Find<MapPlaneController>();
     }
     template <class C>
     void Send(C&& command) {
@@ -77,7 +76,7 @@ protected:
         WaitInPlaneContainer::Container()->RegisterEvent(SimpleEvent<T>::Create([n](Sender, const T&) { ++*n; }));
         return n;
     }
-    Model::WaitInPlaneModel& Model() { return *LiveModel(); }
+    Model::WaitInPlaneModel& Model() { return *WaitInPlaneContainer::LiveModel(); }
     ECupState Cup() { return Model().CupState.Value(); }
     bool Shown(engine::VirtualCamera* cam) { return cam && cam->gameObject().activeSelf(); }
     void Interact(Codes::Modules::InteractableSystem::Interactables::InteractableItemStatic& item) {
@@ -543,7 +542,7 @@ TEST_F(L033ScenarioTest, MapResetsOnEveryOpeningAndIgnoresMovesForAFifthOfASecon
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
     auto& m = *map->mapTransform;
     const Vector3 start = map->mapStartPosition;
-    Send(Command::PanMapCommand({1, 0, 0}));
+    Send(Command::PanMapCommand(engine::Vector3{1, 0, 0}));
     EXPECT_EQ(m.localPosition(), start) << "closed: dropped";
     // The hand on the screen (below the Home page's buttons) presses as the map opens and drags
     // at once: nothing moves for 0.2 s, then the map moves by the hand's whole offset since the
@@ -567,7 +566,7 @@ TEST_F(L033ScenarioTest, MapResetsOnEveryOpeningAndIgnoresMovesForAFifthOfASecon
     hand->PerformInteraction(false);
     // A fling pushes it on; leaving and coming back puts it at its start, at rest.
     const float flungFrom = m.localPosition().x;
-    Send(Command::FlingMapCommand({8, 0}));
+    Send(Command::FlingMapCommand(engine::Vector2{8, 0}));
     StepSeconds(0.3);
     EXPECT_GT(m.localPosition().x, flungFrom + 0.01f);
     manager->SwitchTo(EPlaneScreenPageType::Home);
@@ -581,13 +580,13 @@ TEST_F(L033ScenarioTest, MapIsClampedAtItsBoundsAndMovesBackFromTheRoot) {
     manager->SwitchTo(EPlaneScreenPageType::Map);
     StepSeconds(0.25);
     auto& m = *map->mapTransform;
-    Send(Command::PanMapCommand({100, -100, 0}));
+    Send(Command::PanMapCommand(engine::Vector3{100, -100, 0}));
     EXPECT_NEAR(m.localPosition().x, map->xBounds.Max, 1e-4f);
     EXPECT_NEAR(m.localPosition().y, map->yBounds.Min, 1e-4f);
     // The root stays the drag's start: back inside only once root + offset is.
-    Send(Command::PanMapCommand({map->xBounds.Max + 1.0f, 0, 0}));
+    Send(Command::PanMapCommand(engine::Vector3{map->xBounds.Max + 1.0f, 0, 0}));
     EXPECT_NEAR(m.localPosition().x, map->xBounds.Max, 1e-4f);
-    Send(Command::PanMapCommand({map->xBounds.Max - 1.0f, 0, 0}));
+    Send(Command::PanMapCommand(engine::Vector3{map->xBounds.Max - 1.0f, 0, 0}));
     EXPECT_NEAR(m.localPosition().x, map->mapStartPosition.x + map->xBounds.Max - 1.0f, 1e-4f);
 }
 

@@ -22,6 +22,7 @@
 #include "Codes/Levels/L034/WaitForBaggageMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -41,6 +42,7 @@ using Slot = BeltSlotInteractable;
 using Bag = BaggageItemController;
 using AdamSpine = Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController;
 using Facing = Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction;
+using Sound = Codes::Modules::AudioSystem::SoundEventTableDefine;
 
 class L034ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -49,13 +51,12 @@ protected:
             Codes::Modules::AchievementSystem::AchievementManager::Instance();
             beforeFirstFrame();
         });
-        flow = engine::FindObjectOfType<L034LevelFlow>();
-        adam = engine::FindObjectOfType<WaitForBaggageMainActorController>();
-        belt = engine::FindObjectOfType<BaggageBeltController>();
-        vickey = engine::FindObjectOfType<VickeyController>();
-        claimer = engine::FindObjectOfType<BaggageClaimerController>();
-        ASSERT_TRUE(flow && adam && belt && vickey && claimer);
-        model = LiveModel();
+        flow = &Find<L034LevelFlow>();
+        adam = &Find<WaitForBaggageMainActorController>();
+        belt = &Find<BaggageBeltController>();
+        vickey = &Find<VickeyController>();
+        claimer = &Find<BaggageClaimerController>();
+        model = WaitForBaggageContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 8)); }
@@ -779,11 +780,11 @@ TEST_F(L034ScenarioTest, TheDisplayIsFixedOnceFromTheBackSideAndThePlantPulsesEv
     EXPECT_FALSE(Unlocked("L034_A2"));
     StepSeconds(0.2);
     EXPECT_TRUE(Unlocked("L034_A2")) << "0.5 s after the fix";
-    EXPECT_EQ(SoundTimes(3400012).size(), 1u) << "one fix";
+    EXPECT_EQ(SoundTimes(Sound::L034_Display_Fix).size(), 1u) << "one fix";
     plant->InteractWith({}, nullptr);
     StepSeconds(0.1);
     plant->InteractWith({}, nullptr);
-    EXPECT_EQ(SoundTimes(3400011).size(), 2u) << "a pulse and its sound at every touch";
+    EXPECT_EQ(SoundTimes(Sound::L034_Plant_Touch).size(), 2u) << "a pulse and its sound at every touch";
     EXPECT_TRUE(plant->pulseBend->isPulsing());
 }
 
@@ -989,9 +990,9 @@ TEST_F(L034ScenarioTest, ASecondPlayStartsFromAFreshModelAfterTheCollection) {
     Send(Command::ChangeAdamInScreenCommand(false));
     Send(Command::ChangeHeldBaggageCommand(MakeAdamBag()));
     ASSERT_TRUE(StepUntil([&] { return flowRef && flowRef->IsInState("Exit"); }, 6));
-    ASSERT_TRUE(LiveModel());
-    EXPECT_FALSE(LiveModel()->IsAdamInScreen.Value()) << "the first visit ends with the change in place";
-    EXPECT_TRUE(LiveModel()->HeldBaggage.Value());
+    ASSERT_TRUE(WaitForBaggageContainer::LiveModel());
+    EXPECT_FALSE(WaitForBaggageContainer::LiveModel()->IsAdamInScreen.Value()) << "the first visit ends with the change in place";
+    EXPECT_TRUE(WaitForBaggageContainer::LiveModel()->HeldBaggage.Value());
     Load();
     StepSeconds(0.2);
     EXPECT_FALSE(flowRef) << "the first visit's flow is gone";

@@ -56,12 +56,11 @@ class L035ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load(const std::function<void()>& beforeFirstFrame = {}) {
         LoadLevel("L035", beforeFirstFrame);
-        flow = engine::FindObjectOfType<L035LevelFlow>();
-        hand = engine::FindObjectOfType<WaitForLightMainActorController>();
-        button = engine::FindObjectOfType<WaitButton>();
-        panel = engine::FindObjectOfType<LightBoxPanelControl>();
-        wire = engine::FindObjectOfType<WireControl>();
-        ASSERT_TRUE(flow && hand && button && panel && wire);
+        flow = &Find<L035LevelFlow>();
+        hand = &Find<WaitForLightMainActorController>();
+        button = &Find<WaitButton>();
+        panel = &Find<LightBoxPanelControl>();
+        wire = &Find<WireControl>();
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 2)); }
     MovingCarItem* CarOf(size_t node) const { return flow->carActionSequence.nodes.at(node)->carItem.get(); }

@@ -46,19 +46,18 @@ protected:
         } else {
             LoadLevel(scene);
         }
-        Find();
+        FindParts();
     }
-    void Find() {
-        flow = engine::FindObjectOfType<L036LevelFlow>();
-        app = engine::FindObjectOfType<PostAppManager>();
-        captcha = engine::FindObjectOfType<CaptchaPage>();
-        background = engine::FindObjectOfType<BackgroundController>();
-        cameras = engine::FindObjectOfType<ComparingCameraController>();
-        spotGame = engine::FindObjectOfType<SpotGameController>();
-        leftHand = engine::FindObjectOfType<LeftHandSubController>();
-        aim = engine::FindObjectOfType<VirtualAimSubController>();
-        rightHand = engine::FindObjectOfType<PostPhotoMainActorController>();
-        ASSERT_TRUE(flow && app && captcha && background && cameras && spotGame && leftHand && aim && rightHand);
+    void FindParts() {
+        flow = &Find<L036LevelFlow>();
+        app = &Find<PostAppManager>();
+        captcha = &Find<CaptchaPage>();
+        background = &Find<BackgroundController>();
+        cameras = &Find<ComparingCameraController>();
+        spotGame = &Find<SpotGameController>();
+        leftHand = &Find<LeftHandSubController>();
+        aim = &Find<VirtualAimSubController>();
+        rightHand = &Find<PostPhotoMainActorController>();
     }
     // Into "Interaction", with Adam's post on top and the feed settled.
     void ToInteraction() {
@@ -70,7 +69,7 @@ protected:
         PostPhotoContainer::Container()->SendCommand(command);
     }
     void Mode(EPlayerControlType t) { Send(Command::ChangePlayerControlTypeCommand(t)); }
-    Model::PostPhotoModel& Model() { return *LiveModel(); }
+    Model::PostPhotoModel& Model() { return *PostPhotoContainer::LiveModel(); }
     std::shared_ptr<std::vector<float>> Progresses() {
         auto seen = std::make_shared<std::vector<float>>();
         PostPhotoContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyChangeComparingCameraEventArgs>::Create(

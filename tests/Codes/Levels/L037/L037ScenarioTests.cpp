@@ -53,17 +53,16 @@ protected:
             Codes::Modules::AchievementSystem::AchievementManager::Instance();
             if (beforeFirstFrame) beforeFirstFrame();
         });
-        flow = engine::FindObjectOfType<L037LevelFlow>();
-        adam = engine::FindObjectOfType<InsomniaMainActorController>();
-        bed = engine::FindObjectOfType<OnBedController>();
-        bedItem = engine::FindObjectOfType<BedInteractable>();
-        window = engine::FindObjectOfType<WindowInteractable>();
-        jonny = engine::FindObjectOfType<JonnyInteractable>();
-        slap = engine::FindObjectOfType<SlapJohnnyController>();
-        night = engine::FindObjectOfType<NightEnvironmentController>();
-        generator = engine::FindObjectOfType<MusicNoteGenerator>();
-        ASSERT_TRUE(flow && adam && bed && bedItem && window && jonny && slap && night && generator);
-        model = LiveModel();
+        flow = &Find<L037LevelFlow>();
+        adam = &Find<InsomniaMainActorController>();
+        bed = &Find<OnBedController>();
+        bedItem = &Find<BedInteractable>();
+        window = &Find<WindowInteractable>();
+        jonny = &Find<JonnyInteractable>();
+        slap = &Find<SlapJohnnyController>();
+        night = &Find<NightEnvironmentController>();
+        generator = &Find<MusicNoteGenerator>();
+        model = WaitInsomniaContainer::LiveModel();
         ASSERT_TRUE(model);
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3)); }

@@ -34,23 +34,23 @@ protected:
             LoadLevel("L038", beforeFirstFrame);
         else
             LoadLevel("L038");
-        Find();
+        FindParts();
     }
-    void Find() {
-        flow = engine::FindObjectOfType<L038LevelFlow>();
-        actor = engine::FindObjectOfType<WaitInSubwayMainActorController>();
+    void FindParts() {
+        flow = &Find<L038LevelFlow>();
+        actor = &Find<WaitInSubwayMainActorController>();
         rig = engine::FindObjectOfType<AdamHangingController>(true);
-        seat = engine::FindObjectOfType<AdamSittingController>();
-        floor = engine::FindObjectOfType<FloorController>();
-        taker = engine::FindObjectOfType<SeatTakerController>();
-        ASSERT_TRUE(flow && actor && rig && seat && floor && taker);
+        seat = &Find<AdamSittingController>();
+        floor = &Find<FloorController>();
+        taker = &Find<SeatTakerController>();
+        ASSERT_TRUE(rig);
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3)); }
     template <class C>
     void Send(C&& command) {
         WaitInSubwayContainer::Container()->SendCommand(command);
     }
-    WaitInSubwayModel& Model() { return *LiveModel(); }
+    WaitInSubwayModel& Model() { return *WaitInSubwayContainer::LiveModel(); }
     EAdamState Adam() { return Model().AdamState.Value(); }
     ESeatTakerState Taker() { return Model().SeatTakerState.Value(); }
 

@@ -59,13 +59,12 @@ class L039ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load() {
         LoadLevel("L039", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
-        flow = engine::FindObjectOfType<L039LevelFlow>();
-        adam = engine::FindObjectOfType<WaitOrientationMainActorController>();
-        seated = engine::FindObjectOfType<AdamBenchController>();
-        tracker = engine::FindObjectOfType<StudentsTracker>();
-        professor = engine::FindObjectOfType<ProfessorInteractable>();
-        cart = engine::FindObjectOfType<IceCreamCartInteractable>();
-        ASSERT_TRUE(flow && adam && seated && tracker && professor && cart);
+        flow = &Find<L039LevelFlow>();
+        adam = &Find<WaitOrientationMainActorController>();
+        seated = &Find<AdamBenchController>();
+        tracker = &Find<StudentsTracker>();
+        professor = &Find<ProfessorInteractable>();
+        cart = &Find<IceCreamCartInteractable>();
     }
     void ToInteraction() { ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3)); }
     template <class C>
@@ -190,7 +189,7 @@ TEST(L039IceCream, WarmingCallsForItsState) {
 TEST_F(L039ScenarioTest, ExactlyTwoDoesNotSweatAndTheIceCreamNeverGoesBackToGood) {
     Load();
     ToInteraction();
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     adam->bodyTemperature = 2.0f;
     Send(Command::ChangeShadingStateCommand(EShadingState::NoShading));
     Send(Command::ChangeSweatingCommand(false));
@@ -398,10 +397,10 @@ TEST_F(L039ScenarioTest, NoPairLeftIsCheckedOnlyOnceEveryRowHasCounted) {
     ToInteraction();
     StepSeconds(0.5);
     EXPECT_FALSE(Logged("Achievement: L039_A2"));
-    EXPECT_EQ(LiveModel()->TalkingStudentPairNumbers.Value(), (TalkingPairNumbers{1, 0, 0}));
+    EXPECT_EQ(WaitOrientationContainer::LiveModel()->TalkingStudentPairNumbers.Value(), (TalkingPairNumbers{1, 0, 0}));
     // A row number outside 1 to 3 changes no count.
     Send(Command::ChangeTalkingStudentPairNumberCommand(4, 7));
-    EXPECT_EQ(LiveModel()->TalkingStudentPairNumbers.Value(), (TalkingPairNumbers{1, 0, 0}));
+    EXPECT_EQ(WaitOrientationContainer::LiveModel()->TalkingStudentPairNumbers.Value(), (TalkingPairNumbers{1, 0, 0}));
 }
 
 // ---------------------------------------------------------------- the seated figure
@@ -419,7 +418,7 @@ TEST_F(L039ScenarioTest, TheSixthPushGetsAdamUpAndThenTheSecondDoes) {
     EXPECT_FALSE(seated->isMoving);
     // Sitting down again into a push chain: the second push gets him up.
     const size_t results = Count("L039: sit result");
-    Send(Command::TrySitCommand({1, 3}));
+    Send(Command::TrySitCommand(BenchCoordinate{1, 3}));
     ASSERT_TRUE(StepUntil([&] { return Count("Achievement: L039_A3 is unlocked!") == 2; }, 5));
     EXPECT_EQ(Count("L039: sit result") - results, 2u);
 }
@@ -440,7 +439,7 @@ TEST_F(L039ScenarioTest, ANewPendingStepCancelsTheOldAndAGetUpFreesTheControls) 
     EXPECT_EQ(Count("L039: Adam gets up"), 1u);
     // Seated again where nobody is near; a get-up while a slide runs stops it and leaves the
     // figure free to move.
-    Send(Command::TrySitCommand({3, 4}));
+    Send(Command::TrySitCommand(BenchCoordinate{3, 4}));
     ASSERT_TRUE(StepUntil([&] { return seated->isSeated && !seated->isMoving; }, 2));
     seated->SlideAlongBench(+1);
     EXPECT_TRUE(seated->isMoving);
@@ -451,7 +450,7 @@ TEST_F(L039ScenarioTest, ANewPendingStepCancelsTheOldAndAGetUpFreesTheControls) 
     StepSeconds(0.5);
     EXPECT_EQ(Count("L039: sit result"), results);
     // Sitting down again, the controls answer.
-    Send(Command::TrySitCommand({3, 4}));
+    Send(Command::TrySitCommand(BenchCoordinate{3, 4}));
     ASSERT_TRUE(StepUntil([&] { return seated->isSeated && !seated->isMoving; }, 2));
     seated->OnStartPerformRight(true);
     EXPECT_TRUE(seated->isMoving);
@@ -507,7 +506,7 @@ TEST_F(L039ScenarioTest, SittingDownWhileWalkingLeavesTheHiddenFigureStill) {
     const float walkedFrom = adam->transform().position().x;
     StepSeconds(0.2);
     ASSERT_GT(adam->transform().position().x, walkedFrom + 0.1f) << "Adam walks";
-    Send(Command::TrySitCommand({3, 4}));
+    Send(Command::TrySitCommand(BenchCoordinate{3, 4}));
     StepSeconds(0.1);
     const engine::Vector3 sat = adam->transform().position();
     StepSeconds(1.0);
@@ -528,7 +527,7 @@ TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
     ASSERT_TRUE(hot);
     Send(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
     hot->InteractWith({}, nullptr);
-    EXPECT_EQ(LiveModel()->IceCreamState.Value(), EIceCreamState::None);
+    EXPECT_EQ(WaitOrientationContainer::LiveModel()->IceCreamState.Value(), EIceCreamState::None);
     engine::Destroy(yellow);
     StepSeconds(3.0);
     EXPECT_FALSE(Logged("L039: a hot student is served"));
@@ -574,7 +573,7 @@ TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
     StepSeconds(0.1);
     EXPECT_FALSE(first);
     const size_t results = Count("L039: sit result");
-    Send(Command::TrySitCommand({1, 4}));
+    Send(Command::TrySitCommand(BenchCoordinate{1, 4}));
     EXPECT_EQ(Count("L039: sit result"), results);
 
     EXPECT_TRUE(Errors().empty());
@@ -587,7 +586,7 @@ TEST_F(L039ScenarioTest, EatingAndListenersEndWithTheirObjects) {
 TEST_F(L039ScenarioTest, TheTreesShadeCoolsAdamOnceAndTheSunReturnsWhenHeLeaves) {
     Load();
     ToInteraction();
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     ASSERT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
     auto& t = adam->transform();
     const engine::Vector3 sun = t.position();
@@ -623,7 +622,7 @@ TEST_F(L039ScenarioTest, WalkingAdamIsTintedWarmInTheSunAndWhiteInTheShadeOnTheD
     auto& t = adam->transform();
     t.SetPosition({0.0f, Scenes::L039::kAdamStart.y, t.position().z});
     StepSeconds(1.2);
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     ASSERT_EQ(model->ShadingState.Value(), EShadingState::NoShading);
     const engine::Color sunTint = adam->DrawnMaterial()->GetColor(WaitOrientationMainActorController::TintPropertyId);
     EXPECT_NEAR(sunTint.g, 218.0f / 255.0f, 0.01f);
@@ -674,7 +673,7 @@ TEST_F(L039ScenarioTest, TheProfessorRefusesMeltedOrNoIceCreamWhileEatingAndAfte
     Load();
     ToInteraction();
     using P = ProfessorInteractable::EProfessorState;
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     // Nothing in hand, or a melted one: she keeps speaking and Adam keeps what he holds.
     professor->InteractWith({}, nullptr);
     EXPECT_EQ(professor->professorState.Value(), P::Speech);
@@ -721,7 +720,7 @@ TEST_F(L039ScenarioTest, TheTrashBinTakesAnyIceCreamAndNothingFromEmptyHands) {
     ToInteraction();
     auto* bin = engine::FindObjectOfType<TrashBinInteractable>();
     ASSERT_TRUE(bin);
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     for (EIceCreamState s : {EIceCreamState::Good, EIceCreamState::Melting, EIceCreamState::Melted}) {
         Send(Command::ChangeIceCreamStateCommand(s));
         bin->InteractWith({}, nullptr);
@@ -816,7 +815,7 @@ TEST_F(L039ScenarioTest, TheTalkingLinesAnimateAtASpeedDrawnAtEveryTalkingChange
 TEST_F(L039ScenarioTest, WalkingIntoEachCameraAreaShowsItsViewUntilTheLevelEnds) {
     Load();
     ToInteraction();
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     auto& t = adam->transform();
     const engine::Vector3 start = t.position();
     auto walkTo = [&](float x) {

@@ -14,7 +14,7 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from new models: no admission notice yet, no unread mail, the list at its top.
-// Components never keep a model: they look it up (LiveMailModel) each time and get null once
+// Components never keep a model: they look it up (LiveModel) each time and get null once
 // the container is gone; what they send during play goes through SendWhileLive, which drops it
 // once the container is gone.
 //
@@ -23,6 +23,7 @@
 #include <array>
 #include <memory>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -33,9 +34,6 @@
 #include "engine/scene/Transform.h"
 
 namespace Codes::Levels::L031 {
-
-// Unlocks `key` and logs the unlock line once the settings store has saved it.
-void UnlockAchievement(const char* key);
 
 namespace Container {
 
@@ -113,31 +111,12 @@ protected:
 
 namespace Container {
 
-class WaitForAdmissionNoticeContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForAdmissionNoticeContainer> {
-public:
-    // Attaches a new WaitMailModel, then a new CandyGameModel.
-    void Init() override;
-};
-
-// The level's models while its container lives; null once it has been cleared (never makes one).
-Model::WaitMailModel* LiveMailModel();
-Model::CandyGameModel* LiveCandyModel();
-
-// Runs the command in the level's container while it lives; dropped once it has been cleared.
-template <class C>
-void SendWhileLive(C&& command) {
-    if (!WaitForAdmissionNoticeContainer::HasInstance()) return;
-    WaitForAdmissionNoticeContainer::Container()->SendCommand(command);
-}
-
+// The level's container: WaitMailModel (its LiveModel()), then CandyGameModel.
+using WaitForAdmissionNoticeContainer = Common::Kit::LevelContainer<Model::WaitMailModel, Model::CandyGameModel>;
 // What every component of the level shares: the level's container.
-class WaitForAdmissionNoticeContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForAdmissionNoticeContainer::Container(); }
-};
-
-// The base of the level's view controllers (the container getter only).
-class WaitForAdmissionNoticeViewController : public engine::Component, public WaitForAdmissionNoticeContainerUser {
+using WaitForAdmissionNoticeContainerUser = Common::Kit::LevelContainerUser<WaitForAdmissionNoticeContainer>;
+// The base of the level's view controllers; the scene also puts one on the flow's object.
+class WaitForAdmissionNoticeViewController : public Common::Kit::LevelViewController<WaitForAdmissionNoticeContainer> {
 public:
     ENGINE_TYPE_NAME(WaitForAdmissionNoticeViewController)
 };
@@ -192,100 +171,28 @@ class NotifyWaitMailEndEventArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitMailModel;
 
-// Raises NotifyPageCloseFlowTransformArgs with its type and transform.
-class CachePageCloseFlowTransform : public AbstractCommand {
-public:
-    CachePageCloseFlowTransform(EMailTransformType type, engine::Transform* target) : transformType(type), targetTransform(target) {}
-    const EMailTransformType transformType;
-    engine::Transform* const targetTransform;
-
-protected:
-    void OnExecute() override;
-};
-
-class CheckActionVirusClearStateCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
-class CheckPuzzleVirusClearStateCommand : public AbstractCommand {
-public:
-    explicit CheckPuzzleVirusClearStateCommand(int order) : windowOrder(order) {}
-    const int windowOrder;
-
-protected:
-    void OnExecute() override;
-};
-
-// Sets WaitMailModel::currentMail.
-class OpenMailCommand : public AbstractCommand {
-public:
-    explicit OpenMailCommand(MailItemData data) : mailData(std::move(data)) {}
-    const MailItemData mailData;
-
-protected:
-    void OnExecute() override;
-};
-
-// Sets WaitMailModel::hasPaidPhishing.
-class PayForPhishingMailCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
-class ReceiveNewMailCommand : public AbstractCommand {
-public:
-    ReceiveNewMailCommand(EMailType type, int index) : mailType(type), mailIndex(index) {}
-    const EMailType mailType;
-    const int mailIndex;
-
-protected:
-    void OnExecute() override;
-};
-
-class SpawnActionVirusCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
+using CachePageCloseFlowTransform = Kit::RelayEventCommand<Event::NotifyPageCloseFlowTransformArgs>;
+using CheckActionVirusClearStateCommand = Kit::RelayEventCommand<Event::NotifyCheckActionVirusClearStateEventArgs>;
+using CheckPuzzleVirusClearStateCommand = Kit::RelayEventCommand<Event::NotifyCheckPuzzleVirusClearStateEventArgs>;
+using OpenMailCommand = Kit::SetModelCommand<&WaitMailModel::currentMail>;
+using PayForPhishingMailCommand = Kit::SetModelToCommand<&WaitMailModel::hasPaidPhishing, true>;
+using ReceiveNewMailCommand = Kit::RelayEventCommand<Event::NotifyReceiveNewMailEventArgs>;
+using SpawnActionVirusCommand = Kit::RelayEventCommand<Event::NotifySpawnActionVirusEventArgs>;
 // Passes its change through unchanged (negative ones too).
-class ChangeDeletedSpamCountCommand : public AbstractCommand {
-public:
-    explicit ChangeDeletedSpamCountCommand(int change) : changeCount(change) {}
-    const int changeCount;
-
-protected:
-    void OnExecute() override;
-};
-
+using ChangeDeletedSpamCountCommand = Kit::RelayEventCommand<Event::NotifyChangeDeletedSpamCountEventArgs>;
 // No component of the level sends it; the mailbox page listens to its event.
-class AutoToDeleteTheMail : public AbstractCommand {
-public:
-    explicit AutoToDeleteTheMail(engine::Transform* mail) : mailTransform(mail) {}
-    engine::Transform* const mailTransform;
-
-protected:
-    void OnExecute() override;
-};
-
-class FinalEmailIsVisibleCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
-class SpawnPuzzleVirusCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-
+using AutoToDeleteTheMail = Kit::RelayEventCommand<Event::NotifyAutoToDeleteTheMailArgs>;
+using FinalEmailIsVisibleCommand = Kit::RelayEventCommand<Event::NotifyFinalEmailIsVisibleEventArgs>;
+using SpawnPuzzleVirusCommand = Kit::RelayEventCommand<Event::NotifySpawnPuzzleVirusEventArgs>;
 // No component of the level sends it, and none listens to its event.
-class WaitMailEndCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using WaitMailEndCommand = Kit::RelayEventCommand<Event::NotifyWaitMailEndEventArgs>;
 
 }  // namespace Container::Command
+
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L031

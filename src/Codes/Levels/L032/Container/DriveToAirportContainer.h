@@ -12,6 +12,7 @@
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts from a new model: ToRight, Lower, not interacted, the wallet asked for.
 // Components look the model up each time (LiveModel), never keep it.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -21,9 +22,6 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L032 {
-
-// Unlocks `key` and logs the unlock line once the settings store has saved it.
-void UnlockAchievement(const char* key);
 
 namespace Container::Interaction {
 class SuitcaseItemInteractable;
@@ -63,39 +61,12 @@ protected:
 
 namespace Container {
 
-class DriveToAirportContainer : public MorvLib::MVCContainer::AbstractGameContainer<DriveToAirportContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::DriveToAirportModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::DriveToAirportModel* StartingModel();
-
+using DriveToAirportContainer = Common::Kit::LevelContainer<Model::DriveToAirportModel>;
 // What every component of the level shares: the level's container and its model.
-class DriveToAirportContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return DriveToAirportContainer::Container(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using DriveToAirportContainerUser = Common::Kit::LevelContainerUser<DriveToAirportContainer>;
 // The base of the level's view controllers (the opening, the street, the window, the parents,
 // the suitcase).
-class DriveToAirportViewController : public engine::Component, public DriveToAirportContainerUser {
-public:
-    ENGINE_TYPE_NAME(DriveToAirportViewController)
-
-protected:
-    DriveToAirportViewController() = default;
-};
+using DriveToAirportViewController = Common::Kit::LevelViewController<DriveToAirportContainer>;
 
 }  // namespace Container
 
@@ -134,61 +105,21 @@ class NotifyEndLevelArgs : public SimpleEventArgs {};
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::DriveToAirportModel;
 
-class ChangeSplitScreenCommand : public AbstractCommand {
-public:
-    explicit ChangeSplitScreenCommand(ESplitScreen s) : splitScreen(s) {}
-    const ESplitScreen splitScreen;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeHandAreaCommand : public AbstractCommand {
-public:
-    explicit ChangeHandAreaCommand(EHandArea a) : handArea(a) {}
-    const EHandArea handArea;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeIsMainActorInteractedCommand : public AbstractCommand {
-public:
-    explicit ChangeIsMainActorInteractedCommand(bool i) : IsInteracted(i) {}
-    const bool IsInteracted;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeQuestionedItemCommand : public AbstractCommand {
-public:
-    explicit ChangeQuestionedItemCommand(EItemType t) : ItemType(t) {}
-    const EItemType ItemType;
-
-protected:
-    void OnExecute() override;
-};
-class PickItemCommand : public AbstractCommand {
-public:
-    explicit PickItemCommand(Interaction::SuitcaseItemInteractable* i) : item(i) {}
-    Interaction::SuitcaseItemInteractable* const item;
-
-protected:
-    void OnExecute() override;
-};
-class FoundCorrectItemCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class HasReachedTunnelCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class EndLevelCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ChangeSplitScreenCommand = Kit::SetModelCommand<&DriveToAirportModel::SplitScreen>;
+using ChangeHandAreaCommand = Kit::SetModelCommand<&DriveToAirportModel::HandArea>;
+using ChangeIsMainActorInteractedCommand = Kit::SetModelCommand<&DriveToAirportModel::IsMainActorInteracted>;
+using ChangeQuestionedItemCommand = Kit::SetModelCommand<&DriveToAirportModel::QuestionedItem>;
+using PickItemCommand = Kit::RelayEventCommand<Event::NotifyPickItemArgs>;
+using FoundCorrectItemCommand = Kit::RelayEventCommand<Event::NotifyFoundCorrectItemArgs>;
+using HasReachedTunnelCommand = Kit::RelayEventCommand<Event::NotifyReachedTunnelArgs>;
+using EndLevelCommand = Kit::RelayEventCommand<Event::NotifyEndLevelArgs>;
 
 }  // namespace Container::Command
+
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L032

@@ -15,8 +15,7 @@ using BattleshipViewController = Container::WaitInPlaneViewController;
 using BattleshipContainerUser = Container::WaitInPlaneContainerUser;
 using Container::CoordinateList;
 using Container::CoordinateRef;
-using Container::LiveModel;
-using Container::StartingModel;
+using Container::WaitInPlaneContainer;
 using Gameplay::BattleshipCoordinate;
 
 // Whether the collider's own object carries the level's main actor (Adam's hand).

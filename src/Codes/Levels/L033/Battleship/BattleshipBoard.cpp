@@ -42,12 +42,12 @@ void BattleshipCellInteractable::InteractWith(const engine::RaycastHit2D& hit,
 }
 
 void BattleshipCellInteractable::FireAtCell() {
-    auto* model = LiveModel();
+    auto* model = WaitInPlaneContainer::LiveModel();
     if (!model || model->GameState.Value() != EGameState::AdamTurnPlayer || owner != EPlayer::Adam) return;
     if (!coord) return;
     engine::Log::Info(engine::Format("Player {0} firing a missile at: {1}", owner, coord->ToString()));
     SendWhileLive(Command::FireMissileCommand(coord, owner));
-    model = LiveModel();
+    model = WaitInPlaneContainer::LiveModel();
     if (!model) return;
     if (model->GameState.Value() == EGameState::AdamWin) {
         engine::Log::Info("Shot won Adam the game!");
@@ -75,7 +75,7 @@ void BattleshipCellController::Start() {
                 .Where([](engine::Collider2D* other) { return other && IsMainActor(*other); })
                 .Subscribe(*this, [this] { HideHover(); });
         }
-        StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+        WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     }
     HideHover();
     if (auto* icon = hitIcon.get()) icon->SetLocalScale({0, 0, 0});
@@ -200,7 +200,7 @@ void ShipController::Start() {
         }
     }
     health = shipLength;
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void ShipController::CheckHit(EPlayer shooter, const CoordinateRef& c) {
@@ -312,7 +312,7 @@ void BattleshipGridController::ScheduleShipPlacement(int index, float delay) {
 }
 
 void BattleshipGridController::SpawnCell(int x, int y, bool isFireCell) {
-    auto* model = LiveModel();
+    auto* model = WaitInPlaneContainer::LiveModel();
     if (!model || model->GameState.Value() != EGameState::Setup || !cellTemplate) return;
     auto* parent = (isFireCell ? fireCellContainer : shipCellContainer).get();
     if (!parent) parent = &transform();
@@ -326,7 +326,7 @@ void BattleshipGridController::SpawnCell(int x, int y, bool isFireCell) {
 }
 
 void BattleshipGridController::PlaceShip(int index) {
-    auto* model = LiveModel();
+    auto* model = WaitInPlaneContainer::LiveModel();
     if (!model || model->GameState.Value() != EGameState::Setup) return;
     const auto& shipTemplate = shipTemplates[static_cast<size_t>(index)];
     if (!shipTemplate) return;

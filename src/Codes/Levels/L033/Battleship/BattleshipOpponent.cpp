@@ -25,7 +25,7 @@ EShipDir Opposite(EShipDir dir) {
 
 void OpponentGameController::Start() {
     state = EOpponentState::Random;
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     Listen<Event::NotifyMarkCellArgs>(*this, [this](const Event::NotifyMarkCellArgs& e) { OnMarkCell(e.Coordinate, e.Shooter, e.IsHit); });
     Listen<Event::NotifySinkShipArgs>(*this, [this](const Event::NotifySinkShipArgs& e) { OnSinkShip(e.ShipType, e.Owner); });
     Listen<Event::NotifyBroadcastShipCoordsArgs>(*this, [this](const Event::NotifyBroadcastShipCoordsArgs& e) { OnBroadcastShipCoords(e.ShipCoords); });
@@ -213,7 +213,7 @@ void OpponentGameController::FireAt(const CoordinateRef& c) {
     firedCells[static_cast<size_t>(c->X)][static_cast<size_t>(c->Y)] = true;
     engine::Log::Info("Opponent is firing a missile at: " + c->ToString());
     SendWhileLive(Command::FireMissileCommand(c, EPlayer::Opponent));
-    auto* model = LiveModel();
+    auto* model = WaitInPlaneContainer::LiveModel();
     if (!model) return;
     if (model->GameState.Value() == EGameState::AdamLose) {
         engine::Log::Info("Shot won opponent the game!");
@@ -225,7 +225,7 @@ void OpponentGameController::FireAt(const CoordinateRef& c) {
 // ---- the figure
 
 void OpponentFigureController::Start() {
-    StartingModel()->GameState.AsObservable().Skip(1).Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.AsObservable().Skip(1).Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void OpponentFigureController::OnGameStateChanged(EGameState s) {

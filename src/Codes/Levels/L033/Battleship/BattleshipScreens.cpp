@@ -15,7 +15,7 @@ namespace tween = engine::tween;
 // ---- the background
 
 void BattleshipBackgroundController::Start() {
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void BattleshipBackgroundController::Trigger(int id) {
@@ -129,7 +129,7 @@ void BattleshipSinkDisplayShip::FadeOutSprite() {
 // ---- the sink display
 
 void BattleshipSinkDisplayController::Start() {
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     Listen<Event::NotifySinkShipArgs>(*this, [this](const Event::NotifySinkShipArgs& e) { OnSinkShip(e.ShipType, e.Owner); });
 }
 
@@ -168,7 +168,7 @@ void BattleshipSinkDisplayController::OnSinkShip(EShipType type, EPlayer shipOwn
 // ---- the result screen
 
 void BattleshipEndingScreen::Start() {
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
 }
 
 void BattleshipEndingScreen::OnGameStateChanged(EGameState gameState) {

@@ -17,7 +17,7 @@ using namespace Container;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void PlaneScreenAppGamePage::Start() {
-    StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     Listen<Event::NotifySinkShipArgs>(*this, [this](const Event::NotifySinkShipArgs& e) { OnSinkShip(e.Owner); });
     if (auto* area = cheatZoomTrigger.get()) {
         engine::OnTriggerEnter2DAsObservable(*area)

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -34,9 +35,6 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L033 {
-
-// Unlocks `key` and logs "Achievement: <key> is unlocked!" once the settings store has saved it.
-void UnlockAchievement(const char* key);
 
 namespace Gameplay {
 class BattleshipCoordinate;
@@ -97,38 +95,11 @@ protected:
 
 namespace Container {
 
-class WaitInPlaneContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInPlaneContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::WaitInPlaneModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::WaitInPlaneModel* StartingModel();
-
+using WaitInPlaneContainer = Common::Kit::LevelContainer<Model::WaitInPlaneModel>;
 // What every component of the level shares: the level's container and its model.
-class WaitInPlaneContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInPlaneContainer::Container(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using WaitInPlaneContainerUser = Common::Kit::LevelContainerUser<WaitInPlaneContainer>;
 // The base of the level's view controllers.
-class WaitInPlaneViewController : public engine::Component, public WaitInPlaneContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitInPlaneViewController)
-
-protected:
-    WaitInPlaneViewController() = default;
-};
+using WaitInPlaneViewController = Common::Kit::LevelViewController<WaitInPlaneContainer>;
 
 // The base of the level's touchable things (the cup, the buttons below the screen, the map's
 // spots).
@@ -203,23 +174,11 @@ public:
 namespace Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitInPlaneModel;
 
-class SwitchGameStateCommand : public AbstractCommand {
-public:
-    explicit SwitchGameStateCommand(EGameState gameState) : GameState(gameState) {}
-    const EGameState GameState;
-
-protected:
-    void OnExecute() override;
-};
-class SwitchHomeButtonStateCommand : public AbstractCommand {
-public:
-    explicit SwitchHomeButtonStateCommand(EHomeButtonState state) : HomeButtonState(state) {}
-    const EHomeButtonState HomeButtonState;
-
-protected:
-    void OnExecute() override;
-};
+using SwitchGameStateCommand = Kit::SetModelCommand<&WaitInPlaneModel::GameState>;
+using SwitchHomeButtonStateCommand = Kit::SetModelCommand<&WaitInPlaneModel::HomeButtonState>;
 class SwitchCupStateCommand : public AbstractCommand {
 public:
     static constexpr const char* kLogText = "Cup state became: ";
@@ -229,89 +188,21 @@ public:
 protected:
     void OnExecute() override;
 };
-class CallAttendantCommand : public AbstractCommand {
-public:
-    explicit CallAttendantCommand(bool isRefill) : IsRefill(isRefill) {}
-    const bool IsRefill;
-
-protected:
-    void OnExecute() override;
-};
-class AttendantReturnedCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ToggleCameraCommand : public AbstractCommand {
-public:
-    ToggleCameraCommand(ECamType camType, bool isOn) : CamType(camType), IsOn(isOn) {}
-    const ECamType CamType;
-    const bool IsOn;
-
-protected:
-    void OnExecute() override;
-};
-class OpenHomeCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class FirstInteractionWithMapInteractableCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class PanMapCommand : public AbstractCommand {
-public:
-    explicit PanMapCommand(const engine::Vector3& offset) : Offset(offset) {}
-    const engine::Vector3 Offset;
-
-protected:
-    void OnExecute() override;
-};
-class FlingMapCommand : public AbstractCommand {
-public:
-    explicit FlingMapCommand(const engine::Vector2& velocity) : Velocity(velocity) {}
-    const engine::Vector2 Velocity;
-
-protected:
-    void OnExecute() override;
-};
-class FireMissileCommand : public AbstractCommand {
-public:
-    FireMissileCommand(CoordinateRef coordinate, EPlayer shooter) : Coordinate(std::move(coordinate)), Shooter(shooter) {}
-    const CoordinateRef Coordinate;
-    const EPlayer Shooter;
-
-protected:
-    void OnExecute() override;
-};
-class MarkCellCommand : public AbstractCommand {
-public:
-    MarkCellCommand(CoordinateRef coordinate, EPlayer shooter, bool isHit)
-        : Coordinate(std::move(coordinate)), Shooter(shooter), IsHit(isHit) {}
-    const CoordinateRef Coordinate;
-    const EPlayer Shooter;
-    const bool IsHit;
-
-protected:
-    void OnExecute() override;
-};
-class SinkShipCommand : public AbstractCommand {
-public:
-    SinkShipCommand(EShipType shipType, EPlayer owner) : ShipType(shipType), Owner(owner) {}
-    const EShipType ShipType;
-    const EPlayer Owner;
-
-protected:
-    void OnExecute() override;
-};
-class BroadcastShipCoordsCommand : public AbstractCommand {
-public:
-    explicit BroadcastShipCoordsCommand(std::shared_ptr<CoordinateList> shipCoords) : ShipCoords(std::move(shipCoords)) {}
-    const std::shared_ptr<CoordinateList> ShipCoords;
-
-protected:
-    void OnExecute() override;
-};
+using CallAttendantCommand = Kit::RelayEventCommand<Event::NotifyCallAttendantArgs>;
+using AttendantReturnedCommand = Kit::RelayEventCommand<Event::NotifyAttendantReturnedArgs>;
+using ToggleCameraCommand = Kit::RelayEventCommand<Event::NotifyToggleCameraArgs>;
+using OpenHomeCommand = Kit::RelayEventCommand<Event::NotifyOpenHomeArgs>;
+using FirstInteractionWithMapInteractableCommand = Kit::RelayEventCommand<Event::NotifyFirstInteractionWithMapInteractableArgs>;
+using PanMapCommand = Kit::RelayEventCommand<Event::NotifyPanMapArgs>;
+using FlingMapCommand = Kit::RelayEventCommand<Event::NotifyFlingMapArgs>;
+using FireMissileCommand = Kit::RelayEventCommand<Event::NotifyFireMissileArgs>;
+using MarkCellCommand = Kit::RelayEventCommand<Event::NotifyMarkCellArgs>;
+using SinkShipCommand = Kit::RelayEventCommand<Event::NotifySinkShipArgs>;
+using BroadcastShipCoordsCommand = Kit::RelayEventCommand<Event::NotifyBroadcastShipCoordsArgs>;
 
 }  // namespace Container::Command
+
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L033

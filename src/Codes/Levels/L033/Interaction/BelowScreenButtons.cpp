@@ -15,7 +15,7 @@ void HomeInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::In
 
 void CallAttendantInteractable::OnInitialize() {
     BelowScreenButtonInteractable::OnInitialize();
-    Container::StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
+    Container::WaitInPlaneContainer::StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
 }
 
 void CallAttendantInteractable::OnCupStateChanged(ECupState state) {
@@ -24,7 +24,7 @@ void CallAttendantInteractable::OnCupStateChanged(ECupState state) {
 
 void CallAttendantInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInPlaneContainer::LiveModel();
     if (!model) return;
     switch (model->CupState.Value()) {
         case ECupState::OnTrayWithWater: SendWhileLive(Container::Command::CallAttendantCommand(false)); break;

@@ -15,7 +15,7 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 void WaterCupInteractable::OnInitialize() {
     WaitInPlaneInteractable::OnInitialize();
-    Container::StartingModel()->CupState.Skip(1).Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
+    Container::WaitInPlaneContainer::StartingModel()->CupState.Skip(1).Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Container::Event::NotifyCallAttendantArgs>::Create(
                    this, [this](Sender, const Container::Event::NotifyCallAttendantArgs&) { OnCallAttendant(); }));
@@ -37,7 +37,7 @@ bool WaterCupInteractable::IsTouchable() const {
 void WaterCupInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     WaitInPlaneInteractable::InteractWith(hit, actor);
     if (!actor) return;
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInPlaneContainer::LiveModel();
     if (!model) return;
     switch (model->CupState.Value()) {
         case ECupState::OnTrayWithoutWater: Wobble(); break;
@@ -98,7 +98,7 @@ void WaterCupInteractable::OnCupStateChanged(ECupState state) {
 }
 
 void WaterCupInteractable::OnCallAttendant() {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInPlaneContainer::LiveModel();
     if (model && model->CupState.Value() == ECupState::OnTrayWithoutWater) SetTouchable(false);
 }
 

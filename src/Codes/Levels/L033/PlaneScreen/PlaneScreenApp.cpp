@@ -27,7 +27,7 @@ void PlaneScreenAppManager::Start() {
 }
 
 void PlaneScreenAppManager::OnOpenHome() {
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInPlaneContainer::LiveModel();
     if (!model || model->HomeButtonState.Value() != EHomeButtonState::Unlocked) return;
     SwitchTo(EPlaneScreenPageType::Home);
 }

@@ -109,7 +109,7 @@ void MapPlaneController::OnFlightFinished() {
         SendEnd();
         return;
     }
-    auto* model = Container::LiveModel();
+    auto* model = Container::WaitInPlaneContainer::LiveModel();
     if (!model) return;
     gameStateSubscription_ = model->GameState.Subscribe(*this, [this](EGameState s) { OnGameStateChanged(s); });
     // "End" is sent once: the watch ends with it (also when it came with the current value).

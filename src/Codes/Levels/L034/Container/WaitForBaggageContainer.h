@@ -19,10 +19,12 @@
 // Dispatch is synchronous: every listener has run when the send returns.
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
+#include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L034 {
@@ -33,10 +35,6 @@ class BaggageItemController;
 namespace Interaction {
 class BeltSlotInteractable;
 }
-
-// Unlocks the achievement and logs "Achievement: <key> is unlocked!" once the settings store has
-// saved it; an achievement already unlocked is not logged again.
-void UnlockAchievement(const char* key);
 
 namespace Container {
 
@@ -58,43 +56,28 @@ ENGINE_ENUM_NAMES(EDir, "Left", "Right")
 }  // namespace Container
 
 namespace Container::Model {
-class WaitForBaggageModel;
+
+class WaitForBaggageModel : public MorvLib::MVCContainer::AbstractModel {
+public:
+    engine::ReactiveProperty<bool> IsAdamInScreen{true};
+    engine::ReactiveProperty<EAdamStatus> AdamStatus{EAdamStatus::OnGround};
+    engine::ReactiveProperty<engine::Ref<ViewController::BaggageItemController>> HeldBaggage{};
+    int FrontSlotSortingOrder = 50;
+    int BackSlotSortingOrder = 0;
+
+protected:
+    void OnInit() override {}
+};
+
 }  // namespace Container::Model
 
 namespace Container {
 
-class WaitForBaggageContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForBaggageContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::WaitForBaggageModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet.
-Model::WaitForBaggageModel* StartingModel();
-
+using WaitForBaggageContainer = Common::Kit::LevelContainer<Model::WaitForBaggageModel>;
 // What every component of the level shares: the level's container and its model.
-class WaitForBaggageContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForBaggageContainer::Container(); }
-    Model::WaitForBaggageModel* BaggageModel() { return LiveModel(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using WaitForBaggageContainerUser = Common::Kit::LevelContainerUser<WaitForBaggageContainer>;
 // The base of the level's view controllers.
-class WaitForBaggageViewController : public engine::Component, public WaitForBaggageContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitForBaggageViewController)
-
-protected:
-    WaitForBaggageViewController() = default;
-};
+using WaitForBaggageViewController = Common::Kit::LevelViewController<WaitForBaggageContainer>;
 
 }  // namespace Container
 
@@ -137,35 +120,13 @@ public:
 namespace Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::WaitForBaggageModel;
 
-class ActivateAdamControlCommand : public AbstractCommand {
-public:
-    explicit ActivateAdamControlCommand(bool a) : isActive(a) {}
-    const bool isActive;
-
-protected:
-    void OnExecute() override;
-};
-class AdamJumpCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class CallClaimerCommand : public AbstractCommand {
-public:
-    explicit CallClaimerCommand(ETagType t) : tagType(t) {}
-    const ETagType tagType;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeAdamInScreenCommand : public AbstractCommand {
-public:
-    explicit ChangeAdamInScreenCommand(bool v) : inScreen(v) {}
-    const bool inScreen;
-
-protected:
-    void OnExecute() override;
-};
+using ActivateAdamControlCommand = Kit::RelayEventCommand<Event::NotifyAdamControlActivationArgs>;
+using AdamJumpCommand = Kit::RelayEventCommand<Event::NotifyAdamJumpArgs>;
+using CallClaimerCommand = Kit::RelayEventCommand<Event::NotifyCallClaimerArgs>;
+using ChangeAdamInScreenCommand = Kit::SetModelCommand<&WaitForBaggageModel::IsAdamInScreen>;
 class ChangeAdamStatusCommand : public AbstractCommand {
 public:
     explicit ChangeAdamStatusCommand(EAdamStatus s) : status(s) {}
@@ -183,43 +144,16 @@ public:
 protected:
     void OnExecute() override;
 };
-class CollectBaggageCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class SetAdamSitSlotCommand : public AbstractCommand {
-public:
-    explicit SetAdamSitSlotCommand(Interaction::BeltSlotInteractable* s) : slot(s) {}
-    Interaction::BeltSlotInteractable* const slot;
-
-protected:
-    void OnExecute() override;
-};
-class ShakeHeldItemCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class StartEndCutsceneCommand : public AbstractCommand {
-public:
-    explicit StartEndCutsceneCommand(EEndingType t) : endingType(t) {}
-    const EEndingType endingType;
-
-protected:
-    void OnExecute() override;
-};
-class StealBaggageCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class TalkWithClaimerCommand : public AbstractCommand {
-public:
-    explicit TalkWithClaimerCommand(bool t) : isTalking(t) {}
-    const bool isTalking;
-
-protected:
-    void OnExecute() override;
-};
+using CollectBaggageCommand = Kit::RelayEventCommand<Event::NotifyCollectBaggageArgs>;
+using SetAdamSitSlotCommand = Kit::RelayEventCommand<Event::NotifySetAdamSitSlotArgs>;
+using ShakeHeldItemCommand = Kit::RelayEventCommand<Event::NotifyShakeHeldItemArgs>;
+using StartEndCutsceneCommand = Kit::RelayEventCommand<Event::NotifyStartEndCutsceneArgs>;
+using StealBaggageCommand = Kit::RelayEventCommand<Event::NotifyStealBaggageArgs>;
+using TalkWithClaimerCommand = Kit::RelayEventCommand<Event::NotifyTalkWithClaimerArgs>;
 
 }  // namespace Container::Command
+
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L034

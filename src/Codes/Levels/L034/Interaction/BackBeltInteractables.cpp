@@ -9,8 +9,8 @@ using Container::EAdamStatus;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 
 namespace {
-bool OnBackBelt(Container::WaitForBaggageContainerUser& user) {
-    auto* model = user.BaggageModel();
+bool OnBackBelt() {
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     return model && model->AdamStatus.Value() == EAdamStatus::OnBackBelt;
 }
 }  // namespace
@@ -22,7 +22,7 @@ int DisplayInteractable::FixParameterHash() {
 
 void DisplayInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    if (OnBackBelt(*this)) FixDisplay();
+    if (OnBackBelt()) FixDisplay();
 }
 
 void DisplayInteractable::FixDisplay() {
@@ -35,7 +35,7 @@ void DisplayInteractable::FixDisplay() {
 
 void PlantInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    if (OnBackBelt(*this)) PulsePlant();
+    if (OnBackBelt()) PulsePlant();
 }
 
 void PlantInteractable::PulsePlant() {

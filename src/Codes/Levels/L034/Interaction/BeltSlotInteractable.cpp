@@ -4,6 +4,7 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -11,6 +12,7 @@
 
 namespace Codes::Levels::L034::Interaction {
 
+using Sound = Modules::AudioSystem::SoundEventTableDefine;
 using Container::EAdamStatus;
 using Container::EDir;
 using Container::EStackType;
@@ -27,7 +29,7 @@ void Play(int id) { AudioKit::PlaySound(id, EAudioPlayerType::Sound); }
 
 void BeltSlotInteractable::Start() {
     InteractableItemStatic::Start();
-    if (auto* model = Container::StartingModel())
+    if (auto* model = Container::WaitForBaggageContainer::StartingModel())
         model->AdamStatus.Subscribe(*this, [this](EAdamStatus s) {
             if (s == EAdamStatus::OnGround) hasAdam = false;
         });
@@ -212,7 +214,7 @@ void BeltSlotInteractable::SetAdamRenderer(engine::Transform& sit, engine::Rende
 
 void BeltSlotInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    auto* model = BaggageModel();
+    auto* model = Container::WaitForBaggageContainer::LiveModel();
     if (!model || model->AdamStatus.Value() != EAdamStatus::OnGround || hasCompletedStack) return;
     DropDeadBags();
     if (lastExchangeFrame == engine::Time::frameCount()) return;
@@ -230,13 +232,13 @@ void BeltSlotInteractable::TryPlaceHeldBag(Bag& held) {
     if (fits) {
         lastExchangeFrame = engine::Time::frameCount();
         ReceiveBag(held, true);
-        Play(kBagPutSound);
+        Play(Sound::L034_Bag_Put);
     } else if (n < stackLimit) {
         SendWhileLive(Command::ShakeHeldItemCommand());
-        Play(kBagRefusedSound);
+        Play(Sound::L034_Bag_Refused);
     } else {
         SendWhileLive(Command::AdamJumpCommand());
-        Play(kStackFullSound);
+        Play(Sound::L034_Stack_Full);
     }
 }
 
@@ -247,14 +249,14 @@ void BeltSlotInteractable::TakeTopBag() {
     lastExchangeFrame = engine::Time::frameCount();
     top->HideShadow();
     SendWhileLive(Command::ChangeHeldBaggageCommand(top));
-    Play(kBagTakenSound);
+    Play(Sound::L034_Bag_Take);
 }
 
 void BeltSlotInteractable::SitAdam() {
     if (!partOfBelt) return;
     SendWhileLive(Command::SetAdamSitSlotCommand(this));
     SendWhileLive(Command::ChangeAdamStatusCommand(EAdamStatus::OnFrontBelt));
-    Play(kSitDownSound);
+    Play(Sound::L034_Adam_SitDown);
 }
 
 }  // namespace Codes::Levels::L034::Interaction

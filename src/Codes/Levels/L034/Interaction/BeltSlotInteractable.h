@@ -37,12 +37,6 @@ public:
     ENGINE_TYPE_NAME(BeltSlotInteractable)
     using Bag = Container::ViewController::BaggageItemController;
 
-    static constexpr int kStackFullSound = 3400002;
-    static constexpr int kBagPutSound = 3400004;
-    static constexpr int kBagRefusedSound = 3400005;
-    static constexpr int kBagTakenSound = 3400006;
-    static constexpr int kSitDownSound = 3400010;
-
     // Scene data.
     engine::Ref<engine::SpriteRenderer> beltRenderer;
     engine::Ref<engine::Transform> baseStackPoint;

@@ -12,6 +12,7 @@
 // level starts from a new model: RightHand, not finished. Components look the model up each
 // time (LiveModel), never keep it. Every command sends its event with itself as the sender,
 // through the same container, before the send returns.
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -20,10 +21,6 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L036 {
-
-// Writes "Achievement: <key> is unlocked!" and then unlocks `key` (this level logs first); the
-// line is written whatever the unlock answers, and the unlock is saved with the others.
-void UnlockAchievement(const char* key);
 
 namespace Container {
 
@@ -50,40 +47,18 @@ protected:
 
 namespace Container {
 
-class PostPhotoContainer : public MorvLib::MVCContainer::AbstractGameContainer<PostPhotoContainer> {
-public:
-    void Init() override;
-};
+using PostPhotoContainer = Common::Kit::LevelContainer<Model::PostPhotoModel>;
 
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::PostPhotoModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::PostPhotoModel* StartingModel();
 // The control mode now (RightHand when the container is gone).
-EPlayerControlType CurrentControlType();
+inline EPlayerControlType CurrentControlType() {
+    auto* model = PostPhotoContainer::LiveModel();
+    return model ? model->PlayerControlType.Value() : EPlayerControlType::RightHand;
+}
 
 // What every component of the level shares: the level's container and its model.
-class PostPhotoContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return PostPhotoContainer::Container(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using PostPhotoContainerUser = Common::Kit::LevelContainerUser<PostPhotoContainer>;
 // The base of the level's comparing-camera, spot-game and background components.
-class PostPhotoViewController : public engine::Component, public PostPhotoContainerUser {
-public:
-    ENGINE_TYPE_NAME(PostPhotoViewController)
-
-protected:
-    PostPhotoViewController() = default;
-};
+using PostPhotoViewController = Common::Kit::LevelViewController<PostPhotoContainer>;
 
 }  // namespace Container
 
@@ -126,75 +101,25 @@ public:
 
 namespace Container::Command {
 
-using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
+using Model::PostPhotoModel;
 
-class ChangePlayerControlTypeCommand : public AbstractCommand {
-public:
-    explicit ChangePlayerControlTypeCommand(EPlayerControlType type) : controlType(type) {}
-    const EPlayerControlType controlType;
-
-protected:
-    void OnExecute() override;
-};
-class FinishSpotGameCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ScrollPostCommand : public AbstractCommand {
-public:
-    explicit ScrollPostCommand(int d) : direction(d) {}
-    const int direction;
-
-protected:
-    void OnExecute() override;
-};
-class LikePostCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ReadyToShowNextPostCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ChangeComparingCameraCommand : public AbstractCommand {
-public:
-    explicit ChangeComparingCameraCommand(float progress) : comparingProgress(progress) {}
-    const float comparingProgress;
-
-protected:
-    void OnExecute() override;
-};
-class ChangeInBubblePhotoCommand : public AbstractCommand {
-public:
-    explicit ChangeInBubblePhotoCommand(bool first) : isFirstComparingPost(first) {}
-    const bool isFirstComparingPost;
-
-protected:
-    void OnExecute() override;
-};
-class TrySpotCommand : public AbstractCommand {
-public:
-    TrySpotCommand(bool hit, const engine::Vector3& at) : isHit(hit), position(at) {}
-    const bool isHit;
-    const engine::Vector3 position;
-
-protected:
-    void OnExecute() override;
-};
-class SubmitCaptchaResultCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class ToggleCaptchaSelectionButtonCommand : public AbstractCommand {
-public:
-    ToggleCaptchaSelectionButtonCommand(int index, bool checked) : buttonIndex(index), isChecked(checked) {}
-    const int buttonIndex;
-    const bool isChecked;
-
-protected:
-    void OnExecute() override;
-};
+using ChangePlayerControlTypeCommand = Kit::SetModelCommand<&PostPhotoModel::PlayerControlType>;
+using FinishSpotGameCommand = Kit::SetModelToCommand<&PostPhotoModel::IsSpotGameFinished, true>;
+using ScrollPostCommand = Kit::RelayEventCommand<Event::NotifyScrollPostEventArgs>;
+using LikePostCommand = Kit::RelayEventCommand<Event::NotifyLikePostEventArgs>;
+using ReadyToShowNextPostCommand = Kit::RelayEventCommand<Event::NotifyReadyToShowNextPostEventArgs>;
+using ChangeComparingCameraCommand = Kit::RelayEventCommand<Event::NotifyChangeComparingCameraEventArgs>;
+using ChangeInBubblePhotoCommand = Kit::RelayEventCommand<Event::NotifyChangeInBubblePhotoEventArgs>;
+using TrySpotCommand = Kit::RelayEventCommand<Event::NotifyTrySpotEventArgs>;
+using SubmitCaptchaResultCommand = Kit::RelayEventCommand<Event::NotifySubmitCaptchaResultEventArgs>;
+using ToggleCaptchaSelectionButtonCommand = Kit::RelayEventCommand<Event::NotifyToggleCaptchaSelectionButtonEventArgs>;
 
 }  // namespace Container::Command
+
+// The level logs an unlock's line first, then unlocks; the line is written whatever the unlock
+// answers (a held achievement changes nothing else).
+inline constexpr Common::Kit::UnlockRule kPostPhotoUnlock{.logFirst = true};
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L036

@@ -19,7 +19,7 @@ using MorvLib::Core::Logger::D;
 void LeftHandSubController::InitActor() {
     AbstractHandMainActorController::InitActor();
     if (auto* input = inputController.get()) input->RegisterCommand(*this);
-    Container::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
+    Container::PostPhotoContainer::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
 }
 
 void LeftHandSubController::SetInput(bool on) {
@@ -57,7 +57,7 @@ void LeftHandSubController::PerformInteraction(bool pressed) {
 void VirtualAimSubController::InitActor() {
     AbstractHandMainActorController::InitActor();
     if (auto* input = inputController.get()) input->RegisterCommand(*this);
-    auto* model = Container::StartingModel();
+    auto* model = Container::PostPhotoContainer::StartingModel();
     model->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
     model->IsSpotGameFinished.Subscribe(*this, [this](bool finished) { OnSpotGameFinishedChanged(finished); });
 }
@@ -68,7 +68,7 @@ void VirtualAimSubController::SetInput(bool on) {
 }
 
 void VirtualAimSubController::OnPlayerControlTypeChanged(EPlayerControlType type) {
-    auto* model = Container::LiveModel();
+    auto* model = Container::PostPhotoContainer::LiveModel();
     SetInput(type == EPlayerControlType::VirtualAim && model && !model->IsSpotGameFinished.Value());
 }
 

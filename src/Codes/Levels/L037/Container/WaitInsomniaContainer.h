@@ -19,6 +19,7 @@
 // listeners have run when the send returns.
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/Common/Utils/CheckedEnum.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -27,10 +28,6 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L037 {
-
-// Unlocks `key`, then logs the unlock line once the settings store has saved it (the line is
-// written whatever the unlock answered).
-void UnlockAchievement(const std::string& key);
 
 namespace Container {
 
@@ -75,39 +72,12 @@ protected:
 
 namespace Container {
 
-class WaitInsomniaContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInsomniaContainer> {
-public:
-    void Init() override;
-};
-
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::InsomniaGameModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-Model::InsomniaGameModel* StartingModel();
-
+using WaitInsomniaContainer = Common::Kit::LevelContainer<Model::InsomniaGameModel>;
 // What every component of the level shares: the level's container and its model.
-class WaitInsomniaContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInsomniaContainer::Container(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using WaitInsomniaContainerUser = Common::Kit::LevelContainerUser<WaitInsomniaContainer>;
 // The base of the level's view controllers (the music notes and their generator, the camera
 // feedback, Johnny's slap reaction, the night scenery).
-class WaitInsomniaViewController : public engine::Component, public WaitInsomniaContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitInsomniaViewController)
-
-protected:
-    WaitInsomniaViewController() = default;
-};
+using WaitInsomniaViewController = Common::Kit::LevelViewController<WaitInsomniaContainer>;
 
 }  // namespace Container
 
@@ -137,6 +107,7 @@ public:
 namespace Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
 class ChangeOnBedStatusCommand : public AbstractCommand {
 public:
@@ -158,35 +129,14 @@ class ChangeToggleWindowCommand : public AbstractCommand {
 protected:
     void OnExecute() override;
 };
-class AutoMoveCommand : public AbstractCommand {
-public:
-    explicit AutoMoveCommand(bool autoMoving) : isAutoMoving(autoMoving) {}
-    const bool isAutoMoving;
-
-protected:
-    void OnExecute() override;
-};
-class BubblePunchCommand : public AbstractCommand {
-public:
-    explicit BubblePunchCommand(bool show) : showBubble(show) {}
-    const bool showBubble;
-
-protected:
-    void OnExecute() override;
-};
-class SlapJohnnyCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
-class MusicNoteHitFeedbackCommand : public AbstractCommand {
-public:
-    explicit MusicNoteHitFeedbackCommand(ENoteHitCondition c) : hitCondition(c) {}
-    const ENoteHitCondition hitCondition;
-
-protected:
-    void OnExecute() override;
-};
+using AutoMoveCommand = Kit::RelayEventCommand<Event::NotifyAutoMoveArgs>;
+using BubblePunchCommand = Kit::RelayEventCommand<Event::NotifyBubblePunchArgs>;
+using SlapJohnnyCommand = Kit::RelayEventCommand<Event::NotifySlapJohnnyArgs>;
+using MusicNoteHitFeedbackCommand = Kit::RelayEventCommand<Event::NotifyMusicNoteHitFeedbackArgs>;
 
 }  // namespace Container::Command
+
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L037

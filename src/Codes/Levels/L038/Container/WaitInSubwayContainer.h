@@ -9,8 +9,7 @@
 //
 // The ride's own push of the car (NotifyAddSubwayForceArgs) travels in the ride's container
 // (Common::Subway::SubwayContainer), not in this one: the riders register their listener there.
-#include <memory>
-
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayModel.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
@@ -20,35 +19,11 @@
 
 namespace Codes::Levels::L038::Container {
 
-class WaitInSubwayContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitInSubwayContainer> {
-public:
-    void Init() override { AttachModel(std::make_shared<WaitInSubwayModel>()); }
-};
-
-// The level's model while its container lives, else null.
-WaitInSubwayModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet, so the order in
-// which the level's components start does not matter.
-WaitInSubwayModel* StartingModel();
-
+using WaitInSubwayContainer = Common::Kit::LevelContainer<WaitInSubwayModel>;
 // What every part of the level shares: the level's container.
-class WaitInSubwayContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitInSubwayContainer::Container(); }
-    // Sends through the level's container while it lives; once it is cleared the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
-// The base of the level's scene components (and of the ride's door controller). Its only
-// operation is the container getter.
-class WaitInSubwayViewController : public engine::Component, public WaitInSubwayContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitInSubwayViewController)
-};
+using WaitInSubwayContainerUser = Common::Kit::LevelContainerUser<WaitInSubwayContainer>;
+// The base of the level's scene components (and of the ride's door controller).
+using WaitInSubwayViewController = Common::Kit::LevelViewController<WaitInSubwayContainer>;
 
 }  // namespace Codes::Levels::L038::Container
 
@@ -103,6 +78,7 @@ class NotifyResetBoneArgs : public SimpleEventArgs {};
 namespace Codes::Levels::L038::Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
 // Sets the model's AdamState.
 class SwitchAdamStateCommand : public AbstractCommand {
@@ -123,41 +99,14 @@ protected:
     void OnExecute() override;
 };
 // Sends NotifyMoveAdamArgs with the position (world units).
-class MoveAdamCommand : public AbstractCommand {
-public:
-    explicit MoveAdamCommand(engine::Vector2 p) : position(p) {}
-    const engine::Vector2 position;
-
-protected:
-    void OnExecute() override;
-};
+using MoveAdamCommand = Kit::RelayEventCommand<Event::NotifyMoveAdamArgs>;
 // Sends NotifyAddHangingForceArgs with the force.
-class AddHangingForceCommand : public AbstractCommand {
-public:
-    explicit AddHangingForceCommand(engine::Vector2 f) : force(f) {}
-    const engine::Vector2 force;
-
-protected:
-    void OnExecute() override;
-};
+using AddHangingForceCommand = Kit::RelayEventCommand<Event::NotifyAddHangingForceArgs>;
 // Sends NotifyHangOnArgs with the hang state.
-class HangOnCommand : public AbstractCommand {
-public:
-    explicit HangOnCommand(EHangState s) : hangState(s) {}
-    const EHangState hangState;
-
-protected:
-    void OnExecute() override;
-};
+using HangOnCommand = Kit::RelayEventCommand<Event::NotifyHangOnArgs>;
 // Sends NotifyStandArgs.
-class StandCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using StandCommand = Kit::RelayEventCommand<Event::NotifyStandArgs>;
 // Sends NotifyResetBoneArgs.
-class ResetBoneCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using ResetBoneCommand = Kit::RelayEventCommand<Event::NotifyResetBoneArgs>;
 
 }  // namespace Codes::Levels::L038::Container::Command

@@ -15,6 +15,7 @@
 // when the send returns.
 #include <string>
 
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 #include "engine/core/Format.h"
@@ -23,10 +24,6 @@
 #include "engine/scene/Component.h"
 
 namespace Codes::Levels::L039 {
-
-// Unlocks `key`, then logs the unlock line once the settings store has saved it (the line is
-// written whatever the unlock answered).
-void UnlockAchievement(const std::string& key);
 
 namespace Container {
 
@@ -85,41 +82,17 @@ protected:
 
 namespace Container {
 
-class WaitOrientationContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitOrientationContainer> {
-public:
-    void Init() override;
-};
+using WaitOrientationContainer = Common::Kit::LevelContainer<Model::WaitOrientationModel>;
 
-// The level's model while its container lives, else null (looked up each time, never kept).
-Model::WaitOrientationModel* LiveModel();
-// The model at a component's start: makes the container when none exists yet.
-Model::WaitOrientationModel* StartingModel();
 // The model's constants, also once the container is gone.
 float SlotSpacing();
 float SqueezeDuration();
 engine::Color NoShadingColor();
 
 // What every component of the level shares: the level's container and its model.
-class WaitOrientationContainerUser : public virtual MorvLib::MVCContainer::IViewController {
-public:
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitOrientationContainer::Container(); }
-    // Sends through the level's container while it lives; once it has been cleared (the level is
-    // being torn down) the command is dropped.
-    void SendWhileLive(MorvLib::MVCContainer::ICommand& command);
-    template <class TCommand>
-    void SendWhileLive(TCommand&& command) {
-        SendWhileLive(static_cast<MorvLib::MVCContainer::ICommand&>(command));
-    }
-};
-
+using WaitOrientationContainerUser = Common::Kit::LevelContainerUser<WaitOrientationContainer>;
 // The base of the level's view controllers (bench rows, students, shade).
-class WaitOrientationViewController : public engine::Component, public WaitOrientationContainerUser {
-public:
-    ENGINE_TYPE_NAME(WaitOrientationViewController)
-
-protected:
-    WaitOrientationViewController() = default;
-};
+using WaitOrientationViewController = Common::Kit::LevelViewController<WaitOrientationContainer>;
 
 }  // namespace Container
 
@@ -146,6 +119,7 @@ class NotifyLevelEndArgs : public SimpleEventArgs {};
 namespace Container::Command {
 
 using MorvLib::MVCContainer::AbstractCommand;
+namespace Kit = Common::Kit;
 
 class ChangeShadingStateCommand : public AbstractCommand {
 public:
@@ -189,14 +163,7 @@ public:
 protected:
     void OnExecute() override;
 };
-class TrySitCommand : public AbstractCommand {
-public:
-    explicit TrySitCommand(BenchCoordinate c) : coordinate(c) {}
-    const BenchCoordinate coordinate;
-
-protected:
-    void OnExecute() override;
-};
+using TrySitCommand = Kit::RelayEventCommand<Event::NotifyTrySitArgs>;
 class GetSitResultCommand : public AbstractCommand {
 public:
     GetSitResultCommand(BenchCoordinate c, ESitResult r) : coordinate(c), sitResult(r) {}
@@ -216,5 +183,8 @@ protected:
 };
 
 }  // namespace Container::Command
+
+// The level's unlocks follow the plain rule.
+using Common::Kit::UnlockAchievement;
 
 }  // namespace Codes::Levels::L039

@@ -21,7 +21,7 @@ void WindowButtonInteractable::InteractWith(const engine::RaycastHit2D& hit, Int
 }
 
 void WindowButtonInteractable::OnInitialize() {
-    StartingModel()->IsMainActorInteracted.Subscribe(*this, [this](bool) {
+    DriveToAirportContainer::StartingModel()->IsMainActorInteracted.Subscribe(*this, [this](bool) {
         if (isPressed) Release();
     });
 }

@@ -24,7 +24,7 @@ namespace tween = engine::tween;
 
 namespace {
 float SplitDuration() {
-    auto* m = LiveModel();
+    auto* m = DriveToAirportContainer::LiveModel();
     return m ? m->SplitScreenDuration : 2.0f;
 }
 }  // namespace
@@ -190,7 +190,7 @@ void ParentsController::Start() {
     SetCorrectItemEffect(false);
     Listen<Event::NotifyFoundCorrectItemArgs>(*this, [this] { OnFoundCorrectItem(); });
     Listen<Event::NotifyReachedTunnelArgs>(*this, [this] { hasReachedTunnel = true; });
-    StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
+    DriveToAirportContainer::StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
 }
 
 void ParentsController::OpenBubble() {
@@ -250,7 +250,7 @@ void ParentsController::SetMomFace(const std::shared_ptr<engine::Sprite>& pictur
 void ParentsController::SetCorrectItemEffect(bool show) {
     auto* effect = correctItemEffect.get();
     if (!effect) return;
-    auto* model = LiveModel();
+    auto* model = DriveToAirportContainer::LiveModel();
     const float d = model ? model->CorrectItemEffectDuration : 0.2f;
     auto& t = effect->transform();
     if (show) {
@@ -267,7 +267,7 @@ void ParentsController::SetCorrectItemEffect(bool show) {
 
 void ParentsController::OnFoundCorrectItem() {
     if (auto* mark = questionMarkInBubble.get()) mark->SetActive(false);
-    auto* model = LiveModel();
+    auto* model = DriveToAirportContainer::LiveModel();
     const float hold = model ? model->CorrectItemShowTime : 1.5f;
     SetCorrectItemEffect(true);
     RxTimerExtension::AttachRxTimer(*this, hold, [this] { NextQuestion(); });
@@ -316,7 +316,7 @@ void InCarSuitcaseController::Start() {
         if (auto* s = closedSuitcaseStretch.get()) s->SetAmount(amount);
         if (auto* s = openSuitcaseStretch.get()) s->SetAmount(amount);
     });
-    StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
+    DriveToAirportContainer::StartingModel()->SplitScreen.Subscribe(*this, [this](ESplitScreen v) { OnSplitScreenChanged(v); });
 }
 
 void InCarSuitcaseController::OnSplitScreenChanged(ESplitScreen value) {

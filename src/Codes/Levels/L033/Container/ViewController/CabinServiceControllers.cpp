@@ -19,7 +19,7 @@ namespace tween = engine::tween;
 // ---------------------------------------------------------------- the attendant
 
 void AttendantController::Start() {
-    StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyCallAttendantArgs>::Create(
                    this, [this](Sender, const Event::NotifyCallAttendantArgs& e) { OnCallAttendant(e.IsRefill); }));
@@ -126,7 +126,7 @@ void AttendantAnimatorStateBehavior::OnStateExit(engine::Animator&, const engine
 // ---------------------------------------------------------------- the drink
 
 void DrinkWaterController::Start() {
-    StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
     if (auto* cup = waterCup.get()) restHeight = cup->localPosition().y;
 }
 

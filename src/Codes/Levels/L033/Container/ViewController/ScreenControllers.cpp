@@ -24,7 +24,7 @@ bool IsMainActor(engine::Collider2D* other) {
 
 void BlockedScreenController::Start() {
     ShowCollider(partiallyBlockedTrigger.get(), false);
-    StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
+    WaitInPlaneContainer::StartingModel()->CupState.Subscribe(*this, [this](ECupState s) { OnCupStateChanged(s); });
 }
 
 void BlockedScreenController::OnCupStateChanged(ECupState state) {

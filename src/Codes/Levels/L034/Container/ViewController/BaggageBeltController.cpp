@@ -30,7 +30,7 @@ std::string TagName(ETagType tag) {
 }  // namespace
 
 void BaggageBeltController::Start() {
-    auto* model = StartingModel();
+    auto* model = WaitForBaggageContainer::StartingModel();
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
     reservedBags.clear();
     reclaimSlots.clear();
@@ -103,7 +103,7 @@ int BaggageBeltController::IndexOf(const Slot* slot) const {
 }
 
 void BaggageBeltController::SortFrontSlots() {
-    auto* model = LiveModel();
+    auto* model = WaitForBaggageContainer::LiveModel();
     if (!model || slots.empty()) return;
     const int n = static_cast<int>(slots.size()), a = IndexOf(spawnSlot.get());
     for (int i = 0; i < numSlots / 2; ++i)
@@ -111,7 +111,7 @@ void BaggageBeltController::SortFrontSlots() {
 }
 
 void BaggageBeltController::SortBackSlots() {
-    auto* model = LiveModel();
+    auto* model = WaitForBaggageContainer::LiveModel();
     if (!model || slots.empty()) return;
     const int n = static_cast<int>(slots.size()), a = IndexOf(spawnSlot.get());
     for (int i = 0; i < numSlots / 2; ++i)

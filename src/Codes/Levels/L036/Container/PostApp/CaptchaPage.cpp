@@ -65,7 +65,7 @@ void CaptchaVerificationButton::OnAppButtonClicked(const engine::RaycastHit2D& h
 
 void CaptchaPage::Start() {
     ValidateScene();
-    StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType type) { OnPlayerControlTypeChanged(type); });
+    PostPhotoContainer::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType type) { OnPlayerControlTypeChanged(type); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifySubmitCaptchaResultEventArgs>::Create(
                    this, [this](Sender, const Event::NotifySubmitCaptchaResultEventArgs&) { OnSubmitCaptchaResult(); }));
@@ -164,7 +164,7 @@ void CaptchaPage::VerifyCaptcha() {
 void CaptchaPage::Pass() {
     ClosePage();
     SendWhileLive(Command::ChangePlayerControlTypeCommand(EPlayerControlType::RightHand));
-    UnlockAchievement("L036_A1");
+    UnlockAchievement("L036_A1", kPostPhotoUnlock);
 }
 
 }  // namespace Codes::Levels::L036::Container::PostApp

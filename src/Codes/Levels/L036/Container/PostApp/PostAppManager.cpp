@@ -101,7 +101,7 @@ void PostAppManager::OnScrollPost(int direction) {
         RefreshPosts();
     } else if (direction > 0 && currentPostIndex + 1 == PostCount()) {
         ScrollViewToTop();
-        UnlockAchievement("L036_A3");
+        UnlockAchievement("L036_A3", kPostPhotoUnlock);
     } else if (!isRefreshing) {
         ScrollBy(direction);
     }
@@ -135,7 +135,7 @@ void PostAppManager::OnPostReached() {
             LogComparingCount();
         }
     } else {
-        auto* model = LiveModel();
+        auto* model = PostPhotoContainer::LiveModel();
         if (model && !model->IsSpotGameFinished.Value()) {
             if (onPair) {
                 ++comparingCount;
@@ -222,7 +222,7 @@ void PostAppManager::OnLikePost() {
     if (!page) return;
     if (page->ToggleLike()) {
         ++likeCount;
-        if (likeCount >= totalLikeNumberForSticker) UnlockAchievement("L036_A0");
+        if (likeCount >= totalLikeNumberForSticker) UnlockAchievement("L036_A0", kPostPhotoUnlock);
     } else {
         --likeCount;
     }

@@ -29,7 +29,7 @@ void ComparingCameraController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyChangeComparingCameraEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyChangeComparingCameraEventArgs& e) { OnChangeComparingCamera(e.ComparingProgress); }));
-    StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
+    PostPhotoContainer::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
 }
 
 void ComparingCameraController::OnChangeComparingCamera(float comparingProgress) {
@@ -71,7 +71,7 @@ void SpotGameController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyChangeInBubblePhotoEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyChangeInBubblePhotoEventArgs& e) { OnChangeInBubblePhoto(e.IsFirstComparingPost); }));
-    StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
+    PostPhotoContainer::StartingModel()->PlayerControlType.Subscribe(*this, [this](EPlayerControlType t) { OnPlayerControlTypeChanged(t); });
 }
 
 void SpotGameController::OnPlayerControlTypeChanged(EPlayerControlType type) {
@@ -109,7 +109,7 @@ void SpotGameController::OnTrySpot(bool isHit, const engine::Vector3& position) 
     SendWhileLive(Command::FinishSpotGameCommand());
     if (auto* win = winParticle.get()) win->gameObject().SetActive(true);
     RxTimerExtension::AttachRxTimer(*this, spotGameDoneHoldTime, [this] { EndSpotGame(); });
-    UnlockAchievement("L036_A2");
+    UnlockAchievement("L036_A2", kPostPhotoUnlock);
 }
 
 void SpotGameController::EndSpotGame() {
@@ -128,7 +128,7 @@ void SpotGameController::HideThinkingBubble() {
 // ---- BackgroundController
 
 void BackgroundController::Start() {
-    StartingModel();
+    PostPhotoContainer::StartingModel();
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
     if (auto* b = battery.get(); b && !batteryLevelList.empty()) b->SetBatteryLevel(batteryLevelList[0], true);
     if (auto* clock = digitalTime.get(); clock && !digitalTimeList.empty()) clock->SetTime(digitalTimeList[0]);

@@ -31,7 +31,7 @@ namespace {
 constexpr float kWaitMargin = 1e-4f;
 
 float TransitionDuration() {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     return model ? model->TransitionDuration : 2.0f;
 }
 void SetActive(engine::Transform* t, bool active) {
@@ -51,7 +51,7 @@ void OnBedController::Start() {
     if (auto* b = blanket.get()) blanketRestY = b->localPosition().y;
     if (auto* p = snoringParticle.get()) p->gameObject().SetActive(false);
     pendingSnores_.reserve(4);
-    StartingModel()->OnBedStatus.Subscribe(*this, [this](EStatus s) { OnStatusChanged(s); });
+    WaitInsomniaContainer::StartingModel()->OnBedStatus.Subscribe(*this, [this](EStatus s) { OnStatusChanged(s); });
     sleepState.Subscribe(*this, [this](ESleepState s) { OnSleepStateChanged(s); });
     sleepState.SetValue(ESleepState::OpenEyes);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -60,7 +60,7 @@ void OnBedController::Start() {
 }
 
 bool OnBedController::Responds() const {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (!model || model->OnBedStatus.Value() != EStatus::OnBed) return false;
     const ESleepState s = sleepState.Value();
     return s != ESleepState::CloseEyes && s != ESleepState::Sleep;
@@ -69,7 +69,7 @@ bool OnBedController::Responds() const {
 void OnBedController::Update() {
     const float dt = engine::Time::deltaTime();
     StepSnores(dt);
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (model && model->OnBedStatus.Value() == EStatus::OnBed && !model->IsMorning.Value()) {
         sleepingTimer -= dt;
         EvaluateSleepTimer();
@@ -188,7 +188,7 @@ void OnBedController::OnStatusChanged(EStatus status) {
         b->SetLocalPosition(p);
         tween::NewSequence().AppendInterval(d * 0.5f).Append(tween::LocalMoveY(*b, blanketRestY, d * 0.5f));
     }
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (!model) return;
     if (!model->IsWindowOpen && !model->IsJohnnySnoring.Value()) {
         sleepingTimer = 15.0f;
@@ -206,7 +206,7 @@ void OnBedController::OnStatusChanged(EStatus status) {
 // ---- BedInteractable
 
 void BedInteractable::OnInitialize() {
-    StartingModel()->OnBedStatus.Subscribe(*this, [this](EStatus s) { OnStatusChanged(s); });
+    WaitInsomniaContainer::StartingModel()->OnBedStatus.Subscribe(*this, [this](EStatus s) { OnStatusChanged(s); });
 }
 
 void BedInteractable::InteractWith(const engine::RaycastHit2D& hit, Actors::InteractableActor* actor) {
@@ -230,7 +230,7 @@ void BedInteractable::OnStatusChanged(EStatus status) {
 // ---- WindowInteractable
 
 void WindowInteractable::OnInitialize() {
-    auto* model = StartingModel();
+    auto* model = WaitInsomniaContainer::StartingModel();
     engine::Transform* current = isSecondBubbleCurrent ? bubble2.get() : bubble1.get();
     engine::Transform* other = isSecondBubbleCurrent ? bubble1.get() : bubble2.get();
     // A tween of no length sets its value at once.
@@ -242,7 +242,7 @@ void WindowInteractable::OnInitialize() {
 }
 
 void WindowInteractable::MusicCycleStep() {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (!model || model->IsMorning.Value() || !model->IsWindowOpen) return;
     engine::Transform* current = isSecondBubbleCurrent ? bubble2.get() : bubble1.get();
     engine::Transform* other = isSecondBubbleCurrent ? bubble1.get() : bubble2.get();
@@ -266,7 +266,7 @@ void WindowInteractable::InteractWith(const engine::RaycastHit2D& hit, Actors::I
 }
 
 void WindowInteractable::PlayWindowAnimation() {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     const bool open = model ? model->IsWindowOpen : true;
     for (engine::Transform* t : {bubble1.get(), bubble2.get(), windowRight.get()})
         if (t) tween::Kill(*t);
@@ -296,7 +296,7 @@ void WindowInteractable::Rattle() {
 
 void WindowInteractable::OnMorningChanged(bool morning) {
     if (!morning) return;
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (!model) return;
     if (model->IsWindowOpen) {
         for (engine::Transform* t : {bubble1.get(), bubble2.get()}) {
@@ -315,13 +315,13 @@ void WindowInteractable::OnMorningChanged(bool morning) {
 
 void JonnyInteractable::OnInitialize() {
     if (!johnnyCollider) johnnyCollider = gameObject().GetComponent<engine::Collider2D>();
-    StartingModel()->IsJohnnySnoring.Subscribe(*this, [this](bool snoring) {
+    WaitInsomniaContainer::StartingModel()->IsJohnnySnoring.Subscribe(*this, [this](bool snoring) {
         if (auto* c = johnnyCollider.get()) c->SetEnabled(snoring);
     });
 }
 
 void JonnyInteractable::InteractWith(const engine::RaycastHit2D& hit, Actors::InteractableActor* actor) {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (!model || !model->IsJohnnySnoring.Value()) return;
     InteractableItemStatic::InteractWith(hit, actor);
     if (!mainActor && actor) mainActor = actor->GetMainController<InsomniaMainActorController>();

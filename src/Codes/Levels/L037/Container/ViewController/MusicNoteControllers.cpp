@@ -31,7 +31,7 @@ void MusicNoteGenerator::Update() {
 }
 
 MusicNoteController* MusicNoteGenerator::GenerateNote() {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (!model || !model->IsWindowOpen || model->IsMorning.Value() || !musicNotePrefab) return nullptr;
     const auto type = static_cast<EMusicNoteType>(engine::Random::Range(0, kMusicNoteTypeCount));
     engine::Transform* target = nullptr;
@@ -103,7 +103,7 @@ void MusicNoteController::UpdateNote() {
 }
 
 void MusicNoteController::ApplyLayerZone() {
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (model && model->IsWindowOpen) {
         if (auto* r = musicNoteSpriteRenderer.get()) r->SetSortingLayerName(middleSortingLayer);
     } else {
@@ -114,7 +114,7 @@ void MusicNoteController::ApplyLayerZone() {
 void MusicNoteController::OnSlapJohnny() {
     if (hitCondition == ENoteHitCondition::None || isHit) return;
     isHit = true;
-    auto* model = LiveModel();
+    auto* model = WaitInsomniaContainer::LiveModel();
     if (model) {
         if (hitCondition == ENoteHitCondition::Perfect)
             ++model->PerfectCombo;

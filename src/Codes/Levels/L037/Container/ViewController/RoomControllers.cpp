@@ -19,7 +19,7 @@ namespace tween = engine::tween;
 void SlapJohnnyController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifySlapJohnnyArgs>::Create(this, [this](Sender, const Event::NotifySlapJohnnyArgs&) { PlaySlapReaction(); }));
-    StartingModel()->IsJohnnySnoring.Subscribe(*this, [this](bool v) { OnJohnnySnoringChanged(v); });
+    WaitInsomniaContainer::StartingModel()->IsJohnnySnoring.Subscribe(*this, [this](bool v) { OnJohnnySnoringChanged(v); });
 }
 
 void SlapJohnnyController::OnJohnnySnoringChanged(bool snoring) {
@@ -71,7 +71,7 @@ void SlapJohnnyController::PlaySlapReaction() {
 // ---- NightEnvironmentController
 
 void NightEnvironmentController::Start() {
-    StartingModel()->IsMorning.Subscribe(*this, [this](bool v) { OnMorningChanged(v); });
+    WaitInsomniaContainer::StartingModel()->IsMorning.Subscribe(*this, [this](bool v) { OnMorningChanged(v); });
 }
 
 void NightEnvironmentController::OnMorningChanged(bool morning) {

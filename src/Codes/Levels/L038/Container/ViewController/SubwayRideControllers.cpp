@@ -28,11 +28,11 @@ using Gameplay::IsHandlePointCollider;
 namespace {
 
 EAdamState CurrentAdamState() {
-    auto* model = LiveModel();
+    auto* model = WaitInSubwayContainer::LiveModel();
     return model ? model->AdamState.Value() : EAdamState::RightHand;
 }
 ESeatTakerState CurrentSeatTakerState() {
-    auto* model = LiveModel();
+    auto* model = WaitInSubwayContainer::LiveModel();
     return model ? model->SeatTakerState.Value() : ESeatTakerState::Idle;
 }
 
@@ -62,7 +62,7 @@ void HandleController::TryRegister() {
 void AdamHangingController::Start() {
     if (auto* body = bodyRigidbody.get()) bodyStartPosition = body->transform().position();
     if (auto* shadow = shadowTransform.get()) shadowStartScale = shadow->localScale();
-    StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    WaitInSubwayContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyAddHangingForceArgs>::Create(
                    this, [this](Sender, const Event::NotifyAddHangingForceArgs& a) { inputForce = a.Force; }));
@@ -201,7 +201,7 @@ void BoneController::OnResetBone() { transform().SetLocalPosition(startLocalPosi
 // ---------------------------------------------------------------- AdamSittingController
 
 void AdamSittingController::Start() {
-    StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    WaitInSubwayContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyStandArgs>::Create(this, [this](Sender, const Event::NotifyStandArgs&) { OnStand(); }));
     if (auto* trigger = sitTrigger.get())
@@ -231,7 +231,7 @@ void AdamSittingController::OnCrotchEnteredSeat() { SendWhileLive(Command::Switc
 
 void AdamSittingController::OnStand() {
     const engine::Vector3 p = transform().position();
-    SendWhileLive(Command::MoveAdamCommand({p.x, p.y}));
+    SendWhileLive(Command::MoveAdamCommand(engine::Vector2{p.x, p.y}));
     SendWhileLive(Command::SwitchAdamStateCommand(EAdamState::Resetting));
 }
 
@@ -243,7 +243,7 @@ void FloorController::Start() {
         c.a = 0;
         lava->SetColor(c);
     }
-    StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    WaitInSubwayContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     if (auto* trigger = resetTrigger.get())
         engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (IsCrotchCollider(other)) HandleCrotchOnFloor();
@@ -287,7 +287,7 @@ void FloorController::HandleCrotchOnFloor() {
 // ---------------------------------------------------------------- SeatTakerController
 
 void SeatTakerController::Start() {
-    auto* model = StartingModel();
+    auto* model = WaitInSubwayContainer::StartingModel();
     model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     model->SeatTakerState.Subscribe(*this, [this](ESeatTakerState s) { OnSeatTakerStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(

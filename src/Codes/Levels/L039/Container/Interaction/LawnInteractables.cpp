@@ -49,7 +49,7 @@ void AdamDetector::OnTriggerExit2D(engine::Collider2D& other) {
 
 void AdamShadingController::OnTriggerStay2D(engine::Collider2D& other) {
     if (!IsShade(other)) return;
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     if (model && model->ShadingState.Value() != EShadingState::InShading)
         SendWhileLive(Command::ChangeShadingStateCommand(EShadingState::InShading));
 }
@@ -157,7 +157,7 @@ void ProfessorInteractable::UpdatePaperTail(float deltaTime) {
 }
 
 void ProfessorInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     if (!model) return;
     const EIceCreamState s = model->IceCreamState.Value();
     if (s == EIceCreamState::Melted || s == EIceCreamState::None || professorState.Value() != EProfessorState::Speech) return;
@@ -175,7 +175,7 @@ void IceCreamCartInteractable::OnInitialize() {
     }
     isAdamInArea.Subscribe(*this, [this](bool near) { OnAdamInAreaChanged(near); });
     sellerState.Subscribe(*this, [this](ESellerState s) { OnSellerStateChanged(s); });
-    StartingModel()->CurrentCamera.Subscribe(*this, [this](EVirtualCamera c) { OnCurrentCameraChanged(c); });
+    WaitOrientationContainer::StartingModel()->CurrentCamera.Subscribe(*this, [this](EVirtualCamera c) { OnCurrentCameraChanged(c); });
     isAdamInArea.SetValue(false);
     sellerState.SetValue(ESellerState::Idle);
 }
@@ -185,7 +185,7 @@ void IceCreamCartInteractable::Update() {
 }
 
 void IceCreamCartInteractable::OnAdamInAreaChanged(bool near) {
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     if (!model || model->IceCreamState.Value() != EIceCreamState::None) return;
     sellerState.SetValue(near ? ESellerState::IceCream : ESellerState::HandsDown);
 }
@@ -237,7 +237,7 @@ void IceCreamCartInteractable::AnimateIceCream(bool show, FollowUp followUp) {
 }
 
 void IceCreamCartInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     if (!model || model->IceCreamState.Value() != EIceCreamState::None) return;
     InteractableItemStatic::InteractWith(hit, actor);
     SendWhileLive(Command::ChangeIceCreamStateCommand(EIceCreamState::Good));
@@ -255,7 +255,7 @@ void TrashBinInteractable::OnInitialize() {
 }
 
 void TrashBinInteractable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     if (!model || model->IceCreamState.Value() == EIceCreamState::None) return;
     InteractableItemStatic::InteractWith(hit, actor);
     SendWhileLive(Command::ChangeIceCreamStateCommand(EIceCreamState::None));

@@ -284,7 +284,7 @@ void StudentIceCreamInteractable::OnCoolDownChanged(bool cooled) {
 }
 
 void StudentIceCreamInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
-    auto* model = LiveModel();
+    auto* model = WaitOrientationContainer::LiveModel();
     if (!model || isCooledDown.Value()) return;
     const EIceCreamState s = model->IceCreamState.Value();
     if (s == EIceCreamState::Melted || s == EIceCreamState::None) return;
@@ -325,7 +325,7 @@ void StudentIceCreamInteractable::EatIceCreamAsync() {
 
 void BenchSlotInteractable::InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) {
     InteractableItemStatic::InteractWith(hit, actor);
-    SendWhileLive(Command::TrySitCommand({rowNumber, slotNumber}));
+    SendWhileLive(Command::TrySitCommand(BenchCoordinate{rowNumber, slotNumber}));
 }
 
 engine::Vector3 BenchSlotsController::GetSlotPosition(int slot) const {
@@ -510,7 +510,7 @@ void AdamBenchController::Start() {
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifySitResultArgs>::Create(
                    this, [this](Sender, const Event::NotifySitResultArgs& e) { OnSitResult(e.Coordinate, e.SitResult); }));
-    auto* model = StartingModel();
+    auto* model = WaitOrientationContainer::StartingModel();
     model->IsSweating.Subscribe(*this, [this](bool v) { OnSweatingChanged(v); });
     model->IceCreamState.Subscribe(*this, [this](EIceCreamState s) { OnIceCreamStateChanged(s); });
     model->ShadingState.Subscribe(*this, [this](EShadingState s) { OnShadingStateChanged(s); });
@@ -554,7 +554,7 @@ void AdamBenchController::SlideAlongBench(int direction) {
     tween::LocalMoveX(transform(), x + SlotSpacing() * static_cast<float>(direction), SqueezeDuration()).OnComplete(*this, [this, direction] {
         isMoving = false;
         isSeated = true;
-        SendWhileLive(Command::TrySitCommand({currentCoordinate.x, currentCoordinate.y + direction}));
+        SendWhileLive(Command::TrySitCommand(BenchCoordinate{currentCoordinate.x, currentCoordinate.y + direction}));
     });
 }
 

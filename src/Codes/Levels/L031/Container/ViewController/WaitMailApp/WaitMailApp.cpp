@@ -33,16 +33,16 @@ void WaitMailAppManager::Start() { ModelViewControllerExtension::SendCommand(*th
 
 void WaitMailAppManager::StartMailTimers() {
     for (float t : generalMailReceivedTimeList) RxTimerExtension::AttachRxTimer(*this, t, [this] { ReceiveNextGeneralMail(); });
-    RxTimerExtension::AttachRxTimer(*this, phishingMailReceivedTime, [] { SendWhileLive(Command::ReceiveNewMailCommand(EMailType::Phishing, 0)); });
-    RxTimerExtension::AttachRxTimer(*this, gameMailReceivedTime, [] { SendWhileLive(Command::ReceiveNewMailCommand(EMailType::CandyGame, 0)); });
-    RxTimerExtension::AttachRxTimer(*this, admissionNoticeMailReceivedTime, [] {
+    RxTimerExtension::AttachRxTimer(*this, phishingMailReceivedTime, [this] { SendWhileLive(Command::ReceiveNewMailCommand(EMailType::Phishing, 0)); });
+    RxTimerExtension::AttachRxTimer(*this, gameMailReceivedTime, [this] { SendWhileLive(Command::ReceiveNewMailCommand(EMailType::CandyGame, 0)); });
+    RxTimerExtension::AttachRxTimer(*this, admissionNoticeMailReceivedTime, [this] {
         SendWhileLive(Command::ReceiveNewMailCommand(EMailType::AdmissionNotice, 0));
-        if (auto* model = LiveMailModel()) model->admissionNoticeReceived.SetValue(true);
+        if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->admissionNoticeReceived.SetValue(true);
     });
 }
 
 void WaitMailAppManager::ReceiveNextGeneralMail() {
-    auto* model = LiveMailModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel();
     if (!model || model->admissionNoticeReceived.Value()) return;
     if (currentMailIndex >= static_cast<int>(generalMailItemDataList.size())) {
         currentMailIndex = 0;
@@ -81,7 +81,7 @@ float WaitMailBoxPage::OffsetForRatio(float ratio) const { return std::max(0.0f,
 
 void WaitMailBoxPage::Start() {
     slider = gameObject().GetComponentInChildren<WaitMailBoxSlider>(true);
-    if (auto* model = LiveMailModel()) {
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) {
         model->unreadCount.Subscribe(*this, [this](int c) { OnUnreadCountChanged(c); });
         model->unreadFlagCount.Subscribe(*this, [this](int c) { OnUnreadFlagCountChanged(c); });
         model->mailBoxScrollRatio.Subscribe(*this, [this](float r) { OnScrollRatioChanged(r); });
@@ -168,7 +168,7 @@ void WaitMailBoxPage::OnScrollRatioChanged(float ratio) {
 
 void WaitMailBoxPage::MoveListToScrollRatio() {
     auto* group = mailItemSetGroup.get();
-    auto* model = LiveMailModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel();
     if (!group || !model) return;
     const float target = OffsetForRatio(model->mailBoxScrollRatio.Value());
     if (std::abs(group->localPosition().y - target) < 0.001f) return;
@@ -267,7 +267,7 @@ void WaitMailBoxScrollbar::PlaceThumb(float y) {
 }
 
 void WaitMailBoxScrollbar::WriteRatio(float ratio) {
-    if (auto* model = LiveMailModel()) model->mailBoxScrollRatio.SetValue(ratio);
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->mailBoxScrollRatio.SetValue(ratio);
 }
 
 void WaitMailBoxScrollbar::ChangeTheBarShow(float fraction) {
@@ -416,7 +416,7 @@ void WaitMailItem::MoveToSlot(int index) {
 }
 
 void WaitMailItem::AddToCount(int change) {
-    auto* model = LiveMailModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel();
     if (!model) return;
     auto& count = itemData.Value().mailType == EMailType::AdmissionNotice ? model->unreadFlagCount : model->unreadCount;
     count.SetValue(count.Value() + change);
@@ -471,7 +471,7 @@ bool WaitMailItem::CheckSelfIsInsideView() const {
 // ---------------------------------------------------------------- the mail content page
 
 void WailMailContextPage::Start() {
-    if (auto* model = LiveMailModel()) model->currentMail.Subscribe(*this, [this](const MailItemData& m) { OnOpenedMailChanged(m); });
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->currentMail.Subscribe(*this, [this](const MailItemData& m) { OnOpenedMailChanged(m); });
 }
 
 namespace {
@@ -500,12 +500,12 @@ void WailMailContextPage::OnOpenedMailChanged(const MailItemData& mail) {
 void WailMailContextPage::OpenPage(bool closeCurrent) {
     WaitMailAppPage::OpenPage(closeCurrent);
     SendWhileLive(Command::CachePageCloseFlowTransform(EMailTransformType::MailContextCloseButton, closeButtonTransform.get()));
-    if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailContext);
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailContext);
 }
 
 void WailMailContextPage::ClosePage() {
     WaitMailAppPage::ClosePage();
-    if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailBox);
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailBox);
 }
 
 void WailMailContextPage::OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem& item) {

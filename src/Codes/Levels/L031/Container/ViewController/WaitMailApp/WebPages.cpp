@@ -23,7 +23,7 @@ using engine::Vector3;
 void PhishingWebPage::OpenPage(bool) {
     // The page in front stays open beneath.
     WaitMailAppPage::OpenPage(false);
-    if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::PhishingWebPage);
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->currentPanel.SetValue(EWaitMailPanelType::PhishingWebPage);
     SendWhileLive(Command::CachePageCloseFlowTransform(EMailTransformType::WebPageCloseButton, closeButtonTransform.get()));
 }
 
@@ -31,7 +31,7 @@ void PhishingWebPage::ClosePage() {
     if (auto* manager = owner.get()) manager->ClosePage(EWaitMailPanelType::PayWithCardPage);
     WaitMailAppPage::ClosePage();
     ResetScroll();
-    if (auto* model = LiveMailModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailContext);
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel()) model->currentPanel.SetValue(EWaitMailPanelType::MailContext);
 }
 
 void PhishingWebPage::ResetScroll() {
@@ -102,7 +102,7 @@ void PhishingWebSlider::InteractWith(const engine::RaycastHit2D& hit, Modules::I
 // ---------------------------------------------------------------- the candy page
 
 void CandyGameWebPage::Start() {
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     if (!model) return;
     RefreshCandyCount();
     RefreshOutputSpeed();
@@ -111,13 +111,13 @@ void CandyGameWebPage::Start() {
 }
 
 void CandyGameWebPage::RefreshCandyCount() {
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     if (!model) return;
     if (auto* text = candyCountText.get()) text->SetText(engine::Format("{0:D4}", model->candyCount.Value()));
 }
 
 void CandyGameWebPage::RefreshOutputSpeed() {
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     if (!model) return;
     int sum = 0;
     for (size_t i = 0; i < model->propMaxLevels.size(); ++i) sum += model->propLevels[i].Value() * model->propOutputPerLevel[i];
@@ -139,7 +139,7 @@ void CandyGameWebPage::ScheduleTick() {
 
 void CandyGameWebPage::OnTick() {
     if (isClosed) return;
-    if (auto* model = LiveCandyModel()) model->candyCount.SetValue(std::min(model->maxCandyCount, model->candyCount.Value() + outputPerSecond));
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>()) model->candyCount.SetValue(std::min(model->maxCandyCount, model->candyCount.Value() + outputPerSecond));
     ScheduleTick();
 }
 
@@ -152,7 +152,7 @@ void CandyGameWebPage::ClosePage() {
 void CandyGameWebPage::OnClickPageClickableItem(int buttonIndex, WaitMailAppClickableItem& item) {
     switch (buttonIndex) {
         case static_cast<int>(CandyGameWebButton::ClickCandy):
-            if (auto* model = LiveCandyModel(); model && model->candyCount.Value() < model->maxCandyCount)
+            if (auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>(); model && model->candyCount.Value() < model->maxCandyCount)
                 model->candyCount.SetValue(std::min(model->candyCount.Value() + model->candiesPerClick, model->maxCandyCount));
             return;
         case static_cast<int>(CandyGameWebButton::CloseWeb): ClosePage(); return;
@@ -171,7 +171,7 @@ int CandyPropItem::PropIndex() const {
 
 void CandyPropItem::OnInitialize() {
     WaitMailAppClickableItem::OnInitialize();
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     const int p = PropIndex();
     if (!model || p < 0) {
         if (p < 0) D::Err("[" + gameObject().name() + "] is no candy producer: its button number " + std::to_string(ButtonIndex()) + " is not 0 to 2");
@@ -183,7 +183,7 @@ void CandyPropItem::OnInitialize() {
 }
 
 void CandyPropItem::RefreshPropTexts() {
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     const int p = PropIndex();
     if (!model || p < 0) return;
     const size_t i = static_cast<size_t>(p);
@@ -197,7 +197,7 @@ void CandyPropItem::RefreshPropTexts() {
 void CandyPropItem::OnPropLevelChanged(int) { RefreshPropTexts(); }
 
 void CandyPropItem::OnCandyCountChanged(int candies) {
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     const int p = PropIndex();
     if (!model || p < 0) return;
     const size_t i = static_cast<size_t>(p);
@@ -206,7 +206,7 @@ void CandyPropItem::OnCandyCountChanged(int candies) {
 }
 
 void CandyPropItem::ClickAndTryToLevelUp() {
-    auto* model = LiveCandyModel();
+    auto* model = WaitForAdmissionNoticeContainer::LiveModel<Model::CandyGameModel>();
     const int p = PropIndex();
     if (!model || p < 0) return;
     const size_t i = static_cast<size_t>(p);
@@ -224,7 +224,7 @@ void CandyPropItem::ClickAndTryToLevelUp() {
 void WaitMailLinkButton::OnInitialize() {
     WaitMailAppClickableItem::OnInitialize();
     linkText = gameObject().GetComponentInChildren<engine::WorldText>(true);
-    if (auto* model = LiveMailModel())
+    if (auto* model = WaitForAdmissionNoticeContainer::LiveModel())
         model->currentMail.Subscribe(*this, [this](const MailItemData& mail) {
             linkMailType = mail.mailType;
             gameObject().SetActive(linkMailType != EMailType::General);
