@@ -34,7 +34,7 @@ const std::vector<KnownEdge> kGameBeingCut = {
      "interface of it in Modules (ILevelFlow) replaces the includes"},
     {"Codes/Modules", "Codes/Levels/Common",
      "the interaction system reads the main actor and its mover, the pause menu and settings the app items, the "
-     "transitions the frame outlines and camera, the pause the pause mesh, the query system the transit command: "
+     "transitions the frame outlines and camera, the query system the transit command: "
      "interfaces in Modules that Common implements replace the includes"},
 };
 

@@ -95,7 +95,7 @@ public:
     static EDebugMode CurrentDebugMode();
 
     // Opens the debug tools of a mode (Full or Simplified) on the game's start object: the
-    // debugger installs this when the program starts (Codes/Debugger/DebuggerSlots.cpp). A debug
+    // debugger installs this when the program starts (Codes/Debugger/GameplayDebugger.cpp). A debug
     // mode set while none is installed logs a Warning once and opens nothing.
     using DebuggerOpener = void (*)(engine::GameObject& host, EDebugMode mode);
     static void SetDebuggerOpener(DebuggerOpener opener);

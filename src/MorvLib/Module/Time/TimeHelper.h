@@ -4,6 +4,8 @@
 // starts; a read while none is installed logs a Warning once and gives the wall clock.
 #include <cstdint>
 
+#include "engine/core/Log.h"
+#include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 
 namespace MorvLib::Module::Time {
@@ -16,7 +18,27 @@ struct TimeHelper {
     static engine::DateTime LocalNow();
 
     using FrameClock = int64_t (*)();
-    static void SetFrameClock(FrameClock clock);
+    static void SetFrameClock(FrameClock clock) {
+        frameClock_ = clock;
+        warnedNoFrameClock_ = false;
+    }
+
+private:
+    static inline FrameClock frameClock_ = nullptr;
+    static inline bool warnedNoFrameClock_ = false;
 };
+
+inline int64_t TimeHelper::FrameTime() {
+    if (frameClock_) return frameClock_();
+    if (!warnedNoFrameClock_) {
+        warnedNoFrameClock_ = true;
+        engine::Log::Warning("TimeHelper: no frame clock is installed; timers read the wall clock");
+    }
+    return NowMilliseconds();
+}
+
+inline int64_t TimeHelper::NowMilliseconds() { return engine::Clock::Current()->UtcNowMilliseconds(); }
+
+inline engine::DateTime TimeHelper::LocalNow() { return engine::Clock::Current()->LocalNow(); }
 
 }  // namespace MorvLib::Module::Time
