@@ -308,7 +308,10 @@ GameUnit UnitOf(const FloorTable& table, std::string_view srcPath) {
     size_t bestLength = 0;
     for (const ModuleRow& row : table.rows) {
         std::vector<std::string_view> rowParts = PathParts(row.name);
-        if (rowParts.size() > parts.size() || rowParts.size() <= bestLength) continue;
+        // Longer rows win; of two as long, the one without a '*' ("Codes/Levels/Common" over
+        // "Codes/Levels/*").
+        const size_t length = rowParts.size() * 2 + (row.name.find('*') == std::string::npos ? 1 : 0);
+        if (rowParts.size() > parts.size() || length <= bestLength) continue;
         std::string name;
         bool matches = true;
         for (size_t i = 0; i < rowParts.size() && matches; ++i) {
@@ -323,7 +326,7 @@ GameUnit UnitOf(const FloorTable& table, std::string_view srcPath) {
             name += (i ? "/" : "") + std::string(part);
         }
         if (matches) {
-            bestLength = rowParts.size();
+            bestLength = length;
             best = {&row, name};
         }
     }

@@ -26,16 +26,14 @@ const std::vector<KnownEdge> kBeingCut = {};
 
 // The same for the game's units.
 const std::vector<KnownEdge> kGameBeingCut = {
-    {"Codes/FlowMachine", "Codes/Levels/Common",
-     "the flow's state events and cutscene hold use the framework container's interfaces, the input actor's commands "
-     "and the cutscene control of Common: their bases move down into FlowMachine"},
     {"Codes/Modules", "Codes/FlowMachine",
      "the game manager, the pause menu, the level choice and the transitions reach the current level flow: an "
      "interface of it in Modules (ILevelFlow) replaces the includes"},
     {"Codes/Modules", "Codes/Levels/Common",
      "the interaction system reads the main actor and its mover, the pause menu and settings the app items, the "
-     "transitions the frame outlines and camera, the query system the transit command: "
-     "interfaces in Modules that Common implements replace the includes"},
+     "transitions the transition camera: interfaces in Modules that Common implements replace the includes"},
+    {"Codes/Modules", "Codes/Levels/Common/FrameworkContainer",
+     "the query system sends the level transit command: its interface moves down into Modules"},
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
