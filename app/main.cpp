@@ -100,7 +100,7 @@ int Play(const app::Options& o) {
     if (!o.inputFile.empty()) {
         // A malformed script stops the run before its first frame.
         try {
-            auto player = engine::InputSystem::Current().PlayScript(engine::InputScript::LoadFile(o.inputFile));
+            auto player = engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::LoadFile(o.inputFile));
             player->SetWorld(std::make_shared<app::PlaythroughWorld>());
         } catch (const engine::InputScriptError& e) {
             std::cerr << "moments: " << e.what() << "\n";

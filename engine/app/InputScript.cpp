@@ -540,9 +540,9 @@ void InputScriptPlayer::Apply(InputSystem& system, const InputScriptEvent& e) {
     }
 }
 
-std::shared_ptr<InputScriptPlayer> InputSystem::PlayScript(InputScript script) {
-    auto player = std::make_shared<InputScriptPlayer>(*this, std::move(script));
-    AddSource(player);
+std::shared_ptr<InputScriptPlayer> PlayScript(InputSystem& system, InputScript script) {
+    auto player = std::make_shared<InputScriptPlayer>(system, std::move(script));
+    system.AddSource(player);
     return player;
 }
 

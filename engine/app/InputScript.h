@@ -139,7 +139,7 @@ private:
     std::vector<InputScriptStep> steps_;
 };
 
-// Plays a script into an input system (InputSystem::PlayScript makes one).
+// Plays a script into an input system (PlayScript makes one).
 class InputScriptPlayer : public InputDeviceSource {
 public:
     InputScriptPlayer(InputSystem& system, InputScript script);
@@ -185,5 +185,8 @@ private:
     int touchscreenId_ = 0;
     VirtualControl stick_;
 };
+
+// Plays a script into `system` from its next input update on; adds the devices the script needs.
+std::shared_ptr<InputScriptPlayer> PlayScript(InputSystem& system, InputScript script);
 
 }  // namespace engine

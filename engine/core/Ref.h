@@ -8,10 +8,11 @@
 namespace engine {
 
 class Object;
+class RefTarget;
 
 // Shared between an object and every Ref to it; main thread only, so the count is plain.
 struct LifeToken {
-    Object* target = nullptr;
+    RefTarget* target = nullptr;
     uint32_t refs = 0;
 
     static void Retain(LifeToken* t) {
@@ -34,7 +35,34 @@ struct LifeToken {
 #endif
 };
 
-LifeToken* TokenOf(Object* object);
+// What a Ref can point at: holds the liveness token its Refs share, made on the first Ref and
+// cleared when the target goes (engine objects derive from it through Object).
+class RefTarget {
+protected:
+    RefTarget() = default;
+    ~RefTarget() { KillToken(); }
+    RefTarget(const RefTarget&) = delete;
+    RefTarget& operator=(const RefTarget&) = delete;
+
+    // Every Ref to this reads as empty from now on.
+    void KillToken() {
+        if (token_) {
+            token_->target = nullptr;
+            LifeToken::Release(token_);
+            token_ = nullptr;
+        }
+    }
+
+private:
+    friend LifeToken* TokenOf(RefTarget* target);
+    LifeToken* token_ = nullptr;
+};
+
+inline LifeToken* TokenOf(RefTarget* target) {
+    if (!target) return nullptr;
+    if (!target->token_) target->token_ = new LifeToken{target, 1};
+    return target->token_;
+}
 
 template <class T>
 class Ref {
@@ -102,10 +130,10 @@ public:
     void Reset(T* target) {
         LifeToken* token = nullptr;
         if (target) {
-            if constexpr (std::is_base_of_v<Object, T>) {
-                token = TokenOf(static_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)));
+            if constexpr (std::is_base_of_v<RefTarget, T>) {
+                token = TokenOf(static_cast<RefTarget*>(const_cast<std::remove_const_t<T>*>(target)));
             } else {
-                token = TokenOf(dynamic_cast<Object*>(const_cast<std::remove_const_t<T>*>(target)));
+                token = TokenOf(dynamic_cast<RefTarget*>(const_cast<std::remove_const_t<T>*>(target)));
             }
         }
         if (token != token_) {

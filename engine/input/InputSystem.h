@@ -24,8 +24,6 @@ namespace engine {
 
 class Engine;
 class InputAction;
-class InputScript;
-class InputScriptPlayer;
 class PointerEventSystem;
 
 struct InputSettings {
@@ -116,8 +114,6 @@ public:
     // ---- sources
     int AddSource(std::shared_ptr<InputDeviceSource> source);
     void RemoveSource(int id);
-    // Plays a script from the next input update on (see InputScript); adds the devices it needs.
-    std::shared_ptr<InputScriptPlayer> PlayScript(InputScript script);
 
     // ---- on-screen controls
     // Claims the control at `controlPath` ("<Gamepad>/leftStick") on the virtual device of that

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld2DInternal.h"
-#include "engine/scene/EngineInternals.h"
+#include "engine/scene/CallSafely.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

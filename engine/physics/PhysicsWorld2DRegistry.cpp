@@ -2,7 +2,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include "engine/physics/PhysicsWorld2DInternal.h"
-#include "engine/scene/EngineInternals.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"  // ContactsWhileDisabled
-#include "engine/scene/EngineInternals.h"
+#include "engine/scene/CallSafely.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -243,7 +243,7 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     for (size_t i = 0; i < vertices.size(); ++i) {
         const RasterVertex& v = vertices[i];
         SDL_Vertex out{};
-        b.usable[i] = ToPixel(toClip, vp, v.position, out.position) ? 1 : 0;
+        b.usable[i] = ClipToPixel(toClip, vp, v.position, out.position) ? 1 : 0;
         out.color = ToSdl(v.color * tint);
         out.tex_coord = {v.uv.x, v.uv.y};
         b.vertices.push_back(out);

@@ -21,6 +21,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/ClipToPixel.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/PreparedPixelProgram.h"
@@ -222,18 +223,6 @@ inline constexpr double kCpuPictureArea = 256.0 * 256.0;
 // Pictures drawn one texel a pixel need no sampling: from this size on the CPU stage reads their
 // texels straight (the device blends such a sprite of 64 x 64 pixels in about 11 us).
 inline constexpr double kCpuDirectPictureArea = 64.0 * 64.0;
-
-// Where a vertex lands on the target, on whole pixels (so pieces that share an edge meet
-// without a seam); false behind the camera or far outside.
-inline bool ToPixel(const Matrix4x4& toClip, const Rect& vp, const Vector3& position, SDL_FPoint& out) {
-    Vector4 clip = toClip * Vector4(position, 1.0f);
-    if (!(clip.w > 1e-6f)) return false;
-    float x = vp.x + (clip.x / clip.w + 1.0f) * 0.5f * vp.width;
-    float y = vp.y + (clip.y / clip.w + 1.0f) * 0.5f * vp.height;
-    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) >= 1e7f || std::fabs(y) >= 1e7f) return false;
-    out = {std::floor(x + 0.5f), std::floor(y + 0.5f)};
-    return true;
-}
 
 inline constexpr std::array<int, 4> kNoBox{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};

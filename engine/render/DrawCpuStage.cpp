@@ -766,7 +766,7 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     for (int k = 0; k < 6; ++k) {
         const int i = indices[static_cast<size_t>(k)];
         SDL_FPoint p{};
-        if (i < 0 || i >= count || !ToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p)) return false;
+        if (i < 0 || i >= count || !ClipToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p)) return false;
         xs[k] = p.x, ys[k] = p.y;
         const Color& c = vertices[static_cast<size_t>(i)].color;
         const Color& first = vertices[static_cast<size_t>(indices[0])].color;

@@ -138,7 +138,7 @@ void DrawContext::QueueStencilWrites(std::span<const RasterVertex> vertices, std
         bool ok = true;
         for (int k = 0; k < 3 && ok; ++k) {
             int i = indices[t + static_cast<size_t>(k)];
-            ok = i >= 0 && i < count && ToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p[k]);
+            ok = i >= 0 && i < count && ClipToPixel(toClip, viewport_, vertices[static_cast<size_t>(i)].position, p[k]);
         }
         if (!ok) continue;
         out.insert(out.end(), p, p + 3);

@@ -284,7 +284,7 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
     const Rect& vp = viewport_;
     for (size_t i = 0; i < vertices.size(); ++i) {
         SDL_FPoint p{};
-        if (!ToPixel(toClip, vp, vertices[i].position, p)) continue;
+        if (!ClipToPixel(toClip, vp, vertices[i].position, p)) continue;
         const Vector4 clip = toClip * Vector4(vertices[i].position, 1.0f);
         const double ndcX = static_cast<double>(clip.x) / clip.w, ndcY = static_cast<double>(clip.y) / clip.w;
         screen[i] = {vp.x + (ndcX + 1.0) * 0.5 * vp.width, vp.y + (ndcY + 1.0) * 0.5 * vp.height, p.x, p.y,

@@ -41,6 +41,7 @@ void InvokeSafely(const char* what, const std::function<void()>& fn) {
 Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std::make_unique<Internals>()) {
     previous_ = g_current;
     g_current = this;
+    Time::Bind(&time_);
     mainThread_ = std::this_thread::get_id();
     targetFrameRate_ = config_.fixedFrameRate > 0    ? config_.fixedFrameRate
                        : config_.targetFrameRate > 0 ? config_.targetFrameRate
@@ -74,7 +75,10 @@ Engine::~Engine() {
     }
     if (ownsStore_) SettingsStore::CloseCurrent();
     if (!config_.assetsDir.empty()) StreamingAssets::ResetPath();
-    if (g_current == this) g_current = previous_;
+    if (g_current == this) {
+        g_current = previous_;
+        Time::Bind(previous_ ? &previous_->time_ : nullptr);
+    }
 }
 
 void Engine::SetTargetFrameRate(int fps) {
@@ -281,54 +285,5 @@ void Engine::Shutdown() {
     shutDown_ = true;
     if (ownsStore_) SettingsStore::Current().Save();
 }
-
-// ---------------------------------------------------------------- Time
-
-namespace {
-Engine::TimeState& T() { return Engine::Current().time(); }
-}
-
-float Time::deltaTime() {
-    auto& t = T();
-    return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
-}
-float Time::unscaledDeltaTime() {
-    auto& t = T();
-    return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.unscaledDeltaTime);
-}
-float Time::time() {
-    auto& t = T();
-    return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
-}
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-double Time::timeAsDouble() {
-    auto& t = T();
-    return t.inFixedStep ? t.fixedTime : t.time;
-}
-double Time::unscaledTimeAsDouble() { return T().unscaledTime; }
-float Time::timeScale() { return static_cast<float>(T().timeScale); }
-void Time::SetTimeScale(float scale) {
-    if (scale < 0) {
-        Log::Error("Time.timeScale is out of range. Needs to be between 0 and 100.");
-        return;
-    }
-    T().timeScale = scale;
-}
-float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
-void Time::SetFixedDeltaTime(float step) {
-    if (step <= 0) {
-        Log::Error("Time.fixedDeltaTime must be positive");
-        return;
-    }
-    T().fixedDeltaTime = step;
-}
-float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
-float Time::fixedUnscaledDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
-int Time::frameCount() { return T().frameCount; }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().realtime); }
-double Time::realtimeSinceStartupAsDouble() { return T().realtime; }
-float Time::maximumDeltaTime() { return static_cast<float>(T().maximumDeltaTime); }
-void Time::SetMaximumDeltaTime(float value) { T().maximumDeltaTime = value; }
-bool Time::inFixedTimeStep() { return T().inFixedStep; }
 
 }  // namespace engine

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/time/Time.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -74,15 +75,7 @@ public:
     void RemoveHook(HookId id);
 
     // Time state (read through engine::Time).
-    struct TimeState {
-        double deltaTime = 0, unscaledDeltaTime = 0;
-        double time = 0, unscaledTime = 0, realtime = 0;
-        double timeScale = 1;
-        double fixedDeltaTime = 0.02, fixedTime = 0, fixedAccumulator = 0;
-        double maximumDeltaTime = 1.0 / 3.0;
-        int frameCount = 0;
-        bool inFixedStep = false;
-    };
+    using TimeState = engine::TimeState;
     TimeState& time() { return time_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps);

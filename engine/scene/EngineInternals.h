@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/CallSafely.h"
 #include "engine/scene/Engine.h"
 #include "engine/core/AsyncOperation.h"
 
@@ -97,19 +98,5 @@ public:
 struct ComponentSlots {
     static void Set(Component& c, int list, int slot) { c.slots_[list] = slot; }
 };
-
-void LogCallbackException(const Component& c, const char* what, const char* message);
-
-// Runs a lifecycle call, logging what it throws; the frame goes on.
-template <class Fn>
-inline void CallSafely(const Component& c, const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogCallbackException(c, what, e.what());
-    } catch (...) {
-        LogCallbackException(c, what, "unknown exception");
-    }
-}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Object {
+class Object : public RefTarget {
 public:
     Object();
     virtual ~Object();
@@ -29,16 +29,13 @@ public:
 protected:
     friend class Engine;
     friend class SceneRuntime;
-    friend LifeToken* TokenOf(Object* object);
     friend void Destroy(Object* object, float delaySeconds);
     void FireDestroyListeners();
-    void KillToken();
 
     bool destroyRequested_ = false;
 
 private:
     int instanceId_;
-    LifeToken* token_ = nullptr;
     struct DestroyListener {
         ListenerId id;
         std::function<void()> fn;

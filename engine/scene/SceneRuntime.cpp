@@ -18,22 +18,6 @@ Object::Object() : instanceId_(g_nextInstanceId++) {}
 
 Object::~Object() { KillToken(); }
 
-LifeToken* TokenOf(Object* object) {
-    if (!object) return nullptr;
-    if (!object->token_) {
-        object->token_ = new LifeToken{object, 1};
-    }
-    return object->token_;
-}
-
-void Object::KillToken() {
-    if (token_) {
-        token_->target = nullptr;
-        LifeToken::Release(token_);
-        token_ = nullptr;
-    }
-}
-
 Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
     ListenerId id = nextListener_++;
     destroyListeners_.push_back({id, std::move(listener)});

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/render/DrawContext.h"
-#include "engine/render/DrawContextInternal.h"
+#include "engine/render/ClipToPixel.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -136,7 +136,7 @@ struct Piece {
 // Where a vertex lands on the target: the whole pixel the draw context puts it on.
 bool TargetPixel(const DrawContext& context, const Matrix4x4& toClip, const Vector3& position, int& x, int& y) {
     SDL_FPoint p{};
-    if (!draw_detail::ToPixel(toClip, context.viewport(), position, p)) return false;
+    if (!ClipToPixel(toClip, context.viewport(), position, p)) return false;
     x = static_cast<int>(p.x);
     y = static_cast<int>(p.y);
     return true;

@@ -102,20 +102,33 @@ const ModuleRow* FloorTable::Find(std::string_view module) const {
     return nullptr;
 }
 
-FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName) {
+namespace {
+
+// A game row names a folder under src/ ("Codes/Modules"), a file stem ("Codes/GameInit") or a
+// folder of folders ("Codes/Levels/*": each folder in it is a unit of its own).
+bool IsGameUnitName(std::string_view s) {
+    if (s.empty() || s.front() == '/' || s.back() == '/') return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/' || c == '*';
+    });
+}
+
+FloorTable ParseSection(std::string_view markdown, std::string_view docName, std::string_view section, bool game) {
+    const std::string heading = "## " + std::string(section);
+    const std::string headerText = game ? "| folder | floor | what it holds |" : "| module | floor | may use | what it holds |";
     FloorTable table;
     std::vector<std::string_view> lines = Lines(markdown);
     auto problem = [&](int line, const std::string& what) { table.problems.push_back(At(docName, line) + ": " + what); };
 
     size_t begin = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (Trim(lines[i]) == "## Module floors") {
+        if (Trim(lines[i]) == heading) {
             begin = i + 1;
             break;
         }
     }
     if (begin == lines.size()) {
-        table.problems.push_back(std::string(docName) + ": no section \"## Module floors\"");
+        table.problems.push_back(std::string(docName) + ": no section \"" + heading + "\"");
         return table;
     }
     size_t end = begin;
@@ -152,11 +165,13 @@ FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName) 
         }
         if (tableHeader == end && line.starts_with('|')) {
             std::vector<std::string_view> cells = Cells(line);
-            if (cells.size() >= 4 && cells[0] == "module" && cells[1] == "floor" && cells[2] == "may use") tableHeader = i;
+            if (game ? cells.size() >= 3 && cells[0] == "folder" && cells[1] == "floor" && cells[2] == "what it holds"
+                     : cells.size() >= 4 && cells[0] == "module" && cells[1] == "floor" && cells[2] == "may use")
+                tableHeader = i;
         }
     }
     if (tableHeader == end) {
-        problem(static_cast<int>(begin), "no table \"| module | floor | may use | what it holds |\" in the section");
+        problem(static_cast<int>(begin), "no table \"" + headerText + "\" in the section");
         return table;
     }
 
@@ -165,16 +180,17 @@ FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName) 
         if (!line.starts_with('|')) break;
         int lineNo = static_cast<int>(i) + 1;
         std::vector<std::string_view> cells = Cells(line);
-        if (cells.size() < 4) {
-            problem(lineNo, "a row needs four cells: module | floor | may use | what it holds");
+        if (cells.size() < (game ? 3u : 4u)) {
+            problem(lineNo, game ? "a row needs three cells: folder | floor | what it holds"
+                                 : "a row needs four cells: module | floor | may use | what it holds");
             continue;
         }
         ModuleRow row;
         row.name = Unquote(cells[0]);
         row.floor = ParseFloor(cells[1]);
         row.line = lineNo;
-        if (!IsModuleName(row.name)) {
-            problem(lineNo, "\"" + std::string(cells[0]) + "\" is not a module name");
+        if (game ? !IsGameUnitName(row.name) : !IsModuleName(row.name)) {
+            problem(lineNo, "\"" + std::string(cells[0]) + "\" is not a " + (game ? "folder of src/" : "module name"));
             continue;
         }
         if (row.floor < 0) {
@@ -185,8 +201,10 @@ FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName) 
             problem(lineNo, row.name + " has a second row");
             continue;
         }
-        for (std::string& used : Words(cells[2])) {
-            if (used != "-" && used != "—") row.mayUse.push_back(std::move(used));
+        if (!game) {
+            for (std::string& used : Words(cells[2])) {
+                if (used != "-" && used != "—") row.mayUse.push_back(std::move(used));
+            }
         }
         table.rows.push_back(std::move(row));
     }
@@ -222,19 +240,36 @@ FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName) 
     return table;
 }
 
+}  // namespace
+
+FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName) {
+    return ParseSection(markdown, docName, "Module floors", false);
+}
+
+FloorTable ParseGameFloorTable(std::string_view markdown, std::string_view docName) {
+    return ParseSection(markdown, docName, "Game floors", true);
+}
+
 namespace {
 
-// The text of `#include "..."` on this line, or empty for any other line.
-std::string_view QuotedInclude(std::string_view line) {
+// An include line: its path and whether it is the <...> form.
+struct Include {
+    std::string_view path;
+    bool angled = false;
+};
+
+// The include of this line (`#include "..."` or `#include <...>`), or an empty path.
+Include IncludeOf(std::string_view line) {
     line = Trim(line);
     if (!line.starts_with('#')) return {};
     line = Trim(line.substr(1));
     if (!line.starts_with("include")) return {};
     line = Trim(line.substr(7));
-    if (!line.starts_with('"')) return {};
-    size_t close = line.find('"', 1);
-    if (close == std::string_view::npos) return {};
-    return line.substr(1, close - 1);
+    if (line.empty() || (line.front() != '"' && line.front() != '<')) return {};
+    const char close = line.front() == '"' ? '"' : '>';
+    size_t end = line.find(close, 1);
+    if (end == std::string_view::npos) return {};
+    return {line.substr(1, end - 1), close == '>'};
 }
 
 std::vector<std::string_view> PathParts(std::string_view path) {
@@ -251,6 +286,51 @@ std::vector<std::string_view> PathParts(std::string_view path) {
 
 bool Allows(const ModuleRow& row, std::string_view module) {
     return std::find(row.mayUse.begin(), row.mayUse.end(), module) != row.mayUse.end();
+}
+
+// "DrawContextInternal.h", "EngineInternals.h": a header only its own module's files include.
+bool IsInternalHeader(std::string_view path) {
+    size_t slash = path.rfind('/');
+    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return file.find("Internal") != std::string_view::npos;
+}
+
+// The game unit of a path under src/ ("Codes/Modules/X.h" -> the row "Codes/Modules"), by the
+// row that names the longest part of it; its name has the folder in place of a row's '*'.
+struct GameUnit {
+    const ModuleRow* row = nullptr;
+    std::string name;
+};
+
+GameUnit UnitOf(const FloorTable& table, std::string_view srcPath) {
+    std::vector<std::string_view> parts = PathParts(srcPath);
+    GameUnit best;
+    size_t bestLength = 0;
+    for (const ModuleRow& row : table.rows) {
+        std::vector<std::string_view> rowParts = PathParts(row.name);
+        // Longer rows win; of two as long, the one without a '*' ("Codes/Levels/Common" over
+        // "Codes/Levels/*").
+        const size_t length = rowParts.size() * 2 + (row.name.find('*') == std::string::npos ? 1 : 0);
+        if (rowParts.size() > parts.size() || length <= bestLength) continue;
+        std::string name;
+        bool matches = true;
+        for (size_t i = 0; i < rowParts.size() && matches; ++i) {
+            std::string_view part = parts[i];
+            if (i + 1 == parts.size()) {
+                // The file itself: "GameInit.cpp" is the row "GameInit"; a '*' takes folders only.
+                part = part.substr(0, part.find('.'));
+                matches = rowParts[i] == part;
+            } else {
+                matches = rowParts[i] == "*" || rowParts[i] == part;
+            }
+            name += (i ? "/" : "") + std::string(part);
+        }
+        if (matches) {
+            bestLength = length;
+            best = {&row, name};
+        }
+    }
+    return best;
 }
 
 // Module cycles of the edges (strongly connected parts of more than one module), each as a path
@@ -346,11 +426,35 @@ std::vector<std::string> CheckIncludes(const CheckInput& input) {
         }
     }
 
+    // The game's rows: every file of src/ in one, every row holding a file.
+    const FloorTable* game = input.gameTable;
+    std::map<std::string, GameUnit> unitOfFile;  // src/ file -> its unit
+    if (game != nullptr) {
+        std::set<const ModuleRow*> used;
+        for (const SourceFile& file : input.files) {
+            if (!file.path.starts_with("src/")) continue;
+            GameUnit unit = UnitOf(*game, std::string_view(file.path).substr(4));
+            if (unit.row == nullptr) {
+                problem(file.path, "no row of the \"Game floors\" table of " + input.docName + " holds it");
+                continue;
+            }
+            used.insert(unit.row);
+            unitOfFile[file.path] = unit;
+        }
+        for (const ModuleRow& row : game->rows) {
+            if (!used.contains(&row)) {
+                problem(At(input.docName, row.line), row.name + " has a row but no file under src/" + row.name);
+            }
+        }
+    }
+
     std::map<std::pair<std::string, std::string>, bool> knownUsed;
     for (const KnownEdge& k : input.known) knownUsed[{k.from, k.to}] = false;
+    std::map<std::pair<std::string, std::string>, bool> gameKnownUsed;
+    for (const KnownEdge& k : input.gameKnown) gameKnownUsed[{k.from, k.to}] = false;
 
-    std::map<std::string, std::set<std::string>> edges;
-    std::map<std::pair<std::string, std::string>, std::string> edgeAt;  // first line of each edge
+    std::map<std::string, std::set<std::string>> edges, gameEdges;
+    std::map<std::pair<std::string, std::string>, std::string> edgeAt, gameEdgeAt;  // first line of each edge
     for (const SourceFile& file : input.files) {
         std::vector<std::string_view> parts = PathParts(file.path);
         bool engineFile = parts[0] == "engine";
@@ -360,14 +464,19 @@ std::vector<std::string> CheckIncludes(const CheckInput& input) {
         }
         std::string from = engineFile ? std::string(parts[1]) : std::string();
         const ModuleRow* fromRow = engineFile ? table.Find(from) : nullptr;
+        auto fromUnit = unitOfFile.find(file.path);
+        const GameUnit* gameFrom = fromUnit == unitOfFile.end() ? nullptr : &fromUnit->second;
 
         std::vector<std::string_view> lines = Lines(file.text);
         for (size_t i = 0; i < lines.size(); ++i) {
-            std::string_view include = QuotedInclude(lines[i]);
-            if (include.empty()) continue;
-            std::string where = At(file.path, static_cast<int>(i) + 1);
-            std::string quoted = "\"" + std::string(include) + "\"";
+            Include inc = IncludeOf(lines[i]);
+            if (inc.path.empty()) continue;
+            std::string_view include = inc.path;
             std::vector<std::string_view> target = PathParts(include);
+            // <...> names the project's files only when it starts with one of its roots.
+            if (inc.angled && target[0] != "engine" && !input.gameRoots.contains(std::string(target[0]))) continue;
+            std::string where = At(file.path, static_cast<int>(i) + 1);
+            std::string quoted = inc.angled ? "<" + std::string(include) + ">" : "\"" + std::string(include) + "\"";
 
             if (target[0] == "engine") {
                 if (target.size() < 3) {
@@ -381,7 +490,11 @@ std::vector<std::string> CheckIncludes(const CheckInput& input) {
                     problem(where, "includes " + quoted + ": module " + to + " has no row in the \"Module floors\" table");
                     continue;
                 }
-                if (fromRow == nullptr) continue;  // an engine module without a row: named above
+                if (IsInternalHeader(include)) {
+                    problem(where, "includes " + quoted + ", the internals of " + to + ": only " + to +
+                                       "'s own files may include it");
+                }
+                if (fromRow == nullptr) continue;  // game code, or an engine module without a row (named above)
                 if (!Allows(*fromRow, to)) {
                     auto known = knownUsed.find({from, to});
                     if (known != knownUsed.end()) {
@@ -396,35 +509,89 @@ std::vector<std::string> CheckIncludes(const CheckInput& input) {
                 edgeAt.emplace(std::make_pair(from, to), where);
                 continue;
             }
-            if (!engineFile) continue;
-            if (input.gameRoots.contains(std::string(target[0]))) {
-                problem(where, "engine code includes game code " + quoted);
+            if (engineFile) {
+                if (input.gameRoots.contains(std::string(target[0]))) {
+                    problem(where, "engine code includes game code " + quoted);
+                } else {
+                    problem(where, "includes " + quoted + ", which is not engine/<module>/...: the check cannot place it");
+                }
+                continue;
+            }
+            if (gameFrom == nullptr) continue;  // scene builders, tests: above everything, not checked
+
+            // Game code including game code: only lower floors, or its own unit.
+            std::string_view srcPath = include;
+            if (target[0] == "src") srcPath.remove_prefix(4);
+            else if (target[0] == "scenes") {
+                problem(where, "game code includes a scene builder " + quoted + " (scenes/ sit above the game)");
+                continue;
+            } else if (!input.gameRoots.contains(std::string(target[0]))) {
+                problem(where, "includes " + quoted + ", which is not a path from src/: the check cannot place it");
+                continue;
+            }
+            GameUnit to = UnitOf(*game, srcPath);
+            if (to.row == nullptr) {
+                problem(where, "includes " + quoted + ", which no row of the \"Game floors\" table holds");
+                continue;
+            }
+            if (to.name == gameFrom->name) continue;
+            if (IsInternalHeader(include)) {
+                problem(where, "includes " + quoted + ", the internals of " + to.name + ": only " + to.name +
+                                   "'s own files may include it");
+            }
+            if (to.row->floor >= gameFrom->row->floor) {
+                auto known = gameKnownUsed.find({gameFrom->name, to.name});
+                if (known != gameKnownUsed.end()) {
+                    known->second = true;
+                    continue;
+                }
+                problem(where, gameFrom->name + " (" + FloorName(gameFrom->row->floor) + ") may not use " + to.name +
+                                   " (" + FloorName(to.row->floor) + "): includes " + quoted);
+            }
+            gameEdges[gameFrom->name].insert(to.name);
+            gameEdges[to.name];
+            gameEdgeAt.emplace(std::make_pair(gameFrom->name, to.name), where);
+        }
+    }
+
+    auto checkKnown = [&](const std::vector<KnownEdge>& known, std::map<std::pair<std::string, std::string>, bool>& knownUsed,
+                          bool gameEdge) {
+        for (const KnownEdge& k : known) {
+            bool allowed = false;
+            if (gameEdge) {
+                const ModuleRow* fromRow = game->Find(k.from);
+                const ModuleRow* toRow = game->Find(k.to);
+                allowed = fromRow != nullptr && toRow != nullptr && toRow->floor < fromRow->floor;
             } else {
-                problem(where, "includes " + quoted + ", which is not engine/<module>/...: the check cannot place it");
+                const ModuleRow* fromRow = table.Find(k.from);
+                allowed = fromRow != nullptr && Allows(*fromRow, k.to);
+            }
+            if (allowed) {
+                problem("known edge " + k.from + " -> " + k.to, "the table allows it already: drop it from the list");
+            } else if (!knownUsed[{k.from, k.to}]) {
+                problem("known edge " + k.from + " -> " + k.to + " (" + k.reason + ")",
+                        "no include uses it any more: drop it from the list");
             }
         }
-    }
+    };
+    checkKnown(input.known, knownUsed, false);
+    if (game != nullptr) checkKnown(input.gameKnown, gameKnownUsed, true);
 
-    for (const KnownEdge& k : input.known) {
-        const ModuleRow* fromRow = table.Find(k.from);
-        if (fromRow != nullptr && Allows(*fromRow, k.to)) {
-            problem("known edge " + k.from + " -> " + k.to, "the table allows it already: drop it from the list");
-        } else if (!knownUsed[{k.from, k.to}]) {
-            problem("known edge " + k.from + " -> " + k.to + " (" + k.reason + ")",
-                    "no include uses it any more: drop it from the list");
+    auto reportCycles = [&](const std::map<std::string, std::set<std::string>>& graph,
+                            const std::map<std::pair<std::string, std::string>, std::string>& at, const char* kind) {
+        for (const std::vector<std::string>& cycle : Cycles(graph)) {
+            std::string path;
+            std::string lines;
+            for (size_t i = 0; i + 1 < cycle.size(); ++i) {
+                path += cycle[i] + " -> ";
+                lines += (i ? ", " : "") + cycle[i] + " -> " + cycle[i + 1] + " at " + at.at({cycle[i], cycle[i + 1]});
+            }
+            path += cycle.back();
+            problem(at.at({cycle[0], cycle[1]}), std::string(kind) + " cycle " + path + " (" + lines + ")");
         }
-    }
-
-    for (const std::vector<std::string>& cycle : Cycles(edges)) {
-        std::string path;
-        std::string lines;
-        for (size_t i = 0; i + 1 < cycle.size(); ++i) {
-            path += cycle[i] + " -> ";
-            lines += (i ? ", " : "") + cycle[i] + " -> " + cycle[i + 1] + " at " + edgeAt.at({cycle[i], cycle[i + 1]});
-        }
-        path += cycle.back();
-        problem(edgeAt.at({cycle[0], cycle[1]}), "module cycle " + path + " (" + lines + ")");
-    }
+    };
+    reportCycles(edges, edgeAt, "module");
+    reportCycles(gameEdges, gameEdgeAt, "game");
     return problems;
 }
 

@@ -3,7 +3,7 @@
 //
 // ParseFloorTable reads the section of the document: the table (module | floor | may use | what
 // it holds) and the drawing of the floors (a fenced block of lines "F<n>  module module ...").
-// CheckIncludes reads the `#include "..."` lines of source files (paths relative to the source
+// CheckIncludes reads the `#include "..."` and `#include <engine/...>` lines of source files (paths relative to the source
 // root: "engine/<module>/...", "src/...", "scenes/...") against the table. Both return problems
 // as "where: what" lines, where is "file:line"; no problem means the tree follows the table.
 #include <filesystem>
@@ -31,6 +31,11 @@ struct FloorTable {
 };
 
 FloorTable ParseFloorTable(std::string_view markdown, std::string_view docName);
+// The game's table (section "Game floors"): rows "| folder | floor | what it holds |" naming a
+// folder of src/ ("Codes/Modules"), a file stem ("Codes/GameInit") or a folder of folders
+// ("Codes/Levels/*", each one a unit); a unit includes only units on lower floors. The drawing
+// as for the engine.
+FloorTable ParseGameFloorTable(std::string_view markdown, std::string_view docName);
 
 struct SourceFile {
     std::string path;  // relative to the source root, with '/' separators
@@ -52,6 +57,10 @@ struct CheckInput {
     // "MorvLib", ...).
     std::set<std::string> gameRoots;
     std::vector<KnownEdge> known;
+    // The game's table: when set, the files under src/ are checked against it too (files of
+    // scenes/ and tests are above everything and not checked).
+    const FloorTable* gameTable = nullptr;
+    std::vector<KnownEdge> gameKnown;  // game units, as named in problems ("Codes/Levels/L003")
     std::string docName = "docs/architecture.md";
 };
 

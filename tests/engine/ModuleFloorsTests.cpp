@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,6 +24,18 @@ using floors::SourceFile;
 // test fails on an entry no include uses any more.
 const std::vector<KnownEdge> kBeingCut = {};
 
+// The same for the game's units.
+const std::vector<KnownEdge> kGameBeingCut = {
+    {"Codes/Modules", "Codes/FlowMachine",
+     "the game manager, the pause menu, the level choice and the transitions reach the current level flow: an "
+     "interface of it in Modules (ILevelFlow) replaces the includes"},
+    {"Codes/Modules", "Codes/Levels/Common",
+     "the interaction system reads the main actor and its mover, the pause menu and settings the app items, the "
+     "transitions the transition camera: interfaces in Modules that Common implements replace the includes"},
+    {"Codes/Modules", "Codes/Levels/Common/FrameworkContainer",
+     "the query system sends the level transit command: its interface moves down into Modules"},
+};
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += "  " + line + "\n";
@@ -43,9 +56,14 @@ TEST(ModuleFloorsTree, EngineIncludesFollowTheTable) {
     FloorTable table = ParseFloorTable(doc, "docs/architecture.md");
     EXPECT_TRUE(table.problems.empty()) << Joined(table.problems);
     ASSERT_GT(table.rows.size(), 10u);
+    FloorTable gameTable = floors::ParseGameFloorTable(doc, "docs/architecture.md");
+    EXPECT_TRUE(gameTable.problems.empty()) << Joined(gameTable.problems);
+    ASSERT_GT(gameTable.rows.size(), 10u);
 
     CheckInput input;
     input.table = &table;
+    input.gameTable = &gameTable;
+    input.gameKnown = kGameBeingCut;
     input.files = floors::ReadSources(root, {"engine", "src", "scenes"});
     input.gameRoots = floors::GameRoots(root);
     input.known = kBeingCut;
@@ -259,5 +277,175 @@ TEST(ModuleFloorsCheck, KnownEdgesAreAllowedUntilTheyGo) {
     // A known edge covers only its own pair.
     EXPECT_EQ(Check(table, backEdge, {{"base", "side", "being cut"}}).size(), 3u);
 }
+
+// ---------------------------------------------------------------- planted cases in a tree
+
+// A table of both kinds, read from a document on disk with the tree's sources, as the tree test
+// reads the real one. Line numbers matter: the expectations name them.
+const std::string kTreeDoc = R"(# Architecture
+
+## Module floors
+
+```
+F1   high
+F0   low
+```
+
+| module | floor | may use | what it holds |
+| --- | --- | --- | --- |
+| `low` | F0 | | the bottom |
+| `high` | F1 | `low` | the top |
+
+## Game floors
+
+```
+F2   Codes/Levels/*
+F1   Codes/Modules  Codes/GameInit
+F0   MorvLib
+```
+
+| folder | floor | what it holds |
+| --- | --- | --- |
+| `MorvLib` | F0 | a library |
+| `Codes/GameInit` | F1 | a start-up file pair |
+| `Codes/Modules` | F1 | systems |
+| `Codes/Levels/*` | F2 | the levels |
+)";
+
+// Writes `files` (path -> text) under a fresh folder and runs the check on it as the tree test
+// does: the document, every source of engine/, src/ and scenes/, the game roots.
+class ModuleFloorsPlantedTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        root_ = std::filesystem::temp_directory_path() / ("moments-floors-" + name);
+        std::filesystem::remove_all(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    std::vector<std::string> Run(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& [path, text] : files) {
+            std::filesystem::create_directories((root_ / path).parent_path());
+            std::ofstream(root_ / path, std::ios::binary) << text;
+        }
+        const std::string doc = ReadFile((root_ / "docs/architecture.md").string());
+        engineTable_ = ParseFloorTable(doc, "docs/architecture.md");
+        gameTable_ = floors::ParseGameFloorTable(doc, "docs/architecture.md");
+        std::vector<std::string> problems = engineTable_.problems;
+        problems.insert(problems.end(), gameTable_.problems.begin(), gameTable_.problems.end());
+        CheckInput input;
+        input.table = &engineTable_;
+        input.gameTable = &gameTable_;
+        input.files = floors::ReadSources(root_, {"engine", "src", "scenes"});
+        input.gameRoots = floors::GameRoots(root_);
+        std::vector<std::string> found = CheckIncludes(input);
+        problems.insert(problems.end(), found.begin(), found.end());
+        return problems;
+    }
+
+    // A tree that follows kTreeDoc.
+    static std::vector<std::pair<std::string, std::string>> Clean() {
+        return {
+            {"docs/architecture.md", kTreeDoc},
+            {"engine/low/Low.h", "#pragma once\n"},
+            {"engine/low/LowInternal.h", "#pragma once\n"},
+            {"engine/low/Low.cpp", "#include \"engine/low/Low.h\"\n#include \"engine/low/LowInternal.h\"\n"},
+            {"engine/high/High.cpp", "#include <engine/low/Low.h>\n#include <vector>\n"},
+            {"src/MorvLib/Lib.h", "#include \"engine/high/High.h\"\n"},
+            {"src/Codes/GameInit.h", "#include \"MorvLib/Lib.h\"\n"},
+            {"src/Codes/GameInit.cpp", "#include \"Codes/GameInit.h\"\n"},
+            {"src/Codes/Modules/System.h", "#include \"MorvLib/Lib.h\"\n#include <MorvLib/Lib.h>\n"},
+            {"src/Codes/Levels/L001/Level.cpp", "#include \"Codes/Modules/System.h\"\n#include \"Codes/GameInit.h\"\n"},
+            {"src/Codes/Levels/L002/Level.cpp", "#include \"Codes/Levels/L002/Level.h\"\n"},
+            {"scenes/L001.cpp", "#include \"Codes/Levels/L001/Level.h\"\n#include \"Codes/Levels/L002/Level.h\"\n"},
+        };
+    }
+
+    static std::vector<std::pair<std::string, std::string>> Planted(const std::string& path, const std::string& text) {
+        auto files = Clean();
+        auto same = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first == path; });
+        if (same != files.end()) same->second = text;
+        else files.emplace_back(path, text);
+        return files;
+    }
+
+    std::filesystem::path root_;
+    FloorTable engineTable_, gameTable_;
+};
+
+TEST_F(ModuleFloorsPlantedTree, TheCleanTreePasses) {
+    std::vector<std::string> problems = Run(Clean());
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+struct PlantedCase {
+    const char* name;
+    std::string path;
+    std::string text;
+    std::vector<std::string> expected;  // every problem, in order
+};
+
+class ModuleFloorsPlantedCases : public ModuleFloorsPlantedTree, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(ModuleFloorsPlantedCases, FailNamingFileAndLine) {
+    const PlantedCase& c = GetParam();
+    std::vector<std::string> problems = Run(Planted(c.path, c.text));
+    EXPECT_EQ(problems, c.expected) << Joined(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModuleFloorsPlantedCases,
+    ::testing::Values(
+        PlantedCase{"upward include in game code",
+                    "src/Codes/Modules/Reach.cpp",
+                    "#include \"Codes/Modules/System.h\"\n#include \"Codes/Levels/L001/Level.h\"\n",
+                    {"src/Codes/Modules/Reach.cpp:2: Codes/Modules (F1) may not use Codes/Levels/L001 (F2): includes "
+                     "\"Codes/Levels/L001/Level.h\"",
+                     "src/Codes/Levels/L001/Level.cpp:1: game cycle Codes/Levels/L001 -> Codes/Modules -> Codes/Levels/L001 "
+                     "(Codes/Levels/L001 -> Codes/Modules at src/Codes/Levels/L001/Level.cpp:1, Codes/Modules -> "
+                     "Codes/Levels/L001 at src/Codes/Modules/Reach.cpp:2)"}},
+        PlantedCase{"one level including another",
+                    "src/Codes/Levels/L002/Level.cpp",
+                    "#include <Codes/Levels/L001/Level.h>\n",
+                    {"src/Codes/Levels/L002/Level.cpp:1: Codes/Levels/L002 (F2) may not use Codes/Levels/L001 (F2): "
+                     "includes <Codes/Levels/L001/Level.h>"}},
+        PlantedCase{"cycle in game code",
+                    "src/MorvLib/Back.h",
+                    "#pragma once\n\n#include \"Codes/GameInit.h\"\n",
+                    {"src/MorvLib/Back.h:3: MorvLib (F0) may not use Codes/GameInit (F1): includes \"Codes/GameInit.h\"",
+                     "src/Codes/GameInit.h:1: game cycle Codes/GameInit -> MorvLib -> Codes/GameInit (Codes/GameInit -> "
+                     "MorvLib at src/Codes/GameInit.h:1, MorvLib -> Codes/GameInit at src/MorvLib/Back.h:3)"}},
+        PlantedCase{"angle-bracket back-include of the engine",
+                    "engine/low/Clock.cpp",
+                    "#include \"engine/low/Low.h\"\n#include <engine/high/Runner.h>\n",
+                    {"engine/low/Clock.cpp:2: low (F0) may not use high (F1): includes <engine/high/Runner.h>",
+                     "engine/high/High.cpp:1: module cycle high -> low -> high (high -> low at engine/high/High.cpp:1, "
+                     "low -> high at engine/low/Clock.cpp:2)"}},
+        PlantedCase{"another engine module's internals",
+                    "engine/high/Reach.cpp",
+                    "#include \"engine/low/Low.h\"\n#include \"engine/low/LowInternal.h\"\n",
+                    {"engine/high/Reach.cpp:2: includes \"engine/low/LowInternal.h\", the internals of low: only low's "
+                     "own files may include it"}},
+        PlantedCase{"the engine's internals from game code",
+                    "src/Codes/Modules/Reach.cpp",
+                    "#include <engine/low/LowInternal.h>\n",
+                    {"src/Codes/Modules/Reach.cpp:1: includes <engine/low/LowInternal.h>, the internals of low: only "
+                     "low's own files may include it"}},
+        PlantedCase{"game code including a scene builder",
+                    "src/Codes/Levels/L001/Scene.cpp",
+                    "#include \"scenes/L001.h\"\n",
+                    {"src/Codes/Levels/L001/Scene.cpp:1: game code includes a scene builder \"scenes/L001.h\" (scenes/ "
+                     "sit above the game)"}},
+        PlantedCase{"a file no row holds",
+                    "src/Stray/Stray.h",
+                    "#pragma once\n",
+                    {"src/Stray/Stray.h: no row of the \"Game floors\" table of docs/architecture.md holds it"}},
+        PlantedCase{"a row without files",
+                    "docs/architecture.md",
+                    Replaced(Replaced(kTreeDoc, "F1   Codes/Modules", "F1   Codes/Modules  Codes/Ghost"),
+                             "| `Codes/Modules` | F1 | systems |", "| `Codes/Modules` | F1 | systems |\n| `Codes/Ghost` | F1 | none |"),
+                    {"docs/architecture.md:28: Codes/Ghost has a row but no file under src/Codes/Ghost"}}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 }  // namespace

@@ -135,7 +135,7 @@ protected:
 
     void PressKey(const std::string& key, int downFrames = 3) {
         const int at = engine::Time::frameCount();
-        engine::InputSystem::Current().PlayScript(
+        engine::PlayScript(engine::InputSystem::Current(), 
             engine::InputScript::Parse(std::to_string(at + 1) + " key " + key + " down\n" + std::to_string(at + 1 + downFrames) +
                                            " key " + key + " up\n",
                                        "test keys"));
@@ -571,9 +571,9 @@ TEST_F(AssembledGame, TheHerosHintCloudShowsTheIconOfTheItemInReach) {
     const engine::Color empty = PixelAt(*camera, bubble->inBubbleIconContainer->position());
     // Walk Adam to the man (he stands to Adam's right).
     const int at = engine::Time::frameCount();
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(std::to_string(at + 1) + " key d down\n", "walk"));
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(std::to_string(at + 1) + " key d down\n", "walk"));
     const bool reached = e.stepUntil([&] { return bubble->currentIcon.alive(); }, 60 * 30);
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(std::to_string(engine::Time::frameCount() + 1) + " key d up\n", "stop"));
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(std::to_string(engine::Time::frameCount() + 1) + " key d up\n", "stop"));
     ASSERT_TRUE(reached) << "an item came into reach";
     e.step(30);
     auto* icon = bubble->currentIcon->GetComponent<engine::SpriteRenderer>();

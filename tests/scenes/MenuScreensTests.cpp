@@ -169,7 +169,7 @@ protected:
     void Press(const std::string& name, bool gamepad = false, int afterFrames = 20) {
         const int at = engine::Time::frameCount();
         const std::string kind = gamepad ? " button " : " key ";
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(
             std::to_string(at + 1) + kind + name + " down\n" + std::to_string(at + 4) + kind + name + " up\n", "test input"));
         e.step(4 + afterFrames);
     }

@@ -44,7 +44,7 @@ TEST_F(PersistentSceneTest, ItsOneEventSystemCarriesAClickOnThePauseMenuIntoALev
     EXPECT_EQ(systems.front()->gameObject().name(), "UIEventSystem");
 
     const int at = engine::Time::frameCount();
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(
         std::to_string(at + 1) + " key escape down\n" + std::to_string(at + 2) + " key escape up\n", "menu key"));
     e.step(60);  // the notebook has opened
     ASSERT_TRUE(Model().isPauseMenuOpen.Value());

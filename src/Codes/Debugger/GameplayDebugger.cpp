@@ -10,6 +10,8 @@
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/GameInit.h"
+#include "Codes/Debugger/SimplifiedGameplayDebugger.h"
+#include "Codes/Modules/GameSettingManager.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -256,3 +258,21 @@ void GameplayDebugger::MoveTimeScaleBar(float value) {
 }
 
 }  // namespace Codes::Debugger
+
+// The debug tools a debug mode opens, installed into the settings when the program starts
+// (before main). The game library asks the linker to keep this file in every program
+// (src/CMakeLists.txt: --undefined=codes_debugger_slot_installed).
+extern "C" {
+extern const bool codes_debugger_slot_installed;
+const bool codes_debugger_slot_installed = [] {
+    using Codes::Modules::GameSettingManager;
+    GameSettingManager::SetDebuggerOpener([](engine::GameObject& host, GameSettingManager::EDebugMode mode) {
+        if (mode == GameSettingManager::EDebugMode::Full) {
+            host.AddComponent<Codes::Debugger::GameplayDebugger>();
+        } else {
+            host.AddComponent<Codes::Debugger::SimplifiedGameplayDebugger>();
+        }
+    });
+    return true;
+}();
+}

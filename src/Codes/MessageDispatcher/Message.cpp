@@ -3,6 +3,20 @@
 #include <deque>
 #include <memory>
 
+#include "Dunmore/Codes/Util/MessageManager/MessageManager.h"
+
+// The string-keyed channel sends these messages: the allocator is installed before main. The game
+// library asks the linker to keep this file in every program (src/CMakeLists.txt:
+// --undefined=codes_message_source_installed).
+extern "C" {
+extern const bool codes_message_source_installed;
+const bool codes_message_source_installed = [] {
+    Dunmore::Codes::Util::MessageManager::MessageManager::SetMessageSource(
+        []() -> Dunmore::Codes::Util::MessageManager::IMessage* { return Codes::MessageDispatcher::Message::Allocate(); });
+    return true;
+}();
+}
+
 namespace Codes::MessageDispatcher {
 
 Dunmore::Core::Collection::ObjectPool<Message>& Message::Pool() {

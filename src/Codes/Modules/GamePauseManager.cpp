@@ -1,7 +1,6 @@
 #include "Codes/Modules/GamePauseManager.h"
 
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
-#include "Codes/Levels/Common/GamePause/GamePauseMesh.h"
 #include "Codes/Modules/InputSystem/DebugInput.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
@@ -82,9 +81,9 @@ void GamePauseManager::CollectPauseTargets() {
         }
     }
     pauseMeshes.clear();
-    for (GamePauseMesh* mesh : engine::FindObjectsOfType<GamePauseMesh>()) {
+    for (IGamePauseMesh* mesh : engine::FindObjectsOfType<IGamePauseMesh>()) {
         pauseMeshes.emplace_back(mesh);
-        mesh->gameObject().SetActive(false);
+        if (auto* component = dynamic_cast<engine::Component*>(mesh)) component->gameObject().SetActive(false);
     }
     for (InputSystem::GameInput* input : engine::FindObjectsOfType<InputSystem::GameInput>()) {
         // The debugger's own input is left out of the pause: its opening sequence holds the menu
@@ -170,9 +169,9 @@ void GamePauseManager::DelayUnscaled(float seconds, std::function<void()> action
     RunAfterUnscaled(static_cast<int>(seconds * 1000.0f + 0.5f), std::move(action)).Forget();
 }
 
-void GamePauseManager::DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes, bool show) {
+void GamePauseManager::DelayUnscaledFrame(std::vector<engine::Ref<IGamePauseMesh>> meshes, bool show) {
     // In the next frame the meshes get the effect's picture (and fade in).
-    [](std::vector<engine::Ref<GamePauseMesh>> list, std::shared_ptr<engine::RendererFeature> feature,
+    [](std::vector<engine::Ref<IGamePauseMesh>> list, std::shared_ptr<engine::RendererFeature> feature,
        bool fadeIn) -> engine::Task<> {
         co_await engine::Yield();
         for (auto& mesh : list) {

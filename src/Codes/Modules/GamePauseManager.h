@@ -18,21 +18,17 @@
 #include <memory>
 #include <vector>
 
+#include "Codes/Modules/IGamePauseMesh.h"
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
-
-namespace Codes::Levels::Common::GamePause {
-class GamePauseMesh;
-}
 
 namespace Codes::Modules {
 
 namespace InputSystem {
 class GameInput;
 }
-using Levels::Common::GamePause::GamePauseMesh;
 
 class GamePauseManager : public MorvLib::Core::Singleton::Singleton<GamePauseManager>,
                          public MorvLib::Core::Singleton::Interface::ISingletonAwake,
@@ -61,7 +57,7 @@ public:
     bool pauseEffectOn = false;
     std::vector<engine::Ref<InputSystem::GameInput>> gameInputs;
     std::vector<engine::Ref<InputSystem::GameInput>> uiInputs;
-    std::vector<engine::Ref<GamePauseMesh>> pauseMeshes;
+    std::vector<engine::Ref<IGamePauseMesh>> pauseMeshes;
     engine::Ref<engine::Camera> pauseCamera;
     engine::Ref<engine::Camera> levelCamera;
     int screenWidth = 0;
@@ -72,7 +68,7 @@ private:
     // Tells the feature the screen size and gives it an output texture of that size.
     void SizePauseEffect();
     // In the next frame: each mesh gets the effect's output texture and, with `show`, fades in.
-    void DelayUnscaledFrame(std::vector<engine::Ref<GamePauseMesh>> meshes, bool show);
+    void DelayUnscaledFrame(std::vector<engine::Ref<IGamePauseMesh>> meshes, bool show);
 };
 
 }  // namespace Codes::Modules

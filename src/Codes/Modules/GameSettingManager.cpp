@@ -4,8 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Codes/Debugger/GameplayDebugger.h"
-#include "Codes/Debugger/SimplifiedGameplayDebugger.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
 #include "Codes/Modules/GameConst.h"
@@ -227,6 +225,11 @@ void GameSettingManager::Subscribe(Catalog catalog, Listener listener, bool invo
     if (it != values_.end() && it->second.has_value()) listener(it->second);
 }
 
+void GameSettingManager::SetDebuggerOpener(DebuggerOpener opener) {
+    debuggerOpener_ = opener;
+    warnedNoDebuggerOpener_ = false;
+}
+
 void GameSettingManager::OnDebugMode(const std::any& value) {
     const EDebugMode* mode = std::any_cast<EDebugMode>(&value);
     if (!mode) {
@@ -237,10 +240,11 @@ void GameSettingManager::OnDebugMode(const std::any& value) {
         GameInit* init = GameInit::Held();
         if (!init) init = engine::FindObjectOfType<GameInit>(true);
         if (init) {
-            if (*mode == EDebugMode::Full) {
-                init->gameObject().AddComponent<Debugger::GameplayDebugger>();
-            } else {
-                init->gameObject().AddComponent<Debugger::SimplifiedGameplayDebugger>();
+            if (debuggerOpener_) {
+                debuggerOpener_(init->gameObject(), *mode);
+            } else if (!warnedNoDebuggerOpener_) {
+                warnedNoDebuggerOpener_ = true;
+                engine::Log::Warning("GameSettingManager: no debugger is installed; the debug tools stay closed");
             }
         }
     }

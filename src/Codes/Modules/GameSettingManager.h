@@ -104,6 +104,12 @@ public:
     // The debug mode held now (Off before Init, or when none is held).
     static EDebugMode CurrentDebugMode();
 
+    // Opens the debug tools of a mode (Full or Simplified) on the game's start object: the
+    // debugger installs this when the program starts (Codes/Debugger/GameplayDebugger.cpp). A debug
+    // mode set while none is installed logs a Warning once and opens nothing.
+    using DebuggerOpener = void (*)(engine::GameObject& host, EDebugMode mode);
+    static void SetDebuggerOpener(DebuggerOpener opener);
+
     // Forgets the values, the subscribers, the launch debug mode and the initialised flag (tests).
     static void ResetForTests();
 
@@ -119,6 +125,8 @@ private:
     static inline std::map<Catalog, std::vector<Listener>> subscribers_;
     static inline bool initialized_ = false;
     static inline EDebugMode launchDebugMode_ = EDebugMode::Simplified;
+    static inline DebuggerOpener debuggerOpener_ = nullptr;
+    static inline bool warnedNoDebuggerOpener_ = false;
     static inline int launchScreenMode_ = -1;
     static inline std::pair<int, int> launchResolution_{0, 0};
 };

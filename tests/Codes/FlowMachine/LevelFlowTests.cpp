@@ -183,7 +183,7 @@ protected:
         ASSERT_TRUE(flow->IsInState("Interaction"));
     }
     static void Play(const std::string& script) {
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "level script"));
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "level script"));
     }
     // The script's frame `n` frames from now.
     static std::string In(int n) { return std::to_string(engine::Time::frameCount() + n); }

@@ -65,7 +65,7 @@ Pad BuildPad(bool withStick = true, bool withCanvas = true) {
 }
 
 void Play(const std::string& script) {
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "touch script"));
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "touch script"));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ struct StepRun : ::testing::Test {
     HeadlessEngine e;
     std::shared_ptr<FakeWorld> world = std::make_shared<FakeWorld>();
     std::shared_ptr<InputScriptPlayer> Play(const std::string& text, bool withWorld = true) {
-        auto player = InputSystem::Current().PlayScript(InputScript::Parse(text, "walk.txt"));
+        auto player = PlayScript(InputSystem::Current(), InputScript::Parse(text, "walk.txt"));
         if (withWorld) player->SetWorld(world);
         return player;
     }

@@ -235,7 +235,7 @@ TEST(InputScript, EventsApplyInTheFrameTheyName) {
 TEST(InputScript, EventsOfPastFramesApplyInTheNextUpdate) {
     HeadlessEngine e;
     e.step(10);
-    auto player = InputSystem::Current().PlayScript(InputScript::Parse("0 key x down\n4 key z down\n12 key x up"));
+    auto player = PlayScript(InputSystem::Current(), InputScript::Parse("0 key x down\n4 key z down\n12 key x up"));
     EXPECT_FALSE(player->finished());
     e.step(1);
     EXPECT_TRUE(Keyboard::current()[Key::X].isPressed());
@@ -248,7 +248,7 @@ TEST(InputScript, EventsOfPastFramesApplyInTheNextUpdate) {
 
 TEST(InputScript, TouchFingersKeepTheirIds) {
     HeadlessEngine e;
-    auto player = InputSystem::Current().PlayScript(InputScript::Parse(
+    auto player = PlayScript(InputSystem::Current(), InputScript::Parse(
         "1 pointer 3 down 10 20\n2 pointer 5 down 30 40\n3 pointer 3 up 10 20\n4 pointer 5 move 35 45\n5 pointer 5 up 35 45"));
     e.step(2);
     Touchscreen* screen = Touchscreen::current();

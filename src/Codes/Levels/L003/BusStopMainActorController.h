@@ -18,6 +18,7 @@
 
 #include "Codes/Levels/Common/Characters/Base/BaseAdamMainActorController.h"
 #include "Codes/Levels/L003/Container/WaitInBusStopContainer.h"
+#include "Codes/Modules/AudioSystem/Units/SampleUnitSources.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -30,7 +31,8 @@
 namespace Codes::Levels::L003 {
 
 class BusStopMainActorController : public Common::Characters::Base::BaseAdamMainActorController,
-                                   public Container::WaitInBusStopContainerUser {
+                                   public Container::WaitInBusStopContainerUser,
+                                   public ::Codes::Modules::AudioSystem::Units::SampleDistanceHero {
 public:
     ENGINE_TYPE_NAME(BusStopMainActorController)
 

@@ -5,7 +5,7 @@
 #include "MorvLib/Core/EventSystem/EventSystem.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/Core/Pool/SimpleObjectPool.h"
-#include "TesskUtil/Core/Module/Time/TimeInfo.h"
+#include "MorvLib/Module/Time/TimeHelper.h"
 #include "engine/core/Format.h"
 
 namespace MorvLib::Module::Timer {

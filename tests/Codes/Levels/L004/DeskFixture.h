@@ -46,7 +46,7 @@ struct DeskFixture {
     void Hold(const char* key) { Play(std::string("0 key ") + key + " down"); e.step(1); }
     void Let(const char* key) { Play(std::string("0 key ") + key + " up"); e.step(1); }
     static void Play(const std::string& script) {
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "desk test"));
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "desk test"));
     }
     void Seconds(double s) { e.step(static_cast<int>(s * 60.0 + 0.5)); }
     // Puts an object at a world point (a body's object follows at the next physics step).

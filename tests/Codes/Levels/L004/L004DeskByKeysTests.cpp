@@ -33,7 +33,7 @@ using Desk::TetrisObjectInteractable;
 class L004DeskByKeys : public Tests::Levels::LevelScenarioFixture {
 protected:
     static void Play(const std::string& script) {
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "desk keys test"));
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "desk keys test"));
     }
     void Hold(const std::string& key) {
         Play("0 key " + key + " down");

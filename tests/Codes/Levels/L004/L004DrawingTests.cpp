@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(camera, nullptr);
     }
     static void Play(const std::string& script) {
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "drawing test"));
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "drawing test"));
     }
     // Puts the hand where a world point of it (its tip, say) lands on `target`.
     void MoveHand(const engine::Vector3& point, const engine::Vector3& target) {

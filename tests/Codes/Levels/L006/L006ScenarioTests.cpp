@@ -699,7 +699,7 @@ protected:
         const engine::Vector3 p = camera->WorldToScreenPoint(target->transform().position());
         const std::string at = " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
         const int frame = engine::Time::frameCount();
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(
             std::to_string(frame + 1) + " pointer " + pointer + " down" + at + std::to_string(frame + 3) + " pointer " + pointer + " up" + at,
             "tap"));
         StepSeconds(1.0);

@@ -67,7 +67,7 @@ protected:
         }
     }
     static void Play(const std::string& script) {
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "bath test"));
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "bath test"));
     }
     // Puts a toy over its threshold: it swings from its next frame.
     static void Kick(SwingControl& toy) { toy.swingIndex = toy.swingIndexMax + 0.2f; }

@@ -215,7 +215,7 @@ TEST_F(L031CandyRouteTest, TheRoutesClicksBuyTheFirstProducerAndThreeSecondsLate
     auto world = std::make_shared<World>();
     world->flow = Flow();
     world->pointer = &pointer->gameObject();
-    auto player = engine::InputSystem::Current().PlayScript(engine::InputScript::LoadFile(std::string(MOMENTS_SOURCE_DIR) + "/tests/levels/L031/candy.txt"));
+    auto player = engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::LoadFile(std::string(MOMENTS_SOURCE_DIR) + "/tests/levels/L031/candy.txt"));
     player->SetWorld(world);
     const std::string bought = "Candy producer 0 bought up to level 1";
     ASSERT_TRUE(StepUntil([&] { return Logged(bought) || player->failed(); }, 40.0));

@@ -409,7 +409,7 @@ TEST_F(L035ScenarioTest, ScrewsRouteTurnsEachScrewOutThroughTheInput) {
     auto world = std::make_shared<World>();
     world->flow = flow;
     world->hand = &hand->gameObject();
-    auto player = engine::InputSystem::Current().PlayScript(
+    auto player = engine::PlayScript(engine::InputSystem::Current(), 
         engine::InputScript::LoadFile(std::filesystem::path(MOMENTS_SOURCE_DIR) / "tests/levels/L035/screws.txt"));
     player->SetWorld(world);
 

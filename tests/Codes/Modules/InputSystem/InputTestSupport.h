@@ -121,7 +121,7 @@ public:
 };
 
 inline void Play(const std::string& script) {
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "test script"));
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "test script"));
 }
 
 // Whether the component's actions are live now.

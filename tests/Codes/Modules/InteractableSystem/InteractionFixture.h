@@ -176,7 +176,7 @@ InteractableMoveTarget& MakeTarget(const std::string& name, engine::Vector3 posi
 // Input events `frames` frames from now ("key d down" and the like), one a line.
 inline void PlayIn(int frames, const std::string& event) {
     const int frame = engine::Time::frameCount() + frames;
-    engine::InputSystem::Current().PlayScript(
+    engine::PlayScript(engine::InputSystem::Current(), 
         engine::InputScript::Parse(std::to_string(frame) + " " + event + "\n", "test script"));
 }
 

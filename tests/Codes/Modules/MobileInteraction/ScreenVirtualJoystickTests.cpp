@@ -369,7 +369,7 @@ struct PointerScript {
     void Play(const std::vector<std::pair<int, std::string>>& lines) {
         std::string script;
         for (const auto& [offset, line] : lines) script += std::to_string(base + offset) + " pointer " + line + "\n";
-        engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "isolated stick"));
+        engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "isolated stick"));
     }
     void Step(int offset) {
         while (engine::Time::frameCount() < base + offset) e.step();

@@ -111,7 +111,7 @@ TEST_F(ConfigSettingsTest, UpAndDownWrapAroundTheRows) {
 
 TEST_F(ConfigSettingsTest, TheFirstMenuPressSelectsReturnAndTheSecondClosesAfterTheTween) {
     OpenPanel();
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(
         std::to_string(engine::Time::frameCount() + 1) + " key escape down\n" +
             std::to_string(engine::Time::frameCount() + 2) + " key escape up\n",
         "menu once"));

@@ -23,7 +23,7 @@ bool InputLive(Codes::Modules::InputSystem::GameInput& input) {
 }
 
 void Play(const std::string& script) {
-    engine::InputSystem::Current().PlayScript(engine::InputScript::Parse(script, "ui script"));
+    engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::Parse(script, "ui script"));
 }
 std::string In(int n) { return std::to_string(engine::Time::frameCount() + n); }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "Codes/Modules/IGamePauseMesh.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -18,7 +19,7 @@
 
 namespace Codes::Levels::Common::GamePause {
 
-class GamePauseMesh : public engine::Component {
+class GamePauseMesh : public engine::Component, public ::Codes::Modules::IGamePauseMesh {
 public:
     ENGINE_TYPE_NAME(GamePauseMesh)
 
@@ -28,9 +29,9 @@ public:
     float transitionTime = 0.5f;
     const int renderTexId = engine::Shader::PropertyToID("_RenderTex");
 
-    void SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture);
-    void ShowPauseEffect(std::function<void()> onComplete = nullptr);
-    void HidePauseEffect(std::function<void()> onComplete = nullptr);
+    void SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) override;
+    void ShowPauseEffect(std::function<void()> onComplete = nullptr) override;
+    void HidePauseEffect(std::function<void()> onComplete = nullptr) override;
 
     void Start() override;
 

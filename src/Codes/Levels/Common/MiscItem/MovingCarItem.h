@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Codes/Levels/Common/MiscItem/Abstracts/AbstractCarMoverUnit.h"
+#include "Codes/Modules/AudioSystem/Units/SampleUnitSources.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -23,7 +24,7 @@
 
 namespace Codes::Levels::Common::MiscItem {
 
-class MovingCarItem : public Abstracts::AbstractCarMoverUnit {
+class MovingCarItem : public Abstracts::AbstractCarMoverUnit, public ::Codes::Modules::AudioSystem::Units::ISampleMovingCar {
 public:
     ENGINE_TYPE_NAME(MovingCarItem)
 
@@ -38,7 +39,7 @@ public:
     void MoveTo(const engine::Vector3& localPosition, float duration, float wheelSpeed) override;
     void ResetCar() override;
     void Stop();
-    bool IsMoving() const { return isMoving_; }
+    bool IsMoving() const override { return isMoving_; }
 
     const engine::Vector3& startLocalPosition() const { return startLocalPosition_; }
     float signedWheelSpeed() const { return signedWheelSpeed_; }

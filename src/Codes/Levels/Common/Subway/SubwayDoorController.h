@@ -1,14 +1,15 @@
 #pragma once
 // SubwayDoorController: the two sliding leaves of a car door. Open moves leaf 0 to local
 // x = -openX and leaf 1 to +openX, Close to -closeX and +closeX, with an in-out cubic ease,
-// each first stopping (not completing) whatever moves the leaves.
-#include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
+// each first stopping (not completing) whatever moves the leaves. It reads nothing of a level's
+// model, so it is a plain component: any level's subway car can carry it.
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 namespace Codes::Levels::Common::Subway {
 
-class SubwayDoorController : public Codes::Levels::L038::Container::WaitInSubwayViewController {
+class SubwayDoorController : public engine::Component {
 public:
     ENGINE_TYPE_NAME(SubwayDoorController)
 

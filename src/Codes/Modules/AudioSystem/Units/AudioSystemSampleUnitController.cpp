@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Codes/Levels/Common/MiscItem/MovingCarItem.h"
-#include "Codes/Levels/L003/BusStopMainActorController.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 
@@ -23,8 +21,8 @@ void AudioSystemSampleUnitController::SetRTPC(float value) {
 }
 
 void AudioSystemSampleUnitController::Start() {
-    car_ = gameObject().GetComponent<Levels::Common::MiscItem::MovingCarItem>();
-    if (auto* hero = engine::FindObjectOfType<Levels::L003::BusStopMainActorController>()) hero_ = &hero->transform();
+    car_ = gameObject().GetComponent<ISampleMovingCar>();
+    if (auto* hero = dynamic_cast<engine::Component*>(engine::FindObjectOfType<SampleDistanceHero>())) hero_ = &hero->transform();
     engine::UpdateAsObservable(gameObject()).Subscribe(*this, [this] { Step(); });
 }
 

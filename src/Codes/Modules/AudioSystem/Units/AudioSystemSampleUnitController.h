@@ -7,13 +7,10 @@
 #include <cstdint>
 
 #include "Codes/Modules/AudioSystem/Units/AudioPlayableUnit.h"
+#include "Codes/Modules/AudioSystem/Units/SampleUnitSources.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
-
-namespace Codes::Levels::Common::MiscItem {
-class MovingCarItem;
-}
 
 namespace Codes::Modules::AudioSystem::Units {
 
@@ -35,7 +32,7 @@ private:
     void Step();
 
     std::uint32_t playingId_ = 0;
-    engine::Ref<Levels::Common::MiscItem::MovingCarItem> car_;
+    engine::Ref<ISampleMovingCar> car_;
     engine::Ref<engine::Transform> hero_;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Codes/MessageDispatcher/Message.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -161,9 +161,27 @@ void MessageManager::ApplyUnsubscription(MessageListener* record) {
 
 // ---- send ----
 
+namespace {
+MessageManager::MessageSource g_messageSource = nullptr;
+bool g_warnedNoMessageSource = false;
+}  // namespace
+
+void MessageManager::SetMessageSource(MessageSource source) {
+    g_messageSource = source;
+    g_warnedNoMessageSource = false;
+}
+
 void MessageManager::Send(engine::Object* sender, MessageRecipient recipient, std::string_view messageType,
                           std::any data, float delay) {
-    ::Codes::MessageDispatcher::Message* message = ::Codes::MessageDispatcher::Message::Allocate();
+    if (!g_messageSource) {
+        if (!g_warnedNoMessageSource) {
+            g_warnedNoMessageSource = true;
+            engine::Log::Warning("MessageManager: no message source is installed; \"" + std::string(messageType) +
+                                 "\" and later sends are dropped");
+        }
+        return;
+    }
+    IMessage* message = g_messageSource();
     message->SetSender(sender);
     message->SetRecipient(std::move(recipient));
     message->SetType(std::string(messageType));

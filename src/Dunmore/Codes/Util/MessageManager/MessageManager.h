@@ -81,6 +81,12 @@ public:
                                bool immediate);
 
     // ---- send ----
+    // Where the messages sent by type name come from: the game's pooled message class installs
+    // its allocator when the program starts (Codes/MessageDispatcher/Message.cpp). A send while
+    // none is installed logs a Warning once and sends nothing.
+    using MessageSource = IMessage* (*)();
+    static void SetMessageSource(MessageSource source);
+
     static void SendMessage(std::string_view messageType, float delay);
     static void SendMessage(std::string_view messageType, std::string_view recipient, float delay);
     static void SendMessage(engine::Object* sender, std::string_view messageType, std::any data, float delay);

@@ -1,5 +1,6 @@
 #include "TesskUtil/Core/Module/Time/TimeInfo.h"
 
+#include "MorvLib/Module/Time/TimeHelper.h"
 #include "engine/time/Clock.h"
 
 namespace TesskUtil::Core::Module::Time {
@@ -13,10 +14,14 @@ int64_t TimeInfo::NowMilliseconds() { return engine::Clock::Current()->UtcNowMil
 
 }  // namespace TesskUtil::Core::Module::Time
 
-namespace MorvLib::Module::Time {
-
-int64_t TimeHelper::FrameTime() { return TesskUtil::Core::Module::Time::TimeInfo::Instance()->frameTime; }
-int64_t TimeHelper::NowMilliseconds() { return TesskUtil::Core::Module::Time::TimeInfo::NowMilliseconds(); }
-engine::DateTime TimeHelper::LocalNow() { return engine::Clock::Current()->LocalNow(); }
-
-}  // namespace MorvLib::Module::Time
+// The timer system's frame clock is this singleton's frame time (made on the first read, as
+// any singleton), installed before main. The game library asks the linker to keep this file in
+// every program (src/CMakeLists.txt: --undefined=tesskutil_frame_clock_installed).
+extern "C" {
+extern const bool tesskutil_frame_clock_installed;
+const bool tesskutil_frame_clock_installed = [] {
+    MorvLib::Module::Time::TimeHelper::SetFrameClock(
+        [] { return TesskUtil::Core::Module::Time::TimeInfo::Instance()->frameTime; });
+    return true;
+}();
+}

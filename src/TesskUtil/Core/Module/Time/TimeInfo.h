@@ -25,12 +25,3 @@ public:
 };
 
 }  // namespace TesskUtil::Core::Module::Time
-
-namespace MorvLib::Module::Time {
-// The frame clock of the timer system.
-struct TimeHelper {
-    static int64_t FrameTime();
-    static int64_t NowMilliseconds();
-    static engine::DateTime LocalNow();
-};
-}  // namespace MorvLib::Module::Time

@@ -70,7 +70,7 @@ TEST_F(Snake, AScriptedRunTurnsByTheArrowKeysAgainstTheLastStepsDirection) {
         "17 key rightArrow down\n"   // straight back, Right is taken
         "18 key upArrow up\n"
         "18 key rightArrow up\n");
-    auto player = engine::InputSystem::Current().PlayScript(std::move(script));
+    auto player = engine::PlayScript(engine::InputSystem::Current(), std::move(script));
     step();
     AppleAt(0, 0);
     EXPECT_EQ(cell(), Cell(5, 5)) << "the middle cell";
