@@ -17,7 +17,7 @@
 
 namespace Codes::Levels::L035 {
 
-class L035LevelFlow : public FlowMachine::LevelFlow<WaitForLightMainActorController> {
+class L035LevelFlow : public FlowMachine::LevelFlow<WaitForLightMainActorController>, public Container::WaitForLightContainerUser {
 public:
     ENGINE_TYPE_NAME(L035LevelFlow)
     static constexpr int kLevelId = 10035;
@@ -28,7 +28,6 @@ public:
     Gameplay::CarActionSequence carActionSequence;
 
     L035LevelFlow() { levelDataTableId = kLevelId; }
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return Container::WaitForLightContainer::Container(); }
 
     // Bound by the scene to the state events of "Interaction" (entry and each frame) and "End".
     void OnEnterInteractionState();

@@ -1,7 +1,5 @@
 #include "Codes/Levels/Common/Kit/LevelKit.h"
 
-#include <set>
-
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "engine/core/Log.h"
@@ -23,18 +21,13 @@ void LogUnlocked(const UnlockRule& rule, const std::string& key) {
 }  // namespace
 
 bool UnlockAchievement(const std::string& key, const UnlockRule& rule) {
+    // The game's one achievement manager (a singleton, made on first use like every other: it
+    // loads its catalogue then, and applies an unlock asked for meanwhile once it has loaded).
     auto* manager = Modules::AchievementSystem::AchievementManager::Instance();
-    if (!manager) {
-        static std::set<std::string> warned;
-        if (warned.insert(key).second)
-            engine::Log::Warning("There is no achievement manager: " + key + " cannot be unlocked");
-        return false;
-    }
     if (rule.logFirst) {
         const bool isNew = !IsAchieved(key);
         if (isNew || !rule.onlyIfNew) LogUnlocked(rule, key);
-        const bool unlocked = manager->Unlock(key);
-        return unlocked;
+        return manager->Unlock(key);
     }
     const bool unlocked = manager->Unlock(key);
     if (unlocked || !rule.onlyIfNew) LogUnlocked(rule, key);

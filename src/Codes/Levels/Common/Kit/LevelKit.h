@@ -27,6 +27,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/scene/Component.h"
@@ -35,7 +36,16 @@ namespace Codes::Levels::Common::Kit {
 
 namespace Mvc = MorvLib::MVCContainer;
 
+// The first type of the container of a level that has no model: `NoModel<struct MyLevel>`, the
+// level's own tag (declared only), so each such level keeps a container class of its own.
+template <class TLevelTag>
+struct NoModel {};
+
 namespace Detail {
+template <class T>
+struct IsNoModel : std::false_type {};
+template <class T>
+struct IsNoModel<NoModel<T>> : std::true_type {};
 template <class T>
 constexpr bool kIsModel = std::is_base_of_v<Mvc::IModel, T>;
 template <class T>
@@ -44,31 +54,34 @@ constexpr bool kIsModule = std::is_base_of_v<Mvc::IContainerModule, T>;
 
 // A level's container: its first model (TModel, the one Model() and LiveModel() return), then
 // any further models and modules, attached in the order given and initialised in the order the
-// container's base sets (models first, then modules).
+// container's base sets (models first, then modules). A level without a model names
+// `NoModel<its tag>` first: its container attaches only the rest (it still carries the level's
+// commands and events), and its ModelType is void.
 template <class TModel, class... TAttached>
 class LevelContainer final : public Mvc::AbstractGameContainer<LevelContainer<TModel, TAttached...>> {
-    static_assert(Detail::kIsModel<TModel>, "a level container's first type is its model");
+    static constexpr bool kHasModel = !Detail::IsNoModel<TModel>::value;
+    static_assert(!kHasModel || Detail::kIsModel<TModel>, "a level container's first type is its model, or NoModel<tag>");
     static_assert(((Detail::kIsModel<TAttached> || Detail::kIsModule<TAttached>) && ...),
                   "a level container attaches models and modules only");
     using Base = Mvc::AbstractGameContainer<LevelContainer<TModel, TAttached...>>;
 
 public:
-    using ModelType = TModel;
+    using ModelType = std::conditional_t<kHasModel, TModel, void>;
 
     void Init() override {
-        this->AttachModel(std::make_shared<TModel>());
+        if constexpr (kHasModel) this->AttachModel(std::make_shared<TModel>());
         (Attach<TAttached>(), ...);
     }
 
     // The model while the container lives, else null: for a component that must not build a new
     // container (one looked up each time, never kept).
-    template <class T = TModel>
+    template <class T = ModelType>
     static T* LiveModel() {
         return Base::HasInstance() ? Base::Instance()->template GetModel<T>() : nullptr;
     }
     // The model at a component's start: makes the container when none exists yet, so the order
     // in which the level's components start does not matter.
-    template <class T = TModel>
+    template <class T = ModelType>
     static T* StartingModel() {
         return Base::Instance()->template GetModel<T>();
     }
@@ -124,6 +137,12 @@ class LevelViewController : public engine::Component, public LevelContainerUser<
 protected:
     LevelViewController() = default;
 };
+
+// The base of a level's interactables that need nothing more than the level's container: a
+// static interactable item that is also the level's container user.
+template <class TContainer>
+class LevelInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
+                          public LevelContainerUser<TContainer> {};
 
 // ---- Commands. Each runs in the container it is sent in; ModelOf and SendEvent reach that one.
 
@@ -217,9 +236,9 @@ struct UnlockRule {
 // The plain rule: unlock, then the line, on every call.
 inline constexpr UnlockRule kPlainUnlock{};
 
-// Unlocks the achievement through the achievement manager and logs its line by the rule. Without
-// an achievement manager nothing can be unlocked: a warning says so (once per key) and no
-// unlocked line is written. Returns whether this call unlocked it.
+// Unlocks the achievement through the game's achievement manager (the singleton, made on first
+// use as every one is) and logs its line by the rule. Returns whether this call unlocked it (false
+// also while the manager's catalogue loads: the unlock is then applied once it has loaded).
 bool UnlockAchievement(const std::string& key, const UnlockRule& rule = kPlainUnlock);
 
 }  // namespace Codes::Levels::Common::Kit

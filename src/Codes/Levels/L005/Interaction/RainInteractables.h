@@ -21,8 +21,7 @@ class LeafController;
 namespace Codes::Levels::L005::Interaction {
 
 // The container access every rain-level interactable shares.
-class RainInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                         public Container::WaitRainStopContainerUser {};
+using RainInteractable = Common::Kit::LevelInteractable<Container::WaitRainStopContainer>;
 
 class PugInteractable : public RainInteractable {
 public:

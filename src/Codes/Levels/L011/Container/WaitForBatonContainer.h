@@ -67,8 +67,7 @@ using WaitForBatonContainerUser = Common::Kit::LevelContainerUser<WaitForBatonCo
 using WaitForBatonViewController = Common::Kit::LevelViewController<WaitForBatonContainer>;
 
 // The base of the level's interactables (the pom-poms, the anchors' shoelaces).
-class WaitForBatonInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                 public WaitForBatonContainerUser {};
+using WaitForBatonInteractable = Common::Kit::LevelInteractable<WaitForBatonContainer>;
 
 // Marks a trigger collider as a waiting area: Adam standing still inside one is ready.
 class WaitingAreaTriggerLocator : public engine::Component {

@@ -70,8 +70,7 @@ using WaitForAwardViewController = Common::Kit::LevelViewController<WaitForAward
 
 // The base of the level's interactables (the trophies; the doors, the gates and the catwalk's
 // light).
-class WaitForAwardInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                 public WaitForAwardContainerUser {};
+using WaitForAwardInteractable = Common::Kit::LevelInteractable<WaitForAwardContainer>;
 
 }  // namespace Container
 

@@ -63,8 +63,7 @@ using StudyFinalViewController = Common::Kit::LevelViewController<StudyFinalCont
 
 // The base of the level's interactables (the drawer, the watch, the table items, the mosquito).
 // None of them runs the base interaction: no interaction sound, event or freeze.
-class StudyFinalInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                               public StudyFinalContainerUser {};
+using StudyFinalInteractable = Common::Kit::LevelInteractable<StudyFinalContainer>;
 
 }  // namespace Container
 

@@ -70,8 +70,7 @@ using WaitForTrafficContainerUser = Common::Kit::LevelContainerUser<WaitForTraff
 using WaitForTrafficViewController = Common::Kit::LevelViewController<WaitForTrafficContainer>;
 
 // The base of the level's interactables (the two car doors, the window crank).
-class WaitForTrafficInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                   public WaitForTrafficContainerUser {};
+using WaitForTrafficInteractable = Common::Kit::LevelInteractable<WaitForTrafficContainer>;
 
 }  // namespace Container
 

@@ -73,8 +73,7 @@ using WaitInAmusementViewController = Common::Kit::LevelViewController<WaitInAmu
 
 // The base of the level's interactables (Dad, the bench, the floor coins, the money bag, the
 // hot-dog stand).
-class WaitInAmusementInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                    public WaitInAmusementContainerUser {};
+using WaitInAmusementInteractable = Common::Kit::LevelInteractable<WaitInAmusementContainer>;
 
 }  // namespace Container
 

@@ -33,7 +33,7 @@ void WalkThere(T& item, InteractableActor* actor, engine::LiveHandler<void()> on
 }  // namespace
 
 void DadInteractable::OnInitialize() {
-    WaitInAmusementInteractable::OnInitialize();
+    Container::WaitInAmusementInteractable::OnInitialize();
     giveCoins = true;
 }
 
@@ -75,7 +75,7 @@ void FloorCoinInteractable::AddFloorCoin() {
 }
 
 void MoneyBagInteractable::OnInitialize() {
-    WaitInAmusementInteractable::OnInitialize();
+    Container::WaitInAmusementInteractable::OnInitialize();
     auto* links = Modules::LinkingSystem::GameLinkingManager::Instance();
     if (!links || !links->AreLinksUnlocked({"L003"})) gameObject().SetActive(false);
 }

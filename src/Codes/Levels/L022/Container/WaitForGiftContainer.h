@@ -75,8 +75,7 @@ using WaitForGiftContainerUser = Common::Kit::LevelContainerUser<WaitForGiftCont
 using WaitForGiftViewController = Common::Kit::LevelViewController<WaitForGiftContainer>;
 
 // The base of the room's interactables.
-class WaitForGiftInteractable : public Modules::InteractableSystem::Interactables::InteractableItemStatic,
-                                public WaitForGiftContainerUser {};
+using WaitForGiftInteractable = Common::Kit::LevelInteractable<WaitForGiftContainer>;
 
 }  // namespace Container
 

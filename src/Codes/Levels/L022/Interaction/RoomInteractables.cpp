@@ -55,7 +55,7 @@ void ShakeObject(engine::Transform* t) {
 }  // namespace
 
 void DoorInteractable::OnInitialize() {
-    WaitForGiftInteractable::OnInitialize();
+    Container::WaitForGiftInteractable::OnInitialize();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyShakeDoorEventArgs>::Create(this, [this](Sender, const Event::NotifyShakeDoorEventArgs&) { Shake(); }));
 }
@@ -81,7 +81,7 @@ void DoorInteractable::InteractWith(const engine::RaycastHit2D& hit, Interactabl
 }
 
 void WindowInteractable::OnInitialize() {
-    WaitForGiftInteractable::OnInitialize();
+    Container::WaitForGiftInteractable::OnInitialize();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyShakeWindowEventArgs>::Create(this, [this](Sender, const Event::NotifyShakeWindowEventArgs&) { Shake(); }));
 }

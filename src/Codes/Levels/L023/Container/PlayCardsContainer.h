@@ -36,13 +36,8 @@ ENGINE_ENUM_NAMES(EHandState, "Default", "Gather", "Drag")
 ENGINE_ENUM_NAMES(EFriendHandState, "Wait", "Deal", "Back", "Hit")
 
 // The level has no model, so its container is not the kit's (whose first type is the model).
-class PlayCardsContainer : public MorvLib::MVCContainer::AbstractGameContainer<PlayCardsContainer> {
-public:
-    // No model: the container user's Model() is never called.
-    using ModelType = void;
-    // Attaches nothing: the level has no model.
-    void Init() override {}
-};
+// The level has no model: its container attaches nothing.
+using PlayCardsContainer = Common::Kit::LevelContainer<Common::Kit::NoModel<struct PlayCardsLevel>>;
 
 // What every component of the level shares: the level's container and sending through it.
 using PlayCardsContainerUser = Common::Kit::LevelContainerUser<PlayCardsContainer>;

@@ -5,22 +5,18 @@
 //
 // The container is cleared with the level's flow (the flow's OnDestroy), so a later play of the
 // level starts with a new one.
-#include "MorvLib/MVCContainer/MVCContainer.h"
-#include "engine/scene/Component.h"
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 
 namespace Codes::Levels::L035::Container {
 
-class WaitForLightContainer : public MorvLib::MVCContainer::AbstractGameContainer<WaitForLightContainer> {
-public:
-    // Attaches nothing: the level has no model.
-    void Init() override {}
-};
+using WaitForLightContainer = Common::Kit::LevelContainer<Common::Kit::NoModel<struct WaitForLightLevel>>;
+using WaitForLightContainerUser = Common::Kit::LevelContainerUser<WaitForLightContainer>;
 
-// The base of the level's view controllers: the container getter only.
-class WaitForLightViewController : public engine::Component, public virtual MorvLib::MVCContainer::IViewController {
+// The base of the level's view controllers (the scene also puts one on the flow's object).
+class WaitForLightViewController : public Common::Kit::LevelViewController<WaitForLightContainer> {
 public:
     ENGINE_TYPE_NAME(WaitForLightViewController)
-    MorvLib::MVCContainer::IFrameworkContainer* Container() override { return WaitForLightContainer::Container(); }
+    WaitForLightViewController() = default;
 };
 
 }  // namespace Codes::Levels::L035::Container

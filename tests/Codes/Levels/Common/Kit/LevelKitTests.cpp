@@ -283,18 +283,4 @@ TEST_P(LevelKitUnlockRuleTest, TheLineAndItsOrderAgainstTheUnlock) {
 INSTANTIATE_TEST_SUITE_P(Rules, LevelKitUnlockRuleTest, ::testing::ValuesIn(kUnlockCases),
                          [](const ::testing::TestParamInfo<UnlockCase>& info) { return testsupport::CaseName(info.param.name); });
 
-// Disabled while the kit looks the manager up through AchievementManager::Instance(), which makes
-// one when there is none (a manager without its catalogue, which unlocks nothing while the plain
-// rule still logs the line): the kit's missing-manager branch is not reached.
-TEST_F(LevelKitUnlockTest, DISABLED_WithoutAManagerNothingIsUnlockedAndEachKeyIsWarnedOnce) {
-    ASSERT_EQ(engine::FindObjectOfType<AchievementManager>(), nullptr);
-    // Keys of this test alone: the warning is once per key for the whole run.
-    EXPECT_FALSE(Kit::UnlockAchievement("L997_A1"));
-    EXPECT_FALSE(Kit::UnlockAchievement("L997_A1", {.logFirst = true}));
-    EXPECT_FALSE(Kit::UnlockAchievement("L997_A2"));
-    EXPECT_EQ(Recorded(), (std::vector<std::string>{"There is no achievement manager: L997_A1 cannot be unlocked",
-                                                    "There is no achievement manager: L997_A2 cannot be unlocked"}));
-    EXPECT_EQ(engine::FindObjectOfType<AchievementManager>(), nullptr) << "the unlock made a manager";
-}
-
 }  // namespace LevelKitTestLevel
