@@ -16,6 +16,7 @@
 #include "engine/platform/FileRead.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -135,7 +136,9 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                              (step.kind == InputScriptStep::Kind::WaitLog ? " \"<text>\""
                               : step.kind == InputScriptStep::Kind::WaitState ? " <state>"
                                                                               : " <object>") +
-                             " [within <frames>]";
+                             (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
+                                  ? " [within <frames> | at <frame>±<frames>]"
+                                  : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
     if (line[i] == '"') {
@@ -164,6 +167,32 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     auto t = Tokens(rest);
     if (t.empty()) return step;
     long long limit = 0;
+    const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
+    if (waits && EqualsIgnoreCase(t[0], "at")) {
+        // "at F±n" (or "F+-n", or blanks around the sign; "at F" alone is exact).
+        std::string window;
+        for (size_t k = 1; k < t.size(); ++k) window += t[k];
+        const std::string how = "'at' needs a frame and how many frames early or late it may come: at 3000±6";
+        if (window.empty()) throw fail(how);
+        std::string_view w = window;
+        std::string_view frame = w, tolerance;
+        for (std::string_view sign : {std::string_view("\xC2\xB1"), std::string_view("+-")}) {
+            if (size_t at = w.find(sign); at != std::string_view::npos) {
+                frame = w.substr(0, at);
+                tolerance = w.substr(at + sign.size());
+                if (tolerance.empty()) throw fail(how + ", not '" + Shown(window) + "'");
+                break;
+            }
+        }
+        long long f = 0, n = 0;
+        if (!ParseWhole(frame, f) || f < 0 || f > kMaxFrame || (!tolerance.empty() && (!ParseWhole(tolerance, n) || n < 0 || n > f)))
+            throw fail(how + " (0 to " + std::to_string(kMaxFrame) + ", no more early than the frame itself), not '" +
+                       Shown(window) + "'");
+        step.at = static_cast<int>(f);
+        step.tolerance = static_cast<int>(n);
+        step.limit = std::max(1, step.at + step.tolerance);
+        return step;
+    }
     if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
     if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
         throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
@@ -211,6 +240,11 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             throw fail("the line must start with a frame number (0 to " + std::to_string(kMaxFrame) + "), not '" +
                        Shown(t[0]) + "'");
         e.frame = static_cast<int>(frame);
+        if (!script.events_.empty() && script.events_.back().block == e.block && script.events_.back().frame > e.frame)
+            throw fail("frame " + std::to_string(e.frame) + " comes before frame " +
+                       std::to_string(script.events_.back().frame) + " of line " +
+                       std::to_string(script.events_.back().line) +
+                       ": within a block the frames never go back (after a step they count from its end)");
         if (t.size() < 2) throw fail("an event is missing after the frame number");
         std::string_view kind = t[1];
         auto expect = [&](size_t count, const char* form) {
@@ -325,7 +359,10 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
     if (waitsForLog) {
         // The sink lives exactly as long as the player (removed in the destructor).
         sink_ = Log::AddSink([this](const LogLine& line) {
-            if (!watchText_.empty() && line.text.find(watchText_) != std::string::npos) logSeen_ = true;
+            if (!logSeen_ && !watchText_.empty() && line.text.find(watchText_) != std::string::npos) {
+                logSeen_ = true;
+                logFrame_ = Time::frameCount();
+            }
         });
         WatchNextLog();
     }
@@ -352,6 +389,18 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::AimAt: return "aim-at";
     }
     return "step";
+}
+
+// "3000±6 (2994 to 3006 frames)"
+std::string StepWindow(const InputScriptStep& step) {
+    return std::to_string(step.at) + "±" + std::to_string(step.tolerance) + " (" +
+           std::to_string(step.at - step.tolerance) + " to " + std::to_string(step.at + step.tolerance) + " frames)";
+}
+
+// How long a timed step is watched: its window, and as long again after it (60 frames at least).
+int StepLateWatch(const InputScriptStep& step) {
+    const int end = step.at + step.tolerance;
+    return end + std::max(end, 60);
 }
 
 bool Within(const Component& c, const GameObject& root) {
@@ -388,7 +437,7 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         return false;
     }
     if (step.kind == SK::WaitState) {
-        why = "the state machine was never in that state";
+        why = "the running level's state machine was never in that state";
         return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
@@ -462,7 +511,19 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(step.argument);
         }
         std::string why;
-        if (StepDone(step, why)) {
+        bool done = StepDone(step, why);
+        if (done && step.timed()) {
+            // The frame the step ends at, counted like the frames of the events after it: a
+            // line logged in a frame's update is seen by the next frame's input update.
+            const int came = (step.kind == InputScriptStep::Kind::WaitLog ? std::min(frame, logFrame_ + 1) : frame) - base_;
+            const bool early = came < step.at - step.tolerance;
+            if (early || came > step.at + step.tolerance) {
+                Fail(step, "it came " + std::to_string(came) + " frames after the step before, " +
+                               (early ? "before" : "after") + " its window " + StepWindow(step));
+                return;
+            }
+        }
+        if (done) {
             if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)
                 Steer(system, Vector2());
             ++step_;
@@ -475,7 +536,13 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             Fail(step, why);
             return;
         }
-        if (frame - stepStart_ >= step.limit) {
+        // A late one is still watched for a while, so that the error can say when it came.
+        if (step.timed() && frame - base_ >= StepLateWatch(step)) {
+            Fail(step, why + " within its window " + StepWindow(step) + ", nor " + std::to_string(StepLateWatch(step)) +
+                           " frames after the step before");
+            return;
+        }
+        if (!step.timed() && frame - stepStart_ >= step.limit) {
             Fail(step, why + " within " + std::to_string(step.limit) + " frames");
             Steer(system, Vector2());
             return;
