@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <regex>
+#include <set>
 
 #include "engine/scene/Application.h"
 #include "engine/core/Log.h"
@@ -114,6 +116,24 @@ std::string Shown(std::string_view t) {
     return out;
 }
 
+// "{name}" at `at`: its length, else 0. A name starts with a letter, then letters, digits or "_".
+size_t PlaceholderLength(std::string_view text, size_t at) {
+    if (at >= text.size() || text[at] != '{' || at + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 1])))
+        return 0;
+    size_t i = at + 2;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+    return i < text.size() && text[i] == '}' ? i + 1 - at : 0;
+}
+
+std::string RegexEscaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 // A step line: its word, a text or name (quoted when it has blanks), then "within <frames>" or
 // nothing, then a comment or nothing. Not a step line (it starts with a frame): nothing.
 template <class Fail>
@@ -210,6 +230,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     const std::string& src = script.source_;
     int lineNo = 0;
     size_t pos = 0;
+    std::set<std::string> captured;  // the names of "{name}" captured so far
     // A byte-order mark at the start is no part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
@@ -221,6 +242,21 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         auto fail = [&](const std::string& reason) { return InputScriptError(src, lineNo, reason); };
         if (auto step = ParseStep(line, fail)) {
             step->line = lineNo;
+            // A name in braces is captured by the wait-log it first comes in (a word of letters
+            // and digits of the line it matches); later steps put it in.
+            std::set<std::string> here;
+            for (size_t i = 0; i < step->argument.size(); ++i) {
+                size_t len = PlaceholderLength(step->argument, i);
+                if (len == 0) continue;
+                std::string name = step->argument.substr(i + 1, len - 2);
+                if (!captured.count(name)) {
+                    if (step->kind != InputScriptStep::Kind::WaitLog)
+                        throw fail("'{" + name + "}' is not captured by an earlier wait-log");
+                    if (!here.insert(name).second) throw fail("'{" + name + "}' is captured twice in one text");
+                }
+                i += len - 1;
+            }
+            captured.insert(here.begin(), here.end());
             script.steps_.push_back(std::move(*step));
             if (eol == text.size()) break;
             continue;
@@ -359,13 +395,19 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
     if (waitsForLog) {
         // The sink lives exactly as long as the player (removed in the destructor).
         sink_ = Log::AddSink([this](const LogLine& line) {
-            if (!logSeen_ && !watchText_.empty() && line.text.find(watchText_) != std::string::npos) {
-                logSeen_ = true;
-                logFrame_ = Time::frameCount();
+            if (logSeen_ || watchText_.empty()) return;
+            if (watchPattern_) {
+                std::smatch m;
+                if (!std::regex_search(line.text, m, *watchPattern_)) return;
+                for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
+            } else if (line.text.find(watchText_) == std::string::npos) {
+                return;
             }
+            logSeen_ = true;
+            logFrame_ = Time::frameCount();
         });
-        WatchNextLog();
     }
+    WatchNextLog();
 }
 
 InputScriptPlayer::~InputScriptPlayer() {
@@ -375,8 +417,44 @@ InputScriptPlayer::~InputScriptPlayer() {
 void InputScriptPlayer::WatchNextLog() {
     logSeen_ = false;
     watchText_.clear();
+    watchPattern_.reset();
+    watchNames_.clear();
+    argument_.clear();
     const auto& steps = script_.steps();
-    if (step_ < steps.size() && steps[step_].kind == InputScriptStep::Kind::WaitLog) watchText_ = steps[step_].argument;
+    if (step_ >= steps.size()) return;
+    const InputScriptStep& step = steps[step_];
+    // The names captured by earlier steps, put in; for a wait-log, the names it captures and its
+    // wildcards make it a pattern.
+    std::string pattern;
+    bool patterned = false;
+    const std::string& text = step.argument;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = PlaceholderLength(text, i);
+        if (len > 0) {
+            std::string name = text.substr(i + 1, len - 2);
+            if (auto it = bound_.find(name); it != bound_.end()) {
+                argument_ += it->second;
+                pattern += RegexEscaped(it->second);
+            } else {  // captured here (the parser allows no other case)
+                argument_ += text.substr(i, len);
+                pattern += "([A-Za-z0-9]+)";
+                watchNames_.push_back(name);
+                patterned = true;
+            }
+            i += len;
+            continue;
+        }
+        if (step.kind == InputScriptStep::Kind::WaitLog && text[i] == '*') {
+            pattern += ".*";
+            patterned = true;
+        } else {
+            pattern += RegexEscaped(std::string(1, text[i]));
+        }
+        argument_ += text[i++];
+    }
+    if (step.kind != InputScriptStep::Kind::WaitLog) return;
+    watchText_ = argument_;
+    if (patterned) watchPattern_.emplace(pattern);
 }
 
 namespace {
@@ -414,7 +492,7 @@ bool Within(const Component& c, const GameObject& root) {
 
 void InputScriptPlayer::Fail(const InputScriptStep& step, const std::string& why) {
     failed_ = true;
-    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + step.argument +
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + argument_ +
                "\" failed: " + why);
     Application::Quit(1);
 }
@@ -438,14 +516,14 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
     }
     if (step.kind == SK::WaitState) {
         why = "the running level's state machine was never in that state";
-        return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
+        return world_->IsInState(argument_) || world_->WatchedStateEntries() > 0;
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
     if (step.kind == SK::AimAt && !camera) {
         why = "there is no main camera";
         return false;
     }
-    GameObject* target = GameObject::Find(step.argument);
+    GameObject* target = GameObject::Find(argument_);
     if (!target) {
         why = "no active object has that name";
         return false;
@@ -508,7 +586,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
         const InputScriptStep& step = steps[step_];
         if (stepStart_ < 0) {
             stepStart_ = frame;
-            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(step.argument);
+            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(argument_);
         }
         std::string why;
         bool done = StepDone(step, why);
@@ -526,6 +604,8 @@ void InputScriptPlayer::Poll(InputSystem& system) {
         if (done) {
             if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)
                 Steer(system, Vector2());
+            for (auto& [name, value] : captured_) bound_[name] = value;
+            captured_.clear();
             ++step_;
             base_ = frame;
             stepStart_ = -1;
@@ -549,7 +629,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
         }
         if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt) {
             // Towards the object: from the main actor, or from the view's centre.
-            GameObject* target = GameObject::Find(step.argument);
+            GameObject* target = GameObject::Find(argument_);
             Vector3 from;
             bool known = false;
             if (step.kind == InputScriptStep::Kind::WalkTo) {

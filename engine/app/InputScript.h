@@ -20,6 +20,10 @@
 //                                    has entered it since the step started; a machine whose
 //                                    level is being left (a restart, the next level) does not
 //                                    count (InputScriptWorld decides which machine is live)
+//   In a wait-log's text "*" matches any text, and "{name}" a word (letters and digits) of the
+//   line, which the later steps' texts and names then hold in its place: a route follows what
+//   the game logs (wait-log "L034: L034Bag_suitcase_{tag}(Clone) * on Slot", walk-to
+//   "L034Bag_backpack_{tag}(Clone)"). A name no earlier wait-log captures is refused.
 //   wait-log "<text>" at F±n         timed: as above, and the step fails unless it ends between
 //   wait-state <name> at F±n         F - n and F + n frames after the step before ended (the
 //                                    frame its events count from; the start of the run for the
@@ -56,6 +60,9 @@
 // ("input.txt:3: unknown key 'qq'"), showing control bytes and invisible marks escaped
 // ("\x00", "\u{FEFF}").
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -191,6 +198,11 @@ private:
     int base_ = 0;           // the frame the events of the present block count from
     int stepStart_ = -1;     // the frame the present step started, -1 before
     bool failed_ = false;
+    std::string argument_;   // the present step's text or name, captured names put in
+    std::map<std::string, std::string> bound_;     // "{name}"s captured by steps that ended
+    std::map<std::string, std::string> captured_;  // by the present wait-log's line
+    std::optional<std::regex> watchPattern_;       // a wait-log with captures or wildcards
+    std::vector<std::string> watchNames_;          // its captures, in order
     std::string watchText_;  // the text of the next wait-log step
     bool logSeen_ = false;
     int logFrame_ = 0;       // the frame its line was logged in

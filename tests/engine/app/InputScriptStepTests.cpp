@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"WindowAndLimit", "wait-state End at 50±2 within 80",
                 "'at' needs a frame and how many frames early or late it may come: at 3000±6 (0 to 100000000, no more "
                 "early than the frame itself), not '50±2within80'"},
+        BadStep{"NameNeverCaptured", "walk-to \"Bag_{tag}\"", "'{tag}' is not captured by an earlier wait-log"},
+        BadStep{"NameCapturedTwice", "wait-log \"{a} and {a}\"", "'{a}' is captured twice in one text"},
         // A later line with a smaller frame would fire first, unseen: refused.
         BadStep{"BackwardsFrame", "0 key w up", "frame 0 comes before frame 1 of line 1: within a block the frames never go back (after a step they count from its end)"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -287,6 +289,35 @@ TEST_F(StepRun, ATimedWaitStateCountsFromTheStepBefore) {
     ASSERT_FALSE(capture.Lines().empty());
     EXPECT_EQ(capture.Lines().back().text,
               "walk.txt:2: wait-state \"End\" failed: it came 3 frames after the step before, before its window 5±1 (4 to 6 frames)");
+}
+
+TEST_F(StepRun, AWaitLogCapturesANameTheLaterStepsHold) {
+    LogCapture capture;
+    world->state = "Entry";
+    auto player = Play(
+        "wait-log \"Bag_{tag}(Clone) is on Slot\"\n"
+        "wait-log \"Bag_suitcase_{tag}(Clone) * on Slot\" within 20\n"
+        "wait-state {tag}\n"
+        "0 key w down\n"
+        "walk-to \"Bag_{tag}\" within 2\n");
+    e.step(1);
+    Log::Info("L034: Bag_cat_carrier_star(Clone) is on Slot 19");  // "star": a word, not "carrier_star"
+    e.step(1);
+    EXPECT_EQ(player->stepsDone(), 1u);
+    Log::Info("L034: Bag_suitcase_rectangle(Clone) comes round on Slot 4");  // another tag
+    Log::Info("L034: Bag_suitcase_star(Clone) is on CartSlot");             // not " on Slot"
+    e.step(2);
+    EXPECT_EQ(player->stepsDone(), 1u);
+    Log::Info("L034: Bag_suitcase_star(Clone) comes round on Slot 4");
+    e.step(1);
+    EXPECT_EQ(player->stepsDone(), 2u);
+    world->state = "star";  // the captured name as a state
+    e.step(1);
+    EXPECT_TRUE(W());
+    e.step(3);
+    ASSERT_TRUE(player->failed());
+    EXPECT_EQ(capture.Lines().back().text,
+              "walk.txt:5: walk-to \"Bag_star\" failed: no active object has that name within 2 frames");
 }
 
 TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {
