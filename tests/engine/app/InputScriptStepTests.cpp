@@ -295,7 +295,7 @@ TEST_F(StepRun, AWaitLogCapturesANameTheLaterStepsHold) {
     LogCapture capture;
     world->state = "Entry";
     auto player = Play(
-        "wait-log \"Bag_{tag}(Clone) is on Slot\"\n"
+        "wait-log \"_{tag}(Clone) is on Slot\"\n"
         "wait-log \"Bag_suitcase_{tag}(Clone) * on Slot\" within 20\n"
         "wait-state {tag}\n"
         "0 key w down\n"
