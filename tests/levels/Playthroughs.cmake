@@ -19,7 +19,9 @@ foreach(expect IN LISTS level_routes)
   if(route STREQUAL "screenshot")
     set(shot -DSCREENSHOT=${work}/${level}.png -DPIXELS=$<TARGET_FILE:moments-pixels>)
   endif()
-  # The route's own seed, and whether it is bound to it.
+  # The route's own seed, and whether it is bound to it (read at configure time: a changed
+  # .expect configures again).
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${expect})
   file(STRINGS ${expect} header REGEX "^(seed|seed-bound): ")
   set(own_seed 1)
   set(bound "")
