@@ -9,15 +9,17 @@
 namespace app {
 
 namespace {
-// The level's flow as the game manager knows it, else (a flow that does not register itself,
-// such as the start-up's) the first active one of the loaded scenes.
-Codes::FlowMachine::BaseStateMainFlow* CurrentFlow() {
-    auto* manager = Codes::Modules::GameManager::InstanceOrNull();
-    if (auto* flow = manager ? manager->GetCurrentFlow() : nullptr) return flow;
-    auto flows = engine::FindEnabledObjectsOfType<Codes::FlowMachine::BaseStateMainFlow>();
-    return flows.empty() ? nullptr : flows.front();
-}
+Codes::Modules::GameManager* Manager() { return Codes::Modules::GameManager::InstanceOrNull(); }
 }  // namespace
+
+Codes::FlowMachine::BaseStateMainFlow* PlaythroughWorld::CurrentFlow() const {
+    auto* stale = stale_.get();
+    auto* manager = Manager();
+    if (auto* flow = manager ? manager->GetCurrentFlow() : nullptr; flow && flow != stale) return flow;
+    for (auto* flow : engine::FindEnabledObjectsOfType<Codes::FlowMachine::BaseStateMainFlow>())
+        if (flow != stale) return flow;
+    return nullptr;
+}
 
 bool PlaythroughWorld::IsInState(std::string_view state) {
     auto* flow = CurrentFlow();
@@ -27,6 +29,9 @@ bool PlaythroughWorld::IsInState(std::string_view state) {
 void PlaythroughWorld::WatchState(std::string_view state) {
     watched_ = std::string(state);
     entries_ = 0;
+    // A level already being left when the step starts is not the one it waits on.
+    auto* manager = Manager();
+    stale_ = manager ? manager->leavingFlow.get() : nullptr;
     Listen();
 }
 
@@ -45,13 +50,19 @@ void PlaythroughWorld::Listen() {
     if (!listening_.insert(watched_).second) return;
     // The flow keeps its callbacks; this one only counts while the world lives and watches it.
     flow->RegisterStateCallback(watched_, Codes::Levels::Common::FrameworkContainer::EStateMachineStage::OnEnter,
-                                [weak = weak_from_this(), name = watched_] {
-                                    if (auto self = weak.lock(); self && self->watched_ == name) ++self->entries_;
+                                [weak = weak_from_this(), name = watched_, of = engine::Ref<Codes::FlowMachine::BaseStateMainFlow>(flow)] {
+                                    auto self = weak.lock();
+                                    // An entry by a level that was being left when the step started
+                                    // is not the running level's.
+                                    if (!self || self->watched_ != name || !of || of.get() == self->stale_.get()) return;
+                                    ++self->entries_;
                                 });
 }
 
 engine::GameObject* PlaythroughWorld::MainActor() {
-    auto* manager = Codes::Modules::GameManager::InstanceOrNull();
+    auto* manager = Manager();
+    // The main actor of a level being left is not the running level's.
+    if (manager && manager->GetCurrentFlow() && manager->IsLeaving(manager->GetCurrentFlow())) return nullptr;
     engine::Component* actor = manager ? manager->GetMainActorComponent() : nullptr;
     return actor ? &actor->gameObject() : nullptr;
 }

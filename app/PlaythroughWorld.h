@@ -1,6 +1,9 @@
 #pragma once
-// The game's side of the input script's steps: the current level's state and main actor, as the
-// game manager knows them.
+// The game's side of the input script's steps: the running level's state and main actor, as the
+// game manager knows them. A wait-state step that starts once a restart or the switch to another
+// level has begun (the game manager marks the level as leaving) waits on the next level: the
+// state and entries of the level being left do not count for it. The main actor of a level being
+// left is none.
 #include <memory>
 #include <set>
 #include <string>
@@ -25,7 +28,11 @@ public:
     engine::Camera* AimCamera() override;
 
 private:
+    // The flow the steps ask: the game manager's, else (a flow that does not register itself,
+    // such as the start-up's) the first enabled one of the loaded scenes; never `stale_`.
+    Codes::FlowMachine::BaseStateMainFlow* CurrentFlow() const;
     void Listen();
+    engine::Ref<Codes::FlowMachine::BaseStateMainFlow> stale_;  // leaving when the step started
     std::string watched_;
     int entries_ = 0;
     engine::Ref<Codes::FlowMachine::BaseStateMainFlow> flow_;  // the flow of `listening_`

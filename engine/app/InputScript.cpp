@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <regex>
+#include <set>
 
 #include "engine/scene/Application.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/FileRead.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -113,6 +116,24 @@ std::string Shown(std::string_view t) {
     return out;
 }
 
+// "{name}" at `at`: its length, else 0. A name starts with a letter, then letters, digits or "_".
+size_t PlaceholderLength(std::string_view text, size_t at) {
+    if (at >= text.size() || text[at] != '{' || at + 1 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 1])))
+        return 0;
+    size_t i = at + 2;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) ++i;
+    return i < text.size() && text[i] == '}' ? i + 1 - at : 0;
+}
+
+std::string RegexEscaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 // A step line: its word, a text or name (quoted when it has blanks), then "within <frames>" or
 // nothing, then a comment or nothing. Not a step line (it starts with a frame): nothing.
 template <class Fail>
@@ -135,7 +156,9 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                              (step.kind == InputScriptStep::Kind::WaitLog ? " \"<text>\""
                               : step.kind == InputScriptStep::Kind::WaitState ? " <state>"
                                                                               : " <object>") +
-                             " [within <frames>]";
+                             (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
+                                  ? " [within <frames> | at <frame>±<frames>]"
+                                  : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
     if (line[i] == '"') {
@@ -164,6 +187,32 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     auto t = Tokens(rest);
     if (t.empty()) return step;
     long long limit = 0;
+    const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
+    if (waits && EqualsIgnoreCase(t[0], "at")) {
+        // "at F±n" (or "F+-n", or blanks around the sign; "at F" alone is exact).
+        std::string window;
+        for (size_t k = 1; k < t.size(); ++k) window += t[k];
+        const std::string how = "'at' needs a frame and how many frames early or late it may come: at 3000±6";
+        if (window.empty()) throw fail(how);
+        std::string_view w = window;
+        std::string_view frame = w, tolerance;
+        for (std::string_view sign : {std::string_view("\xC2\xB1"), std::string_view("+-")}) {
+            if (size_t at = w.find(sign); at != std::string_view::npos) {
+                frame = w.substr(0, at);
+                tolerance = w.substr(at + sign.size());
+                if (tolerance.empty()) throw fail(how + ", not '" + Shown(window) + "'");
+                break;
+            }
+        }
+        long long f = 0, n = 0;
+        if (!ParseWhole(frame, f) || f < 0 || f > kMaxFrame || (!tolerance.empty() && (!ParseWhole(tolerance, n) || n < 0 || n > f)))
+            throw fail(how + " (0 to " + std::to_string(kMaxFrame) + ", no more early than the frame itself), not '" +
+                       Shown(window) + "'");
+        step.at = static_cast<int>(f);
+        step.tolerance = static_cast<int>(n);
+        step.limit = std::max(1, step.at + step.tolerance);
+        return step;
+    }
     if (!EqualsIgnoreCase(t[0], "within")) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
     if (t.size() < 2 || !ParseWhole(t[1], limit) || limit < 1 || limit > kMaxFrame)
         throw fail("'within' needs a number of frames (1 to " + std::to_string(kMaxFrame) + ")" +
@@ -181,6 +230,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     const std::string& src = script.source_;
     int lineNo = 0;
     size_t pos = 0;
+    std::set<std::string> captured;  // the names of "{name}" captured so far
     // A byte-order mark at the start is no part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
@@ -192,6 +242,21 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         auto fail = [&](const std::string& reason) { return InputScriptError(src, lineNo, reason); };
         if (auto step = ParseStep(line, fail)) {
             step->line = lineNo;
+            // A name in braces is captured by the wait-log it first comes in (a word of letters
+            // and digits of the line it matches); later steps put it in.
+            std::set<std::string> here;
+            for (size_t i = 0; i < step->argument.size(); ++i) {
+                size_t len = PlaceholderLength(step->argument, i);
+                if (len == 0) continue;
+                std::string name = step->argument.substr(i + 1, len - 2);
+                if (!captured.count(name)) {
+                    if (step->kind != InputScriptStep::Kind::WaitLog)
+                        throw fail("'{" + name + "}' is not captured by an earlier wait-log");
+                    if (!here.insert(name).second) throw fail("'{" + name + "}' is captured twice in one text");
+                }
+                i += len - 1;
+            }
+            captured.insert(here.begin(), here.end());
             script.steps_.push_back(std::move(*step));
             if (eol == text.size()) break;
             continue;
@@ -211,6 +276,11 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
             throw fail("the line must start with a frame number (0 to " + std::to_string(kMaxFrame) + "), not '" +
                        Shown(t[0]) + "'");
         e.frame = static_cast<int>(frame);
+        if (!script.events_.empty() && script.events_.back().block == e.block && script.events_.back().frame > e.frame)
+            throw fail("frame " + std::to_string(e.frame) + " comes before frame " +
+                       std::to_string(script.events_.back().frame) + " of line " +
+                       std::to_string(script.events_.back().line) +
+                       ": within a block the frames never go back (after a step they count from its end)");
         if (t.size() < 2) throw fail("an event is missing after the frame number");
         std::string_view kind = t[1];
         auto expect = [&](size_t count, const char* form) {
@@ -325,10 +395,19 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
     if (waitsForLog) {
         // The sink lives exactly as long as the player (removed in the destructor).
         sink_ = Log::AddSink([this](const LogLine& line) {
-            if (!watchText_.empty() && line.text.find(watchText_) != std::string::npos) logSeen_ = true;
+            if (logSeen_ || watchText_.empty()) return;
+            if (watchPattern_) {
+                std::smatch m;
+                if (!std::regex_search(line.text, m, *watchPattern_)) return;
+                for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
+            } else if (line.text.find(watchText_) == std::string::npos) {
+                return;
+            }
+            logSeen_ = true;
+            logFrame_ = Time::frameCount();
         });
-        WatchNextLog();
     }
+    WatchNextLog();
 }
 
 InputScriptPlayer::~InputScriptPlayer() {
@@ -338,8 +417,44 @@ InputScriptPlayer::~InputScriptPlayer() {
 void InputScriptPlayer::WatchNextLog() {
     logSeen_ = false;
     watchText_.clear();
+    watchPattern_.reset();
+    watchNames_.clear();
+    argument_.clear();
     const auto& steps = script_.steps();
-    if (step_ < steps.size() && steps[step_].kind == InputScriptStep::Kind::WaitLog) watchText_ = steps[step_].argument;
+    if (step_ >= steps.size()) return;
+    const InputScriptStep& step = steps[step_];
+    // The names captured by earlier steps, put in; for a wait-log, the names it captures and its
+    // wildcards make it a pattern.
+    std::string pattern;
+    bool patterned = false;
+    const std::string& text = step.argument;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = PlaceholderLength(text, i);
+        if (len > 0) {
+            std::string name = text.substr(i + 1, len - 2);
+            if (auto it = bound_.find(name); it != bound_.end()) {
+                argument_ += it->second;
+                pattern += RegexEscaped(it->second);
+            } else {  // captured here (the parser allows no other case)
+                argument_ += text.substr(i, len);
+                pattern += "([A-Za-z0-9]+)";
+                watchNames_.push_back(name);
+                patterned = true;
+            }
+            i += len;
+            continue;
+        }
+        if (step.kind == InputScriptStep::Kind::WaitLog && text[i] == '*') {
+            pattern += ".*";
+            patterned = true;
+        } else {
+            pattern += RegexEscaped(std::string(1, text[i]));
+        }
+        argument_ += text[i++];
+    }
+    if (step.kind != InputScriptStep::Kind::WaitLog) return;
+    watchText_ = argument_;
+    if (patterned) watchPattern_.emplace(pattern);
 }
 
 namespace {
@@ -354,6 +469,18 @@ const char* StepWord(InputScriptStep::Kind kind) {
     return "step";
 }
 
+// "3000±6 (2994 to 3006 frames)"
+std::string StepWindow(const InputScriptStep& step) {
+    return std::to_string(step.at) + "±" + std::to_string(step.tolerance) + " (" +
+           std::to_string(step.at - step.tolerance) + " to " + std::to_string(step.at + step.tolerance) + " frames)";
+}
+
+// How long a timed step is watched: its window, and as long again after it (60 frames at least).
+int StepLateWatch(const InputScriptStep& step) {
+    const int end = step.at + step.tolerance;
+    return end + std::max(end, 60);
+}
+
 bool Within(const Component& c, const GameObject& root) {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         if (&t->gameObject() == &root) return true;
@@ -365,7 +492,7 @@ bool Within(const Component& c, const GameObject& root) {
 
 void InputScriptPlayer::Fail(const InputScriptStep& step, const std::string& why) {
     failed_ = true;
-    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + step.argument +
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" + argument_ +
                "\" failed: " + why);
     Application::Quit(1);
 }
@@ -388,15 +515,15 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         return false;
     }
     if (step.kind == SK::WaitState) {
-        why = "the state machine was never in that state";
-        return world_->IsInState(step.argument) || world_->WatchedStateEntries() > 0;
+        why = "the running level's state machine was never in that state";
+        return world_->IsInState(argument_) || world_->WatchedStateEntries() > 0;
     }
     Camera* camera = step.kind == SK::AimAt ? world_->AimCamera() : nullptr;
     if (step.kind == SK::AimAt && !camera) {
         why = "there is no main camera";
         return false;
     }
-    GameObject* target = GameObject::Find(step.argument);
+    GameObject* target = GameObject::Find(argument_);
     if (!target) {
         why = "no active object has that name";
         return false;
@@ -459,12 +586,26 @@ void InputScriptPlayer::Poll(InputSystem& system) {
         const InputScriptStep& step = steps[step_];
         if (stepStart_ < 0) {
             stepStart_ = frame;
-            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(step.argument);
+            if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(argument_);
         }
         std::string why;
-        if (StepDone(step, why)) {
+        bool done = StepDone(step, why);
+        if (done && step.timed()) {
+            // The frame the step ends at, counted like the frames of the events after it: a
+            // line logged in a frame's update is seen by the next frame's input update.
+            const int came = (step.kind == InputScriptStep::Kind::WaitLog ? std::min(frame, logFrame_ + 1) : frame) - base_;
+            const bool early = came < step.at - step.tolerance;
+            if (early || came > step.at + step.tolerance) {
+                Fail(step, "it came " + std::to_string(came) + " frames after the step before, " +
+                               (early ? "before" : "after") + " its window " + StepWindow(step));
+                return;
+            }
+        }
+        if (done) {
             if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)
                 Steer(system, Vector2());
+            for (auto& [name, value] : captured_) bound_[name] = value;
+            captured_.clear();
             ++step_;
             base_ = frame;
             stepStart_ = -1;
@@ -475,14 +616,20 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             Fail(step, why);
             return;
         }
-        if (frame - stepStart_ >= step.limit) {
+        // A late one is still watched for a while, so that the error can say when it came.
+        if (step.timed() && frame - base_ >= StepLateWatch(step)) {
+            Fail(step, why + " within its window " + StepWindow(step) + ", nor " + std::to_string(StepLateWatch(step)) +
+                           " frames after the step before");
+            return;
+        }
+        if (!step.timed() && frame - stepStart_ >= step.limit) {
             Fail(step, why + " within " + std::to_string(step.limit) + " frames");
             Steer(system, Vector2());
             return;
         }
         if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt) {
             // Towards the object: from the main actor, or from the view's centre.
-            GameObject* target = GameObject::Find(step.argument);
+            GameObject* target = GameObject::Find(argument_);
             Vector3 from;
             bool known = false;
             if (step.kind == InputScriptStep::Kind::WalkTo) {

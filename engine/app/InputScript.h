@@ -16,8 +16,19 @@
 // default). Texts and names with blanks are written in double quotes (\" and \\ inside).
 //   wait-log "<text>" [within N]    until a log line holds the text (lines logged since the step
 //                                    before ended count)
-//   wait-state <name> [within N]     until the level's state machine is in that state, or has
-//                                    entered it since the step started
+//   wait-state <name> [within N]     until the live level's state machine is in that state, or
+//                                    has entered it since the step started; a machine whose
+//                                    level is being left (a restart, the next level) does not
+//                                    count (InputScriptWorld decides which machine is live)
+//   In a wait-log's text "*" matches any text, and "{name}" a word (letters and digits) of the
+//   line, which the later steps' texts and names then hold in its place: a route follows what
+//   the game logs (wait-log "L034: L034Bag_suitcase_{tag}(Clone) * on Slot", walk-to
+//   "L034Bag_backpack_{tag}(Clone)"). A name no earlier wait-log captures is refused.
+//   wait-log "<text>" at F±n         timed: as above, and the step fails unless it ends between
+//   wait-state <name> at F±n         F - n and F + n frames after the step before ended (the
+//                                    frame its events count from; the start of the run for the
+//                                    first step): early as soon as it comes, late once F + n have
+//                                    passed ("+-" for "±"; "at F" alone is exact)
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)
@@ -29,6 +40,8 @@
 //                                    points to the object as the camera sees it (the x and y of
 //                                    its first 3D collider's centre, else of its position, in the
 //                                    camera's own space)
+// Within one block (the events between two steps, or before the first) the frames never go
+// back: a frame smaller than the line before is refused like any malformed line.
 // A step starts once the events before it have all applied; the frames of the events after it
 // count from the frame it ended (0: that frame itself), the events before the first step count
 // from the start of the run. walk-to and aim-at let the stick go (0, 0) when they end. The game's
@@ -47,6 +60,9 @@
 // ("input.txt:3: unknown key 'qq'"), showing control bytes and invisible marks escaped
 // ("\x00", "\u{FEFF}").
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -93,18 +109,23 @@ struct InputScriptStep {
     static constexpr int kDefaultLimit = 1800;
     Kind kind = Kind::WaitLog;
     std::string argument;  // the text, state or object name
-    int limit = kDefaultLimit;
+    int limit = kDefaultLimit;  // with `at`: at + tolerance
+    int at = -1;                // timed: the frame, after the step before ended, it ends at
+    int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
+    bool timed() const { return at >= 0; }
 };
 
 // What the script steps ask the game: set by the game on the player.
 class InputScriptWorld {
 public:
     virtual ~InputScriptWorld() = default;
-    // True when the current level's state machine is in `state`.
+    // True when the live level's state machine is in `state`: the machine of a level being
+    // left (restarted, or followed by the next one) is no longer the live one.
     virtual bool IsInState(std::string_view state) = 0;
     // Counts the entries into `state` from now on (a wait-state step starting), so that a
-    // state passed through within one frame is seen too.
+    // state passed through within one frame is seen too; entries by a machine that is no
+    // longer live do not count.
     virtual void WatchState(std::string_view state) = 0;
     // Entries into the watched state since WatchState.
     virtual int WatchedStateEntries() = 0;
@@ -177,8 +198,14 @@ private:
     int base_ = 0;           // the frame the events of the present block count from
     int stepStart_ = -1;     // the frame the present step started, -1 before
     bool failed_ = false;
+    std::string argument_;   // the present step's text or name, captured names put in
+    std::map<std::string, std::string> bound_;     // "{name}"s captured by steps that ended
+    std::map<std::string, std::string> captured_;  // by the present wait-log's line
+    std::optional<std::regex> watchPattern_;       // a wait-log with captures or wildcards
+    std::vector<std::string> watchNames_;          // its captures, in order
     std::string watchText_;  // the text of the next wait-log step
     bool logSeen_ = false;
+    int logFrame_ = 0;       // the frame its line was logged in
     int sink_ = 0;
     Vector2 steering_;
     int gamepadId_ = 0;

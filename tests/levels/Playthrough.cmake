@@ -1,11 +1,15 @@
 # Plays a level headless by an input script and checks what the run printed and saved.
-#   cmake -DMOMENTS=exe -DROUTE=dir/name -DDATA_DIR=dir [-DSCREENSHOT=file.png -DPIXELS=moments-pixels]
-#         -P Playthrough.cmake
+#   cmake -DMOMENTS=exe -DROUTE=dir/name -DDATA_DIR=dir [-DSEED=n]
+#         [-DSCREENSHOT=file.png -DPIXELS=moments-pixels] -P Playthrough.cmake
+# SEED plays the route on another seed than its own (refused for a seed-bound route).
 # The route is two files: <name>.txt, the input script (the `--input` format), and
 # <name>.expect, one check a line ("#" starts a comment):
 #   scene: L001          the scene to start in (a game level: the start-up runs first); none:
 #                        the game as it starts, from the start-up to the start menu
 #   seed: 1              the random seed
+#   seed-bound: REASON   the route's point needs its seed (it plays against that seed's draw):
+#                        ctest plays it on that seed only, not on the other seeds every route
+#                        plays on
 #   seconds: 90          game seconds to run
 #   log: TEXT            a line holding TEXT is printed, after the one the previous "log:" matched
 #   no-log: TEXT         no line holds TEXT
@@ -27,6 +31,7 @@ file(STRINGS ${ROUTE}.expect checks ENCODING UTF-8)
 set(scene "") 
 set(seed 1)
 set(seconds 60)
+set(bound "")
 foreach(check IN LISTS checks)
   if(check MATCHES "^scene: (.*)$")
     set(scene "${CMAKE_MATCH_1}")
@@ -34,8 +39,16 @@ foreach(check IN LISTS checks)
     set(seed "${CMAKE_MATCH_1}")
   elseif(check MATCHES "^seconds: (.*)$")
     set(seconds "${CMAKE_MATCH_1}")
+  elseif(check MATCHES "^seed-bound: (.*)$")
+    set(bound "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+if(DEFINED SEED AND NOT SEED STREQUAL "")
+  if(bound AND NOT SEED STREQUAL seed)
+    message(FATAL_ERROR "${ROUTE}.expect is bound to seed ${seed} (${bound}): not played on seed ${SEED}")
+  endif()
+  set(seed ${SEED})
+endif()
 file(REMOVE_RECURSE ${DATA_DIR})
 set(args --headless --seed ${seed} --data-dir ${DATA_DIR} --input ${ROUTE}.txt --seconds ${seconds})
 if(scene)
@@ -46,6 +59,9 @@ if(SCREENSHOT)
 endif()
 execute_process(COMMAND ${MOMENTS} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 get_filename_component(route_name ${ROUTE} NAME)
+if(DEFINED SEED AND NOT SEED STREQUAL "")
+  set(route_name ${route_name}_seed${SEED})
+endif()
 file(WRITE ${DATA_DIR}/../${route_name}.log "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}\n${out}\n${err}")

@@ -1,5 +1,6 @@
 // The gameplay debugger's model: its lifecycle, the log it captures, its widgets' actions and the level jumps.
 #include "Codes/Debugger/GameplayDebugger.h"
+#include "Codes/Modules/GameManager.h"
 
 #include <malloc.h>
 
@@ -223,6 +224,7 @@ void GameplayDebugger::LoadScene(const std::string& name, int loggedIndex) {
         D::Warning("[Game Debugger] The build holds no scene named \"" + name + "\"; nothing is loaded");
         return;
     }
+    if (auto* manager = Modules::GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
     LoadAndEnter(engine::Ref<GameplayDebugger>(*this), name, loggedIndex).Forget();
 }
 

@@ -39,6 +39,12 @@ public:
         return getter ? getter->GetInputController() : nullptr;
     }
 
+    // The flow of a level being left: a restart or a switch to another level has begun. It may
+    // stay current until the next flow starts, but it is no longer the level that runs.
+    engine::Ref<FlowMachine::BaseStateMainFlow> leavingFlow;
+    void LeaveCurrentLevel() { leavingFlow = currentFlow; }
+    bool IsLeaving(const FlowMachine::BaseStateMainFlow* flow) const { return flow && flow == leavingFlow.get(); }
+
     FlowMachine::BaseStateMainFlow* GetCurrentFlow() const { return currentFlow.get(); }
     void SetCurrentFlow(FlowMachine::BaseStateMainFlow* flow) { currentFlow = flow; }
     engine::Component* GetMainActorComponent() const { return mainActor.get(); }

@@ -34,8 +34,8 @@ TEST(InputScriptSteps, ParsesStepsAndCountsLaterFramesFromThem) {
         "wait-state Interaction within 300\n"
         "walk-to \"Bell: C\" within 90\n"
         "aim-at Jessi\n"
-        "2 key e down\n"
         "1 key e up\n"
+        "2 key e down\n"
         "wait-log \"say \\\"hi\\\" \\\\ bye\"\n");
     const auto& steps = script.steps();
     ASSERT_EQ(steps.size(), 5u);
@@ -81,15 +81,29 @@ TEST_P(MalformedStep, IsRefusedWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedStep,
     ::testing::Values(
-        BadStep{"NothingToWaitFor", "wait-state", "'wait-state' needs: wait-state <state> [within <frames>]"},
-        BadStep{"UnquotedLogText", "wait-log Door", "'wait-log' needs its text in double quotes: wait-log \"<text>\" [within <frames>]"},
+        BadStep{"NothingToWaitFor", "wait-state", "'wait-state' needs: wait-state <state> [within <frames> | at <frame>±<frames>]"},
+        BadStep{"UnquotedLogText", "wait-log Door", "'wait-log' needs its text in double quotes: wait-log \"<text>\" [within <frames> | at <frame>±<frames>]"},
         BadStep{"UnclosedText", "wait-log \"Door", "the text after 'wait-log' has no closing \""},
-        BadStep{"EmptyText", "wait-log \"\"", "'wait-log' needs a text that is not empty: wait-log \"<text>\" [within <frames>]"},
+        BadStep{"EmptyText", "wait-log \"\"", "'wait-log' needs a text that is not empty: wait-log \"<text>\" [within <frames> | at <frame>±<frames>]"},
         BadStep{"NoLimit", "walk-to Door within", "'within' needs a number of frames (1 to 100000000)"},
         BadStep{"ZeroLimit", "walk-to Door within 0", "'within' needs a number of frames (1 to 100000000), not '0'"},
         BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [within <frames>])"},
         BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [within <frames>])"},
-        BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"}),
+        BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
+        BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
+        BadStep{"WindowMissing", "wait-log \"End\" at", "'at' needs a frame and how many frames early or late it may come: at 3000±6"},
+        BadStep{"ToleranceMissing", "wait-state End at 50±",
+                "'at' needs a frame and how many frames early or late it may come: at 3000±6, not '50±'"},
+        BadStep{"ToleranceBeforeTheStart", "wait-state End at 5±9",
+                "'at' needs a frame and how many frames early or late it may come: at 3000±6 (0 to 100000000, no more "
+                "early than the frame itself), not '5±9'"},
+        BadStep{"WindowAndLimit", "wait-state End at 50±2 within 80",
+                "'at' needs a frame and how many frames early or late it may come: at 3000±6 (0 to 100000000, no more "
+                "early than the frame itself), not '50±2within80'"},
+        BadStep{"NameNeverCaptured", "walk-to \"Bag_{tag}\"", "'{tag}' is not captured by an earlier wait-log"},
+        BadStep{"NameCapturedTwice", "wait-log \"{a} and {a}\"", "'{a}' is captured twice in one text"},
+        // A later line with a smaller frame would fire first, unseen: refused.
+        BadStep{"BackwardsFrame", "0 key w up", "frame 0 comes before frame 1 of line 1: within a block the frames never go back (after a step they count from its end)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- playing
@@ -183,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"LogNeverCame", "wait-log \"never\" within 5\n0 key w down", true, 6,
                  "walk.txt:1: wait-log \"never\" failed: no log line held the text within 5 frames"},
         FailCase{"StateNeverCame", "\n2 key a down\nwait-state End within 3\n0 key w down", true, 5,
-                 "walk.txt:3: wait-state \"End\" failed: the state machine was never in that state within 3 frames"},
+                 "walk.txt:3: wait-state \"End\" failed: the running level's state machine was never in that state within 3 frames"},
         FailCase{"NoWorld", "wait-state End\n0 key w down", false, 1,
                  "walk.txt:1: wait-state \"End\" failed: the game's side of the steps (state, main actor) is not set"},
         FailCase{"NoSuchObject", "walk-to Nowhere within 4\n0 key w down", true, 5,
@@ -191,6 +205,120 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"NoMainCamera", "aim-at Target within 2\n0 key w down", true, 3,
                  "walk.txt:1: aim-at \"Target\" failed: there is no main camera within 2 frames"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScriptSteps, ATimedStepKeepsItsWindowAndFramesStartAgainAfterASteps) {
+    auto script = InputScript::Parse(
+        "wait-state Interaction within 600\n"
+        "wait-state End at 3000±6   # 50 s after Interaction, 0.1 s either way\n"
+        "wait-log \"Exit\" at 120 +- 3\n"
+        "wait-log \"later\" at 60\n"
+        "5 key w down\n"
+        "wait-state Exit\n"
+        "0 key w up\n");
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_FALSE(steps[0].timed());
+    EXPECT_EQ(steps[1].argument, "End");
+    EXPECT_EQ(steps[1].at, 3000);
+    EXPECT_EQ(steps[1].tolerance, 6);
+    EXPECT_EQ(steps[2].at, 120);
+    EXPECT_EQ(steps[2].tolerance, 3);
+    EXPECT_EQ(steps[3].at, 60);
+    EXPECT_EQ(steps[3].tolerance, 0);
+    EXPECT_EQ(script.events().size(), 2u);  // frame 0 after frame 5: another block
+}
+
+// A timed wait: early, in its window (both edges), late, never.
+struct WindowCase {
+    const char* name;
+    const char* script;
+    int logAfter;       // the line is logged after this frame (0: never)
+    int frames;         // frames stepped in all
+    const char* error;  // null: the step passed and the key went down
+};
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+class TimedStep : public StepRun, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(TimedStep, PassesOnlyInItsWindow) {
+    const WindowCase& c = GetParam();
+    LogCapture capture;
+    world->state = "Entry";
+    auto player = Play(c.script);
+    for (int f = 1; f <= c.frames; ++f) {
+        e.step(1);
+        if (f == c.logAfter) Log::Info("[Flow] End of the level");
+    }
+    if (!c.error) {
+        EXPECT_FALSE(player->failed());
+        EXPECT_TRUE(W());
+        return;
+    }
+    EXPECT_TRUE(player->failed());
+    EXPECT_TRUE(e.engine().quitRequested());
+    EXPECT_FALSE(W());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_EQ(capture.Lines().back().text, c.error);
+}
+
+// "1 key a down" is an event before the first step: the window counts from the run's start.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimedStep,
+    ::testing::Values(
+        WindowCase{"Early", "1 key a down\nwait-log \"End of\" at 20±2\n0 key w down", 16, 20,
+                   "walk.txt:2: wait-log \"End of\" failed: it came 17 frames after the step before, before its window 20±2 (18 to 22 frames)"},
+        WindowCase{"FirstFrameOfTheWindow", "wait-log \"End of\" at 20±2\n0 key w down", 17, 20, nullptr},
+        WindowCase{"LastFrameOfTheWindow", "wait-log \"End of\" at 20±2\n0 key w down", 21, 25, nullptr},
+        WindowCase{"Late", "wait-log \"End of\" at 20±2\n0 key w down", 22, 30,
+                   "walk.txt:1: wait-log \"End of\" failed: it came 23 frames after the step before, after its window 20±2 (18 to 22 frames)"},
+        WindowCase{"Never", "wait-log \"End of\" at 20±2\n0 key w down", 0, 82,
+                   "walk.txt:1: wait-log \"End of\" failed: no log line held the text within its window 20±2 (18 to 22 frames), nor 82 frames after the step before"},
+        // Counted from the frame the step before ended (frame 1: its events count from there).
+        WindowCase{"AfterAStep", "wait-state Entry\nwait-log \"End of\" at 10±0\n0 key w down", 10, 15, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepRun, ATimedWaitStateCountsFromTheStepBefore) {
+    LogCapture capture;
+    auto player = Play("wait-state Interaction\nwait-state End at 5±1\n0 key w down");
+    e.step(2);
+    world->state = "Interaction";
+    e.step(1);  // frame 3: the first step ends
+    e.step(2);
+    world->state = "End";  // seen in frame 6: 3 frames after, 2 early
+    e.step(1);
+    EXPECT_TRUE(player->failed());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_EQ(capture.Lines().back().text,
+              "walk.txt:2: wait-state \"End\" failed: it came 3 frames after the step before, before its window 5±1 (4 to 6 frames)");
+}
+
+TEST_F(StepRun, AWaitLogCapturesANameTheLaterStepsHold) {
+    LogCapture capture;
+    world->state = "Entry";
+    auto player = Play(
+        "wait-log \"_{tag}(Clone) is on Slot\"\n"
+        "wait-log \"Bag_suitcase_{tag}(Clone) * on Slot\" within 20\n"
+        "wait-state {tag}\n"
+        "0 key w down\n"
+        "walk-to \"Bag_{tag}\" within 2\n");
+    e.step(1);
+    Log::Info("L034: Bag_cat_carrier_star(Clone) is on Slot 19");  // "star": a word, not "carrier_star"
+    e.step(1);
+    EXPECT_EQ(player->stepsDone(), 1u);
+    Log::Info("L034: Bag_suitcase_rectangle(Clone) comes round on Slot 4");  // another tag
+    Log::Info("L034: Bag_suitcase_star(Clone) is on CartSlot");             // not " on Slot"
+    e.step(2);
+    EXPECT_EQ(player->stepsDone(), 1u);
+    Log::Info("L034: Bag_suitcase_star(Clone) comes round on Slot 4");
+    e.step(1);
+    EXPECT_EQ(player->stepsDone(), 2u);
+    world->state = "star";  // the captured name as a state
+    e.step(1);
+    EXPECT_TRUE(W());
+    e.step(3);
+    ASSERT_TRUE(player->failed());
+    EXPECT_EQ(capture.Lines().back().text,
+              "walk.txt:5: walk-to \"Bag_star\" failed: no active object has that name within 2 frames");
+}
 
 TEST_F(StepRun, WaitStateEndsInTheFrameTheStateIsThere) {
     auto player = Play("wait-state Interaction\n0 key w down");

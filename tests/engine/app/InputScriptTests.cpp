@@ -63,10 +63,10 @@ TEST(InputScript, ParsesEveryEventKind) {
 }
 
 TEST(InputScript, EventsOfAFrameKeepTheirLineOrder) {
-    auto script = InputScript::Parse("5 key a down\n2 key b down\n5 key c down\n2 key d down\n");
+    auto script = InputScript::Parse("2 key b down\n2 key d down\n5 key a down\n5 key c up\n5 key a up\n");
     std::vector<int> lines;
     for (auto& e : script.events()) lines.push_back(e.line);
-    EXPECT_EQ(lines, (std::vector<int>{2, 4, 1, 3}));
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 struct BadLine {
@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedScript,
     ::testing::Values(
         BadLine{"UnknownKey", "1 key w down\n2 key qq down", 2, "unknown key 'qq'"},
+        BadLine{"FrameGoesBack", "5 key a down\n# a comment\n\n2 key b down", 4, "frame 2 comes before frame 5 of line 1"},
         BadLine{"NoFrame", "key w down", 1, "the line must start with a frame number"},
         BadLine{"NegativeFrame", "# c\n-3 key w down", 2, "the line must start with a frame number"},
         BadLine{"FractionalFrame", "1.5 key w down", 1, "the line must start with a frame number"},

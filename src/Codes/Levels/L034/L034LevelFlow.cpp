@@ -28,6 +28,7 @@ void L034LevelFlow::InitializeOnEntry() {
 }
 
 void L034LevelFlow::OnBagStolen() {
+    engine::Log::Info("L034: Adam's bag is stolen");
     bagStolen = true;
     returnTimer = adamBagReturnTime;
 }

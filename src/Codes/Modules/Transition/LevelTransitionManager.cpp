@@ -1,4 +1,5 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "Codes/Modules/GameManager.h"
 
 #include <stdexcept>
 
@@ -45,6 +46,7 @@ engine::Task<> LevelTransitionManager::TransitLevel(const std::string& currentSc
         return engine::CompletedTask();
     }
     *transiting_ = true;
+    if (auto* manager = GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
     return Run(currentSceneId, nextSceneId, std::move(data));
 }
 
@@ -131,6 +133,7 @@ engine::Task<> LevelTransitionManager::ReloadSceneAsync(engine::Scene currScene,
     }
     D::Info(engine::Format("Switch scene buildIndex {0} ", currScene.buildIndex()) + "to level scene " + loadSceneName,
             kGreen);
+    if (auto* manager = GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
     co_await engine::DelayFrame(2);
     co_await engine::LoadSceneTask(loadSceneName, engine::LoadSceneMode::Single);
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) root->SetActive(true);

@@ -1,4 +1,5 @@
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/GameManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -228,6 +229,7 @@ void MenuRightOptionsController::OnStartPerformInteraction(bool isPressed) {
 void MenuRightOptionsController::FadeAndSwitchScene(engine::Scene currScene, const std::string& loadSceneName) {
     if (isSwitchingScene) return;
     isSwitchingScene = true;
+    if (auto* manager = GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
     engine::Ref<MenuRightOptionsController> self(this);
     auto startSwitch = [self, currScene, loadSceneName] {
         auto* me = self.get();
