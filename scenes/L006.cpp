@@ -343,22 +343,22 @@ MOMENTS_LEVEL_SCENE("L006") {
     auto& sounds = engine::GameObject::Create("MobileGameSoundController", &phone.transform()).AddComponent<MobileGameSoundController>();
     {
         auto& t = sounds.transform();
-        sounds.clickSound = SoundUnit(t, "ClickSound", 600001);
-        sounds.coinSound = SoundUnit(t, "CoinSound", 600002);
-        sounds.eraseSmudgeSoundPlay = SoundUnit(t, "EraseSmudgeSoundPlay", 600003);
-        sounds.eraseSmudgeSoundStop = SoundUnit(t, "EraseSmudgeSoundStop", 600004);
-        sounds.errorSound = SoundUnit(t, "ErrorSound", 600005);
-        sounds.gachaDrumSound = SoundUnit(t, "GachaDrumSound", 600006);
-        sounds.gachaResultSound = SoundUnit(t, "GachaResultSound", 600007);
-        sounds.homeButtonClickSound = SoundUnit(t, "HomeButtonClickSound", 600008);
-        sounds.playerFigureClickSound = SoundUnit(t, "PlayerFigureClickSound", 600009);
-        sounds.adCrySound = SoundUnit(t, "AdCrySound", 600010);
-        sounds.adFootstepSound = SoundUnit(t, "AdFootstepSound", 600011);
-        sounds.adHurtSound = SoundUnit(t, "AdHurtSound", 600012);
-        sounds.adLionSound = SoundUnit(t, "AdLionSound", 600013);
-        sounds.adPopupSound = SoundUnit(t, "AdPopupSound", 600014);
-        sounds.battleDieSound = SoundUnit(t, "BattleDieSound", 600015);
-        sounds.cardSuccessSound = SoundUnit(t, "CardSuccessSound", 600020);
+        sounds.clickSound = SoundUnit(t, "ClickSound", Sounds::L006_Click);
+        sounds.coinSound = SoundUnit(t, "CoinSound", Sounds::L006_Coin);
+        sounds.eraseSmudgeSoundPlay = SoundUnit(t, "EraseSmudgeSoundPlay", Sounds::L006_EraseSmudge);
+        sounds.eraseSmudgeSoundStop = SoundUnit(t, "EraseSmudgeSoundStop", Sounds::L006_EraseSmudge_Stop);
+        sounds.errorSound = SoundUnit(t, "ErrorSound", Sounds::L006_Error);
+        sounds.gachaDrumSound = SoundUnit(t, "GachaDrumSound", Sounds::L006_GachaDrum);
+        sounds.gachaResultSound = SoundUnit(t, "GachaResultSound", Sounds::L006_GachaResult);
+        sounds.homeButtonClickSound = SoundUnit(t, "HomeButtonClickSound", Sounds::L006_HomeButton);
+        sounds.playerFigureClickSound = SoundUnit(t, "PlayerFigureClickSound", Sounds::L006_PlayerFigure);
+        sounds.adCrySound = SoundUnit(t, "AdCrySound", Sounds::L006_AdCry);
+        sounds.adFootstepSound = SoundUnit(t, "AdFootstepSound", Sounds::L006_AdFootstep);
+        sounds.adHurtSound = SoundUnit(t, "AdHurtSound", Sounds::L006_AdHurt);
+        sounds.adLionSound = SoundUnit(t, "AdLionSound", Sounds::L006_AdLion);
+        sounds.adPopupSound = SoundUnit(t, "AdPopupSound", Sounds::L006_AdPopup);
+        sounds.battleDieSound = SoundUnit(t, "BattleDieSound", Sounds::L006_BattleDie);
+        sounds.cardSuccessSound = SoundUnit(t, "CardSuccessSound", Sounds::L006_CardSuccess);
     }
 
     auto& st = screen.transform();

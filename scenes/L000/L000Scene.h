@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -39,10 +40,10 @@ inline constexpr float kIntroductionToInteraction = 2.0f;
 inline constexpr float kEndToExit = 3.0f;
 
 // Sound-table rows (bank "L000").
-inline constexpr int kTextShowSound = 2;
-inline constexpr int kTextHideSound = 3;
-inline constexpr int kShowImageSound = 4;
-inline constexpr int kKeyClickSound = 5;
+inline constexpr int kTextShowSound = Codes::Modules::AudioSystem::SoundEventTableDefine::L000_Text_Show;
+inline constexpr int kTextHideSound = Codes::Modules::AudioSystem::SoundEventTableDefine::L000_Text_Hide;
+inline constexpr int kShowImageSound = Codes::Modules::AudioSystem::SoundEventTableDefine::L000_Image_Show;
+inline constexpr int kKeyClickSound = Codes::Modules::AudioSystem::SoundEventTableDefine::L000_Key_Click;
 
 // The hand: where it waits, and the ranges it is kept in (world units, the frame's inside).
 inline constexpr engine::Vector3 kHandPosition{11.0f, -5.5f, 0.0f};

@@ -67,7 +67,10 @@ void RpgInputController::OnGameStateChanged(EGameState state) {
 
 void RpgInputController::OnEnterRpg() {
     RxTimerExtension::AttachRxTimer(*this, kFightLayoutDelay, [this] { EnterFightLayout(); });
-    RxTimerExtension::AttachRxTimer(*this, kBattleAchievementDelay, [] { UnlockAchievementQuietly("L028_A2"); });
+    RxTimerExtension::AttachRxTimer(*this, kBattleAchievementDelay, [] {
+        // The battle's achievement has no line of the level's own.
+        UnlockAchievement("L028_A2", Common::Kit::kQuietUnlock);
+    });
 }
 
 void RpgInputController::EnterFightLayout() {

@@ -15,6 +15,7 @@ bool IsAchieved(const std::string& key) {
 }
 
 void LogUnlocked(const UnlockRule& rule, const std::string& key) {
+    if (!rule.prefix) return;
     engine::SettingsStore::Current().LogWhenSaved(engine::LogType::Info, std::string(rule.prefix) + key + " is unlocked!");
 }
 

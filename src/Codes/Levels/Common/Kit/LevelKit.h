@@ -224,6 +224,7 @@ public:
 
 // How a level's unlock tells it. The line is "<prefix><key> is unlocked!", at Information level,
 // written once the settings store has the unlock on disk (the line promises the unlock is kept).
+// A rule without a prefix writes no line (an achievement the level's design gives no line).
 struct UnlockRule {
     const char* prefix = "Achievement: ";
     // The line is asked for before the unlock (some components log first).
@@ -235,6 +236,8 @@ struct UnlockRule {
 
 // The plain rule: unlock, then the line, on every call.
 inline constexpr UnlockRule kPlainUnlock{};
+// The unlock alone, with no line.
+inline constexpr UnlockRule kQuietUnlock{.prefix = nullptr};
 
 // Unlocks the achievement through the game's achievement manager (the singleton, made on first
 // use as every one is) and logs its line by the rule. Returns whether this call unlocked it (false

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "Codes/Modules/LevelTitle/LevelTitleCommands.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
@@ -32,8 +33,8 @@ public:
     ENGINE_TYPE_NAME(LevelTitleController)
 
     static inline const int checkTriggerId = engine::Animator::StringToHash("Check");
-    static constexpr int kCheckSoundId = 100000009;
-    static constexpr int kFinishMelodyId = 100000008;
+    static constexpr int kCheckSoundId = Modules::AudioSystem::SoundEventTableDefine::UI_Title_Check;
+    static constexpr int kFinishMelodyId = Modules::AudioSystem::SoundEventTableDefine::UI_LevelFinish_Melody;
 
     // Scene references.
     engine::Ref<engine::WorldText> title;

@@ -2,14 +2,9 @@
 
 #include <string>
 
-#include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Random.h"
 
 namespace Codes::Levels::L028 {
-
-void UnlockAchievementQuietly(const char* key) {
-    if (auto* manager = Modules::AchievementSystem::AchievementManager::Instance()) manager->Unlock(key);
-}
 
 namespace Container {
 

@@ -27,8 +27,6 @@ namespace Codes::Levels::L028 {
 
 // The level's unlocks with their line follow the plain rule.
 using Common::Kit::UnlockAchievement;
-// Unlocks `key` without a log line of the level's own (the battle's achievement has none).
-void UnlockAchievementQuietly(const char* key);
 
 enum class EGameState { Default = 0, Phone = 1, Rpg = 2 };
 enum class EActionType { Attack = 0, Defend = 1, Inventory = 2, Flee = 3 };

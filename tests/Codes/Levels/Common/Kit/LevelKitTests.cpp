@@ -258,6 +258,7 @@ const std::vector<UnlockCase> kUnlockCases = {
     {"onlyIfNew, held", {.onlyIfNew = true}, true, false, {}},
     {"logFirst and onlyIfNew, held", {.logFirst = true, .onlyIfNew = true}, true, false, {}},
     {"the plural wording", {.prefix = "Achievements: "}, false, true, {"notice", "<plural>"}},
+    {"quiet", Kit::kQuietUnlock, false, true, {"notice"}},
 };
 
 class LevelKitUnlockRuleTest : public LevelKitUnlockTest, public ::testing::WithParamInterface<UnlockCase> {};

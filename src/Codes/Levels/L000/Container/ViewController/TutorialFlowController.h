@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "Codes/Levels/L000/Container/TutorialContainer.h"
+#include "Codes/Modules/AudioSystem/SoundEventDefines.g.h"
 #include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
@@ -50,7 +51,7 @@ public:
     using TextList = std::vector<engine::Ref<engine::WorldText>>;
     using AudioUnit = engine::Ref<Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit>;
 
-    static constexpr int kMusicSoundTableId = 1;
+    static constexpr int kMusicSoundTableId = Modules::AudioSystem::SoundEventTableDefine::L000_Music_Tutorial;
     static constexpr float kGuideDelay = 0.5f;
     static constexpr const char* kKeysTerm = "Label/Tutorial_Tutorial4";
     static constexpr const char* kTouchTerm = "Label/Tutorial_MobileTutorial4";
