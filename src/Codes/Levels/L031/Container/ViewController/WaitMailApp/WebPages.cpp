@@ -243,16 +243,16 @@ void WaitMailLinkButton::GoToLinkWeb() {
 }
 
 namespace {
-bool IsPointer(const engine::Collider2D& other) {
+bool IsPagePointer(const engine::Collider2D& other) {
     return other.gameObject().GetComponentInParent<WaitForAdmissionNoticeMainActorController>() != nullptr;
 }
 }  // namespace
 
 void WaitMailLinkButton::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (IsPointer(other)) BeginHover();
+    if (IsPagePointer(other)) BeginHover();
 }
 void WaitMailLinkButton::OnTriggerExit2D(engine::Collider2D& other) {
-    if (IsPointer(other)) EndHover();
+    if (IsPagePointer(other)) EndHover();
 }
 void WaitMailLinkButton::OnPointerEnter(engine::PointerEvent&) { BeginHover(); }
 void WaitMailLinkButton::OnPointerExit(engine::PointerEvent&) { EndHover(); }
