@@ -52,12 +52,12 @@ constexpr float kStickerSize = Scenes::Templates::kTopStickerSize;
 // screen's left half: the box from 40 to 480 units from the left edge, the slot 550 from it, the
 // first line below the top sticker bar, the slot clear of the spine (its right edge 35 units
 // left of the screen's middle); the slots are spread from the first unit's to the last
-// one's, so the fourth of a four-sticker page still lies above the bottom edge.
+// one's, so the fourth of a four-sticker page still lies above the notebook's bottom edge.
 constexpr float kDescriptionWidth = 440.0f;
 constexpr float kStickerOffsetX = 290.0f;
 constexpr float kStickerOffsetY = 55.0f;
 constexpr float kFirstLineX = -380.0f;
-constexpr float kFirstLineY = 100.0f;
+constexpr float kFirstLineY = 130.0f;
 constexpr int kStickerCells = 8;
 // The open notebook on the 1280 x 720 canvas: smaller than the canvas, so its edges, the cover's
 // rim and a margin of the scene around it show on every screen shape.
