@@ -28,6 +28,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/L000/Container/TutorialContainer.h"
 #include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
+#include "Codes/Levels/L000/Container/ViewController/GameControlTypeFollower.h"
 #include "Codes/Levels/L000/Container/ViewController/KeySpriteGroupController.h"
 #include "Codes/Levels/L000/Container/ViewController/TutorialFlowController.h"
 #include "Codes/Levels/L000/L000LevelFlow.h"
@@ -333,6 +334,8 @@ MOMENTS_LEVEL_SCENE("L000") {
     // ---- the lessons
     auto& tutorialObject = engine::GameObject::Create("Tutorial");
     auto& tutorial = tutorialObject.AddComponent<TutorialFlowController>();
+    // The guides show the keys or the gamepad's buttons, as the player pressed last.
+    tutorialObject.AddComponent<GameControlTypeFollower>();
     auto& timeline = tutorialObject.AddComponent<engine::Animation>();
     timeline.clip = TimelineClip();
     Scenes::Templates::BindStateEvent(flow, "Introduction", [t = engine::Ref<engine::Animation>(&timeline)] {

@@ -25,6 +25,7 @@
 #include "cfg/SoundEventHub.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "MorvLib/FStateMachine/FiniteStateMachineOwner.h"
 #include "MorvLib/FStateMachine/LevelState.h"
 #include "engine/physics/Collider2D.h"
@@ -179,6 +180,10 @@ MOMENTS_LEVEL_SCENE("L000GameStart") {
     auto& confirm = engine::GameObject::Create("ConfirmButton", &window.transform());
     confirm.transform().SetLocalPosition({0, -2.4f, 0});
     Scenes::Templates::AddPicture(confirm, "startmenu_disclaimer_confirm", {3, 0.9f}, 102);
+    // The window's one control holds the focus while it is shown: the UI's focus colour frames it
+    // (a rim around the button; Space, Enter, Escape or the gamepad's south or east confirm it).
+    Scenes::Templates::PlainArea("FocusMark", &confirm.transform(), {0, 0, 0}, {3.24f, 1.14f},
+                                 Codes::Modules::UISystem::UIFocusFrame::kColor, 101);
     confirm.AddComponent<engine::BoxCollider2D>().SetSize({3, 0.9f});
     LocalisedWords(confirm.transform(), "Label/StartMenu_DisclaimerConfirm", 4, {2.8f, 0.8f}, ink, 103);
     auto& confirmItem = confirm.AddComponent<DemoDisclaimerConfirmClickableItem>();

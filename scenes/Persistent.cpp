@@ -23,6 +23,7 @@
 #include "Codes/Modules/QuerySystem/QueryPanelController.h"
 #include "Codes/Modules/SharedDataDirNotice.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
+#include "Codes/Modules/UISystem/Navigation/LastInputDevice.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/UISystemManager.h"
 #include "Codes/SDK/ToastView.h"
@@ -182,6 +183,7 @@ ENGINE_SCENE("_Persistent") {
     uiEventSystem.SetActive(false);
     engine::GameObject::CreateWith<engine::RectTransform>("UIFocusFrame", &root.transform())
         .AddComponent<Codes::Modules::UISystem::UIFocusFrame>();
+    engine::GameObject::Create("LastInputDevice", &root.transform()).AddComponent<Codes::Modules::UISystem::LastInputDevice>();
     engine::GameObject::CreateWith<engine::RectTransform>("Toast", &root.transform()).AddComponent<Codes::SDK::ToastView>();
     engine::GameObject::CreateWith<engine::RectTransform>("SharedDataDirNotice", &root.transform())
         .AddComponent<Codes::Modules::SharedDataDirNotice>();

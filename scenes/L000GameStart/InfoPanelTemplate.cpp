@@ -86,7 +86,9 @@ TPanel& TipsPanel(const char* name, engine::Transform& parent, const std::string
     auto& root = Fill(name, parent);
     auto& group = root.AddComponent<engine::CanvasGroup>();
     group.ignoreParentGroups = true;
-    root.AddComponent<engine::Image>().SetColor(engine::Color(0.05f, 0.05f, 0.08f, 0.55f));
+    // An opaque backdrop: nothing behind (the disclaimer's words on a 4:3 or an upright screen)
+    // shows around the card.
+    root.AddComponent<engine::Image>().SetColor(engine::Color(0.05f, 0.05f, 0.08f, 1.0f));
     auto& panel = root.AddComponent<TPanel>();
     panel.canvasGroup = &group;
 

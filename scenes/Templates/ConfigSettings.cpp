@@ -6,12 +6,14 @@
 // material fills radially by "_Fill"). Laid out to be read on the 1280 x 720 canvas: an opaque
 // dimmer over what lies behind, a cream card, dark labels on the left, each value centred between
 // its two arrow buttons ("<" and ">"), the sliders on a track, and the selection circle a marked
-// dot before the selected row's label.
+// dot before the selected row's label; selected, Return is lit across its row and shows the back
+// key's cap.
 #include <functional>
 
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
+#include "scenes/Templates/BackKeyCap.h"
 #include "engine/localization/Localize.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Material.h"
@@ -153,6 +155,18 @@ void BuildConfigSettings(engine::GameObject& root) {
     // The whole row is the Return button.
     back.gameObject().AddComponent<engine::Image>().SetColor(engine::Color(1, 1, 1, 0));
     ClickArea(back.gameObject(), back, [&back] { back.OnButtonClick(); });
+    // Selected (the back key's first press selects it), Return is lit across its row and shows the
+    // back key's cap at its right end: both hang under its selection circle (the lit row covers the
+    // circle's dot, one mark), drawn before its title.
+    {
+        engine::Transform& circle = *back.selectedCircle;
+        const float fromCircle = kRowWidth / 2 - 40;  // the row's centre, seen from the circle
+        auto& lit = Child("ReturnHighlight", circle, {fromCircle, 0}, {kRowWidth, kRowHeight - 12});
+        auto& litImage = lit.AddComponent<engine::Image>();
+        litImage.SetColor(engine::Color(0.99f, 0.86f, 0.62f, 1));
+        litImage.SetRaycastTarget(false);
+        Scenes::Templates::AddBackKeyCap(circle, {fromCircle + kRowWidth / 2 - 70, 0}, {92, 56}, kInk);
+    }
 
     auto& controller = root.AddComponent<UI::ConfigSettingsController>();
     controller.canvasGroup = &group;

@@ -15,6 +15,7 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "Codes/Scriptables/MangaTransitionData.h"
+#include "scenes/Templates/BackKeyCap.h"
 #include "scenes/Templates/LevelScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -171,6 +172,8 @@ void BuildLevelChoosePanel(engine::GameObject& root) {
     auto& back = LabelledButton("Return", root.transform(), {-500, 300}, {200, 64}, "Label/ConfigMenu_Return", kButtonFace, backFrame);
     auto& backItem = back.AddComponent<UI::LevelChooseClickableItem>();
     backItem.selectedCircle = backFrame;
+    // Selected (the back key's first press selects it), Return shows the back key's cap beside it.
+    Scenes::Templates::AddBackKeyCap(*backFrame, {100 + 8 + 32, 0}, {64, 44}, kInk);
     backItem.type = UI::ESelectedStates::Return;
     // Its click is bound below, once the panel exists.
     TermText("Heading", root.transform(), {0, 300}, {560, 64}, 40, "Label/StartMenu_LevelSelection", true);

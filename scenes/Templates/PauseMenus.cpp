@@ -49,15 +49,20 @@ constexpr float kStickerSize = Scenes::Templates::kTopStickerSize;
 // A page sticker's line on the 1280 x 720 canvas: the description's box (centred on the unit)
 // and, to its right, the sticker's slot, level with the description's first line (its words
 // start at the box's top, 80 above the unit, in lines 50 high); the first unit's centre. The whole line lies on the
-// screen's left half: the box from 40 to 480 units from the left edge, the slot 590 from it, the
-// first line below the top sticker bar; the slots are spread from the first unit's to the last
-// one's, so the fourth of a four-sticker page still lies above the bottom edge.
+// screen's left half: the box from 40 to 480 units from the left edge, the slot 550 from it, the
+// first line below the top sticker bar, the slot clear of the spine (its right edge 35 units
+// left of the screen's middle); the slots are spread from the first unit's to the last
+// one's, so the fourth of a four-sticker page still lies above the notebook's bottom edge.
 constexpr float kDescriptionWidth = 440.0f;
-constexpr float kStickerOffsetX = 330.0f;
+constexpr float kStickerOffsetX = 290.0f;
 constexpr float kStickerOffsetY = 55.0f;
 constexpr float kFirstLineX = -380.0f;
-constexpr float kFirstLineY = 100.0f;
+constexpr float kFirstLineY = 130.0f;
 constexpr int kStickerCells = 8;
+// The open notebook on the 1280 x 720 canvas: smaller than the canvas, so its edges, the cover's
+// rim and a margin of the scene around it show on every screen shape.
+constexpr float kBookWidth = 1240.0f;
+constexpr float kBookHeight = 680.0f;
 // The right-side options: a bar each, its label's ink, and the selection dot's place before the
 // label (from the bar's centre).
 constexpr float kOptionWidth = 360.0f;
@@ -217,21 +222,21 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     rootRect.SetSizeDelta({0, 0});
     auto& locatorObject = engine::GameObject::CreateWith<engine::RectTransform>("MenuLocator", &root.transform());
     auto* locator = locatorObject.GetComponent<engine::RectTransform>();
-    locator->SetSizeDelta({1400, 900});
+    locator->SetSizeDelta({kBookWidth, kBookHeight});
     // The notebook's body: its open pages behind everything on them, and the left cover.
     auto& body = locatorObject.AddComponent<engine::Image>();
-    body.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_pages", {1400, 900}));
+    body.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_pages", {kBookWidth, kBookHeight}));
     body.SetRaycastTarget(false);
     // The cover is hinged at the spine, the book's vertical middle: its pivot is its edge there.
     // Shut (no turn) it lies over the right-hand page; turned half a turn about the spine it lies
     // open on the left, under the page's stickers.
     auto& cover = engine::GameObject::CreateWith<engine::RectTransform>("NoteBookLeft", &locatorObject.transform());
     auto* coverRect = cover.GetComponent<engine::RectTransform>();
-    coverRect->SetSizeDelta({700, 900});
+    coverRect->SetSizeDelta({kBookWidth / 2, kBookHeight});
     coverRect->SetPivot({0, 0.5f});
     coverRect->SetAnchoredPosition({0, 0});
     auto& coverImage = cover.AddComponent<engine::Image>();
-    coverImage.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_cover", {700, 900}));
+    coverImage.SetSprite(engine::Sprite::CreatePlaceholder("pausemenu_notebook_cover", {kBookWidth / 2, kBookHeight}));
     coverImage.SetRaycastTarget(false);
 
     auto& stickers = engine::GameObject::CreateWith<engine::RectTransform>("Stickers", &locatorObject.transform());
@@ -263,10 +268,10 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menu.noteBookLeft = &cover.transform();
     menu.menuRightOptionsController = &BuildRightOptions(root, locatorObject.transform());
     menu.hidePosition = engine::Vector3(0, -1300, 0);
-    // Half-open, only the notebook's top margin reaches above the bottom edge of the 720-unit
-    // canvas: the sticker lines (from 400 below the top) and the right-side options stay out of
-    // the frame, tilted as they are.
-    menu.showHalfPosition = engine::Vector3(0, -780, 0);
+    // Half-open, only the notebook's top margin (20 units) reaches above the bottom edge of the
+    // 720-unit canvas: the sticker lines (from 240 below the book's top) and the right-side
+    // options (from 55 below it) stay out of the frame, tilted as they are.
+    menu.showHalfPosition = engine::Vector3(0, -360 + 20 - kBookHeight / 2, 0);
     menu.showPosition = engine::Vector3(0, 0, 0);
     menu.hideRotation = engine::Vector3(0, 0, 8);
     menu.showHalfRotation = engine::Vector3(0, 0, 3);

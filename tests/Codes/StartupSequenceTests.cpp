@@ -104,8 +104,9 @@ void ExpectFirstStartStores(engine::HeadlessEngine& e, engine::SystemLanguage de
 
 }  // namespace
 
-TEST_F(StartupSequenceTest, AFirstStartOnAJapaneseDeviceStoresJapaneseAndTheAudioDefaults) {
-    ExpectFirstStartStores(e, engine::SystemLanguage::Japanese, "Japanese");
+// Japanese is offered, but the sources hold no Japanese text of their own: English.
+TEST_F(StartupSequenceTest, AFirstStartOnAJapaneseDeviceStoresEnglishAndTheAudioDefaults) {
+    ExpectFirstStartStores(e, engine::SystemLanguage::Japanese, "English");
 }
 
 TEST_F(StartupSequenceTest, AFirstStartOnAnUnknownDeviceLanguageStoresEnglish) {

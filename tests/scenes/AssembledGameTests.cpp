@@ -710,8 +710,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PausedOverLevel,
 // command half-opens it during the notebook lesson, whose line is on the screen. Half open, the
 // notebook (through the canvas, in pixels) lies below the line (through the level's camera) and
 // the line's pixels are the same drawn with and without the notebook. Opened with the menu key,
-// the notebook comes to its open place, which covers the whole screen, the line too, as in every
-// level.
+// the notebook comes to its open place, which covers the screen but for a margin, the line too, as
+// in every level.
 TEST_F(AssembledGame, TheHalfOpenNotebookLeavesTheTutorialsLessonLineClear) {
     namespace UI = Codes::Modules::UISystem;
     Start("L000");
@@ -778,13 +778,15 @@ TEST_F(AssembledGame, TheHalfOpenNotebookLeavesTheTutorialsLessonLineClear) {
     e.step(90);
     ASSERT_FALSE(model.isPauseMenuHalfShown.Value());
 
-    // Open with the menu key (the lesson has allowed it): the whole screen is the notebook's.
+    // Open with the menu key (the lesson has allowed it): the notebook fills the screen but for a
+    // margin, so its edges show.
     PressKey("escape");
     e.step(120);  // scaled time stops with the pause: frames, not seconds
     ASSERT_TRUE(model.isPauseMenuOpen.Value()) << "the menu key opens the notebook in its lesson";
     const engine::Rect open = testsupport::ScreenRect(*menu->menuLocator);
-    EXPECT_TRUE(open.x <= 0 && open.y <= 0 && open.x + open.width >= 1280 && open.y + open.height >= 720)
-        << "the open notebook (" << open.x << ", " << open.y << ") " << open.width << " x " << open.height << " covers the screen";
+    EXPECT_TRUE(open.x > 0 && open.y > 0 && open.x + open.width < 1280 && open.y + open.height < 720 && open.width > 1200 &&
+                open.height > 650)
+        << "the open notebook (" << open.x << ", " << open.y << ") " << open.width << " x " << open.height << " shows its edges";
     engine::FrameRender::Render();
     Keep("tutorial-notebook-open.png");
     PressKey("escape");

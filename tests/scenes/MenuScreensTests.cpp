@@ -18,9 +18,11 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
 #include "Codes/Levels/L001/BirthMainActorController.h"
 #include "Codes/Levels/L001/Container/ViewController/SlotUnitController.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
+#include "Codes/Levels/L000GameStart/GameStartInfoPanelController.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuClickableItem.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuManager.h"
 #include "Codes/Modules/AudioSystem/AudioSystemUtility.h"
@@ -33,6 +35,7 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 #include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
+#include "Codes/Modules/UISystem/Navigation/BackKeyCap.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
@@ -63,6 +66,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -378,6 +382,25 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
     Start("L000GameStart", size);
     auto* menu = GameStartMenuManager::StartMenuInstance();
     ASSERT_NE(menu, nullptr);
+    // ---- the agreement's tips over the disclaimer: beside the card nothing of the disclaimer's
+    // words shows through the dimmer (one even colour left and right of the card, at its middle).
+    Seconds(0.6f);
+    {
+        engine::Transform* card = nullptr;
+        for (auto* tips : engine::FindObjectsOfType<Codes::Levels::L000GameStart::UserAgreementTipsPanelController>())
+            card = tips->transform().Find("Content");
+        ASSERT_NE(card, nullptr) << "the agreement's tips are open";
+        Keep("agreement-tips", size);
+        const engine::Rect r = ScreenRect(*card);
+        const float midY = r.y + r.height / 2;
+        for (auto [x0, x1] : {std::pair{2.0f, r.x - 4}, {r.x + r.width + 4, size.width - 3.0f}}) {
+            const engine::Color first = Pixel(x0, midY);
+            int off = 0;
+            for (float y = midY - 60; y <= midY + 60; y += 1)
+                for (float x = x0; x < x1; x += 1) off += Distance(Pixel(x, y), first) > 0.12f ? 1 : 0;
+            EXPECT_EQ(off, 0) << "pixels beside the card from x " << x0 << " to " << x1 << " differ from the dimmer";
+        }
+    }
     Press("enter");
     Press("space");
     Seconds(3.6f);  // the info panel fades in after 3 s
@@ -583,6 +606,26 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
         const engine::Color colour = engine::DrawContext::PlaceholderColor("sticker_" + unit->bindAchievementKey);
         EXPECT_GT(PixelsNear(slot, colour, 0.1f), static_cast<int>(slot.width * 0.5f)) << "the rim in the sticker's colour";
         EXPECT_GT(Distance(Pixel(slot.x + slot.width / 2, slot.y + slot.height / 2), colour), 0.2f) << "clear inside";
+    }
+
+    // The open notebook is smaller than the screen: its edges show with a margin of the level
+    // around it on every side, and every slot lies left of the spine, clear of the right page.
+    {
+        auto* menu = engine::FindObjectOfType<UI::DefaultStickersPauseMenuController>(true);
+        ASSERT_TRUE(menu && menu->menuLocator);
+        const engine::Rect book = ScreenRect(*menu->menuLocator);
+        const float scale = std::min(size.width / 1280.0f, size.height / 720.0f);
+        const float margin = 8.0f * scale;
+        EXPECT_TRUE(book.x >= margin && book.y >= margin && book.x + book.width <= size.width - margin &&
+                    book.y + book.height <= size.height - margin)
+            << "the notebook (" << book.x << ", " << book.y << ") " << book.width << " x " << book.height << " shows its edges";
+        const float spine = book.x + book.width / 2;
+        for (auto* unit : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralMenuStickerUnit>()) {
+            if (!unit->gameObject().activeInHierarchy() || !unit->stickerBg) continue;
+            SCOPED_TRACE(unit->bindAchievementKey);
+            const auto slot = ScreenRect(unit->stickerBg->transform());
+            EXPECT_LE(slot.x + slot.width, spine - 10 * scale) << "the slot keeps to the left page";
+        }
     }
 
     // The focus frame is on the option under the keys, and moves with the selection.
@@ -1069,6 +1112,256 @@ INSTANTIATE_TEST_SUITE_P(Devices, EachInputDevice,
                                            InputDevice{"arrows", false, "space", "s", "enter", "upArrow", "downArrow", "leftArrow", "rightArrow"},
                                            InputDevice{"gamepad", true, "buttonSouth", "dpad/down", "buttonSouth", "dpad/up", "dpad/down",
                                                        "dpad/left", "dpad/right"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- every menu's keys
+
+struct MenuKeys {
+    const char* name;
+    bool gamepad;
+    const char* up;
+    const char* down;
+    const char* confirm;
+    const char* back;
+    const char* backCap;  // what the Return item's key cap reads
+};
+
+class EveryMenuOf : public MenuScreens, public ::testing::WithParamInterface<MenuKeys> {
+protected:
+    static Codes::Levels::L000GameStart::GameStartMenuModel& StartMenuModel() {
+        return *Codes::Levels::L000GameStart::GameStartMenuContainer::Container()
+                    ->GetModel<Codes::Levels::L000GameStart::GameStartMenuModel>();
+    }
+    // The start menu's selection circles shown.
+    static int ShownButtonMarks() {
+        int shown = 0;
+        for (auto* item : engine::FindObjectsOfType<Codes::Levels::L000GameStart::GameStartMenuClickableItem>())
+            if (item->selectedCircle && item->selectedCircle->gameObject().activeInHierarchy()) ++shown;
+        return shown;
+    }
+    // The back key's cap under `root`, when shown.
+    static engine::UIText* ShownBackKeyCap(engine::Transform& root) {
+        for (auto* cap : root.gameObject().GetComponentsInChildren<UI::BackKeyCap>(false))
+            if (cap->gameObject().activeInHierarchy()) return cap->gameObject().GetComponent<engine::UIText>();
+        return nullptr;
+    }
+};
+
+// With consent stored, one player's keys alone do everything the menus offer: the disclaimer
+// (framed by its focus mark) goes with the back key or the confirm key; up and down move the
+// start menu's selection; down past the last button hands the focus to the agreement tick box
+// and the button's circle hides (one mark), up gives both back; the settings move their rows with
+// up and down, the first back selects Return, lit with the back key's cap, the second closes
+// them; the level selection's first back selects Return with its cap, the second closes it.
+TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
+    const MenuKeys keys = GetParam();
+    StoreProgress();  // the level selection opens on a level, L007
+    engine::SettingsStore::Current().SetInt(Codes::SDK::UserAgreementStatus::kKey, 1);
+    Start("L000GameStart", {"", 1280, 720});
+    auto& model = StartMenuModel();
+    using Codes::Levels::L000GameStart::EGameStartMenuButton;
+
+    // ---- the disclaimer.
+    ASSERT_FALSE(model.isDisclaimerClosed.Value());
+    engine::Transform* mark = nullptr;
+    for (auto* confirm : engine::FindObjectsOfType<Codes::Levels::L000GameStart::DemoDisclaimerConfirmClickableItem>())
+        mark = confirm->transform().Find("FocusMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->gameObject().activeInHierarchy()) << "the disclaimer's button shows the focus";
+    Keep(std::string("disclaimer-") + keys.name, {"", 1280, 720});
+    {
+        auto* rim = mark->gameObject().GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(rim, nullptr);
+        const engine::Bounds b = rim->bounds();
+        const engine::Vector3 low = engine::Camera::main()->WorldToScreenPoint(b.min()), high = engine::Camera::main()->WorldToScreenPoint(b.max());
+        EXPECT_GT(PixelsNear({low.x, low.y, high.x - low.x, high.y - low.y}, UI::UIFocusFrame::kColor, 0.1f), 100)
+            << "the focus mark is drawn around the button";
+    }
+    Press(keys.name == std::string("keyboard") ? keys.back : keys.confirm, keys.gamepad);
+    EXPECT_TRUE(model.isDisclaimerClosed.Value()) << "the disclaimer is confirmed";
+    Seconds(3.6f);  // the info panel fades in after 3 s
+
+    // ---- the start menu.
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::GameStart);
+    Press(keys.down, keys.gamepad);
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::LevelSelection);
+    Press(keys.up, keys.gamepad);
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::GameStart);
+    EXPECT_EQ(ShownButtonMarks(), 1);
+    Press(keys.down, keys.gamepad);
+    Press(keys.down, keys.gamepad);
+    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
+    Press(keys.down, keys.gamepad);
+    auto* toggle = engine::FindObjectOfType<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(UI::UIFocusFrame::CurrentFocus(), toggle) << "the tick box has the focus";
+    e.step(2);
+    EXPECT_EQ(ShownButtonMarks(), 0) << "one focus mark: the frame on the tick box, no circle on a button";
+    Press(keys.up, keys.gamepad);
+    EXPECT_EQ(UI::UIFocusFrame::CurrentFocus(), nullptr);
+    EXPECT_EQ(ShownButtonMarks(), 1) << "the button's circle is back";
+    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
+
+    // ---- the settings.
+    Press(keys.confirm, keys.gamepad, 40);
+    auto* settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    ASSERT_TRUE(settings && settings->isOpened) << "the settings are open";
+    EXPECT_EQ(settings->CurrentSelection(), 0);
+    Press(keys.down, keys.gamepad);
+    EXPECT_EQ(settings->CurrentSelection(), 1);
+    Press(keys.up, keys.gamepad);
+    EXPECT_EQ(settings->CurrentSelection(), 0);
+    EXPECT_EQ(ShownBackKeyCap(settings->transform()), nullptr) << "no cap while Return is not selected";
+    Press(keys.back, keys.gamepad);
+    EXPECT_TRUE(settings->isOpened) << "the first back only selects Return";
+    EXPECT_EQ(settings->CurrentSelection(), static_cast<int>(UI::EConfigSettingsItem::Return));
+    engine::UIText* cap = ShownBackKeyCap(settings->transform());
+    ASSERT_NE(cap, nullptr) << "Return shows the back key's cap";
+    EXPECT_EQ(cap->text(), keys.backCap);
+    Keep(std::string("settings-return-") + keys.name, {"", 1280, 720});
+    EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 100) << "the cap is drawn";
+    {
+        auto* lit = settings->transform().Find("Rows/Return/SelectedCircle/ReturnHighlight");
+        ASSERT_NE(lit, nullptr);
+        const auto r = ScreenRect(*lit);
+        EXPECT_GT(PixelsNear(r, kOpenFace, 0.05f), static_cast<int>(r.width * r.height / 3)) << "the Return row is lit";
+    }
+    Press(keys.back, keys.gamepad, 40);
+    EXPECT_FALSE(settings->gameObject().activeInHierarchy()) << "the second back closes the settings";
+
+    // ---- the level selection.
+    Press(keys.up, keys.gamepad);
+    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::LevelSelection);
+    Press(keys.confirm, keys.gamepad, 40);
+    auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
+    ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems) << "L007, played last";
+    Press(keys.back, keys.gamepad);
+    EXPECT_TRUE(panel->isOpened) << "the first back only selects Return";
+    EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::Return);
+    cap = ShownBackKeyCap(panel->transform());
+    ASSERT_NE(cap, nullptr) << "Return shows the back key's cap";
+    EXPECT_EQ(cap->text(), keys.backCap);
+    Keep(std::string("level-selection-return-") + keys.name, {"", 1280, 720});
+    EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 50) << "the cap is drawn";
+    Press(keys.back, keys.gamepad, 40);
+    EXPECT_FALSE(panel->isOpened) << "the second back closes the level selection";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EveryMenuOf,
+                         ::testing::Values(MenuKeys{"keyboard", false, "w", "s", "space", "escape", "Esc"},
+                                           MenuKeys{"arrows", false, "upArrow", "downArrow", "enter", "escape", "Esc"},
+                                           MenuKeys{"gamepad", true, "dpad/up", "dpad/down", "buttonSouth", "buttonEast", "B"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A click on the agreement tick box leaves one focus mark: the tick box's frame, no circle on a
+// start-menu button; choosing a button with the pointer afterwards gives the mark back to it.
+TEST_F(MenuScreens, AClickOnTheTickBoxLeavesOneFocusMark) {
+    engine::SettingsStore::Current().SetInt(Codes::SDK::UserAgreementStatus::kKey, 1);
+    Start("L000GameStart", {"", 1280, 720});
+    Press("space");
+    Seconds(3.6f);
+    auto* toggle = engine::FindObjectOfType<engine::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    const auto box = ScreenRect(toggle->transform());
+    const engine::Vector2 at{box.x + box.height / 2, box.y + box.height / 2};  // the box at its left end
+    auto& input = engine::InputSystem::Current();
+    for (auto action : {engine::InputEvent::PointerAction::Move, engine::InputEvent::PointerAction::Down, engine::InputEvent::PointerAction::Up}) {
+        input.QueuePointer(input.mouse(), engine::Mouse::kPointerId, action, at);
+        e.step(1);
+    }
+    e.step(20);
+    ASSERT_EQ(UI::UIFocusFrame::CurrentFocus(), toggle) << "the click selected the tick box";
+    int shown = 0;
+    for (auto* item : engine::FindObjectsOfType<Codes::Levels::L000GameStart::GameStartMenuClickableItem>())
+        if (item->selectedCircle && item->selectedCircle->gameObject().activeInHierarchy()) ++shown;
+    EXPECT_EQ(shown, 0) << "no button's circle beside the tick box's frame";
+}
+
+// The gamepad's Start opens the notebook in a level as Select does, and closes it again; the
+// arrows move its options and Enter takes the highlighted one (Resume closes it).
+TEST_F(MenuScreens, StartOpensThePauseMenuAndTheArrowsMoveIt) {
+    Start("L001", {"", 1280, 720});
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    auto& model = *UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>();
+    Press("start", true);
+    ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5)) << "Start opened the notebook";
+    Seconds(1.5f);
+    Press("start", true, 60);
+    EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "Start closed it";
+    Seconds(1.0f);
+    Press("escape");
+    ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5));
+    Seconds(1.5f);
+    EXPECT_EQ(model.menuRightOptionIndex.Value(), 0);
+    Press("downArrow");
+    EXPECT_EQ(model.menuRightOptionIndex.Value(), 1);
+    Press("upArrow");
+    EXPECT_EQ(model.menuRightOptionIndex.Value(), 0);
+    Press("enter", false, 60);
+    EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "Enter on Resume closed the notebook";
+}
+
+// ---------------------------------------------------------------- the tutorial's prompts
+
+struct PromptCase {
+    const char* name;
+    bool gamepad;
+    const char* press;  // a press that does nothing else in the tutorial
+    // The picture that shows in each lesson, below its guide, and its face colour.
+    const char* toyPicture;
+    const char* notebookPicture;
+    engine::Color toyFace;
+    engine::Color notebookFace;
+};
+
+class TutorialPromptsAfter : public MenuScreens, public ::testing::WithParamInterface<PromptCase> {};
+
+// The toy and notebook lessons show the controls the player pressed last: after a gamepad press
+// the gamepad's buttons (B for the toy, Select for the notebook), after a key the keyboard's
+// keys (Tab, Esc); each lesson's picture is kept as "tutorial-<lesson>-<controls>-1280x720.png".
+TEST_P(TutorialPromptsAfter, TheLessonsShowThoseControls) {
+    const PromptCase c = GetParam();
+    Start("L000", {"", 1280, 720});
+    Press(c.press, c.gamepad, 2);
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto expectShown = [&](const char* guideName, const char* picture, const engine::Color& face, const char* lesson) {
+        SCOPED_TRACE(lesson);
+        engine::GameObject* guide = nullptr;
+        for (auto* unit : engine::FindObjectsOfType<Codes::Levels::L000::Container::ViewController::GuideUnit::BaseGuideUnit>())
+            if (unit->gameObject().name() == guideName) guide = &unit->gameObject();
+        ASSERT_NE(guide, nullptr);
+        auto* unit = guide->GetComponent<Codes::Levels::L000::Container::ViewController::GuideUnit::BaseGuideUnit>();
+        EXPECT_EQ(unit->gamepadGroup->gameObject().activeSelf(), c.gamepad);
+        EXPECT_EQ(unit->keyboardGroup->gameObject().activeSelf(), !c.gamepad);
+        EXPECT_FALSE(unit->touchscreenGroup->gameObject().activeSelf());
+        engine::Transform* shown = guide->transform().Find(picture);
+        ASSERT_NE(shown, nullptr) << picture;
+        Keep(std::string("tutorial-") + lesson + "-" + c.name, {"", 1280, 720});
+        auto* renderer = shown->gameObject().GetComponent<engine::Renderer>();
+        ASSERT_NE(renderer, nullptr);
+        const engine::Bounds b = renderer->bounds();
+        const engine::Vector3 low = camera->WorldToScreenPoint(b.min()), high = camera->WorldToScreenPoint(b.max());
+        const engine::Rect r{low.x, low.y, high.x - low.x, high.y - low.y};
+        EXPECT_GT(PixelsNear(r, face, 0.08f), static_cast<int>(r.width * r.height / 4)) << picture << " is drawn in its colour";
+    };
+    ASSERT_TRUE(e.stepUntil([&] { return LinesHolding("Current input state: FidgetToy") > 0; }, 60 * 40));
+    Seconds(1.0f);  // the cover has slid away
+    expectShown("FidgetToyGuide", c.toyPicture, c.toyFace, "toy");
+    ASSERT_TRUE(e.stepUntil([&] { return LinesHolding("Current input state: FidgetToyAndNotebook") > 0; }, 60 * 40));
+    Seconds(1.0f);
+    expectShown("NotebookGuide", c.notebookPicture, c.notebookFace, "notebook");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TutorialPromptsAfter,
+                         ::testing::Values(PromptCase{"gamepad", true, "buttonNorth", "GamepadGroup/ButtonB/Face",
+                                                      "GamepadGroup/SelectButton/Face", {0.85f, 0.28f, 0.28f, 1}, {0.55f, 0.5f, 0.7f, 1}},
+                                           PromptCase{"keyboard", false, "x", "KeyboardGroup/KeyTab/ButtonBody/KeyCap",
+                                                      "KeyboardGroup/KeyEsc/ButtonBody/KeyCap", {0.99f, 0.99f, 0.98f, 1},
+                                                      {0.99f, 0.99f, 0.98f, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/Application.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
+#include "Codes/Modules/UISystem/Navigation/MenuKeys.h"
 #include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
@@ -53,6 +54,8 @@ void GameStartMenuManager::Start() {
     HideWishListButton();
     if (auto* input = inputController.get()) {
         input->RegisterCommand(this);
+        if (auto* actions = input->PlayerInputActions())
+            Modules::UISystem::AddMenuKeys(*actions, Modules::UISystem::EMenuBackButton::AlsoGamepadEast);
         input->SwitchInputEnabled(true);
         input->SetInputInternalState(true);
     }
@@ -158,6 +161,39 @@ void GameStartMenuManager::OnStartPerformDown(bool isPressed) {
         return;
     }
     SelectIndex(found);
+}
+
+void GameStartMenuManager::OnPerformMenu(bool isPressed) {
+    if (!isPressed || !isMenuInputEnabled_) return;
+    if (engine::Time::frameCount() == tipsClosedFrame_) return;
+    if (!isDisclaimerClosed()) {
+        for (auto* confirm : engine::FindObjectsOfType<DemoDisclaimerConfirmClickableItem>(false)) {
+            confirm->ConfirmDisclaimer();
+            return;
+        }
+        return;
+    }
+    if (IsInfoRowFocused())
+        if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+}
+
+void GameStartMenuManager::OnSelectedButtonChanged(EGameStartMenuButton button) {
+    currentIndex_ = static_cast<int>(button);
+    // A button chosen (by the pointer) while the info panel's row holds the focus takes it back.
+    if (IsInfoRowFocused())
+        if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(nullptr);
+    isButtonMarkHidden_ = false;
+}
+
+void GameStartMenuManager::ShowSelectedButtonMark(bool shown) {
+    isButtonMarkHidden_ = !shown;
+    engine::Transform* child = buttonList ? buttonList->GetChild(currentIndex_) : nullptr;
+    if (auto* item = child ? child->gameObject().GetComponent<GameStartMenuClickableItem>() : nullptr) item->SetSelected(shown);
+}
+
+void GameStartMenuManager::LateUpdate() {
+    const bool rowFocused = IsInfoRowFocused();
+    if (rowFocused != isButtonMarkHidden_) ShowSelectedButtonMark(!rowFocused);
 }
 
 bool GameStartMenuManager::isDisclaimerClosed() {

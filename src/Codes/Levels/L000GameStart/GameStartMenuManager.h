@@ -42,6 +42,7 @@ class GameStartMenuManager : public Common::AppModule::AbstractAppManager,
                              public Modules::InputSystem::Actor::Base::IInputInteractionActor,
                              public Modules::InputSystem::Actor::Base::IInputPressUpActor,
                              public Modules::InputSystem::Actor::Base::IInputPressDownActor,
+                             public Modules::InputSystem::Actor::Base::IInputMenuActor,
                              public Modules::UISystem::IStartMenuIsbnText {
 public:
     ENGINE_TYPE_NAME(GameStartMenuManager)
@@ -68,6 +69,12 @@ public:
     void OnStartPerformUp(bool isPressed) override;
     void OnStartPerformDown(bool isPressed) override;
     void OnStartPerformInteraction(bool isPressed) override;
+    // Back (Escape, Select, the gamepad's east button): confirms the disclaimer while it covers
+    // the menu, gives the info panel's row's focus back to the menu's button; nothing else.
+    void OnPerformMenu(bool isPressed) override;
+    // One focus mark: the selected button's circle hides while a UI selectable of the info
+    // panel's row holds the focus (reached by the keys or by a click) and shows again after.
+    void LateUpdate() override;
 
     // A button's press animation reached its low point.
     void OnMenuButtonClick(int buttonValue, GameStartMenuClickableItem* item);
@@ -83,6 +90,7 @@ public:
     int currentIndex() const { return currentIndex_; }
     int buttonCount() const { return buttonCount_; }
     bool isMenuInputEnabled() const { return isMenuInputEnabled_; }
+    bool isButtonMarkHidden() const { return isButtonMarkHidden_; }
     bool isUiPanelFlagsBound() const { return isUiPanelFlagsBound_; }
     bool keepInfoPanelHidden() const { return keepInfoPanelHidden_; }
     GameStartInfoPanelController* infoPanel() const { return infoPanel_.get(); }
@@ -90,7 +98,8 @@ public:
 
 private:
     GameStartMenuModel* model();
-    void OnSelectedButtonChanged(EGameStartMenuButton button) { currentIndex_ = static_cast<int>(button); }
+    void OnSelectedButtonChanged(EGameStartMenuButton button);
+    void ShowSelectedButtonMark(bool shown);
     void HideWishListButton();
     void HideExitButton();
     void ApplyButtonVisibility();
@@ -121,6 +130,7 @@ private:
     bool isMenuInputEnabled_ = true;
     bool isUiPanelFlagsBound_ = false;
     bool keepInfoPanelHidden_ = false;
+    bool isButtonMarkHidden_ = false;
     engine::Ref<GameStartInfoPanelController> infoPanel_;
     engine::Ref<engine::CanvasGroup> infoPanelCanvasGroup_;
 };

@@ -8,6 +8,7 @@
 #include "MorvLib/Core/Base/Utils/PlayerPrefsUtility.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "engine/localization/LanguageSource.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 
@@ -20,9 +21,23 @@ std::string Localized::GetCurrentLanguage() {
         SelectedSystemLanguage = engine::SystemLanguage::English;
         const engine::SystemLanguage device = engine::Application::systemLanguage();
         const auto& inUse = GameLocalizationConst::AcceptedSystemLanguages();
-        if (std::find(inUse.begin(), inUse.end(), device) != inUse.end()) SelectedSystemLanguage = device;
+        if (std::find(inUse.begin(), inUse.end(), device) != inUse.end() && HasOwnTexts(GetLanguageName(device)))
+            SelectedSystemLanguage = device;
     }
     return PlayerPrefsUtility::GetString(LanguagePrefsKey, GetLanguageName(SelectedSystemLanguage));
+}
+
+bool Localized::HasOwnTexts(std::string_view language) {
+    if (!engine::Engine::CurrentOrNull()) return false;
+    for (const auto& source : engine::Localization::Sources()) {
+        if (!source) continue;
+        const int index = source->GetLanguageIndex(language);
+        if (index < 0) continue;
+        for (const engine::TermData& term : source->terms())
+            if (term.type == engine::TermType::Text && index < static_cast<int>(term.texts.size()) && !term.texts[index].empty())
+                return true;
+    }
+    return false;
 }
 
 std::string Localized::GetLanguageName(engine::SystemLanguage language) {

@@ -3,7 +3,8 @@
 //
 // GetCurrentLanguage: the first call of the run picks the first-run default once
 // (SelectedSystemLanguage: English, or the device's system language when it is one of
-// GameLocalizationConst::AcceptedSystemLanguages); every call then returns the name saved under
+// GameLocalizationConst::AcceptedSystemLanguages and the sources hold texts of their own in it,
+// HasOwnTexts: a language that only falls back to another's texts counts as unsupported); every call then returns the name saved under
 // "PlayerPrefs_Language", storing and saving the default's name when the key is absent, so the
 // first run fixes the language. SetLanguage saves a name and applies it: the engine switches to it
 // when its sources hold it (a region-free match allowed, disabled languages skipped), which
@@ -36,6 +37,9 @@ struct Localized {
     static inline engine::SystemLanguage SelectedSystemLanguage = engine::SystemLanguage::Unknown;
 
     static std::string GetCurrentLanguage();
+    // Whether a source of the running engine holds a text of its own (not a fallback's) in the
+    // language of that name, for at least one text term; false without an engine.
+    static bool HasOwnTexts(std::string_view language);
     // The sources' name of a system language ("Chinese(Simplified)" for 40); "English" above 41.
     static std::string GetLanguageName(engine::SystemLanguage language);
     static std::string GetLanguageName(int language);

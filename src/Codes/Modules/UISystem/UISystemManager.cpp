@@ -7,6 +7,7 @@
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/GamePauseManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/Navigation/MenuKeys.h"
 #include "Codes/Modules/UISystem/ConfigSettings/ConfigSettingsController.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChoosePanelController.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
@@ -85,6 +86,7 @@ void UISystemManager::Start() {
 
     if (auto* input = inputController.get()) {
         input->RegisterCommand(this);
+        if (auto* actions = input->PlayerInputActions()) AddPauseMenuStartButton(*actions);
         input->SwitchInputEnabled(true);
         // The in-state switch of an input starts off; the manager's keys must work from the
         // start (the level flows switch it off and on again with the others).

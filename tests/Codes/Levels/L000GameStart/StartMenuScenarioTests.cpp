@@ -203,9 +203,11 @@ TEST_F(StartMenuTest, AFreshStoreShowsTheDisclaimerAndTheAgreementTipsWithTheMen
     EXPECT_NEAR(Button(4).position().y, Button(3).position().y, 1e-5);
     // The first read of the consent stores its default, "not agreed".
     EXPECT_EQ(engine::SettingsStore::Current().GetInt(UserAgreementStatus::kKey, -1), 0);
-    // The selection mark: only GameStart's circle shows.
+    // One focus mark: the tips' confirm button holds the focus, so no button's circle shows
+    // (GameStart stays the selected one).
+    EXPECT_EQ(Selected(), 0);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Button(i).GetComponent<GameStartMenuClickableItem>()->selectedCircle->gameObject().activeSelf(), i == 0) << i;
+        EXPECT_FALSE(Button(i).GetComponent<GameStartMenuClickableItem>()->selectedCircle->gameObject().activeSelf()) << i;
     // Keys do nothing while locked.
     Key(engine::Key::S);
     EXPECT_EQ(Selected(), 0);
@@ -320,7 +322,7 @@ TEST_F(StartMenuTest, UpAndDownMoveOverTheVisibleButtonsAndNeverWrap) {
     };
     const std::vector<Case> cases = {
         {0, engine::Key::W, 0}, {0, engine::Key::S, 1}, {1, engine::Key::S, 2}, {2, engine::Key::S, 2},
-        {2, engine::Key::W, 1}, {1, engine::Key::W, 0}, {2, engine::Key::UpArrow, 2},  // arrows are not menu keys
+        {2, engine::Key::W, 1}, {1, engine::Key::W, 0}, {2, engine::Key::UpArrow, 1}, {0, engine::Key::DownArrow, 1},
     };
     for (const Case& c : cases) {
         Model().selectedButton.SetValue(static_cast<EGameStartMenuButton>(c.from));

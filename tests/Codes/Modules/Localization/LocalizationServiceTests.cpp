@@ -12,6 +12,7 @@
 #include "MorvLib/Core/Game.h"
 #include "engine/scene/Application.h"
 #include "engine/core/Log.h"
+#include "engine/localization/LanguageSource.h"
 #include "engine/localization/Localization.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/SettingsStore.h"
@@ -50,11 +51,13 @@ protected:
     static engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 };
 
-// A first run stores the device's language when the game accepts it, else English; the name is
-// the sources' name, and the localisation switches to it. Later runs keep the stored name.
+// A first run stores the device's language when the game accepts it and the sources hold its
+// texts, else English; the name is the sources' name, and the localisation switches to it. Later
+// runs keep the stored name. Japanese is accepted, but the game's sources only fall back to English
+// for it, so a Japanese device plays in English.
 TEST_F(GameLocalizationTest, TheFirstRunTakesAnAcceptedSystemLanguageElseEnglish) {
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::Japanese, "Japanese"},
+        {SystemLanguage::Japanese, "English"},  // accepted, but no text of its own in the sources
         {SystemLanguage::ChineseSimplified, "Chinese(Simplified)"},
         {SystemLanguage::ChineseTraditional, "Chinese(Traditional)"},
         {SystemLanguage::English, "English"},
@@ -89,6 +92,24 @@ TEST_F(GameLocalizationTest, TheFirstRunTakesAnAcceptedSystemLanguageElseEnglish
         EXPECT_EQ(Localized::GetCurrentLanguage(), expected);
         MorvLib::Core::Game::Close();
     }
+}
+
+// A source that holds Japanese texts of its own makes a Japanese device's first run Japanese.
+TEST_F(GameLocalizationTest, AJapaneseDevicePlaysInJapaneseOnceASourceHoldsItsTexts) {
+    engine::HeadlessEngine e;
+    engine::Application::SimulateSystemLanguage(SystemLanguage::Japanese);
+    EXPECT_FALSE(Localized::HasOwnTexts("Japanese")) << "the game's sources fall back to English";
+    EXPECT_TRUE(Localized::HasOwnTexts("Chinese(Simplified)"));
+    EXPECT_FALSE(Localized::HasOwnTexts("Klingon"));
+    Localization::AddSource(engine::LanguageSource::Parse(R"({"format": "moments-localization", "version": 1,
+        "languages": [{"name": "English", "code": "en"}, {"name": "Japanese", "code": "ja", "fallback": "English"}],
+        "terms": [{"term": "Label/Hello", "texts": {"en": "Hello", "ja": "こんにちは"}}]})",
+                                                          "japanese.json"));
+    ASSERT_TRUE(Localized::HasOwnTexts("Japanese"));
+    MorvLib::Core::Game::AddSingleton<LocalizationService>();
+    EXPECT_EQ(Store().GetString(Localized::LanguagePrefsKey), "Japanese");
+    EXPECT_EQ(Localization::CurrentLanguage(), "Japanese");
+    EXPECT_EQ(Localized::GetTranslation("Label/Hello"), "こんにちは");
 }
 
 // A stored name the sources do not have is kept, and the localisation keeps its language.

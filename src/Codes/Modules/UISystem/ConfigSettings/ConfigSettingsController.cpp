@@ -8,6 +8,7 @@
 #include "Codes/Modules/GameLocalizationConst.h"
 #include "Codes/Modules/GameSettingManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/Navigation/MenuKeys.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/Localization/LocalizationService.h"
@@ -34,6 +35,7 @@ namespace MVC = MorvLib::MVCContainer;
 void ConfigSettingsController::Awake() {
     if (auto* input = inputController.get()) {
         input->RegisterCommand(this);
+        if (auto* actions = input->PlayerInputActions()) AddMenuKeys(*actions, EMenuBackButton::AlsoGamepadEast);
         input->SwitchInputEnabled(true);
         input->SetInputInternalState(true);
     }

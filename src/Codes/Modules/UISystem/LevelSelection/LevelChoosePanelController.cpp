@@ -9,6 +9,7 @@
 #include "Codes/Modules/LinkingSystem/LevelStatus.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
+#include "Codes/Modules/UISystem/Navigation/MenuKeys.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -40,19 +41,6 @@ AchievementSystem::AchievementManager* AchievementManagerOrNull() {
     return engine::FindObjectOfType<AchievementManager>();
 }
 
-// The panel's own keys beside the game's key map, bound on its input's action set alone: the arrows
-// press up, down, left and right, Enter presses the interaction. The d-pad and the south button
-// already serve these actions in the key map.
-void AddMenuKeys(InputSystem::PlayerInputActions& actions) {
-    const std::pair<engine::InputAction*, const char*> arrows[] = {{actions.m_Player_PressUp, "<Keyboard>/upArrow"},
-                                                                   {actions.m_Player_PressDown, "<Keyboard>/downArrow"},
-                                                                   {actions.m_Player_PressLeft, "<Keyboard>/leftArrow"},
-                                                                   {actions.m_Player_PressRight, "<Keyboard>/rightArrow"}};
-    for (const auto& [action, path] : arrows)
-        if (action) action->AddBinding(path, "Press(behavior=2)");
-    if (actions.m_Player_Interact) actions.m_Player_Interact->AddBinding("<Keyboard>/enter");
-}
-
 }  // namespace
 
 bool LevelChooseItemData::IsStarted() const { return LevelStatus::IsLevelStarted(levelId); }
@@ -67,7 +55,7 @@ void LevelChoosePanelController::Awake() {
     if (auto* list = scroller.get()) list->SetDataSource(this);
     if (auto* input = inputController.get()) {
         input->RegisterCommand(this);
-        if (auto* actions = input->PlayerInputActions()) AddMenuKeys(*actions);
+        if (auto* actions = input->PlayerInputActions()) AddMenuKeys(*actions, EMenuBackButton::AlsoGamepadEast);
         input->SwitchInputEnabled(true);
         input->SetInputInternalState(true);
     }

@@ -9,6 +9,7 @@
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
+#include "Codes/Modules/UISystem/Navigation/MenuKeys.h"
 #include "Codes/Modules/UISystem/SelectionCircle.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
@@ -66,6 +67,8 @@ void MenuRightOptionsController::Awake() {
     uiSystemModel_->isConfigSettingOpen.Subscribe(*this, [this](bool open) { OnConfigSettingOpenChanged(open); });
     if (auto* input = inputController.get()) {
         input->RegisterCommand(this);
+        // East is the toy key while the notebook is open; Escape, Select and Start close it.
+        if (auto* actions = input->PlayerInputActions()) AddMenuKeys(*actions, EMenuBackButton::KeysOnly);
         input->SwitchInputEnabled(true);
         input->SetInputInternalState(true);
     }
