@@ -12,7 +12,7 @@ void GameControlTypeFollower::Update() {
     const EInputDeviceKind last = Modules::UISystem::LastInputDevice::LastUsed();
     if (!model || last == EInputDeviceKind::None) return;
     const EGameControlType type = last == EInputDeviceKind::Gamepad ? EGameControlType::Gamepad : EGameControlType::Keyboard;
-    if (model->gameControlType.Value() != type) Send(Command::ChangeGameControlTypeCommand(type));
+    if (model->gameControlType.Value() != type) Send<Command::ChangeGameControlTypeCommand>(type);
 }
 
 }  // namespace Codes::Levels::L000::Container::ViewController

@@ -382,11 +382,9 @@ void WaitMailItem::OnDestroy() {
     ItemIndex.Dispose();
 }
 
-namespace {
 bool IsPointer(const engine::Collider2D& other) {
     return other.gameObject().GetComponentInParent<WaitForAdmissionNoticeMainActorController>() != nullptr;
 }
-}  // namespace
 
 void WaitMailItem::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!IsPointer(other)) return;

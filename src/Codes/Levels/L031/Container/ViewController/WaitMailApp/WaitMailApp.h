@@ -69,6 +69,10 @@
 
 namespace Codes::Levels::L031::Container::ViewController::WaitMailApp {
 
+// Whether the collider belongs to the level's pointer (the hand Adam points with): what the
+// mail items and the web pages' links take a hover from.
+bool IsPointer(const engine::Collider2D& other);
+
 class WaitMailAppClickableItem;
 class WaitMailItem;
 class WaitMailBoxScrollbar;

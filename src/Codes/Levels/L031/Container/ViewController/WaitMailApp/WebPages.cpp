@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/L031/Container/ViewController/WaitMailApp/WaitMailApp.h"
 #include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -242,17 +243,12 @@ void WaitMailLinkButton::GoToLinkWeb() {
     }
 }
 
-namespace {
-bool IsPointerOnLink(const engine::Collider2D& other) {
-    return other.gameObject().GetComponentInParent<WaitForAdmissionNoticeMainActorController>() != nullptr;
-}
-}  // namespace
 
 void WaitMailLinkButton::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (IsPointerOnLink(other)) BeginHover();
+    if (IsPointer(other)) BeginHover();
 }
 void WaitMailLinkButton::OnTriggerExit2D(engine::Collider2D& other) {
-    if (IsPointerOnLink(other)) EndHover();
+    if (IsPointer(other)) EndHover();
 }
 void WaitMailLinkButton::OnPointerEnter(engine::PointerEvent&) { BeginHover(); }
 void WaitMailLinkButton::OnPointerExit(engine::PointerEvent&) { EndHover(); }
