@@ -101,10 +101,6 @@ engine::SphereCollider& Sphere(engine::GameObject& go, float radius, const engin
     return c;
 }
 
-std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
-    return std::make_shared<engine::AnimationClip>(name, length, loop);
-}
-
 // A skeletal friend on the grass, turned to face the eyes; null (with a stand-in picture and an
 // error line) when the skeleton cannot be read.
 Spine* Friend(engine::GameObject& owner, const char* skin) {

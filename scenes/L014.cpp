@@ -55,10 +55,6 @@ using SortingLayerName = Brinvale::Constants::SortingLayerName;
 constexpr int kWallOrder = -40, kDeskOrder = -30, kDrawerOrder = -20, kItemOrder = 10, kDarkOrder = 500, kHandOrder = 600,
               kMosquitoOrder = 650, kIntroOrder = 900;
 
-std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop) {
-    return std::make_shared<engine::AnimationClip>(name, length, loop);
-}
-
 // The desk group's animator: the drawer rests shut ("ANM_DeskGroup_Idle") or open
 // ("ANM_DeskGroup_AfterOutIdle"); "Out" slides it towards Adam in 0.5 s and shows its inside, "In"
 // slides it back and hides the inside at the end.

@@ -46,10 +46,6 @@ using namespace Scenes::L018;
 using Brinvale::Constants::LayerId;
 using namespace Scenes::Templates::BuilderNames;
 
-std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop) {
-    return std::make_shared<engine::AnimationClip>(name, length, loop);
-}
-
 // A plain picture in one colour: a white square, ring or disc stretched to `size` and tinted
 // (the sky, the paving, the ferris wheel's rim, the star lights, which show their colours true).
 enum class Shape { Square, Ring, Disc };

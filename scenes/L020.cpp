@@ -78,13 +78,7 @@ MOMENTS_LEVEL_SCENE("L020") {
     });
 
     // ---- the camera and the page: one panel at first (the bathroom fills the frame)
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, engine::Color(0.93f, 0.92f, 0.88f, 1));
     Scenes::Templates::AddVirtualCamera(rig, "VcamBathroom", {0, 0, -10}, 9.0f);
     flow.frameOutlineControl = rig.frame;
     flow.transitionTime = kTransitionTime;

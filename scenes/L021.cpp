@@ -229,13 +229,7 @@ MOMENTS_LEVEL_SCENE("L021") {
     });
 
     // ---- the camera, the page and the two views
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.93f, 0.92f, 0.88f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, engine::Color(0.93f, 0.92f, 0.88f, 1));
 
     // ---- the car park
     auto& park = Place("CarPark", nullptr, {0, 0, 0});

@@ -413,13 +413,7 @@ void BuildL025(const BrowserOptions& options) {
     Scenes::Templates::ConfigureLevelFlow(flow, {});
 
     // ---- the camera and the page: one panel, the browser filling it
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, engine::Color(0.9f, 0.9f, 0.95f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, engine::Color(0.9f, 0.9f, 0.95f, 1));
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {0, -0.5f, -10}, 8.0f);
     Scenes::Templates::AddVirtualCamera(rig, "VcamBrowser", {0, 0, -10}, 9.0f);
     flow.introCam = &introCam.transform();

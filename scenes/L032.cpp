@@ -164,13 +164,7 @@ MOMENTS_LEVEL_SCENE("L032") {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L032_A0", "L032_A1"});
 
     // ---- the camera and the page: two panels with an upright gutter
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.9f, 0.9f, 0.92f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.9f, 0.9f, 0.92f, 1));
     auto& cameraT = rig.camera->transform();
 
     // ---- the car

@@ -263,13 +263,7 @@ MOMENTS_LEVEL_SCENE("L035") {
     });
 
     // ---- the camera and the page: one panel (the corner) until "Interaction" splits it
-    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.92f, 0.92f, 0.9f, 1));
-    rig.frame->width = 31.0f;
-    rig.frame->height = 17.0f;
-    rig.frame->tilt = 0.0f;
-    rig.frame->SetClipValue(1.0f);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
-    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.9f, 1));
     Scenes::Templates::AddVirtualCamera(rig, "VcamCorner", {0, 0, -10}, 9.0f);
 
     // ---- the street corner

@@ -174,6 +174,10 @@ engine::BoxCollider2D& Area(const std::string& name, engine::Transform* parent, 
     return Trigger(Place(name, parent, localPosition), size);
 }
 
+std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop) {
+    return std::make_shared<engine::AnimationClip>(name, length, loop);
+}
+
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size) {
     return engine::Sprite::CreatePlaceholder(name, {size.x * 100.0f, size.y * 100.0f});
 }
@@ -200,6 +204,17 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sp
     r.SetSprite(Picture(sprite, size));
     r.SetSortingOrder(sortingOrder);
     return r;
+}
+
+LevelCameraRig AddOnePanelPage(Codes::FlowMachine::LevelFlowBase& flow, const engine::Color& background) {
+    LevelCameraRig rig = AddLevelCameraRig(9.0f, background);
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.0f;
+    rig.frame->SetClipValue(1.0f);
+    AddLevelTexts(rig, flow, {});
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
+    return rig;
 }
 
 std::shared_ptr<const Codes::Scriptables::MangaTransitionData> DefaultMangaTransition() {

@@ -101,6 +101,9 @@ engine::SpriteRenderer& AddPicture(engine::GameObject& go, const std::string& sp
 // scenes' 100 pixels a unit: what a builder hands a renderer before the real art exists.
 std::shared_ptr<engine::Sprite> Picture(const std::string& name, const engine::Vector2& size);
 
+// A new animation clip of `length` seconds (looping or not), for a builder to fill.
+std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop);
+
 // A new empty object `name` under `parent` at `localPosition`.
 engine::GameObject& Place(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition);
 
@@ -175,6 +178,11 @@ struct LevelPage {
 };
 LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlowBase& flow, const LevelTextsLayout& layout);
 
+// The page of a level that shows one panel: the rig (orthographic size 9 on `background`), its
+// frame 31 x 17, upright and whole around the view, held by the flow's cutscene control, and the
+// title and page number in the default layout (AddLevelTexts).
+LevelCameraRig AddOnePanelPage(Codes::FlowMachine::LevelFlowBase& flow, const engine::Color& background);
+
 // The page transition every scene change of the game plays: the resource
 // "MangaTransitions/DefaultMangaTransition" (an error line naming it when it cannot be read, and
 // null, so the leaving flow reports the missing transition instead of cutting).
@@ -193,6 +201,7 @@ using engine::Vector3;
 using Templates::AddPicture;
 using Templates::AddProp;
 using Templates::Area;
+using Templates::Clip;
 using Templates::FloatingBody;
 using Templates::Label;
 using Templates::Picture;
