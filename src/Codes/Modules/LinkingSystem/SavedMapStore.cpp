@@ -35,6 +35,23 @@ void Store(std::string_view key, const engine::Json& value) {
     PlayerPrefsUtility::SetString(key, engine::DumpCompact(value));
 }
 
+std::optional<std::string> JoinMapTexts(const std::string& stored, const std::string& run,
+                                        const std::function<void(const engine::Json& stored, engine::Json& run)>& join) {
+    engine::Json old;
+    engine::Json joined;
+    std::string error;
+    if (!engine::TryParseJson(stored, old, error) || !old.is_object()) return std::nullopt;
+    if (!engine::TryParseJson(run, joined, error) || !joined.is_object()) return std::nullopt;
+    for (const auto& [name, row] : old.items()) {
+        if (!joined.contains(name)) {
+            joined[name] = row;
+        } else {
+            join(row, joined[name]);
+        }
+    }
+    return engine::DumpCompact(joined);
+}
+
 namespace Read {
 
 namespace {
