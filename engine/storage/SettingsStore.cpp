@@ -69,8 +69,9 @@ struct LateReadRules {
     std::map<std::string, SettingsStore::LateReadMerge, std::less<>> rules;
 };
 LateReadRules& Rules() {
-    static LateReadRules rules;
-    return rules;
+    // Never destroyed: the current store closes at exit, after statics made later than it.
+    static auto* rules = new LateReadRules;
+    return *rules;
 }
 
 std::optional<SettingsStore::LateReadMerge> RuleOf(std::string_view key) {
