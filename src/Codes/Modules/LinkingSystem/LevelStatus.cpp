@@ -18,7 +18,7 @@ const std::shared_ptr<LevelStatus>* Find(const LevelStatus::Map& map, int levelI
 }
 // A store locked at open is read late: what it held joins what the run marked meanwhile, a
 // started or cleared level staying so.
-void JoinWhenReadLate() {
+void JoinLevelMapWhenReadLate() {
     static const bool once = [] {
         engine::SettingsStore::SetLateReadMerge(
             kStatusMapKey,
@@ -104,7 +104,7 @@ LevelStatus::Map LevelStatus::FromJson(const engine::Json& json) {
 }
 
 void LevelStatus::LoadLevelStatusMap() {
-    JoinWhenReadLate();
+    JoinLevelMapWhenReadLate();
     LevelStatusMap = SavedMapStore::Load<Map>(kStatusMapKey, "{}", &LevelStatus::FromJson);
 }
 

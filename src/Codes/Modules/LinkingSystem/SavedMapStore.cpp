@@ -40,8 +40,11 @@ std::optional<std::string> JoinMapTexts(const std::string& stored, const std::st
     engine::Json old;
     engine::Json joined;
     std::string error;
-    if (!engine::TryParseJson(stored, old, error) || !old.is_object()) return std::nullopt;
-    if (!engine::TryParseJson(run, joined, error) || !joined.is_object()) return std::nullopt;
+    // The text null is no map (a fresh store's "GameLinkStatusMap"): it joins as an empty one.
+    if (!engine::TryParseJson(stored, old, error) || !(old.is_object() || old.is_null())) return std::nullopt;
+    if (!engine::TryParseJson(run, joined, error) || !(joined.is_object() || joined.is_null())) return std::nullopt;
+    if (old.is_null()) return run;
+    if (joined.is_null()) return stored;
     for (const auto& [name, row] : old.items()) {
         if (!joined.contains(name)) {
             joined[name] = row;

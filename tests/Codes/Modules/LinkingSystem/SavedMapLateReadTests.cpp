@@ -19,6 +19,7 @@ class SavedMapLateReadTest : public LinkingFixture {
 protected:
     void SetUp() override {
         LinkingFixture::SetUp();
+        manager_.Register();  // as the start-up registers the game's manager
         dir_ = fs::temp_directory_path() / ("moments-late-read-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
@@ -38,9 +39,13 @@ protected:
                           R"("L002_A0":{"key":"L002_A0","progress":50.0,"lastProgressUpdate":0,"achieved":false}})");
         Store().SetString("LevelStatusMap",
                           R"({"10001":{"levelIndex":10001,"isCleared":true,"isStarted":true,"lastPlayed":"2026-12-01T10:00:00+08:00"}})");
+        Store().SetString("GameLinkStatusMap",
+                          R"({"5":{"id":5,"prerequisiteMet":true,"hasEffected":true,"lastEffected":"2026-12-01T10:00:00+08:00"}})");
+        Store().SetString("GameUnlockLinkFlagStatus", R"({"L003":true})");
         engine::SettingsStore::CloseCurrent();
         LevelStatus::ResetForTests();
         AchievementStatus::ResetForTests();
+        GameLinkStatus::ResetForTests();
     }
     // Another program takes the store's lock, and the run opens the store under it.
     void OpenLocked() {
@@ -67,8 +72,10 @@ protected:
         engine::SettingsStore::CloseCurrent();
         LevelStatus::ResetForTests();
         AchievementStatus::ResetForTests();
+        GameLinkStatus::ResetForTests();
         engine::SettingsStore::OpenCurrent(dir_);
         AchievementStatus::LoadAll();
+        manager_.LoadLinkFlags();
     }
     static bool Achieved(const char* key) {
         auto status = AchievementStatus::GetStatus(key);
@@ -77,14 +84,15 @@ protected:
 
     fs::path dir_;
     sqlite3* other_ = nullptr;
+    GameLinkingManager manager_;
 };
 
-// Start-up fills in "{}" for both maps over what looks like an empty store, and the player
-// unlocks and plays on before the store can be read. A map the run added to once kept only the
-// run's rows (an achievement of an earlier run lost), and the maps in memory never took up the
-// stored rows, so the next unlock wrote over them again. Both maps are joined row by row, in the
-// store and in memory: an achieved status, a started or a cleared level never gives way to an
-// unachieved or unmarked one; the rows of either side are kept.
+// Start-up fills in the defaults of the saved maps over what looks like an empty store, and the
+// player unlocks and plays on before the store can be read. A map the run added to once kept only
+// the run's rows (an achievement of an earlier run lost), and the maps in memory never took up the
+// stored rows, so the next unlock wrote over them again. The maps are joined row by row, in the
+// store and in memory: an achieved status, a started or cleared level, a met or effected link and a
+// true link flag never give way to an unachieved or unmarked one; the rows of either side are kept.
 TEST_F(SavedMapLateReadTest, TheSavedMapsOfAStoreReadLateJoinTheRunsRowByRow) {
     Seed();
     OpenLocked();
@@ -97,6 +105,9 @@ TEST_F(SavedMapLateReadTest, TheSavedMapsOfAStoreReadLateJoinTheRunsRowByRow) {
     AchievementStatus::EnsureStatus("L003_A0")->progress = 30.0f;
     AchievementStatus::SaveAll();
     LevelStatus::MarkLevelStarted(10002);
+    EXPECT_EQ(GameLinkStatus::GetProgress(5), EGameLinkProgress::NotPrepared) << "the store looks empty while locked";
+    GameLinkStatus::MarkPrerequisiteMet(7);
+    manager_.UnlockLinkFlag("L009");
 
     ReadLate();
     EXPECT_TRUE(Achieved("L001_A0")) << "the stored unlock, in memory";
@@ -105,12 +116,17 @@ TEST_F(SavedMapLateReadTest, TheSavedMapsOfAStoreReadLateJoinTheRunsRowByRow) {
     EXPECT_FLOAT_EQ(AchievementStatus::GetStatus("L003_A0")->progress, 30.0f);
     EXPECT_TRUE(LevelStatus::IsLevelCleared(10001));
     EXPECT_TRUE(LevelStatus::IsLevelStarted(10002));
+    EXPECT_EQ(GameLinkStatus::GetProgress(5), EGameLinkProgress::Completed);
+    EXPECT_EQ(GameLinkStatus::GetProgress(7), EGameLinkProgress::Prepared);
+    EXPECT_TRUE(manager_.AreLinksUnlocked({"L003", "L009"}));
 
     // Play goes on: the next unlock and mark write the joined maps.
     auto l004 = AchievementStatus::EnsureStatus("L004_A0");
     l004->achieved = true;
     AchievementStatus::SaveAll();
     LevelStatus::MarkLevelCleared(10002);
+    GameLinkStatus::MarkEffected(7);
+    manager_.UnlockLinkFlag("L010");
     EXPECT_EQ(log().Count(engine::LogType::Error), 0u);
 
     Reopen();
@@ -119,6 +135,9 @@ TEST_F(SavedMapLateReadTest, TheSavedMapsOfAStoreReadLateJoinTheRunsRowByRow) {
     EXPECT_FALSE(AchievementStatus::GetStatus("L003_A0")->achieved);
     EXPECT_TRUE(LevelStatus::IsLevelCleared(10001));
     EXPECT_TRUE(LevelStatus::IsLevelCleared(10002));
+    EXPECT_EQ(GameLinkStatus::GetProgress(5), EGameLinkProgress::Completed);
+    EXPECT_EQ(GameLinkStatus::GetProgress(7), EGameLinkProgress::Completed);
+    EXPECT_TRUE(manager_.AreLinksUnlocked({"L003", "L009", "L010"}));
 }
 
 // The run only filled in the defaults before the read, then unlocks after it: the maps in memory
@@ -128,18 +147,27 @@ TEST_F(SavedMapLateReadTest, AnUnlockAfterALateReadKeepsTheStoredRows) {
     OpenLocked();
     AchievementStatus::LoadAll();
     EXPECT_FALSE(LevelStatus::IsLevelStarted(10001));
+    EXPECT_EQ(GameLinkStatus::GetProgress(5), EGameLinkProgress::NotPrepared);
+    EXPECT_FALSE(manager_.AreLinksUnlocked({"L003"}));
     ReadLate();
     EXPECT_TRUE(Achieved("L001_A0"));
     EXPECT_TRUE(LevelStatus::IsLevelCleared(10001));
+    EXPECT_EQ(GameLinkStatus::GetProgress(5), EGameLinkProgress::Completed);
+    EXPECT_TRUE(manager_.AreLinksUnlocked({"L003"}));
     AchievementStatus::EnsureStatus("L005_A0")->achieved = true;
     AchievementStatus::SaveAll();
     LevelStatus::MarkLevelStarted(10003);
+    GameLinkStatus::MarkEffected(8);
+    manager_.UnlockLinkFlag("L010");
 
     Reopen();
     EXPECT_TRUE(Achieved("L001_A0"));
     EXPECT_TRUE(Achieved("L005_A0"));
     EXPECT_TRUE(LevelStatus::IsLevelCleared(10001));
     EXPECT_TRUE(LevelStatus::IsLevelStarted(10003));
+    EXPECT_EQ(GameLinkStatus::GetProgress(5), EGameLinkProgress::Completed);
+    EXPECT_TRUE(GameLinkStatus::GetOrCreateStatus(8)->hasEffected);
+    EXPECT_TRUE(manager_.AreLinksUnlocked({"L003", "L010"}));
 }
 
 // A reset of the progress before the read is the player's: the stored rows do not come back.

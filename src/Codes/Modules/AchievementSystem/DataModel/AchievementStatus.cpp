@@ -53,7 +53,7 @@ engine::Json ToJson(const AchievementStatus::Map& map) {
 
 // A store locked at open is read late: what it held joins what the run unlocked meanwhile, an
 // achieved status never giving way to an unachieved one.
-void JoinWhenReadLate() {
+void JoinStatusMapWhenReadLate() {
     static const bool once = [] {
         engine::SettingsStore::SetLateReadMerge(
             std::string(AchievementStatus::kStatusMapKey),
@@ -105,7 +105,7 @@ bool AchievementStatus::TryGetStatus(std::string_view key, std::shared_ptr<Achie
 }
 
 void AchievementStatus::LoadAll() {
-    JoinWhenReadLate();
+    JoinStatusMapWhenReadLate();
     AchievementStatusMap = SavedMapStore::Load<Map>(kStatusMapKey, "{}", &FromJson);
 }
 
