@@ -36,7 +36,12 @@ Task<FetchResult> ToTask(const FetchRequest& request) {
 }
 
 Task<FetchResult> FetchStreamingAssetTask(std::string_view relativePath, std::size_t maxBytes) {
-    return ToTask(StreamingAssets::FetchAsync(relativePath, maxBytes));
+    // The request is this task's alone: its result moves into the task.
+    TaskCompletionSource<FetchResult> source;
+    StreamingAssets::FetchAsync(relativePath, maxBytes).OnFetchedTaking([source](FetchResult result) {
+        source.TrySetResult(std::move(result));
+    });
+    return source.task();
 }
 
 }  // namespace engine

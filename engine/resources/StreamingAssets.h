@@ -48,6 +48,12 @@ public:
         State* state = state_.get();
         state_->OnCompleted([state, callback = std::move(callback)] { callback(state->result); });
     }
+    // Runs at completion with the result moved out of the request, for a caller that is its only
+    // reader: the bytes are handed on, never copied (result() is empty afterwards).
+    void OnFetchedTaking(std::function<void(FetchResult)> callback) const {
+        State* state = state_.get();
+        state_->OnCompleted([state, callback = std::move(callback)] { callback(std::move(state->result)); });
+    }
     // The request as a plain engine operation; its error() is the fetch's error.
     std::shared_ptr<AsyncOperation> operation() const { return state_; }
 

@@ -9,7 +9,10 @@
 
 #include <cmath>
 #include <csignal>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -61,7 +64,39 @@ std::unique_ptr<SettingsStore>& CurrentSlot() {
     return current;
 }
 
+struct LateReadRules {
+    std::mutex mutex;
+    std::map<std::string, SettingsStore::LateReadMerge, std::less<>> rules;
+};
+LateReadRules& Rules() {
+    // Never destroyed: the current store closes at exit, after statics made later than it.
+    static auto* rules = new LateReadRules;
+    return *rules;
+}
+
+std::optional<SettingsStore::LateReadMerge> RuleOf(std::string_view key) {
+    auto& rules = Rules();
+    std::lock_guard lock(rules.mutex);
+    auto it = rules.rules.find(key);
+    if (it == rules.rules.end()) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace
+
+std::optional<std::string> storage_detail::MergeReadLate(std::string_view key, const std::string& stored,
+                                                         const std::string& run) {
+    auto rule = RuleOf(key);
+    if (!rule) return std::nullopt;
+    return rule->merge(stored, run);
+}
+
+void SettingsStore::SetLateReadMerge(std::string key, LateReadMerge rule) {
+    if (!rule.merge || !rule.merged) throw std::invalid_argument("SettingsStore::SetLateReadMerge: \"" + key + "\" needs both functions");
+    auto& rules = Rules();
+    std::lock_guard lock(rules.mutex);
+    rules.rules.insert_or_assign(std::move(key), std::move(rule));
+}
 // ---------------------------------------------------------------- the store
 
 SettingsStore::SettingsStore() = default;
@@ -323,8 +358,29 @@ void SettingsStore::Poll() {
         // what the run only filled in before it could read the file (a default over what looked
         // like an empty store); a value the run changed since is kept. The writer drops the
         // same provisional changes from its commits.
+        // A key with a late-read rule (a saved map) keeps the stored and the run's joined; the
+        // writer joins the changes it was handed before the read the same way.
+        std::vector<std::pair<SettingsStore::LateReadMerge, std::string>> joined;
         if (!clearedThisRun_) {
             for (auto& [key, value] : loaded) {
+                const Value* now = touched_.count(key) && !deletedWhileUnread_.count(key) ? Find(key) : nullptr;
+                const auto* run = now ? std::get_if<std::string>(now) : nullptr;
+                const auto* old = std::get_if<std::string>(&value);
+                if (run && old) {
+                    if (auto rule = RuleOf(key)) {
+                        if (auto merged = rule->merge(*old, *run)) {
+                            const bool changedForRun = *merged != *run;
+                            if (*merged != *old) {
+                                dirty_.emplace(key);
+                            } else if (auto it = dirty_.find(key); it != dirty_.end()) {
+                                dirty_.erase(it);
+                            }
+                            values_.insert_or_assign(key, Value(*merged));
+                            if (changedForRun) joined.emplace_back(std::move(*rule), std::move(*merged));
+                            continue;
+                        }
+                    }
+                }
                 if (!touched_.count(key)) {
                     values_.emplace(key, std::move(value));
                 } else if (IsProvisional(key)) {
@@ -335,6 +391,8 @@ void SettingsStore::Poll() {
         }
         unread_ = false;
         firstWhileUnread_.clear();
+        deletedWhileUnread_.clear();
+        for (auto& [rule, text] : joined) rule.merged(text);
     }
     if (writer_->HasLines()) {
         for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
@@ -389,6 +447,7 @@ bool SettingsStore::FlushWaitingLines(std::chrono::milliseconds timeout) {
 }
 
 bool SettingsStore::IsProvisional(std::string_view key) const {
+    if (deletedWhileUnread_.count(key)) return false;  // a reset of a saved map wins
     auto first = firstWhileUnread_.find(key);
     if (first == firstWhileUnread_.end()) return false;
     const Value* now = Find(key);
@@ -450,6 +509,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
     dirty_.emplace(key);  // also clears a row this run skipped as unreadable
     touched_.emplace(key);
     NoteChangeWhileUnread(key);
+    if (unread_ && RuleOf(key)) deletedWhileUnread_.insert(std::string(key));
 }
 
 void SettingsStore::DeleteAll() {
@@ -473,6 +533,7 @@ bool SettingsStore::Save() {
             const Value* value = Find(key);
             batch.changes.emplace(key, value ? std::optional<Value>(*value) : std::nullopt);
             if (unread_ && !clearedThisRun_ && IsProvisional(key)) batch.provisional.insert(key);
+            if (unread_ && !clearedThisRun_ && !deletedWhileUnread_.count(key)) batch.beforeRead.insert(key);
         }
         dirty_.clear();
         deleteAll_ = false;

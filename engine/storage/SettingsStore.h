@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -138,6 +139,21 @@ public:
     // Changes not yet on disk: pending ones, and those the writer has not committed yet.
     bool hasUnsavedChanges() const;
 
+    // How a saved value that both the run and a store locked at open may have added to (a map of
+    // unlocks, kept whole under one key) is joined once the store is read at last. `merge` gets
+    // the stored text and the one the run gave the key before the read, and gives the text to
+    // keep, or nothing when it cannot join them (then the stored value wins over a default the
+    // run only filled in, and the run's over one it changed). It also runs on the writer thread,
+    // over the changes handed to it before the read: it must only compute. `merged` runs in
+    // Poll() with the joined text when it differs from the run's, so that whoever keeps a copy
+    // of the value takes it up. A key the run deleted before the read (a reset) is not joined.
+    struct LateReadMerge {
+        std::function<std::optional<std::string>(const std::string& stored, const std::string& run)> merge;
+        std::function<void(const std::string& merged)> merged;
+    };
+    // Sets the rule of `key` for every store (both functions are required).
+    static void SetLateReadMerge(std::string key, LateReadMerge rule);
+
     std::chrono::milliseconds closeWait() const { return closeWait_; }
     void SetCloseWait(std::chrono::milliseconds wait) { closeWait_ = wait; }
 
@@ -186,6 +202,8 @@ private:
     // delete). A change still holding it is provisional: the file's value wins over it.
     bool unread_ = false;
     std::map<std::string, std::optional<Value>, std::less<>> firstWhileUnread_;
+    // Keys deleted while it is unread: a reset by the player, never joined with the file.
+    std::set<std::string, std::less<>> deletedWhileUnread_;
     std::string notSavedReason_;
     // A headless frame's wait for a save ran out while saves fail: frames wait no more until one
     // succeeds.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
@@ -40,6 +42,11 @@ bool MoveStoreAside(const std::filesystem::path& path, std::filesystem::path& ta
 bool ReadStore(sqlite3* db_, const std::filesystem::path& path_, Map& values_, std::string& problem,
                int& sqliteCode, bool& rebuild, const Reporter& say);
 
+// The value to keep for `key` (a rule of SettingsStore::SetLateReadMerge) when a store locked at
+// open held `stored` and the run gave the key `run` before the store could be read; nothing
+// without a rule, or when the rule cannot join them. Any thread.
+std::optional<std::string> MergeReadLate(std::string_view key, const std::string& stored, const std::string& run);
+
 // A set of changes for one commit: deleted keys have no value.
 struct Batch {
     bool deleteAll = false;
@@ -48,6 +55,9 @@ struct Batch {
     // value the run gave its key then (a default filled in over what looked like an empty store):
     // the value the file holds wins over them.
     std::set<std::string, std::less<>> provisional;
+    // Every change made before a store locked at open could be read: a key with a late-read
+    // rule is committed joined with what the file held.
+    std::set<std::string, std::less<>> beforeRead;
 
     bool empty() const { return !deleteAll && changes.empty(); }
     // Applies `later` on top, as if both were committed one after the other.
@@ -56,14 +66,19 @@ struct Batch {
             deleteAll = true;
             changes = std::move(later.changes);
             provisional = std::move(later.provisional);
+            beforeRead = std::move(later.beforeRead);
             return;
         }
-        for (auto& [key, value] : later.changes) {
-            if (later.provisional.count(key)) {
-                provisional.insert(key);
-            } else if (auto it = provisional.find(key); it != provisional.end()) {
-                provisional.erase(it);
+        auto mark = [](std::set<std::string, std::less<>>& marks, bool marked, const std::string& key) {
+            if (marked) {
+                marks.insert(key);
+            } else if (auto it = marks.find(key); it != marks.end()) {
+                marks.erase(it);
             }
+        };
+        for (auto& [key, value] : later.changes) {
+            mark(provisional, later.provisional.count(key) != 0, key);
+            mark(beforeRead, later.beforeRead.count(key) != 0, key);
             changes.insert_or_assign(key, std::move(value));
         }
     }
@@ -77,6 +92,20 @@ struct Batch {
                 ++it;
             }
         }
+    }
+    // Joins each change made before the read with the file's value of its key, where the key
+    // has a late-read rule; once: the changes are the run's own afterwards.
+    void JoinReadLate(const Map& file) {
+        for (const std::string& key : beforeRead) {
+            auto change = changes.find(key);
+            auto stored = file.find(key);
+            if (change == changes.end() || !change->second || stored == file.end()) continue;
+            const auto* run = std::get_if<std::string>(&*change->second);
+            const auto* old = std::get_if<std::string>(&stored->second);
+            if (!run || !old) continue;
+            if (auto joined = MergeReadLate(key, *old, *run)) change->second = Value(std::move(*joined));
+        }
+        beforeRead.clear();
     }
     void ApplyTo(Map& values) const {
         if (deleteAll) values.clear();

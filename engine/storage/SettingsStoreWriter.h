@@ -242,7 +242,9 @@ private:
             }
             // What the run filled in before it could read a store locked at open never
             // overwrites what the store held (the main thread takes the stored value too).
+            // A saved map both added to is committed joined (SetLateReadMerge).
             if (readLate_ && !unsaved_.provisional.empty()) unsaved_.DropProvisional(loadedKeys_);
+            if (readLate_ && !unsaved_.beforeRead.empty()) unsaved_.JoinReadLate(loadedKeys_);
             const bool closing = closing_.load();
             if (unsaved_.empty()) {
                 if (committed_ < unsavedSeq_) {

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # A small campaign against the saved progress: headless runs started while another program holds
-# the store locked for a moment, then runs killed with SIGKILL at random moments of their start-up,
-# play and quit. After each, the store must pass its integrity check and hold the player's
-# progress as it was (an unlocked achievement, a cleared level, both volumes).
+# the store locked (for a moment, and past the open's wait, so that the store is read late while
+# the run plays), then runs killed with SIGKILL at random moments of their start-up, play and
+# quit. After each, the store must pass its integrity check and hold the player's progress as it
+# was (an unlocked achievement, a cleared level, both volumes).
 #   KillAndLockCampaign.sh <moments> <work dir> [kills (24)] [seed]
+# The moments of the kills are drawn over the length of a whole run as this build and machine
+# take it (measured first), so that a slow build (the sanitizers) or a loaded machine still sees
+# kills in its play and quit; nothing here depends on how fast a run is.
 moments=$1
 work=$2
 kills=${3:-24}
@@ -15,9 +19,12 @@ fail() {
   [ -f "$work/out.txt" ] && tail -15 "$work/out.txt"
   exit 1
 }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 rm -rf "$work"
 mkdir -p "$work"
-"$moments" --headless --seconds 6 --data-dir "$data" >"$work/out.txt" 2>&1 || fail "the first run"
+started=$(now_ms)
+"$moments" --headless --seconds 2 --data-dir "$data" >"$work/out.txt" 2>&1 || fail "the first run"
+run_ms=$(( $(now_ms) - started ))
 [ -s "$db" ] || fail "the first run left no store"
 
 # The player's progress, as the game stores it, with volumes no default has.
@@ -46,18 +53,78 @@ check() {
 }
 check "the seeded store"
 
-# Another program holds the store locked at launch, for 0.5 s to 2.5 s.
-for hold in 0.5 1.5 2.5; do
-  sqlite3 "$db" "BEGIN EXCLUSIVE;" ".system sleep $hold" "ROLLBACK;" &
+# Another program holds the store locked (EXCLUSIVE) from before the run starts until the file
+# "release" appears; "held" tells that it holds the lock.
+lock_store() {
+  rm -f "$work/held" "$work/release"
+  printf 'touch "%s/held"\nwhile [ ! -e "%s/release" ]; do sleep 0.05; done\n' "$work" "$work" >"$work/hold.sh"
+  sqlite3 "$db" "BEGIN EXCLUSIVE;" ".system sh $work/hold.sh" "ROLLBACK;" >/dev/null 2>&1 &
   locker=$!
-  sleep 0.1
-  "$moments" --headless --seconds 4 --data-dir "$data" >"$work/out.txt" 2>&1 || fail "a run under a lock of $hold s"
+  local tries=0
+  until [ -e "$work/held" ]; do
+    tries=$((tries + 1))
+    [ $tries -gt 600 ] && fail "the lock holder never took the lock"
+    sleep 0.05
+  done
+}
+unlock_store() {
+  touch "$work/release"
   wait $locker
+}
+
+# Locks of 0.5 s to 2.5 s from the launch: the open waits for them and reads the store first.
+for hold in 0.5 1.5 2.5; do
+  lock_store
+  "$moments" --headless --seconds 4 --data-dir "$data" >"$work/out.txt" 2>&1 &
+  pid=$!
+  sleep $hold
+  unlock_store
+  wait $pid || fail "a run under a lock of $hold s"
   check "a lock of $hold s at start-up"
 done
 
-# Kills at random moments: runs without a frame limit (start-up and play), and runs that quit by
-# themselves after two seconds of game time (the quit and its save).
+# A lock held past the open's wait: the run plays on while the store is unread (it says so), the
+# lock goes a second later, and the run (without a frame limit) is stopped once it has read the
+# store: what the store held joins what the run set meanwhile. Each step waits for what the run
+# logs, never for a length of time, so that a slow run is only slow.
+wait_for_line() {  # wait_for_line TEXT WHAT: until the run logs TEXT (at most 2 minutes)
+  local tries=0
+  until grep -q "$1" "$work/out.txt"; do
+    tries=$((tries + 1))
+    if [ $tries -gt 2400 ] || ! kill -0 $pid 2>/dev/null; then
+      [ -e "$work/release" ] || unlock_store
+      kill -9 $pid 2>/dev/null
+      wait $pid
+      fail "a run under a lock past the open's wait: $2"
+    fi
+    sleep 0.05
+  done
+}
+lock_store
+"$moments" --headless --data-dir "$data" >"$work/out.txt" 2>&1 &
+pid=$!
+wait_for_line "is locked by another program" "it never said the store is locked"
+sleep 1
+unlock_store
+wait_for_line "now that it is free" "it never read the store"
+sleep 0.5
+kill -s TERM $pid
+tries=0
+while kill -0 $pid 2>/dev/null; do
+  tries=$((tries + 1))
+  if [ $tries -gt 1200 ]; then
+    kill -9 $pid
+    wait $pid
+    fail "a run under a lock past the open's wait still ran a minute after SIGTERM"
+  fi
+  sleep 0.05
+done
+wait $pid || fail "a run under a lock past the open's wait did not quit as asked"
+check "a lock past the open's wait"
+
+# Kills at random moments over the length of a run: runs without a frame limit (start-up and
+# play), and runs that quit by themselves after two seconds of game time (the quit and its save).
+span=$(( run_ms + run_ms / 10 ))
 inside=0
 for ((n = 1; n <= kills; n++)); do
   if ((n % 2)); then
@@ -66,9 +133,10 @@ for ((n = 1; n <= kills; n++)); do
     "$moments" --headless --seconds 2 --data-dir "$data" >"$work/out.txt" 2>&1 &
   fi
   pid=$!
-  sleep "0.$(printf '%03d' $((RANDOM % 1000)))"
+  at=$(( (RANDOM * 32768 + RANDOM) % span ))
+  sleep "$((at / 1000)).$(printf '%03d' $((at % 1000)))"
   kill -9 $pid 2>/dev/null && inside=$((inside + 1))
   wait $pid 2>/dev/null
-  check "kill $n"
+  check "kill $n (after $at ms)"
 done
-echo "$kills kills ($inside landed in a run), 3 locks at start-up: nothing lost, no store damaged"
+echo "$kills kills over runs of $run_ms ms ($inside landed in a run), 4 locks at start-up: nothing lost, no store damaged"

@@ -127,6 +127,26 @@ TEST(ResourceTasks, StreamingAssetFetchGivesSuccessErrorTextAndBytes) {
     fs::remove_all(dir);
 }
 
+// A fetch's bytes (a table file of some megabytes) were copied from the request into the task:
+// the only reader of a request takes them over, the same buffer.
+TEST(ResourceTasks, AFetchsOnlyReaderTakesTheBytesOverUncopied) {
+    FetchRequest request;
+    const std::uint8_t* taken = nullptr;
+    std::size_t size = 0;
+    request.OnFetchedTaking([&](FetchResult result) {
+        taken = result.bytes.data();
+        size = result.bytes.size();
+    });
+    FetchResult result;
+    result.success = true;
+    result.bytes.assign(1u << 20, 7);
+    const std::uint8_t* read = result.bytes.data();
+    request.Complete(std::move(result));
+    EXPECT_EQ(taken, read) << "the bytes were copied";
+    EXPECT_EQ(size, 1u << 20);
+    EXPECT_TRUE(request.result().bytes.empty());
+}
+
 }  // namespace
 
 namespace {

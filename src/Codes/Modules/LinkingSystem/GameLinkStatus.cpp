@@ -1,14 +1,72 @@
 #include "Codes/Modules/LinkingSystem/GameLinkStatus.h"
 
+#include <exception>
+
 #include "Codes/Modules/GameConst.h"
 #include "Codes/Modules/LinkingSystem/SavedMapStore.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/time/Clock.h"
 
 namespace Codes::Modules::LinkingSystem {
 
 namespace {
 constexpr const char* kKey = GameConst::GameLinkStatusMapKey;
+
+// A store locked at open is read late: what it held joins what the run recorded meanwhile, a met
+// prerequisite or an effected link staying so.
+void JoinLinkMapWhenReadLate() {
+    static const bool once = [] {
+        engine::SettingsStore::SetLateReadMerge(
+            kKey,
+            {[](const std::string& stored, const std::string& run) {
+                 return SavedMapStore::JoinMapTexts(stored, run, [](const engine::Json& old, engine::Json& row) {
+                     if (!old.is_object()) return;
+                     if (!row.is_object()) {
+                         row = old;
+                         return;
+                     }
+                     auto isTrue = [](const engine::Json& record, const char* flag) {
+                         return record.contains(flag) && record[flag] == true;
+                     };
+                     if (isTrue(old, "prerequisiteMet")) row["prerequisiteMet"] = true;
+                     if (isTrue(old, "hasEffected") && !isTrue(row, "hasEffected")) {
+                         row["hasEffected"] = true;
+                         if (old.contains("lastEffected")) row["lastEffected"] = old["lastEffected"];
+                     }
+                 });
+             },
+             [](const std::string& merged) {
+                 // The map in memory takes up the stored records (the records others hold stay).
+                 if (!GameLinkStatus::GameLinkStatusMap) return;
+                 engine::Json json;
+                 std::string error;
+                 if (!engine::TryParseJson(merged, json, error) || json.is_null()) return;
+                 GameLinkStatus::Map stored;
+                 try {
+                     stored = GameLinkStatus::FromJson(json);
+                 } catch (const std::exception&) {
+                     return;  // a stored record of another shape: the run's map stays as it is
+                 }
+                 auto& map = *GameLinkStatus::GameLinkStatusMap;
+                 for (auto& [id, record] : stored) {
+                     auto it = map.find(id);
+                     if (it == map.end()) {
+                         map.emplace(id, std::move(record));
+                         continue;
+                     }
+                     GameLinkStatus& mine = *it->second;
+                     mine.prerequisiteMet = mine.prerequisiteMet || record->prerequisiteMet;
+                     if (record->hasEffected && !mine.hasEffected) {
+                         mine.hasEffected = true;
+                         mine.lastEffected = record->lastEffected;
+                     }
+                 }
+             }});
+        return true;
+    }();
+    (void)once;
+}
 }  // namespace
 
 EGameLinkProgress GameLinkStatus::Progress() const {
@@ -57,6 +115,7 @@ GameLinkStatus::Map GameLinkStatus::FromJson(const engine::Json& json) {
 }
 
 void GameLinkStatus::LoadGameLinkStatusMap() {
+    JoinLinkMapWhenReadLate();
     GameLinkStatusMap = SavedMapStore::Load<Map>(kKey, "null", &GameLinkStatus::FromJson);
 }
 

@@ -9,6 +9,7 @@
 #include "Codes/Modules/LinkingSystem/SavedMapStore.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Modules::LinkingSystem {
@@ -52,7 +53,41 @@ GameLinkingManager::LinkFlags GameLinkingManager::FromJson(const engine::Json& j
     return flags;
 }
 
+void GameLinkingManager::JoinWhenReadLate() {
+    // A store locked at open is read late: what it held joins the flags the run unlocked
+    // meanwhile, a true flag staying true, in the store and in the manager's flags.
+    static const bool once = [] {
+        engine::SettingsStore::SetLateReadMerge(
+            kLinkFlagsKey,
+            {[](const std::string& stored, const std::string& run) {
+                 return SavedMapStore::JoinMapTexts(stored, run, [](const engine::Json& old, engine::Json& flag) {
+                     if (old == true) flag = true;
+                 });
+             },
+             [](const std::string& merged) {
+                 GameLinkingManager* manager = InstanceOrNull();
+                 if (!manager || !manager->linkFlags_) return;
+                 engine::Json json;
+                 std::string error;
+                 if (!engine::TryParseJson(merged, json, error) || json.is_null()) return;
+                 LinkFlags stored;
+                 try {
+                     stored = FromJson(json);
+                 } catch (const std::exception&) {
+                     return;  // a stored flag of another shape: the run's flags stay as they are
+                 }
+                 for (const auto& [name, unlocked] : stored) {
+                     auto [it, added] = manager->linkFlags_->emplace(name, bool(unlocked));
+                     if (!added && unlocked) it->second = true;
+                 }
+             }});
+        return true;
+    }();
+    (void)once;
+}
+
 void GameLinkingManager::LoadLinkFlags() {
+    JoinWhenReadLate();
     linkFlags_ = SavedMapStore::Load<LinkFlags>(kLinkFlagsKey, "null", &GameLinkingManager::FromJson);
     if (!linkFlags_) linkFlags_.emplace();
 }

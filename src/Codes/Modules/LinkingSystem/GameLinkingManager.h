@@ -63,6 +63,8 @@ public:
 
 private:
     LinkFlags& EnsureFlags();
+    // Sets the store's late-read rule of the flags (once).
+    static void JoinWhenReadLate();
 
     std::shared_ptr<LinkConnectionBox> linkConnectionBox_;
     std::optional<LinkFlags> linkFlags_;

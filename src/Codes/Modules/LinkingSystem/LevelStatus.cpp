@@ -16,6 +16,51 @@ const std::shared_ptr<LevelStatus>* Find(const LevelStatus::Map& map, int levelI
     auto it = map.find(levelId);
     return it == map.end() ? nullptr : &it->second;
 }
+// A store locked at open is read late: what it held joins what the run marked meanwhile, a
+// started or cleared level staying so.
+void JoinLevelMapWhenReadLate() {
+    static const bool once = [] {
+        engine::SettingsStore::SetLateReadMerge(
+            kStatusMapKey,
+            {[](const std::string& stored, const std::string& run) {
+                 return SavedMapStore::JoinMapTexts(stored, run, [](const engine::Json& old, engine::Json& row) {
+                     if (!old.is_object()) return;
+                     if (!row.is_object()) {
+                         row = old;
+                         return;
+                     }
+                     for (const char* flag : {"isStarted", "isCleared"})
+                         if (old.contains(flag) && old[flag] == true) row[flag] = true;
+                 });
+             },
+             [](const std::string& merged) {
+                 // The map in memory takes up the stored rows (the rows others hold stay).
+                 if (!LevelStatus::LevelStatusMap) return;
+                 engine::Json json;
+                 std::string error;
+                 if (!engine::TryParseJson(merged, json, error)) return;
+                 LevelStatus::Map stored;
+                 try {
+                     stored = LevelStatus::FromJson(json);
+                 } catch (const std::exception&) {
+                     return;  // a stored row of another shape: the run's map stays as it is
+                 }
+                 auto& map = *LevelStatus::LevelStatusMap;
+                 for (auto& [id, row] : stored) {
+                     auto it = map.find(id);
+                     if (it == map.end()) {
+                         map.emplace(id, std::move(row));
+                         continue;
+                     }
+                     it->second->isStarted = it->second->isStarted || row->isStarted;
+                     it->second->isCleared = it->second->isCleared || row->isCleared;
+                 }
+             }});
+        return true;
+    }();
+    (void)once;
+}
+
 }  // namespace
 
 engine::Json LevelStatus::ToJson() const {
@@ -59,6 +104,7 @@ LevelStatus::Map LevelStatus::FromJson(const engine::Json& json) {
 }
 
 void LevelStatus::LoadLevelStatusMap() {
+    JoinLevelMapWhenReadLate();
     LevelStatusMap = SavedMapStore::Load<Map>(kStatusMapKey, "{}", &LevelStatus::FromJson);
 }
 

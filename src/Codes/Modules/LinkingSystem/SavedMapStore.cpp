@@ -35,6 +35,26 @@ void Store(std::string_view key, const engine::Json& value) {
     PlayerPrefsUtility::SetString(key, engine::DumpCompact(value));
 }
 
+std::optional<std::string> JoinMapTexts(const std::string& stored, const std::string& run,
+                                        const std::function<void(const engine::Json& stored, engine::Json& run)>& join) {
+    engine::Json old;
+    engine::Json joined;
+    std::string error;
+    // The text null is no map (a fresh store's "GameLinkStatusMap"): it joins as an empty one.
+    if (!engine::TryParseJson(stored, old, error) || !(old.is_object() || old.is_null())) return std::nullopt;
+    if (!engine::TryParseJson(run, joined, error) || !(joined.is_object() || joined.is_null())) return std::nullopt;
+    if (old.is_null()) return run;
+    if (joined.is_null()) return stored;
+    for (const auto& [name, row] : old.items()) {
+        if (!joined.contains(name)) {
+            joined[name] = row;
+        } else {
+            join(row, joined[name]);
+        }
+    }
+    return engine::DumpCompact(joined);
+}
+
 namespace Read {
 
 namespace {

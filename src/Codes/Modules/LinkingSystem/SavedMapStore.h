@@ -51,6 +51,15 @@ std::optional<Map> Load(std::string_view key, std::string_view missingText,
     return Map{};
 }
 
+// Joins two texts of one saved map row by row, for a store read late (the run filled in and added
+// to the map before another program's lock let it read the stored one: see
+// SettingsStore::SetLateReadMerge). Rows only one text holds are kept, the run's first; where both
+// hold a row, `join(stored, run)` makes `run` the row to keep. The text null joins as an empty
+// map; nothing when either text is neither a JSON object nor null. Only computes (it runs on the
+// store's writer thread too).
+std::optional<std::string> JoinMapTexts(const std::string& stored, const std::string& run,
+                                        const std::function<void(const engine::Json& stored, engine::Json& run)>& join);
+
 // Shape checks for the converters; each throws std::runtime_error naming the member.
 namespace Read {
 // The JSON object of the whole map.

@@ -70,9 +70,12 @@ std::shared_ptr<cfg::ByteBuf> DataTableLoader::GetFileByteBufSync(std::string_vi
 }
 
 engine::Task<std::shared_ptr<cfg::ByteBuf>> DataTableLoader::GetFileByteBuf(std::string dataTableName) {
-    engine::FetchResult result =
-        co_await engine::FetchStreamingAssetTask(TablePath(dataTableName), cfg::ByteBuf::kMaxFileBytes);
-    co_return ReaderFrom(std::move(result));
+    // The fetched bytes move from the request into the reader: a table is read once and never
+    // copied (awaiting a task of the bytes would copy them out of it).
+    engine::TaskCompletionSource<std::shared_ptr<cfg::ByteBuf>> source;
+    engine::StreamingAssets::FetchAsync(TablePath(dataTableName), cfg::ByteBuf::kMaxFileBytes)
+        .OnFetchedTaking([source](engine::FetchResult result) { source.TrySetResult(ReaderFrom(std::move(result))); });
+    return source.task();
 }
 
 LoadResult DataTableLoader::InitSync() {

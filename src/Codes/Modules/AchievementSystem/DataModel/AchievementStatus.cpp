@@ -51,6 +51,46 @@ engine::Json ToJson(const AchievementStatus::Map& map) {
     return json;
 }
 
+// A store locked at open is read late: what it held joins what the run unlocked meanwhile, an
+// achieved status never giving way to an unachieved one.
+void JoinStatusMapWhenReadLate() {
+    static const bool once = [] {
+        engine::SettingsStore::SetLateReadMerge(
+            std::string(AchievementStatus::kStatusMapKey),
+            {[](const std::string& stored, const std::string& run) {
+                 return SavedMapStore::JoinMapTexts(stored, run, [](const engine::Json& old, engine::Json& row) {
+                     const bool oldAchieved = old.is_object() && old.contains("achieved") && old["achieved"] == true;
+                     const bool rowAchieved = row.is_object() && row.contains("achieved") && row["achieved"] == true;
+                     if (oldAchieved && !rowAchieved) row = old;
+                 });
+             },
+             [](const std::string& merged) {
+                 // The map in memory takes up the stored statuses (the objects others hold stay).
+                 if (!AchievementStatus::AchievementStatusMap) return;
+                 engine::Json json;
+                 std::string error;
+                 if (!engine::TryParseJson(merged, json, error)) return;
+                 AchievementStatus::Map stored;
+                 try {
+                     stored = FromJson(json);
+                 } catch (const std::exception&) {
+                     return;  // a stored row of another shape: the run's map stays as it is
+                 }
+                 auto& map = *AchievementStatus::AchievementStatusMap;
+                 for (auto& [name, status] : stored) {
+                     auto& slot = map[name];
+                     if (!slot) {
+                         slot = std::move(status);
+                     } else if (status->achieved && !slot->achieved) {
+                         *slot = *status;
+                     }
+                 }
+             }});
+        return true;
+    }();
+    (void)once;
+}
+
 }  // namespace
 
 std::shared_ptr<AchievementStatus> AchievementStatus::GetStatus(std::string_view key) {
@@ -65,6 +105,7 @@ bool AchievementStatus::TryGetStatus(std::string_view key, std::shared_ptr<Achie
 }
 
 void AchievementStatus::LoadAll() {
+    JoinStatusMapWhenReadLate();
     AchievementStatusMap = SavedMapStore::Load<Map>(kStatusMapKey, "{}", &FromJson);
 }
 
