@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/Modules/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,8 @@ namespace {
 // such as the start-up's) the first active one of the loaded scenes.
 Codes::FlowMachine::BaseStateMainFlow* CurrentFlow() {
     auto* manager = Codes::Modules::GameManager::InstanceOrNull();
-    if (auto* flow = manager ? manager->GetCurrentFlow() : nullptr) return flow;
+    if (auto* flow = dynamic_cast<Codes::FlowMachine::BaseStateMainFlow*>(manager ? manager->GetCurrentFlow() : nullptr))
+        return flow;
     auto flows = engine::FindEnabledObjectsOfType<Codes::FlowMachine::BaseStateMainFlow>();
     return flows.empty() ? nullptr : flows.front();
 }

@@ -3,8 +3,9 @@
 // (UI, commands, the debugger, level transitions) reaches them without searching the scene.
 // A level's flow writes `currentFlow` when it starts, its main actor writes `mainActor`; neither
 // is cleared when a level is left, the next level's overwrite them. Both are liveness references
-// and read empty once their component is gone.
-#include "Codes/FlowMachine/BaseStateMainFlow.h"
+// and read empty once their component is gone. The flow is handed out as the game's systems see
+// it (ILevelFlow); a level that needs its own flow class casts it.
+#include "Codes/Modules/ILevelFlow.h"
 #include "Codes/Modules/InputSystem/Interface/IInputControllerGetter.h"
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,8 @@ public:
     engine::Ref<StateMachine::TimedExitStateMachine> currentStateMachine;
     // The player's character of the current level (a LevelMainActorController).
     engine::Ref<engine::Component> mainActor;
-    engine::Ref<FlowMachine::BaseStateMainFlow> currentFlow;
+    // The component of the current level flow (a FlowMachine::BaseStateMainFlow).
+    engine::Ref<engine::Component> currentFlow;
 
     // The main actor as a T; null when there is none or it is not a T.
     template <class T>
@@ -39,8 +41,9 @@ public:
         return getter ? getter->GetInputController() : nullptr;
     }
 
-    FlowMachine::BaseStateMainFlow* GetCurrentFlow() const { return currentFlow.get(); }
-    void SetCurrentFlow(FlowMachine::BaseStateMainFlow* flow) { currentFlow = flow; }
+    // The current level flow; null when there is none or it is gone.
+    ILevelFlow* GetCurrentFlow() const { return dynamic_cast<ILevelFlow*>(currentFlow.get()); }
+    void SetCurrentFlow(ILevelFlow* flow) { currentFlow = flow ? &flow->FlowComponent() : nullptr; }
     engine::Component* GetMainActorComponent() const { return mainActor.get(); }
     void SetMainActor(engine::Component* actor) { mainActor = actor; }
 };
