@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/Modules/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,9 @@ Codes::Modules::GameManager* Manager() { return Codes::Modules::GameManager::Ins
 Codes::FlowMachine::BaseStateMainFlow* PlaythroughWorld::CurrentFlow() const {
     auto* stale = stale_.get();
     auto* manager = Manager();
-    if (auto* flow = manager ? manager->GetCurrentFlow() : nullptr; flow && flow != stale) return flow;
+    if (auto* flow = dynamic_cast<Codes::FlowMachine::BaseStateMainFlow*>(manager ? manager->GetCurrentFlow() : nullptr);
+        flow && flow != stale)
+        return flow;
     for (auto* flow : engine::FindEnabledObjectsOfType<Codes::FlowMachine::BaseStateMainFlow>())
         if (flow != stale) return flow;
     return nullptr;
@@ -31,7 +34,7 @@ void PlaythroughWorld::WatchState(std::string_view state) {
     entries_ = 0;
     // A level already being left when the step starts is not the one it waits on.
     auto* manager = Manager();
-    stale_ = manager ? manager->leavingFlow.get() : nullptr;
+    stale_ = manager ? dynamic_cast<Codes::FlowMachine::BaseStateMainFlow*>(manager->leavingFlow.get()) : nullptr;
     Listen();
 }
 

@@ -24,18 +24,6 @@ using floors::SourceFile;
 // test fails on an entry no include uses any more.
 const std::vector<KnownEdge> kBeingCut = {};
 
-// The same for the game's units.
-const std::vector<KnownEdge> kGameBeingCut = {
-    {"Codes/Modules", "Codes/FlowMachine",
-     "the game manager, the pause menu, the level choice and the transitions reach the current level flow: an "
-     "interface of it in Modules (ILevelFlow) replaces the includes"},
-    {"Codes/Modules", "Codes/Levels/Common",
-     "the interaction system reads the main actor and its mover, the pause menu and settings the app items, the "
-     "transitions the transition camera: interfaces in Modules that Common implements replace the includes"},
-    {"Codes/Modules", "Codes/Levels/Common/FrameworkContainer",
-     "the query system sends the level transit command: its interface moves down into Modules"},
-};
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += "  " + line + "\n";
@@ -63,7 +51,6 @@ TEST(ModuleFloorsTree, EngineIncludesFollowTheTable) {
     CheckInput input;
     input.table = &table;
     input.gameTable = &gameTable;
-    input.gameKnown = kGameBeingCut;
     input.files = floors::ReadSources(root, {"engine", "src", "scenes"});
     input.gameRoots = floors::GameRoots(root);
     input.known = kBeingCut;

@@ -64,6 +64,8 @@ bool BaseStateMainFlow::IsCurrentStateNotManualInteractable() {
            IsInState(StateMachineDefaultDefines::End) || IsInState(StateMachineDefaultDefines::Exit);
 }
 
+bool BaseStateMainFlow::EnterIntroductionAfterLoad() { return TriggerState(StateMachineDefaultDefines::Introduction); }
+
 std::unordered_map<std::string, engine::Multicast<>>& BaseStateMainFlow::CallbacksOf(EStateMachineStage stage) {
     switch (stage) {
         case EStateMachineStage::OnEnter: return onEnterCallbacks;

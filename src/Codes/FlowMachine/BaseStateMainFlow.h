@@ -21,6 +21,7 @@
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/FlowMachine/StateEvent.h"
 #include "Codes/Levels/Common/FrameworkContainer/Interfaces.h"
+#include "Codes/Modules/ILevelFlow.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/FStateMachine/IStateMachineCallbackReceiver.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -39,7 +40,7 @@ namespace Codes::FlowMachine {
 
 class BaseStateMainFlow : public engine::Component,
                           public virtual MorvLib::MVCContainer::IViewController,
-                          public Levels::Common::FrameworkContainer::Interface::IStateTransit,
+                          public Modules::ILevelFlow,
                           public MorvLib::FStateMachine::IStateMachineCallbackReceiver {
 public:
     using EStateMachineStage = Levels::Common::FrameworkContainer::EStateMachineStage;
@@ -56,9 +57,13 @@ public:
     bool TriggerState(const std::string& stateName) override;
     // True when the graph's current state has this name (exact comparison); false before the
     // graph entered a state, or without an owner component.
-    bool IsInState(const std::string& stateName);
+    bool IsInState(const std::string& stateName) override;
     // True in every named state but "Interaction" (the menu button is ignored meanwhile).
-    bool IsCurrentStateNotManualInteractable();
+    bool IsCurrentStateNotManualInteractable() override;
+    // "Introduction" for a level that was just loaded: a plain TriggerState here; a level flow
+    // (LevelFlowBase) first wires what is still queued.
+    bool EnterIntroductionAfterLoad() override;
+    engine::Component& FlowComponent() override { return *this; }
     // The graph the owner runs, or null.
     MorvLib::FStateMachine::FiniteStateMachine* FSMBehaviour() const;
 

@@ -318,9 +318,11 @@ void LevelFlowBase::WirePendingStateEvents() {
     }
 }
 
-bool LevelFlowBase::TriggerIntroductionAfterLoad(BaseStateMainFlow& flow) {
-    if (auto* level = dynamic_cast<LevelFlowBase*>(&flow)) level->WirePendingStateEvents();
-    return flow.TriggerState(Defines::Introduction);
+bool LevelFlowBase::TriggerIntroductionAfterLoad(BaseStateMainFlow& flow) { return flow.EnterIntroductionAfterLoad(); }
+
+bool LevelFlowBase::EnterIntroductionAfterLoad() {
+    WirePendingStateEvents();
+    return TriggerState(Defines::Introduction);
 }
 
 bool LevelFlowBase::WireNextStateEvent() {

@@ -114,8 +114,9 @@ public:
     // (the page transition, a restart, the start-up hand-over) goes through here: a level flow
     // first wires at once what is still queued, so no component misses "Introduction" however
     // many the level queued (wiring takes one a frame). With an empty queue it is a plain
-    // TriggerState. Returns what the trigger returned.
+    // TriggerState. Returns what the trigger returned. The flow's EnterIntroductionAfterLoad.
     static bool TriggerIntroductionAfterLoad(BaseStateMainFlow& flow);
+    bool EnterIntroductionAfterLoad() override;
     bool IsDetectingDoNothing() const { return isDetectingDoNothing; }
     // The detector stored under a name, or null.
     Modules::AchievementSystem::AbstractDoNothingDetector* DoNothingDetector(const std::string& name);

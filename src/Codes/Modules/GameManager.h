@@ -3,8 +3,9 @@
 // (UI, commands, the debugger, level transitions) reaches them without searching the scene.
 // A level's flow writes `currentFlow` when it starts, its main actor writes `mainActor`; neither
 // is cleared when a level is left, the next level's overwrite them. Both are liveness references
-// and read empty once their component is gone.
-#include "Codes/FlowMachine/BaseStateMainFlow.h"
+// and read empty once their component is gone. The flow is handed out as the game's systems see
+// it (ILevelFlow); a level that needs its own flow class casts it.
+#include "Codes/Modules/ILevelFlow.h"
 #include "Codes/Modules/InputSystem/Interface/IInputControllerGetter.h"
 #include "MorvLib/Core/Singleton/Singleton.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,8 @@ public:
     engine::Ref<StateMachine::TimedExitStateMachine> currentStateMachine;
     // The player's character of the current level (a LevelMainActorController).
     engine::Ref<engine::Component> mainActor;
-    engine::Ref<FlowMachine::BaseStateMainFlow> currentFlow;
+    // The component of the current level flow (a FlowMachine::BaseStateMainFlow).
+    engine::Ref<engine::Component> currentFlow;
 
     // The main actor as a T; null when there is none or it is not a T.
     template <class T>
@@ -41,12 +43,13 @@ public:
 
     // The flow of a level being left: a restart or a switch to another level has begun. It may
     // stay current until the next flow starts, but it is no longer the level that runs.
-    engine::Ref<FlowMachine::BaseStateMainFlow> leavingFlow;
+    engine::Ref<engine::Component> leavingFlow;
     void LeaveCurrentLevel() { leavingFlow = currentFlow; }
-    bool IsLeaving(const FlowMachine::BaseStateMainFlow* flow) const { return flow && flow == leavingFlow.get(); }
+    bool IsLeaving(ILevelFlow* flow) const { return flow && &flow->FlowComponent() == leavingFlow.get(); }
 
-    FlowMachine::BaseStateMainFlow* GetCurrentFlow() const { return currentFlow.get(); }
-    void SetCurrentFlow(FlowMachine::BaseStateMainFlow* flow) { currentFlow = flow; }
+    // The current level flow; null when there is none or it is gone.
+    ILevelFlow* GetCurrentFlow() const { return dynamic_cast<ILevelFlow*>(currentFlow.get()); }
+    void SetCurrentFlow(ILevelFlow* flow) { currentFlow = flow ? &flow->FlowComponent() : nullptr; }
     engine::Component* GetMainActorComponent() const { return mainActor.get(); }
     void SetMainActor(engine::Component* actor) { mainActor = actor; }
 };

@@ -9,7 +9,7 @@
 // over it and back to 1 when it leaves (0.1 s, scaled time); a click switches its collider off
 // (no second confirmation) and closes the disclaimer. It answers the pointer only: an
 // interaction through the interactable system reaches its empty click hook.
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"

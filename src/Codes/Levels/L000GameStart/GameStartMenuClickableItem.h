@@ -7,7 +7,7 @@
 // A press while one plays is ignored. Its model subscription ends with the button.
 //
 // CommonButtonClickAnimation: a UI button shrinks to 0.95 while the pointer is held on it.
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"

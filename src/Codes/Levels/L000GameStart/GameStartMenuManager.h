@@ -17,7 +17,7 @@
 // Every subscription it makes ends with its object.
 #include <memory>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "Codes/Levels/L000GameStart/GameStartMenuContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"

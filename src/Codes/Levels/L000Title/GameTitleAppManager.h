@@ -23,7 +23,7 @@
 // error line and "L003" is loaded in its place.
 #include <string>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "Codes/Levels/L000Title/GameTitleContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "engine/async/Task.h"

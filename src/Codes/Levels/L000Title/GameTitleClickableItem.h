@@ -6,7 +6,7 @@
 //   2: asks for Start and confirms only when Start is now selected (so an inactive start button
 //      changes nothing);
 //   any other index is a scene error: std::out_of_range naming the button and the index.
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Levels/L000Title/GameTitleContainer.h"
 #include "engine/input/PointerEvents.h"
 

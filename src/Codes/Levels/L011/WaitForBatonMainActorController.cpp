@@ -175,7 +175,8 @@ void WaitForBatonMainActorController::TakeBaton(ELane sourceLane) {
         case ELane::Middle: {
             ShowBaton(middleBaton, true);
             auto* manager = Modules::GameManager::InstanceOrNull();
-            engine::Ref<FlowMachine::BaseStateMainFlow> flow(manager ? manager->GetCurrentFlow() : nullptr);
+            engine::Ref<FlowMachine::BaseStateMainFlow> flow(
+                dynamic_cast<FlowMachine::BaseStateMainFlow*>(manager ? manager->GetCurrentFlow() : nullptr));
             ModelViewControllerExtension::SendCommand(*this, Common::FrameworkContainer::TriggerStateCommand("End", flow.get()));
             Gameplay::RunLocalX(transform(), runEndX, runSpeed).OnComplete(*this, [this, flow] {
                 ModelViewControllerExtension::SendCommand(*this, Common::FrameworkContainer::TriggerStateCommand("Exit", flow.get()));

@@ -3,8 +3,7 @@
 
 #include <stdexcept>
 
-#include "Codes/FlowMachine/BaseStateMainFlow.h"
-#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Modules/ILevelFlow.h"
 #include "Codes/GameInit.h"
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Transition/MangaTransitionLoader.h"
@@ -103,17 +102,17 @@ engine::Task<> LevelTransitionManager::FallBackToPlainSwitch(const std::string& 
 }
 
 void LevelTransitionManager::TriggerIntroductionIn(const std::string& sceneId) {
-    FlowMachine::BaseStateMainFlow* flow = nullptr;
-    for (auto* candidate : engine::FindObjectsOfType<FlowMachine::BaseStateMainFlow>()) {
-        engine::Scene scene = candidate->gameObject().scene();
+    ILevelFlow* flow = nullptr;
+    for (auto* candidate : engine::FindObjectsOfType<ILevelFlow>()) {
+        engine::Scene scene = candidate->FlowComponent().gameObject().scene();
         if (scene.IsValid() && scene.name() == sceneId) {
             flow = candidate;
             break;
         }
     }
-    if (!flow) flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>();
+    if (!flow) flow = engine::FindObjectOfType<ILevelFlow>();
     // A scene without a level flow finishes quietly.
-    if (flow) FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    if (flow) flow->EnterIntroductionAfterLoad();
 }
 
 engine::Task<> LevelTransitionManager::RestartCurrentLevel() {
@@ -144,8 +143,7 @@ engine::Task<> LevelTransitionManager::StartReloadedLevelAsync() {
     co_await engine::DelayFrame(2);
     co_await engine::DelayFrame(1);
     co_await engine::Delay(20);
-    if (auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>())
-        FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    if (auto* flow = engine::FindObjectOfType<ILevelFlow>()) flow->EnterIntroductionAfterLoad();
 }
 
 }  // namespace Codes::Modules::Transition

@@ -16,7 +16,8 @@
 // moves its flow to "Introduction" after 3 frames and 0.02 s of game time (none passes at time
 // scale 0).
 //
-// Every "Introduction" given here goes through LevelFlowBase::TriggerIntroductionAfterLoad.
+// Every "Introduction" given here goes through the flow's EnterIntroductionAfterLoad (the rule of
+// LevelFlowBase::TriggerIntroductionAfterLoad).
 #include <memory>
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Modules/ILevelFlow.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/Fidget/Core/FidgetSystem.h"
 #include "Codes/Modules/GamePauseManager.h"
@@ -23,7 +23,7 @@ namespace MVC = MorvLib::MVCContainer;
 
 namespace {
 
-FlowMachine::BaseStateMainFlow* FirstLevelFlow() { return engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>(); }
+ILevelFlow* FirstLevelFlow() { return engine::FindObjectOfType<ILevelFlow>(); }
 
 AchievementInfoList ItemsOf(const PauseMenuConfig& config) {
     AchievementInfoList items;

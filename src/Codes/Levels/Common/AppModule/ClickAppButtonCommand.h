@@ -2,7 +2,7 @@
 // ClickAppButtonCommand: broadcasts a click of button `buttonIndex` of app `appKey` to the level's
 // container as NotifyClickAppButtonWithIndexArgs, synchronously; a negative index sends nothing.
 // AppModule: the container module a level container can register (its set-up does nothing).
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "MorvLib/Module/SimpleEvent/SimpleEvent.h"
 

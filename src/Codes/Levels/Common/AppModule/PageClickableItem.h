@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"

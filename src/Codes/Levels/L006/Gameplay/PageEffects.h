@@ -9,7 +9,7 @@
 // evaluate it by 0 s, so its animation starts again from the beginning at once.
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Modules/AppModule/IPageEffect.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"

@@ -22,10 +22,10 @@
 // when that comes first, so the manager's first switch never parks Home on the screen).
 #include <stdexcept>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
-#include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/IPageEffect.h"
 #include "Codes/Levels/Common/AppModule/PageClickableItem.h"
 #include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
 #include "engine/core/Ref.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
 #include "Codes/Modules/InteractableSystem/Hints/InteractableActorHint.h"
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemPickable.h"
@@ -208,8 +208,8 @@ engine::RaycastHit2D InteractableActor::HoverRaycast() {
 }
 
 engine::Transform* InteractableActor::GetMainControllerTransform() {
-    auto* main = GetMainController<Levels::Common::Characters::Base::LevelMainActorController>();
-    return main ? &main->transform() : nullptr;
+    auto* main = GetMainController<IMainActor>();
+    return main ? &main->UnitComponent().transform() : nullptr;
 }
 
 }  // namespace Codes::Modules::InteractableSystem::Actors

@@ -1,7 +1,7 @@
 #include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
 
-#include "Codes/Levels/Common/Characters/Base/UnitController/BaseInputUnitController.h"
 #include "Codes/Levels/Common/Characters/Mover/AbstractMoverController.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 
@@ -23,13 +23,12 @@ void InteractableDisable::DisableRigidbodySimulation(Levels::Common::Characters:
     taken.Invoke(&body->transform(), actor);
 }
 
-void InteractableDisable::DisableInputControl(
-    Levels::Common::Characters::Base::UnitController::BaseInputUnitController* controller,
-    Actors::InteractableActor* actor) {
+void InteractableDisable::DisableInputControl(Actors::IInputUnit* controller, Actors::InteractableActor* actor) {
     if (!controller) return;
-    OnDisableStart.Invoke(&controller->transform(), actor);
+    engine::Component& unit = controller->UnitComponent();
+    OnDisableStart.Invoke(&unit.transform(), actor);
     if (!controller->GetInputController()) {
-        D::Err("[" + controller->gameObject().name() + "] has no input controller, its input is not switched off.");
+        D::Err("[" + unit.gameObject().name() + "] has no input controller, its input is not switched off.");
         return;
     }
     controller->SwitchInputEnabled(false);

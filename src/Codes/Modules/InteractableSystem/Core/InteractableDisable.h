@@ -13,8 +13,8 @@
 namespace Codes::Levels::Common::Characters::Mover {
 class AbstractMoverController;
 }
-namespace Codes::Levels::Common::Characters::Base::UnitController {
-class BaseInputUnitController;
+namespace Codes::Modules::InteractableSystem::Actors {
+class IInputUnit;
 }
 
 namespace Codes::Modules::InteractableSystem::Core {
@@ -42,8 +42,7 @@ public:
                                     Actors::InteractableActor* actor);
     // Without a controller: nothing, silently. A controller without an input component is
     // reported (its input cannot be switched off) after the start listeners ran.
-    void DisableInputControl(Levels::Common::Characters::Base::UnitController::BaseInputUnitController* controller,
-                             Actors::InteractableActor* actor);
+    void DisableInputControl(Actors::IInputUnit* controller, Actors::InteractableActor* actor);
 };
 
 }  // namespace Codes::Modules::InteractableSystem::Core

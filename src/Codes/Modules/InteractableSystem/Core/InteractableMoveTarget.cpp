@@ -4,10 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "Codes/Levels/Common/Characters/Base/BaseAdamMainActorController.h"
 #include "Codes/Levels/Common/Characters/Mover/AbstractMoverController.h"
-#include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
-#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -20,19 +18,25 @@
 
 namespace Codes::Modules::InteractableSystem::Core {
 
-using Levels::Common::Characters::Base::BaseAdamMainActorController;
-using Levels::Common::Characters::Base::BaseAdamMainActorUtility;
+using Actors::IWalkAnimation;
+using Actors::IWalkingActor;
+using Actors::IWalkMover;
 using Levels::Common::Characters::Mover::AbstractMoverController;
-using Levels::Common::Characters::Mover::DefaultSpineFreeMoverController;
-using Levels::Common::Characters::Spine::EAnimationControlMode;
-using Levels::Common::Characters::Spine::SpineBaseController;
 using MorvLib::Core::Logger::D;
-using Direction = SpineBaseController::Direction;
+using Side = IWalkAnimation::Side;
 
 namespace {
 const engine::Color kCyan(0, 1, 1, 1);
 
 std::string Now() { return engine::Clock::Current()->LocalNow().ToString("MM/dd/yyyy HH:mm:ss"); }
+
+// The actor's walking main actor; else the one on the transform's object; null when neither.
+IWalkingActor* FindWalkingActor(engine::Transform* transform, Actors::InteractableActor* actor) {
+    if (actor) {
+        if (auto* found = actor->GetMainController<IWalkingActor>()) return found;
+    }
+    return transform ? transform->gameObject().GetComponent<IWalkingActor>() : nullptr;
+}
 
 // Takes the listeners out (the list is empty from then on) and calls them.
 void FireOnce(Utility::ActorActionList& list, engine::Transform* transform, Actors::InteractableActor* actor) {
@@ -108,7 +112,8 @@ InteractableMoveTarget& InteractableMoveTarget::DoTargetMove(engine::Transform* 
     EndPreviousWalk();
     mover = moverTransform;
     actor = walkingActor;
-    mainActor = BaseAdamMainActorUtility::FindAdamController(moverTransform, walkingActor);
+    IWalkingActor* walker = FindWalkingActor(moverTransform, walkingActor);
+    mainActor = walker ? &walker->UnitComponent() : nullptr;
     applyFreeze = freeze;
     ++walkId_;
     walking_ = true;
@@ -123,16 +128,18 @@ void InteractableMoveTarget::EndPreviousWalk() {
     releaseTimer_ = engine::Disposable();
 }
 
-SpineBaseController* InteractableMoveTarget::MoverAnimation() const {
+IWalkAnimation* InteractableMoveTarget::MoverAnimation() const {
     auto* m = mover.get();
     if (!m) return nullptr;
-    if (auto* anim = m->gameObject().GetComponent<SpineBaseController>()) return anim;
-    return m->gameObject().GetComponentInChildren<SpineBaseController>(true);
+    if (auto* anim = m->gameObject().GetComponent<IWalkAnimation>()) return anim;
+    return m->gameObject().GetComponentInChildren<IWalkAnimation>(true);
 }
+
+IWalkingActor* InteractableMoveTarget::MainActor() const { return dynamic_cast<IWalkingActor*>(mainActor.get()); }
 
 void InteractableMoveTarget::BeginMoveTween() {
     engine::Transform& m = *mover;
-    if (auto* anim = MoverAnimation()) anim->SetAnimControlMode(EAnimationControlMode::Manual);
+    if (auto* anim = MoverAnimation()) anim->TakeWalkControl();
     const int id = walkId_;
     engine::TweenPath* path = usePath ? gameObject().GetComponent<engine::TweenPath>() : nullptr;
     if (usePath && !path) {
@@ -179,9 +186,8 @@ void InteractableMoveTarget::OnMoveTweenStarted() {
     if (auto* a = actor.get()) a->SetInTweenAnimation(true);
     if (onMovingAnimation.enable) {
         if (auto* anim = MoverAnimation()) {
-            anim->ForcePlayAnimation(onMovingAnimation.value,
-                                     spineAnimationTimeScale.enable ? spineAnimationTimeScale.value : 1.0f, true,
-                                     false, false);
+            anim->PlayWalkClip(onMovingAnimation.value,
+                               spineAnimationTimeScale.enable ? spineAnimationTimeScale.value : 1.0f, false);
         }
     }
     ApplyStartFacing();
@@ -199,10 +205,10 @@ void InteractableMoveTarget::ApplyFreeze() {
     }
     switch (freezeType) {
         case EFreezeType::RigidOnly: disable->DisableRigidbodySimulation(body, actor.get()); break;
-        case EFreezeType::InputOnly: disable->DisableInputControl(mainActor.get(), actor.get()); break;
+        case EFreezeType::InputOnly: disable->DisableInputControl(MainActor(), actor.get()); break;
         case EFreezeType::RigidWithInput:
             disable->DisableRigidbodySimulation(body, actor.get());
-            disable->DisableInputControl(mainActor.get(), actor.get());
+            disable->DisableInputControl(MainActor(), actor.get());
             break;
         default: throw std::out_of_range("freezeType");
     }
@@ -214,15 +220,15 @@ void InteractableMoveTarget::ApplyStartFacing() {
         if (auto* m = mover.get()) FlipRootScale(*m, faceDirection);
         return;
     }
-    auto* main = mainActor.get();
+    auto* main = MainActor();
     if (!main) {
         D::Err("find no main controller in related actor script");
         return;
     }
-    auto* moverController = main->moverController.get();
+    IWalkMover* moverController = main->WalkMover();
     if (!moverController || faceDirection == EFaceDirection::Remain) return;
-    if (auto* spine = moverController->spineController.get()) {
-        spine->SetFaceDirection(faceDirection == EFaceDirection::Left ? Direction::Left : Direction::Right);
+    if (auto* spine = moverController->WalkAnimation()) {
+        spine->Face(faceDirection == EFaceDirection::Left ? Side::Left : Side::Right);
     }
 }
 
@@ -238,7 +244,7 @@ void InteractableMoveTarget::OnPathWaypointChanged(int index) {
     if (index < 0 || index + 1 >= static_cast<int>(points.size())) return;
     const engine::Vector3 delta = points[static_cast<size_t>(index) + 1] - points[static_cast<size_t>(index)];
     const engine::Vector3 d = delta.magnitude() < 0.00001f ? engine::Vector3() : delta.normalized();
-    if (auto* anim = MoverAnimation()) anim->LockFacingDir(d.x < 0 ? Direction::Left : Direction::Right);
+    if (auto* anim = MoverAnimation()) anim->LockFacing(d.x < 0 ? Side::Left : Side::Right);
 }
 
 void InteractableMoveTarget::OnMoveTweenCompleted() {
@@ -249,7 +255,7 @@ void InteractableMoveTarget::OnMoveTweenCompleted() {
         return;
     }
     if (usePath && gameObject().GetComponent<engine::TweenPath>()) {
-        if (auto* anim = MoverAnimation()) anim->ForcePlayAnimation("Idle", 1.0f, true, false, true);
+        if (auto* anim = MoverAnimation()) anim->PlayWalkClip("Idle", 1.0f, true);
         if (auto* m = mover.get()) {
             engine::Vector3 euler = m->localEulerAngles();
             euler.y = 0;
@@ -269,21 +275,21 @@ void InteractableMoveTarget::ApplyEndingFacing() {
             if (auto* m = mover.get()) FlipRootScale(*m, endingFaceDirection);
             return;
         case EFlipMode::Spine: {
-            auto* main = mainActor.get();
+            auto* main = MainActor();
             if (!main) {
                 D::Err("find no main controller in related actor script");
                 return;
             }
-            auto* spineMover = dynamic_cast<DefaultSpineFreeMoverController*>(
-                main->gameObject().GetComponent<AbstractMoverController>());
-            auto* spine = spineMover ? spineMover->spineController.get() : nullptr;
+            auto* spineMover =
+                dynamic_cast<IWalkMover*>(main->UnitComponent().gameObject().GetComponent<AbstractMoverController>());
+            auto* spine = spineMover ? spineMover->WalkAnimation() : nullptr;
             if (!spine) return;
             if (endingFaceDirection == EFaceDirection::Remain) {
                 auto* m = mover.get();
                 const bool unturned = m && m->rotation().y == 0.0f;
-                spine->SetFaceDirection(unturned ? Direction::Right : Direction::Left);
+                spine->Face(unturned ? Side::Right : Side::Left);
             } else {
-                spine->SetFaceDirection(endingFaceDirection == EFaceDirection::Left ? Direction::Left : Direction::Right);
+                spine->Face(endingFaceDirection == EFaceDirection::Left ? Side::Left : Side::Right);
             }
             return;
         }
@@ -305,15 +311,12 @@ void InteractableMoveTarget::ReleaseFreeze() {
     walking_ = false;
     engine::Transform* m = mover.get();
     AbstractMoverController* body = m ? m->gameObject().GetComponent<AbstractMoverController>() : nullptr;
-    if (auto* anim = MoverAnimation()) {
-        anim->facingLocked = false;
-        anim->SetAnimControlMode(EAnimationControlMode::Velocity);
-    }
+    if (auto* anim = MoverAnimation()) anim->ReleaseWalkControl();
     if (auto* a = actor.get()) a->SetInTweenAnimation(false);
     if (!applyFreeze && !frozen_) return;
     frozen_ = false;
     if (body) body->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
-    if (auto* main = mainActor.get()) main->SwitchInputEnabled(true);
+    if (auto* main = MainActor()) main->SwitchInputEnabled(true);
     if (auto* disable = Disable()) FireOnce(disable->OnDisableCompleted, body ? &body->transform() : nullptr, actor.get());
     D::Info(engine::Format("{0} activate freeze complete! ", Now()), kCyan);
 }
@@ -321,17 +324,14 @@ void InteractableMoveTarget::ReleaseFreeze() {
 void InteractableMoveTarget::ReleaseWithoutListeners() {
     walking_ = false;
     engine::Transform* m = mover.get();
-    if (auto* anim = MoverAnimation()) {
-        anim->facingLocked = false;
-        anim->SetAnimControlMode(EAnimationControlMode::Velocity);
-    }
+    if (auto* anim = MoverAnimation()) anim->ReleaseWalkControl();
     if (auto* a = actor.get()) a->SetInTweenAnimation(false);
     if (!frozen_) return;
     frozen_ = false;
     if (AbstractMoverController* body = m ? m->gameObject().GetComponent<AbstractMoverController>() : nullptr) {
         body->FreezeRigidbodySimulation(false, true, engine::RigidbodyConstraints2D::FreezeAll);
     }
-    if (auto* main = mainActor.get()) main->SwitchInputEnabled(true);
+    if (auto* main = MainActor()) main->SwitchInputEnabled(true);
 }
 
 void InteractableMoveTarget::OnDestroy() {

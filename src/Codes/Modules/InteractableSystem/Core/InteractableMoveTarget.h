@@ -39,12 +39,10 @@
 namespace engine {
 class Transform;
 }
-namespace Codes::Levels::Common::Characters::Base {
-class BaseAdamMainActorController;
-}
-namespace Codes::Levels::Common::Characters::Spine {
-class SpineBaseController;
-}
+namespace Codes::Modules::InteractableSystem::Actors {
+class IWalkAnimation;
+class IWalkingActor;
+}  // namespace Codes::Modules::InteractableSystem::Actors
 
 namespace Codes::Modules::InteractableSystem::Core {
 
@@ -79,7 +77,8 @@ public:
     engine::Tween moveTween;
     engine::Ref<engine::Transform> mover;
     engine::Ref<Actors::InteractableActor> actor;
-    engine::Ref<Levels::Common::Characters::Base::BaseAdamMainActorController> mainActor;
+    // The walking main actor's component (an Actors::IWalkingActor).
+    engine::Ref<engine::Component> mainActor;
     bool applyFreeze = true;
 
     // Fluent set-up. The argument-less forms replace every listener registered before with this
@@ -130,7 +129,9 @@ private:
     void EndPreviousWalk();
     // The freeze component of this object (looked up again when not taken yet).
     InteractableDisable* Disable();
-    Levels::Common::Characters::Spine::SpineBaseController* MoverAnimation() const;
+    Actors::IWalkAnimation* MoverAnimation() const;
+    // mainActor as the walking actor, or null.
+    Actors::IWalkingActor* MainActor() const;
     // Gives back what the walk holds, for a walk cut short: animation control, hint, and the
     // body and input when the walk froze them. Calls no listener.
     void ReleaseWithoutListeners();

@@ -1,7 +1,7 @@
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 
-#include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
 #include "Codes/Levels/Common/Characters/Mover/AbstractMoverController.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableDisable.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -9,7 +9,6 @@
 
 namespace Codes::Modules::InteractableSystem::Interactables {
 
-using Levels::Common::Characters::Base::LevelMainActorController;
 using Levels::Common::Characters::Mover::AbstractMoverController;
 using MorvLib::Core::Logger::D;
 
@@ -26,8 +25,8 @@ void InteractableItemStatic::InteractWith(const engine::RaycastHit2D& hit, Actor
 }
 
 void InteractableItemStatic::FreezeActor(Actors::InteractableActor* actor) {
-    LevelMainActorController* main = actor ? actor->GetMainController<LevelMainActorController>() : nullptr;
-    AbstractMoverController* mover = main ? main->GetComponent<AbstractMoverController>() : nullptr;
+    Actors::IMainActor* main = actor ? actor->GetMainController<Actors::IMainActor>() : nullptr;
+    AbstractMoverController* mover = main ? main->UnitComponent().GetComponent<AbstractMoverController>() : nullptr;
     Core::InteractableDisable* disable = interactableDisable.get();
     if (freezeType == Core::EFreezeType::None) return;
     if (!disable) {

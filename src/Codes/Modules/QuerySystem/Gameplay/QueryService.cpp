@@ -51,7 +51,7 @@ bool QueryService::Load(std::shared_ptr<QueryDataGraph> graph) {
 
 engine::Task<> QueryService::RunQuery(std::shared_ptr<QueryDataGraph> graph) {
     engine::Ref<QueryService> self(this);
-    engine::Ref<engine::Component> flowAtStart(GameManager::Instance()->GetCurrentFlow());
+    engine::Ref<engine::Component> flowAtStart(GameManager::Instance()->currentFlow);
     running_ = true;
     executor = nullptr;
     std::string failure;
@@ -82,7 +82,7 @@ void QueryService::FallBackToTransition(const std::string& graphName, const std:
     }
     // Only the level the query belongs to moves on, and only when it is not moving on already.
     auto* flow = GameManager::Instance()->GetCurrentFlow();
-    if (!flow || flow != flowAtStart.get()) return;
+    if (!flow || &flow->FlowComponent() != flowAtStart.get()) return;
     auto* transitions = Transition::LevelTransitionManager::InstanceOrNull();
     if (transitions && transitions->IsTransiting()) return;
     Levels::Common::FrameworkContainer::TransitLevelCommand command(dynamic_cast<ILevelTransitionController*>(flow));

@@ -24,7 +24,7 @@
 //
 // Selection: the selected row shows its circle and fills it (SelectionCircle.h); the others hide
 // theirs and get its resting scale back. Press feedback scales the circle (real time).
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"

@@ -1,6 +1,6 @@
 #include "Codes/Modules/UISystem/LevelSelection/LevelChooseViewItems.h"
 
-#include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Modules/ILevelFlow.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "Codes/Modules/UISystem/SelectionCircle.h"
@@ -258,7 +258,7 @@ void LevelDescriptionItem::DoEnterLevelClick() {
 }
 
 void LevelDescriptionItem::EnterLevel() {
-    if (auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>()) flow->TriggerState("End");
+    if (auto* flow = engine::FindObjectOfType<ILevelFlow>()) flow->TriggerState("End");
     Transition::LevelTransitionManager::Instance()->TransitLevel(kStartMenuScene, data->sceneId, mangaTransitionData).Forget();
 }
 

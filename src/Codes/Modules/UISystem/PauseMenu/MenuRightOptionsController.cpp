@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Codes/FlowMachine/BaseStateMainFlow.h"
-#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Modules/ILevelFlow.h"
 #include "Codes/Modules/BuildVersion/BuildVersionManager.h"
 #include "Codes/Modules/GamePersistentManager.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
@@ -308,8 +307,7 @@ engine::Task<> MenuRightOptionsController::FinishSceneSwitchAsync(engine::Ref<en
     if (auto* p = page.get()) p->SetActive(true);
     co_await engine::DelayFrame(1);
     co_await engine::Delay(20);
-    if (auto* flow = engine::FindObjectOfType<FlowMachine::BaseStateMainFlow>())
-        FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+    if (auto* flow = engine::FindObjectOfType<ILevelFlow>()) flow->EnterIntroductionAfterLoad();
     if (auto* me = self.get()) me->FadeFilterBack(false);
 }
 

@@ -32,7 +32,7 @@
 // null") is logged and the filter fades back at once, so the screen is not left covered.
 #include <string>
 
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Modules/UISystem/PauseMenu/StickerControllerInterfaces.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/core/Ref.h"

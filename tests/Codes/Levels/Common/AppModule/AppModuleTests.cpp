@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
 #include "Codes/Levels/Common/Panel/Effects/PanelEffect.h"

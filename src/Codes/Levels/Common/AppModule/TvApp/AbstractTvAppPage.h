@@ -1,7 +1,7 @@
 #pragma once
 // A TV channel: an app page that is also a view of its level's container (each level's page
 // names its container).
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 
 namespace Codes::Levels::Common::AppModule::TvApp {

@@ -3,7 +3,7 @@
 // AppClickableItem) plays the press dip, sinks buttonTop to local (0, 0, 0) in 0.1 s and brings
 // it back to where it rested in the next 0.1 s (running tweens are not killed), then sends
 // PressTvRemoterCommand(controllerButtonType) to the level's container.
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 #include "Codes/Levels/Common/AppModule/TvApp/AbstractTvAppPage.h"
 #include "Codes/Levels/Common/AppModule/TvApp/TvControllerButtonType.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"

@@ -9,7 +9,7 @@
 // InGame they go to the game as directions. None of the handlers looks at runningStatus: with
 // the TV off the arrows still work behind the black screen and the game button still enters the
 // game. The base shows no channel by itself at start.
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "Codes/Levels/Common/AppModule/TvApp/AbstractTvAppGame.h"
 #include "Codes/Levels/Common/AppModule/TvApp/Container/TvRemoterMessages.h"
 #include "Codes/Levels/Common/AppModule/TvApp/TvVolumeController.h"

@@ -25,7 +25,8 @@ class InteractableActor;
 namespace Codes::Levels::Common::Characters::Base {
 
 class BaseAdamMainActorController : public LevelMainActorController,
-                                    public virtual Modules::InputSystem::Actor::IDefaultCharacterActor {
+                                    public virtual Modules::InputSystem::Actor::IDefaultCharacterActor,
+                                    public virtual Modules::InteractableSystem::Actors::IWalkingActor {
 public:
     ENGINE_TYPE_NAME(BaseAdamMainActorController)
 
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Transform> shadow;
 
     Mover::DefaultSpineFreeMoverController* MoverController() const { return moverController.get(); }
+    Modules::InteractableSystem::Actors::IWalkMover* WalkMover() override { return moverController.get(); }
     Spine::CharacterSpriteSwitcher* SpriteSwitcher() const { return spriteSwitcher.get(); }
     // The mover as a jumping mover; null when it cannot jump.
     Mover::IMoverJump* MoverJump() const { return dynamic_cast<Mover::IMoverJump*>(moverController.get()); }

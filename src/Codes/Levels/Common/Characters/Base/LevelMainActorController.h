@@ -4,10 +4,12 @@
 // itself with its inputController and switch its input on.
 #include "Codes/Levels/Common/Characters/Base/UnitController/BaseInputUnitController.h"
 #include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 
 namespace Codes::Levels::Common::Characters::Base {
 
-class LevelMainActorController : public UnitController::BaseInputUnitController {
+class LevelMainActorController : public UnitController::BaseInputUnitController,
+                                 public virtual Modules::InteractableSystem::Actors::IMainActor {
 public:
     ENGINE_TYPE_NAME(LevelMainActorController)
 

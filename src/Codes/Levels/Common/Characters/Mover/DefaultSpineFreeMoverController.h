@@ -4,10 +4,12 @@
 // the figure. Without a controller only the request is stored.
 #include "Codes/Levels/Common/Characters/Mover/AbstractMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 
 namespace Codes::Levels::Common::Characters::Mover {
 
-class DefaultSpineFreeMoverController : public AbstractMoverController {
+class DefaultSpineFreeMoverController : public AbstractMoverController,
+                                        public Modules::InteractableSystem::Actors::IWalkMover {
 public:
     ENGINE_TYPE_NAME(DefaultSpineFreeMoverController)
 
@@ -18,6 +20,8 @@ public:
         moveVector = direction;
         if (auto* controller = spineController.get()) controller->OnMoveSpineAnimationUpdate(direction);
     }
+
+    Modules::InteractableSystem::Actors::IWalkAnimation* WalkAnimation() override { return spineController.get(); }
 
     // The controller as a T; null when there is none or it is not a T.
     template <class T>

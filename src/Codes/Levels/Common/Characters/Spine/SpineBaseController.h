@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "cfg/SpineCharacter.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -44,7 +45,7 @@ namespace Codes::Levels::Common::Characters::Spine {
 enum class EAnimationControlMode { Velocity = 0, Manual = 1 };
 ENGINE_ENUM_NAMES(EAnimationControlMode, "Velocity", "Manual")
 
-class SpineBaseController : public engine::Component {
+class SpineBaseController : public engine::Component, public Modules::InteractableSystem::Actors::IWalkAnimation {
 public:
     ENGINE_TYPE_NAME(SpineBaseController)
 
@@ -91,6 +92,19 @@ public:
     // Locks, then turns to dir.
     void LockFacingDir(Direction dir);
     void SetAnimControlMode(EAnimationControlMode mode) { animControlMode_ = mode; }
+
+    // What a walk-to target does with the figure: Manual mode while it walks; Velocity mode and
+    // no facing lock after; a looping clip played instantly=false; the facing set or locked.
+    void TakeWalkControl() override { SetAnimControlMode(EAnimationControlMode::Manual); }
+    void ReleaseWalkControl() override {
+        facingLocked = false;
+        SetAnimControlMode(EAnimationControlMode::Velocity);
+    }
+    void PlayWalkClip(const std::string& clip, float timeScale, bool forceRestart) override {
+        ForcePlayAnimation(clip, timeScale, true, false, forceRestart);
+    }
+    void Face(Side side) override { SetFaceDirection(side == Side::Left ? Direction::Left : Direction::Right); }
+    void LockFacing(Side side) override { LockFacingDir(side == Side::Left ? Direction::Left : Direction::Right); }
 
     // Virtual operations (the table-driven controllers override the move hooks and the set-up).
     virtual void SetSkinAction(const std::string& action);

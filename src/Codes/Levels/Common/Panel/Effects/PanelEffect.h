@@ -3,7 +3,7 @@
 // parent's origin (0.3 s, the move easing out-cubic); closing shrinks it to nothing (to 0.1 with
 // preventZeroScale) while it flies to where connectedTaskBarButton stands at that moment (0.3 s,
 // in-out-cubic). The tweens start from the present values and nothing is killed first.
-#include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Modules/AppModule/IPageEffect.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"

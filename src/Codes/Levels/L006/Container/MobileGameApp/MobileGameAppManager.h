@@ -24,7 +24,7 @@
 #include <functional>
 #include <string>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "Codes/Levels/Common/AppModule/ClickAppButtonCommand.h"
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
 #include "Codes/Levels/L006/Container/MobileGameApp/MobileGamePage.h"

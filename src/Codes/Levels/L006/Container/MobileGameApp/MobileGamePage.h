@@ -11,8 +11,8 @@
 // camera's 2D collider raycaster finds the topmost button under the pointer) touches it as the
 // hand's finger does, with the hand's interaction actor, but only while the hand itself could
 // tap (its input is live: not paused, not between levels, not during the end's automatic move).
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerEvents.h"

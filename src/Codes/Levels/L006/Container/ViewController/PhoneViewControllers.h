@@ -13,7 +13,7 @@
 // - ReflectionHandController: the hand's reflection in the black screen.
 // Timers are game-time one-shots bound to their component.
 #include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "Codes/Modules/ScratchPaint/ScratchManager.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/animator/Animator.h"

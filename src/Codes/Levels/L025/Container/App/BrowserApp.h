@@ -35,9 +35,9 @@
 #include <array>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
 #include "Codes/Levels/L025/Gameplay/BrowserRecords.h"
 #include "engine/core/Ref.h"

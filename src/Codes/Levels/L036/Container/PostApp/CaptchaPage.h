@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "Codes/Levels/L036/Container/PostApp/PostPage.h"
 #include "Codes/Levels/L036/Container/PostPhotoContainer.h"
 #include "engine/core/Ref.h"

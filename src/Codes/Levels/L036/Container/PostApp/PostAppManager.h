@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "Codes/Levels/L036/Container/PostApp/PostPage.h"
 #include "Codes/Levels/L036/Container/PostPhotoContainer.h"
 #include "MorvLib/Types/MinMax.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/particles/ParticleSystem.h"

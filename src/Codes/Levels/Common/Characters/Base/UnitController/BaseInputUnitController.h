@@ -3,8 +3,8 @@
 // actor and the smaller input-driven objects of a level). It hands out its input component and
 // forwards its input switch to it, and walks its object to a walk-to target (MoveToTarget).
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
 #include "Codes/Modules/InteractableSystem/Utility/InteractionSystemEvent.h"
-#include "Codes/Modules/InputSystem/Interface/IInputControllerGetter.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +15,7 @@ class InteractableMoveTarget;
 namespace Codes::Levels::Common::Characters::Base::UnitController {
 
 class BaseInputUnitController : public engine::Component,
-                                public Modules::InputSystem::Interface::IInputControllerGetter {
+                                public virtual Modules::InteractableSystem::Actors::IInputUnit {
 public:
     ENGINE_TYPE_NAME(BaseInputUnitController)
 
@@ -26,9 +26,10 @@ public:
     Modules::InputSystem::GameInput* GetInputController() override { return inputController.get(); }
 
     // SwitchInputEnabled of inputController with the same value; nothing when it is not set.
-    void SwitchInputEnabled(bool enabled) {
+    void SwitchInputEnabled(bool enabled) override {
         if (auto* input = inputController.get()) input->SwitchInputEnabled(enabled);
     }
+    engine::Component& UnitComponent() override { return *this; }
 
     // Walks this object to `target`: an absent target is an error and returns null; an absent
     // actor is this object's InteractableActor, else the first one among its active children.

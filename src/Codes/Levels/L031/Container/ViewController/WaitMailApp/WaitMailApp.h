@@ -51,10 +51,10 @@
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
-#include "Codes/Levels/Common/AppModule/AppPage.h"
-#include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/IPageEffect.h"
 #include "Codes/Levels/Common/AppModule/PageClickableItem.h"
 #include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
 #include "MorvLib/Types/MinMax.h"

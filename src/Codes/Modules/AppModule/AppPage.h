@@ -8,7 +8,7 @@
 //
 // Current is one slot for the whole program and outlives scenes: it is a liveness reference,
 // so a page that has been destroyed reads as no page.
-#include "Codes/Levels/Common/AppModule/IPageEffect.h"
+#include "Codes/Modules/AppModule/IPageEffect.h"
 #include "MorvLib/Types/EnumKey.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"

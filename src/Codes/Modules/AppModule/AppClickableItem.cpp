@@ -1,6 +1,6 @@
-#include "Codes/Levels/Common/AppModule/AppClickableItem.h"
+#include "Codes/Modules/AppModule/AppClickableItem.h"
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 

@@ -6,7 +6,7 @@
 //
 // The status (starts Normal) drives the optional buttonEffect: Pressed and Normal show its looks,
 // Hover shows nothing; Rejected plays its shake and keeps the status.
-#include "Codes/Levels/Common/AppModule/AbstractAppClickableItem.h"
+#include "Codes/Modules/AppModule/AbstractAppClickableItem.h"
 #include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
 #include "engine/core/Ref.h"
 

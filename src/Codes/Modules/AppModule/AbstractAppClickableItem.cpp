@@ -1,4 +1,4 @@
-#include "Codes/Levels/Common/AppModule/AbstractAppClickableItem.h"
+#include "Codes/Modules/AppModule/AbstractAppClickableItem.h"
 
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/physics/Collider2D.h"

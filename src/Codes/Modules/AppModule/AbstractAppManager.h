@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Codes/Levels/Common/AppModule/AppPage.h"
+#include "Codes/Modules/AppModule/AppPage.h"
 #include "MorvLib/Core/Singleton/MonoSingleton.h"
 
 namespace Codes::Levels::Common::AppModule {

@@ -1,4 +1,4 @@
-#include "Codes/Levels/Common/AppModule/AbstractAppManager.h"
+#include "Codes/Modules/AppModule/AbstractAppManager.h"
 
 #include <stdexcept>
 #include <string>
