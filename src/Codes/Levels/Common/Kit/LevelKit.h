@@ -168,11 +168,13 @@ struct MemberOf<F C::*> {
 template <class F>
 struct ValueOf {
     using Type = F;
+    static const F& Read(const F& field) { return field; }
     static void Assign(F& field, const F& value) { field = value; }
 };
 template <class V>
 struct ValueOf<engine::ReactiveProperty<V>> {
     using Type = V;
+    static const V& Read(const engine::ReactiveProperty<V>& field) { return field.Value(); }
     static void Assign(engine::ReactiveProperty<V>& field, const V& value) { field.SetValue(value); }
 };
 }  // namespace Detail
@@ -218,6 +220,27 @@ template <auto Member, auto V, class TModel = typename Detail::MemberOf<decltype
 class SetModelToCommand : public SetModelCommand<Member, TModel> {
 public:
     SetModelToCommand() : SetModelCommand<Member, TModel>(static_cast<typename SetModelCommand<Member, TModel>::Value>(V)) {}
+};
+
+// Adds an amount (1 unless given) to one number of the model, as SetModelCommand writes it.
+template <auto Member, class TModel = typename Detail::MemberOf<decltype(Member)>::Class>
+class AddToModelCommand : public Mvc::AbstractCommand {
+    using Field = typename Detail::MemberOf<decltype(Member)>::Field;
+
+public:
+    using Value = typename Detail::ValueOf<Field>::Type;
+    explicit AddToModelCommand(Value amount = Value{1}) : amount_(amount) {}
+
+protected:
+    void OnExecute() override {
+        if (auto* model = ModelOf<TModel>(*this)) {
+            auto& field = model->*Member;
+            Detail::ValueOf<Field>::Assign(field, static_cast<Value>(Detail::ValueOf<Field>::Read(field) + amount_));
+        }
+    }
+
+private:
+    Value amount_;
 };
 
 // ---- Achievements.

@@ -74,10 +74,7 @@ namespace Kit = Common::Kit;
 using Model::BirthModel;
 
 // Adds one to the model's dropCount.
-class IncreaseDropCountCommand : public MorvLib::MVCContainer::AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using IncreaseDropCountCommand = Kit::AddToModelCommand<&BirthModel::dropCount>;
 
 using ChangeAdamStateCommand = Kit::SetModelCommand<&BirthModel::adamState>;
 using ChangeVcamCommand = Kit::SetModelCommand<&BirthModel::vcamState>;

@@ -31,15 +31,6 @@ using Model::MobileGameModel;
 
 namespace Kit = Common::Kit;
 
-void ChangePlayerCoinCommand::OnExecute() {
-    if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) m->playerCoin += amount;
-}
-void ChangePlayerGemCommand::OnExecute() {
-    if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) m->playerGem += amount;
-}
-void ChangePlayerBalanceCommand::OnExecute() {
-    if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) m->playerBalance += amount;
-}
 void AddPlayerLifeCommand::OnExecute() {
     if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) m->playerLife = refillToMax ? 99 : m->playerLife + 1;
 }
@@ -47,9 +38,6 @@ void PlayEndBattleAnimationCommand::OnExecute() {
     if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) m->playerLife -= m->battleLifeCost;
     Kit::SendEvent(*this, Event::NotifyEndBattleAnimationEventArgs());
     D::Log("end battle command");
-}
-void EnterWaitingAdsCommand::OnExecute() {
-    if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) m->adWaitCount.SetValue(m->adWaitCount.Value() + 1);
 }
 void ChangeScreenPositionRatioCommand::OnExecute() {
     if (auto* m = Kit::ModelOf<MobileGameModel>(*this)) {

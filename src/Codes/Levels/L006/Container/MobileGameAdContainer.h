@@ -139,30 +139,9 @@ namespace Command {
 namespace Kit = Common::Kit;
 using MorvLib::MVCContainer::AbstractCommand;
 
-class ChangePlayerCoinCommand : public AbstractCommand {
-public:
-    explicit ChangePlayerCoinCommand(int amount) : amount(amount) {}
-    int amount;
-
-protected:
-    void OnExecute() override;
-};
-class ChangePlayerGemCommand : public AbstractCommand {
-public:
-    explicit ChangePlayerGemCommand(int amount) : amount(amount) {}
-    int amount;
-
-protected:
-    void OnExecute() override;
-};
-class ChangePlayerBalanceCommand : public AbstractCommand {
-public:
-    explicit ChangePlayerBalanceCommand(int amount) : amount(amount) {}
-    int amount;
-
-protected:
-    void OnExecute() override;
-};
+using ChangePlayerCoinCommand = Kit::AddToModelCommand<&Model::MobileGameModel::playerCoin>;
+using ChangePlayerGemCommand = Kit::AddToModelCommand<&Model::MobileGameModel::playerGem>;
+using ChangePlayerBalanceCommand = Kit::AddToModelCommand<&Model::MobileGameModel::playerBalance>;
 // Life 99 when refillToMax, else one more (no cap).
 class AddPlayerLifeCommand : public AbstractCommand {
 public:
@@ -178,10 +157,7 @@ protected:
     void OnExecute() override;
 };
 // One more advert wait: the model turns the count into the advert's status before it returns.
-class EnterWaitingAdsCommand : public AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using EnterWaitingAdsCommand = Kit::AddToModelCommand<&Model::MobileGameModel::adWaitCount>;
 class ChangeScreenPositionRatioCommand : public AbstractCommand {
 public:
     ChangeScreenPositionRatioCommand(float horizontalRatio, float verticalRatio)

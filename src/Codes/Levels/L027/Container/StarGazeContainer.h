@@ -110,10 +110,7 @@ using Model::StarGazeModel;
 
 using ChangeMiniGameCommand = Kit::SetModelCommand<&StarGazeModel::CurrentMiniGame>;
 // Moves LightsOutLevelIndex on by one.
-class NextLightsOutLevelCommand : public MorvLib::MVCContainer::AbstractCommand {
-protected:
-    void OnExecute() override;
-};
+using NextLightsOutLevelCommand = Kit::AddToModelCommand<&Model::StarGazeModel::LightsOutLevelIndex>;
 using FinishStarLinkingCommand = Kit::RelayEventCommand<Event::NotifyFinishStarLinkingEventArgs>;
 using ShowJessiResponseCommand = Kit::RelayEventCommand<Event::NotifyShowJessiResponseEventArgs>;
 using SwitchLightCommand = Kit::RelayEventCommand<Event::NotifySwitchLightEventArgs>;
