@@ -6,6 +6,7 @@
 #include "Codes/Core/MessageDispatcher/Core/MessageManagerSystem.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/GameInit.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
@@ -71,6 +72,9 @@ inline void ResetProcessState() {
     Codes::FlowMachine::BaseStateMainFlow::pendingStateEvents().clear();
     engine::Resources::Clear();
     engine::StreamingAssets::ResetPath();
+    // The containers of the scenes played (called before a test builds a scene, or once its
+    // engine has shut down).
+    Tests::Levels::ClearContainers();
 }
 
 // A fresh process state reading the build's own data, with an empty settings store.

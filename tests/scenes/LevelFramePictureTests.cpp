@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/frame/FrameRender.h"
@@ -64,6 +65,7 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
                             Moment{"BenchCrowd1000", 2}}) {
         SCOPED_TRACE(::testing::Message() << m.scene << " after " << m.frames << " frames");
         LogCapture quiet;
+        Tests::Levels::FreshContainers fresh;  // none of the scene's containers outlives its engine
         HeadlessEngine e;
         Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
         Screen::SetResolution(1280, 720, false);

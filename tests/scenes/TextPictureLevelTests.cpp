@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/resources/Resources.h"
@@ -27,6 +28,7 @@ TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
     for (const char* language : {"English", "Chinese(Simplified)", "Japanese"}) {
         SCOPED_TRACE(std::string(scene) + " in " + language);
         engine::LogCapture quiet;
+        Tests::Levels::FreshContainers fresh;  // none of the scene's containers outlives its engine
         HeadlessEngine e;
         Resources::AddFileRoot(std::filesystem::path(MOMENTS_BUILD_DIR) / "Resources");
         Screen::SetResolution(1280, 720, false);

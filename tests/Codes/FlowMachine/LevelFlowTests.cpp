@@ -13,6 +13,7 @@
 
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/LTestLevel/LTestLevel.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementInfoItem.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/GameManager.h"
@@ -200,6 +201,9 @@ protected:
     Journal journal;
     Journal errors;
     engine::Log::SinkId sink = 0;
+    // No container of the level or of its UI outlives the test (declared before the engine, it
+    // ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e;
     // Liveness references: the level's scene is replaced once it hands over.
     engine::Ref<LTestLevelFlow> flow;

@@ -6,13 +6,7 @@
 #include <iterator>
 
 #include "Codes/FlowMachine/LevelFlow.h"
-#include "Codes/Levels/L000/Container/TutorialContainer.h"
-#include "Codes/Levels/L001/Container/BirthContainer.h"
-#include "Codes/Levels/L002/Container/PrepareBreakfastContainer.h"
-#include "Codes/Levels/L003/Container/WaitInBusStopContainer.h"
-#include "Codes/Levels/L004/Container/WaitInClassContainer.h"
-#include "Codes/Levels/L005/Container/WaitRainStopContainer.h"
-#include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "Codes/Modules/AchievementSystem/DataModel/AchievementStatus.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
@@ -22,7 +16,6 @@
 #include "Codes/Modules/Loader/AssetsLoader.h"
 #include "Codes/Modules/Loader/DataTableLoader.h"
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
-#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "MorvLib/Core/Game.h"
 #include "cfg/Tables.h"
 #include "engine/audio/SoundEngine.h"
@@ -61,22 +54,6 @@ std::shared_ptr<const cfg::Tables> BuildTables() {
     });
 }
 
-template <class... T>
-void ClearContainers() {
-    ((T::HasInstance() ? T::Container()->Clear() : void()), ...);
-}
-
-// The real levels' containers: one left by an earlier test (a level's pieces tested without
-// their scene) would be the one the next level finds. So would the persistent UI's (the pause
-// menu left open by an earlier test).
-void ClearLevelContainers() {
-    using namespace Codes::Levels;
-    ClearContainers<L000::Container::TutorialContainer, L001::Container::BirthContainer,
-                    L002::Container::PrepareBreakfastContainer, L003::Container::WaitInBusStopContainer,
-                    L004::Container::WaitInClassContainer, L005::Container::WaitRainStopContainer,
-                    L006::Container::MobileGameAdContainer, Codes::Modules::UISystem::UISystemContainer>();
-}
-
 }  // namespace
 
 LevelScenarioFixture::LevelScenarioFixture() : e(SeededConfig(kSeed)) {}
@@ -100,9 +77,12 @@ void LevelScenarioFixture::ResetProcessState() {
 
 void LevelScenarioFixture::SetUp() {
     ResetProcessState();
-    // Only here, before this test's engine holds a scene: at the tear-down the level's objects
-    // still live and may use their models.
-    ClearLevelContainers();
+    // Only here, before this test's engine holds a scene (and once the engine has gone, see
+    // containers_): at the tear-down the level's objects still live and may use their models.
+    // A container left by an earlier test (a level's pieces tested without their scene, a shared
+    // container no flow clears, the persistent UI's pause menu left open) would be the one the
+    // next level finds.
+    ClearContainers();
     engine::Random::InitState(static_cast<int>(kSeed));
     sink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
         if (line.type == engine::LogType::Info && started_) lines_.push_back({Now(), line.text});

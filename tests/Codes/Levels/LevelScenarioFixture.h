@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -89,6 +90,12 @@ protected:
     // Whether the achievement is unlocked in the saved statuses.
     static bool Unlocked(const std::string& key);
 
+private:
+    // Declared before the engine, so it ends after the engine has torn the level down: nothing
+    // the level made of a container outlives the test.
+    FreshContainers containers_;
+
+protected:
     engine::HeadlessEngine e;
 
 private:

@@ -18,6 +18,7 @@
 #include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/World/ConductorController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/World/WorldController.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,8 @@ protected:
 };
 
 struct Passengers : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e{FiftyHertz()};
     World::WorldController* world = nullptr;
     Car::SubwayCarController* car = nullptr;

@@ -23,6 +23,7 @@
 #include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/World/ConductorController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/World/WorldController.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -227,6 +228,8 @@ private:
 };
 
 struct SubwayWorld : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e{FiftyHertz()};
     void SetUp() override {
         Brinvale::Constants::SortingLayerName::ConfigureEngine();

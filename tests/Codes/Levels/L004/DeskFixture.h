@@ -1,10 +1,12 @@
 #pragma once
-// The L004 desk alone (scenes/L004/DeskScene.h) in a headless engine: the level container fresh,
-// a main camera over the desk top, both input components' state switches on as the level flow
-// would set them once the introduction is over, and helpers to press keys and place the hands.
+// The L004 desk alone (scenes/L004/DeskScene.h) in a headless engine: the level container fresh
+// (and gone again at the end), a main camera over the desk top, both input components' state
+// switches on as the level flow would set them once the introduction is over, and helpers to
+// press keys and place the hands.
 #include <string>
 
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -23,14 +25,15 @@ Scenes::L004::DeskParts& Built();
 engine::Camera*& BuiltCamera();
 
 struct DeskFixture {
+    // The level's container fresh, and none left behind (declared before the engine, it ends
+    // after it): the desk has no level flow to clear it.
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e;
     engine::LogCapture log;
     Scenes::L004::DeskParts desk;
     engine::Camera* camera = nullptr;
 
     DeskFixture() {
-        using Codes::Levels::L004::Container::WaitInClassContainer;
-        if (WaitInClassContainer::HasInstance()) WaitInClassContainer::Container()->Clear();
         engine::SceneManager::LoadSceneNow(kScene);
         desk = Built();
         camera = BuiltCamera();

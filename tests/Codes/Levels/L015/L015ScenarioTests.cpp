@@ -14,6 +14,7 @@
 #include "Codes/Levels/L015/Container/ViewController/TeacherController.h"
 #include "Codes/Levels/L015/FinalEndsMainActorController.h"
 #include "Codes/Levels/L015/L015LevelFlow.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -266,8 +267,9 @@ TEST_F(L015ScenarioTest, ASecondPlayStartsWithAdamSeated) {
 // ---- the teacher's desk list and walks, on a teacher of her own
 
 struct BareTeacher : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e;
-    bool fresh = testsupport::ForgetContainer<FinalEndsContainer>();
     engine::LogCapture log;
     engine::GameObject& room = engine::GameObject::Create("Room");
     TeacherController* teacher = nullptr;

@@ -8,6 +8,7 @@
 
 #include "Codes/Levels/Common/MiscItem/MovingCarItem.h"
 #include "Codes/Levels/L003/BusStopMainActorController.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "tests/Codes/Modules/AudioSystem/SoundTablesForTests.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/AudioSystem/AudioManager.h"
@@ -89,6 +90,9 @@ protected:
     static engine::audio::RecordingAudioOutput& Recorder() { return *SoundEngine::Current().recorder(); }
     void Steps(int n) { e.step(n, engine::Time::fixedDeltaTime()); }
 
+    // No level container the tests' components make outlives them (declared before the engine,
+    // it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/StandInPrefabs.h"
 
 using Codes::Modules::InteractableSystem::Core::InteractionManager;
 using Codes::Modules::InteractableSystem::Hints::InteractableActorHint;
@@ -160,6 +161,9 @@ void LoadTables(std::vector<Row> rows) {
 }
 
 struct BubbleLoads : ::testing::Test {
+    // The test's icon templates; the game's own come back when the test ends.
+    testsupport::StandInPrefabs prefabs;
+
     void SetUp() override { InteractionManager::ResetForTests(); }
     void TearDown() override {
         AssetsLoader::ResetForTests();
@@ -184,7 +188,7 @@ struct BubbleLoads : ::testing::Test {
 TEST_F(BubbleLoads, AKeyGivesItsTemplate) {
     engine::HeadlessEngine e;
     const std::string folder(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder);
-    auto grab = engine::Prefab::Register(folder + "Bubble_Grab.prefab", [](engine::GameObject&) {});
+    auto grab = prefabs.Register(folder + "Bubble_Grab.prefab", [](engine::GameObject&) {});
     LoadTables({{1, "Grab", "Bubble_Grab"}});
     EXPECT_EQ(Load(e, "Grab"), grab);
     engine::LogCapture log;
@@ -196,9 +200,9 @@ TEST_F(BubbleLoads, AKeyGivesItsTemplate) {
 TEST_F(BubbleLoads, ADuplicateKeyKeepsTheFirstRow) {
     engine::HeadlessEngine e;
     const std::string folder(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder);
-    auto first = engine::Prefab::Register(folder + "Grab_A.prefab", [](engine::GameObject&) {});
-    engine::Prefab::Register(folder + "Grab_B.prefab", [](engine::GameObject&) {});
-    auto talk = engine::Prefab::Register(folder + "Talk.prefab", [](engine::GameObject&) {});
+    auto first = prefabs.Register(folder + "Grab_A.prefab", [](engine::GameObject&) {});
+    prefabs.Register(folder + "Grab_B.prefab", [](engine::GameObject&) {});
+    auto talk = prefabs.Register(folder + "Talk.prefab", [](engine::GameObject&) {});
     LoadTables({{1, "Grab", "Grab_A"}, {2, "Grab", "Grab_B"}, {3, "Talk", "Talk"}});
     engine::LogCapture log;
     EXPECT_EQ(Load(e, "Grab"), first);
@@ -217,7 +221,7 @@ TEST_F(BubbleLoads, AFailedBuildIsTriedAgain) {
     EXPECT_TRUE(failed);
     EXPECT_FALSE(InteractionManager::Instance()->bubbleUriByKey.has_value());
     const std::string folder(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder);
-    auto grab = engine::Prefab::Register(folder + "G.prefab", [](engine::GameObject&) {});
+    auto grab = prefabs.Register(folder + "G.prefab", [](engine::GameObject&) {});
     LoadTables({{1, "Grab", "G"}});
     EXPECT_EQ(Load(e, "Grab", &failed), grab);
     EXPECT_FALSE(failed);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/StandInPrefabs.h"
 
 namespace loader_test {
 namespace {
@@ -29,7 +30,7 @@ protected:
         WriteResource("ProjectConfig", "{}");
     }
     void TearDown() override {
-        for (const auto& name : prefabs_) engine::Prefab::Unregister(name);
+        prefabs_.Restore();
         LoaderFixture::TearDown();
     }
     // Fetches the tables and runs the assets loader.
@@ -37,9 +38,9 @@ protected:
         EXPECT_TRUE(DataTableLoader::InitSync().ok());
         return AssetsLoader::InitSync();
     }
+    // A stand-in template; a game's template of that name comes back at the tear-down.
     void AddPrefab(const std::string& name) {
-        prefabs_.push_back(name);
-        engine::Prefab::Register(name, [](engine::GameObject& root) { root.transform().SetPosition({3, 4, 0}); });
+        prefabs_.Register(name, [](engine::GameObject& root) { root.transform().SetPosition({3, 4, 0}); });
     }
     GameInit& CreateGameInit() {
         auto& go = engine::GameObject::Create("GameInit");
@@ -48,7 +49,7 @@ protected:
     }
 
     engine::HeadlessEngine engine_;
-    std::vector<std::string> prefabs_;
+    testsupport::StandInPrefabs prefabs_;
 };
 
 TEST_F(AssetsLoaderTest, BuildsTheTablesAndAnswersLevelRows) {

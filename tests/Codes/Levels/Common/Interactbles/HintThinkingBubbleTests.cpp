@@ -22,6 +22,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "support/StandInPrefabs.h"
 
 using Codes::Levels::Common::Interactbles::HintThinkingBubble;
 using Codes::Modules::InteractableSystem::Core::InteractionManager;
@@ -54,13 +55,6 @@ void LoadBubbleTable(const std::vector<std::pair<std::string, std::string>>& row
     });
 }
 
-std::shared_ptr<engine::Prefab> RegisterIcon(const std::string& uri) {
-    const std::string folder(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder);
-    return engine::Prefab::Register(folder + uri + ".prefab", [](GameObject& root) {
-        root.transform().SetLocalPosition(Vector3(0.5f, 0.5f, 0));
-    });
-}
-
 // A hint whose icon loads wait until the test completes them.
 class PendingHint : public HintThinkingBubble {
 public:
@@ -78,7 +72,16 @@ protected:
 
 struct HintBubble : ::testing::Test {
     engine::HeadlessEngine e;
+    // The game's own icons come back when the test ends.
+    testsupport::StandInPrefabs icons;
     float start = 0;
+
+    std::shared_ptr<engine::Prefab> RegisterIcon(const std::string& uri) {
+        const std::string folder(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder);
+        return icons.Register(folder + uri + ".prefab", [](GameObject& root) {
+            root.transform().SetLocalPosition(Vector3(0.5f, 0.5f, 0));
+        });
+    }
 
     void SetUp() override { InteractionManager::ResetForTests(); }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "Codes/Levels/Common/Subway/SubwayController.h"
 #include "Codes/Levels/Common/Subway/SubwayStop.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,8 @@ using RideRider = Rider<SubwayViewController>;
 using LevelRider = Rider<Codes::Levels::L038::Container::WaitInSubwayViewController>;
 
 struct Ride : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e;
     engine::LogCapture log;
     engine::GameObject* car = nullptr;

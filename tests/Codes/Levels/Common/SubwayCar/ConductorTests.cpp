@@ -16,6 +16,7 @@
 #include "Codes/Levels/Common/SubwayCar/ViewController/Map/MapControllers.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/World/ConductorController.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/camera/CameraPipeline.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
-#include "support/FreshContainer.h"
 #include "support/FiftyHertz.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
@@ -43,7 +43,8 @@ struct Happening {
 };
 
 struct Conductor : ::testing::Test {
-    bool fresh = testsupport::ForgetContainer<Container::SubwayCarContainer>();
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e{FiftyHertz()};
     Car::SubwayCarController* car = nullptr;
     World::WorldController* world = nullptr;

@@ -8,6 +8,7 @@
 
 #include "Codes/Levels/Common/SubwayCar/Command/SubwayCarCommands.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Map/MapControllers.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
@@ -25,6 +26,8 @@ namespace {
 using testsupport::FiftyHertz;
 
 struct Cells : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e{FiftyHertz()};
 
     template <class T = MapGridLocator>

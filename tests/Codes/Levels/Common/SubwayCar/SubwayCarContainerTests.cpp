@@ -7,10 +7,10 @@
 
 #include "Codes/Levels/Common/SubwayCar/Command/SubwayCarCommands.h"
 #include "Codes/Levels/Common/SubwayCar/Container/SubwayCarContainer.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "support/FreshContainer.h"
 
 using namespace Codes::Levels::Common::SubwayCar;
 using Container::ESubwayCarState;
@@ -30,7 +30,8 @@ public:
 };
 
 struct World : ::testing::Test {
-    bool fresh = testsupport::ForgetContainer<SubwayCarContainer>();
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e;
     Listener& a = engine::GameObject::Create("A").AddComponent<Listener>();
     Listener& b = engine::GameObject::Create("B").AddComponent<Listener>();

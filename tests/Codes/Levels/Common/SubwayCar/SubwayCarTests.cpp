@@ -8,6 +8,7 @@
 #include "Codes/Levels/Common/SubwayCar/Event/SubwayCarEvents.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/Car/SubwayCarController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -25,6 +26,8 @@ namespace {
 using testsupport::FiftyHertz;
 
 struct Car : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e{FiftyHertz()};
     SubwayCarController* car = nullptr;
     std::vector<float> forces;

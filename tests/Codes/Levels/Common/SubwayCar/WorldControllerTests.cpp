@@ -11,6 +11,7 @@
 #include "Codes/Levels/Common/SubwayCar/ViewController/Map/MapControllers.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/People/PeopleController.h"
 #include "Codes/Levels/Common/SubwayCar/ViewController/World/WorldController.h"
+#include "Codes/Levels/LevelContainers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,8 @@ namespace {
 using testsupport::FiftyHertz;
 
 struct WorldFixture : ::testing::Test {
+    // No container of this test's scenes outlives it (declared before the engine, it ends after it).
+    Tests::Levels::FreshContainers fresh;
     engine::HeadlessEngine e{FiftyHertz()};
     World::WorldController* world = nullptr;
     World::PeopleSpawnController* spawner = nullptr;
