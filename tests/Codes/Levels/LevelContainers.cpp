@@ -41,7 +41,6 @@
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/L039/Container/WaitOrientationContainer.h"
 #include "Codes/Levels/LTestLevel/LTestLevel.h"
-#include "Codes/Levels/LXXX/Container/XXXContainer.h"
 #include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "scenes/Test/TestPages.h"
 
@@ -105,7 +104,6 @@ constexpr Entry kContainers[] = {
     Of<L::Common::Subway::SubwayContainer>("Subway"),
     Of<L::Common::SubwayCar::Container::SubwayCarContainer>("SubwayCar"),
     Of<L::LTestLevel::LTestLevelContainer>("LTestLevel"),
-    Of<L::LXXX::Container::XXXContainer>("LXXX"),
     Of<Scenes::TestPages::L901Container>("L901"),
     Of<Scenes::TestPages::L902Container>("L902"),
     Of<Scenes::TestPages::WiringLevelContainer>("Wiring"),
