@@ -39,17 +39,11 @@ void JoinLinkMapWhenReadLate() {
              [](const std::string& merged) {
                  // The map in memory takes up the stored records (the records others hold stay).
                  if (!GameLinkStatus::GameLinkStatusMap) return;
-                 engine::Json json;
-                 std::string error;
-                 if (!engine::TryParseJson(merged, json, error) || json.is_null()) return;
-                 GameLinkStatus::Map stored;
-                 try {
-                     stored = GameLinkStatus::FromJson(json);
-                 } catch (const std::exception&) {
-                     return;  // a stored record of another shape: the run's map stays as it is
-                 }
+                 auto stored = SavedMapStore::ParseJoined<GameLinkStatus::Map>(
+                     merged, [](const engine::Json& j) { return GameLinkStatus::FromJson(j); });
+                 if (!stored) return;  // not a map of this shape: the run's map stays as it is
                  auto& map = *GameLinkStatus::GameLinkStatusMap;
-                 for (auto& [id, record] : stored) {
+                 for (auto& [id, record] : *stored) {
                      auto it = map.find(id);
                      if (it == map.end()) {
                          map.emplace(id, std::move(record));

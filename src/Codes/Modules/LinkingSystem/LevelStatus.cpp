@@ -36,17 +36,11 @@ void JoinLevelMapWhenReadLate() {
              [](const std::string& merged) {
                  // The map in memory takes up the stored rows (the rows others hold stay).
                  if (!LevelStatus::LevelStatusMap) return;
-                 engine::Json json;
-                 std::string error;
-                 if (!engine::TryParseJson(merged, json, error)) return;
-                 LevelStatus::Map stored;
-                 try {
-                     stored = LevelStatus::FromJson(json);
-                 } catch (const std::exception&) {
-                     return;  // a stored row of another shape: the run's map stays as it is
-                 }
+                 auto stored = SavedMapStore::ParseJoined<LevelStatus::Map>(
+                     merged, [](const engine::Json& j) { return LevelStatus::FromJson(j); });
+                 if (!stored) return;  // not a map of this shape: the run's map stays as it is
                  auto& map = *LevelStatus::LevelStatusMap;
-                 for (auto& [id, row] : stored) {
+                 for (auto& [id, row] : *stored) {
                      auto it = map.find(id);
                      if (it == map.end()) {
                          map.emplace(id, std::move(row));

@@ -60,6 +60,21 @@ std::optional<Map> Load(std::string_view key, std::string_view missingText,
 std::optional<std::string> JoinMapTexts(const std::string& stored, const std::string& run,
                                         const std::function<void(const engine::Json& stored, engine::Json& run)>& join);
 
+// The joined text of a late read as the map a caller keeps in memory (`fromJson` of its type), for
+// that map to take up its rows: none when the text is not JSON, is null, or holds rows of another
+// shape (the map in memory then stays as it is).
+template <class Map, class FromJson>
+std::optional<Map> ParseJoined(const std::string& merged, FromJson&& fromJson) {
+    engine::Json json;
+    std::string error;
+    if (!engine::TryParseJson(merged, json, error) || json.is_null()) return std::nullopt;
+    try {
+        return fromJson(json);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // Shape checks for the converters; each throws std::runtime_error naming the member.
 namespace Read {
 // The JSON object of the whole map.

@@ -67,17 +67,11 @@ void JoinStatusMapWhenReadLate() {
              [](const std::string& merged) {
                  // The map in memory takes up the stored statuses (the objects others hold stay).
                  if (!AchievementStatus::AchievementStatusMap) return;
-                 engine::Json json;
-                 std::string error;
-                 if (!engine::TryParseJson(merged, json, error)) return;
-                 AchievementStatus::Map stored;
-                 try {
-                     stored = FromJson(json);
-                 } catch (const std::exception&) {
-                     return;  // a stored row of another shape: the run's map stays as it is
-                 }
+                 auto stored = SavedMapStore::ParseJoined<AchievementStatus::Map>(
+                     merged, [](const engine::Json& j) { return FromJson(j); });
+                 if (!stored) return;  // not a map of this shape: the run's map stays as it is
                  auto& map = *AchievementStatus::AchievementStatusMap;
-                 for (auto& [name, status] : stored) {
+                 for (auto& [name, status] : *stored) {
                      auto& slot = map[name];
                      if (!slot) {
                          slot = std::move(status);
