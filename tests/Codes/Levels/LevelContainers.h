@@ -1,17 +1,14 @@
 #pragma once
-// Every container a scene of the game builds: each real level's, the title's and the start
-// menu's, the shared subway ones, the test levels' and the persistent UI's. A level's container
+// Every container a scene of the game builds: each level's (the title's and the start menu's too,
+// all made with the level kit, which lists them as they live), the shared subway ones, the test
+// pages' and the persistent UI's. A level's container
 // lives from its first use until its flow is destroyed; a test that builds one without a flow
 // (a level's pieces tested on their own), or a scene whose shared container nothing clears,
 // leaves it to the next test of the process, which would find that container, its models and
 // their values instead of a new one.
-#include <string>
-#include <vector>
 
 namespace Tests::Levels {
 
-// The names ("L015", "Subway", "UISystem") of the containers that live now.
-std::vector<std::string> LiveContainers();
 // Clears every one that lives. Only where no scene holds objects that use one (a component
 // would build a new container on its next use).
 void ClearContainers();

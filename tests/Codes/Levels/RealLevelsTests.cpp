@@ -15,42 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Codes/Levels/L000/Container/TutorialContainer.h"
-#include "Codes/Levels/L001/Container/BirthContainer.h"
-#include "Codes/Levels/L002/Container/PrepareBreakfastContainer.h"
-#include "Codes/Levels/L003/Container/WaitInBusStopContainer.h"
-#include "Codes/Levels/L004/Container/WaitInClassContainer.h"
-#include "Codes/Levels/L005/Container/WaitRainStopContainer.h"
-#include "Codes/Levels/L006/Container/MobileGameAdContainer.h"
-#include "Codes/Levels/L010/Container/SpookyNightContainer.h"
-#include "Codes/Levels/L011/Container/WaitForBatonContainer.h"
-#include "Codes/Levels/L012/Container/GoalkeeperContainer.h"
-#include "Codes/Levels/L013/Container/WaitForAwardContainer.h"
-#include "Codes/Levels/L014/Container/StudyFinalContainer.h"
-#include "Codes/Levels/L015/Container/FinalEndsContainer.h"
-#include "Codes/Levels/L016/Container/WaitForHolidayContainer.h"
-#include "Codes/Levels/L017/Container/WaitForTrafficContainer.h"
-#include "Codes/Levels/L018/Container/WaitForCarouselContainer.h"
-#include "Codes/Levels/L019/Container/WaitInAmusementContainer.h"
-#include "Codes/Levels/L020/Container/WaitInBathContainer.h"
-#include "Codes/Levels/L021/Container/ParkingGameContainer.h"
-#include "Codes/Levels/L022/Container/WaitForGiftContainer.h"
-#include "Codes/Levels/L023/Container/PlayCardsContainer.h"
-#include "Codes/Levels/L024/Container/WaitInHideSeekContainer.h"
-#include "Codes/Levels/L025/Container/WaitForOnlineShoppingContainer.h"
-#include "Codes/Levels/L026/Container/SneakOutContainer.h"
-#include "Codes/Levels/L027/Container/StarGazeContainer.h"
-#include "Codes/Levels/L028/Container/WaitForParentsLectureContainer.h"
-#include "Codes/Levels/L029/Container/WaitForCountdownContainer.h"
-#include "Codes/Levels/L031/Container/WaitForAdmissionNoticeContainer.h"
-#include "Codes/Levels/L032/Container/DriveToAirportContainer.h"
-#include "Codes/Levels/L033/Container/WaitInPlaneContainer.h"
-#include "Codes/Levels/L034/Container/WaitForBaggageContainer.h"
-#include "Codes/Levels/L035/Container/WaitForLightContainer.h"
-#include "Codes/Levels/L036/Container/PostPhotoContainer.h"
-#include "Codes/Levels/L037/Container/WaitInsomniaContainer.h"
-#include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
-#include "Codes/Levels/L039/Container/WaitOrientationContainer.h"
+#include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -68,57 +33,10 @@ struct TrackedModel : MorvLib::MVCContainer::AbstractModel {
     void OnInit() override {}
 };
 
-struct LevelContainer {
-    const char* scene;
-    std::function<bool()> exists;
-    std::function<MorvLib::MVCContainer::IFrameworkContainer*()> get;
-};
-
-template <class T>
-LevelContainer Of(const char* scene) {
-    return {scene, [] { return T::HasInstance(); }, [] { return T::Container(); }};
-}
-
-const std::vector<LevelContainer>& Levels() {
-    static const std::vector<LevelContainer> levels = {
-        Of<Codes::Levels::L000::Container::TutorialContainer>("L000"),
-        Of<Codes::Levels::L001::Container::BirthContainer>("L001"),
-        Of<Codes::Levels::L002::Container::PrepareBreakfastContainer>("L002"),
-        Of<Codes::Levels::L003::Container::WaitInBusStopContainer>("L003"),
-        Of<Codes::Levels::L004::Container::WaitInClassContainer>("L004"),
-        Of<Codes::Levels::L005::Container::WaitRainStopContainer>("L005"),
-        Of<Codes::Levels::L006::Container::MobileGameAdContainer>("L006"),
-        Of<Codes::Levels::L010::Container::SpookyNightContainer>("L010"),
-        Of<Codes::Levels::L011::Container::WaitForBatonContainer>("L011"),
-        Of<Codes::Levels::L012::Container::GoalkeeperContainer>("L012"),
-        Of<Codes::Levels::L013::Container::WaitForAwardContainer>("L013"),
-        Of<Codes::Levels::L014::Container::StudyFinalContainer>("L014"),
-        Of<Codes::Levels::L015::Container::FinalEndsContainer>("L015"),
-        Of<Codes::Levels::L016::Container::WaitForHolidayContainer>("L016"),
-        Of<Codes::Levels::L017::Container::WaitForTrafficContainer>("L017"),
-        Of<Codes::Levels::L018::Container::WaitForCarouselContainer>("L018"),
-        Of<Codes::Levels::L019::Container::WaitInAmusementContainer>("L019"),
-        Of<Codes::Levels::L020::Container::WaitInBathContainer>("L020"),
-        Of<Codes::Levels::L021::Container::ParkingGameContainer>("L021"),
-        Of<Codes::Levels::L022::Container::WaitForGiftContainer>("L022"),
-        Of<Codes::Levels::L023::Container::PlayCardsContainer>("L023"),
-        Of<Codes::Levels::L024::Container::WaitInHideSeekContainer>("L024"),
-        Of<Codes::Levels::L025::Container::WaitForOnlineShoppingContainer>("L025"),
-        Of<Codes::Levels::L026::Container::SneakOutContainer>("L026"),
-        Of<Codes::Levels::L027::Container::StarGazeContainer>("L027"),
-        Of<Codes::Levels::L028::Container::WaitForParentsLectureContainer>("L028"),
-        Of<Codes::Levels::L029::Container::WaitForCountdownContainer>("L029"),
-        Of<Codes::Levels::L031::Container::WaitForAdmissionNoticeContainer>("L031"),
-        Of<Codes::Levels::L032::Container::DriveToAirportContainer>("L032"),
-        Of<Codes::Levels::L033::Container::WaitInPlaneContainer>("L033"),
-        Of<Codes::Levels::L034::Container::WaitForBaggageContainer>("L034"),
-        Of<Codes::Levels::L035::Container::WaitForLightContainer>("L035"),
-        Of<Codes::Levels::L036::Container::PostPhotoContainer>("L036"),
-        Of<Codes::Levels::L037::Container::WaitInsomniaContainer>("L037"),
-        Of<Codes::Levels::L038::Container::WaitInSubwayContainer>("L038"),
-        Of<Codes::Levels::L039::Container::WaitOrientationContainer>("L039"),
-    };
-    return levels;
+// The real levels' scenes.
+const std::vector<std::string>& LevelScenes() {
+    static const std::vector<std::string> scenes = {"L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039"};
+    return scenes;
 }
 
 class RealLevelsTest : public Tests::Levels::LevelScenarioFixture {};
@@ -128,19 +46,20 @@ class RealLevelsTest : public Tests::Levels::LevelScenarioFixture {};
 TEST_F(RealLevelsTest, AHundredVisitsOfTheRealLevelsKeepNoContainer) {
     engine::SceneRegistry::Register("Elsewhere", [](engine::Scene) { engine::GameObject::Create("Nothing"); });
     TrackedModel::live = 0;
-    const auto& levels = Levels();
+    namespace Kit = Codes::Levels::Common::Kit;
+    const auto& scenes = LevelScenes();
     for (int visit = 0; visit < 100; ++visit) {
-        const LevelContainer& level = levels[static_cast<size_t>(visit) % levels.size()];
-        SCOPED_TRACE(std::string(level.scene) + ", visit " + std::to_string(visit));
-        LoadLevel(level.scene);
+        const std::string& scene = scenes[static_cast<size_t>(visit) % scenes.size()];
+        SCOPED_TRACE(scene + ", visit " + std::to_string(visit));
+        LoadLevel(scene);
         if (HasFatalFailure()) return;
         e.step(30);  // the level plays for a moment: its components wake and register
-        ASSERT_TRUE(level.exists()) << "the level works in its container";
-        level.get()->AttachModel<TrackedModel>(std::make_shared<TrackedModel>());
+        ASSERT_EQ(Kit::LiveLevelContainers().size(), 1u) << "the level works in its one container";
+        Kit::LiveLevelContainers().front()->AttachModel<TrackedModel>(std::make_shared<TrackedModel>());
         ASSERT_EQ(TrackedModel::live, 1);
 
         engine::SceneManager::LoadSceneNow("Elsewhere");
-        for (const LevelContainer& any : levels) ASSERT_FALSE(any.exists()) << any.scene << "'s container outlives it";
+        ASSERT_TRUE(Kit::LiveLevelContainers().empty()) << scene << "'s container outlives it";
         ASSERT_EQ(TrackedModel::live, 0) << "the level's container is left behind";
     }
 }
@@ -150,15 +69,14 @@ TEST_F(RealLevelsTest, EveryShippedStickerOfALevelIsInItsPauseMenu) {
     ASSERT_TRUE(file) << "the built catalogue";
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::regex itemPath("Items/((L[0-9]+)_A[0-9]+)\"");
-    for (const LevelContainer& level : Levels()) {
-        SCOPED_TRACE(level.scene);
+    for (const std::string& scene : LevelScenes()) {
+        SCOPED_TRACE(scene);
         std::set<std::string> catalogue;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), itemPath); it != std::sregex_iterator(); ++it)
-            if ((*it)[2] == level.scene) catalogue.insert((*it)[1]);
+            if ((*it)[2] == scene) catalogue.insert((*it)[1]);
         // L015, L016, L021, L025, L035 and L038 give no achievements: neither the catalogue nor their pause menus have a sticker of them.
-        const std::string scene = level.scene;
         EXPECT_EQ(catalogue.empty(), scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L035" || scene == "L038");
-        engine::SceneManager::LoadSceneNow(level.scene);
+        engine::SceneManager::LoadSceneNow(scene);
         auto* provider = dynamic_cast<Codes::Modules::UISystem::IPauseMenuProvider*>(
             engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>(true));
         ASSERT_NE(provider, nullptr);

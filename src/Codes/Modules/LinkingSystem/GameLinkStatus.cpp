@@ -42,20 +42,14 @@ void JoinLinkMapWhenReadLate() {
                  auto stored = SavedMapStore::ParseJoined<GameLinkStatus::Map>(
                      merged, [](const engine::Json& j) { return GameLinkStatus::FromJson(j); });
                  if (!stored) return;  // not a map of this shape: the run's map stays as it is
-                 auto& map = *GameLinkStatus::GameLinkStatusMap;
-                 for (auto& [id, record] : *stored) {
-                     auto it = map.find(id);
-                     if (it == map.end()) {
-                         map.emplace(id, std::move(record));
-                         continue;
-                     }
-                     GameLinkStatus& mine = *it->second;
-                     mine.prerequisiteMet = mine.prerequisiteMet || record->prerequisiteMet;
-                     if (record->hasEffected && !mine.hasEffected) {
-                         mine.hasEffected = true;
-                         mine.lastEffected = record->lastEffected;
-                     }
-                 }
+                 SavedMapStore::TakeUpRows(*GameLinkStatus::GameLinkStatusMap, *stored,
+                                           [](GameLinkStatus& mine, const GameLinkStatus& record) {
+                                               mine.prerequisiteMet = mine.prerequisiteMet || record.prerequisiteMet;
+                                               if (record.hasEffected && !mine.hasEffected) {
+                                                   mine.hasEffected = true;
+                                                   mine.lastEffected = record.lastEffected;
+                                               }
+                                           });
              }});
         return true;
     }();

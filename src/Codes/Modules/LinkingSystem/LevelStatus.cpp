@@ -39,16 +39,10 @@ void JoinLevelMapWhenReadLate() {
                  auto stored = SavedMapStore::ParseJoined<LevelStatus::Map>(
                      merged, [](const engine::Json& j) { return LevelStatus::FromJson(j); });
                  if (!stored) return;  // not a map of this shape: the run's map stays as it is
-                 auto& map = *LevelStatus::LevelStatusMap;
-                 for (auto& [id, row] : *stored) {
-                     auto it = map.find(id);
-                     if (it == map.end()) {
-                         map.emplace(id, std::move(row));
-                         continue;
-                     }
-                     it->second->isStarted = it->second->isStarted || row->isStarted;
-                     it->second->isCleared = it->second->isCleared || row->isCleared;
-                 }
+                 SavedMapStore::TakeUpRows(*LevelStatus::LevelStatusMap, *stored, [](LevelStatus& mine, const LevelStatus& row) {
+                     mine.isStarted = mine.isStarted || row.isStarted;
+                     mine.isCleared = mine.isCleared || row.isCleared;
+                 });
              }});
         return true;
     }();

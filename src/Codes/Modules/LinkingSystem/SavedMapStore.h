@@ -75,6 +75,21 @@ std::optional<Map> ParseJoined(const std::string& merged, FromJson&& fromJson) {
     }
 }
 
+// The map in memory takes up the rows of `stored` (ParseJoined's): a row it lacks is added, one
+// it holds is joined in by `join(mine, stored)`, so the rows others hold stay the same objects.
+template <class Map, class Join>
+void TakeUpRows(Map& map, Map& stored, Join&& join) {
+    for (auto& [key, row] : stored) {
+        auto it = map.find(key);
+        if (it == map.end())
+            map.emplace(key, std::move(row));
+        else if (!it->second)
+            it->second = std::move(row);
+        else
+            join(*it->second, *row);
+    }
+}
+
 // Shape checks for the converters; each throws std::runtime_error naming the member.
 namespace Read {
 // The JSON object of the whole map.

@@ -26,6 +26,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Codes/Modules/InteractableSystem/Interactables/InteractableItemStatic.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -50,7 +51,21 @@ template <class T>
 constexpr bool kIsModel = std::is_base_of_v<Mvc::IModel, T>;
 template <class T>
 constexpr bool kIsModule = std::is_base_of_v<Mvc::IContainerModule, T>;
+inline std::vector<Mvc::IFrameworkContainer*>& Live() {
+    static std::vector<Mvc::IFrameworkContainer*> live;
+    return live;
+}
 }  // namespace Detail
+
+// The level containers that live now: each from its first use until it is cleared (by its
+// level's flow, in the game).
+inline const std::vector<Mvc::IFrameworkContainer*>& LiveLevelContainers() { return Detail::Live(); }
+// Clears every level container that lives (what a test does between cases: a case that built a
+// level's container without its flow leaves it to the next).
+inline void ClearLevelContainers() {
+    const std::vector<Mvc::IFrameworkContainer*> live = Detail::Live();
+    for (auto* container : live) container->Clear();
+}
 
 // A level's container: its first model (TModel, the one Model() and LiveModel() return), then
 // any further models and modules, attached in the order given and initialised in the order the
@@ -69,8 +84,13 @@ public:
     using ModelType = std::conditional_t<kHasModel, TModel, void>;
 
     void Init() override {
+        Detail::Live().push_back(this);
         if constexpr (kHasModel) this->AttachModel(std::make_shared<TModel>());
         (Attach<TAttached>(), ...);
+    }
+    void Clear() override {
+        std::erase(Detail::Live(), this);
+        Base::Clear();
     }
 
     // The model while the container lives, else null: for a component that must not build a new

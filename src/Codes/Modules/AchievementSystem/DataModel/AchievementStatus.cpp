@@ -70,15 +70,10 @@ void JoinStatusMapWhenReadLate() {
                  auto stored = SavedMapStore::ParseJoined<AchievementStatus::Map>(
                      merged, [](const engine::Json& j) { return FromJson(j); });
                  if (!stored) return;  // not a map of this shape: the run's map stays as it is
-                 auto& map = *AchievementStatus::AchievementStatusMap;
-                 for (auto& [name, status] : *stored) {
-                     auto& slot = map[name];
-                     if (!slot) {
-                         slot = std::move(status);
-                     } else if (status->achieved && !slot->achieved) {
-                         *slot = *status;
-                     }
-                 }
+                 SavedMapStore::TakeUpRows(*AchievementStatus::AchievementStatusMap, *stored,
+                                           [](AchievementStatus& mine, const AchievementStatus& status) {
+                                               if (status.achieved && !mine.achieved) mine = status;
+                                           });
              }});
         return true;
     }();

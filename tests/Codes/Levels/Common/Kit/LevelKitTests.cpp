@@ -124,6 +124,20 @@ TEST_F(LevelKitTest, LiveModelBuildsNoContainerAndStartingModelMakesOne) {
     EXPECT_EQ(LampContainer::StartingModel(), model) << "a second start finds the same model";
 }
 
+// The kit lists the level containers that live, so a test can clear whatever another left.
+TEST_F(LevelKitTest, TheLiveContainersAreListedUntilCleared) {
+    Kit::ClearLevelContainers();
+    EXPECT_TRUE(Kit::LiveLevelContainers().empty());
+    auto* lamp = LampContainer::Container();
+    auto* room = RoomContainer::Container();
+    EXPECT_EQ(Kit::LiveLevelContainers(), (std::vector<MorvLib::MVCContainer::IFrameworkContainer*>{lamp, room}));
+    lamp->Clear();
+    EXPECT_EQ(Kit::LiveLevelContainers(), (std::vector<MorvLib::MVCContainer::IFrameworkContainer*>{room}));
+    Kit::ClearLevelContainers();
+    EXPECT_TRUE(Kit::LiveLevelContainers().empty());
+    EXPECT_FALSE(LampContainer::HasInstance() || RoomContainer::HasInstance());
+}
+
 TEST_F(LevelKitTest, FurtherModelsAndModulesAreAttachedModelsFirst) {
     RoomContainerUser user;
     ASSERT_NE(user.Model(), nullptr);
