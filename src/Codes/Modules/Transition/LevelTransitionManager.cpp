@@ -14,6 +14,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/core/Format.h"
+#include "cfg/LevelConfig.h"
+#include "cfg/Tables.h"
+
+#include <set>
+#include <vector>
 
 namespace Codes::Modules::Transition {
 
@@ -36,17 +41,52 @@ engine::Task<> LevelTransitionManager::TransitLevel(const std::string& currentSc
         D::Warning("LevelTransition: a transition is running, " + currentSceneId + " -> " + nextSceneId + " is refused");
         return engine::CompletedTask();
     }
-    if (!engine::SceneRegistry::Has(nextSceneId)) {
+    const std::string target = NextSceneInTheGame(currentSceneId, nextSceneId);
+    if (target.empty()) {
         D::Err("LevelTransition: there is no scene named " + nextSceneId + "; " + currentSceneId + " stays");
         return engine::CompletedTask();
     }
     if (!data) {
-        D::Err("LevelTransition: no transition data for " + currentSceneId + " -> " + nextSceneId);
+        D::Err("LevelTransition: no transition data for " + currentSceneId + " -> " + target);
         return engine::CompletedTask();
     }
     *transiting_ = true;
     if (auto* manager = GameManager::InstanceOrNull()) manager->LeaveCurrentLevel();
-    return Run(currentSceneId, nextSceneId, std::move(data));
+    return Run(currentSceneId, target, std::move(data));
+}
+
+std::string LevelTransitionManager::NextSceneInTheGame(const std::string& currentSceneId, const std::string& nextSceneId) {
+    if (engine::SceneRegistry::Has(nextSceneId)) return nextSceneId;
+    const auto& tables = Loader::AssetsLoader::ConfigTables;
+    if (!tables) return {};
+    const cfg::TbLevelConfig& table = tables->TbLevelConfig();
+    // The level table's rows in story order: each row names the scene after its own.
+    auto exitOf = [&table](const std::string& sceneId) -> const std::string* {
+        const std::string* exit = nullptr;
+        for (const auto& row : table.DataList())
+            if (row && row->SceneId == sceneId) exit = &row->ExitToId;
+        return exit;
+    };
+    std::vector<std::string> passed;
+    std::set<std::string> seen{currentSceneId};
+    std::string scene = nextSceneId;
+    while (!engine::SceneRegistry::Has(scene)) {
+        const std::string* exit = exitOf(scene);
+        if (!exit || !seen.insert(scene).second) return {};
+        passed.push_back(scene);
+        scene = *exit;
+    }
+    if (scene == currentSceneId) return {};
+    std::string names;
+    if (passed.size() <= 4) {
+        for (size_t i = 0; i < passed.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == passed.size() ? " and " : ", ") + passed[i];
+    } else {
+        names = engine::Format("the {0} levels {1} to {2}", passed.size(), passed.front(), passed.back());
+    }
+    D::Info("LevelTransition: " + currentSceneId + " goes on to " + scene + ", past " + names +
+            ", which the game does not hold");
+    return scene;
 }
 
 engine::Task<> LevelTransitionManager::EnsureLoader() {

@@ -5,7 +5,10 @@
 // transition loader on its first use (from the asset key MangaTransitionLoader, under GameInit,
 // kept for the whole run), shows it, plays the page transition (MangaTransitionLoader), hides it,
 // waits one frame and moves the new scene's level flow to "Introduction". A second TransitLevel
-// while one runs is refused with a warning, and so is a next scene that does not exist.
+// while one runs is refused with a warning. A next scene the game does not hold is passed over
+// along the level table (each row's ExitToId), to the first scene in story order that it holds,
+// with one Info line naming the scenes passed; when no such scene follows, the transition is
+// refused with an error and the current scene stays.
 //
 // A transition that fails is logged as an error naming both scenes and the reason; the loader
 // has put back what it had changed. When the next scene did load it becomes the level by a plain
@@ -44,6 +47,11 @@ public:
     engine::Task<> RestartCurrentLevel();
     engine::Task<> ReloadSceneAsync(engine::Scene currScene, std::string loadSceneName);
     engine::Task<> StartReloadedLevelAsync();
+
+    // The scene a transition from currentSceneId asked for nextSceneId goes to: nextSceneId when
+    // the game holds it, else the first held scene after it in story order (logged once at Info,
+    // naming the scenes passed over); empty when none follows or the chain comes back round.
+    static std::string NextSceneInTheGame(const std::string& currentSceneId, const std::string& nextSceneId);
 
     bool IsTransiting() const { return *transiting_; }
     // The loader, once the first transition made it.

@@ -1,0 +1,96 @@
+// The level transition along the level table: a next scene the game does not hold is passed over
+// to the first scene in story order that it holds, with one Info line naming what is passed; a
+// chain that reaches no held scene is refused with the error line and the level stays.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Codes/FlowMachine/LevelTableForTests.h"
+#include "Codes/Modules/Loader/AssetsLoader.h"
+#include "Codes/Modules/Transition/LevelTransitionManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using Codes::Modules::Transition::LevelTransitionManager;
+
+struct ChainCase {
+    const char* name;
+    std::vector<std::tuple<int, std::string, std::string>> rows;
+    const char* from;
+    const char* asked;
+    const char* arrives;  // "" when the transition is refused
+    const char* infoLine;  // "" when nothing is passed over
+};
+
+class LevelTransitionChain : public ::testing::TestWithParam<ChainCase> {
+protected:
+    void TearDown() override { Codes::Modules::Loader::AssetsLoader::ConfigTables.reset(); }
+};
+
+TEST_P(LevelTransitionChain, GoesOnToTheFirstSceneTheGameHolds) {
+    const ChainCase& c = GetParam();
+    ASSERT_TRUE(engine::SceneRegistry::Has("L001") && engine::SceneRegistry::Has("L002"));
+    ASSERT_FALSE(engine::SceneRegistry::Has("L077") || engine::SceneRegistry::Has("L078") ||
+                 engine::SceneRegistry::Has("L079"));
+    LevelTableForTests::UseLevelTable(c.rows);
+    engine::LogCapture log;
+    EXPECT_EQ(LevelTransitionManager::NextSceneInTheGame(c.from, c.asked), c.arrives);
+    const auto infos = log.Texts(engine::LogType::Info);
+    if (*c.infoLine) {
+        ASSERT_EQ(infos.size(), 1u);
+        EXPECT_NE(infos[0].find(c.infoLine), std::string::npos) << infos[0];
+        EXPECT_EQ(infos[0].find("arning"), std::string::npos) << "an Info line reads as what it is";
+    } else {
+        EXPECT_TRUE(infos.empty()) << infos.front();
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LevelTransitionChain,
+    ::testing::Values(
+        ChainCase{"AHeldSceneIsTheNextOne", {{10001, "L001", "L002"}}, "L001", "L002", "L002", ""},
+        ChainCase{"OneSceneMissing",
+                  {{10001, "L001", "L077"}, {10077, "L077", "L002"}},
+                  "L001", "L077", "L002",
+                  "LevelTransition: L001 goes on to L002, past L077, which the game does not hold"},
+        ChainCase{"ThreeScenesMissing",
+                  {{10001, "L001", "L077"}, {10077, "L077", "L078"}, {10078, "L078", "L079"}, {10079, "L079", "L002"}},
+                  "L001", "L077", "L002", "past L077, L078 and L079, which"},
+        ChainCase{"ManyScenesMissingAreNamedByTheirEnds",
+                  {{10001, "L001", "L071"},
+                   {10071, "L071", "L072"},
+                   {10072, "L072", "L073"},
+                   {10073, "L073", "L074"},
+                   {10074, "L074", "L075"},
+                   {10075, "L075", "L002"}},
+                  "L001", "L071", "L002", "past the 5 levels L071 to L075, which"},
+        ChainCase{"TheTableEndsBeforeAHeldScene", {{10001, "L001", "L077"}, {10077, "L077", "L078"}}, "L001", "L077", "", ""},
+        ChainCase{"ASceneWithNoRow", {{10001, "L001", "L002"}}, "L001", "L077", "", ""},
+        ChainCase{"TheChainGoesRound",
+                  {{10001, "L001", "L077"}, {10077, "L077", "L078"}, {10078, "L078", "L077"}},
+                  "L001", "L077", "", ""},
+        ChainCase{"TheChainComesBackToTheLevelItLeaves",
+                  {{10001, "L001", "L077"}, {10077, "L077", "L001"}},
+                  "L001", "L077", "", ""}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+class LevelTransitionRefusal : public ::testing::Test {
+protected:
+    void TearDown() override { Codes::Modules::Loader::AssetsLoader::ConfigTables.reset(); }
+};
+
+// The refusal keeps its error line, naming the scene that was asked for.
+TEST_F(LevelTransitionRefusal, ANextSceneNoHeldSceneFollowsIsRefusedWithAnError) {
+    LevelTableForTests::UseLevelTable({{10001, "L001", "L077"}, {10077, "L077", "L078"}});
+    engine::LogCapture log;
+    LevelTransitionManager::Instance()->TransitLevel("L001", "L077").Forget();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "LevelTransition: there is no scene named L077; L001 stays"));
+    EXPECT_FALSE(LevelTransitionManager::Instance()->IsTransiting());
+}
+
+}  // namespace
