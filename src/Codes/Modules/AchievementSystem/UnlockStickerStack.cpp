@@ -94,10 +94,17 @@ engine::Task<> UnlockStickerStack::ProcessNextJob() {
 
     if (jobQueue.empty() && isProcessing && flightsInAir_ == 0) {
         isProcessing = false;
+        // The last sticker has landed: the UI keys come back now, while the half-open notebook
+        // stays until the close below.
+        if (auto* ui = ModelViewControllerExtension::GetModule<UISystem::UISystemModule>(*this))
+            ui->SetPauseMenuHalfShown(false);
         CancelCloseMenuTimer();
         closeMenuTimer = engine::tween::DelayedCall(kCloseMenuDelay,
                                                     [this] {
                                                         closeMenuTimer = engine::Tween();
+                                                        // A menu the player has opened meanwhile is
+                                                        // theirs to close.
+                                                        if (uiSystemModel && uiSystemModel->isPauseMenuOpen.Value()) return;
                                                         ModelViewControllerExtension::SendCommand(
                                                             *this, PausePanelPageCommand(PageOption::Close));
                                                     })

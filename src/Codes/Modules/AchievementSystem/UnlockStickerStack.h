@@ -7,9 +7,11 @@
 // top-bar and menu sticker units of its key, half-opens the pause menu for the unlock
 // (PausePanelPageCommand Unlock) and awaits the top-bar unit's CollectedInMenu. The flying copy
 // clears the collecting flag as soon as it leaves, so the next job starts while earlier stickers
-// still fly. The stack counts the flights in the air: 2 s after the last of them has landed with
-// nothing left in the queue it closes the pause menu (PausePanelPageCommand Close); a new unlock
-// in those 2 s cancels the close.
+// still fly. The stack counts the flights in the air: when the last of them has landed with
+// nothing left in the queue, the unlock's hold on the UI keys ends (the UI model's
+// isPauseMenuHalfShown is cleared, so the menu key works again), and 2 s later it closes the
+// half-open pause menu (PausePanelPageCommand Close), unless the player has opened the menu
+// meanwhile; a new unlock in those 2 s cancels the close.
 //
 // The waits and the flight run on the unscaled clock, so an unlock made while the game is paused
 // (time scale 0) completes and never leaves the UI inputs switched off.

@@ -116,6 +116,29 @@ TEST_F(UnlockStickerStackTest, ABurstClosesTheMenuAfterTheLastLanding) {
     EXPECT_EQ(stack->FlightsInAir(), 0);
 }
 
+// The unlock's hold on the UI keys (the half-open notebook, set by the menu's unlock page) ends
+// when the last sticker of a burst lands, not 2 s later with the close.
+TEST_F(UnlockStickerStackTest, TheHoldOnTheUIKeysEndsWhenTheLastStickerLands) {
+    LoadPauseMenu();
+    auto& model = *Codes::Modules::UISystem::UISystemContainer::Instance()->GetModel<Codes::Modules::UISystem::UISystemModel>();
+    Timeline t({"arrived at menu"});
+    const float start = engine::Time::unscaledTime();
+    for (const char* key : {"L001_A0", "L001_A2"}) ASSERT_TRUE(manager->Unlock(key));
+    e.step();
+    model.isPauseMenuHalfShown.SetValue(true);  // as the menu's unlock page does
+    float heldUntil = -1.0f;
+    const float end = engine::Time::unscaledTime() + 4.0f;
+    while (engine::Time::unscaledTime() < end) {
+        e.step();
+        t.Observe(engine::Time::unscaledTime() - start);
+        if (model.isPauseMenuHalfShown.Value()) heldUntil = engine::Time::unscaledTime() - start;
+    }
+    ASSERT_EQ(t["arrived at menu"].size(), 2u);
+    EXPECT_GT(heldUntil, t["arrived at menu"][0]) << "the first landing leaves the keys held while a sticker flies";
+    EXPECT_NEAR(heldUntil, t["arrived at menu"][1], 1.5f * kFrame) << "held until the last landing, no longer";
+    EXPECT_TRUE(stack->IsCloseMenuPending()) << "the notebook itself still closes 2 s after the landing";
+}
+
 TEST_F(UnlockStickerStackTest, AnUnlockDuringThePendingCloseCancelsIt) {
     LoadPauseMenu();
     Timeline t({"arrived at menu"});
