@@ -30,9 +30,9 @@ void GoldenFinger::CheckHotKeys() {
     if (GameSettingManager::CurrentDebugMode() == GameSettingManager::EDebugMode::Off) return;
 
     if (pPressed && GameInit::IsStartingUp()) {
-        D::Log("[Game Debugger] The start-up is still running; this restart is ignored");
+        D::Log("[Game Debugger] The start-up is running: the restart key does nothing until it has ended");
     } else if (pPressed && restarting_) {
-        D::Log("[Game Debugger] A restart is still loading; this one is ignored");
+        D::Log("[Game Debugger] A restart is loading: the restart key does nothing until it has loaded");
     } else if (pPressed) {
         Modules::AchievementSystem::DataModel::AchievementStatus::ResetAll();
         if (auto* manager = engine::FindObjectOfType<Modules::AchievementSystem::AchievementManager>(true))

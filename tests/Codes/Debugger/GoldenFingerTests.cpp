@@ -177,7 +177,7 @@ TEST_P(StartupJump, IsRefusedUntilTheStartMenuIsHandedOver) {
     auto* bar = engine::FindObjectOfType<Codes::Debugger::SimplifiedGameplayDebuggerButtons>(true);
     ASSERT_NE(bar, nullptr);
     bar->LoadNextLevel();
-    EXPECT_TRUE(log.Contains(engine::LogType::Info, "[Game Debugger] The start-up is still running; this restart is ignored"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "[Game Debugger] The start-up is running: the restart key does nothing until it has ended"));
     EXPECT_TRUE(log.Contains(engine::LogType::Info, "Debug button bar: the start-up is still running;"));
     EXPECT_EQ(Codes::Debugger::GoldenFinger::restarts, restartsBefore);
 

@@ -285,7 +285,7 @@ TEST_F(L031ScenarioTest, TheAdmissionNoticeRefusesToBeDeletedSoTheLevelKeepsItsE
     EXPECT_EQ(page->deletedSpamCount, before);
     EXPECT_EQ(pointer->admissionMailItem.get(), notice);
     EXPECT_EQ(model->unreadFlagCount.Value(), 1);
-    EXPECT_TRUE(Logged("The admission notice cannot be deleted"));
+    EXPECT_TRUE(Logged("The admission notice stays: it is not a mail to delete"));
 }
 
 TEST_F(L031ScenarioTest, FourSpamDeletionsUnlockTheStickerButAWrongDeletionFirstLeavesMinus95) {

@@ -64,6 +64,11 @@ std::vector<Vector3> ClipRectCalculation::CalculateCorners(float width, float he
         else if (topIntersection.x < -hw) topIntersection = {-hw, (-hw - offset) / slope, 0.0f};
         if (bottomIntersection.x > hw) bottomIntersection = {hw, (hw - offset) / slope, 0.0f};
         if (bottomIntersection.x < -hw) bottomIntersection = {-hw, (-hw - offset) / slope, 0.0f};
+        // A crossing within a rounding error of a corner is that corner: the cut then lists it
+        // once, and a line through a corner alone leaves the whole rectangle on one side.
+        for (Vector3* crossing : {&topIntersection, &bottomIntersection})
+            for (const Vector3& corner : {bottomLeftCorner, topLeftCorner, topRightCorner, bottomRightCorner})
+                if (ApproximatelyEqual(*crossing, corner)) *crossing = corner;
 
         if (!ApproximatelyEqual(topIntersection, bottomIntersection)) {
             ClipCornersByLine();

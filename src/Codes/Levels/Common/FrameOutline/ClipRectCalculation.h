@@ -7,9 +7,11 @@
 // kept side (a line lying on an edge counts as outside), the whole rectangle as bottom-right,
 // top-right, top-left, bottom-left, otherwise 3, 4 or 5 corners. A cut is found by sorting the
 // four corners and the two crossings of the line by their polar angle and walking from one
-// crossing to the other; duplicates are dropped only when exactly equal, so a crossing that
-// misses a corner by a rounding error can leave six points, some of them approximately equal
-// (callers drop those, see RemoveNearDuplicates).
+// crossing to the other; duplicates are dropped only when exactly equal. A crossing that lies
+// within a rounding error (ApproximatelyEqual) of a corner is first put on that corner, so a line
+// through a corner gives that corner once (a frame resized with its split at an end passes the
+// line through a corner on every frame of the resize); callers still drop near duplicates that
+// are left (see RemoveNearDuplicates).
 #include <vector>
 
 #include "engine/math/Vector3.h"

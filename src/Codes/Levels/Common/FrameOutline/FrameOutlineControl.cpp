@@ -11,7 +11,7 @@ void FrameOutlineControl::DrawFrameOutline(float width, float height, float tilt
     if (!_clipRectCalculation) return;
     std::vector<Vector3> corners = _clipRectCalculation->CalculateCorners(width, height, tilt, offset);
     if (corners.size() > 5) {
-        engine::Log::Info(
+        engine::Log::Warning(
             "Warning! Corners is above 5.Only change tilt to 0 when clip is 0 or 1 may cause this! Tried to remove "
             "duplicates corner.");
         corners = ClipRectCalculation::RemoveNearDuplicates(corners);

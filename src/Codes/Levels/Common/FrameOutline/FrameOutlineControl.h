@@ -21,7 +21,7 @@ public:
     std::vector<engine::Ref<engine::LineRenderer>> _lineRenderers;
 
     // The outline of the part of a width x height rectangle on this panel's side of the line
-    // x = offset + tilt * y. More than five corners logs "Warning! Corners is above 5.Only
+    // x = offset + tilt * y. More than five corners logs at Warning "Warning! Corners is above 5.Only
     // change tilt to 0 when clip is 0 or 1 may cause this! Tried to remove duplicates corner."
     // and drops the near duplicates first. Corners beyond the list of renderers are a scene
     // fault: they are not drawn, and an error says so once.

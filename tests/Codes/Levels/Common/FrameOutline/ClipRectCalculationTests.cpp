@@ -175,19 +175,19 @@ TEST(FrameOutlineControl, EdgesCloseThePolygonAndSpareRenderersAreEmptied) {
     for (auto* line : o.lines) EXPECT_EQ(line->positionCount(), 0);
 }
 
-// A tilt close to 0 with the split at an end: a crossing misses a corner by a rounding error,
-// the cut gives six corners, two of them 0.000001 apart. The outline says so and draws five
-// edges; the mask drops the same near duplicate and keeps its triangles.
-TEST(FrameOutlineControl, NearDuplicateCornersAreDroppedWithTheWarning) {
+// A crossing that misses a corner by a rounding error is that corner, so the cut never lists the
+// corner twice: with a tilt close to 0 and the split at an end (the crossing 0.000001 from the
+// bottom-right corner), and when a frame is resized with its split at an end (L014's and L026's
+// end pictures: the line runs through the top-left corner on every frame of the resize). The
+// outline draws its edges without the line about dropped corners, and the mask keeps its
+// triangles.
+TEST(FrameOutlineControl, ACrossingARoundingErrorFromACornerIsThatCorner) {
     engine::HeadlessEngine e;
     engine::LogCapture log;
     Outline o = MakeOutline(false);
     const float tilt = 0.001953125f, offset = 8.00781155f;  // the left panel of the frame at clip 1
-    ASSERT_EQ(o.control->_clipRectCalculation->CalculateCorners(16, 8, tilt, offset).size(), 6u);
+    ASSERT_EQ(o.control->_clipRectCalculation->CalculateCorners(16, 8, tilt, offset).size(), 5u);
     o.control->DrawFrameOutline(16, 8, tilt, offset);
-    EXPECT_EQ(log.Texts(engine::LogType::Info),
-              (std::vector<std::string>{"Warning! Corners is above 5.Only change tilt to 0 when clip is 0 or 1 may cause "
-                                        "this! Tried to remove duplicates corner."}));
     std::vector<Vector3> drawn;
     for (auto* line : o.lines) {
         ASSERT_EQ(line->positionCount(), 2);
@@ -195,12 +195,30 @@ TEST(FrameOutlineControl, NearDuplicateCornersAreDroppedWithTheWarning) {
     }
     ExpectPoints(drawn, {{8, -3.99951f, 0}, {8, 4, 0}, {-8, 4, 0}, {-8, -4, 0}, {8, -4, 0}}, "five edges");
 
+    // The resize: width 31, the height on its way from 17 to 16, tilt 1, the line through the
+    // top-left corner give or take a rounding error. Kept right of it, the whole frame; left, none.
+    const float w = 31.0f, h = 16.999849f, through = -23.999924f;
+    ClipRectCalculation& clip = *o.control->_clipRectCalculation;
+    clip.clipLeft = true;
+    const auto whole = clip.CalculateCorners(w, h, 1.0f, through);
+    ExpectPoints(whole, {{15.5f, -h / 2, 0}, {15.5f, h / 2, 0}, {-15.5f, h / 2, 0}, {-15.5f, -h / 2, 0}}, "the whole frame");
+    clip.clipLeft = false;
+    EXPECT_TRUE(clip.CalculateCorners(w, h, 1.0f, through).empty()) << "nothing left of a line through a corner";
+    clip.clipLeft = true;
+    o.control->DrawFrameOutline(w, h, 1.0f, through);
+    for (float shrink = 0.0f; shrink <= 1.0f; shrink += 0.125f) {
+        const float height = 17.0f - shrink;
+        o.control->DrawFrameOutline(w, height, 1.0f, -(w + height) / 2);
+    }
+    EXPECT_TRUE(log.Texts(engine::LogType::Info).empty());
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u) << "no corners to drop";
+
     auto& maskGo = engine::GameObject::Create("Mask");
     auto& mask = maskGo.AddComponent<MaskMeshControl>();
     mask.clipRectCalculation = &maskGo.AddComponent<ClipRectCalculation>();
     mask.clipRectCalculation->clipLeft = true;  // the right mask at clip 0
     const float maskTilt = 1.1920929e-07f, maskOffset = -7.95f;
-    ASSERT_GT(mask.clipRectCalculation->CalculateCorners(15.9f, 7.9f, maskTilt, maskOffset).size(), 5u);
+    EXPECT_LE(mask.clipRectCalculation->CalculateCorners(15.9f, 7.9f, maskTilt, maskOffset).size(), 5u);
     mask.DrawMaskMesh(15.9f, 7.9f, maskTilt, maskOffset);
     EXPECT_LE(mask.maskMesh->vertexCount(), 5);
     EXPECT_EQ(mask.maskMesh->triangles(), MaskMeshControl::FanTriangles(mask.maskMesh->vertexCount()));

@@ -296,7 +296,7 @@ void MobileGameAppManager::OnPopupButton(EGamePageType t, int i, const std::func
 void MobileGameAppManager::PayWithCard(int price, std::function<void()> onSuccess, std::function<void()> onFail) {
     auto* m = Model();
     if (paymentPending_) {
-        D::Log("A card payment is still running; this one is refused");
+        D::Log("A card payment is running: this press pays nothing");
         return;
     }
     paymentPending_ = true;

@@ -99,7 +99,7 @@ bool BrowserAppManager::SwitchToPage(EBrowserPageType page, bool closeCurrent, b
 void BrowserAppManager::UnreliableSwitchPage(EBrowserPageType page, bool closeCurrent, bool minimizeCurrent) {
     LogHistory();
     if (SwitchFails(engine::Random::value(), errorPageChance)) {
-        D::Info("BrowserApp: " + engine::ToText(page) + " failed to load");
+        D::Info("BrowserApp: " + engine::ToText(page) + " does not come through; the browser shows its ErrorPage");
         hasFailedToReachPage = true;
         failedToReachPage = page;
         page = EBrowserPageType::ErrorPage;

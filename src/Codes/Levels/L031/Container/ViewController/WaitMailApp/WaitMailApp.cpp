@@ -447,7 +447,7 @@ void WaitMailItem::OpenMail() {
 void WaitMailItem::DeleteMail() {
     // The admission notice stays: deleting it would leave the level without its end.
     if (itemData.Value().mailType == EMailType::AdmissionNotice) {
-        D::Info("The admission notice cannot be deleted");
+        D::Info("The admission notice stays: it is not a mail to delete");
         return;
     }
     if (deleting_) return;
