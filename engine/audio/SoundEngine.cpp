@@ -92,7 +92,7 @@ Result SoundEngine::Initialize(const SoundEngineSettings& given, std::unique_ptr
         if (!output_ && chosenHere && settings.output == "auto" && name != "dummy") {
             // The system's device would not start: mix to the dummy one, so the game runs as it
             // does without a sound card.
-            Log::Info("The sound device cannot start (" + error + "): the sound is mixed to SDL's silent dummy output");
+            Log::Info("No sound device to play on (" + error + "): the sound is mixed to SDL's silent dummy output");
             auto dummy = std::make_unique<SdlAudioOutput>("dummy");
             OutputFormat wanted{mixer_->sampleRate(), settings.blockFrames};
             if (dummy->Start(*mixer_, wanted, error)) {

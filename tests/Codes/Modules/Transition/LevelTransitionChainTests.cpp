@@ -3,6 +3,7 @@
 // chain that reaches no held scene is refused with the error line and the level stays.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,7 +29,9 @@ struct ChainCase {
 
 class LevelTransitionChain : public ::testing::TestWithParam<ChainCase> {
 protected:
-    void TearDown() override { Codes::Modules::Loader::AssetsLoader::ConfigTables.reset(); }
+    void SetUp() override { tables_ = Codes::Modules::Loader::AssetsLoader::ConfigTables; }
+    void TearDown() override { Codes::Modules::Loader::AssetsLoader::ConfigTables = tables_; }
+    std::shared_ptr<const cfg::Tables> tables_;
 };
 
 TEST_P(LevelTransitionChain, GoesOnToTheFirstSceneTheGameHolds) {
@@ -81,7 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LevelTransitionRefusal : public ::testing::Test {
 protected:
-    void TearDown() override { Codes::Modules::Loader::AssetsLoader::ConfigTables.reset(); }
+    void SetUp() override { tables_ = Codes::Modules::Loader::AssetsLoader::ConfigTables; }
+    void TearDown() override {
+        Codes::Modules::Loader::AssetsLoader::ConfigTables = tables_;
+        // The hand-over asked for here names no real level; later tests start from none.
+        if (auto* manager = LevelTransitionManager::InstanceOrNull()) {
+            manager->lastCurrentSceneId.clear();
+            manager->lastNextSceneId.clear();
+        }
+    }
+    std::shared_ptr<const cfg::Tables> tables_;
 };
 
 // The refusal keeps its error line, naming the scene that was asked for.
