@@ -313,7 +313,9 @@ MOMENTS_LEVEL_SCENE("L019") {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.93f, 0.9f, 0.82f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    // The title is long: at 8.5 points it keeps left of the four stickers' bar at "Introduction"
+    // and at "End", where it grows by a fifth.
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 8.5f, .pageFontSize = 10.0f});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
     // ---- the park
@@ -339,8 +341,8 @@ MOMENTS_LEVEL_SCENE("L019") {
     const struct {
         float x, y, delay;
         Color burst;
-    } rockets[] = {{-6.0f, 3.5f, 1.0f, Color(1.0f, 0.85f, 0.3f, 1)}, {0.0f, 5.0f, 2.0f, Color(0.4f, 0.9f, 1.0f, 1)},
-                   {6.0f, 3.5f, 3.0f, Color(1.0f, 0.4f, 0.6f, 1)}};
+    } rockets[] = {{-6.0f, 1.5f, 1.0f, Color(1.0f, 0.85f, 0.3f, 1)}, {0.0f, 1.6f, 2.0f, Color(0.4f, 0.9f, 1.0f, 1)},
+                   {6.0f, 2.6f, 3.0f, Color(1.0f, 0.4f, 0.6f, 1)}};
     for (int i = 0; i < 3; ++i) {
         auto& fireworkObject = Place("Firework" + std::to_string(i), &castleObject.transform(), {0, 0, 0});
         auto& rocket = Place("Rocket", &fireworkObject.transform(), {0, 1.0f, 0});
@@ -352,7 +354,8 @@ MOMENTS_LEVEL_SCENE("L019") {
         trail.emission.rateOverTime = 30.0f;
         auto& burst = Particles("Burst", &rocket.transform(), {0, 0, 0}, false, -39);
         burst.main.startSize = 0.35f;
-        burst.main.startSpeed = 4.0f;
+        // The bursts stay in the closing view's sky clear of the title.
+        burst.main.startSpeed = 2.4f;
         burst.main.startLifetime = 1.2f;
         burst.emission.rateOverTime = 0.0f;
         burst.emission.bursts.push_back({0.0f, 60.0f});

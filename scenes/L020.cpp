@@ -198,10 +198,35 @@ MOMENTS_LEVEL_SCENE("L020") {
     vapourRenderer.SetSortingOrder(45);
 
     // ---- the ending pictures (shown in place of the close-up, the right panel filling the frame)
+    // Each is Adam in his tub: the warm one smiling in a calm bath with his duck, the hot one red
+    // all over in a steaming, bubbling bath, jumping up with his arms raised.
     auto& warmEnding = Place("WarmEnding", nullptr, {0, 0, 0});
-    AddProp("l020_warm_ending_happy_bath_peach", &warmEnding.transform(), {0, 0, 0}, {31, 17}, 100);
+    {
+        auto& e = warmEnding.transform();
+        AddProp("l020_warm_ending_tiles_peach", &e, {0, 0, 0}, {31, 17}, 100).SetColor(engine::Color(0.98f, 0.84f, 0.7f, 1));
+        AddProp("l020_warm_ending_adam_torso_skin", &e, {-1.0f, -1.0f, 0}, {3.4f, 3.6f}, 102).SetColor(engine::Color(0.96f, 0.78f, 0.62f, 1));
+        AddProp("l020_warm_ending_adam_head_smile", &e, {-1.0f, 2.6f, 0}, {3.0f, 3.0f}, 103).SetColor(engine::Color(0.98f, 0.8f, 0.64f, 1));
+        AddProp("l020_warm_ending_adam_eyes_closed", &e, {-1.0f, 3.0f, 0}, {1.8f, 0.25f}, 104).SetColor(engine::Color(0.25f, 0.18f, 0.15f, 1));
+        AddProp("l020_warm_ending_adam_smile", &e, {-1.0f, 1.9f, 0}, {1.2f, 0.3f}, 104).SetColor(engine::Color(0.75f, 0.3f, 0.3f, 1));
+        AddProp("l020_warm_ending_water_calm_blue", &e, {0, -3.0f, 0}, {20.0f, 1.2f}, 105).SetColor(engine::Color(0.5f, 0.75f, 0.95f, 1));
+        AddProp("l020_warm_ending_tub_enamel", &e, {0, -5.6f, 0}, {21.0f, 4.4f}, 106).SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
+        AddProp("l020_warm_ending_duck_yellow", &e, {5.5f, -2.2f, 0}, {1.8f, 1.5f}, 107).SetColor(engine::Color(1.0f, 0.85f, 0.2f, 1));
+    }
     auto& hotEnding = Place("HotEnding", nullptr, {0, 0, 0});
-    AddProp("l020_hot_ending_scalded_red", &hotEnding.transform(), {0, 0, 0}, {31, 17}, 100);
+    {
+        auto& e = hotEnding.transform();
+        AddProp("l020_hot_ending_tiles_steamed", &e, {0, 0, 0}, {31, 17}, 100).SetColor(engine::Color(0.86f, 0.86f, 0.84f, 1));
+        AddProp("l020_hot_ending_adam_torso_scalded", &e, {-1.0f, 0.6f, 0}, {3.4f, 4.2f}, 102).SetColor(engine::Color(0.9f, 0.2f, 0.15f, 1));
+        AddProp("l020_hot_ending_adam_left_arm_up", &e, {-3.3f, 3.2f, 0}, {0.9f, 3.4f}, 102).SetColor(engine::Color(0.9f, 0.22f, 0.17f, 1));
+        AddProp("l020_hot_ending_adam_right_arm_up", &e, {1.3f, 3.2f, 0}, {0.9f, 3.4f}, 102).SetColor(engine::Color(0.9f, 0.22f, 0.17f, 1));
+        AddProp("l020_hot_ending_adam_head_pain", &e, {-1.0f, 4.5f, 0}, {3.0f, 3.0f}, 103).SetColor(engine::Color(0.95f, 0.25f, 0.2f, 1));
+        AddProp("l020_hot_ending_adam_mouth_open", &e, {-1.0f, 4.0f, 0}, {1.0f, 0.9f}, 104).SetColor(engine::Color(0.3f, 0.05f, 0.05f, 1));
+        for (int i = 0; i < 5; ++i)
+            AddProp("l020_hot_ending_steam_puff", &e, {-7.0f + 3.5f * static_cast<float>(i), -0.6f + (i % 2 == 0 ? 0.0f : 1.2f), 0}, {2.2f, 1.6f}, 108)
+                .SetColor(engine::Color(1, 1, 1, 0.8f));
+        AddProp("l020_hot_ending_water_boiling_orange", &e, {0, -3.0f, 0}, {20.0f, 1.4f}, 105).SetColor(engine::Color(0.95f, 0.55f, 0.35f, 1));
+        AddProp("l020_hot_ending_tub_enamel", &e, {0, -5.6f, 0}, {21.0f, 4.4f}, 106).SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
+    }
     flow.warmEnding = &warmEnding;
     flow.hotEnding = &hotEnding;
 
@@ -210,8 +235,10 @@ MOMENTS_LEVEL_SCENE("L020") {
     flow.cutscene2 = &closeUp;
     AddProp("l020_faucet_closeup_tiles", &closeUp.transform(), {0.5f, 0, 0}, {13.5f, 18}, -20).SetColor(engine::Color(0.62f, 0.78f, 0.84f, 1));
     AddProp("l020_faucet_body_chrome", &closeUp.transform(), {0, -1.0f, 0}, {2.6f, 2.6f}, 0).SetColor(engine::Color(0.6f, 0.62f, 0.66f, 1));
-    AddProp("l020_faucet_hot_mark_red", &closeUp.transform(), {3.2f, 3.2f, 0}, {0.8f, 0.8f}, 0).SetColor(engine::Color(0.9f, 0.2f, 0.15f, 1));
-    AddProp("l020_faucet_cold_mark_blue", &closeUp.transform(), {-3.2f, 3.2f, 0}, {0.8f, 0.8f}, 0).SetColor(engine::Color(0.2f, 0.4f, 0.9f, 1));
+    // The handle turns counter-clockwise as it opens hot (up, to +90 degrees: its lever points
+    // left) and clockwise as it opens cold: the hot mark on the left, the cold one on the right.
+    AddProp("l020_faucet_hot_mark_red", &closeUp.transform(), kFaucetHotMark, {0.8f, 0.8f}, 0).SetColor(engine::Color(0.9f, 0.2f, 0.15f, 1));
+    AddProp("l020_faucet_cold_mark_blue", &closeUp.transform(), kFaucetColdMark, {0.8f, 0.8f}, 0).SetColor(engine::Color(0.2f, 0.4f, 0.9f, 1));
     auto& handle = Place("FaucetHandle", &closeUp.transform(), {0, -1.0f, 0});
     AddProp("l020_faucet_handle_lever", &handle.transform(), {0, 2.0f, 0}, {0.7f, 4.0f}, 2).SetColor(engine::Color(0.35f, 0.36f, 0.4f, 1));
     auto& wrist = Place("HandWrist", &handle.transform(), {0, 3.6f, 0});

@@ -16,9 +16,11 @@
 // what it shows.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "Codes/Levels/Common/LockCinemachineCameraRange.h"
 #include "Codes/Levels/L021/Gameplay/ParkingGameCar.h"
 #include "Codes/Levels/L021/Gameplay/ParkingTraffic.h"
 #include "Codes/Levels/L021/Gameplay/RaceControllers.h"
@@ -30,6 +32,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TrailRenderer.h"
@@ -161,6 +164,13 @@ engine::Vector3 Edge(HighwayForward side, bool in) {
     return {0, h, 0};
 }
 
+// A verge the player's racing car cannot drive through: the road keeps it on it. The chaser
+// (on kChaserLayer) drives by its waypoints and passes the verges, as before.
+void SolidVerge(engine::SpriteRenderer& verge, const engine::Vector2& size) {
+    verge.gameObject().SetLayer(kVergeLayer);
+    verge.gameObject().AddComponent<engine::BoxCollider2D>().SetSize(size);
+}
+
 void BuildTile(engine::GameObject& root, const std::string& picture, bool braking, TileShape shape = {HighwayForward::Up, HighwayForward::Up}) {
     auto& map = root.AddComponent<InfiniteMap>();
     map.entranceForward = shape.entrance;
@@ -173,8 +183,8 @@ void BuildTile(engine::GameObject& root, const std::string& picture, bool brakin
     const engine::Vector3 out = Edge(shape.exit, false);
     if (shape.entrance == shape.exit) {
         AddProp("l021_road_lane_mark_white", &root.transform(), {0, 0, 0}, {0.25f, 4.0f}, -29);
-        AddProp("l021_road_verge_grass", &root.transform(), {-verge, 0, 0}, {1.0f, kTileLength}, -28);
-        AddProp("l021_road_verge_grass", &root.transform(), {verge, 0, 0}, {1.0f, kTileLength}, -28);
+        SolidVerge(AddProp("l021_road_verge_grass", &root.transform(), {-verge, 0, 0}, {1.0f, kTileLength}, -28), {1.0f, kTileLength});
+        SolidVerge(AddProp("l021_road_verge_grass", &root.transform(), {verge, 0, 0}, {1.0f, kTileLength}, -28), {1.0f, kTileLength});
     } else {
         // The outer verges face the way in and the way out; the inner corner lies between them.
         AddProp("l021_road_lane_mark_white", &root.transform(), in * (1.0f / 3.0f), in.x != 0 ? engine::Vector2{3.0f, 0.25f} : engine::Vector2{0.25f, 3.0f}, -29);
@@ -183,12 +193,13 @@ void BuildTile(engine::GameObject& root, const std::string& picture, bool brakin
         auto fullVerge = [&](const engine::Vector3& edge) {
             const engine::Vector3 opposite = edge * (-verge / (kTileLength / 2.0f));
             const bool alongY = edge.x != 0;
-            AddProp("l021_road_verge_grass", &root.transform(), opposite, alongY ? engine::Vector2{1.0f, kTileLength} : engine::Vector2{kTileLength, 1.0f}, -28);
+            const engine::Vector2 size = alongY ? engine::Vector2{1.0f, kTileLength} : engine::Vector2{kTileLength, 1.0f};
+            SolidVerge(AddProp("l021_road_verge_grass", &root.transform(), opposite, size, -28), size);
         };
         fullVerge(out);  // e.g. up then left: the right side
         fullVerge(in);   // ... and the top
         const engine::Vector3 corner = (in + out) * (verge / (kTileLength / 2.0f));
-        AddProp("l021_road_bend_corner_grass", &root.transform(), corner, {1.0f, 1.0f}, -28);
+        SolidVerge(AddProp("l021_road_bend_corner_grass", &root.transform(), corner, {1.0f, 1.0f}, -28), {1.0f, 1.0f});
     }
     auto& group = Place("Waypoints", &root.transform(), {0, 0, 0});
     group.AddComponent<WaypointGroup>();
@@ -304,7 +315,19 @@ MOMENTS_LEVEL_SCENE("L021") {
     flow.parkingCarsController = &traffic;
 
     // The car park's view follows the player's car (and the police car's lead-in).
+    // The lot is one view: the view keeps to it (held at its middle), and walls round its edges
+    // keep the player's car in it (the traffic and the police are kinematic and pass them).
     auto& cam1 = Scenes::Templates::AddVirtualCamera(rig, "VcamCarPark", {0, 0, -10}, 9.0f, &player.transform(), {0, 1.0f, -10});
+    auto& lotLock = cam1.gameObject().AddComponent<Codes::Levels::Common::LockCinemachineCameraRange>();
+    lotLock.lockX = true;
+    lotLock.lockY = true;
+    lotLock.lockXPositionRange = {0.0f, 0.0f};
+    lotLock.lockYPositionRange = {0.0f, 0.0f};
+    for (const auto& [name, at, size] : {std::tuple{"LotWallLeft", Vector3{-kLotHalfWidth - 0.5f, 0, 0}, engine::Vector2{1.0f, 2 * kLotHalfHeight + 2}},
+                                         std::tuple{"LotWallRight", Vector3{kLotHalfWidth + 0.5f, 0, 0}, engine::Vector2{1.0f, 2 * kLotHalfHeight + 2}},
+                                         std::tuple{"LotWallBottom", Vector3{0, -kLotHalfHeight - 0.5f, 0}, engine::Vector2{2 * kLotHalfWidth + 2, 1.0f}},
+                                         std::tuple{"LotWallTop", Vector3{0, kLotHalfHeight + 0.5f, 0}, engine::Vector2{2 * kLotHalfWidth + 2, 1.0f}}})
+        Place(name, &lot, at).AddComponent<engine::BoxCollider2D>().SetSize(size);
     flow.cam1 = &cam1.gameObject();
 
     // The police car, waiting below the car park until its first lead-in.
@@ -359,6 +382,8 @@ MOMENTS_LEVEL_SCENE("L021") {
 
     auto& chaser = Place("ChasingCar", nullptr, kChaserStart);
     auto& chaserCar = DrivenCar(chaser, "chaser_dark_grey");
+    for (auto* part : chaser.GetComponentsInChildren<engine::Transform>(true)) part->gameObject().SetLayer(kChaserLayer);
+    engine::Physics2D::IgnoreLayerCollision(kVergeLayer, kChaserLayer, true);
     chaserCar.isParked = true;
     auto& driver = chaser.AddComponent<ParkingGameAIDrivingBehaviour>();
     driver.carController = &chaserCar;
@@ -371,6 +396,10 @@ MOMENTS_LEVEL_SCENE("L021") {
     race.aiCarStartPoint = &Place("ChaserStart", nullptr, kChaserStart).transform();
 
     auto& cam2 = Scenes::Templates::AddVirtualCamera(rig, "VcamRace", kRoad + Vector3{0, 0, -10}, 9.0f, &racer.transform(), {0, 3.0f, -10});
+    // The countryside the endless road runs through, hung before the camera under everything, so
+    // the race's view shows fields round the road wherever it goes (the car park covers it).
+    Scenes::Templates::PlainArea("l021_countryside_fields_green", &rig.camera->transform(), {0, 0, 20}, {40.0f, 24.0f},
+                                 engine::Color(0.72f, 0.86f, 0.6f, 1), -60);
     flow.cam2 = &cam2.gameObject();
     // The two views are far apart: switching between them cuts.
     if (auto* brain = rig.camera->GetComponent<engine::CameraBrain>()) {

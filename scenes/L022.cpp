@@ -19,6 +19,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
+#include "Codes/Levels/Common/LockCinemachineCameraRange.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
 #include "Codes/Levels/L022/Container/ViewController/HandSubController.h"
 #include "Codes/Levels/L022/Container/ViewController/SantaClausControllers.h"
@@ -75,6 +76,19 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
     auto& r = AddProp(name, parent, at, size, order);
     r.SetColor(color);
     return r;
+}
+
+// Holds a view of orthographic `size` inside the room (the wall and the floor, kRoomViewHalfWidth
+// by kRoomViewBottom to kRoomViewTop): what the frame shows of it (31 x 17 of the 32 x 18 view at
+// size 9, scaled with the size) never passes the room's edges, wherever the view is sent.
+void KeepInRoom(engine::VirtualCamera& cam, float size) {
+    const float halfWidth = size * (16.0f / 9.0f) * (31.0f / 32.0f);
+    const float halfHeight = size * (17.0f / 18.0f);
+    auto& lock = cam.gameObject().AddComponent<Codes::Levels::Common::LockCinemachineCameraRange>();
+    lock.lockX = true;
+    lock.lockY = true;
+    lock.lockXPositionRange = {-kRoomViewHalfWidth + halfWidth, kRoomViewHalfWidth - halfWidth};
+    lock.lockYPositionRange = {kRoomViewBottom + halfHeight, kRoomViewTop - halfHeight};
 }
 
 // A flat area of one colour (the wall, the floor), `size` in world units.
@@ -183,6 +197,7 @@ DadChristmasSpineController& Father(const std::string& name, engine::Transform& 
     route.ease = engine::Ease::Linear;
     const Vector3 end = path.back();
     auto& cam = Scenes::Templates::AddVirtualCamera(rig, name + "EndCamera", {end.x, end.y + 2.0f, -10}, 6.0f);
+    KeepInRoom(cam, 6.0f);
     cam.SetPriority(40);
     cam.gameObject().SetActive(false);
     auto& dad = go.AddComponent<DadChristmasSpineController>();
@@ -420,9 +435,11 @@ MOMENTS_LEVEL_SCENE("L022") {
     auto& pitchContainer = Place("EyePitch", &yawContainer.transform(), {0, 0, 0});
     auto& lookPoint = Place("EyeLookPoint", &pitchContainer.transform(), {0, 0, 15.0f});
     auto& eyeCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEye", {kBed.x, 0.5f, -10}, 7.5f, &lookPoint.transform(), {0, 0, -10});
+    KeepInRoom(eyeCam, 7.5f);
     eyeCam.SetPriority(20);
     eyeCam.gameObject().SetActive(false);
     auto& forceCam = Scenes::Templates::AddVirtualCamera(rig, "VcamForceSeeing", {0, 0, -10}, 6.5f, &lookPoint.transform(), {0, 1.5f, -10});
+    KeepInRoom(forceCam, 6.5f);
     forceCam.SetPriority(30);
     forceCam.gameObject().SetActive(false);
 

@@ -235,6 +235,9 @@ void BuildL023(const TableOptions& options) {
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
     rig.frame->SetClipValue(1.0f);
+    // An upright gutter: Adam's panel is an upright strip whose left edge lies on the gutter, so
+    // nothing of his room shows on the table's side of the split.
+    rig.frame->tilt = 0.0f;
     auto page = Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 

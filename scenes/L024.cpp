@@ -247,7 +247,10 @@ MOMENTS_LEVEL_SCENE("L024") {
     rig.frame->height = 17.0f;
     // An upright gutter: the two panels are upright strips (see kViewSplitX and kFigureSplitX).
     rig.frame->tilt = 0.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    // The title lies on the garden's evening wall at the start and the end, and over the dark view
+    // behind Adam's hands (or the yard's fence as he peeks) while he counts: a light ink reads on
+    // all of them. The page number stands on the light grass, in the dark ink.
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.96f, 0.94f, 0.86f, 1}});
     Scenes::Templates::AddVirtualCamera(rig, "VcamMain", {0, 0, -10}, 9.0f);
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
@@ -394,7 +397,7 @@ MOMENTS_LEVEL_SCENE("L024") {
 
     // ---- Adam's figure on the right panel, with the bubble, the icons and the friends' start
     auto& figurePanel = Place("AdamFigurePanel", &rig.camera->transform(), {kFigureEndX, 0, 10});
-    Plain("GardenWallCream", &figurePanel.transform(), {0, 2.0f, 0}, {31.0f, 13.0f}, Color(0.95f, 0.9f, 0.76f, 1), -100);
+    Plain("GardenWallEveningSlate", &figurePanel.transform(), {0, 2.0f, 0}, {31.0f, 13.0f}, Color(0.38f, 0.45f, 0.56f, 1), -100);
     Plain("GardenGrassLightGreen", &figurePanel.transform(), {0, -6.5f, 0}, {31.0f, 4.0f}, Color(0.72f, 0.88f, 0.6f, 1), -99);
     auto& figureObject = Place("AdamFigure", &figurePanel.transform(), {0, -7.5f, 0});
     auto* figureSpine = Figure(figureObject, "AdamHideSeek_SkeletonData", AdamRightController::kNormalSkin, -60, 3.0f, "Idle_HandsDown");
@@ -440,6 +443,11 @@ MOMENTS_LEVEL_SCENE("L024") {
     text.SetColor(kInk);
     text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     text.SetRectSize({3.2f, 1.8f});
+    // "Ready?" and "10..." keep to one line inside the bubble, shrinking to fit.
+    text.SetEnableWordWrapping(false);
+    text.SetFontSizeMax(14);
+    text.SetFontSizeMin(7);
+    text.SetEnableAutoSizing(true);
     text.SetSortingOrder(-39);
     auto& bubbleAnimator = bubbleObject.AddComponent<engine::Animator>();
     bubbleAnimator.SetController(BubbleController());

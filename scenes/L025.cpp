@@ -14,6 +14,9 @@
 //
 // Layout: see scenes/L025/L025Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
+#include <optional>
+#include <tuple>
+#include <vector>
 #include <memory>
 #include <string>
 #include <utility>
@@ -205,6 +208,60 @@ std::shared_ptr<engine::Prefab> ItemLayout() {
     });
 }
 
+// The name a card shows for an item: its picture's name without the colour word, e.g.
+// "shark_hat_blue" gives "Shark hat".
+std::string ItemDisplayName(EItemType type) {
+    for (const ItemLook& look : kItems) {
+        if (look.type != type) continue;
+        std::string name = look.name;
+        name = name.substr(0, name.rfind('_'));
+        for (char& c : name)
+            if (c == '_') c = ' ';
+        if (!name.empty()) name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        return name;
+    }
+    return "?";
+}
+
+// The name on an item link's card: the link's item, also after the item page gives the link
+// another item (the related items), written only when it changes. With a clip (the carousel's
+// strip), the name shows only while it lies wholly within clipHalfWidth of the clip's x, as the
+// strip's mask cuts the card's pictures (texts take no mask).
+class ItemLinkNameLabel : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ItemLinkNameLabel)
+    engine::Ref<BrowserAppItemLink> link;
+    engine::Ref<engine::WorldText> text;
+    engine::Ref<engine::Transform> clip;
+    float clipHalfWidth = 0.0f;
+    void Update() override {
+        auto* l = link.get();
+        auto* t = text.get();
+        if (!l || !t) return;
+        if (!shown_ || *shown_ != l->itemType) {
+            shown_ = l->itemType;
+            t->SetText(ItemDisplayName(l->itemType));
+        }
+        if (auto* c = clip.get()) {
+            const float x = c->position().x;
+            const float halfWidth = clipHalfWidth * c->lossyScale().x;
+            const auto box = t->bounds();
+            t->SetEnabled(box.min().x >= x - halfWidth && box.max().x <= x + halfWidth);
+        }
+    }
+
+private:
+    std::optional<EItemType> shown_;
+};
+
+ItemLinkNameLabel& NameCard(BrowserAppItemLink& link, engine::SpriteRenderer& card, const Vector3& at, float fontSize,
+                            const engine::Vector2& box) {
+    auto& label = card.gameObject().AddComponent<ItemLinkNameLabel>();
+    label.link = &link;
+    label.text = &Label("ItemName", &card.transform(), at, ItemDisplayName(link.itemType), fontSize, box, kPageOrder + 5);
+    return label;
+}
+
 std::vector<ItemData> ItemRecords() {
     auto layout = ItemLayout();
     std::vector<ItemData> records;
@@ -263,6 +320,7 @@ void MainPage(engine::Transform& app) {
     page.itemSet2X = kStripOrigin.x - kItemSetSpacing;
     page.itemSet3X = kStripOrigin.x - 2 * kItemSetSpacing;
     page.itemSetTweenTime = kItemSetTweenTime;
+    std::vector<ItemLinkNameLabel*> names;
     for (int set = 0; set < 3; ++set) {
         auto& group = Place("ItemSet" + std::to_string(set + 1), &strip.transform(), {kItemSetSpacing * static_cast<float>(set), 0, 0});
         for (int i = 0; i < 3; ++i) {
@@ -276,10 +334,26 @@ void MainPage(engine::Transform& app) {
             link.iconType = EIconType::Medium;
             link.itemType = look.type;
             Flat("l025_price_tag_mint", &card->transform(), {0, -2.4f, -0.01f}, {3.4f, 0.8f}, {0.6f, 0.9f, 0.75f, 1}, kPageOrder + 4);
+            names.push_back(&NameCard(link, *card, {0, -2.4f, -0.02f}, 7, {4.6f, 0.8f}));
         }
     }
-    Button<BrowserAppClickableItem>("PrevItemSetButton", &t, {-11.0f, kStripOrigin.y, 0}, {1.6f, 3.0f}, 1);
-    Button<BrowserAppClickableItem>("NextItemSetButton", &t, {11.0f, kStripOrigin.y, 0}, {1.6f, 3.0f}, 2);
+    // The strip shows only between the two arrows, inside the page: a card sliding past is cut at
+    // the mask's edges, never drawn over the arrows or the browser's frame.
+    auto& stripMask = Place("ItemStripMask", &t, kStripOrigin).AddComponent<engine::SpriteMask>();
+    stripMask.SetSprite(MaskShape("l025_item_strip_mask", {kStripMaskWidth, kStripMaskHeight}));
+    stripMask.SetCustomRangeActive(true);
+    stripMask.SetBackSortingOrder(kPageOrder + 2);
+    stripMask.SetFrontSortingOrder(kPageOrder + 5);
+    for (auto* r : strip.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    for (auto* name : names) {
+        name->clip = &stripMask.transform();
+        name->clipHalfWidth = kStripMaskWidth * 0.5f;
+    }
+    for (auto [name, number, x, mark] : {std::tuple{"PrevItemSetButton", 1, -kArrowX, "\u25c0"}, std::tuple{"NextItemSetButton", 2, kArrowX, "\u25b6"}}) {
+        engine::SpriteRenderer* top = nullptr;
+        Button<BrowserAppClickableItem>(name, &t, {x, kStripOrigin.y, 0}, {1.6f, 3.0f}, number, &top);
+        Label(std::string(name) + "Mark", &top->transform(), {0, 0, -0.01f}, mark, 12, {1.5f, 1.4f}, kPageOrder + 4, {1, 1, 1, 1});
+    }
     page.leftBubble = &Dot("LeftBubble", t, -1.3f, true);
     page.centerBubble = &Dot("CenterBubble", t, 0.0f, false);
     page.rightBubble = &Dot("RightBubble", t, 1.3f, false);
@@ -289,8 +363,9 @@ BrowserAppItemLink& RelatedLink(const std::string& name, engine::Transform& page
     engine::SpriteRenderer* card = nullptr;
     auto& link = Button<BrowserAppItemLink>(name, &page, {x, kRelatedY, 0}, {2.6f, 2.6f}, 2, &card);
     card->SetColor({0.9f, 0.92f, 0.95f, 1});
-    link.itemIcon = &AddProp("ItemIcon", &card->transform(), {0, 0, -0.01f}, {2.0f, 2.0f}, kPageOrder + 4);
+    link.itemIcon = &AddProp("ItemIcon", &card->transform(), {0, 0.25f, -0.01f}, {1.8f, 1.8f}, kPageOrder + 4);
     link.iconType = EIconType::Small;
+    NameCard(link, *card, {0, -1.0f, -0.02f}, 5, {2.5f, 0.6f});
     return link;
 }
 

@@ -236,7 +236,8 @@ MOMENTS_LEVEL_SCENE("L026") {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.85f, 0.86f, 0.92f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.12f, 0.14f, 0.25f, 1), .pageColor = Color(0.12f, 0.14f, 0.25f, 1)});
+    // Moonlight ink: the title and the page number lie on the dark night wall and floor.
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.95f, 0.93f, 0.82f, 1), .pageColor = Color(0.95f, 0.93f, 0.82f, 1)});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(1.0f);
     auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-8.0f, 4.5f, -10}, 7.0f);
@@ -263,7 +264,8 @@ MOMENTS_LEVEL_SCENE("L026") {
     flow.vCamGoi1 = climbCams[0];
     flow.vCamGoi2 = climbCams[1];
     flow.vCamGoi3 = climbCams[2];
-    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {3.0f, kViewCentreY, -10}, 9.0f);
+    // The closing view keeps to the house (its view is as wide as the house's frame).
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {0.0f, kViewCentreY, -10}, 9.0f);
     endCam.SetPriority(40);
     endCam.gameObject().SetActive(false);
     flow.vCamEnd = &endCam.gameObject();
@@ -274,8 +276,15 @@ MOMENTS_LEVEL_SCENE("L026") {
     AddProp("l026_floor_planks_umber", &house.transform(), {0, -1.5f, 0}, {31.0f, 3.0f}, -49);
     AddProp("l026_window_moonlight", &house.transform(), {8.5f, 8.0f, 0}, {2.6f, 3.0f}, -45);
     // Two floor pieces meeting under the bedroom: Adam stands across both there.
-    Floor("FloorWest", house.transform(), -15.5f, kBedroomX);
-    Floor("FloorEast", house.transform(), kBedroomX, 15.5f);
+    Floor("FloorWest", house.transform(), -kHallHalfLength, kBedroomX);
+    Floor("FloorEast", house.transform(), kBedroomX, kHallHalfLength);
+    // The house's end walls, just past the floor's two ends: no walk or jump takes Adam (or the
+    // climbing pot, or a shell) off the floor, so he is always back on it when the level ends.
+    for (const float x : {-kHallHalfLength - 0.5f, kHallHalfLength + 0.5f}) {
+        auto& wall = Place(x < 0 ? "HouseWallWest" : "HouseWallEast", &house.transform(), {x, 10.0f, 0});
+        wall.SetLayer(kFloorLayer);
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 20.0f});
+    }
     AddProp("l026_side_table_walnut", &house.transform(), {kPhone.x, 0.6f, 0}, {1.6f, 1.2f}, -10);
     AddProp("l026_phone_on_table_lit", &house.transform(), kPhone, {0.6f, 0.35f}, -9);
 
@@ -284,7 +293,9 @@ MOMENTS_LEVEL_SCENE("L026") {
     // ringing waits for "Introduction".
     auto& intro = Place("IntroPanel", &rig.camera->transform(), {0, 0, 10});
     const char* front = Brinvale::Constants::SortingLayerName::Front;
-    AddProp("l026_intro_bedroom_dark_indigo", &intro.transform(), {0, 0, 0}, {32.0f, 18.0f}, 100).SetSortingLayerName(front);
+    auto& introDark = AddProp("l026_intro_bedroom_dark_indigo", &intro.transform(), {0, 0, 0}, {32.0f, 18.0f}, 100);
+    introDark.SetSortingLayerName(front);
+    introDark.SetColor(Color(0.3f, 0.3f, 0.5f, 1));
     AddProp("l026_intro_pillow_grey", &intro.transform(), {-7.0f, -4.0f, 0}, {9.0f, 3.0f}, 101).SetSortingLayerName(front);
     auto& phoneObject = Place("Phone", &intro.transform(), {2.0f, -0.5f, 0});
     AddProp("l026_intro_phone_body_black", &phoneObject.transform(), {0, 0, 0}, {4.0f, 7.0f}, 102).SetSortingLayerName(front);
@@ -303,7 +314,10 @@ MOMENTS_LEVEL_SCENE("L026") {
 
     // ---- the parents' bedroom
     auto& bedroom = Place("Bedroom", &house.transform(), {kBedroomX, 0, 0});
-    auto& light = AddProp("l026_bedroom_lamplight_amber", &bedroom.transform(), {0, 2.6f, 0}, {5.0f, 5.2f}, -40);
+    // The lit room reaches far enough right for Dad at rest beside the television.
+    constexpr float roomMiddle = (kBedroomLeftX + kBedroomRightX) * 0.5f - kBedroomX;
+    constexpr float roomWidth = kBedroomRightX - kBedroomLeftX;
+    auto& light = AddProp("l026_bedroom_lamplight_amber", &bedroom.transform(), {roomMiddle, 2.6f, 0}, {roomWidth, 5.2f}, -40);
     light.SetColor(Color(1.0f, 0.85f, 0.5f, 1));
     auto& tv = Place("Television", &bedroom.transform(), {1.5f, 1.0f, 0});
     AddProp("l026_television_case", &tv.transform(), {0, 0, 0}, {1.4f, 1.1f}, -30);
@@ -324,7 +338,8 @@ MOMENTS_LEVEL_SCENE("L026") {
     mark.bubble = &AddProp("l026_surprise_bubble_white", &markObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, 60).transform();
     mark.exclamation = &AddProp("l026_surprise_mark_red", &markObject.transform(), {0, 0, 0}, {0.25f, 0.75f}, 61).transform();
     auto& doorway = Place("BedroomDoor", &bedroom.transform(), {0, 0, 0});
-    AddProp("ClosedDoor", &doorway.transform(), {0, 2.6f, 0}, {5.0f, 5.2f}, -27).SetColor(Color(0.35f, 0.25f, 0.2f, 1));
+    // The closed door hides the whole room, Dad at rest in it too (his bedroom order is -10).
+    AddProp("ClosedDoor", &doorway.transform(), {roomMiddle, 2.6f, 0}, {roomWidth, 5.2f}, -9).SetColor(Color(0.35f, 0.25f, 0.2f, 1));
     auto& doorAnimator = ToggleAnimator(doorway, "L026BedroomDoor", ParentsController::kCloseDoorTrigger, "ClosedDoor", false);
     auto& sight = Place("ParentsSight", &house.transform(), kParentsSight);
     auto& sightArea = sight.AddComponent<engine::PolygonCollider2D>();

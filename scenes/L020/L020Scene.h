@@ -33,6 +33,10 @@ inline constexpr engine::Vector3 kCat{1.6f, -1.5f, 0.0f};
 inline constexpr float kSwingAmount = 15.0f;
 inline constexpr float kSwingTime = 0.4f;
 inline constexpr float kSwingIndexMax = 3.0f;
+// In the close-up's space: the handle's marks, hot where the lever points at +90 degrees (up),
+// cold where it points at -90 (down).
+inline constexpr engine::Vector3 kFaucetHotMark{-3.2f, 3.2f, 0.0f};
+inline constexpr engine::Vector3 kFaucetColdMark{3.2f, 3.2f, 0.0f};
 // The water's fall: gravity times this.
 inline constexpr float kWaterGravity = 3.0f;
 

@@ -18,6 +18,12 @@ inline constexpr float kEndToExit = 2.0f;
 
 // The car park.
 inline constexpr engine::Vector3 kPlayerStart{0.0f, -1.0f, 0.0f};
+// The physics layers of the race road's verges and of the chasing car, which passes them.
+inline constexpr int kVergeLayer = 3;
+inline constexpr int kChaserLayer = 22;
+// The lot: 32 x 18 round the origin, one view; its walls stand on the frame's edges (31 x 17).
+inline constexpr float kLotHalfWidth = 15.5f;
+inline constexpr float kLotHalfHeight = 8.5f;
 inline constexpr engine::Vector3 kRaceZone{0.0f, 4.0f, 0.0f};
 inline constexpr float kTopLaneY = 3.5f;
 inline constexpr float kBottomLaneY = -3.5f;

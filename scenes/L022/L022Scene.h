@@ -23,6 +23,10 @@ inline constexpr engine::Vector3 kTree{11.2f, -1.2f, 0};
 // kFloorBack..kFloorFront, held there by walls that only his feet meet. The floor is drawn from
 // the skirting (y -4.75) down, so he always stands on it, below the fireplace's hearth. Every
 // touch area reaches down past kFloorY, so walking along the floor line reaches it.
+// The room as drawn (the wall from y -5 up, the floor below y -4.7): the views keep inside it.
+inline constexpr float kRoomViewHalfWidth = 16.0f;
+inline constexpr float kRoomViewTop = 9.0f;
+inline constexpr float kRoomViewBottom = -9.3f;
 inline constexpr float kRoomLeft = -14.8f;
 inline constexpr float kRoomRight = 14.8f;
 inline constexpr float kFloorBack = -4.4f;

@@ -59,7 +59,7 @@ inline constexpr engine::Vector3 kAdamHand{1.6f, -6.4f, 0.0f};
 // waits before), and the ending view inside it (at the split, and moved to on "End").
 inline constexpr float kAdamPanelSplitX = 17.0f;
 inline constexpr float kAdamPanelStartX = 40.0f;
-inline constexpr float kCutscene3X = 5.4f;
+inline constexpr float kCutscene3X = 5.6f;
 inline constexpr float kCutscene3EndX = -17.0f;
 
 }  // namespace Scenes::L023

@@ -31,6 +31,11 @@ inline constexpr float kItemSetSpacing = 30.0f;
 inline constexpr float kItemSetTweenTime = 0.5f;
 inline constexpr float kItemCardSpacing = 6.5f;
 inline constexpr engine::Vector3 kStripOrigin{0.0f, 0.6f, 0.0f};
+// The previous and next arrows (at -kArrowX and kArrowX, 1.6 wide) and the strip's mask between
+// them, around kStripOrigin.
+inline constexpr float kArrowX = 11.0f;
+inline constexpr float kStripMaskWidth = 2.0f * kArrowX - 1.6f - 0.4f;
+inline constexpr float kStripMaskHeight = 7.6f;
 // Item page, local to the page.
 inline constexpr engine::Vector3 kHoverArea{-7.0f, 0.6f, 0.0f};
 inline constexpr float kHoverAreaSize = 6.6f;

@@ -12,6 +12,8 @@
 namespace Scenes::L026 {
 
 inline constexpr float kViewCentreY = 5.5f;
+// The hall floor runs from -kHallHalfLength to kHallHalfLength, a wall past each end.
+inline constexpr float kHallHalfLength = 15.5f;
 // Adam's start, the end of his walk-in (where a catch puts him back) and of the end walk.
 inline constexpr engine::Vector3 kAdamStart{-14.0f, 0.0f, 0.0f};
 inline constexpr engine::Vector3 kWalkInEnd{-11.0f, 0.0f, 0.0f};
@@ -21,6 +23,9 @@ inline constexpr engine::Vector3 kPhone{-12.5f, 1.6f, 0.0f};
 inline constexpr engine::Vector3 kHallBox{-7.0f, 0.0f, 0.0f};
 // The bedroom (its middle at the floor) and the parents' sight in front of its door.
 inline constexpr float kBedroomX = 3.0f;
+// The lit room's (and its closed door's) left and right edges.
+inline constexpr float kBedroomLeftX = 0.5f;
+inline constexpr float kBedroomRightX = 6.7f;
 inline constexpr engine::Vector3 kParentsSight{3.0f, 0.0f, 0.0f};
 inline constexpr float kSightHalfWidth = 1.6f;
 // The doors (their hinges) and their triggers, just before each door.

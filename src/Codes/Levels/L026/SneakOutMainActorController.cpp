@@ -158,7 +158,7 @@ void SneakOutMainActorController::OnAdamStateChanged(EAdamState state) {
 void SneakOutMainActorController::CheckEnd() {
     if (endTriggered_) return;
     auto* spine = sneakOutSpine_.get();
-    if (!spine || !spine->IsGrounded()) return;
+    if (!spine || !spine->StandsOnGround()) return;
     endTriggered_ = true;
     TriggerFlowState(*this, "End");
 }

@@ -11,7 +11,8 @@
 // State reactions: DefaultWalk and RunningBack show the figure whole ("_EnableClip" 0);
 // WearingPot and WearingBox switch the input off and freeze the body in place ("Adam is wearing
 // pot!" / "Adam is wearing box!"); InPot hides the figure and stops the mover; ReadyToEnd checks
-// every frame and requests "End" once, on the first frame Adam stands on the ground.
+// every frame and requests "End" once, on the first frame Adam stands on the ground (the count
+// of the skeleton's ground sensor, or what the sensor overlaps now).
 //
 // A dropped cover item cuts the figure away: "_EnableClip" 1, "_TopToBottom" 1, "_ClipY" from
 // maxClipHeight to minClipHeight in clipTime (linear; the engine's material effects hide world y

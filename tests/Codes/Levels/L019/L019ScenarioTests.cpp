@@ -22,6 +22,9 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/render/Camera.h"
+#include "engine/text/WorldText.h"
+#include "scenes/Templates/TopStickerBar.h"
 
 namespace {
 
@@ -851,6 +854,68 @@ TEST_F(L019ScenarioTest, EachFireworkBurstsItsDelayAndFlightAfterEnd) {
             EXPECT_EQ(f->Bursts(), since > burstAt ? 1 : 0) << f->gameObject().name() << " at " << since << " s";
         }
     }
+}
+
+// The goal title keeps left of the sticker bar of the level's four stickers while it shows at its
+// largest: at "Introduction" and at "End", where it grows and gains its slash line.
+TEST_F(L019ScenarioTest, TheGoalTitleEndsBeforeTheStickerBarAtItsLargest) {
+    Load();
+    auto* titleObject = engine::GameObject::Find("LevelTitleText");
+    ASSERT_TRUE(titleObject);
+    auto* title = titleObject->GetComponent<engine::WorldText>();
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(title && camera);
+    // The title's right edge against the bar's left edge, over each tenth of a second of `seconds`.
+    auto check = [&](const char* moment, double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            StepSeconds(0.1);
+            const float unitsPerCanvasUnit = 2.0f * camera->orthographicSize() / Scenes::Templates::kUICanvasHeight;
+            const float barLeft = camera->transform().position().x +
+                                  (Scenes::Templates::kUICanvasWidth * 0.5f - Scenes::Templates::TopStickerBarReach(4)) * unitsPerCanvasUnit;
+            if (title->bounds().max().x >= barLeft) {
+                ADD_FAILURE() << moment << " at " << t << " s: the title reaches x " << title->bounds().max().x << ", the bar starts at " << barLeft;
+                return;
+            }
+        }
+    };
+    check("Introduction", 5.0);
+    flow->TriggerState("End");
+    check("End", 4.0);
+}
+
+// The castle's fireworks burst in the closing view's sky clear of the title, so no spark covers the
+// title's letters.
+TEST_F(L019ScenarioTest, TheFireworksBurstBelowTheTitle) {
+    Load();
+    auto* title = engine::GameObject::Find("LevelTitleText")->GetComponent<engine::WorldText>();
+    ASSERT_TRUE(title);
+    auto fireworks = engine::FindObjectOfType<CastleController>()->fireworks;
+    ASSERT_EQ(fireworks.size(), 3u);
+    flow->TriggerState("End");
+    std::vector<engine::Particle> particles;
+    int seen = 0;
+    for (double t = 0; t < 6.0; t += 0.1) {
+        StepSeconds(0.1);
+        const auto box = title->bounds();
+        const float titleBottom = box.min().y;
+        for (auto& f : fireworks) {
+            auto* burst = f->detonateParticles.get();
+            ASSERT_TRUE(burst);
+            burst->GetParticles(particles);
+            for (const auto& p : particles) {
+                ++seen;
+                const Vector3 at = burst->main.simulationSpace == engine::ParticleSystemSimulationSpace::World
+                                       ? p.position
+                                       : burst->transform().TransformPoint(p.position);
+                const float r = p.startSize * 0.5f;
+                if (at.y + r >= titleBottom && at.x + r >= box.min().x && at.x - r <= box.max().x) {
+                    ADD_FAILURE() << f->gameObject().name() << " at " << t << " s: a spark at y " << at.y << ", the title from y " << titleBottom;
+                    return;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "no burst was seen";
 }
 
 }  // namespace

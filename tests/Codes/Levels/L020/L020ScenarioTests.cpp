@@ -18,6 +18,11 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/app/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/scene/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/L020/L020Scene.h"
@@ -28,6 +33,7 @@ using namespace Codes::Levels::L020;
 using namespace Codes::Levels::L020::Container;
 using namespace Codes::Levels::L020::Container::ViewController;
 using namespace Codes::Levels::L020::Gameplay;
+using engine::Vector3;
 using ETemperatureState = Codes::Levels::L020::Container::ETemperatureState;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -302,6 +308,40 @@ TEST_F(L020ScenarioTest, TheKeysTurnTheHandleUpFirstAndStopAtEitherEnd) {
     EXPECT_NEAR(faucet->handWrist->localEulerAngles().z, faucet->wristRotationRange.Min, 1e-2f);
 }
 
+// What the player sees of the turn: the handle's lever points at the red (hot) mark when it is
+// turned fully up, where the water aims at its hottest, and at the blue (cold) mark fully down.
+TEST_F(L020ScenarioTest, TheLeverPointsAtTheMarkOfTheTemperatureItAimsAt) {
+    LoadSplit();
+    auto* hot = engine::GameObject::Find("l020_faucet_hot_mark_red");
+    auto* cold = engine::GameObject::Find("l020_faucet_cold_mark_blue");
+    auto* lever = engine::GameObject::Find("l020_faucet_handle_lever");
+    ASSERT_TRUE(hot && cold && lever);
+    const struct {
+        const char* key;
+        float angle;
+        float target;
+        bool towardsHot;
+    } cases[] = {{"w", 90.0f, 50.0f, true}, {"s", -90.0f, 0.0f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Play(std::string("0 key ") + c.key + " down");
+        StepSeconds(2.5);
+        Play(std::string("0 key ") + c.key + " up");
+        StepSeconds(0.1);
+        ASSERT_NEAR(faucet->HandleAngle(), c.angle, 1e-3f);
+        EXPECT_NEAR(faucet->TargetTemperature(), c.target, 1e-3f);
+        // The lever's far end: its picture's middle, mirrored through the handle's pivot.
+        const Vector3 pivot = faucet->faucetHandler->position();
+        const Vector3 tip = pivot + (lever->transform().position() - pivot) * 2.0f;
+        const float toHot = (tip - hot->transform().position()).magnitude();
+        const float toCold = (tip - cold->transform().position()).magnitude();
+        if (c.towardsHot)
+            EXPECT_LT(toHot, toCold) << "the lever ends nearer the hot mark";
+        else
+            EXPECT_LT(toCold, toHot) << "the lever ends nearer the cold mark";
+    }
+}
+
 TEST_F(L020ScenarioTest, OutOfSplitModeTheKeysLeaveTheHandleButTheWaterStillDrifts) {
     LoadSplit();
     Play("0 key w down");
@@ -542,6 +582,56 @@ TEST_F(L020ScenarioTest, TheEndingsShowTheirPicturesFiveSecondsLaterAndEndTheLev
             EXPECT_TRUE(StepUntil([] { return Unlocked("L020_A2"); }, 2));
         }
     }
+}
+
+// The two ending pictures as drawn: each shows Adam (his head stands out from the picture behind
+// him) and is a picture, not one flat slab; the warm and the hot one differ over much of the frame.
+TEST_F(L020ScenarioTest, EachEndingPictureShowsAdamAndTheTwoDiffer) {
+    engine::Screen::SetResolution(1280, 720, false);
+    std::vector<engine::Color> drawn[2];
+    for (const bool warm : {true, false}) {
+        SCOPED_TRACE(warm ? "warm" : "hot");
+        LoadSplit();
+        Soak(warm ? 36.0f : 45.0f, 6.2);
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 6));
+        StepSeconds(1.2);
+        engine::FrameRender::Render();
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        auto& frame = drawn[warm ? 0 : 1];
+        frame.clear();
+        for (int y = 0; y < screen.height(); y += 8)
+            for (int x = 0; x < screen.width(); x += 8) frame.push_back(screen.DevicePixel(x, y));
+        // Adam's head: the ending's child that draws it, against its background.
+        engine::GameObject* ending = warm ? flow->warmEnding.get() : flow->hotEnding.get();
+        ASSERT_TRUE(ending);
+        engine::Transform* head = nullptr;
+        for (int i = 0; i < ending->transform().childCount(); ++i) {
+            auto* child = ending->transform().GetChild(i);
+            if (child->gameObject().name().find("adam_head") != std::string::npos) head = child;
+        }
+        ASSERT_TRUE(head) << "no picture of Adam's head in the ending";
+        auto* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        const auto at = [&](const Vector3& world) {
+            const Vector3 p = camera->WorldToScreenPoint(world);
+            return screen.DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        const engine::Color onHead = at(head->position());
+        const engine::Color background = at(ending->transform().position() + Vector3{-12.0f, 6.0f, 0});
+        EXPECT_GT(std::fabs(onHead.r - background.r) + std::fabs(onHead.g - background.g) + std::fabs(onHead.b - background.b), 0.3f)
+            << "Adam's head does not stand out of the picture";
+        // Not a slab: most of the frame is not one colour.
+        int same = 0;
+        for (const auto& c : frame) same += std::fabs(c.r - background.r) + std::fabs(c.g - background.g) + std::fabs(c.b - background.b) < 0.05f;
+        EXPECT_LT(same, static_cast<int>(frame.size()) * 3 / 4) << "the picture is mostly one colour";
+    }
+    ASSERT_EQ(drawn[0].size(), drawn[1].size());
+    int differ = 0;
+    for (size_t i = 0; i < drawn[0].size(); ++i) {
+        const auto &a = drawn[0][i], &b = drawn[1][i];
+        differ += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
+    }
+    EXPECT_GT(differ, static_cast<int>(drawn[0].size()) / 4) << "the warm and the hot picture look alike";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L021/L021Scene.h"
 
@@ -807,6 +809,58 @@ TEST_F(L021ScenarioTest, ThePoliceCarStartsAtATopCornerForHeightZeroAndOnTheLeft
         EXPECT_LT((police->transform().position() - c.corner).magnitude(), 1e-4f) << c.player.x << "," << c.player.y;
         EXPECT_NEAR(police->transform().eulerAngles().z, c.rotation, 1e-3f);
     }
+}
+
+// Held each way for 10 s in the car park, the player's car stays inside the lot's frame, and the
+// view stays on the lot (no bare page past it).
+TEST_F(L021ScenarioTest, HeldEachWayTheCarStaysInTheLotAndTheViewOnIt) {
+    const engine::Key keys[] = {engine::Key::S, engine::Key::A, engine::Key::D, engine::Key::W};
+    for (const engine::Key key : keys) {
+        SCOPED_TRACE(static_cast<int>(key));
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+        // Out of the race zone's way: the car park only.
+        engine::InputSystem::Current().QueueKey(key, true);
+        int steps = 0;
+        for (int i = 0; i < 100 && model->CurrentGameMode.Value() == GameMode::Parking; ++i, ++steps) {
+            StepSeconds(0.1);
+            const engine::Vector3 at = parking->transform().position();
+            ASSERT_LT(std::fabs(at.x), Scenes::L021::kLotHalfWidth) << "the car left the lot at " << i * 0.1 << " s";
+            ASSERT_LT(std::fabs(at.y), Scenes::L021::kLotHalfHeight) << "the car left the lot at " << i * 0.1 << " s";
+            const engine::Vector3 view = engine::Camera::main()->transform().position();
+            ASSERT_NEAR(view.x, 0.0f, 1e-3f);
+            ASSERT_NEAR(view.y, 0.0f, 1e-3f);
+        }
+        engine::InputSystem::Current().QueueKey(key, false);
+        // Up drives into the race zone; the other ways are held in the car park the whole time.
+        if (key != engine::Key::W) EXPECT_EQ(steps, 100);
+    }
+}
+
+// In the race, W held for 10 s drives the racing car into the first bend's verge, not off the
+// road; the view round it shows the countryside, not bare page.
+TEST_F(L021ScenarioTest, HeldOnTheRaceTheCarStaysOnTheRoad) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    Mode(GameMode::Racing);
+    StepSeconds(0.2);
+    engine::InputSystem::Current().QueueKey(engine::Key::W, true);
+    int steps = 0;
+    for (int i = 0; i < 100 && model->CurrentGameMode.Value() == GameMode::Racing; ++i, ++steps) {
+        StepSeconds(0.1);
+        // On a tile of the road: some shown tile's square holds the car.
+        const engine::Vector3 at = racing->transform().position();
+        bool onRoad = false;
+        for (auto* tile : engine::FindObjectsOfType<InfiniteMap>())
+            onRoad = onRoad || (std::fabs(at.x - tile->transform().position().x) <= Scenes::L021::kTileLength / 2 &&
+                                std::fabs(at.y - tile->transform().position().y) <= Scenes::L021::kTileLength / 2);
+        ASSERT_TRUE(onRoad) << "the racing car left the road at " << i * 0.1 << " s, at " << at.x << ", " << at.y;
+    }
+    engine::InputSystem::Current().QueueKey(engine::Key::W, false);
+    EXPECT_GE(steps, 30) << "the race ended at once";
+    auto* fields = engine::GameObject::Find("l021_countryside_fields_green");
+    ASSERT_TRUE(fields) << "nothing under the road";
+    EXPECT_EQ(fields->transform().parent(), &engine::Camera::main()->transform()) << "the fields go where the view goes";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "Codes/Levels/L022/WaitForGiftMainActorController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L022/L022Scene.h"
 
@@ -697,6 +699,48 @@ TEST_F(L022ScenarioTest, PastTheLockedDoorAndTheShutWindowSantaClausComesDownThe
     EXPECT_FALSE(santa->dadFromWindow->gameObject().activeSelf());
     StepSeconds(0.2);
     EXPECT_TRUE(Unlocked("L022_A0"));
+}
+
+// Every view the level sends the camera to keeps what the frame shows inside the drawn room:
+// Adam's eyes turned to either end and up or down, the forced view, and each way Santa Claus
+// comes in by.
+TEST_F(L022ScenarioTest, EveryViewKeepsTheFrameInsideTheRoom) {
+    Load();
+    StepSeconds(2.0);
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    auto* look = engine::GameObject::Find("EyeLookPoint");
+    ASSERT_TRUE(look);
+    auto inRoom = [&](const std::string& what) {
+        const engine::Vector3 at = camera->transform().position();
+        const float size = camera->orthographicSize();
+        const float halfWidth = size * (16.0f / 9.0f) * (31.0f / 32.0f), halfHeight = size * (17.0f / 18.0f);
+        EXPECT_GE(at.x - halfWidth, -Scenes::L022::kRoomViewHalfWidth - 1e-3f) << what << ": bare page left of the room";
+        EXPECT_LE(at.x + halfWidth, Scenes::L022::kRoomViewHalfWidth + 1e-3f) << what << ": bare page right of the room";
+        EXPECT_GE(at.y - halfHeight, Scenes::L022::kRoomViewBottom - 1e-3f) << what << ": bare page below the room";
+        EXPECT_LE(at.y + halfHeight, Scenes::L022::kRoomViewTop + 1e-3f) << what << ": bare page above the room";
+    };
+    std::vector<engine::GameObject*> views;
+    for (const char* name : {"VcamEye", "VcamForceSeeing"})
+        for (auto* cam : engine::FindObjectsOfType<engine::VirtualCamera>(true))
+            if (cam->gameObject().name() == name) views.push_back(&cam->gameObject());
+    ASSERT_EQ(views.size(), 2u);
+    for (auto* view : views) {
+        view->SetActive(true);
+        for (const engine::Vector3 aim : {engine::Vector3{-30, 0, 0}, engine::Vector3{30, 0, 0}, engine::Vector3{0, 20, 0}, engine::Vector3{0, -20, 0}}) {
+            look->transform().SetPosition(aim);
+            StepSeconds(2.5);
+            inRoom(view->name() + " looking at " + std::to_string(static_cast<int>(aim.x)) + ", " + std::to_string(static_cast<int>(aim.y)));
+        }
+        view->SetActive(false);
+    }
+    for (auto* cam : engine::FindObjectsOfType<engine::VirtualCamera>(true)) {
+        if (cam->gameObject().name().find("EndCamera") == std::string::npos) continue;
+        cam->gameObject().SetActive(true);
+        StepSeconds(2.5);
+        inRoom(cam->gameObject().name());
+        cam->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace

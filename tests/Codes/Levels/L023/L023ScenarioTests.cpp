@@ -15,6 +15,10 @@
 #include "Codes/Levels/L023/L023LevelFlow.h"
 #include "Codes/Levels/L023/PlayCardsLeftHandMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/scene/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Graphics.h"
+#include "engine/frame/FrameRender.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/GameObject.h"
@@ -593,6 +597,33 @@ TEST_F(L023ScenarioTest, ThePannerPansToEachPlayerAndEndsTheLevelAtAdam) {
     EXPECT_FALSE(flow->IsInState("End"));
     StepSeconds(0.1);
     EXPECT_TRUE(flow->IsInState("End"));
+}
+
+// Once the frame has split, Adam's room shows only right of the gutter: along every row, the first
+// pixel of his room's wall comes just after the gutter's outline, never on the table's side.
+TEST_F(L023ScenarioTest, AdamsRoomShowsOnlyRightOfTheGutter) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
+    StepSeconds(3.0);
+    engine::FrameRender::Render();
+    const auto& screen = *engine::Graphics::ScreenBuffer();
+    const engine::Color wall(0.96f, 0.9f, 0.78f, 1), outline(0.1f, 0.1f, 0.1f, 1);
+    auto near = [](const engine::Color& a, const engine::Color& b, float d) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < d;
+    };
+    int rows = 0;
+    for (int y = 60; y < 680; y += 40) {
+        int first = -1;
+        for (int x = 0; x < screen.width() && first < 0; ++x)
+            if (near(screen.DevicePixel(x, y), wall, 0.03f)) first = x;
+        if (first < 0) continue;
+        ++rows;
+        bool outlineBefore = false;
+        for (int x = std::max(0, first - 30); x < first; ++x) outlineBefore = outlineBefore || near(screen.DevicePixel(x, y), outline, 0.3f);
+        EXPECT_TRUE(outlineBefore) << "row " << y << ": Adam's wall from x " << first << " with no gutter before it";
+    }
+    EXPECT_GT(rows, 5) << "Adam's room is not shown";
 }
 
 }  // namespace

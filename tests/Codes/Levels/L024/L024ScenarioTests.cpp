@@ -4,6 +4,7 @@
 // strip's sync.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -24,7 +25,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
 #include "scenes/L024/L024Scene.h"
 
 namespace {
@@ -181,9 +189,10 @@ TEST_F(L024ScenarioTest, UndisturbedTheCountdownEndsTheLevel46SecondsAfterIntera
         EXPECT_NEAR(changes[i].at, expected[i].at, 2 * kFrame) << expected[i].text;
     }
     EXPECT_EQ(changes.back().text, "0...");
-    // Each number lasts 240 or 241 frames, as the float sum of the frame times reaches 4 s.
+    // Each number lasts its 4 s, 240 frames (a float sum of frame times that falls a hair short
+    // of 4 s does not add a frame to each of the eleven numbers).
     EXPECT_GE(endAt, 46.0 - kFrame);
-    EXPECT_LE(endAt, 46.0 + 12 * kFrame);
+    EXPECT_LE(endAt, 46.0 + 1.5 * kFrame);
     EXPECT_FALSE(bubble->IsCounting());
     StepSeconds(0.6);
     EXPECT_NEAR(figure->pivot->localScale().x, 0.0f, 1e-4f) << "the icons shrink away at the end";
@@ -602,6 +611,47 @@ TEST(L024BackgroundSync, OneTurnSlidesTheStripAcrossItsRange) {
     EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(360, range), 0.0f) << "it jumps back at a full turn";
     EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(-90, range), -300.0f);
     EXPECT_FLOAT_EQ(BgGroupSyncWithRotation::XForYaw(90, {10.0f, 50.0f}), 20.0f);
+}
+
+// The goal title reads wherever the level puts it: on the garden at "Introduction", over the dark
+// view behind Adam's hands while he counts (and while he peeks), and at "End": its ink against
+// what lies just below its letters has a contrast of 3 or more.
+TEST_F(L024ScenarioTest, TheTitleReadsOnTheGardenAndOnTheDarkView) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto* title = engine::GameObject::Find("LevelTitleText")->GetComponent<engine::WorldText>();
+    ASSERT_TRUE(title);
+    auto luminance = [](const engine::Color& c) {
+        auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    auto check = [&](const char* moment) {
+        engine::FrameRender::Render();
+        auto* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        const auto box = title->bounds();
+        const float ink = luminance(title->color());
+        for (const float f : {0.1f, 0.5f, 0.9f}) {
+            const Vector3 at{box.min().x + (box.max().x - box.min().x) * f, box.min().y - 0.15f, 0};
+            const Vector3 p = camera->WorldToScreenPoint(at);
+            const float behind = luminance(engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+            const float contrast = (std::max(ink, behind) + 0.05f) / (std::min(ink, behind) + 0.05f);
+            EXPECT_GE(contrast, 3.0f) << moment << " at " << f << " of the title";
+        }
+    };
+    StepSeconds(2.0);
+    ASSERT_TRUE(flow->IsInState("Introduction"));
+    check("Introduction");
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
+    StepSeconds(3.0);
+    check("Interaction");
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, true);
+    StepSeconds(1.0);
+    check("peeking");
+    engine::InputSystem::Current().QueueKey(engine::Key::Space, false);
+    flow->TriggerState("End");
+    StepSeconds(3.0);
+    check("End");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // (a click hands a button number to its page) on the scene the game plays.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,13 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
 #include "scenes/L025/L025Scene.h"
 
 namespace {
@@ -320,6 +327,73 @@ TEST_F(L025ScenarioTest, TheCarouselMovesOneSetAPressWithoutWrapAndDropsPressesD
     EXPECT_NEAR(mainPage->rightBubble->innerCircle->localScale().x, mainPage->rightBubble->innerActivateSize, 1e-4);
     EXPECT_NEAR(mainPage->leftBubble->innerCircle->localScale().x, 0.0f, 1e-4);
     EXPECT_NEAR(mainPage->leftBubble->outerCircle->localScale().x, mainPage->leftBubble->outerBaseScale.x, 1e-4);
+}
+
+// The cards a player chooses between carry their item's name: each main-page link, and each
+// related link of the item page, also once the page has given it another item.
+TEST_F(L025ScenarioTest, EveryItemCardShowsTheNameOfItsItem) {
+    Load();
+    StepSeconds(0.2);
+    const struct {
+        EItemType type;
+        const char* name;
+    } names[] = {{EItemType::SharkHat, "Shark hat"},   {EItemType::BerryHat, "Berry hat"}, {EItemType::Glasses, "Glasses"},
+                 {EItemType::PaintBrush, "Paint brush"}, {EItemType::Flowers, "Flowers"},  {EItemType::Cactus, "Cactus"},
+                 {EItemType::CandyThumbDrive, "Candy thumb drive"}, {EItemType::BunnySet, "Bunny set"},
+                 {EItemType::ToiletSet, "Toilet set"}, {EItemType::Boxes, "Boxes"}};
+    auto nameOn = [](BrowserAppItemLink& link) -> std::string {
+        for (auto* text : link.gameObject().GetComponentsInChildren<engine::WorldText>(true))
+            if (text->gameObject().name() == "ItemName") return text->text();
+        return "(no name)";
+    };
+    // The main page's nine links (the boxes are only ever a related item).
+    for (const auto& n : names)
+        if (n.type != EItemType::Boxes) EXPECT_EQ(nameOn(MainLink(n.type)), n.name);
+    OpenItemFromMain(EItemType::Flowers);
+    StepSeconds(0.5);
+    for (auto* related : {itemPage->relatedItem1.get(), itemPage->relatedItem2.get(), itemPage->relatedItem3.get()}) {
+        ASSERT_TRUE(related);
+        std::string expected;
+        for (const auto& n : names)
+            if (n.type == related->itemType) expected = n.name;
+        EXPECT_EQ(nameOn(*related), expected) << "a related link shows the item it leads to";
+    }
+}
+
+// While the strip slides, the cards passing the Next arrow are cut at the strip's edge: the arrow
+// and the browser's frame beside the page look as they did at rest.
+TEST_F(L025ScenarioTest, TheSlidingCardsStayInsideTheStripBetweenTheArrows) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(0.5);
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    auto& next = ButtonNamed("NextItemSetButton");
+    const Vector3 arrow = next.transform().position() + Vector3{0, 1.2f, 0};
+    const Vector3 frame = mainPage->transform().position() + Vector3{12.4f, 0.6f, 0};
+    auto pixelAt = [&](const Vector3& world) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto differs = [](const engine::Color& a, const engine::Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.05f;
+    };
+    engine::FrameRender::Render();
+    const engine::Color arrowAtRest = pixelAt(arrow), frameAtRest = pixelAt(frame);
+    Click(next);
+    for (int f = 0; f < 36; ++f) {
+        StepSeconds(1.0 / 60.0);
+        engine::FrameRender::Render();
+        if (differs(pixelAt(arrow), arrowAtRest)) {
+            ADD_FAILURE() << "frame " << f << " of the slide: a card covers the Next arrow";
+            return;
+        }
+        if (differs(pixelAt(frame), frameAtRest)) {
+            ADD_FAILURE() << "frame " << f << " of the slide: a card covers the browser's frame";
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the item page

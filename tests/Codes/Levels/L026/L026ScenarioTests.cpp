@@ -4,6 +4,7 @@
 // and the phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -18,7 +19,14 @@
 #include "Codes/Levels/L026/SneakOutMainActorController.h"
 #include "Codes/Levels/L026/Spine/SneakOutSpineController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -609,6 +617,114 @@ TEST_F(L026ScenarioTest, ThePhoneStaysStillUntilIntroduction) {
     auto* still = engine::FindObjectOfType<PhoneController>();
     ASSERT_TRUE(still);
     EXPECT_FALSE(still->introAnimation->enabled()) << "disabled at its start though the scene saved it enabled";
+}
+
+// ---- what the player sees and reaches
+
+// Held left or right for 10 s, Adam stops at the house's wall at that end of the hall and stays
+// on its floor, in the frame.
+TEST_F(L026ScenarioTest, HeldEitherWayAdamStopsAtTheHallsEndOnItsFloor) {
+    for (const engine::Key key : {engine::Key::A, engine::Key::D}) {
+        SCOPED_TRACE(key == engine::Key::A ? "left" : "right");
+        Load();
+        ToInteraction();
+        // Out of the parents' way: their sight would catch him on the way right.
+        parents->spotTime = 1e6f;
+        engine::InputSystem::Current().QueueKey(key, true);
+        float lowest = 1e9f;
+        for (int i = 0; i < 100; ++i) {
+            StepSeconds(0.1);
+            lowest = std::min(lowest, adam->transform().position().y);
+        }
+        engine::InputSystem::Current().QueueKey(key, false);
+        StepSeconds(0.5);
+        const float x = adam->transform().position().x;
+        EXPECT_GT(x, -Scenes::L026::kHallHalfLength);
+        EXPECT_LT(x, Scenes::L026::kHallHalfLength);
+        EXPECT_GT(lowest, -0.5f) << "Adam fell off the floor";
+        EXPECT_TRUE(spine->StandsOnGround());
+    }
+}
+
+// Once the parents sleep the level ends on Adam's first frame on the floor, also when the sensor's
+// count of ground contacts has lost his footing (an exit it heard without the entry after it).
+TEST_F(L026ScenarioTest, TheEndComesWhileAdamStandsOnTheFloorEvenWithItsContactCountLost) {
+    Load();
+    ToInteraction();
+    StepSeconds(0.5);
+    ASSERT_TRUE(spine->IsGrounded());
+    while (spine->GroundContacts() > 0) spine->OnGroundExit();
+    ASSERT_FALSE(spine->IsGrounded());
+    EXPECT_TRUE(spine->StandsOnGround()) << "the sensor still overlaps the floor";
+    Send(Command::SwitchAdamStateCommand(EAdamState::ReadyToEnd));
+    StepSeconds(0.2);
+    EXPECT_EQ(LinesWith("enter End").size(), 1u);
+}
+
+// Dad at rest stands inside the parents' lit room, and their closed door, once they sleep, hides
+// the whole room with him in it.
+TEST_F(L026ScenarioTest, DadRestsInsideTheLitRoomAndTheClosedDoorCoversHim) {
+    Load();
+    ToInteraction();
+    auto* dad = &Find<DadController>();
+    auto* light = engine::GameObject::Find("l026_bedroom_lamplight_amber");
+    ASSERT_TRUE(light);
+    const auto room = light->GetComponent<engine::Renderer>()->bounds();
+    float left = 1e9f, right = -1e9f;
+    for (auto* r : dad->gameObject().GetComponentsInChildren<engine::Renderer>(false)) {
+        if (r->gameObject().name() == "DadFixSparkles") continue;
+        left = std::min(left, r->bounds().min().x);
+        right = std::max(right, r->bounds().max().x);
+    }
+    ASSERT_LT(left, right) << "Dad draws nothing";
+    EXPECT_GE(left, room.min().x) << "Dad stands over the room's left edge";
+    EXPECT_LE(right, room.max().x) << "Dad stands over the room's right edge";
+    auto* doorway = engine::GameObject::Find("BedroomDoor");
+    ASSERT_TRUE(doorway);
+    auto* door = doorway->transform().Find("ClosedDoor");
+    ASSERT_TRUE(door) << "the closed door (hidden while the door is open)";
+    const auto* doorPicture = door->gameObject().GetComponent<engine::Renderer>();
+    EXPECT_LE(doorPicture->bounds().min().x, left);
+    EXPECT_GE(doorPicture->bounds().max().x, right);
+    EXPECT_GT(doorPicture->sortingOrder(), dad->bedroomSortingOrder) << "the closed door is drawn over Dad at rest";
+}
+
+// The goal title reads at night: its ink against what lies behind it has a contrast of 3 or more,
+// over the dark phone close-up, on the house's wall and in the closing view.
+TEST_F(L026ScenarioTest, TheTitleReadsOnTheNightHouse) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto* title = engine::GameObject::Find("LevelTitleText")->GetComponent<engine::WorldText>();
+    ASSERT_TRUE(title);
+    auto luminance = [](const engine::Color& c) {
+        auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    auto check = [&](const char* moment) {
+        engine::FrameRender::Render();
+        auto* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        const auto box = title->bounds();
+        // What is behind the title: the picture just below its letters, at three places along it.
+        const float ink = luminance(title->color());
+        for (const float f : {0.1f, 0.5f, 0.9f}) {
+            const engine::Vector3 at{box.min().x + (box.max().x - box.min().x) * f, box.min().y - 0.15f, 0};
+            const engine::Vector3 p = camera->WorldToScreenPoint(at);
+            const float behind = luminance(engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+            const float contrast = (std::max(ink, behind) + 0.05f) / (std::min(ink, behind) + 0.05f);
+            EXPECT_GE(contrast, 3.0f) << moment << " at " << f << " of the title";
+        }
+    };
+    StepSeconds(2.5);
+    ASSERT_TRUE(flow->IsInState("Introduction"));
+    check("Introduction");
+    ToInteraction();
+    StepSeconds(1.0);
+    check("Interaction");
+    Send(Command::SwitchAdamStateCommand(EAdamState::ReadyToEnd));
+    StepSeconds(2.0);
+    ASSERT_TRUE(flow->IsInState("End"));
+    check("End");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Codes/Levels/L026/Gameplay/Locators/SneakOutLocators.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/tween/Tweens.h"
 
@@ -43,6 +44,16 @@ void SneakOutSpineController::OnGroundEnter() {
     ++groundContacts_;
     grounded = true;
     TweenIkTargets(baseIkPositions, resetTime, false, false);
+}
+
+bool SneakOutSpineController::StandsOnGround() const {
+    if (grounded) return true;
+    const auto* sensor = groundTrigger.get();
+    if (!sensor || !sensor->isActiveAndEnabled()) return false;
+    const engine::Bounds box = sensor->bounds();
+    for (const auto* other : engine::Physics2D::OverlapAreaAll({box.min().x, box.min().y}, {box.max().x, box.max().y}, ~0))
+        if (other != sensor && IsGround(other)) return true;
+    return false;
 }
 
 void SneakOutSpineController::OnGroundExit() {

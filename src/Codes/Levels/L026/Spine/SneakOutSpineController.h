@@ -4,7 +4,8 @@
 // - ground sensing through the trigger at his feet (groundTrigger): a collider whose own object
 //   carries a GroundLocator counts as ground. The controller counts the ground colliders the
 //   sensor touches, so standing across two floors and leaving one of them is still standing
-//   (grounded while the count is above 0). Every ground entry settles the hands (the rest pose);
+//   (grounded while the count is above 0). Every ground entry settles the hands (the rest pose).
+//   StandsOnGround also asks the physics what the sensor overlaps now;
 // - the jump pose: the inverse-kinematics targets ikOverrides (the hands) move to the positions
 //   of jumpIkPositions in jumpTime, the first one swinging out through swingPoint's local x and
 //   back, and back to baseIkPositions in resetTime on landing, where they hide again;
@@ -48,6 +49,10 @@ public:
     void PlayJumpAnim(bool instant);
     void ResetJumpAnim(bool instant);
     bool IsGrounded() const { return grounded; }
+    // Grounded by the count, or the sensor overlapping a ground collider right now: what the
+    // level's end waits for, so a ground entry or exit the sensor never heard (Adam hidden and
+    // put back, say) cannot keep it waiting while he stands on the floor.
+    bool StandsOnGround() const;
     int GroundContacts() const { return groundContacts_; }
     void ChangeControlMode(Common::Characters::Spine::EAnimationControlMode mode) { SetAnimControlMode(mode); }
     void ForceWalk(bool faceLeft);

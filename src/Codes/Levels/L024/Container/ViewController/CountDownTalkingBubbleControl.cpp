@@ -54,10 +54,18 @@ void CountDownTalkingBubbleControl::WriteCount(int dots) {
     text->SetText(buffer);
 }
 
+namespace {
+// Whether the time spent on a number has reached `limit`. The time is a float sum of frame times,
+// which falls a hair short of a whole number of seconds (240 frames of 1/60 s sum to just under
+// 4), so a number would last one frame more than its interval and the count end 11 frames late;
+// a tolerance far below a frame keeps each number to its interval.
+bool CountReached(float stepTime, float limit) { return stepTime >= limit - 1e-4f; }
+}  // namespace
+
 void CountDownTalkingBubbleControl::UpdateCountDown() {
     if (!isCounting_ || isPaused_) return;
     stepTime_ += engine::Time::deltaTime();
-    if (stepTime_ >= countDownInterval) {
+    if (CountReached(stepTime_, countDownInterval)) {
         if (currentCount_ != 0.0f) {
             currentCount_ -= 1.0f;
             stepTime_ = 0.0f;
@@ -74,11 +82,11 @@ void CountDownTalkingBubbleControl::UpdateCountDown() {
         return;
     }
     const float quarter = countDownInterval / 4.0f;
-    if (stepTime_ >= 3 * quarter)
+    if (CountReached(stepTime_, 3 * quarter))
         WriteCount(3);
-    else if (stepTime_ >= 2 * quarter)
+    else if (CountReached(stepTime_, 2 * quarter))
         WriteCount(2);
-    else if (stepTime_ >= quarter)
+    else if (CountReached(stepTime_, quarter))
         WriteCount(1);
 }
 

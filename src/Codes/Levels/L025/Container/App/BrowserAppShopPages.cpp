@@ -45,6 +45,9 @@ void BrowserAppMainPage::OnClickPageClickableItem(int number, BrowserAppClickabl
         case static_cast<int>(EMainPageButton::NextItemSet): ShowNextItemSet(); break;
         case static_cast<int>(EMainPageButton::PrevItemSet): ShowPreviousItemSet(); break;
         case static_cast<int>(EMainPageButton::GoToItem): {
+            // A click during a slide is dropped, as Next and Previous drop theirs: the cards
+            // sliding past under the pointer (over the Next button, say) take no press.
+            if (itemSetInTween) break;
             auto* link = dynamic_cast<BrowserAppItemLink*>(&item);
             if (!link) break;
             SendWhileLive(Command::SwitchCurrentItemType(link->itemType));

@@ -7,7 +7,7 @@
 // closing this page), PrevItemSet 1, NextItemSet 2; another number (ToCart 3 included) is
 // logged and ignored. Next and previous move one set (no wrap-around) unless a slide runs, in
 // which case the press is dropped: the bubbles change first, then the strip slides to the set's
-// x over itemSetTweenTime (in-out cubic).
+// x over itemSetTweenTime (in-out cubic). An item link's click during a slide is dropped too.
 //
 // BrowserAppItemPage: shows the item the model holds and rebuilds for every change of it: it
 // fetches the item's record first (an item with no record changes nothing), then destroys the
