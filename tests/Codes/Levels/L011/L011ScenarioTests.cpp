@@ -23,6 +23,7 @@
 #include "support/Artefacts.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -732,6 +733,29 @@ TEST_F(L011ScenarioTest, ASecondPlayStartsFromAFreshModel) {
     adam->PerformMove({0, 0});
     EXPECT_LT(adam->transform().position().x, x - 0.5f) << "Adam walks";
     ASSERT_TRUE(StepUntil([&] { return model->RefereeState.Value() == ERefereeState::Distracted; }, 13));
+}
+
+}  // namespace
+
+namespace {
+
+// Peter's panel of the split picture shows him running: his skeleton in his running skin, on the
+// panel's track and inside the panel, playing its run.
+TEST_F(L011ScenarioTest, PetersPanelShowsHimRunningOnTheTrack) {
+    Load();
+    StepSeconds(0.2);
+    auto* panel = engine::GameObject::Find("PeterRunPanel");
+    ASSERT_NE(panel, nullptr);
+    const auto figures = panel->GetComponentsInChildren<engine::SkeletonAnimation>();
+    ASSERT_EQ(figures.size(), 1u) << "a runner in the panel";
+    engine::SkeletonAnimation& runner = *figures[0];
+    EXPECT_EQ(runner.skinName(), "Peter_Running");
+    auto entry = runner.state().GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName(), "Run");
+    const engine::Vector3 at = panel->transform().InverseTransformPoint(runner.transform().position());
+    EXPECT_LT(std::fabs(at.x), 4.5f) << "inside the panel's 9 units";
+    EXPECT_LT(std::fabs(at.y), 8.5f);
 }
 
 }  // namespace

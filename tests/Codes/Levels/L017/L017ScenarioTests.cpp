@@ -22,6 +22,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -645,3 +646,37 @@ TEST_F(L017ScenarioTest, AReplayStartsFromANewModel) {
 
 }  // namespace
 
+
+namespace {
+
+// What is seen through the side window (the passing cars, the ducks' twins) is drawn only inside
+// the window: each of its pictures clips to a world box that is the window's (the sky behind the
+// glass, give or take the frame's edge), also after the camera and the panel have moved.
+TEST_F(L017ScenarioTest, TheWindowsViewIsClippedToTheWindow) {
+    Load();
+    auto* sky = engine::GameObject::Find("l017_window_sky_light_blue");
+    ASSERT_NE(sky, nullptr);
+    auto* street = engine::GameObject::Find("WindowStreetView");
+    ASSERT_NE(street, nullptr);
+    for (double wait : {0.0, 6.0}) {
+        if (wait == 0.0) ToInteraction();
+        else StepSeconds(wait);
+        ASSERT_TRUE(StepUntil([&] { return !street->GetComponentsInChildren<engine::SpriteRenderer>().empty(); }, 10)) << "a car passes";
+        std::vector<engine::SpriteRenderer*> view = street->GetComponentsInChildren<engine::SpriteRenderer>();
+        for (int i = 1; i <= 3; ++i)
+            if (auto* twin = engine::GameObject::Find("WindowDuck" + std::to_string(i)))
+                for (auto* r : twin->GetComponentsInChildren<engine::SpriteRenderer>()) view.push_back(r);
+        const engine::Bounds window = sky->GetComponent<engine::SpriteRenderer>()->bounds();
+        for (auto* r : view) {
+            SCOPED_TRACE(r->gameObject().name() + " after " + std::to_string(wait) + " s");
+            ASSERT_TRUE(r->sharedMaterial());
+            const engine::Vector4 box = r->sharedMaterial()->GetVector("_ClipRange");
+            EXPECT_NEAR(box.x, window.min().x, 0.25f);
+            EXPECT_NEAR(box.y, window.max().x, 0.25f);
+            EXPECT_NEAR(box.z, window.min().y, 0.25f);
+            EXPECT_NEAR(box.w, window.max().y, 0.25f);
+        }
+    }
+}
+
+}  // namespace
