@@ -199,7 +199,6 @@ void MosquitoController::OnLanded() {
     if (auto* shake = mosquitoShake.get()) shake->FadeOut(0.2f, 0.0f);
     if (auto* ripples = soundsRippleInDark.get()) ripples->emission.enabled = false;
     isResting_ = true;
-    D::Log(name() + " landed and rests");
     restTimer_ = RxTimerExtension::AttachRxTimer(*this, stopWaitingTime, [this] { isFlying = false; });
 }
 

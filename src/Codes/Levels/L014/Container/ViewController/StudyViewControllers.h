@@ -25,8 +25,7 @@
 // away takes 3a seconds (out-cubic) with a = d / speed * 0.25, over which the jitter fades in for
 // a seconds; the flags change when the flight starts. The rest timer is cancelled by a new flight,
 // so a swat that sends the mosquito off cannot have the old rest end the new flight. Without
-// landing points it does not fly, and an error says so once. Each landing is logged
-// ("<name> landed and rests"), so a player's script can swat it while it rests. Its renderer draws on "Front" while
+// landing points it does not fly, and an error says so once. Its renderer draws on "Front" while
 // the room is dark, "Middle" while it is light.
 //
 // TableMessCheckController: collects the active desk items under it when it starts; once all of
