@@ -622,12 +622,14 @@ TEST_F(L015ScenarioTest, TheTeacherStaysBelowTheTitleBandOnHerWholeRound) {
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
     float highest = -100;
     double when = 0;
+    const double start = Now();
     for (int i = 0; i < 60 * 120 && !flow->IsInState("End"); ++i) {
         e.step(1);
         const float top = figure->bounds().max().y;
         if (top > highest) highest = top, when = Now();
     }
     EXPECT_TRUE(flow->IsInState("End"));
+    EXPECT_GT(Now() - start, 30.0) << "the round of the papers takes its time";
     EXPECT_LE(highest, 9.0f - 3.5f) << "her head reaches y " << highest << " at " << when << " s";
     EXPECT_GT(highest, 0.0f) << "she was drawn";
 }
