@@ -26,6 +26,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L011/Container/ViewController/RaceViewControllers.h"
 #include "Codes/Levels/L011/Gameplay/Runners.h"
+#include "Codes/Levels/L011/Gameplay/StayOnTheField.h"
 #include "Codes/Levels/L011/Interaction/WaitForBatonInteractables.h"
 #include "Codes/Levels/L011/L011LevelFlow.h"
 #include "Codes/Levels/L011/WaitForBatonMainActorController.h"
@@ -311,6 +312,8 @@ MOMENTS_LEVEL_SCENE("L011") {
     auto& adam = Place("Adam", nullptr, {kWaitingX - 2.0f, LaneY(ELane::Middle), 0});
     // One trigger: the waiting areas, the pass areas and what Adam can touch all meet it.
     auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
+    // He walks on the part of the stadium the view shows (the frame's inside, his head below its top).
+    adam.AddComponent<StayOnTheField>().body = &body;
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, "AdamGym_SkeletonData", "Adam_Young_Gym", 25);
     mover.spineController = adamSpine;
