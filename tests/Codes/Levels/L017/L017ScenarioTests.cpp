@@ -22,7 +22,12 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -677,6 +682,48 @@ TEST_F(L017ScenarioTest, TheWindowsViewIsClippedToTheWindow) {
             EXPECT_NEAR(box.w, window.max().y, 0.25f);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels a game object's pictures give the drawn frame (1280 x 720): drawn with and without.
+int WindowViewPixelsOf(engine::GameObject& go) {
+    const auto& screen = engine::Graphics::ScreenBuffer();
+    engine::FrameRender::Render();
+    std::vector<engine::Color> with;
+    with.reserve(1280 * 720);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
+    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
+    for (auto* r : renderers) r->SetEnabled(false);
+    engine::FrameRender::Render();
+    for (auto* r : renderers) r->SetEnabled(true);
+    int changed = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
+            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
+        }
+    return changed;
+}
+
+// Drawn, a picture of the window's view shows inside the window and nowhere beside it: a duck's
+// twin moved past the window's left edge (onto the door's upholstery) draws nothing there.
+TEST_F(L017ScenarioTest, TheWindowsViewIsDrawnOnlyInsideTheWindow) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    StepSeconds(3);
+    auto* twin = engine::GameObject::Find("WindowDuck1");
+    ASSERT_NE(twin, nullptr);
+    const engine::Vector3 home = twin->transform().localPosition();
+    EXPECT_GT(WindowViewPixelsOf(*twin), 50) << "in the window it shows";
+    twin->transform().SetLocalPosition({-11.5f, home.y, home.z});  // the opening ends at x -10
+    e.step(1);
+    EXPECT_EQ(WindowViewPixelsOf(*twin), 0) << "beside the window nothing of it shows";
+    twin->transform().SetLocalPosition(home);
 }
 
 }  // namespace
