@@ -216,7 +216,11 @@ MOMENTS_LEVEL_SCENE("L010") {
     eyesActor.eyelidController = &eyelids;
 
     // ---- the hand
-    auto& hand = Place("AdamHand", nullptr, Scenes::L010::kHandHide);
+    // The hand, its marks and its return zone ride with the eyes' view, so the hand stays on screen
+    // wherever the eyes look (its clamp holds its place in the view) and the zone is always the
+    // view's bottom edge: moving the hand down out of the picture withdraws it.
+    engine::Transform* inView = &Place("HandView", &eyes.transform(), {0, 0, 10}).transform();
+    auto& hand = Place("AdamHand", inView, Scenes::L010::kHandHide);
     auto [body, tip, mover, handInput, interactor] =
         Scenes::Templates::PlayerHand(hand, {.tipRadius = 0.3f, .moveSpeed = 300, .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
     auto& arm = AddProp("l010_adam_arm_pyjama_sleeve", &hand.transform(), {0.8f, -3.2f, 0}, {1.6f, 5}, 130);
@@ -227,12 +231,12 @@ MOMENTS_LEVEL_SCENE("L010") {
     handActor.inputController = &handInput;
     handActor.moverController = &mover;
     handActor.interactableActor = &interactor;
-    handActor.screenXRange = {-12, 14};
-    handActor.screenYRange = {-14, 4};
-    handActor.handHidePosMark = &Place("HandHidePosMark", nullptr, Scenes::L010::kHandHide).transform();
-    handActor.handShowPosMark = &Place("HandShowPosMark", nullptr, Scenes::L010::kHandShow).transform();
-    auto& back = Place("HandBackTrigger", nullptr, Scenes::L010::kHandHide + Vector3(0, 3.5f, 0));
-    handActor.handBackTrigger = &Trigger(back, {10, 3});
+    handActor.screenXRange = {Scenes::L010::kHandScreenX.x, Scenes::L010::kHandScreenX.y};
+    handActor.screenYRange = {Scenes::L010::kHandScreenY.x, Scenes::L010::kHandScreenY.y};
+    handActor.handHidePosMark = &Place("HandHidePosMark", inView, Scenes::L010::kHandHide).transform();
+    handActor.handShowPosMark = &Place("HandShowPosMark", inView, Scenes::L010::kHandShow).transform();
+    auto& back = Place("HandBackTrigger", inView, Scenes::L010::kHandBackZone);
+    handActor.handBackTrigger = &Trigger(back, Scenes::L010::kHandBackZoneSize);
     handActor.finger = &fingerPivot.transform();
     handActor.needToChangeTintSpriteList = {&arm, &fingerPicture, &palm};
     handActor.spriteTintColorWhenLightIsOn = engine::Color(1, 1, 1, 1);
@@ -261,8 +265,11 @@ MOMENTS_LEVEL_SCENE("L010") {
     for (int i = 0; i < 4; ++i) {
         auto& card = Switch<ConcentrationLightSwitch>("PairsSwitch" + std::to_string(i), &level3.transform(), {0, 0, 0}, "grey");
         card.pairID = i < 2 ? 1 : 2;
+        // The rim is always seen (it flashes on a wrong pair); the lamp, whose colour tells the
+        // pair, lights with the switch, as a turned card shows its face.
         auto& rim = AddProp("l010_pairs_lamp_rim", &card.transform(), {0, 1.2f, 0}, {0.8f, 0.8f}, 122);
-        auto& lamp = AddProp("l010_pairs_lamp", &card.transform(), {0, 1.2f, 0}, {0.55f, 0.55f}, 123);
+        auto& lamp = AddProp("l010_pairs_lamp", card.lightSwitchOn.get(), Vector3(0, 1.2f, 0) - card.lightSwitchOn->localPosition(),
+                             {0.55f, 0.55f}, 123);
         card.indicator = &lamp;
         card.indicatorRim = &rim;
         card.indicatorColorDefault = lamps[i];

@@ -26,6 +26,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L011/Container/ViewController/RaceViewControllers.h"
 #include "Codes/Levels/L011/Gameplay/Runners.h"
+#include "Codes/Levels/L011/Gameplay/StayOnTheField.h"
 #include "Codes/Levels/L011/Interaction/WaitForBatonInteractables.h"
 #include "Codes/Levels/L011/L011LevelFlow.h"
 #include "Codes/Levels/L011/WaitForBatonMainActorController.h"
@@ -190,8 +191,26 @@ MOMENTS_LEVEL_SCENE("L011") {
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.1f, 0.12f, 0.2f, 1}, .pageColor = {0.1f, 0.12f, 0.2f, 1}});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     // Peter far back on the track, on the right panel while the picture is split.
+    // The panel is the track further back: the stands, the lanes and Peter running in his lane
+    // towards the exchange zone.
     auto& peterPanel = Place("PeterRunPanel", &rig.camera->transform(), {40, 0, 10});
-    AddProp("l011_panel_peter_far_running", &peterPanel.transform(), {0, 0, 0}, {9.0f, 17}, 700);
+    AddProp("l011_panel_far_stands_sky", &peterPanel.transform(), {0, 0, 0}, {9.0f, 17}, 700);
+    AddProp("l011_panel_far_track_red", &peterPanel.transform(), {0, -3.5f, 0}, {9.0f, 7}, 701);
+    for (float y : {-0.6f, -6.4f}) AddProp("l011_panel_far_lane_line_white", &peterPanel.transform(), {0, y, 0}, {9.0f, 0.12f}, 702);
+    // (A figure only: nothing but its own run clip plays on it.)
+    auto& panelRunner = Place("PeterRunning", &peterPanel.transform(), {0, -4.5f, 0});  // his feet on the lane
+    panelRunner.transform().SetLocalScale({2.4f, 2.4f, 1});
+    try {
+        auto& run = panelRunner.AddComponent<engine::SkeletonAnimation>();
+        run.SetSkeletonData(engine::SkeletonData::Load("Runner_SkeletonData"));
+        run.SetInitialSkin("Peter_Running");
+        run.SetInitialAnimation("Run", true);
+        run.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Default);
+        run.SetSortingOrder(705);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("L011: Peter's panel shows a stand-in runner: ") + e.what());
+        AddProp("l011_panel_peter_running", &panelRunner.transform(), {0, 1.0f, 0}, {0.9f, 2.0f}, 705);
+    }
     flow.cutsceneControl.cutscene2 = &peterPanel.transform();
     flow.cutsceneControl.cutscene2SplitX = 11.0f;
     flow.cutsceneControl.cutscene2EndX = 40.0f;
@@ -293,6 +312,8 @@ MOMENTS_LEVEL_SCENE("L011") {
     auto& adam = Place("Adam", nullptr, {kWaitingX - 2.0f, LaneY(ELane::Middle), 0});
     // One trigger: the waiting areas, the pass areas and what Adam can touch all meet it.
     auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
+    // He walks on the part of the stadium the view shows (the frame's inside, his head below its top).
+    adam.AddComponent<StayOnTheField>().body = &body;
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, "AdamGym_SkeletonData", "Adam_Young_Gym", 25);
     mover.spineController = adamSpine;

@@ -67,6 +67,12 @@ constexpr int kFieldMask = (1 << kFieldLayer) | (1 << kWaveLayer) | (1 << kTarge
 const engine::Vector3 kEye{0, 1.6f, 0};
 
 // The point `distance` from the eyes in the direction (yaw, pitch).
+// Where the clouds the player looks for stand (degrees from the eyes). Looking straight ahead
+// (the field camera's 50 degrees high, 16:9) they lie in the picture, the gun below the sticker
+// bar's stickers and the special cloud below the level's title.
+constexpr float kCloudGunYaw = 30.0f, kCloudGunPitch = 6.0f;
+constexpr float kSpecialCloudYaw = -28.0f, kSpecialCloudPitch = 6.0f;
+
 engine::Vector3 At(float yaw, float pitch, float distance) {
     const float y = yaw * engine::Mathf::Deg2Rad, p = pitch * engine::Mathf::Deg2Rad;
     return kEye + engine::Vector3(std::cos(p) * std::sin(y), std::sin(p), std::cos(p) * std::cos(y)) * distance;
@@ -445,14 +451,17 @@ MOMENTS_LEVEL_SCENE("L012") {
     jessiFace.spriteRenderer = &closeUp;
     jessiFace.jessiIdleScale = &closeUp.gameObject().AddComponent<Codes::Levels::Common::IdleScaleControl>();
 
-    // The cloud gun: a gun-shaped cloud up to the right; pointing at it starts the daydream.
-    auto& cloudGun = Standing("l012_cloud_gun_shaped_cloud", &field.transform(), At(24.0f, 16.0f, 40), {5.5f, 3.0f}, -20);
+    // The cloud gun: a gun-shaped cloud up to the right; pointing at it starts the daydream. Low
+    // enough over the horizon that, looking straight ahead, it shows below the sticker bar in the
+    // view's top-right corner.
+    auto& cloudGun = Standing("l012_cloud_gun_shaped_cloud", &field.transform(), At(kCloudGunYaw, kCloudGunPitch, 40), {5.5f, 3.0f}, -20);
     cloudGun.gameObject().SetName("CloudGun");
     cloudGun.gameObject().AddComponent<CloudGunTarget>();
     Sphere(cloudGun.gameObject(), 2.2f);
 
-    // The special cloud up to the left: stared at for 10 s it runs off.
-    auto& special = Place("SpecialCloud", &field.transform(), At(-22.0f, 20.0f, 45));
+    // The special cloud up to the left (below the level's title, looking straight ahead): stared
+    // at for 10 s it runs off.
+    auto& special = Place("SpecialCloud", &field.transform(), At(kSpecialCloudYaw, kSpecialCloudPitch, 45));
     auto& puff = Standing("l012_special_cloud_smiling", &special.transform(), {0, 0, 0}, {6, 3.5f}, -20);
     puff.gameObject().SetName("Puff");
     Sphere(special, 1.2f);

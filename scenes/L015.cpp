@@ -133,7 +133,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     auto& room = engine::GameObject::Create("Classroom");
     AddProp("l015_floor_boards", &room.transform(), {0, -1.5f, 0}, {31, 14}, -40);
     AddProp("l015_front_wall_honey", &room.transform(), {0, 7.0f, 0}, {31, 3.0f}, -39);
-    auto& board = AddProp("l015_blackboard", &room.transform(), {3.4f, 6.9f, 0}, {7.2f, 2.2f}, -38);
+    auto& board = AddProp("l015_blackboard", &room.transform(), {3.4f, kFrontY + 2.4f, 0}, {7.2f, 2.2f}, -38);
     board.SetColor(engine::Color(0.25f, 0.4f, 0.3f, 1));
     auto& boardText = Place("BoardText", &board.transform(), {0, 0, 0}).AddComponent<engine::WorldText>();
     boardText.SetText("FINAL EXAM");
@@ -142,11 +142,12 @@ MOMENTS_LEVEL_SCENE("L015") {
     boardText.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     boardText.SetRectSize({7.2f, 2.2f});
     boardText.SetSortingOrder(-37);
-    AddProp("l015_teachers_desk_walnut", &room.transform(), {3.5f, 4.6f, 0}, {3.5f, 1.1f}, -30);
+    AddProp("l015_teachers_desk_walnut", &room.transform(), {3.5f, kFrontY + 0.1f, 0}, {3.5f, 1.1f}, -30);
 
     // ---- the desks (row by row, four to a row), their pupils and their close-ups
     auto& desks = Place("Desks", &room.transform(), {0, 0, 0});
-    auto& closeUps = Place("DeskCloseUps", &rig.camera->transform(), {11.0f, 4.9f, 10});
+    // (Right of the room, below the sticker bar.)
+    auto& closeUps = Place("DeskCloseUps", &rig.camera->transform(), {11.5f, 1.5f, 10});
     const char* classmates[] = {"anna", "ben", "chloe", "david", "emma", "", "felix", "grace"};
     for (int i = 0; i < 8; ++i) {
         const int row = i / 4, col = i % 4;
@@ -195,7 +196,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     auto& teacherMover = teacherObject.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
     teacherMover.rb2d = &teacherBody;
     auto* teacherSpine =
-        Figure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(teacherObject, "Teacher_SkeletonData", "Look", 50, 2.2f);
+        Figure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(teacherObject, "Teacher_SkeletonData", "Look", 50, 1.8f);
     auto& teacher = teacherObject.AddComponent<TeacherController>();
     teacher.deskGroupRoot = &desks.transform();
     teacher.deskSpcRoot = &closeUps.transform();
@@ -233,7 +234,7 @@ MOMENTS_LEVEL_SCENE("L015") {
     pulse.multiply = 0.0f;
     pulse.SetEnabled(false);
     teacher.idleScaleControl = &pulse;
-    auto& markObject = Place("SurpriseMark", &teacherObject.transform(), {1.2f, 4.8f, 0});
+    auto& markObject = Place("SurpriseMark", &teacherObject.transform(), {1.2f, 4.0f, 0});
     auto& mark = markObject.AddComponent<SurpriseVfxControl>();
     mark.bubble = &AddProp("l015_surprise_bubble_white", &markObject.transform(), {0, 0, 0}, {1.2f, 1.2f}, 60).transform();
     mark.exclamation = &AddProp("l015_surprise_mark_red", &markObject.transform(), {0, 0, 0}, {0.3f, 0.9f}, 61).transform();

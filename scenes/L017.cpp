@@ -20,6 +20,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/FrameOutline/ClipRectCalculation.h"
+#include "Codes/Levels/L017/GamePlay/WindowViewClip.h"
 #include "Codes/Levels/Common/FrameOutline/MaskMeshControl.h"
 #include "Codes/Levels/L017/Container/Interaction/CarInteractables.h"
 #include "Codes/Levels/L017/Container/ViewController/CarInteriorControllers.h"
@@ -74,6 +75,13 @@ const std::shared_ptr<engine::Material>& StreetContent() {
     return m;
 }
 
+// What is seen through the car's side window: drawn in the car's panel and only inside the
+// window's opening (WindowViewClip writes the opening's box on it).
+const std::shared_ptr<engine::Material>& WindowViewContent() {
+    static auto m = Scenes::Templates::PanelContent(kCarPanel, "L017WindowViewContent");
+    return m;
+}
+
 // A stand-in picture drawn only in the car's panel, or only in the street's.
 engine::SpriteRenderer& CarProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order) {
     auto& r = AddProp(name, parent, at, size, order);
@@ -83,6 +91,12 @@ engine::SpriteRenderer& CarProp(const std::string& name, engine::Transform* pare
 engine::SpriteRenderer& StreetProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order) {
     auto& r = AddProp(name, parent, at, size, order);
     r.SetSharedMaterial(StreetContent());
+    return r;
+}
+
+engine::SpriteRenderer& WindowViewProp(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order) {
+    auto& r = AddProp(name, parent, at, size, order);
+    r.SetSharedMaterial(WindowViewContent());
     return r;
 }
 
@@ -131,9 +145,9 @@ std::shared_ptr<engine::Prefab> UpperCarTemplate(const std::string& name, const 
 std::shared_ptr<engine::Prefab> WindowCarTemplate(const std::string& name, const char* colour) {
     return engine::Prefab::Register("L017/" + name, [colour = std::string(colour)](engine::GameObject& root) {
         root.AddComponent<engine::SortingGroup>();
-        CarProp("l017_window_car_body_" + colour, &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, 0);
-        auto& w1 = CarProp("l017_window_car_wheel_dark", &root.transform(), {-0.8f, -0.45f, 0}, {0.5f, 0.5f}, 1);
-        auto& w2 = CarProp("l017_window_car_wheel_dark", &root.transform(), {0.8f, -0.45f, 0}, {0.5f, 0.5f}, 1);
+        WindowViewProp("l017_window_car_body_" + colour, &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, 0);
+        auto& w1 = WindowViewProp("l017_window_car_wheel_dark", &root.transform(), {-0.8f, -0.45f, 0}, {0.5f, 0.5f}, 1);
+        auto& w2 = WindowViewProp("l017_window_car_wheel_dark", &root.transform(), {0.8f, -0.45f, 0}, {0.5f, 0.5f}, 1);
         auto& wheels = root.AddComponent<WindowViewCarWheelRotation>();
         wheels.wheel1 = &w1.transform();
         wheels.wheel2 = &w2.transform();
@@ -302,6 +316,13 @@ MOMENTS_LEVEL_SCENE("L017") {
     CarProp("l017_window_sky_light_blue", &inside.transform(), {-4, 2.6f, 0}, {12, 6.4f}, -29);
     CarProp("l017_window_far_buildings", &inside.transform(), {-4, 4.8f, 0}, {12, 2.0f}, -28);
     auto& windowView = Place("WindowStreetView", &inside.transform(), {0, 0, 0});
+    // The window's opening, between the door panel's top (y -0.8) and the frame's bar, over the
+    // sky's width: the passing cars and the ducks' twins show only inside it.
+    auto& windowOpening = Place("CarWindowOpening", &inside.transform(), {-4, 2.5f, 0});
+    auto& viewClip = windowView.AddComponent<Codes::Levels::L017::GamePlay::WindowViewClip>();
+    viewClip.opening = &windowOpening.transform();
+    viewClip.size = {12, 6.6f};
+    viewClip.material = WindowViewContent();
     auto& glass = Place("CarWindowGlass", &inside.transform(), {kWindowTop.x, kWindowTop.y, 0});
     auto& glassPicture = CarProp("l017_window_glass_teal", &glass.transform(), {0, 0, 0}, {12, 6.4f}, -20);
     glassPicture.SetColor(engine::Color(0.6f, 0.85f, 0.9f, 0.55f));
@@ -492,7 +513,7 @@ MOMENTS_LEVEL_SCENE("L017") {
         box.SetIsTrigger(true);
         auto& slot = Place("PondSlot" + std::to_string(i + 1), &street.transform(), kPond + Vector3{-6.0f + 6.0f * i, 0.5f, 0});
         auto& twin = Place("WindowDuck" + std::to_string(i + 1), &inside.transform(), {-8.0f + 2.2f * i, 1.4f, 0});
-        CarProp(std::string("l017_window_") + duckColours[i], &twin.transform(), {0, 0, 0}, {0.8f, 0.6f}, -27);
+        WindowViewProp(std::string("l017_window_") + duckColours[i], &twin.transform(), {0, 0, 0}, {0.8f, 0.6f}, -27);
         auto& behavior = duck.AddComponent<DuckBehaviorController>();
         behavior.slotInPond = &slot.transform();
         behavior.windowViewDuck = &twin.transform();

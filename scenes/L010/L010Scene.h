@@ -14,9 +14,16 @@ inline const engine::Vector3 kWindowGhost{20.0f, 0.0f, 0};
 inline const engine::Vector3 kShelfToy{4.0f, 4.0f, 0};
 inline const engine::Vector3 kHugeBear{-8.0f, -4.0f, 0};
 inline constexpr float kCoatAt = 3.0f, kWindowGhostAt = 10.0f, kShelfToyAt = 17.0f, kHugeBearAt = 24.0f;
-// The hand: out of view below the bed's right side, reaching up to the bedside.
+// The hand, in the eyes' view (units from its centre): out of view below the bed's right side,
+// reaching up to the bedside. While shown it keeps its finger inside the view, clear of the top
+// bands; the return zone is the view's bottom edge, over its whole width, so the hand moved down
+// out of the picture always withdraws.
 inline const engine::Vector3 kHandHide{11.0f, -14.0f, 0};
 inline const engine::Vector3 kHandShow{8.0f, -2.5f, 0};
+inline const engine::Vector2 kHandScreenX{-14.0f, 14.0f};
+inline const engine::Vector2 kHandScreenY{-14.0f, 4.0f};
+inline const engine::Vector3 kHandBackZone{0.0f, -10.25f, 0};
+inline const engine::Vector2 kHandBackZoneSize{34.0f, 3.5f};
 // The light-switch game levels on the bedside wall.
 inline const engine::Vector3 kSimpleSwitch{8.0f, -2.5f, 0};  // where the hand stops
 inline const engine::Vector3 kHauntedSwitch{4.0f, -2.5f, 0};

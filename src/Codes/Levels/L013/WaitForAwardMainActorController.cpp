@@ -289,21 +289,27 @@ void WaitForAwardMainActorController::CheckSpotlightCall(engine::Collider2D& oth
 
 void WaitForAwardMainActorController::WalkToPodium() {
     walkingToPodium = true;
-    D::Log("Started Adam walk to podium!");
     FreezeBody(true);
     SetSkin("Adam_Young_Gym_Back");
-    Play("Walk_Back");
+    auto arrive = [this] {
+        Play("Idle_Back");
+        auto* manager = Modules::GameManager::InstanceOrNull();
+        ModelViewControllerExtension::SendCommand(
+            *this, Common::FrameworkContainer::TriggerStateCommand("End", manager ? manager->GetCurrentFlow() : nullptr));
+    };
     auto* target = podiumWalkTarget.get();
-    if (!target) return;
+    if (!target) {
+        // Without a target the walk cannot be made; the ceremony still ends where he stands.
+        D::Err(gameObject().name() + " : no podium walk target; the award ends without the walk to the podium");
+        arrive();
+        return;
+    }
+    D::Log("Started Adam walk to podium!");
+    Play("Walk_Back");
     tween::Move(transform(), target->position(), awardWalkSpeed)
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
-        .OnComplete(*this, [this] {
-            Play("Idle_Back");
-            auto* manager = Modules::GameManager::InstanceOrNull();
-            ModelViewControllerExtension::SendCommand(
-                *this, Common::FrameworkContainer::TriggerStateCommand("End", manager ? manager->GetCurrentFlow() : nullptr));
-        });
+        .OnComplete(*this, arrive);
 }
 
 void WaitForAwardMainActorController::WalkToDoor(const engine::Vector3& target, float speed, engine::LiveHandler<void()> onComplete) {

@@ -28,6 +28,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
@@ -300,6 +301,48 @@ TEST_F(L010ScenarioTest, ASecondPressWithinATenthCancelsTheFirst) {
     EXPECT_TRUE(model->IsLightOn.Value()) << "the second press acts 0.1 s after it";
 }
 
+// Wherever the eyes look, the shown hand keeps inside their view (32 x 18 units round the eyes'
+// camera) when held in any direction, and holding it down withdraws it through the return zone.
+TEST_F(L010ScenarioTest, TheHandStaysInTheEyesViewWhereverTheyLookAndDownWithdrawsIt) {
+    Load();
+    ToInteraction();
+    eyelids->isStunned = true;  // the eyes stay open however long this takes
+    const struct {
+        float yaw, pitch;
+    } looks[] = {{-9, 0}, {9, 0}, {0, 4}, {0, -4}, {-9, -4}, {9, 4}};
+    const engine::Vector2 directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (const auto& look : looks) {
+        for (const engine::Vector2& direction : directions) {
+            const std::string what = "eyes at (" + std::to_string(look.yaw) + ", " + std::to_string(look.pitch) + "), hand held (" +
+                                     std::to_string(direction.x) + ", " + std::to_string(direction.y) + ")";
+            ASSERT_TRUE(StepUntil([this] { return !hand->isHandMoving && model->PlayerControlType.Value() == EPlayerControlType::EyeControl; }, 5))
+                << what;
+            engine::Transform* view = eyes->lookTransform.get();
+            view->SetLocalPosition({look.yaw, look.pitch, view->localPosition().z});
+            Control(EPlayerControlType::HandControl);
+            StepSeconds(1.1);
+            ASSERT_FALSE(hand->isHandMoving) << what;
+            bool left = false;
+            for (int i = 0; i < 60 && !left; ++i) {  // 3 s, held
+                hand->PerformMove(direction);
+                StepSeconds(0.05);
+                const engine::Vector3 centre = view->position(), at = hand->transform().position();
+                left = std::fabs(at.x - centre.x) > 16 || std::fabs(at.y - centre.y) > 9;
+                if (model->PlayerControlType.Value() == EPlayerControlType::EyeControl) break;
+            }
+            hand->PerformMove({0, 0});
+            if (direction.y < 0) {
+                EXPECT_TRUE(hand->isHandMoving || model->PlayerControlType.Value() == EPlayerControlType::EyeControl)
+                    << what << ": down is the way back";
+            } else {
+                EXPECT_FALSE(left) << what << ": the hand left the view";
+                EXPECT_EQ(model->PlayerControlType.Value(), EPlayerControlType::HandControl) << what;
+                Control(EPlayerControlType::EyeControl);
+            }
+        }
+    }
+}
+
 // ---- the switches
 
 class L010SwitchTest : public L010ScenarioTest {
@@ -459,6 +502,36 @@ TEST_F(L010SwitchTest, ThePairsGameFailsFlashesShufflesAndFinishes) {
     EXPECT_TRUE(model->IsLightOn.Value());
 }
 
+// Nothing a card shows while it is off tells its pair: every card looks the same until it is
+// pressed, and a pressed card shows its lamp.
+TEST_F(L010SwitchTest, TheCardsLookTheSameUntilPressed) {
+    Load();
+    ToInteraction();
+    levels->GoToNextLevel();
+    levels->GoToNextLevel();
+    e.step(1);
+    auto* board = engine::FindObjectOfType<ConcentrationGameController>();
+    ASSERT_NE(board, nullptr);
+    auto looks = [](ConcentrationLightSwitch& card) {
+        std::vector<std::string> seen;
+        for (auto* r : card.gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+            const engine::Color c = r->color();
+            seen.push_back(std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " + std::to_string(c.a));
+        }
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    ConcentrationLightSwitch* first = board->SwitchOnSlot(0);
+    ASSERT_NE(first, nullptr);
+    for (int i = 1; i < 4; ++i) {
+        ConcentrationLightSwitch* card = board->SwitchOnSlot(i);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(looks(*card), looks(*first)) << "card " << i << " (pair " << card->pairID << ") and card 0 (pair " << first->pairID << ")";
+    }
+    first->InteractWith({}, nullptr);
+    EXPECT_TRUE(first->indicator->gameObject().activeInHierarchy()) << "a pressed card shows its lamp";
+}
+
 TEST_F(L010SwitchTest, EachSwapCarriesTwoSwitchesAlongAnInOutBackEaseOfOneSecond) {
     Load();
     ToInteraction();
@@ -580,6 +653,31 @@ TEST_F(L010ScenarioTest, DadSwitchesTheLightOffSevenAndAHalfSecondsLaterBeforeTh
     EXPECT_TRUE(Unlocked("L010_A2"));
     EXPECT_EQ(notices.count(), 1) << "the second unlock is refused";
     EXPECT_EQ(LinesWith("Achievement: L010_A2 is unlocked!").size(), 2u) << "tried on every entrance";
+}
+
+// Both walks go at an even pace: a quarter, a half and three quarters of the way at those
+// fractions of the second.
+TEST_F(L010ScenarioTest, DadsTwoWalksAreEvenPaced) {
+    Load();
+    ToInteraction();
+    engine::Transform* figure = dad->dadTransform.get();
+    ASSERT_NE(figure, nullptr);
+    const engine::Vector3 hide = dad->dadHidePosMark->localPosition(), target = dad->dadTargetPosMark->localPosition();
+    Light(true);
+    const struct {
+        const char* walk;
+        engine::Vector3 from, to;
+    } walks[] = {{"in", hide, target}, {"out", target, hide}};
+    for (const auto& walk : walks) {
+        ASSERT_TRUE(StepUntil([&] { return (figure->localPosition() - walk.from).magnitude() > 1e-4f; }, 10)) << walk.walk;
+        const double start = Now() - 1.0 / 60;  // the first frame of the walk has moved it already
+        for (double fraction : {0.25, 0.5, 0.75}) {
+            StepSeconds(fraction - (Now() - start));
+            const float done = (figure->localPosition() - walk.from).magnitude() / (walk.to - walk.from).magnitude();
+            EXPECT_NEAR(done, fraction, 0.04) << "walk " << walk.walk << " at " << fraction << " s";
+        }
+        ASSERT_TRUE(StepUntil([&] { return (figure->localPosition() - walk.to).magnitude() < 1e-3f; }, 2)) << walk.walk;
+    }
 }
 
 TEST_F(L010ScenarioTest, LeavingWhileDadIsDueRunsNothingOfHisOnTheDeadScene) {

@@ -10,6 +10,7 @@
 
 #include "Codes/Levels/L011/Container/ViewController/RaceViewControllers.h"
 #include "Codes/Levels/L011/Gameplay/Runners.h"
+#include "Codes/Levels/L011/Gameplay/StayOnTheField.h"
 #include "Codes/Levels/L011/Interaction/WaitForBatonInteractables.h"
 #include "Codes/Levels/L011/L011LevelFlow.h"
 #include "Codes/Levels/L011/WaitForBatonMainActorController.h"
@@ -23,6 +24,7 @@
 #include "support/Artefacts.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -62,7 +64,9 @@ protected:
     }
     // Moves Adam (and his body) to a world point; the physics reports what he enters or leaves
     // at its next step.
+    // (The test spots lie off the field, clear of the race: the field's edge is let go of there.)
     void Teleport(float x, float y) {
+        if (auto* field = adam->gameObject().GetComponent<Codes::Levels::L011::Gameplay::StayOnTheField>()) field->SetEnabled(false);
         adam->transform().SetPosition({x, y, 0});
         StepSeconds(0.05);
     }
@@ -732,6 +736,59 @@ TEST_F(L011ScenarioTest, ASecondPlayStartsFromAFreshModel) {
     adam->PerformMove({0, 0});
     EXPECT_LT(adam->transform().position().x, x - 0.5f) << "Adam walks";
     ASSERT_TRUE(StepUntil([&] { return model->RefereeState.Value() == ERefereeState::Distracted; }, 13));
+}
+
+}  // namespace
+
+namespace {
+
+// Peter's panel of the split picture shows him running: his skeleton in his running skin, on the
+// panel's track and inside the panel, playing its run.
+TEST_F(L011ScenarioTest, PetersPanelShowsHimRunningOnTheTrack) {
+    Load();
+    StepSeconds(0.2);
+    auto* panel = engine::GameObject::Find("PeterRunPanel");
+    ASSERT_NE(panel, nullptr);
+    const auto figures = panel->GetComponentsInChildren<engine::SkeletonAnimation>();
+    ASSERT_EQ(figures.size(), 1u) << "a runner in the panel";
+    engine::SkeletonAnimation& runner = *figures[0];
+    EXPECT_EQ(runner.skinName(), "Peter_Running");
+    auto entry = runner.state().GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName(), "Run");
+    const engine::Vector3 at = panel->transform().InverseTransformPoint(runner.transform().position());
+    EXPECT_LT(std::fabs(at.x), 4.5f) << "inside the panel's 9 units";
+    EXPECT_LT(std::fabs(at.y), 8.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// Held in any direction for 10 s, Adam walks up to the edge of what the view shows and stays
+// there, his figure inside the frame (31 x 17 around the view's centre).
+TEST_F(L011ScenarioTest, AdamHeldInAnyDirectionStaysInTheView) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 10));
+    const engine::Vector2 directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (const engine::Vector2& d : directions) {
+        SCOPED_TRACE(testing::Message() << "held (" << d.x << ", " << d.y << ")");
+        float farthestX = 0;
+        for (int i = 0; i < 600; ++i) {
+            adam->PerformMove(d);
+            e.step(1);
+            const engine::Vector3 p = adam->transform().position();
+            farthestX = std::max(farthestX, std::fabs(p.x));
+        }
+        adam->PerformMove({0, 0});
+        const engine::Vector3 p = adam->transform().position();
+        // (Held at the edge before each physics step, he ends a step at most a step's walk past it.)
+        EXPECT_LE(std::fabs(p.x), 15.0f + 0.1f);
+        EXPECT_GE(p.y, -7.0f - 0.1f);
+        EXPECT_LE(p.y, 5.5f + 0.1f);
+        EXPECT_LE(farthestX, 15.0f + 0.2f) << "never further out on the way";
+        if (d.x != 0) EXPECT_NEAR(std::fabs(p.x), 15.0f, 0.1f) << "up to the edge";
+    }
 }
 
 }  // namespace

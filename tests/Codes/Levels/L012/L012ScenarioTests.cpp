@@ -2,6 +2,7 @@
 // the targets, the things on the field, the playground's shots and the two endings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -15,6 +16,9 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -608,6 +612,40 @@ TEST_F(L012ScenarioTest, ASecondPlayStartsFromAFreshModel) {
     EXPECT_EQ(model->GameMode.Value(), EGameMode::KeepGoal);
     EXPECT_EQ(model->FacingDirection.Value(), EFacingDirection::Front);
     EXPECT_TRUE(model->CanCatchTheBall.Value());
+}
+
+}  // namespace
+
+namespace {
+
+// Looking straight ahead, the two clouds the player looks for (the gun to point at, the special
+// cloud to stare at) lie whole in the field camera's picture and below its top quarter, where the
+// level's title and the sticker bar hang.
+TEST_F(L012ScenarioTest, TheCloudsToLookForShowBelowTheTitleAndTheStickerBar) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    e.step(2);
+    engine::Camera* field = adam->sceneRtCameraMain.get();
+    ASSERT_NE(field, nullptr);
+    for (const char* name : {"CloudGun", "Puff"}) {
+        auto* object = engine::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* picture = object->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr) << name;
+        // The picture's corners, in the viewport of the field camera.
+        const engine::Vector3 half = picture->sprite()->bounds().size() * 0.5f;
+        float left = 2, right = -2, bottom = 2, top = -2;
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f}) {
+                const engine::Vector3 corner = object->transform().TransformPoint({sx * half.x, sy * half.y, 0});
+                const engine::Vector3 v = field->WorldToViewportPoint(corner);
+                EXPECT_GT(v.z, 0) << name << " is in front of the eyes";
+                left = std::min(left, v.x), right = std::max(right, v.x), bottom = std::min(bottom, v.y), top = std::max(top, v.y);
+            }
+        EXPECT_TRUE(left >= 0 && right <= 1 && bottom >= 0 && top <= 1) << name << " lies in the picture: x " << left << " to " << right
+                                                                        << ", y " << bottom << " to " << top;
+        EXPECT_LT(top, 0.75f) << name << " reaches into the band of the title and the sticker bar";
+    }
 }
 
 }  // namespace

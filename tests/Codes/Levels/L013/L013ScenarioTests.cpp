@@ -4,6 +4,8 @@
 // play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -329,9 +331,10 @@ TEST_F(L013ScenarioTest, TheNomineesTimelineFromTheCallToThePlatform) {
     // At the podium she waits awardWaitTime before her take-trophy trigger opens.
     const engine::Vector3 target = ann->podiumTarget->position();
     ASSERT_TRUE(StepUntil([&] { return (ann->transform().position() - target).magnitude() < 1e-3f; }, 4));
-    StepSeconds(0.4);
-    EXPECT_FALSE(ann->takeTrophyTrigger->enabled());
-    ASSERT_TRUE(StepUntil([&] { return ann->trophyContainer->childCount() > 0; }, 0.5)) << "the bronze trophy is taken";
+    const double arrived = Now();
+    ASSERT_TRUE(StepUntil([&] { return ann->takeTrophyTrigger->enabled() || ann->trophyContainer->childCount() > 0; }, 1.5));
+    EXPECT_NEAR(Now() - arrived, ann->awardWaitTime, 1.5 / 60) << "the trigger opens awardWaitTime after she arrives, to the frame";
+    ASSERT_TRUE(StepUntil([&] { return ann->trophyContainer->childCount() > 0; }, 0.2)) << "the bronze trophy is taken";
     EXPECT_FALSE(podium->bronzeTrophy->interactionTrigger->enabled()) << "a taken trophy cannot be touched";
     // The nav agent's end of path, then the jump; ManualControl and the parent follow its landing.
     ASSERT_TRUE(StepUntil([&] { return Clip(ann->spineController.get()) == "JumpUp"; }, 10));
@@ -439,6 +442,26 @@ TEST_F(L013ScenarioTest, TheThirdCallsRoadStartsOnlyOnTheSpot) {
     ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 6));
     EXPECT_EQ(LinesWith("Started Adam walk to podium!").size(), 1u);
     EXPECT_EQ(Clip(adam->GetAdamSpineController()), "Idle_Back");
+}
+
+// A scene without the podium's walk target still ends the award: an error says why, and "End"
+// comes where he stands.
+TEST_F(L013ScenarioTest, WithoutAPodiumTargetTheCallStillEndsTheLevel) {
+    Load();
+    StepSeconds(0.1);
+    adam->podiumWalkTarget = nullptr;
+    spotlight->currentWalkNum = 2;
+    auto& spot = engine::GameObject::Create("TestSpot");
+    spot.transform().SetPosition({0, -6, 0});
+    auto& box = spot.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({0.5f, 0.5f});
+    box.SetIsTrigger(true);
+    spot.AddComponent<AdamDesignatedStagePosLocator>();
+    LightTrigger("TestLight", 0, -6, 1.5f);
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("End"); }, 2)) << "the award ends without the walk";
+    EXPECT_FALSE(Logged("Started Adam walk to podium!")) << "no walk starts";
+    EXPECT_EQ(std::count_if(Errors().begin(), Errors().end(), [](const std::string& e) { return e.find("no podium walk target") != std::string::npos; }), 1)
+        << "one error says why";
 }
 
 TEST_F(L013ScenarioTest, TheFallLandsOnTheNearestDropPointTheEarlierOfEquals) {

@@ -18,6 +18,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "scenes/L015/L015Scene.h"
@@ -604,6 +605,33 @@ TEST_F(L015ScenarioTest, WithTheFlowGoneNothingReachesTheOldModelOrMakesANewOne)
     ending->EndLevel();
     EXPECT_FALSE(ending->HasEnded());
     EXPECT_FALSE(FinalEndsContainer::HasInstance());
+}
+
+}  // namespace
+
+namespace {
+
+// The teacher, drawn, stays below the band of the level's title (the view's top 3.5 units) on her
+// whole round of the classroom, from "Interaction" to "End".
+TEST_F(L015ScenarioTest, TheTeacherStaysBelowTheTitleBandOnHerWholeRound) {
+    Load();
+    auto* look = teacher->transform().Find("Look");
+    ASSERT_NE(look, nullptr);
+    auto* figure = look->gameObject().GetComponent<engine::Renderer>();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
+    float highest = -100;
+    double when = 0;
+    const double start = Now();
+    for (int i = 0; i < 60 * 120 && !flow->IsInState("End"); ++i) {
+        e.step(1);
+        const float top = figure->bounds().max().y;
+        if (top > highest) highest = top, when = Now();
+    }
+    EXPECT_TRUE(flow->IsInState("End"));
+    EXPECT_GT(Now() - start, 30.0) << "the round of the papers takes its time";
+    EXPECT_LE(highest, 9.0f - 3.5f) << "her head reaches y " << highest << " at " << when << " s";
+    EXPECT_GT(highest, 0.0f) << "she was drawn";
 }
 
 }  // namespace

@@ -22,6 +22,12 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -645,3 +651,79 @@ TEST_F(L017ScenarioTest, AReplayStartsFromANewModel) {
 
 }  // namespace
 
+
+namespace {
+
+// What is seen through the side window (the passing cars, the ducks' twins) is drawn only inside
+// the window: each of its pictures clips to a world box that is the window's (the sky behind the
+// glass, give or take the frame's edge), also after the camera and the panel have moved.
+TEST_F(L017ScenarioTest, TheWindowsViewIsClippedToTheWindow) {
+    Load();
+    auto* sky = engine::GameObject::Find("l017_window_sky_light_blue");
+    ASSERT_NE(sky, nullptr);
+    auto* street = engine::GameObject::Find("WindowStreetView");
+    ASSERT_NE(street, nullptr);
+    for (double wait : {0.0, 6.0}) {
+        if (wait == 0.0) ToInteraction();
+        else StepSeconds(wait);
+        ASSERT_TRUE(StepUntil([&] { return !street->GetComponentsInChildren<engine::SpriteRenderer>().empty(); }, 10)) << "a car passes";
+        std::vector<engine::SpriteRenderer*> view = street->GetComponentsInChildren<engine::SpriteRenderer>();
+        for (int i = 1; i <= 3; ++i)
+            if (auto* twin = engine::GameObject::Find("WindowDuck" + std::to_string(i)))
+                for (auto* r : twin->GetComponentsInChildren<engine::SpriteRenderer>()) view.push_back(r);
+        const engine::Bounds window = sky->GetComponent<engine::SpriteRenderer>()->bounds();
+        for (auto* r : view) {
+            SCOPED_TRACE(r->gameObject().name() + " after " + std::to_string(wait) + " s");
+            ASSERT_TRUE(r->sharedMaterial());
+            const engine::Vector4 box = r->sharedMaterial()->GetVector("_ClipRange");
+            EXPECT_NEAR(box.x, window.min().x, 0.25f);
+            EXPECT_NEAR(box.y, window.max().x, 0.25f);
+            EXPECT_NEAR(box.z, window.min().y, 0.25f);
+            EXPECT_NEAR(box.w, window.max().y, 0.25f);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels a game object's pictures give the drawn frame (1280 x 720): drawn with and without.
+int WindowViewPixelsOf(engine::GameObject& go) {
+    const auto& screen = engine::Graphics::ScreenBuffer();
+    engine::FrameRender::Render();
+    std::vector<engine::Color> with;
+    with.reserve(1280 * 720);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
+    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
+    for (auto* r : renderers) r->SetEnabled(false);
+    engine::FrameRender::Render();
+    for (auto* r : renderers) r->SetEnabled(true);
+    int changed = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
+            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
+        }
+    return changed;
+}
+
+// Drawn, a picture of the window's view shows inside the window and nowhere beside it: a duck's
+// twin moved past the window's left edge (onto the door's upholstery) draws nothing there.
+TEST_F(L017ScenarioTest, TheWindowsViewIsDrawnOnlyInsideTheWindow) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    StepSeconds(3);
+    auto* twin = engine::GameObject::Find("WindowDuck1");
+    ASSERT_NE(twin, nullptr);
+    const engine::Vector3 home = twin->transform().localPosition();
+    EXPECT_GT(WindowViewPixelsOf(*twin), 50) << "in the window it shows";
+    twin->transform().SetLocalPosition({-11.5f, home.y, home.z});  // the opening ends at x -10
+    e.step(1);
+    EXPECT_EQ(WindowViewPixelsOf(*twin), 0) << "beside the window nothing of it shows";
+    twin->transform().SetLocalPosition(home);
+}
+
+}  // namespace

@@ -138,6 +138,58 @@ TEST_F(L018ScenarioTest, ACanInTheSkyIsAHitThatStopsTheRideUntilTheRepairAndDela
     EXPECT_FALSE(Unlocked(kCanInBinAchievement));
 }
 
+// The hit shakes the carousel (position, 0.1 units at most in x and y) and its top (z rotation,
+// 3 degrees at most) for half a second, both back at rest after it; the riders turn calm when
+// the stop is over, cheer again when the ride resumes and are calm once the ride is over.
+TEST_F(L018ScenarioTest, TheHitShakesTheCarouselAndItsTopForHalfASecondAndTheRidersSwapPictures) {
+    Load();
+    ASSERT_TRUE(carousel->carouselTop && carousel->calmRiderSprite && carousel->cheeringRiderSprite);
+    ASSERT_FALSE(carousel->cheeringRidersSpriteRenderers.empty());
+    ASSERT_NE(carousel->calmRiderSprite, carousel->cheeringRiderSprite);
+    auto riders = [&](const std::shared_ptr<engine::Sprite>& sprite) {
+        for (auto& r : carousel->cheeringRidersSpriteRenderers)
+            if (!r || r->sprite() != sprite) return false;
+        return true;
+    };
+    EXPECT_FALSE(riders(carousel->calmRiderSprite)) << "the riding riders are not calm";
+    StepSeconds(5);
+    engine::Transform& body = carousel->transform();
+    engine::Transform& top = *carousel->carouselTop;
+    const Vector3 rest = body.localPosition();
+    const float topRest = top.localEulerAngles().z;
+    auto turn = [&] {
+        float d = top.localEulerAngles().z - topRest;
+        while (d > 180) d -= 360;
+        while (d < -180) d += 360;
+        return d;
+    };
+    carousel->StopByHit();
+    const double hit = Now();
+    float most = 0, mostTurn = 0;
+    while (Now() - hit < 0.45) {
+        e.step(1);
+        const Vector3 off = body.localPosition() - rest;
+        EXPECT_LE(std::fabs(off.x), 0.1f + 1e-4f);
+        EXPECT_LE(std::fabs(off.y), 0.1f + 1e-4f);
+        EXPECT_FLOAT_EQ(off.z, 0.0f);
+        EXPECT_LE(std::fabs(turn()), 3.0f + 1e-3f);
+        most = std::max(most, std::max(std::fabs(off.x), std::fabs(off.y)));
+        mostTurn = std::max(mostTurn, std::fabs(turn()));
+    }
+    EXPECT_GT(most, 0.02f) << "the carousel shakes";
+    EXPECT_GT(mostTurn, 0.5f) << "its top shakes";
+    StepSeconds(0.5 - (Now() - hit) + 2 * kFrame);
+    EXPECT_LT((body.localPosition() - rest).magnitude(), 1e-4f) << "at rest after half a second";
+    EXPECT_LT(std::fabs(turn()), 1e-3f);
+    EXPECT_FALSE(riders(carousel->calmRiderSprite)) << "still cheering while it slows";
+    StepSeconds(1.0 - (Now() - hit) + 2 * kFrame);
+    EXPECT_TRUE(riders(carousel->calmRiderSprite)) << "calm once the stop is over";
+    ASSERT_TRUE(StepUntil([&] { return !carousel->isStoppedByHit(); }, Scenes::L018::kRepairManWorkingTime + 1));
+    EXPECT_TRUE(riders(carousel->cheeringRiderSprite)) << "cheering as the ride resumes";
+    ASSERT_TRUE(StepUntil([&] { return InState(StateMachineDefaultDefines::End); }, 70));
+    EXPECT_TRUE(riders(carousel->calmRiderSprite)) << "calm when the ride is over";
+}
+
 // The restart takes 10 s off the counted ride time, never below 0.
 struct ClampCase {
     const char* name;

@@ -42,7 +42,7 @@ void DadAndRoomLightController::PlayDadTurnsOffLight() {
         Play("Walk_Back");
     });
     engine::Transform* dad = Dad();
-    if (dad && dadTargetPosMark) s.Append(tween::LocalMove(*dad, dadTargetPosMark->localPosition(), walkDuration));
+    if (dad && dadTargetPosMark) s.Append(tween::LocalMove(*dad, dadTargetPosMark->localPosition(), walkDuration).SetEase(engine::Ease::Linear));
     else s.AppendInterval(walkDuration);
     s.AppendCallback(*this, [this] { Play("LightsOff"); });
     s.AppendInterval(turnOffDuration);
@@ -53,7 +53,7 @@ void DadAndRoomLightController::PlayDadTurnsOffLight() {
         ModelViewControllerExtension::SendCommand(*this, Command::ShowNextLightSwitchGameLevelCommand());
         UnlockAchievement("L010_A2");
     });
-    if (dad && dadHidePosMark) s.Append(tween::LocalMove(*dad, dadHidePosMark->localPosition(), walkDuration));
+    if (dad && dadHidePosMark) s.Append(tween::LocalMove(*dad, dadHidePosMark->localPosition(), walkDuration).SetEase(engine::Ease::Linear));
     else s.AppendInterval(walkDuration);
     if (auto* d = door.get()) s.Append(tween::Rotate(*d, {0, 0, 0}, doorOpenDuration).SetEase(engine::Ease::OutBounce));
     s.SetTarget(*this);

@@ -143,8 +143,12 @@ void CheerleaderManagerController::PlayCurrentSequence() {
     for (int i = 0; i < count; ++i) {
         const ECheerleaderAction action = sequence.actionList[i];
         engine::Ref<CheerleaderSpineController> cheerleader = cheerleaders[i];
-        RxTimerExtension::AttachRxTimer(*this, betweenActionTime * i, [cheerleader, action] {
-            if (auto* c = cheerleader.get()) c->Pose(action, true);
+        RxTimerExtension::AttachRxTimer(*this, betweenActionTime * i, [cheerleader, action, i] {
+            auto* c = cheerleader.get();
+            if (!c) return;
+            // What the player sees, said in the log too: the last one's pose is the one expected.
+            D::Log("Cheerleader " + std::to_string(i) + " strikes " + EngineEnumName(action));
+            c->Pose(action, true);
         });
     }
     const ECheerleaderAction expected = sequence.actionList.back();

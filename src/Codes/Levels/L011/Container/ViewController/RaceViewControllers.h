@@ -9,7 +9,9 @@
 //                                cheerSequences, a wave of poses betweenActionTime apart and the
 //                                expected pose (SeekCheerCommand) after the last cheerleader.
 //                                Sequences shorter than the row are reported when it first
-//                                becomes active and never drawn.
+//                                becomes active and never drawn. Each pose is logged as it is
+//                                struck ("Cheerleader 2 strikes Up"), so a script can follow
+//                                what a player sees.
 //   CheerleaderSpineController   a cheerleader: Pose plays "CheerleaderPose_<action>", then idle.
 //   CheerGameCheckController     judges Adam's poses against the latest expected one (within
 //                                maxCheerError, inclusive); the targetNumCorrectCheers-th correct
