@@ -9,13 +9,14 @@
 // the flow itself moves to "Interaction" after its intro split and to "End" when the countdown
 // tells it to; the graph moves "End" to "Exit" (kEndToExit later, after midnight's fireworks).
 //
-// "L029Long" is the same level with a countdown that starts 40 s after the scene instead of 10 s
-// (time for a walk into the sewer and the climb out before the end).
+// "L029Long" is the same level with a short countdown (10 s) that starts 40 s after the scene,
+// so it ends at 47 s instead of 87 s (time for a walk into the sewer and the climb out first).
 //
 // Layout: see scenes/L029/L029Scene.h. No art exists: every picture is a stand-in named after
 // what it shows; Adam and the friends are skeletons drawn with stand-in parts.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -139,7 +140,7 @@ Spine* Figure(engine::GameObject& owner, const char* skin, int order, engine::Re
     return spine;
 }
 
-void BuildLevel(float startCountdownDelay) {
+void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<float> cheerIntervals) {
     // The actors' triggers meet the street's zones (on Default); the adjacency trigger meets the
     // friends alone; nobody pushes anybody.
     const int player = Layer::LayerId::Player;
@@ -215,8 +216,8 @@ void BuildLevel(float startCountdownDelay) {
     countdown.lightAnimator = &lightAnimator;
     countdown.screenAnimator = &screenAnimator;
     countdown.startCountdownDelay = startCountdownDelay;
-    countdown.countdownTime = kCountdownTime;
-    countdown.cheerIntervals = {5.0f, 3.0f, 3.0f};
+    countdown.countdownTime = countdownTime;
+    countdown.cheerIntervals = std::move(cheerIntervals);
 
     // ---- the crowd on the street: figures that cheer
     auto& crowd = Place("Crowd", &street.transform(), {0, 0, 0});
@@ -425,6 +426,6 @@ void BuildLevel(float startCountdownDelay) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay); }
+MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay, kCountdownTime, {30.0f, 20.0f, 20.0f}); }
 
-MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(40.0f); }
+MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(kShortStartCountdownDelay, kShortCountdownTime, {5.0f, 3.0f, 3.0f}); }

@@ -64,15 +64,6 @@ protected:
         return static_cast<int>(counters_.size()) - 1;
     }
     int Heard(int counter) const { return *counters_[counter]; }
-    // The countdown with the values it has without the scene's test values.
-    void LoadWithDefaultCountdown() {
-        Load([] {
-            auto* c = engine::FindObjectOfType<CountdownController>();
-            c->startCountdownDelay = 30.0f;
-            c->countdownTime = 60.0f;
-            c->cheerIntervals = {30.0f, 20.0f, 20.0f};
-        });
-    }
     // The sewer as Adam has just landed in it, in "Interaction".
     void LandInSewer() {
         ToInteraction();
@@ -103,8 +94,8 @@ TEST_F(L029ScenarioTest, IdleTheFlowStartsInteractionByItselfAndEndsThreeSeconds
     std::vector<double> launches;
     WaitForCountdownContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyLaunchFireworkArgs>::Create(
         [this, &launches](Sender, const Event::NotifyLaunchFireworkArgs&) { launches.push_back(SinceLoad(Now())); }));
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 20));
-    EXPECT_NEAR(SinceLoad(Now()), 17.0, 0.1) << "10 s delay + 10 s countdown - 3 s";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    EXPECT_NEAR(SinceLoad(Now()), 87.0, 0.1) << "30 s delay + 60 s countdown - 3 s";
     EXPECT_FALSE(countdown->Ended());
     // The end view: the looking split starts once no split runs (none does here), and the
     // clear-view sticker follows 2 s later, wherever Adam stands.
@@ -117,12 +108,12 @@ TEST_F(L029ScenarioTest, IdleTheFlowStartsInteractionByItselfAndEndsThreeSeconds
     EXPECT_TRUE(Unlocked("L029_A2")) << "2 s after the end split";
     EXPECT_TRUE(launches.empty()) << "no rocket before midnight";
     ASSERT_TRUE(StepUntil([&] { return countdown->Ended(); }, 4));
-    EXPECT_NEAR(SinceLoad(Now()), 20.0, 0.1);
+    EXPECT_NEAR(SinceLoad(Now()), 90.0, 0.1);
     ASSERT_EQ(LinesWith("Cheer started (strong: True)").size(), 1u);
     // Midnight's fireworks: the first burst (three rockets) at once, the second (five) 1 s later.
     StepSeconds(1.5);
     ASSERT_EQ(launches.size(), 8u);
-    for (size_t i = 0; i < launches.size(); ++i) EXPECT_NEAR(launches[i], i < 3 ? 20.0 : 21.0, 0.1) << "rocket " << i;
+    for (size_t i = 0; i < launches.size(); ++i) EXPECT_NEAR(launches[i], i < 3 ? 90.0 : 91.0, 0.1) << "rocket " << i;
 }
 
 TEST_F(L029ScenarioTest, AnIntroSplitCutShortIsLoggedAndInteractionStillComes) {
@@ -138,8 +129,9 @@ TEST_F(L029ScenarioTest, AnIntroSplitCutShortIsLoggedAndInteractionStillComes) {
     EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
 }
 
-TEST_F(L029ScenarioTest, TheDefaultCountdownCheersAt30And50And70EndsOnceAt87AndStrikesMidnightOnceAt90) {
-    LoadWithDefaultCountdown();
+// The shipped level keeps the clock's own values: a player waits 87 s for "End".
+TEST_F(L029ScenarioTest, TheShippedCountdownCheersAt30And50And70EndsOnceAt87AndStrikesMidnightOnceAt90) {
+    Load();
     const int finishes = Count<Event::NotifyFinishCountdownArgs>();
     const int cheers = Count<Event::NotifyStartCheerArgs>();
     StepSeconds(30.5 - SinceLoad(Now()));
@@ -166,7 +158,7 @@ TEST_F(L029ScenarioTest, TheDefaultCountdownCheersAt30And50And70EndsOnceAt87AndS
 
 TEST_F(L029ScenarioTest, AFrozenClockDoesNotCountDown) {
     Load();
-    StepSeconds(12.0 - SinceLoad(Now()));
+    StepSeconds(32.0 - SinceLoad(Now()));
     ASSERT_TRUE(countdown->tick);
     const float before = countdown->remainingTime;
     engine::Time::SetTimeScale(0.0f);
@@ -180,7 +172,7 @@ TEST_F(L029ScenarioTest, AFrameStepPastTheEndWindowStillEndsTheLevelAtMidnight) 
     Load();
     const int finishes = Count<Event::NotifyFinishCountdownArgs>();
     ToInteraction();
-    ASSERT_TRUE(StepUntil([&] { return countdown->tick && countdown->remainingTime < 5.0f; }, 20));
+    ASSERT_TRUE(StepUntil([&] { return countdown->tick && countdown->remainingTime < 5.0f; }, 90));
     // One frame of 1/60 s at scale 400 is 6.7 s: from above 3 s left straight past 0.
     engine::Time::SetTimeScale(400.0f);
     e.step(1);
@@ -244,7 +236,7 @@ TEST_P(L029ClearViewTest, TheZoneGivesAClearLookAndEndLooksFromItAgain) {
     StepSeconds(1.2);  // the looking split is over
     adam->PerformInteraction();
     ASSERT_EQ(model->AdamState.Value(), EAdamState::Walking) << "walks on";
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 20));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
     EXPECT_EQ(model->AdamState.Value(), c.atEnd);
     EXPECT_EQ(LinesWith("L029: Adam is LookingClear").size(), c.inZone ? 2u : 0u);
     if (c.inZone) {

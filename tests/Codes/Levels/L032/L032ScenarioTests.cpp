@@ -134,6 +134,46 @@ TEST_F(L032ScenarioTest, WindowDropsAtTheTopWithEitherButtonAndSixPassesUnlockOn
     EXPECT_TRUE(Unlocked("L032_A0"));
 }
 
+// The dropping: shown at the glass's top, it falls to its place on the glass in 0.7 s at an even
+// pace (half way at 0.35 s) and splashes there ("Splash": the drop gives way to the splat), not
+// a frame before it lands.
+TEST_F(L032ScenarioTest, TheDroppingFallsInSevenTenthsOfASecondThenSplashes) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto* poop = glass->birdPoop.get();
+    ASSERT_NE(poop, nullptr);
+    auto* drop = poop->transform().Find("Drop");
+    auto* splat = poop->transform().Find("Splat");
+    ASSERT_TRUE(drop && splat);
+    const engine::Vector3 from = poop->transform().localPosition(), to = glass->birdPoopTargetPosition;
+    EXPECT_FALSE(poop->activeSelf()) << "no dropping before the glass reaches its top";
+    auto* up = glass->upButton.get();
+    ASSERT_NE(up, nullptr);
+    up->isPressed = true;  // the glass held up at its top
+    SetGlassY(glass->topPositionY);
+    glass->MoveWindow(kFrame);
+    up->isPressed = false;
+    const double start = Now();
+    EXPECT_TRUE(poop->activeSelf());
+    EXPECT_TRUE(Logged("L032: a bird's dropping falls on the window"));
+    StepSeconds(0.35);
+    const float halfWay = (from.y + to.y) * 0.5f;
+    EXPECT_NEAR(poop->transform().localPosition().y, halfWay, std::fabs(from.y - to.y) * 0.05f) << "an even fall";
+    EXPECT_TRUE(drop->gameObject().activeSelf());
+    EXPECT_FALSE(splat->gameObject().activeSelf()) << "no splash in mid-air";
+    StepSeconds(0.7 - kFrame - (Now() - start) - 1e-4);
+    EXPECT_FALSE(splat->gameObject().activeSelf()) << "not before it lands";
+    ASSERT_TRUE(StepUntil([&] { return splat->gameObject().activeSelf(); }, 4 * kFrame)) << "it splashes where it lands";
+    EXPECT_NEAR(Now() - start, 0.7, 3 * kFrame);
+    EXPECT_NEAR(poop->transform().localPosition().y, to.y, 1e-3f);
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    up->isPressed = true;
+    SetGlassY(glass->topPositionY);
+    glass->MoveWindow(kFrame);
+    up->isPressed = false;
+    EXPECT_EQ(LinesWith("L032: a bird's dropping falls on the window").size(), 1u) << "one dropping a ride";
+}
+
 TEST_F(L032ScenarioTest, WindowPassesBeforeTheDropAreUsedUpAndTheTunnelStopsTheDrop) {
     Load();
     auto* up = glass->upButton.get();

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "Codes/Levels/Common/Subway/SubwayCommands.h"
+#include "Codes/Levels/Common/Subway/SubwayContainer.h"
+#include "Codes/Levels/Common/SubwayCar/Container/SubwayCarContainer.h"
+#include "engine/scene/Scene.h"
 #include "Codes/Levels/L038/Container/ViewController/SubwayRideControllers.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/L038/L038LevelFlow.h"
@@ -401,5 +404,22 @@ TEST_F(L038ScenarioTest, TheRidesPushReachesTheRiderThroughTheRidesContainer) {
     }
     EXPECT_GT(body->velocity().x, 0.0f);
 }
+
+// Leaving a level takes the ride's and the subway car's containers with it: the next level (or
+// the same one played again) starts from fresh ones, with no state or listener of this visit.
+class SubwayLevelsLeaveTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SubwayLevelsLeaveTest, NoSubwayContainerOutlivesTheLevel) {
+    namespace Common = Codes::Levels::Common;
+    engine::SceneRegistry::Register("SubwayElsewhere", [](engine::Scene) { engine::GameObject::Create("Nothing"); });
+    LoadLevel(GetParam());
+    StepSeconds(3.0);  // into "Interaction": the ride and its riders are at work
+    engine::SceneManager::LoadSceneNow("SubwayElsewhere");
+    e.step(2);
+    EXPECT_FALSE(Common::Subway::SubwayContainer::HasInstance()) << "the ride's container";
+    EXPECT_FALSE(Common::SubwayCar::Container::SubwayCarContainer::HasInstance()) << "the subway car's container";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SubwayLevelsLeaveTest, ::testing::Values("L037", "L038"));
 
 }  // namespace
