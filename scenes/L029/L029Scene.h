@@ -15,6 +15,8 @@ inline constexpr float kJessiX = -2.0f, kPeterX = 2.0f, kDylanX = 3.0f;
 inline constexpr float kClearViewFrom = -6.0f, kClearViewTo = -4.0f;
 inline constexpr float kSewerFrom = 6.0f, kSewerTo = 7.0f, kSewerFallX = 6.5f;
 inline constexpr engine::Vector3 kTower{-9.0f, 0.0f, 0.0f};
+// The street's ends, where walls keep the walkers inside the frame (31 wide around x 0).
+inline constexpr float kStreetEndX = 14.5f;
 // The friends' layer and the layer of Adam's friend-adjacency trigger (it meets only friends).
 inline constexpr int kFriendLayer = 8;
 inline constexpr int kAdjacencyLayer = 9;

@@ -6,6 +6,8 @@
 // of the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -21,6 +23,14 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/WorldText.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
+#include "scenes/L029/L029Scene.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -458,5 +468,94 @@ TEST_F(L029ScenarioTest, ASecondPlayStartsFromANewModel) {
     EXPECT_FALSE(sewer->sewerView->activeSelf());
 }
 
-}  // namespace
+// ---- what the player sees
 
+// Held to either side for 10 s, Adam and his friends stay inside the frame (right, Adam falls
+// into the sewer first; left, the street's end stops them), and the level still ends.
+TEST_F(L029ScenarioTest, HeldToEitherSideTheWalkersStayInTheFrame) {
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left" : "right");
+        Load();
+        ToInteraction();
+        StepSeconds(1.2);
+        adam->PerformMove({side, 0});
+        for (int i = 0; i < 100; ++i) {
+            StepSeconds(0.1);
+            for (const char* who : {"Adam", "Jessi", "Peter", "Dylan"}) {
+                auto* go = engine::GameObject::Find(who);
+                ASSERT_NE(go, nullptr);
+                ASSERT_LE(std::fabs(go->transform().position().x), 15.0f) << who << " leaves the frame at " << Now();
+            }
+        }
+        adam->PerformMove({0, 0});
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    }
+}
+
+// Midnight's fireworks burst where the camera looks: the frame (the looking view over the crowd
+// that "End" shows) holds their colours once they go off.
+TEST_F(L029ScenarioTest, MidnightsFireworksShowInTheEndView) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto firework = [] {
+        const engine::Color colors[] = {{1, 0.3f, 0.3f, 1}, {0.3f, 1, 0.4f, 1}, {0.4f, 0.6f, 1, 1}, {1, 0.9f, 0.3f, 1}, {1, 0.4f, 1, 1}};
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        int n = 0;
+        for (int y = 0; y < screen.height(); y += 2)
+            for (int x = 0; x < screen.width(); x += 2) {
+                const engine::Color c = screen.DevicePixel(x, y);
+                for (const auto& f : colors)
+                    if (std::fabs(c.r - f.r) + std::fabs(c.g - f.g) + std::fabs(c.b - f.b) < 0.25f) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    StepSeconds(2.5);  // the end view's split is over, midnight not yet come
+    engine::FrameRender::Render();
+    const int before = firework();
+    ASSERT_TRUE(StepUntil([&] { return countdown->Ended(); }, 2));
+    int most = 0;
+    for (int i = 0; i < 40; ++i) {
+        StepSeconds(0.05);
+        engine::FrameRender::Render();
+        most = std::max(most, firework());
+    }
+    EXPECT_GT(most, before + 100) << "no burst seen (" << before << " before midnight, at most " << most << " after)";
+}
+
+// The goal title keeps clear of the looking view's tower and screen, at "Introduction" (the
+// tower camera live) and at "End" (the title grown): their rectangles on the screen never meet.
+TEST_F(L029ScenarioTest, TheTitleKeepsClearOfTheTowerAtIntroductionAndEnd) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto* title = flow->titleText->gameObject().GetComponent<engine::WorldText>();
+    ASSERT_NE(title, nullptr);
+    auto rectOf = [](const engine::Bounds& b, const engine::Camera& camera) {
+        const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
+        return std::array<float, 4>{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
+    };
+    auto expectClear = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_NE(camera, nullptr);
+        const auto t = rectOf(title->bounds(), *camera);
+        for (const char* part : {"l029_look_tower_grey", "l029_look_screen_blue"}) {
+            auto* go = engine::GameObject::Find(part);
+            ASSERT_NE(go, nullptr) << part;
+            const auto r = rectOf(go->GetComponent<engine::Renderer>()->bounds(), *camera);
+            const bool meet = t[0] < r[2] && r[0] < t[2] && t[1] < r[3] && r[1] < t[3];
+            EXPECT_FALSE(meet) << "the title over " << part;
+        }
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Introduction"); }, 3));
+    StepSeconds(1.0);
+    expectClear("Introduction");
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    StepSeconds(3.0);
+    expectClear("End");
+}
+
+}  // namespace
