@@ -151,6 +151,12 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     engine::Physics2D::IgnoreLayerCollision(kFriendLayer, def, false);
     engine::Physics2D::IgnoreLayerCollision(kAdjacencyLayer, def, true);
     engine::Physics2D::IgnoreLayerCollision(kAdjacencyLayer, kFriendLayer, false);
+    // The street's end walls meet Adam and the friends' solid cores alone; the cores meet
+    // nothing else (the friends' triggers keep meeting the street's zones).
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kStreetEndLayer, layer, layer != player && layer != kFriendCoreLayer);
+        engine::Physics2D::IgnoreLayerCollision(kFriendCoreLayer, layer, layer != kStreetEndLayer);
+    }
 
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L029LevelFlow");
@@ -288,6 +294,7 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
     // The street's two ends: walls (on Default) that keep Adam and his friends in the view.
     for (float side : {-1.0f, 1.0f}) {
         auto& wall = Place(side < 0 ? "StreetEndLeft" : "StreetEndRight", &street.transform(), {side * (kStreetEndX + 0.5f), 4.0f, 0});
+        wall.SetLayer(kStreetEndLayer);
         wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 12.0f});
     }
 
@@ -333,10 +340,10 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
         friendCapsule.SetSize({0.5f, 2.0f});
         friendCapsule.SetOffset({0, 1.0f});
         friendCapsule.SetIsTrigger(true);
-        // A small solid core that the street's end walls stop (friends pass through each other).
-        auto& core = go.AddComponent<engine::CircleCollider2D>();
-        core.SetRadius(0.25f);
-        core.SetOffset({0, 1.0f});
+        // A small solid core that the street's end walls stop (on a layer that meets them alone).
+        auto& coreObject = Place("Core", &go.transform(), {0, 1.0f, 0});
+        coreObject.SetLayer(kFriendCoreLayer);
+        coreObject.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
         auto& mover = go.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
         mover.rb2d = &body;
         mover.moveSpeed = parts.mover.moveSpeed;

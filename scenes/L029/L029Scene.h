@@ -20,6 +20,9 @@ inline constexpr float kStreetEndX = 14.5f;
 // The friends' layer and the layer of Adam's friend-adjacency trigger (it meets only friends).
 inline constexpr int kFriendLayer = 8;
 inline constexpr int kAdjacencyLayer = 9;
+// The street's end walls, and the friends' solid cores that only they stop.
+inline constexpr int kStreetEndLayer = 11;
+inline constexpr int kFriendCoreLayer = 22;
 // The countdown: it starts 30 s after the scene and runs 60 s, so "End" comes 87 s after the
 // scene (3 s before midnight); the weak cheers come 30, 50 and 70 s after the scene.
 inline constexpr float kStartCountdownDelay = 30.0f;
