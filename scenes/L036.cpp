@@ -330,7 +330,8 @@ void BuildLevel(const LevelValues& values) {
     auto& sideBySide = Scenes::Templates::AddVirtualCamera(rig, "VcamSideBySide", kImagination + Vector3{0, 0, -10}, 10.0f);
     sideBySide.SetPriority(30);
     sideBySide.gameObject().SetActive(false);
-    auto& endCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {0, 0.3f, -10}, 9.0f);
+    // The end's close-up keeps the top of the main view, so the phone stays under the title.
+    auto& endCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {0, 1.0f, -10}, 9.0f);
     endCamera.SetPriority(40);
     endCamera.gameObject().SetActive(false);
     flow.endCamera = &endCamera;
