@@ -551,11 +551,15 @@ TEST_F(L029ScenarioTest, TheTitleKeepsClearOfTheTowerAtIntroductionAndEnd) {
         }
     };
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Introduction"); }, 3));
-    StepSeconds(1.0);
-    expectClear("Introduction");
+    while (flow->IsInState("Introduction") && !HasFailure()) {
+        expectClear("Introduction");
+        StepSeconds(0.1);
+    }
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
-    StepSeconds(3.0);
-    expectClear("End");
+    for (int i = 0; i < 40 && !HasFailure(); ++i) {
+        expectClear("End");
+        StepSeconds(0.1);
+    }
 }
 
 }  // namespace

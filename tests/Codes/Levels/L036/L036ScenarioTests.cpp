@@ -797,11 +797,16 @@ TEST_F(L036ScenarioTest, TheTitleKeepsClearOfThePhoneAtIntroductionAndEnd) {
         const bool apart = titleLow.y > phoneTop.y || titleRight.x < phoneLeft.x;
         EXPECT_TRUE(apart) << "the title's bottom at " << titleLow.y << " px, the phone's top at " << phoneTop.y << " px";
     };
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));  // the phone raised
-    expectClear("Introduction's end");
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Introduction"); }, 5));
+    while (!flow->IsInState("Interaction") && !HasFailure()) {  // the phone raised into view
+        expectClear("Introduction");
+        StepSeconds(0.1);
+    }
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 30));
-    StepSeconds(2.0);  // the end's close-up
-    expectClear("End");
+    for (int i = 0; i < 30 && !HasFailure(); ++i) {  // into the end's close-up
+        expectClear("End");
+        StepSeconds(0.1);
+    }
 }
 
 }  // namespace
