@@ -12,6 +12,11 @@
 #include "Codes/Levels/Common/Subway/SubwayContainer.h"
 #include "Codes/Levels/Common/SubwayCar/Container/SubwayCarContainer.h"
 #include "engine/scene/Scene.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
 #include "Codes/Levels/L038/Container/ViewController/SubwayRideControllers.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/L038/L038LevelFlow.h"
@@ -403,6 +408,47 @@ TEST_F(L038ScenarioTest, TheRidesPushReachesTheRiderThroughTheRidesContainer) {
         StepSeconds(1.0 / 60.0);
     }
     EXPECT_GT(body->velocity().x, 0.0f);
+}
+
+// The train is seen to move: while it runs, the tunnel behind the car's windows (its lamps and
+// ribs) passes by, so what a window shows changes from one moment to the next; standing at a
+// station it holds still.
+TEST_F(L038ScenarioTest, TheWindowsShowTheTunnelPassingWhileTheTrainRuns) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    // The window at x -4 (5.5 x 3.6 around y 2.2), as the screen shows it.
+    auto window = [&] {
+        engine::FrameRender::Render();
+        const engine::Vector3 lo = camera->WorldToScreenPoint({-6.5f, 0.6f, 0}), hi = camera->WorldToScreenPoint({-1.5f, 3.8f, 0});
+        std::vector<engine::Color> pixels;
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); y += 2)
+            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); x += 2) pixels.push_back(screen.DevicePixel(x, y));
+        return pixels;
+    };
+    auto changed = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += std::fabs(a[i].r - b[i].r) + std::fabs(a[i].g - b[i].g) + std::fabs(a[i].b - b[i].b) > 0.2f ? 1 : 0;
+        return n;
+    };
+    StepSeconds(2.0);  // running at full speed
+    const auto before = window();
+    StepSeconds(0.1);
+    EXPECT_GT(changed(before, window()), 20) << "the tunnel passes the window";
+    // At the first station (the ride arrives there about 23 s into "Interaction") the view holds
+    // still.
+    ASSERT_TRUE(StepUntil([&] { return Codes::Levels::Common::Subway::SubwayContainer::Container()
+                                           ->GetModel<Codes::Levels::Common::Subway::SubwayModel>()
+                                           ->subwayState.Value() != Codes::Levels::Common::Subway::ESubwayState::Start; },
+                          30));
+    StepSeconds(4.0);  // braked
+    const auto stopped = window();
+    StepSeconds(0.1);
+    EXPECT_EQ(changed(stopped, window()), 0) << "standing still at the station";
 }
 
 // Leaving a level takes the ride's and the subway car's containers with it: the next level (or
