@@ -35,6 +35,11 @@ using namespace Codes::Levels::L038::Container;
 using namespace Codes::Levels::L038::Container::ViewController;
 using Direction = Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction;
 
+float Distance(const engine::Vector3& a, const engine::Vector3& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 class L038ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     void Load(const std::function<void()>& beforeFirstFrame = {}) {
@@ -408,6 +413,36 @@ TEST_F(L038ScenarioTest, TheRidesPushReachesTheRiderThroughTheRidesContainer) {
         StepSeconds(1.0 / 60.0);
     }
     EXPECT_GT(body->velocity().x, 0.0f);
+}
+
+// A fall and its recovery, played through the input and the physics: standing free (down, no
+// lean: leaning left he would land on the seat), Adam sinks until his crotch reaches the floor;
+// he falls (the poof plays), his right hand
+// goes back to its handle, the spring holds him again and he comes back up to where he stood,
+// his controls working as before (up takes the left handle as well).
+TEST_F(L038ScenarioTest, AFallEndsWithAdamBackOnHisHandleAndPlayingOn) {
+    Load();
+    ToInteraction();
+    StepSeconds(1.0);
+    auto* crotch = actor->crotchBoneTransform.get();
+    ASSERT_TRUE(crotch && actor->crotchSpring && actor->rightHandlePoint && actor->poofVFX);
+    const float standingY = crotch->position().y;
+    actor->PerformMove({0, -1});
+    actor->PerformMove({0, 0});
+    ASSERT_EQ(Adam(), EAdamState::Freestanding);
+    ASSERT_TRUE(StepUntil([&] { return !LinesWith("-> Falling").empty(); }, 5))
+        << "standing free, Adam reaches the floor; he is " << engine::Format("{0}", Adam());
+    EXPECT_TRUE(actor->poofVFX->isPlaying()) << "the fall's poof";
+    EXPECT_EQ(Adam(), EAdamState::RightHand) << "the fall ends holding the right handle";
+    EXPECT_TRUE(actor->crotchSpring->enabled());
+    StepSeconds(3.0);
+    EXPECT_LT(Distance(actor->rightHandTransform->position(), actor->rightHandlePoint->position()), 0.3f) << "the hand is on its handle";
+    EXPECT_NEAR(crotch->position().y, standingY, 0.6f) << "back up where he stood";
+    EXPECT_EQ(LinesWith("-> Falling").size(), 1u) << "one fall";
+    actor->PerformMove({0, 1});
+    actor->PerformMove({0, 0});
+    EXPECT_EQ(Adam(), EAdamState::LeftAndRightHands) << "playing on";
+    EXPECT_TRUE(Errors().empty());
 }
 
 // The train is seen to move: while it runs, the tunnel behind the car's windows (its lamps and
