@@ -16,7 +16,12 @@
 #include "Codes/Levels/L032/FindItemHandController.h"
 #include "Codes/Levels/L032/L032LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L032/L032Scene.h"
@@ -821,6 +826,35 @@ TEST_F(L032ScenarioTest, SearchHandTiltFollowsItsPlaceAcrossTheRange) {
     if (z > 180) z -= 360;
     EXPECT_NEAR(z, 12.0f, 0.01f);
     EXPECT_FALSE(std::isnan(z));
+}
+
+// Adam on the back seat has a head: a face in skin colour, with his hair on top, over his body,
+// drawn where the player sees him (in the car's view at "Interaction").
+TEST_F(L032ScenarioTest, AdamOnTheBackSeatShowsHisHead) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(2.5);
+    auto* adam = engine::GameObject::Find("Adam");
+    ASSERT_NE(adam, nullptr);
+    engine::SpriteRenderer *head = nullptr, *body = nullptr;
+    for (auto* r : adam->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (r->gameObject().name() == "l032_adam_head_skin") head = r;
+        if (r->gameObject().name() == "l032_adam_facing_front") body = r;
+    }
+    ASSERT_TRUE(head && body);
+    const auto h = head->bounds(), b = body->bounds();
+    EXPECT_GE(h.min().y, b.max().y - 0.2f) << "on top of the body";
+    EXPECT_GT(h.center.x, b.min().x);
+    EXPECT_LT(h.center.x, b.max().x);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    engine::FrameRender::Render();
+    const engine::Vector3 at = camera->WorldToScreenPoint(h.center);
+    const engine::Color c = engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_NEAR(c.r, 0.98f, 0.06f) << "his face shows";
+    EXPECT_NEAR(c.g, 0.8f, 0.06f);
+    EXPECT_NEAR(c.b, 0.65f, 0.06f);
 }
 
 }  // namespace
