@@ -84,7 +84,8 @@ MOMENTS_LEVEL_SCENE("L004") {
         return t ? &t->gameObject() : nullptr;
     };
     Scenes::L004::DeskHooks hooks;
-    // The hand's ranges (x -46..46, y -50..0) cover the desk top from its lower edge to its upper.
+    // The hand's ranges (x -44..44, y -50..0) cover the desk top from its lower edge to its upper;
+    // at either end of x the whole hand stays inside the frame (at 46 half of it left it).
     hooks.handSpaceOrigin = {0, 9.2f, 0};
     hooks.handSpaceScale = 0.372f;
     auto toHand = [&hooks](const engine::Vector3& world) {
@@ -96,7 +97,7 @@ MOMENTS_LEVEL_SCENE("L004") {
     hooks.preInside = toHand({-2, -7.5f, 0});
     hooks.inside = toHand({-2, -9.2f, 0});
     hooks.raise = {30, -24, 0};
-    hooks.handX = 46;
+    hooks.handX = 44;
     hooks.eraser = at(&desk.transform(), "Eraser");
     hooks.handAreaTriggers = at(&desk.transform(), "HandAreaTriggerGroup");
     hooks.innerBookArea = at(&desk.transform(), "Books/InnerBookUpright/InnerBookDrawableArea");

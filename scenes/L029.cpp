@@ -9,13 +9,14 @@
 // the flow itself moves to "Interaction" after its intro split and to "End" when the countdown
 // tells it to; the graph moves "End" to "Exit" (kEndToExit later, after midnight's fireworks).
 //
-// "L029Long" is the same level with a countdown that starts 40 s after the scene instead of 10 s
-// (time for a walk into the sewer and the climb out before the end).
+// "L029Long" is the same level with a short countdown (10 s) that starts 40 s after the scene,
+// so it ends at 47 s instead of 87 s (time for a walk into the sewer and the climb out first).
 //
 // Layout: see scenes/L029/L029Scene.h. No art exists: every picture is a stand-in named after
 // what it shows; Adam and the friends are skeletons drawn with stand-in parts.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -139,7 +140,7 @@ Spine* Figure(engine::GameObject& owner, const char* skin, int order, engine::Re
     return spine;
 }
 
-void BuildLevel(float startCountdownDelay) {
+void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<float> cheerIntervals) {
     // The actors' triggers meet the street's zones (on Default); the adjacency trigger meets the
     // friends alone; nobody pushes anybody.
     const int player = Layer::LayerId::Player;
@@ -150,6 +151,12 @@ void BuildLevel(float startCountdownDelay) {
     engine::Physics2D::IgnoreLayerCollision(kFriendLayer, def, false);
     engine::Physics2D::IgnoreLayerCollision(kAdjacencyLayer, def, true);
     engine::Physics2D::IgnoreLayerCollision(kAdjacencyLayer, kFriendLayer, false);
+    // The street's end walls meet Adam and the friends' solid cores alone; the cores meet
+    // nothing else (the friends' triggers keep meeting the street's zones).
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics2D::IgnoreLayerCollision(kStreetEndLayer, layer, layer != player && layer != kFriendCoreLayer);
+        engine::Physics2D::IgnoreLayerCollision(kFriendCoreLayer, layer, layer != kStreetEndLayer);
+    }
 
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L029LevelFlow");
@@ -168,7 +175,10 @@ void BuildLevel(float startCountdownDelay) {
     rig.frame->SetClipValue(0.0001f);
     auto& streetCam = Scenes::Templates::AddVirtualCamera(rig, "VcamStreet", {0, kViewCentreY, -10}, 9.0f);
     streetCam.SetPriority(10);
-    auto& towerCam = Scenes::Templates::AddVirtualCamera(rig, "VcamTower", {kTower.x + 2.0f, 6.0f, -10}, 6.0f);
+    // The tower camera keeps the street camera's size: the looking view, which fills the frame
+    // until the intro split and hangs before the camera, is laid out for that size (a closer
+    // camera magnified it, its tower and screen under the title).
+    auto& towerCam = Scenes::Templates::AddVirtualCamera(rig, "VcamTower", {kTower.x + 2.0f, 6.0f, -10}, 9.0f);
     towerCam.SetPriority(20);
     flow.towerCam = &towerCam.gameObject();
 
@@ -215,8 +225,8 @@ void BuildLevel(float startCountdownDelay) {
     countdown.lightAnimator = &lightAnimator;
     countdown.screenAnimator = &screenAnimator;
     countdown.startCountdownDelay = startCountdownDelay;
-    countdown.countdownTime = kCountdownTime;
-    countdown.cheerIntervals = {5.0f, 3.0f, 3.0f};
+    countdown.countdownTime = countdownTime;
+    countdown.cheerIntervals = std::move(cheerIntervals);
 
     // ---- the crowd on the street: figures that cheer
     auto& crowd = Place("Crowd", &street.transform(), {0, 0, 0});
@@ -232,15 +242,19 @@ void BuildLevel(float startCountdownDelay) {
         cheer.swingControl = &swing;
     }
 
-    // ---- the fireworks: five rockets in two bursts to three points over the tower
+    // ---- the fireworks: five rockets in two bursts to three points over the tower. They go up
+    // in the looking view (midnight comes after "End", which looks over the crowd to the tower),
+    // drawn over its sky: the group moves there once that view is built (below), keeping these
+    // places, which are the looking view's own (the rockets rise from behind the crowd's heads,
+    // the bursts stay under the band of the title and the stickers).
     auto& sky = Place("Fireworks", &street.transform(), {0, 0, 0});
     std::vector<engine::Ref<engine::Transform>> targets;
-    for (const Vector3& at : {Vector3{-12, 14, 0}, Vector3{-6, 15, 0}, Vector3{0, 13.5f, 0}})
+    for (const Vector3& at : {Vector3{-9, 3.2f, 0}, Vector3{-4.5f, 4.2f, 0}, Vector3{5, 3.6f, 0}})
         targets.emplace_back(&Place("FireworkTarget", &sky.transform(), at).transform());
     const Color colors[] = {Color(1, 0.3f, 0.3f, 1), Color(0.3f, 1, 0.4f, 1), Color(0.4f, 0.6f, 1, 1), Color(1, 0.9f, 0.3f, 1),
                             Color(1, 0.4f, 1, 1)};
     for (int id = 1; id <= 5; ++id) {
-        auto& rocket = Place("Rocket" + std::to_string(id), &sky.transform(), {-10.0f + 3.0f * static_cast<float>(id), 0.5f, 0});
+        auto& rocket = Place("Rocket" + std::to_string(id), &sky.transform(), {-10.0f + 3.0f * static_cast<float>(id), -4.5f, 0});
         auto& trailObject = Place("Trail", &rocket.transform(), {0, 0, 0});
         auto& trail = trailObject.AddComponent<engine::ParticleSystem>();
         trail.main.playOnAwake = false;
@@ -250,9 +264,11 @@ void BuildLevel(float startCountdownDelay) {
         trail.main.startSize = 0.15f;
         trail.main.maxParticles = 24;
         trail.emission.rateOverTime = 30.0f;
-        trail.renderer().SetSortingOrder(-25);
+        trail.renderer().SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
+        trail.renderer().SetSortingOrder(102);
         auto& blastObject = Place("Detonate", &rocket.transform(), {0, 0, 0});
-        auto& blast = Burst(blastObject, Color::white(), 40, 4.0f, 0.25f, -24);
+        auto& blast = Burst(blastObject, Color::white(), 40, 4.0f, 0.25f, 102);
+        blast.renderer().SetSortingLayerName(Brinvale::Constants::SortingLayerName::Front);
         auto& fw = rocket.AddComponent<FireworkController>();
         fw.fireworkId = id;
         fw.detonateParticles = &blast;
@@ -274,6 +290,13 @@ void BuildLevel(float startCountdownDelay) {
     fallTarget.moveTarget = &fallPoint.transform();
     fallTarget.moveSpeed = 3.0f;
     sewerArea.gameObject().AddComponent<Gameplay::SewerFallTriggerLocator>().moveTarget = &fallTarget;
+
+    // The street's two ends: walls (on Default) that keep Adam and his friends in the view.
+    for (float side : {-1.0f, 1.0f}) {
+        auto& wall = Place(side < 0 ? "StreetEndLeft" : "StreetEndRight", &street.transform(), {side * (kStreetEndX + 0.5f), 4.0f, 0});
+        wall.SetLayer(kStreetEndLayer);
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 12.0f});
+    }
 
     // ---- Adam
     auto& adam = Place("Adam", nullptr, kAdamStart);
@@ -317,6 +340,10 @@ void BuildLevel(float startCountdownDelay) {
         friendCapsule.SetSize({0.5f, 2.0f});
         friendCapsule.SetOffset({0, 1.0f});
         friendCapsule.SetIsTrigger(true);
+        // A small solid core that the street's end walls stop (on a layer that meets them alone).
+        auto& coreObject = Place("Core", &go.transform(), {0, 1.0f, 0});
+        coreObject.SetLayer(kFriendCoreLayer);
+        coreObject.AddComponent<engine::CircleCollider2D>().SetRadius(0.25f);
         auto& mover = go.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
         mover.rb2d = &body;
         mover.moveSpeed = parts.mover.moveSpeed;
@@ -337,9 +364,10 @@ void BuildLevel(float startCountdownDelay) {
     auto& jump = Place("JumpGroup", &lookRoot.transform(), {0, 0, 0});
     auto& move = Place("MoveGroup", &jump.transform(), {0, 0, 0});
     LookProp("l029_look_sky_navy", &move.transform(), {0, 2, 0}, {40, 24}, 100, Color(0.12f, 0.14f, 0.35f, 1));
-    // The tower ends 2.5 below the view's top edge, under the title, its screen below that.
-    LookProp("l029_look_tower_grey", &move.transform(), {0, 0.5f, 0}, {5, 11}, 101, Color(0.4f, 0.4f, 0.48f, 1));
-    LookProp("l029_look_screen_blue", &move.transform(), {0, 3.5f, 0}, {4, 2.4f}, 102, Color(0.2f, 0.5f, 0.9f, 1));
+    // The tower ends 4 below the view's top edge, clear under the title (which grows at "End"),
+    // its screen below that.
+    LookProp("l029_look_tower_grey", &move.transform(), {0, -0.5f, 0}, {5, 11}, 101, Color(0.4f, 0.4f, 0.48f, 1));
+    LookProp("l029_look_screen_blue", &move.transform(), {0, 2.5f, 0}, {4, 2.4f}, 102, Color(0.2f, 0.5f, 0.9f, 1));
     auto& crowdGroup = Place("CrowdGroup", &move.transform(), {0, -6.5f, 0});
     for (int i = 0; i < 9; ++i)
         LookProp("l029_look_head_" + std::to_string(i % 3), &crowdGroup.transform(), {-12.0f + 3.0f * static_cast<float>(i), 0, 0},
@@ -354,6 +382,7 @@ void BuildLevel(float startCountdownDelay) {
         sprites[i] = &LookProp(std::string("l029_look_friend_") + friends[i].name, &root.transform(), {0, 1, 0}, {2.2f, 4}, 104, friendColors[i]);
     }
     LookProp("l029_look_adam_back_red", &lookRoot.transform(), {0, -6, 0}, {3, 5}, 105, Color(0.75f, 0.22f, 0.17f, 1));
+    sky.transform().SetParent(&move.transform(), false);
     // The split moves the looking view's root along x to where it already is: the split lasts
     // its time (the flow's splits are awaited), the view itself stays put in its panel.
     flow.cutsceneControl.cutscene1 = &lookRoot.transform();
@@ -425,6 +454,6 @@ void BuildLevel(float startCountdownDelay) {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay); }
+MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay, kCountdownTime, {30.0f, 20.0f, 20.0f}); }
 
-MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(40.0f); }
+MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(kShortStartCountdownDelay, kShortCountdownTime, {5.0f, 3.0f, 3.0f}); }

@@ -152,8 +152,10 @@ MailItemData Mail(const MailLook& look) {
     // The title line: the sender's mark, the sender and the subject (the row and the mail's page).
     d.titleTemplate = std::make_shared<engine::Prefab>("MailTitle_" + from, [from, subject, colour](engine::GameObject& root) {
         AddProp("l031_sender_mark", &root.transform(), {-6.0f, 0, 0}, {1.6f, 1.6f}, kRowOrder + 2).SetColor(colour);
-        Label("From", &root.transform(), {-0.6f, 0.55f, 0}, from, 11, {8.6f, 1.2f}, kRowOrder + 3, kInk, engine::HorizontalAlignment::Left);
-        Label("Subject", &root.transform(), {-0.6f, -0.65f, 0}, subject, 9, {8.6f, 1.1f}, kRowOrder + 3, Color(0.3f, 0.32f, 0.4f, 1),
+        // Both lines run from the mark to the delete button, each kept to one line: the longest
+        // subject ("Verify your account") fits at 8 points.
+        Label("From", &root.transform(), {-0.45f, 0.55f, 0}, from, 11, {9.0f, 1.2f}, kRowOrder + 3, kInk, engine::HorizontalAlignment::Left);
+        Label("Subject", &root.transform(), {-0.45f, -0.65f, 0}, subject, 8, {9.0f, 1.1f}, kRowOrder + 3, Color(0.3f, 0.32f, 0.4f, 1),
               engine::HorizontalAlignment::Left);
     });
     const bool download = look.download;

@@ -236,6 +236,9 @@ MOMENTS_LEVEL_SCENE("L032") {
     auto& side = AddProp("l032_adam_turned_to_suitcase", &adamSpine.transform(), {0.4f, 0, 0}, {3.0f, 5.0f}, -8);
     side.SetColor(Color(0.9f, 0.65f, 0.25f, 1));
     side.SetEnabled(false);
+    // His head over the body, the same in both poses: the face and the hair on top.
+    PlainArea("l032_adam_head_skin", &adamSpine.transform(), {0.2f, 3.4f, 0}, {2.0f, 2.0f}, Color(0.98f, 0.8f, 0.65f, 1), -8);
+    PlainArea("l032_adam_hair_brown", &adamSpine.transform(), {0.2f, 4.25f, 0}, {2.2f, 0.6f}, Color(0.4f, 0.25f, 0.12f, 1), -7);
 
     // The closed suitcase beside him, its marker and the two puffs of its change.
     auto& closed = SuitcaseLook("ClosedSuitcase", &car.transform(), kSuitcase, "l032_suitcase_closed_teal", {4.0f, 3.0f}, -6, nullptr);

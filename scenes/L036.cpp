@@ -330,7 +330,8 @@ void BuildLevel(const LevelValues& values) {
     auto& sideBySide = Scenes::Templates::AddVirtualCamera(rig, "VcamSideBySide", kImagination + Vector3{0, 0, -10}, 10.0f);
     sideBySide.SetPriority(30);
     sideBySide.gameObject().SetActive(false);
-    auto& endCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {0, 0.3f, -10}, 9.0f);
+    // The end's close-up keeps the top of the main view, so the phone stays under the title.
+    auto& endCamera = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {0, 1.0f, -10}, 9.0f);
     endCamera.SetPriority(40);
     endCamera.gameObject().SetActive(false);
     flow.endCamera = &endCamera;
@@ -421,7 +422,7 @@ void BuildLevel(const LevelValues& values) {
         auto idle = std::make_shared<engine::AnimationClip>("L036IntroWait", 1.0f, true);
         idle->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {1, -20.0f}});
         auto raise = std::make_shared<engine::AnimationClip>("L036IntroRaise", 1.0f, false);
-        raise->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {0.8f, 0.6f}, {1.0f, kPhoneAt.y}});
+        raise->SetCurve("", engine::AnimatedProperty::LocalPositionY, {{0, -20.0f}, {0.8f, kPhoneAt.y + 0.25f}, {1.0f, kPhoneAt.y}});
         flow.introAnimator = &TriggeredClip(phoneObject, "L036Intro", flow.introTriggerName, idle, raise);
         auto& heartObject = Place("EndHeart", nullptr, {8.0f, 5.0f, 0});
         AddProp("l036_end_big_heart_pink", &heartObject.transform(), {0, 0, 0}, {3.0f, 3.0f}, kRightHand + 5).SetColor(Color(0.98f, 0.4f, 0.55f, 1));

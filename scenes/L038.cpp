@@ -15,9 +15,11 @@
 // what it shows.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
+#include "Codes/Levels/Common/RepeatScroll.h"
 #include "Codes/Levels/Common/Subway/SubwayController.h"
 #include "Codes/Levels/Common/Subway/SubwayStop.h"
 #include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
@@ -76,10 +78,32 @@ engine::Rigidbody2D& FallingBody(engine::GameObject& go, float mass) {
 }
 
 // The car around the riders: the wall with its windows, the ceiling bar, the bench, the floor.
-void BuildCar(engine::Transform* car) {
-    PlainArea("l038_car_wall_cream", car, {-2.0f, 1.0f, 0}, {40.0f, 16.0f}, Color(0.9f, 0.87f, 0.76f, 1), -50);
-    for (float x : {-12.0f, -4.0f, 4.0f, 12.0f})
-        PlainArea("l038_car_window_tunnel", car, {x, 2.2f, 0}, {5.5f, 3.6f}, Color(0.16f, 0.18f, 0.24f, 1), -48);
+// The wall is built around its four window openings (x -12, -4, 4 and 12, 5.5 x 3.6 around
+// y 2.2): behind them the dark tunnel and its lights and ribs, which scroll past while the
+// train runs (the ride's far background). Returns that scroll.
+Codes::Levels::Common::RepeatScroll& BuildCar(engine::Transform* car) {
+    const Color wall(0.9f, 0.87f, 0.76f, 1);
+    PlainArea("l038_car_wall_cream", car, {-2.0f, -3.3f, 0}, {40.0f, 7.4f}, wall, -50);
+    PlainArea("l038_car_wall_cream_top", car, {-2.0f, 6.5f, 0}, {40.0f, 5.0f}, wall, -50);
+    for (auto [from, to] : {std::pair{-22.0f, -14.75f}, std::pair{-9.25f, -6.75f}, std::pair{-1.25f, 1.25f}, std::pair{6.75f, 9.25f},
+                            std::pair{14.75f, 18.0f}})
+        PlainArea("l038_car_wall_cream_pier", car, {(from + to) * 0.5f, 2.2f, 0}, {to - from, 3.6f}, wall, -50);
+    PlainArea("l038_car_window_tunnel", car, {-2.0f, 2.2f, 0}, {40.0f, 3.6f}, Color(0.16f, 0.18f, 0.24f, 1), -53);
+    auto& tunnel = Place("TunnelScroll", car, {0, 0, 0});
+    auto& scroll = tunnel.AddComponent<Codes::Levels::Common::RepeatScroll>();
+    // Seven segments of 7 (the windows are 8 apart, so each shows the tunnel at another place).
+    constexpr float kSegment = 7.0f;
+    for (int i = 0; i < 7; ++i) {
+        auto& segment = Place("TunnelSegment" + std::to_string(i), &tunnel.transform(), {-21.0f + kSegment * static_cast<float>(i), 0, 0});
+        PlainArea("l038_tunnel_rib_grey", &segment.transform(), {-0.5f, 2.2f, 0}, {0.5f, 3.6f}, Color(0.32f, 0.34f, 0.4f, 1), -52);
+        for (float x : {-2.5f, 1.5f})
+            PlainArea("l038_tunnel_lamp_yellow", &segment.transform(), {x, 3.3f, 0}, {0.9f, 0.35f}, Color(0.98f, 0.88f, 0.5f, 1), -51);
+        scroll.mapSegList.emplace_back(&segment.transform());
+        scroll.mapWidthList.push_back(kSegment);
+    }
+    scroll.leftBoundary = -24.5f;
+    scroll.rightBoundary = 24.5f;
+    scroll.scrollSpeed = 0.0f;
     PlainArea("l038_car_ceiling_grey", car, {-2.0f, 7.6f, 0}, {40.0f, 3.0f}, Color(0.72f, 0.73f, 0.76f, 1), -47);
     Prop("l038_ceiling_bar_steel", car, {-2.0f, 5.8f, 0}, {40.0f, 0.25f}, Color(0.55f, 0.56f, 0.6f, 1), -30);
     // Light enough for the page number, which sits over its right end.
@@ -91,6 +115,7 @@ void BuildCar(engine::Transform* car) {
     Prop("l038_rider_sitting_green", car, {-8.5f, -4.0f, 0}, {1.4f, 2.6f}, Color(0.35f, 0.6f, 0.4f, 1), -35);
     Prop("l038_rider_sitting_violet", car, {-6.0f, -4.0f, 0}, {1.4f, 2.6f}, Color(0.55f, 0.4f, 0.65f, 1), -35);
     Prop("l038_rider_sitting_brown", car, {-3.5f, -4.0f, 0}, {1.4f, 2.6f}, Color(0.55f, 0.4f, 0.3f, 1), -35);
+    return scroll;
 }
 
 // A ceiling handle: its strap from the bar, its ring, and the grab point that carries the
@@ -137,7 +162,7 @@ MOMENTS_LEVEL_SCENE("L038") {
 
     // ---- the car
     auto& car = engine::GameObject::Create("SubwayCar");
-    BuildCar(&car.transform());
+    auto& tunnelScroll = BuildCar(&car.transform());
 
     // ---- the ride: its route display (the line to the next station and the light) and its stops
     auto& subwayObject = Place("Subway", &car.transform(), {0, 0, 0});
@@ -146,6 +171,7 @@ MOMENTS_LEVEL_SCENE("L038") {
     auto& stopLine = Prop("l038_route_stop_line", &display.transform(), {-0.6f, 0, 0}, {4.0f, 0.25f}, Color(1, 1, 1, 1), -25);
     auto& stopLight = Prop("l038_route_stop_light", &display.transform(), {2.3f, 0, 0}, {0.5f, 0.5f}, Color(1, 0.2f, 0.2f, 1), -25);
     auto& subway = subwayObject.AddComponent<Subway::SubwayController>();
+    subway.backgroundFarScroll = &tunnelScroll;
     flow.subwayController = &subway;
     flow.subwayActionSequence.startDelay = 1.0f;
     struct StopSpec {

@@ -317,7 +317,7 @@ void BuildLevel() {
     Prop("l039_sky_blue", lawnT, {16, 8.5f, 0}, {72, 8}, -30, Color(0.55f, 0.8f, 0.95f, 1), Layer::SortingLayerName::Background);
     Prop("l039_lawn_green", lawnT, {16, -3.5f, 0}, {72, 17}, -29, Color(0.45f, 0.72f, 0.35f, 1), Layer::SortingLayerName::Background);
     Prop("l039_lawn_path_sand", lawnT, {16, -7.2f, 0}, {72, 1.6f}, -28, Color(0.86f, 0.78f, 0.58f, 1), Layer::SortingLayerName::Background);
-    Prop("l039_campus_building_brick", lawnT, {4, 7.2f, 0}, {14, 3.6f}, -27, Color(0.72f, 0.42f, 0.32f, 1), Layer::SortingLayerName::Background);
+    Prop("l039_campus_building_brick", lawnT, {6, 7.2f, 0}, {14, 3.6f}, -27, Color(0.72f, 0.42f, 0.32f, 1), Layer::SortingLayerName::Background);
     Prop("l039_campus_hall_grey", lawnT, {36, 7.0f, 0}, {18, 4.0f}, -27, Color(0.62f, 0.62f, 0.66f, 1), Layer::SortingLayerName::Background);
     for (const auto& [name, at, speed] : {std::tuple{"Cloud1", Vector3{-6, 7.8f, 0}, 0.4f}, std::tuple{"Cloud2", Vector3{14, 7.2f, 0}, 0.25f},
                                           std::tuple{"Cloud3", Vector3{30, 8.0f, 0}, 0.3f}}) {
@@ -366,7 +366,7 @@ void BuildLevel() {
     Prop("l039_paper_roll_white", &professorObject.transform(), {2.3f, 1.6f, 0}, {0.3f, 0.5f}, 24, Color(0.97f, 0.97f, 0.92f, 1));
     auto& tail = Place("PaperTail", &paperRoll.transform(), {0, 0, 0});
     Prop("l039_paper_tail_white", &tail.transform(), {0, -0.3f, 0}, {6.0f, 0.9f}, 23, Color(0.97f, 0.97f, 0.92f, 1));
-    auto& bubble = Scenes::Templates::MangaBubble("SpeechBubble", &professorObject.transform(), {4.2f, 4.6f, 0}, {6.0f, 2.2f}, 60,
+    auto& bubble = Scenes::Templates::MangaBubble("SpeechBubble", &professorObject.transform(), {3.6f, 3.4f, 0}, {6.0f, 2.2f}, 60,
                                                   {.prefix = "l039", .ink = Color(0.1f, 0.1f, 0.15f, 1), .sortingLayer = kMiddle});
     auto& textObject = Place("SpeechText", bubble.inBubbleContainer.get(), {0, 0, 0});
     auto& text = textObject.AddComponent<engine::WorldText>();

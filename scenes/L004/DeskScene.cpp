@@ -241,7 +241,8 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     parts.drawingBackground = &bg;
     parts.innerBookCanvas = &Canvas("InnerBook", top.transform(), innerCentre, innerSize, camera);
     parts.textBookCanvas = &Canvas("TextBook", top.transform(), textCentre, textSize, camera);
-    // The anchors a third of the page apart from its middle; cells an eighth of its height.
+    // The anchors a third of the page apart from its middle; their dots (and the boxes a walk
+    // aims at) an eighth of its height.
     auto& checkerGo = Object("InnerBookConnectivity", top.transform(), {});
     const float third = innerSize.x / 3.0f;
     auto& startAnchor = Object("DrawingStartAnchor", checkerGo.transform(), innerCentre - engine::Vector3(third, 0, 0));
@@ -267,8 +268,13 @@ DeskParts BuildDeskAndHands(engine::Transform& parent, engine::Camera* camera, e
     auto& checker = checkerGo.AddComponent<Codes::Modules::ConnectivityCheck::DrawingConnectivityChecker>();
     checker.startingPoint = &startAnchor.transform();
     checker.endPoint = &endAnchor.transform();
-    checker.startingAndEndAreaLength = 2 * cell * s;  // the checker measures world positions
-    checker.cellLength = cell * s;
+    // The checker measures world positions. Its cells are a quarter of a dot and each anchor's
+    // area is the dot, so a stroke joins a dot only when it passes over it or just beside it
+    // (the stroke marks the cells around its path): with cells of a page's eighth a stroke two
+    // cells (a quarter of the page) above both dots joined them.
+    const float dot = cell * 0.8f;
+    checker.startingAndEndAreaLength = dot * s;
+    checker.cellLength = dot * 0.25f * s;
     parts.checker = &checker;
 
     // The hand-area triggers.

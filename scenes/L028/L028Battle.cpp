@@ -116,6 +116,12 @@ void BuildBattle(const BattleSetting& s) {
     auto& arenaBack = PlainArea("l028_arena_back_violet", &arena.transform(), {0, 0, 0}, {31.0f, 17.0f}, Color(0.16f, 0.1f, 0.26f, 1), -97);
     auto& arenaFloor =
         PlainArea("l028_arena_floor_indigo", &arena.transform(), {0, -6.0f, 0}, {31.0f, 5.0f}, Color(0.1f, 0.06f, 0.2f, 1), -96);
+    // Pale plates under the page's title (top left) and its page number (bottom right), so their
+    // dark ink stays readable on the dark arena; they fade with it.
+    auto& titlePlate =
+        PlainArea("l028_arena_title_plate_lilac", &arena.transform(), {-9.3f, 7.3f, 0}, {12.4f, 2.4f}, Color(0.86f, 0.82f, 0.92f, 1), -94);
+    auto& pagePlate =
+        PlainArea("l028_arena_page_plate_lilac", &arena.transform(), {14.0f, -7.4f, 0}, {3.0f, 2.2f}, Color(0.86f, 0.82f, 0.92f, 1), kPanelOrder + 1);
     auto& hexagons = Place("Hexagons", &arena.transform(), {0, 0, 0});
     const Vector3 hexagonSpots[] = {{-11, 5, 0}, {-5, 6.5f, 0}, {0.5f, 3.5f, 0}, {7, 6, 0}, {12, 2.5f, 0}, {-13, -1, 0}, {10, -2, 0}};
     int h = 0;
@@ -159,22 +165,28 @@ void BuildBattle(const BattleSetting& s) {
     shieldIcon.gameObject().SetActive(false);
     auto& heartIcon = AddProp("l028_icon_heart_pink", &adamPanel.transform(), {-3.2f, 0.6f, 0}, {0.8f, 0.8f}, kPanelOrder + 3);
     heartIcon.gameObject().SetActive(false);
-    auto button = [&](const char* name, const Vector3& at) -> engine::Transform& {
-        return AddProp(name, &adamPanel.transform(), at, {3.2f, 1.1f}, kPanelOrder + 2).transform();
+    // Each action's button says what it does, in dark ink on its stand-in.
+    auto button = [&](const char* name, const char* text, const Vector3& at) -> engine::Transform& {
+        auto& t = AddProp(name, &adamPanel.transform(), at, {3.2f, 1.1f}, kPanelOrder + 2).transform();
+        Scenes::Templates::Label("Label", &t, {0, 0, -0.01f}, text, 6, {3.0f, 1.0f}, kPanelOrder + 3, Color(0.08f, 0.08f, 0.14f, 1));
+        return t;
     };
-    auto& attackButton = button("l028_battle_button_attack_red", {2.0f, 0.75f, 0});
-    auto& defendButton = button("l028_battle_button_defend_blue", {6.0f, 0.75f, 0});
-    auto& bagButton = button("l028_battle_button_bag_brown", {2.0f, -0.75f, 0});
-    auto& fleeButton = button("l028_battle_button_flee_grey", {6.0f, -0.75f, 0});
+    auto& attackButton = button("l028_battle_button_attack_red", "Attack", {2.0f, 0.75f, 0});
+    auto& defendButton = button("l028_battle_button_defend_blue", "Defend", {6.0f, 0.75f, 0});
+    auto& bagButton = button("l028_battle_button_bag_brown", "Bag", {2.0f, -0.75f, 0});
+    auto& fleeButton = button("l028_battle_button_flee_grey", "Flee", {6.0f, -0.75f, 0});
     auto& arrow = AddProp("l028_battle_arrow_yellow", &adamPanel.transform(), {-0.1f, 0.75f, 0}, {0.6f, 0.6f}, kPanelOrder + 4);
     auto& bag = Place("Inventory", &adamPanel.transform(), {11.5f, 0.0f, 0});
     PlainArea("l028_bag_panel_tan", &bag.transform(), {0, 0, 0}, {6.8f, 3.0f}, Color(0.75f, 0.62f, 0.42f, 1), kPanelOrder + 5);
     std::vector<engine::Ref<engine::Transform>> items;
     const char* itemNames[] = {"l028_item_heal_potion_green", "l028_item_attack_bonus_red", "l028_item_defend_bonus_blue"};
+    const char* itemLabels[] = {"Heal", "Attack+", "Defend+"};
     for (int i = 0; i < 3; ++i) {
-        items.emplace_back(
-            &AddProp(itemNames[i], &bag.transform(), {-2.2f + 2.2f * static_cast<float>(i), 0.35f, 0}, {1.4f, 1.4f}, kPanelOrder + 6)
-                 .transform());
+        auto& item =
+            AddProp(itemNames[i], &bag.transform(), {-2.2f + 2.2f * static_cast<float>(i), 0.35f, 0}, {1.4f, 1.4f}, kPanelOrder + 6).transform();
+        Scenes::Templates::Label("Label", &item, {0, 0, -0.01f}, itemLabels[i], 3.2f, {1.36f, 0.6f}, kPanelOrder + 7,
+                                 Color(0.08f, 0.08f, 0.14f, 1));
+        items.emplace_back(&item);
     }
     auto& itemArrow = AddProp("l028_bag_arrow_yellow", &bag.transform(), {-2.2f, -0.9f, 0}, {0.5f, 0.5f}, kPanelOrder + 6);
 
@@ -203,7 +215,7 @@ void BuildBattle(const BattleSetting& s) {
     menu.inventoryArrow = &itemArrow.transform();
     menu.hexagonHolder = &hexagons.transform();
     for (auto* r : s.homeBackgrounds) menu.homeBackgroundRenderers.emplace_back(r);
-    menu.fightBackgroundRenderers = {&arenaBack, &arenaFloor};
+    menu.fightBackgroundRenderers = {&arenaBack, &arenaFloor, &titlePlate, &pagePlate};
     menu.inventoryButtons = items;
     menu.adamFightPositionX = kAdamFightX;
     menu.momFightPositionX = kMomFightX;

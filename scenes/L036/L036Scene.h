@@ -16,7 +16,9 @@
 namespace Scenes::L036 {
 
 inline constexpr float kPhoneScale = 1.3f;
-inline constexpr engine::Vector3 kPhoneAt{-1.5f, -1.5f, 0};
+// Low enough that its top stays under the goal title at "Introduction" and "End", where the
+// title stands lower (the frame narrows then).
+inline constexpr engine::Vector3 kPhoneAt{-1.5f, -2.8f, 0};
 // The card (phone units).
 inline constexpr float kCardWidth = 6.2f;
 inline constexpr float kCardHeight = 9.0f;

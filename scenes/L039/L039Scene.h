@@ -14,7 +14,8 @@ namespace Scenes::L039 {
 inline constexpr float kRowLeftX = -4.0f;
 inline constexpr float kRowY[3] = {2.5f, -0.5f, -3.5f};
 inline constexpr int kSlotsPerRow = 7;
-inline constexpr engine::Vector3 kProfessor{-11.5f, 0.6f, 0.0f};
+// Her head and her bubble stay below the goal title's band, at "Introduction" and "End" too.
+inline constexpr engine::Vector3 kProfessor{-11.5f, -0.2f, 0.0f};
 inline constexpr engine::Vector3 kCart{-10.0f, -5.6f, 0.0f};
 inline constexpr engine::Vector3 kTrashBin{-13.4f, -3.2f, 0.0f};
 inline constexpr engine::Vector3 kTree{10.5f, -1.6f, 0.0f};

@@ -1,6 +1,7 @@
 #include "Codes/Levels/L038/L038LevelFlow.h"
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/Subway/SubwayContainer.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -27,6 +28,11 @@ void L038LevelFlow::InitializeOnEntry() {
         if (self) self->OnRideCompleted();
     };
     subwayActionSequence.StartSequence(nullptr);
+}
+
+void L038LevelFlow::OnDestroy() {
+    LevelFlowBase::OnDestroy();
+    if (Common::Subway::SubwayContainer::HasInstance()) Common::Subway::SubwayContainer::Container()->Clear();
 }
 
 void L038LevelFlow::ShowLeftCam(bool shown) {

@@ -40,6 +40,10 @@ public:
     void OnPanRightEntered();
     void OnRideCompleted();
 
+    // The level's container and the ride's own go with the level: played again (or after
+    // another level), the ride starts from a fresh model with no listener of this visit.
+    void OnDestroy() override;
+
 protected:
     void InitializeOnEntry() override;
     void OnStateUpdated(MorvLib::FStateMachine::IState& state) override;

@@ -169,6 +169,42 @@ TEST_P(L004Drawing, TheStrokeShowsGreyThenGreenUnderThePencil) {
     e.step(2);
 }
 
+// Only a stroke through the dots joins them: one that runs level with the dots but above them
+// (as far as a hand's pencil stands above a dot when the hand first touches it) joins nothing.
+TEST_P(L004Drawing, OnlyAStrokeThroughTheDotsJoinsThem) {
+    Start();
+    MoveHand(hand->pencilInHandPosition->position(), hand->pencilOnDesk->position());
+    Play("0 key space down\n2 key space up");
+    StepSeconds(0.8);
+    auto* checker = hand->drawingConnectivityChecker.get();
+    ASSERT_NE(checker, nullptr);
+    const engine::Vector3 from = checker->startingPoint->position(), to = checker->endPoint->position();
+    auto stroke = [&](const engine::Vector3& a, const engine::Vector3& b) {
+        MoveHand(Tip(), a);
+        ASSERT_TRUE(StepUntil([&] { return hand->IsInDrawingView(); }, 1));
+        StepSeconds(0.3);
+        Play("0 key space down");
+        StepSeconds(0.4);
+        ASSERT_TRUE(hand->IsDrawing());
+        for (float t = 0.0f; t <= 1.0f; t += 0.02f) MoveHand(Tip(), a + (b - a) * t);
+        e.step(2);
+        Play("0 key space up");
+        StepSeconds(0.4);
+    };
+    // 1.5 units above the dots (about 120 screen pixels in the close-up at 720 lines), then 0.9.
+    for (float up : {1.5f, 0.9f}) {
+        SCOPED_TRACE(up);
+        stroke(from + engine::Vector3(0, up, 0), to + engine::Vector3(0, up, 0));
+        EXPECT_EQ(checker->startCell(), checker->GetCellOf({from.x, from.y})) << "the start dot's cell, where the dot is now";
+        EXPECT_EQ(checker->endCell(), checker->GetCellOf({to.x, to.y})) << "the end dot's cell";
+        EXPECT_FALSE(checker->IsConnected()) << "a stroke above the dots joins nothing";
+        EXPECT_FALSE(Logged("Achievements: L004_A0 is unlocked!"));
+    }
+    stroke(from, to);
+    EXPECT_TRUE(checker->IsConnected());
+    EXPECT_TRUE(Logged("Achievements: L004_A0 is unlocked!"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, L004Drawing,
                          ::testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"1920x1080", 1920, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -21,6 +21,8 @@
 #include "engine/animator/AnimatorController.h"
 #include "engine/animator/StateMachineBehaviour.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -729,6 +731,32 @@ TEST_F(L027ScenarioTest, EndGivesEachSkyAnimatorShowOnce) {
         EXPECT_EQ(*c.shown, 1) << c.name;
         EXPECT_EQ(*c.again, 0) << c.name << " was given \"Show\" more than once";
     }
+}
+
+// Once "Interaction" has split the frame, Adam and Jessi (every part of their figure) sit wholly
+// inside the left panel: the gutter's lines pass right of them, through neither.
+TEST_F(L027ScenarioTest, TheSplitsGutterPassesBesideAdamAndJessi) {
+    Load();
+    ToInteraction();
+    StepSeconds(2.5);  // the split's 2 s
+    auto* frame = flow->cutsceneControl.frameOutlineGroupControl.get();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NEAR(frame->clipValue, 0.4f, 1e-3f);
+    const auto g = frame->geometry();
+    auto* pair = engine::GameObject::Find("AdamAndJessi");
+    ASSERT_NE(pair, nullptr);
+    int parts = 0;
+    for (auto* r : pair->GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->enabled()) continue;
+        const auto b = r->bounds();
+        for (float x : {b.min().x, b.max().x})
+            for (float y : {b.min().y, b.max().y}) {
+                const engine::Vector3 p = frame->transform().InverseTransformPoint({x, y, 0});
+                EXPECT_LT(p.x - frame->tilt * p.y, g.leftOffset) << r->gameObject().name() << " reaches the gutter";
+            }
+        ++parts;
+    }
+    EXPECT_GT(parts, 0);
 }
 
 }  // namespace

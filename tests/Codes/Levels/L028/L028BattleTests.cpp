@@ -16,7 +16,14 @@
 #include "Codes/Levels/L028/L028LevelFlow.h"
 #include "Codes/Levels/L028/RpgInputController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -478,5 +485,82 @@ TEST_P(L028HurtEffectTest, ShakesAndFlashes) {
 
 INSTANTIATE_TEST_SUITE_P(Hits, L028HurtEffectTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OnAdam" : "OnMom"; });
+
+// ---- what the player sees in the fight
+
+// The relative luminance of a colour (sRGB channels).
+float Luminance(const engine::Color& c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// The contrast of a text's ink against what is drawn behind it: over the pixels of its box that
+// are not ink, the contrast that a quarter of them stay under (dark patches count, a few pixels
+// of antialiased edge do not).
+float InkContrast(const engine::WorldText& text, const engine::Camera& camera) {
+    const auto b = text.bounds();
+    const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
+    const auto& screen = *engine::Graphics::ScreenBuffer();
+    const float ink = Luminance(text.color());
+    std::vector<float> contrasts;
+    for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+        for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
+            const engine::Color c = screen.DevicePixel(x, y);
+            const engine::Color t = text.color();
+            if (std::fabs(c.r - t.r) + std::fabs(c.g - t.g) + std::fabs(c.b - t.b) < 0.45f) continue;  // ink
+            const float l = Luminance(c);
+            contrasts.push_back((std::max(l, ink) + 0.05f) / (std::min(l, ink) + 0.05f));
+        }
+    if (contrasts.empty()) return 0.0f;
+    std::sort(contrasts.begin(), contrasts.end());
+    return contrasts[contrasts.size() / 4];
+}
+
+// In the fight layout (the arena faded in) the title and the page number stay readable: their
+// ink has a contrast of at least 3 against the arena behind them, as at home.
+TEST_F(L028BattleTest, TheTitleAndPageNumberStayReadableInTheFight) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* title = flow->titleText->gameObject().GetComponent<engine::WorldText>();
+    auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+    ASSERT_TRUE(title && page);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(2.0);
+    engine::FrameRender::Render();
+    EXPECT_GE(InkContrast(*title, *camera), 3.0f) << "the title at home";
+    StartBattle();
+    ToFightLayout();
+    StepSeconds(2.0);  // the arena's fade
+    engine::FrameRender::Render();
+    EXPECT_GE(InkContrast(*title, *camera), 3.0f) << "the title in the fight";
+    EXPECT_GE(InkContrast(*page, *camera), 3.0f) << "the page number in the fight";
+}
+
+// Each action of the battle menu and each item of the bag says what it is on its stand-in.
+TEST_F(L028BattleTest, EveryChoiceOfTheMenuAndTheBagShowsItsName) {
+    Load();
+    std::vector<std::pair<engine::Transform*, std::string>> choices = {
+        {menu->attackButton.get(), "Attack"}, {menu->defendButton.get(), "Defend"}, {menu->healButton.get(), "Bag"}, {menu->fleeButton.get(), "Flee"}};
+    const char* items[] = {"Heal", "Attack+", "Defend+"};
+    ASSERT_EQ(menu->inventoryButtons.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) choices.emplace_back(menu->inventoryButtons[i].get(), items[i]);
+    for (auto& [choice, name] : choices) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(choice, nullptr);
+        auto* label = choice->gameObject().GetComponentInChildren<engine::WorldText>(true);
+        ASSERT_NE(label, nullptr) << "no label";
+        EXPECT_EQ(label->text(), name);
+        auto* picture = choice->gameObject().GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        const auto box = picture->bounds(), text = label->bounds();
+        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
+        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the name fits its stand-in";
+        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
+        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
+        EXPECT_GT(label->sortingOrder(), picture->sortingOrder()) << "drawn over it";
+    }
+}
 
 }  // namespace

@@ -6,6 +6,8 @@
 // of the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -21,6 +23,14 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/WorldText.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
+#include "scenes/L029/L029Scene.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -64,15 +74,6 @@ protected:
         return static_cast<int>(counters_.size()) - 1;
     }
     int Heard(int counter) const { return *counters_[counter]; }
-    // The countdown with the values it has without the scene's test values.
-    void LoadWithDefaultCountdown() {
-        Load([] {
-            auto* c = engine::FindObjectOfType<CountdownController>();
-            c->startCountdownDelay = 30.0f;
-            c->countdownTime = 60.0f;
-            c->cheerIntervals = {30.0f, 20.0f, 20.0f};
-        });
-    }
     // The sewer as Adam has just landed in it, in "Interaction".
     void LandInSewer() {
         ToInteraction();
@@ -103,8 +104,8 @@ TEST_F(L029ScenarioTest, IdleTheFlowStartsInteractionByItselfAndEndsThreeSeconds
     std::vector<double> launches;
     WaitForCountdownContainer::Container()->RegisterEvent(SimpleEvent<Event::NotifyLaunchFireworkArgs>::Create(
         [this, &launches](Sender, const Event::NotifyLaunchFireworkArgs&) { launches.push_back(SinceLoad(Now())); }));
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 20));
-    EXPECT_NEAR(SinceLoad(Now()), 17.0, 0.1) << "10 s delay + 10 s countdown - 3 s";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    EXPECT_NEAR(SinceLoad(Now()), 87.0, 0.1) << "30 s delay + 60 s countdown - 3 s";
     EXPECT_FALSE(countdown->Ended());
     // The end view: the looking split starts once no split runs (none does here), and the
     // clear-view sticker follows 2 s later, wherever Adam stands.
@@ -117,12 +118,12 @@ TEST_F(L029ScenarioTest, IdleTheFlowStartsInteractionByItselfAndEndsThreeSeconds
     EXPECT_TRUE(Unlocked("L029_A2")) << "2 s after the end split";
     EXPECT_TRUE(launches.empty()) << "no rocket before midnight";
     ASSERT_TRUE(StepUntil([&] { return countdown->Ended(); }, 4));
-    EXPECT_NEAR(SinceLoad(Now()), 20.0, 0.1);
+    EXPECT_NEAR(SinceLoad(Now()), 90.0, 0.1);
     ASSERT_EQ(LinesWith("Cheer started (strong: True)").size(), 1u);
     // Midnight's fireworks: the first burst (three rockets) at once, the second (five) 1 s later.
     StepSeconds(1.5);
     ASSERT_EQ(launches.size(), 8u);
-    for (size_t i = 0; i < launches.size(); ++i) EXPECT_NEAR(launches[i], i < 3 ? 20.0 : 21.0, 0.1) << "rocket " << i;
+    for (size_t i = 0; i < launches.size(); ++i) EXPECT_NEAR(launches[i], i < 3 ? 90.0 : 91.0, 0.1) << "rocket " << i;
 }
 
 TEST_F(L029ScenarioTest, AnIntroSplitCutShortIsLoggedAndInteractionStillComes) {
@@ -138,8 +139,9 @@ TEST_F(L029ScenarioTest, AnIntroSplitCutShortIsLoggedAndInteractionStillComes) {
     EXPECT_EQ(model->AdamState.Value(), EAdamState::Walking);
 }
 
-TEST_F(L029ScenarioTest, TheDefaultCountdownCheersAt30And50And70EndsOnceAt87AndStrikesMidnightOnceAt90) {
-    LoadWithDefaultCountdown();
+// The shipped level keeps the clock's own values: a player waits 87 s for "End".
+TEST_F(L029ScenarioTest, TheShippedCountdownCheersAt30And50And70EndsOnceAt87AndStrikesMidnightOnceAt90) {
+    Load();
     const int finishes = Count<Event::NotifyFinishCountdownArgs>();
     const int cheers = Count<Event::NotifyStartCheerArgs>();
     StepSeconds(30.5 - SinceLoad(Now()));
@@ -166,7 +168,7 @@ TEST_F(L029ScenarioTest, TheDefaultCountdownCheersAt30And50And70EndsOnceAt87AndS
 
 TEST_F(L029ScenarioTest, AFrozenClockDoesNotCountDown) {
     Load();
-    StepSeconds(12.0 - SinceLoad(Now()));
+    StepSeconds(32.0 - SinceLoad(Now()));
     ASSERT_TRUE(countdown->tick);
     const float before = countdown->remainingTime;
     engine::Time::SetTimeScale(0.0f);
@@ -180,7 +182,7 @@ TEST_F(L029ScenarioTest, AFrameStepPastTheEndWindowStillEndsTheLevelAtMidnight) 
     Load();
     const int finishes = Count<Event::NotifyFinishCountdownArgs>();
     ToInteraction();
-    ASSERT_TRUE(StepUntil([&] { return countdown->tick && countdown->remainingTime < 5.0f; }, 20));
+    ASSERT_TRUE(StepUntil([&] { return countdown->tick && countdown->remainingTime < 5.0f; }, 90));
     // One frame of 1/60 s at scale 400 is 6.7 s: from above 3 s left straight past 0.
     engine::Time::SetTimeScale(400.0f);
     e.step(1);
@@ -244,7 +246,7 @@ TEST_P(L029ClearViewTest, TheZoneGivesAClearLookAndEndLooksFromItAgain) {
     StepSeconds(1.2);  // the looking split is over
     adam->PerformInteraction();
     ASSERT_EQ(model->AdamState.Value(), EAdamState::Walking) << "walks on";
-    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 20));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
     EXPECT_EQ(model->AdamState.Value(), c.atEnd);
     EXPECT_EQ(LinesWith("L029: Adam is LookingClear").size(), c.inZone ? 2u : 0u);
     if (c.inZone) {
@@ -466,5 +468,98 @@ TEST_F(L029ScenarioTest, ASecondPlayStartsFromANewModel) {
     EXPECT_FALSE(sewer->sewerView->activeSelf());
 }
 
-}  // namespace
+// ---- what the player sees
 
+// Held to either side for 10 s, Adam and his friends stay inside the frame (right, Adam falls
+// into the sewer first; left, the street's end stops them), and the level still ends.
+TEST_F(L029ScenarioTest, HeldToEitherSideTheWalkersStayInTheFrame) {
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left" : "right");
+        Load();
+        ToInteraction();
+        StepSeconds(1.2);
+        adam->PerformMove({side, 0});
+        for (int i = 0; i < 100; ++i) {
+            StepSeconds(0.1);
+            for (const char* who : {"Adam", "Jessi", "Peter", "Dylan"}) {
+                auto* go = engine::GameObject::Find(who);
+                ASSERT_NE(go, nullptr);
+                ASSERT_LE(std::fabs(go->transform().position().x), 15.0f) << who << " leaves the frame at " << Now();
+            }
+        }
+        adam->PerformMove({0, 0});
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    }
+}
+
+// Midnight's fireworks burst where the camera looks: the frame (the looking view over the crowd
+// that "End" shows) holds their colours once they go off.
+TEST_F(L029ScenarioTest, MidnightsFireworksShowInTheEndView) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto firework = [] {
+        const engine::Color colors[] = {{1, 0.3f, 0.3f, 1}, {0.3f, 1, 0.4f, 1}, {0.4f, 0.6f, 1, 1}, {1, 0.9f, 0.3f, 1}, {1, 0.4f, 1, 1}};
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        int n = 0;
+        for (int y = 0; y < screen.height(); y += 2)
+            for (int x = 0; x < screen.width(); x += 2) {
+                const engine::Color c = screen.DevicePixel(x, y);
+                for (const auto& f : colors)
+                    if (std::fabs(c.r - f.r) + std::fabs(c.g - f.g) + std::fabs(c.b - f.b) < 0.25f) {
+                        ++n;
+                        break;
+                    }
+            }
+        return n;
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    StepSeconds(2.5);  // the end view's split is over, midnight not yet come
+    engine::FrameRender::Render();
+    const int before = firework();
+    ASSERT_TRUE(StepUntil([&] { return countdown->Ended(); }, 2));
+    int most = 0;
+    for (int i = 0; i < 40; ++i) {
+        StepSeconds(0.05);
+        engine::FrameRender::Render();
+        most = std::max(most, firework());
+    }
+    EXPECT_GT(most, before + 100) << "no burst seen (" << before << " before midnight, at most " << most << " after)";
+}
+
+// The goal title keeps clear of the looking view's tower and screen, at "Introduction" (the
+// tower camera live) and at "End" (the title grown): their rectangles on the screen never meet.
+TEST_F(L029ScenarioTest, TheTitleKeepsClearOfTheTowerAtIntroductionAndEnd) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto* title = flow->titleText->gameObject().GetComponent<engine::WorldText>();
+    ASSERT_NE(title, nullptr);
+    auto rectOf = [](const engine::Bounds& b, const engine::Camera& camera) {
+        const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
+        return std::array<float, 4>{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)};
+    };
+    auto expectClear = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_NE(camera, nullptr);
+        const auto t = rectOf(title->bounds(), *camera);
+        for (const char* part : {"l029_look_tower_grey", "l029_look_screen_blue"}) {
+            auto* go = engine::GameObject::Find(part);
+            ASSERT_NE(go, nullptr) << part;
+            const auto r = rectOf(go->GetComponent<engine::Renderer>()->bounds(), *camera);
+            const bool meet = t[0] < r[2] && r[0] < t[2] && t[1] < r[3] && r[1] < t[3];
+            EXPECT_FALSE(meet) << "the title over " << part;
+        }
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Introduction"); }, 3));
+    while (flow->IsInState("Introduction") && !HasFailure()) {
+        expectClear("Introduction");
+        StepSeconds(0.1);
+    }
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 90));
+    for (int i = 0; i < 40 && !HasFailure(); ++i) {
+        expectClear("End");
+        StepSeconds(0.1);
+    }
+}
+
+}  // namespace

@@ -17,6 +17,8 @@
 #include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/L031/L031Scene.h"
 
@@ -78,6 +80,37 @@ protected:
     WaitForAdmissionNoticeMainActorController* pointer = nullptr;
     Model::WaitMailModel* model = nullptr;
 };
+
+// ---------------------------------------------------------------- the rows' title lines
+
+// Every mail the level can show (the first ones, the timed ones, the phishing, candy and
+// admission mails): its sender and its subject each keep to one line, the subject below the
+// sender, so neither is drawn over the other.
+TEST_F(L031ScenarioTest, EveryMailsSenderAndSubjectKeepToTheirOwnLines) {
+    Load(NoTimedMails);
+    std::vector<MailItemData> mails = manager->initMailItemDataList;
+    for (const auto& m : engine::FindObjectOfType<WaitMailAppManager>()->generalMailItemDataList) mails.push_back(m);
+    mails.push_back(manager->phishingMailData);
+    mails.push_back(manager->candyGameMailData);
+    mails.push_back(manager->admissionNoticeMailData);
+    auto& holder = engine::GameObject::Create("TitleHolder");
+    for (const MailItemData& mail : mails) {
+        ASSERT_TRUE(mail.titleTemplate);
+        SCOPED_TRACE(mail.titleTemplate->name());
+        auto& title = engine::Instantiate(*mail.titleTemplate, &holder.transform(), false);
+        auto* from = title.transform().Find("From");
+        auto* subject = title.transform().Find("Subject");
+        ASSERT_TRUE(from && subject);
+        auto* fromText = from->gameObject().GetComponent<engine::WorldText>();
+        auto* subjectText = subject->gameObject().GetComponent<engine::WorldText>();
+        const float fromLine = fromText->fontSize() * engine::WorldText::kUnitsPerPoint * 1.6f;
+        const float subjectLine = subjectText->fontSize() * engine::WorldText::kUnitsPerPoint * 1.6f;
+        const auto fromBox = fromText->bounds(), subjectBox = subjectText->bounds();
+        EXPECT_LT(fromBox.size().y, fromLine) << "the sender on one line";
+        EXPECT_LT(subjectBox.size().y, subjectLine) << "the subject on one line";
+        EXPECT_LE(subjectBox.max().y, fromBox.min().y) << "the subject below the sender, clear of it";
+    }
+}
 
 // ---------------------------------------------------------------- the list's geometry
 

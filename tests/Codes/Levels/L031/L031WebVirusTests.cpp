@@ -233,6 +233,40 @@ TEST_F(L031CandyRouteTest, TheRoutesClicksBuyTheFirstProducerAndThreeSecondsLate
     EXPECT_EQ(candy->candyCountText->text(), shown);
 }
 
+// The penalty route's own input (tests/levels/L031/penalty.txt): Mom's mail deleted first (-99),
+// then four spam mails (+1 each): the page's sum stands at -95 after each of its five deletions
+// as the table says, and the sticker stays locked (the log shows only the deletions).
+TEST_F(L031CandyRouteTest, ThePenaltyRoutesDeletionsLeaveTheSumAtMinus95) {
+    LoadLevel("L031");
+    auto* page = engine::FindObjectOfType<WaitMailBoxPage>();
+    auto* pointer = engine::FindObjectOfType<WaitForAdmissionNoticeMainActorController>();
+    ASSERT_TRUE(page && pointer);
+    auto world = std::make_shared<World>();
+    world->flow = Flow();
+    world->pointer = &pointer->gameObject();
+    auto player = engine::PlayScript(engine::InputSystem::Current(),
+                                     engine::InputScript::LoadFile(std::string(MOMENTS_SOURCE_DIR) + "/tests/levels/L031/penalty.txt"));
+    player->SetWorld(world);
+    const std::vector<int> sums = {-99, -98, -97, -96, -95};
+    std::vector<int> seen;
+    size_t deletions = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const size_t now = LinesWith("Delete]").size();
+            if (now > deletions) {
+                deletions = now;
+                seen.push_back(page->deletedSpamCount);
+            }
+            return deletions == sums.size() || player->failed();
+        },
+        40.0));
+    ASSERT_FALSE(player->failed());
+    StepSeconds(0.1);
+    seen.back() = page->deletedSpamCount;
+    EXPECT_EQ(seen, sums);
+    EXPECT_FALSE(Unlocked("L031_A0"));
+}
+
 TEST_F(L031WebVirusTest, ClosingAndReopeningTheCandyPageWithinASecondRunsOneProductionChain) {
     Load();
     candies->propLevels[1].SetValue(1);  // 10 a second

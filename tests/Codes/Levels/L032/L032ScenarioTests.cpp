@@ -16,7 +16,12 @@
 #include "Codes/Levels/L032/FindItemHandController.h"
 #include "Codes/Levels/L032/L032LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L032/L032Scene.h"
@@ -132,6 +137,46 @@ TEST_F(L032ScenarioTest, WindowDropsAtTheTopWithEitherButtonAndSixPassesUnlockOn
     StepSeconds(1.0);
     EXPECT_EQ(LinesWith("L032: wipe 6 of 6").size(), 1u);
     EXPECT_TRUE(Unlocked("L032_A0"));
+}
+
+// The dropping: shown at the glass's top, it falls to its place on the glass in 0.7 s at an even
+// pace (half way at 0.35 s) and splashes there ("Splash": the drop gives way to the splat), not
+// a frame before it lands.
+TEST_F(L032ScenarioTest, TheDroppingFallsInSevenTenthsOfASecondThenSplashes) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto* poop = glass->birdPoop.get();
+    ASSERT_NE(poop, nullptr);
+    auto* drop = poop->transform().Find("Drop");
+    auto* splat = poop->transform().Find("Splat");
+    ASSERT_TRUE(drop && splat);
+    const engine::Vector3 from = poop->transform().localPosition(), to = glass->birdPoopTargetPosition;
+    EXPECT_FALSE(poop->activeSelf()) << "no dropping before the glass reaches its top";
+    auto* up = glass->upButton.get();
+    ASSERT_NE(up, nullptr);
+    up->isPressed = true;  // the glass held up at its top
+    SetGlassY(glass->topPositionY);
+    glass->MoveWindow(kFrame);
+    up->isPressed = false;
+    const double start = Now();
+    EXPECT_TRUE(poop->activeSelf());
+    EXPECT_TRUE(Logged("L032: a bird's dropping falls on the window"));
+    StepSeconds(0.35);
+    const float halfWay = (from.y + to.y) * 0.5f;
+    EXPECT_NEAR(poop->transform().localPosition().y, halfWay, std::fabs(from.y - to.y) * 0.05f) << "an even fall";
+    EXPECT_TRUE(drop->gameObject().activeSelf());
+    EXPECT_FALSE(splat->gameObject().activeSelf()) << "no splash in mid-air";
+    StepSeconds(0.7 - kFrame - (Now() - start) - 1e-4);
+    EXPECT_FALSE(splat->gameObject().activeSelf()) << "not before it lands";
+    ASSERT_TRUE(StepUntil([&] { return splat->gameObject().activeSelf(); }, 4 * kFrame)) << "it splashes where it lands";
+    EXPECT_NEAR(Now() - start, 0.7, 3 * kFrame);
+    EXPECT_NEAR(poop->transform().localPosition().y, to.y, 1e-3f);
+    EXPECT_FALSE(drop->gameObject().activeSelf());
+    up->isPressed = true;
+    SetGlassY(glass->topPositionY);
+    glass->MoveWindow(kFrame);
+    up->isPressed = false;
+    EXPECT_EQ(LinesWith("L032: a bird's dropping falls on the window").size(), 1u) << "one dropping a ride";
 }
 
 TEST_F(L032ScenarioTest, WindowPassesBeforeTheDropAreUsedUpAndTheTunnelStopsTheDrop) {
@@ -781,6 +826,35 @@ TEST_F(L032ScenarioTest, SearchHandTiltFollowsItsPlaceAcrossTheRange) {
     if (z > 180) z -= 360;
     EXPECT_NEAR(z, 12.0f, 0.01f);
     EXPECT_FALSE(std::isnan(z));
+}
+
+// Adam on the back seat has a head: a face in skin colour, with his hair on top, over his body,
+// drawn where the player sees him (in the car's view at "Interaction").
+TEST_F(L032ScenarioTest, AdamOnTheBackSeatShowsHisHead) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(2.5);
+    auto* adam = engine::GameObject::Find("Adam");
+    ASSERT_NE(adam, nullptr);
+    engine::SpriteRenderer *head = nullptr, *body = nullptr;
+    for (auto* r : adam->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (r->gameObject().name() == "l032_adam_head_skin") head = r;
+        if (r->gameObject().name() == "l032_adam_facing_front") body = r;
+    }
+    ASSERT_TRUE(head && body);
+    const auto h = head->bounds(), b = body->bounds();
+    EXPECT_GE(h.min().y, b.max().y - 0.2f) << "on top of the body";
+    EXPECT_GT(h.center.x, b.min().x);
+    EXPECT_LT(h.center.x, b.max().x);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    engine::FrameRender::Render();
+    const engine::Vector3 at = camera->WorldToScreenPoint(h.center);
+    const engine::Color c = engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_NEAR(c.r, 0.98f, 0.06f) << "his face shows";
+    EXPECT_NEAR(c.g, 0.8f, 0.06f);
+    EXPECT_NEAR(c.b, 0.65f, 0.06f);
 }
 
 }  // namespace

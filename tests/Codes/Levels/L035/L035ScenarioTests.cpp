@@ -345,7 +345,10 @@ TEST_F(L035ScenarioTest, ScrewsDropAfterTheirTenthTurnEachReleasingItsOwnJoint) 
         EXPECT_TRUE(screw->screwRigidbody->isKinematic()) << "not before the last turn has ended";
         EXPECT_TRUE(screw->isRotating);
         EXPECT_TRUE(panel->panelJoints[i]->enabled());
+        const std::string dropLine = "ScrewItem: Screw" + std::to_string(i) + " drops out of the panel";
+        EXPECT_FALSE(Logged(dropLine));
         ASSERT_TRUE(StepUntil([&] { return !screw->screwRigidbody->isKinematic(); }, 3 * kFrame));
+        EXPECT_EQ(LinesWith(dropLine).size(), 1u) << "the drop is logged once, as it happens";
         EXPECT_NEAR(Now() - tenth, 0.5, kFrame + 1e-4);
         EXPECT_FALSE(screw->isRotating);
         EXPECT_NEAR(std::fmod(screw->transform().localEulerAngles().z - startZ + 720.0f, 360.0f), 180.0f, 0.5f)

@@ -21,7 +21,11 @@
 #include "Codes/Levels/L036/L036LevelFlow.h"
 #include "Codes/Levels/L036/PostPhotoMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/L036/L036Scene.h"
 
@@ -772,6 +776,37 @@ TEST_F(L036ScenarioTest, AReplayStartsFromAFreshModel) {
     Load();
     EXPECT_EQ(Model().PlayerControlType.Value(), EPlayerControlType::RightHand);
     EXPECT_FALSE(Model().IsSpotGameFinished.Value());
+}
+
+// The goal title keeps clear of the phone at "Introduction" (the phone raised into view) and at
+// "End" (the end's close-up, the title grown and lowered): on the screen, the title's rectangle
+// never meets the phone's body.
+TEST_F(L036ScenarioTest, TheTitleKeepsClearOfThePhoneAtIntroductionAndEnd) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    auto* title = flow->titleText->gameObject().GetComponent<engine::WorldText>();
+    auto* body = engine::GameObject::Find("l036_phone_body_black");
+    ASSERT_TRUE(title && body);
+    auto expectClear = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_NE(camera, nullptr);
+        const auto t = title->bounds(), p = body->GetComponent<engine::Renderer>()->bounds();
+        const engine::Vector3 titleLow = camera->WorldToScreenPoint(t.min()), phoneTop = camera->WorldToScreenPoint(p.max());
+        const engine::Vector3 titleRight = camera->WorldToScreenPoint(t.max()), phoneLeft = camera->WorldToScreenPoint(p.min());
+        const bool apart = titleLow.y > phoneTop.y || titleRight.x < phoneLeft.x;
+        EXPECT_TRUE(apart) << "the title's bottom at " << titleLow.y << " px, the phone's top at " << phoneTop.y << " px";
+    };
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Introduction"); }, 5));
+    while (!flow->IsInState("Interaction") && !HasFailure()) {  // the phone raised into view
+        expectClear("Introduction");
+        StepSeconds(0.1);
+    }
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 30));
+    for (int i = 0; i < 30 && !HasFailure(); ++i) {  // into the end's close-up
+        expectClear("End");
+        StepSeconds(0.1);
+    }
 }
 
 }  // namespace

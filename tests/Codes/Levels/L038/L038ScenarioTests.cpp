@@ -9,6 +9,14 @@
 #include <vector>
 
 #include "Codes/Levels/Common/Subway/SubwayCommands.h"
+#include "Codes/Levels/Common/Subway/SubwayContainer.h"
+#include "Codes/Levels/Common/SubwayCar/Container/SubwayCarContainer.h"
+#include "engine/scene/Scene.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Screen.h"
 #include "Codes/Levels/L038/Container/ViewController/SubwayRideControllers.h"
 #include "Codes/Levels/L038/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/L038/L038LevelFlow.h"
@@ -26,6 +34,11 @@ using namespace Codes::Levels::L038;
 using namespace Codes::Levels::L038::Container;
 using namespace Codes::Levels::L038::Container::ViewController;
 using Direction = Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction;
+
+float Distance(const engine::Vector3& a, const engine::Vector3& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 class L038ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -401,5 +414,93 @@ TEST_F(L038ScenarioTest, TheRidesPushReachesTheRiderThroughTheRidesContainer) {
     }
     EXPECT_GT(body->velocity().x, 0.0f);
 }
+
+// A fall and its recovery, played through the input and the physics: standing free (down, no
+// lean: leaning left he would land on the seat), Adam sinks until his crotch reaches the floor;
+// he falls (the poof plays), his right hand
+// goes back to its handle, the spring holds him again and he comes back up to where he stood,
+// his controls working as before (up takes the left handle as well).
+TEST_F(L038ScenarioTest, AFallEndsWithAdamBackOnHisHandleAndPlayingOn) {
+    Load();
+    ToInteraction();
+    StepSeconds(1.0);
+    auto* crotch = actor->crotchBoneTransform.get();
+    ASSERT_TRUE(crotch && actor->crotchSpring && actor->rightHandlePoint && actor->poofVFX);
+    const float standingY = crotch->position().y;
+    actor->PerformMove({0, -1});
+    actor->PerformMove({0, 0});
+    ASSERT_EQ(Adam(), EAdamState::Freestanding);
+    ASSERT_TRUE(StepUntil([&] { return !LinesWith("-> Falling").empty(); }, 5))
+        << "standing free, Adam reaches the floor; he is " << engine::Format("{0}", Adam());
+    EXPECT_TRUE(actor->poofVFX->isPlaying()) << "the fall's poof";
+    EXPECT_EQ(Adam(), EAdamState::RightHand) << "the fall ends holding the right handle";
+    EXPECT_TRUE(actor->crotchSpring->enabled());
+    StepSeconds(3.0);
+    EXPECT_LT(Distance(actor->rightHandTransform->position(), actor->rightHandlePoint->position()), 0.3f) << "the hand is on its handle";
+    EXPECT_NEAR(crotch->position().y, standingY, 0.6f) << "back up where he stood";
+    EXPECT_EQ(LinesWith("-> Falling").size(), 1u) << "one fall";
+    actor->PerformMove({0, 1});
+    actor->PerformMove({0, 0});
+    EXPECT_EQ(Adam(), EAdamState::LeftAndRightHands) << "playing on";
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The train is seen to move: while it runs, the tunnel behind the car's windows (its lamps and
+// ribs) passes by, so what a window shows changes from one moment to the next; standing at a
+// station it holds still.
+TEST_F(L038ScenarioTest, TheWindowsShowTheTunnelPassingWhileTheTrainRuns) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    // The window at x -4 (5.5 x 3.6 around y 2.2), as the screen shows it.
+    auto window = [&] {
+        engine::FrameRender::Render();
+        const engine::Vector3 lo = camera->WorldToScreenPoint({-6.5f, 0.6f, 0}), hi = camera->WorldToScreenPoint({-1.5f, 3.8f, 0});
+        std::vector<engine::Color> pixels;
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); y += 2)
+            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); x += 2) pixels.push_back(screen.DevicePixel(x, y));
+        return pixels;
+    };
+    auto changed = [](const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += std::fabs(a[i].r - b[i].r) + std::fabs(a[i].g - b[i].g) + std::fabs(a[i].b - b[i].b) > 0.2f ? 1 : 0;
+        return n;
+    };
+    StepSeconds(2.0);  // running at full speed
+    const auto before = window();
+    StepSeconds(0.1);
+    EXPECT_GT(changed(before, window()), 20) << "the tunnel passes the window";
+    // At the first station (the ride arrives there about 23 s into "Interaction") the view holds
+    // still.
+    ASSERT_TRUE(StepUntil([&] { return Codes::Levels::Common::Subway::SubwayContainer::Container()
+                                           ->GetModel<Codes::Levels::Common::Subway::SubwayModel>()
+                                           ->subwayState.Value() != Codes::Levels::Common::Subway::ESubwayState::Start; },
+                          30));
+    StepSeconds(4.0);  // braked
+    const auto stopped = window();
+    StepSeconds(0.1);
+    EXPECT_EQ(changed(stopped, window()), 0) << "standing still at the station";
+}
+
+// Leaving a level takes the ride's and the subway car's containers with it: the next level (or
+// the same one played again) starts from fresh ones, with no state or listener of this visit.
+class SubwayLevelsLeaveTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SubwayLevelsLeaveTest, NoSubwayContainerOutlivesTheLevel) {
+    namespace Common = Codes::Levels::Common;
+    engine::SceneRegistry::Register("SubwayElsewhere", [](engine::Scene) { engine::GameObject::Create("Nothing"); });
+    LoadLevel(GetParam());
+    StepSeconds(3.0);  // into "Interaction": the ride and its riders are at work
+    engine::SceneManager::LoadSceneNow("SubwayElsewhere");
+    e.step(2);
+    EXPECT_FALSE(Common::Subway::SubwayContainer::HasInstance()) << "the ride's container";
+    EXPECT_FALSE(Common::SubwayCar::Container::SubwayCarContainer::HasInstance()) << "the subway car's container";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SubwayLevelsLeaveTest, ::testing::Values("L037", "L038"));
 
 }  // namespace

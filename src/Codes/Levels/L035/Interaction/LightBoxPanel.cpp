@@ -43,6 +43,7 @@ void ScrewItem::OnRotateComplete() {
         const float speed = engine::Random::Range(kMinDropSpeed, kMaxDropSpeed);
         const float side = engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
         body->SetVelocity({speed * side, 0.0f});
+        D::Log("ScrewItem: " + gameObject().name() + " drops out of the panel");
     } else {
         D::Err("ScrewItem: " + gameObject().name() + " has no rigid body; it cannot drop");
     }
