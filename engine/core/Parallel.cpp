@@ -80,6 +80,7 @@ public:
     }
 
     uint64_t Wakes() const { return wakes_.load(std::memory_order_relaxed); }
+    uint64_t IdleWakes() const { return idleWakes_.load(std::memory_order_relaxed); }
 
     std::atomic<int> limit{DefaultWorkers()};
     std::atomic<bool> busy{false};
@@ -103,13 +104,14 @@ private:
         for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { Loop(*slots_[static_cast<size_t>(i)]); });
     }
 
-    // Takes and runs chunks of job `number` while there are any.
-    void Work(const Job& job, uint32_t number) {
+    // Takes and runs chunks of job `number` while there are any; returns how many it ran.
+    int Work(const Job& job, uint32_t number) {
+        int ran = 0;
         uint64_t v = next_.load(std::memory_order_acquire);
         for (;;) {
-            if (static_cast<uint32_t>(v >> 32) != number) return;
+            if (static_cast<uint32_t>(v >> 32) != number) return ran;
             const int index = static_cast<int>(v & 0xFFFFFFFFu);
-            if (index >= job.chunks) return;
+            if (index >= job.chunks) return ran;
             if (!next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) continue;
             const int from = job.begin + index * job.grain;
             const int to = std::min(job.end, from + job.grain);
@@ -120,6 +122,7 @@ private:
                 if (!errorValue_) errorValue_ = std::current_exception();
                 error_.store(true, std::memory_order_release);
             }
+            ++ran;
             if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) done_.notify_one();
             v = next_.load(std::memory_order_acquire);
         }
@@ -139,7 +142,7 @@ private:
                 job = slot.job;
             }
             wakes_.fetch_add(1, std::memory_order_relaxed);
-            Work(job, number);
+            if (Work(job, number) == 0) idleWakes_.fetch_add(1, std::memory_order_relaxed);
         }
     }
 
@@ -152,7 +155,7 @@ private:
     std::atomic<bool> error_{false};
     std::mutex errorMutex_;
     std::exception_ptr errorValue_;
-    std::atomic<uint64_t> wakes_{0};
+    std::atomic<uint64_t> wakes_{0}, idleWakes_{0};
 };
 
 Pool& ThePool() {
@@ -184,5 +187,7 @@ int WorkerCount() { return std::min(ThePool().limit.load(), DefaultWorkers()); }
 void SetWorkerLimit(int workers) { ThePool().limit.store(std::max(workers, 0)); }
 
 uint64_t WorkerWakeCount() { return ThePool().Wakes(); }
+
+uint64_t WorkerIdleWakeCount() { return ThePool().IdleWakes(); }
 
 }  // namespace engine::parallel

@@ -36,5 +36,7 @@ void SetWorkerLimit(int workers);
 // How many times, since the start, a worker woke to take part in a call (a call of N chunks wakes
 // at most N - 1 of them; the caller runs chunks too).
 uint64_t WorkerWakeCount();
+// Of those, the wake-ups that found every chunk already taken (the call was over too soon).
+uint64_t WorkerIdleWakeCount();
 
 }  // namespace engine::parallel
