@@ -23,8 +23,8 @@ public:
 };
 
 // N objects, each with a dynamic body and a box collider (roots, /0; or all children of one
-// parent, /1), resting apart on a grid without gravity; one iteration destroys them all and
-// steps the frame that frees them (the time of that frame alone).
+// parent, /1), without gravity on a grid, two by two overlapping (N / 2 touching pairs); one
+// iteration destroys them all and steps the frame that frees them (the time of that frame alone).
 void BM_DestroyObjectsWithBodies(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const bool children = state.range(1) != 0;
@@ -36,7 +36,9 @@ void BM_DestroyObjectsWithBodies(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             auto& go = engine::GameObject::Create("Body");
             if (parent) go.transform().SetParent(&parent->transform(), false);
-            go.transform().SetPosition({static_cast<float>(i % 200) * 3.0f, static_cast<float>(i / 200) * 3.0f, 0});
+            // Two by two overlapping (a touching pair each), the pairs apart.
+            go.transform().SetPosition({static_cast<float>(i % 200) * 1.5f + (i % 2 ? -0.1f : 0.0f),
+                                        static_cast<float>(i / 200) * 3.0f, 0});
             go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.0f);
             go.AddComponent<engine::BoxCollider2D>();
             made.push_back(&go);
@@ -52,7 +54,7 @@ void BM_DestroyObjectsWithBodies(benchmark::State& state) {
 
 // N trigger zones, each with a kinematic circle that moves to and fro through it every step:
 // a quarter of the circles leave their zone and come back each cycle, so pairs begin and end
-// while the others stay. One fixed step per iteration.
+// while the others stay. One fixed step per iteration (the moves set before it not timed).
 void BM_MovingTriggerPairs(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::HeadlessEngine e;
@@ -93,10 +95,10 @@ void BM_MovingTriggerPairs(benchmark::State& state) {
         e.step(1, step);
     }
     for (auto _ : state) {
-        state.PauseTiming();
         move();
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         e.step(1, step);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["pairs"] = count;
@@ -109,4 +111,4 @@ BENCHMARK(BM_DestroyObjectsWithBodies)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_MovingTriggerPairs)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingTriggerPairs)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
