@@ -211,9 +211,9 @@ void RegisterPlayedFrameBenchmarks() {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    // The crowd, the start menu and the two levels with the costliest frames.
-    for (auto [scene, settle] : {std::pair{"BenchCrowd1000", 2}, std::pair{"L000GameStart", 60}, std::pair{"L017", 600},
-                                 std::pair{"L037", 600}}) {
+    // The crowd and the start menu (the levels' frames drawn with no worker take up to a second
+    // while large pictures go to the device with fewer than three workers).
+    for (auto [scene, settle] : {std::pair{"BenchCrowd1000", 2}, std::pair{"L000GameStart", 60}}) {
         const std::string name = std::string("BM_FrameCpu/") + scene;
         const std::string s = scene;
         const int frames = settle;
