@@ -9,8 +9,8 @@
 // `first_draw_ms`.
 //
 // BM_FrameCpu/<scene>/<workers>: one frame of a level's busy moment drawn again and again with
-// the default workers and with none: the process's CPU time a frame against the same frame's
-// CPU time with no workers (`cpu_ratio`), and the worker wake-ups a frame.
+// the default workers, with none and with three: the process's CPU time a frame against the same
+// frame's CPU time with no workers (`cpu_ratio`) and with three, and the worker wake-ups a frame.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -162,13 +162,16 @@ void FrameCpu(benchmark::State& state, const std::string& scene, int settleFrame
     } restore{workers};
     // Blocks with and without workers take turns, so the machine's load falls on both alike.
     constexpr int kBlock = 20;
-    double wall = 0, cpu = 0, wakes = 0, idleWakes = 0, wallAlone = 0, cpuAlone = 0;
+    double wall = 0, cpu = 0, wakes = 0, idleWakes = 0, wallAlone = 0, cpuAlone = 0, cpuThree = 0;
     int blocks = 0;
     for (auto _ : state) {
         engine::parallel::SetWorkerLimit(workers);
         const FrameCost with = DrawAgain(kBlock);
         engine::parallel::SetWorkerLimit(0);
         const FrameCost alone = DrawAgain(kBlock);
+        engine::parallel::SetWorkerLimit(std::min(3, workers));
+        const FrameCost three = DrawAgain(kBlock);
+        cpuThree += three.cpuMs;
         wall += with.wallMs;
         cpu += with.cpuMs;
         wakes += with.wakes;
@@ -184,6 +187,10 @@ void FrameCpu(benchmark::State& state, const std::string& scene, int settleFrame
     state.counters["wall_ms_no_workers"] = wallAlone / blocks;
     state.counters["cpu_ms_no_workers"] = cpuAlone / blocks;
     state.counters["cpu_ratio"] = cpuAlone > 0 ? cpu / cpuAlone : 0.0;
+    // Three workers draw as many do (the fewest that take large pictures off the device), so
+    // this ratio is what more workers cost beyond the same work.
+    state.counters["cpu_ms_3_workers"] = cpuThree / blocks;
+    state.counters["cpu_ratio_to_3_workers"] = cpuThree > 0 ? cpu / cpuThree : 0.0;
     state.counters["wakes_per_frame"] = wakes / blocks;
     state.counters["idle_wakes_per_frame"] = idleWakes / blocks;
 }
