@@ -73,4 +73,16 @@ BENCHMARK(BM_SettingsSave100Keys);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+namespace bench {
+void RegisterPlayedFrameBenchmarks();
+}
+
+// Benchmarks registered from lists the game builds at start-up come after static initialisation.
+int main(int argc, char** argv) {
+    bench::RegisterPlayedFrameBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

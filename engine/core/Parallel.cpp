@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,99 +31,131 @@ struct Job {
 
 // Chunks are handed out through one counter whose upper half is the job's number, so a worker
 // that woke for an earlier job can never take a chunk of a later one.
+//
+// A job of N chunks wakes at most N - 1 workers (the caller takes chunks too), each through a
+// slot of its own, so the others sleep on. The caller, once no chunk is left to take, sleeps on
+// the count of finished chunks until the last one is done.
 class Pool {
 public:
     ~Pool() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
+        for (auto& slot : slots_) {
+            {
+                std::lock_guard lock(slot->mutex);
+                slot->stop = true;
+            }
+            slot->wake.notify_one();
         }
-        wake_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
 
     void Run(const Job& job) {
         Start();
-        uint32_t number;
-        {
-            std::lock_guard lock(mutex_);
-            job_ = job;
-            done_.store(0, std::memory_order_relaxed);
-            error_ = nullptr;
-            number = ++number_;
-            next_.store(uint64_t{number} << 32, std::memory_order_release);
+        const uint32_t number = ++number_;
+        error_.store(false, std::memory_order_relaxed);
+        done_.store(0, std::memory_order_relaxed);
+        next_.store(uint64_t{number} << 32, std::memory_order_release);
+        const int wanted = std::min({job.chunks - 1, limit.load(std::memory_order_relaxed),
+                                     static_cast<int>(slots_.size())});
+        for (int i = 0; i < wanted; ++i) {
+            Slot& slot = *slots_[static_cast<size_t>(i)];
+            {
+                std::lock_guard lock(slot.mutex);
+                slot.job = job;
+                slot.number = number;
+            }
+            slot.wake.notify_one();
         }
-        wake_.notify_all();
         Work(job, number);
-        while (done_.load(std::memory_order_acquire) < job.chunks) std::this_thread::yield();
-        std::exception_ptr error;
-        {
-            std::lock_guard lock(mutex_);
-            error = std::exchange(error_, nullptr);
+        for (int done = done_.load(std::memory_order_acquire); done < job.chunks;
+             done = done_.load(std::memory_order_acquire))
+            done_.wait(done, std::memory_order_acquire);
+        if (error_.load(std::memory_order_acquire)) {
+            std::exception_ptr error;
+            {
+                std::lock_guard lock(errorMutex_);
+                error = std::exchange(errorValue_, nullptr);
+            }
+            if (error) std::rethrow_exception(error);
         }
-        if (error) std::rethrow_exception(error);
     }
+
+    uint64_t Wakes() const { return wakes_.load(std::memory_order_relaxed); }
+    uint64_t IdleWakes() const { return idleWakes_.load(std::memory_order_relaxed); }
 
     std::atomic<int> limit{DefaultWorkers()};
     std::atomic<bool> busy{false};
 
 private:
+    struct Slot {
+        std::mutex mutex;
+        std::condition_variable wake;
+        Job job;
+        uint32_t number = 0;
+        bool stop = false;
+    };
+
     void Start() {
         if (started_) return;
         started_ = true;
         const int count = DefaultWorkers();
+        slots_.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) slots_.push_back(std::make_unique<Slot>());
         threads_.reserve(static_cast<size_t>(count));
-        for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { Loop(i); });
+        for (int i = 0; i < count; ++i) threads_.emplace_back([this, i] { Loop(*slots_[static_cast<size_t>(i)]); });
     }
 
-    // Takes and runs chunks of job `number` while there are any.
-    void Work(const Job& job, uint32_t number) {
+    // Takes and runs chunks of job `number` while there are any; returns how many it ran.
+    int Work(const Job& job, uint32_t number) {
+        int ran = 0;
         uint64_t v = next_.load(std::memory_order_acquire);
         for (;;) {
-            if (static_cast<uint32_t>(v >> 32) != number) return;
+            if (static_cast<uint32_t>(v >> 32) != number) return ran;
             const int index = static_cast<int>(v & 0xFFFFFFFFu);
-            if (index >= job.chunks) return;
+            if (index >= job.chunks) return ran;
             if (!next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) continue;
             const int from = job.begin + index * job.grain;
             const int to = std::min(job.end, from + job.grain);
             try {
                 job.function(job.context, from, to);
             } catch (...) {
-                std::lock_guard lock(mutex_);
-                if (!error_) error_ = std::current_exception();
+                std::lock_guard lock(errorMutex_);
+                if (!errorValue_) errorValue_ = std::current_exception();
+                error_.store(true, std::memory_order_release);
             }
-            done_.fetch_add(1, std::memory_order_acq_rel);
+            ++ran;
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == job.chunks) done_.notify_one();
             v = next_.load(std::memory_order_acquire);
         }
     }
 
-    void Loop(int index) {
+    void Loop(Slot& slot) {
         uint32_t seen = 0;
         for (;;) {
-            // Asleep until the next job: an idle worker costs no CPU.
+            // Asleep until a job wants this worker: an idle worker costs no CPU.
             Job job;
             uint32_t number;
             {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stop_ || number_ != seen; });
-                if (stop_) return;
-                seen = number = number_;
-                job = job_;
+                std::unique_lock lock(slot.mutex);
+                slot.wake.wait(lock, [&] { return slot.stop || slot.number != seen; });
+                if (slot.stop) return;
+                seen = number = slot.number;
+                job = slot.job;
             }
-            if (index < limit.load(std::memory_order_relaxed)) Work(job, number);
+            wakes_.fetch_add(1, std::memory_order_relaxed);
+            if (Work(job, number) == 0) idleWakes_.fetch_add(1, std::memory_order_relaxed);
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
+    std::vector<std::unique_ptr<Slot>> slots_;
     std::vector<std::thread> threads_;
-    bool started_ = false;  // the dispatching thread's own
-    bool stop_ = false;
-    Job job_;
+    bool started_ = false;  // the dispatching thread's own, as is number_
     uint32_t number_ = 0;
     std::atomic<uint64_t> next_{0};
     std::atomic<int> done_{0};
-    std::exception_ptr error_;
+    std::atomic<bool> error_{false};
+    std::mutex errorMutex_;
+    std::exception_ptr errorValue_;
+    std::atomic<uint64_t> wakes_{0}, idleWakes_{0};
 };
 
 Pool& ThePool() {
@@ -152,5 +185,9 @@ void ForChunks(int begin, int end, int grain, ChunkFunction function, void* cont
 int WorkerCount() { return std::min(ThePool().limit.load(), DefaultWorkers()); }
 
 void SetWorkerLimit(int workers) { ThePool().limit.store(std::max(workers, 0)); }
+
+uint64_t WorkerWakeCount() { return ThePool().Wakes(); }
+
+uint64_t WorkerIdleWakeCount() { return ThePool().IdleWakes(); }
 
 }  // namespace engine::parallel

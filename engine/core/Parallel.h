@@ -8,9 +8,12 @@
 // ended. A call made while another `For` runs (from a body, or from another thread) runs all its
 // chunks in order on its own thread, so bodies may call code that uses `For` itself.
 //
+// A call wakes only as many workers as it has chunks beyond the caller's first, and the caller
+// sleeps (does not spin) while the last chunks finish elsewhere.
 // Dispatching allocates nothing once the workers exist (they are started at the first call that
 // can use them). `SetWorkerLimit(0)` makes every call run on its caller (as on a one-core
 // machine); the default is the machine's cores less one, at most 7.
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -30,5 +33,10 @@ void For(int begin, int end, int grain, Body&& body) {
 int WorkerCount();
 // At most this many workers from now on (0: none); more than the default is not taken.
 void SetWorkerLimit(int workers);
+// How many times, since the start, a worker woke to take part in a call (a call of N chunks wakes
+// at most N - 1 of them; the caller runs chunks too).
+uint64_t WorkerWakeCount();
+// Of those, the wake-ups that found every chunk already taken (the call was over too soon).
+uint64_t WorkerIdleWakeCount();
 
 }  // namespace engine::parallel

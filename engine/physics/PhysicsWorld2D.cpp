@@ -80,6 +80,7 @@ PhysicsWorld2D::PhysicsWorld2D() {
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+    SettleRegistry();
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->fixtures_.clear();
@@ -146,6 +147,7 @@ void PhysicsWorld2D::SetLayerMask(int layer, uint32_t mask) {
 }
 
 void PhysicsWorld2D::RefilterAll() {
+    SettleRegistry();
     Touched();
     for (Collider2D* c : colliders_)
         for (b2Fixture* f : c->fixtures_) f->Refilter();

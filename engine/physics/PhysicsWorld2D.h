@@ -205,9 +205,14 @@ private:
     b2Body* ground_ = nullptr;
     uint32_t layerMasks_[32];
 
-    // In creation order (by instance id).
-    std::vector<Rigidbody2D*> bodies_;
-    std::vector<Collider2D*> colliders_;
+    // In creation order (by instance id). A removal waits in the leaving list until the next use
+    // of the registry (`SettleRegistry`), so many removals in a row cost one pass, not one each.
+    // Until then the registry may hold removed (freed) entries: compare them, never read them.
+    mutable std::vector<Rigidbody2D*> bodies_;
+    mutable std::vector<Collider2D*> colliders_;
+    mutable std::vector<Rigidbody2D*> leavingBodies_;
+    mutable std::vector<Collider2D*> leavingColliders_;
+    void SettleRegistry() const;
     std::vector<Joint2D*> joints_;
 
     // The sync: what the last full one saw, and what the physics changed since.
@@ -237,6 +242,23 @@ private:
 
     std::vector<Pair> triggers_;
     std::vector<Pair> collisions_;
+    // A collider's removal takes its pairs out of the two sets by leaving them in place with no
+    // sides (`a` null) until the next report drops them. The first removal after the sets
+    // changed looks through them; a second one sorts where each collider's pairs are
+    // (`pairPlaces_`: collider, set, index), so many removals in one frame cost one pass.
+    struct PairPlace {
+        const Collider2D* collider;
+        uint32_t set, index;
+    };
+    std::vector<PairPlace> pairPlaces_;
+    bool pairPlacesValid_ = false;
+    int removalsSinceReport_ = 0;
+    size_t deadPairs_ = 0;
+    // Calls `each(trigger, pair)` for every live pair of `c`, triggers first, each set in its
+    // order, and leaves them without sides.
+    template <class Each>
+    void TakePairsOf(const Collider2D& c, Each&& each);
+    void DropDeadPairs();
     bool triggersStale_ = true;  // every trigger pair is worked out again at the next report
     uint64_t reportSerial_ = 0;
     std::vector<Collider2D*> marked_;  // for the next report

@@ -93,7 +93,7 @@ PhysicsWorld2D::Key PhysicsWorld2D::KeyOf(const Collider2D& a, const Collider2D&
 
 const PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(const std::vector<Pair>& set, Key key) {
     auto it = std::lower_bound(set.begin(), set.end(), key, [](const Pair& p, Key k) { return p.key < k; });
-    return it != set.end() && it->key == key ? &*it : nullptr;
+    return it != set.end() && it->key == key && it->a ? &*it : nullptr;  // a removed pair has no sides
 }
 
 bool PhysicsWorld2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
@@ -150,6 +150,7 @@ bool PhysicsWorld2D::PairOverlaps(const Collider2D& x, const Collider2D& y) cons
 // moved or changed since the last report were marked; a pair of two unmarked colliders stands
 // as it was, the marked ones are looked up in the broad phase again.
 void PhysicsWorld2D::FindTriggerPairs() {
+    SettleRegistry();
     if (triggersStale_) {
         triggersStale_ = false;
         for (Collider2D* c : colliders_) MarkPairs(*c);
@@ -383,6 +384,7 @@ void PhysicsWorld2D::AddEvents(const std::vector<Pair>& before, const std::vecto
 }
 
 void PhysicsWorld2D::Report() {
+    DropDeadPairs();
     FindTriggerPairs();
     FindCollisions();
     events_.clear();
@@ -392,6 +394,7 @@ void PhysicsWorld2D::Report() {
               ContactEvent2D::CollisionExit, true);
     triggers_.swap(nextTriggers_);
     collisions_.swap(nextCollisions_);
+    DropDeadPairs();  // the sets changed: nothing is dead in them, where pairs are is not known
 
     CollisionData none;
     delivering_ = true;
@@ -433,6 +436,7 @@ void PhysicsWorld2D::Report() {
 }
 
 bool PhysicsWorld2D::Registered(int colliderId) const {
+    SettleRegistry();
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), colliderId,
                                [](const Collider2D* c, int id) { return c->GetInstanceID() < id; });
     return at != colliders_.end() && (*at)->GetInstanceID() == colliderId;

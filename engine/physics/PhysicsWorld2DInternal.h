@@ -22,6 +22,20 @@ void InsertById(std::vector<T*>& list, T* item) {
     if (at == list.end() || *at != item) list.insert(at, item);
 }
 
+// Drops from `list` the entries in `leaving` (compared as pointers only: they may be freed).
+template <class T>
+void SettleLeaving(std::vector<T*>& list, std::vector<T*>& leaving) {
+    if (leaving.empty()) return;
+    if (leaving.size() == 1) {
+        auto it = std::find(list.rbegin(), list.rend(), leaving.front());
+        if (it != list.rend()) list.erase(std::next(it).base());
+    } else {
+        std::sort(leaving.begin(), leaving.end(), std::less<T*>());
+        std::erase_if(list, [&](T* x) { return std::binary_search(leaving.begin(), leaving.end(), x, std::less<T*>()); });
+    }
+    leaving.clear();
+}
+
 template <class T>
 void EraseById(std::vector<T*>& list, T* item) {
     auto at = std::lower_bound(list.begin(), list.end(), item,

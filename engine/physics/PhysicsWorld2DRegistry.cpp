@@ -9,7 +9,62 @@ namespace engine {
 
 // ---------------------------------------------------------------- registration
 
+void PhysicsWorld2D::SettleRegistry() const {
+    SettleLeaving(bodies_, leavingBodies_);
+    SettleLeaving(colliders_, leavingColliders_);
+}
+
+template <class Each>
+void PhysicsWorld2D::TakePairsOf(const Collider2D& c, Each&& each) {
+    std::vector<Pair>* sets[2] = {&triggers_, &collisions_};
+    auto take = [&](uint32_t set, Pair& p) {
+        each(set == 0, p);
+        p.a = p.b = nullptr;
+        ++deadPairs_;
+    };
+    if (removalsSinceReport_++ == 0) {
+        for (uint32_t s = 0; s < 2; ++s)
+            for (Pair& p : *sets[s])
+                if (p.a == &c || p.b == &c) take(s, p);
+        return;
+    }
+    auto before = [](const PairPlace& x, const PairPlace& y) {
+        if (x.collider != y.collider) return std::less<const Collider2D*>()(x.collider, y.collider);
+        return x.set != y.set ? x.set < y.set : x.index < y.index;
+    };
+    if (!pairPlacesValid_) {
+        pairPlacesValid_ = true;
+        pairPlaces_.clear();
+        for (uint32_t s = 0; s < 2; ++s) {
+            const std::vector<Pair>& set = *sets[s];
+            for (uint32_t i = 0; i < set.size(); ++i) {
+                if (!set[i].a) continue;
+                pairPlaces_.push_back({set[i].a, s, i});
+                pairPlaces_.push_back({set[i].b, s, i});
+            }
+        }
+        std::sort(pairPlaces_.begin(), pairPlaces_.end(), before);
+    }
+    auto from = std::lower_bound(pairPlaces_.begin(), pairPlaces_.end(), PairPlace{&c, 0, 0}, before);
+    for (auto it = from; it != pairPlaces_.end() && it->collider == &c; ++it) {
+        Pair& p = (*sets[it->set])[it->index];
+        if (p.a) take(it->set, p);  // a pair with itself is listed twice
+    }
+}
+
+void PhysicsWorld2D::DropDeadPairs() {
+    if (deadPairs_ > 0) {
+        auto dead = [](const Pair& p) { return p.a == nullptr; };
+        std::erase_if(triggers_, dead);
+        std::erase_if(collisions_, dead);
+        deadPairs_ = 0;
+    }
+    pairPlacesValid_ = false;
+    removalsSinceReport_ = 0;
+}
+
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
+    SettleRegistry();
     rb.world_ = this;
     InsertById(bodies_, &rb);
     if (rb.body_) return;
@@ -39,7 +94,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     ++Rigidbody2D::generation_;
-    EraseById(bodies_, &rb);
+    leavingBodies_.push_back(&rb);
     for (Collider2D* c : rb.attached_) {
         c->rigidbody_ = nullptr;
         Unsynced(*c);
@@ -56,13 +111,14 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::AddCollider(Collider2D& c) {
+    SettleRegistry();
     c.world_ = this;
     InsertById(colliders_, &c);
     Unsynced(c);
 }
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
-    EraseById(colliders_, &c);
+    leavingColliders_.push_back(&c);
     ++colliderRemovals_;
     if (c.changedInReport_ == reportSerial_ + 1) std::erase(marked_, &c);
     if (c.inMaterialList_) {
@@ -84,9 +140,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c) {
             }
         }
     }
-    auto involves = [&](const Pair& p) { return p.a == &c || p.b == &c; };
-    std::erase_if(triggers_, involves);
-    std::erase_if(collisions_, involves);
+    TakePairsOf(c, [](bool, const Pair&) {});
     DestroyFixtures(c);
     DestroyOwnBody(c);
     Attach(c, nullptr);
@@ -127,15 +181,7 @@ void PhysicsWorld2D::ColliderDestroyed(Collider2D& c) {
         Ref<Collider2D> other;
     };
     std::vector<Gone> gone;
-    auto take = [&](std::vector<Pair>& set, bool trigger) {
-        std::erase_if(set, [&](const Pair& p) {
-            if (p.a != &c && p.b != &c) return false;
-            gone.push_back({trigger, Ref<Collider2D>(p.a == &c ? p.b : p.a)});
-            return true;
-        });
-    };
-    take(triggers_, true);
-    take(collisions_, false);
+    TakePairsOf(c, [&](bool trigger, const Pair& p) { gone.push_back({trigger, Ref<Collider2D>(p.a == &c ? p.b : p.a)}); });
     DestroyFixtures(c);
     DestroyOwnBody(c);
     if (quiet) return;

@@ -12,6 +12,7 @@ namespace engine {
 // ---------------------------------------------------------------- step
 
 void PhysicsWorld2D::PreStep(float dt) {
+    SettleRegistry();
     awake_ = false;
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
@@ -51,6 +52,7 @@ void PhysicsWorld2D::PreStep(float dt) {
 }
 
 void PhysicsWorld2D::PostStep() {
+    SettleRegistry();
     writeOrder_.clear();
     bool anyMoved = false;
     for (Rigidbody2D* rb : bodies_) {

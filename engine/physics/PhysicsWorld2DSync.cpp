@@ -130,6 +130,7 @@ void PhysicsWorld2D::ApplyMass(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::Sync() {
+    SettleRegistry();
     if (stepping_) return;
     uint64_t edits = GameObject::edits(), structure = StructureStamp();
     uint64_t changes = Transform::changes();

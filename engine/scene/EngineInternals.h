@@ -14,7 +14,21 @@ struct SceneData {
     int handle = 0;
     std::string name;
     int buildIndex = -1;
-    std::vector<GameObject*> roots;
+
+    // The root objects, in order.
+    std::vector<GameObject*>& Roots() {
+        Settle();
+        return roots_;
+    }
+    // Takes `go` out of the roots at their next use, so that many objects leaving in a row
+    // (a frame's destroyed objects) cost one pass over the roots, not one each. Until then the
+    // list may hold freed objects: only `Settle` reads it, comparing pointers.
+    void Leave(GameObject* go) { leaving_.push_back(go); }
+
+private:
+    void Settle();
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> leaving_;
 };
 
 struct Engine::Internals {

@@ -71,11 +71,11 @@ int Scene::buildIndex() const {
 }
 int Scene::rootCount() const {
     SceneData* s = IsValid() ? SceneRuntime::FindScene(handle_) : nullptr;
-    return s ? static_cast<int>(s->roots.size()) : 0;
+    return s ? static_cast<int>(s->Roots().size()) : 0;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     SceneData* s = IsValid() ? SceneRuntime::FindScene(handle_) : nullptr;
-    return s ? s->roots : std::vector<GameObject*>{};
+    return s ? s->Roots() : std::vector<GameObject*>{};
 }
 
 // ---------------------------------------------------------------- loading
@@ -128,8 +128,8 @@ bool SceneRuntime::UnloadNow(int handle) {
     if (it == in.scenes.end()) return false;
     auto destroyRoots = [&] {
         while (SceneData* data = FindScene(handle)) {
-            if (data->roots.empty()) break;
-            DestroyGameObjectNow(*data->roots.back());
+            if (data->Roots().empty()) break;
+            DestroyGameObjectNow(*data->Roots().back());
         }
     };
     {
@@ -160,7 +160,7 @@ void SceneRuntime::DestroyAllScenes(bool includeKept) {
     }
     while (!in.scenes.empty()) UnloadNow(in.scenes.back()->handle);
     if (includeKept && in.kept) {
-        while (!in.kept->roots.empty()) DestroyGameObjectNow(*in.kept->roots.back());
+        while (!in.kept->Roots().empty()) DestroyGameObjectNow(*in.kept->Roots().back());
     }
     in.teardownScenes.resize(outer);
 }

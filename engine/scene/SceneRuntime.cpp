@@ -75,13 +75,27 @@ SceneData& SceneRuntime::SceneForNewObject() {
     return *in.scenes.back();
 }
 
+void SceneData::Settle() {
+    if (leaving_.empty()) return;
+    if (leaving_.size() == 1) {  // one object left: most often the last root (a scene's teardown)
+        auto it = std::find(roots_.rbegin(), roots_.rend(), leaving_.front());
+        if (it != roots_.rend()) roots_.erase(std::next(it).base());
+    } else {
+        std::sort(leaving_.begin(), leaving_.end(), std::less<GameObject*>());
+        std::erase_if(roots_, [&](GameObject* go) {
+            return std::binary_search(leaving_.begin(), leaving_.end(), go, std::less<GameObject*>());
+        });
+    }
+    leaving_.clear();
+}
+
 void SceneRuntime::RemoveRoot(SceneData& scene, GameObject* go) {
-    std::erase(scene.roots, go);
+    scene.Leave(go);
 }
 
 void SceneRuntime::SetSceneRecursive(GameObject& go, int handle) {
     go.sceneHandle_ = handle;
-    for (Transform* child : go.transform().children_) SetSceneRecursive(child->gameObject(), handle);
+    for (Transform* child : go.transform().Kids()) SetSceneRecursive(child->gameObject(), handle);
 }
 
 void SceneRuntime::AddToLists(Component& c) {
@@ -155,7 +169,7 @@ void SceneRuntime::UpdateActive(GameObject& go) {
             if (!c.awoken_ || (c.enabled_ && !c.live_)) RefreshComponent(c);
         }
     }
-    auto children = go.transform_->children_;
+    auto children = go.transform_->Kids();
     for (Transform* child : children) UpdateActive(child->gameObject());
     if (changed && !go.activeListeners_.empty() && In().buildDepth == 0) {
         auto listeners = go.activeListeners_;
@@ -222,7 +236,7 @@ void SceneRuntime::DestroyGameObjectNow(GameObject& go) {
     DestroyCallbacks(go);
     // Unlink from the hierarchy, then free the subtree.
     if (Transform* parent = go.transform_->parent_) {
-        std::erase(parent->children_, go.transform_);
+        parent->LeaveChild(go.transform_);
     } else if (SceneData* scene = FindScene(go.sceneHandle_)) {
         RemoveRoot(*scene, &go);
     }
@@ -284,7 +298,7 @@ void DontDestroyOnLoad(GameObject& object) {
     }
     if (root.sceneHandle_ == in.kept->handle) return;
     if (SceneData* scene = SceneRuntime::FindScene(root.sceneHandle_)) SceneRuntime::RemoveRoot(*scene, &root);
-    in.kept->roots.push_back(&root);
+    in.kept->Roots().push_back(&root);
     SceneRuntime::SetSceneRecursive(root, in.kept->handle);
 }
 
@@ -300,8 +314,8 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 
 GameObject::~GameObject() {
     // Children first, then the components in reverse order.
-    auto children = transform_->children_;
-    transform_->children_.clear();
+    auto children = transform_->Kids();
+    transform_->Kids().clear();
     for (Transform* child : children) {
         child->parent_ = nullptr;
         delete &child->gameObject();
@@ -315,7 +329,7 @@ GameObject::~GameObject() {
 
 void GameObject::MarkDestroyRequested() {
     destroyRequested_ = true;
-    for (Transform* child : transform_->children_) child->gameObject().MarkDestroyRequested();
+    for (Transform* child : transform_->Kids()) child->gameObject().MarkDestroyRequested();
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
@@ -327,11 +341,11 @@ GameObject& GameObject::Place(GameObject* object, Transform* parent) {
     if (parent) {
         object->sceneHandle_ = parent->gameObject().sceneHandle_;
         object->transform_->parent_ = parent;
-        parent->children_.push_back(object->transform_);
+        parent->Kids().push_back(object->transform_);
     } else {
         SceneData& scene = SceneRuntime::SceneForNewObject();
         object->sceneHandle_ = scene.handle;
-        scene.roots.push_back(object);
+        scene.Roots().push_back(object);
     }
     object->activeInHierarchy_ = object->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     return *object;
@@ -396,7 +410,7 @@ void ForEachLoadedRoot(const std::function<bool(GameObject&)>& visit) {
         }
     } nest{++depth, roots};
     auto visitScene = [&](SceneData& s) {
-        roots.assign(s.roots.begin(), s.roots.end());
+        roots.assign(s.Roots().begin(), s.Roots().end());
         for (GameObject* root : roots)
             if (!visit(*root)) return false;
         return true;

@@ -22,7 +22,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     GameObject& go = gameObject();
     if (parent_) {
-        std::erase(parent_->children_, this);
+        parent_->LeaveChild(this);
     } else if (SceneData* scene = SceneRuntime::FindScene(go.sceneHandle_)) {
         SceneRuntime::RemoveRoot(*scene, &go);
     }
@@ -30,11 +30,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     ++parentChanges_;
     ++GameObject::edits_;
     if (parent) {
-        parent->children_.push_back(this);
+        parent->Kids().push_back(this);
         if (go.sceneHandle_ != parent->gameObject().sceneHandle_)
             SceneRuntime::SetSceneRecursive(go, parent->gameObject().sceneHandle_);
     } else if (SceneData* scene = SceneRuntime::FindScene(go.sceneHandle_)) {
-        scene->roots.push_back(&go);
+        scene->Roots().push_back(&go);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -53,19 +53,33 @@ Transform& Transform::root() {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
-    return children_[index];
+    if (index < 0 || index >= static_cast<int>(Kids().size())) return nullptr;
+    return Kids()[index];
+}
+
+void Transform::SettleChildren() const {
+    if (leavingChildren_.size() == 1) {
+        auto it = std::find(children_.rbegin(), children_.rend(), leavingChildren_.front());
+        if (it != children_.rend()) children_.erase(std::next(it).base());
+    } else {
+        std::sort(leavingChildren_.begin(), leavingChildren_.end(), std::less<Transform*>());
+        std::erase_if(children_, [&](Transform* t) {
+            return std::binary_search(leavingChildren_.begin(), leavingChildren_.end(), t, std::less<Transform*>());
+        });
+    }
+    leavingChildren_.clear();
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
+    const std::vector<Transform*>* list = parent_ ? &parent_->Kids() : nullptr;
     if (list) {
         auto it = std::find(list->begin(), list->end(), this);
         return static_cast<int>(it - list->begin());
     }
     if (SceneData* scene = SceneRuntime::FindScene(gameObject().sceneHandle_)) {
-        auto it = std::find(scene->roots.begin(), scene->roots.end(), &gameObject());
-        return static_cast<int>(it - scene->roots.begin());
+        const std::vector<GameObject*>& roots = scene->Roots();
+        auto it = std::find(roots.begin(), roots.end(), &gameObject());
+        return static_cast<int>(it - roots.begin());
     }
     return 0;
 }
@@ -79,9 +93,9 @@ void Transform::SetSiblingIndex(int index) {
         list.insert(list.begin() + index, item);
     };
     if (parent_) {
-        move(parent_->children_, this);
+        move(parent_->Kids(), this);
     } else if (SceneData* scene = SceneRuntime::FindScene(gameObject().sceneHandle_)) {
-        move(scene->roots, &gameObject());
+        move(scene->Roots(), &gameObject());
     }
 }
 
@@ -93,7 +107,7 @@ Transform* Transform::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->children_) {
+        for (Transform* child : current->Kids()) {
             if (child->gameObject().name() == part) {
                 next = child;
                 break;
@@ -114,7 +128,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 void Transform::DetachChildren() {
-    auto children = children_;
+    auto children = Kids();
     for (Transform* child : children) child->SetParent(nullptr, true);
 }
 

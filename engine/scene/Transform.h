@@ -19,9 +19,9 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(Kids().size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return Kids(); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -84,8 +84,20 @@ private:
         ++changes_;
     }
 
+    // The children, in order. A child that leaves waits in `leavingChildren_` until the list's
+    // next use, so that many children leaving in a row (a frame's destroyed objects) cost one
+    // pass over the list, not one each; until then the list may hold freed transforms, which
+    // only `SettleChildren` reads, comparing pointers.
+    std::vector<Transform*>& Kids() const {
+        if (!leavingChildren_.empty()) SettleChildren();
+        return children_;
+    }
+    void LeaveChild(Transform* child) { leavingChildren_.push_back(child); }
+    void SettleChildren() const;
+
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;
+    mutable std::vector<Transform*> leavingChildren_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};

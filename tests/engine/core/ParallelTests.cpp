@@ -139,3 +139,74 @@ TEST(Parallel, IdleWorkersSleepUntilTheNextJob) {
     // and up to about 6 ms under the sanitizers on a loaded one.
     EXPECT_LT(idle, 0.02) << "CPU seconds spent by the process while idle over 5 pauses of 30 ms";
 }
+
+namespace {
+
+// Waits until the workers' wake count reaches `expected` (a woken worker counts itself once it
+// runs, which may be after the call returned), then a little longer for any wake beyond it.
+uint64_t WakesSettledAt(uint64_t before, uint64_t expected) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (parallel::WorkerWakeCount() - before < expected && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return parallel::WorkerWakeCount() - before;
+}
+
+}  // namespace
+
+TEST(Parallel, AJobWakesOnlyAsManyWorkersAsItHasChunksBeyondTheCallersFirst) {
+    if (parallel::WorkerCount() == 0) GTEST_SKIP() << "no worker threads on this machine";
+    LimitGuard restore;
+    const int workers = parallel::WorkerCount();
+    const uint64_t first = parallel::WorkerWakeCount();
+    parallel::For(0, 64, 1, [](int, int) {});  // starts the workers
+    WakesSettledAt(first, static_cast<uint64_t>(workers));
+    struct Case {
+        int chunks, limit;
+    };
+    for (const Case& c : {Case{1, 7}, Case{2, 7}, Case{3, 7}, Case{5, 2}, Case{64, 7}, Case{64, 1}, Case{64, 0}}) {
+        parallel::SetWorkerLimit(c.limit);
+        const uint64_t expected =
+            static_cast<uint64_t>(std::max(0, std::min({c.chunks - 1, c.limit, workers})));
+        const uint64_t before = parallel::WorkerWakeCount();
+        std::atomic<int> ran{0};
+        parallel::For(0, c.chunks, 1, [&](int, int) { ++ran; });
+        EXPECT_EQ(ran.load(), c.chunks);
+        EXPECT_EQ(WakesSettledAt(before, expected), expected)
+            << "worker wake-ups for a job of " << c.chunks << " chunks with at most " << c.limit << " workers";
+    }
+    // Idle, nobody wakes.
+    const uint64_t before = parallel::WorkerWakeCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(parallel::WorkerWakeCount() - before, 0u);
+}
+
+TEST(Parallel, TheCallerSleepsWhileTheLastChunkRunsElsewhere) {
+    // The caller's chunk holds on until a worker has taken the other one, which then runs for
+    // 60 ms: the caller's own thread must spend next to no CPU time waiting for it.
+    if (parallel::WorkerCount() == 0) GTEST_SKIP() << "no worker threads on this machine";
+    auto threadCpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const auto caller = std::this_thread::get_id();
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<bool> workerIn{false};
+        double waitFrom = 0;
+        parallel::For(0, 2, 1, [&](int, int) {
+            if (std::this_thread::get_id() == caller) {
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                while (!workerIn.load() && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                waitFrom = threadCpuSeconds();
+            } else {
+                workerIn = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            }
+        });
+        ASSERT_TRUE(workerIn.load()) << "no worker took the second chunk";
+        // Spinning (even with yields) would spend most of the 60 ms here.
+        EXPECT_LT(threadCpuSeconds() - waitFrom, 0.015) << "CPU seconds the caller spent waiting, round " << round;
+    }
+}

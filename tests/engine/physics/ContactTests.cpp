@@ -80,6 +80,54 @@ TEST_F(ContactTest, DestroyingTheTriggerItselfTellsTheOtherSide) {
     EXPECT_EQ(log, Lines({"hand TriggerStay Zone", "hand TriggerExit Zone"}));
 }
 
+// Several colliders destroyed in one frame, some touching the same zones: each pair is ended
+// once, the exits come in the order of destruction (a collider's trigger pairs, then its solid
+// ones), and the pairs left stand at once and in the next steps.
+TEST_F(ContactTest, ManyCollidersDestroyedInOneFrameEndTheirOwnPairsInOrder) {
+    GameObject& west = Make("West", {0, 0});
+    Box(west, {4, 2}, true);
+    Listen(west, "west");
+    GameObject& east = Make("East", {3, 0});
+    Box(east, {4, 2}, true);
+    Listen(east, "east");
+    GameObject& floor = Make("Floor", {1.5f, -1.5f});
+    Box(floor, {10, 1});
+    Listen(floor, "floor");
+    // Coins 0..5 from x -1 to 4: 0-2 in West, 2-5 in East (2 in both), all resting on the floor.
+    std::vector<GameObject*> coins;
+    std::vector<Collider2D*> coinColliders;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& coin = Make("Coin" + std::to_string(i), {-1.0f + static_cast<float>(i), -0.75f});
+        coinColliders.push_back(&Box(coin, {0.5f, 0.5f}));
+        Body(coin, RigidbodyType2D::Dynamic, 0.0f);
+        coins.push_back(&coin);
+    }
+    Steps(3);
+    ASSERT_EQ(Count(log, "west TriggerEnter Coin2"), 1);
+    ASSERT_EQ(Count(log, "east TriggerEnter Coin2"), 1);
+    ASSERT_EQ(Count(log, "floor CollisionEnter Coin4"), 1);
+    log.clear();
+    for (int i : {4, 2, 0}) Destroy(coins[static_cast<size_t>(i)]);
+    Destroy(west);  // its last coin pairs go with it
+    Destroy(coins[1]);
+    Steps(1);
+    std::vector<std::string> ends;
+    for (const std::string& line : log)
+        if (line.find("Exit") != std::string::npos) ends.push_back(line);
+    // West, asked to go in the same frame, hears nothing more.
+    EXPECT_EQ(ends, Lines({"east TriggerExit Coin4", "floor CollisionExit Coin4", "east TriggerExit Coin2",
+                           "floor CollisionExit Coin2", "floor CollisionExit Coin0", "floor CollisionExit Coin1"}));
+    // The rest stands, before the next step and after it.
+    EXPECT_TRUE(coinColliders[3]->IsTouching(*east.GetComponent<Collider2D>()));
+    EXPECT_TRUE(coinColliders[5]->IsTouching(*floor.GetComponent<Collider2D>()));
+    EXPECT_TRUE(coinColliders[3]->IsTouchingLayers());
+    log.clear();
+    Steps(2);
+    EXPECT_EQ(log, Lines({"east TriggerStay Coin3", "east TriggerStay Coin5", "floor CollisionStay Coin3",
+                          "floor CollisionStay Coin5", "east TriggerStay Coin3", "east TriggerStay Coin5",
+                          "floor CollisionStay Coin3", "floor CollisionStay Coin5"}));
+}
+
 TEST_F(ContactTest, CollisionEnterWithContactPointNormalAndImpactVelocity) {
     GameObject& ground = Make("Ground", {0, 0});
     Box(ground, {10, 1});

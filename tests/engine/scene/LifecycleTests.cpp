@@ -165,6 +165,75 @@ TEST_F(LifecycleTest, DestructionAtEndOfFrameWithChildren) {
     EXPECT_EQ(trace, expected);
 }
 
+// Many roots and many children of one parent destroyed in one frame: the others keep their
+// order, sibling indices and look-ups see it at once, a destroyed object's callbacks see the
+// ones destroyed before it gone, and objects made or moved afterwards come last.
+TEST_F(LifecycleTest, ManyObjectsDestroyedInOneFrameLeaveTheRestInOrder) {
+    HeadlessEngine e;
+    auto& parent = GameObject::Create("Parent");
+    std::vector<GameObject*> roots, children;
+    for (int i = 0; i < 12; ++i) roots.push_back(&GameObject::Create(Format("R{0}", i)));
+    for (int i = 0; i < 12; ++i) children.push_back(&GameObject::Create(Format("C{0}", i), &parent.transform()));
+    // What the last destroyed root's OnDestroy sees of the hierarchy.
+    struct Looker : Component {
+        std::vector<std::string>* seen = nullptr;
+        Transform* parent = nullptr;
+        void OnDestroy() override {
+            for (GameObject* go : gameObject().scene().GetRootGameObjects()) seen->push_back(go->name());
+            seen->push_back("|");
+            for (Transform* t : parent->children()) seen->push_back(t->gameObject().name());
+        }
+    };
+    std::vector<std::string> seen;
+    e.step();
+    // Every other one of each, in an order that is not the lists' own; a root last, which looks.
+    for (int i : {4, 0, 10, 6, 8}) Destroy(children[static_cast<size_t>(i)]);
+    for (int i : {0, 2, 8, 6, 4}) Destroy(roots[static_cast<size_t>(i)]);
+    Destroy(children[2]);
+    auto& looker = roots[10]->AddComponent<Looker>();
+    looker.seen = &seen;
+    looker.parent = &parent.transform();
+    Destroy(roots[10]);
+    e.step();
+    auto names = [](const std::vector<GameObject*>& list) {
+        std::vector<std::string> out;
+        for (GameObject* go : list) out.push_back(go->name());
+        return out;
+    };
+    auto childNames = [&] {
+        std::vector<std::string> out;
+        for (Transform* t : parent.transform().children()) out.push_back(t->gameObject().name());
+        return out;
+    };
+    const std::vector<std::string> liveRoots{"Parent", "R1", "R3", "R5", "R7", "R9", "R11"};
+    const std::vector<std::string> liveChildren{"C1", "C3", "C5", "C7", "C9", "C11"};
+    // The looker saw the roots destroyed before it gone (itself still there), and every child gone.
+    std::vector<std::string> expectedSeen = {"Parent", "R1", "R3", "R5", "R7", "R9", "R10", "R11", "|"};
+    expectedSeen.insert(expectedSeen.end(), liveChildren.begin(), liveChildren.end());
+    EXPECT_EQ(seen, expectedSeen);
+    EXPECT_EQ(names(SceneManager::GetActiveScene().GetRootGameObjects()), liveRoots);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 7);
+    EXPECT_EQ(childNames(), liveChildren);
+    EXPECT_EQ(parent.transform().childCount(), 6);
+    EXPECT_EQ(parent.transform().GetChild(2)->gameObject().name(), "C5");
+    EXPECT_EQ(roots[5]->transform().GetSiblingIndex(), 3);
+    EXPECT_EQ(children[7]->transform().GetSiblingIndex(), 3);
+    EXPECT_EQ(parent.transform().Find("C9"), &children[9]->transform());
+    EXPECT_EQ(parent.transform().Find("C8"), nullptr);
+
+    // Destroyed together again, then one made and one moved in the same frame: both come last.
+    for (int i : {1, 5}) Destroy(roots[static_cast<size_t>(i)]);
+    for (int i : {3, 11}) Destroy(children[static_cast<size_t>(i)]);
+    e.step();
+    GameObject& late = GameObject::Create("Late");
+    children[1]->transform().SetParent(nullptr);
+    roots[3]->transform().SetParent(&parent.transform());
+    EXPECT_EQ(names(SceneManager::GetActiveScene().GetRootGameObjects()),
+              (std::vector<std::string>{"Parent", "R7", "R9", "R11", "Late", "C1"}));
+    EXPECT_EQ(childNames(), (std::vector<std::string>{"C5", "C7", "C9", "R3"}));
+    EXPECT_EQ(late.transform().GetSiblingIndex(), 4);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyAndComponentDestroy) {
     HeadlessEngine e;
     auto& go = GameObject::Create("Timed");

@@ -1,0 +1,114 @@
+// How costs grow with the amount of work: destroying many objects with physics in one frame, and
+// trigger pairs whose movers move every step, each at x1, x4 and x16 of a base amount. A linear
+// cost shows as a steady `items_per_second` across the three.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+class CurveTriggerCounter : public engine::Component {
+public:
+    int enters = 0, exits = 0, stays = 0;
+    void OnTriggerEnter2D(engine::Collider2D&) override { ++enters; }
+    void OnTriggerExit2D(engine::Collider2D&) override { ++exits; }
+    void OnTriggerStay2D(engine::Collider2D&) override { ++stays; }
+};
+
+// N objects, each with a dynamic body and a box collider (roots, /0; or all children of one
+// parent, /1), without gravity on a grid, two by two overlapping (N / 2 touching pairs); one
+// iteration destroys them all and steps the frame that frees them (the time of that frame alone).
+void BM_DestroyObjectsWithBodies(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bool children = state.range(1) != 0;
+    for (auto _ : state) {
+        engine::HeadlessEngine e;
+        engine::GameObject* parent = children ? &engine::GameObject::Create("Parent") : nullptr;
+        std::vector<engine::GameObject*> made;
+        made.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            auto& go = engine::GameObject::Create("Body");
+            if (parent) go.transform().SetParent(&parent->transform(), false);
+            // Two by two overlapping (a touching pair each), the pairs apart.
+            go.transform().SetPosition({static_cast<float>(i % 200) * 1.5f + (i % 2 ? -0.1f : 0.0f),
+                                        static_cast<float>(i / 200) * 3.0f, 0});
+            go.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.0f);
+            go.AddComponent<engine::BoxCollider2D>();
+            made.push_back(&go);
+        }
+        e.step(1, engine::Time::fixedDeltaTime());
+        const auto start = std::chrono::steady_clock::now();
+        for (engine::GameObject* go : made) engine::Destroy(go);
+        e.step(1, engine::Time::fixedDeltaTime());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+// N trigger zones, each with a kinematic circle that moves to and fro through it every step:
+// a quarter of the circles leave their zone and come back each cycle, so pairs begin and end
+// while the others stay. One fixed step per iteration (the moves set before it not timed).
+void BM_MovingTriggerPairs(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::HeadlessEngine e;
+    std::vector<engine::Rigidbody2D*> movers;
+    std::vector<engine::Vector2> homes;
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i % 100) * 10.0f;
+        const float y = static_cast<float>(i / 100) * 10.0f;
+        auto& zone = engine::GameObject::Create("Zone");
+        zone.transform().SetPosition({x, y, 0});
+        auto& box = zone.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({2, 2});
+        box.SetIsTrigger(true);
+        auto& mover = engine::GameObject::Create("Mover");
+        mover.transform().SetPosition({x, y, 0});
+        auto& rb = mover.AddComponent<engine::Rigidbody2D>();
+        rb.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        mover.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
+        mover.AddComponent<CurveTriggerCounter>();
+        movers.push_back(&rb);
+        homes.push_back({x, y});
+    }
+    const double step = engine::Time::fixedDeltaTime();
+    e.step(1, step);
+    int tick = 0;
+    auto move = [&] {
+        ++tick;
+        for (size_t i = 0; i < movers.size(); ++i) {
+            // Every circle moves each step; one in four swings out of its zone and back.
+            const float phase = static_cast<float>((tick + static_cast<int>(i)) % 40) / 40.0f;
+            const float reach = i % 4 == 0 ? 3.0f : 0.5f;
+            const float dx = (phase < 0.5f ? phase : 1.0f - phase) * 2.0f * reach;
+            movers[i]->MovePosition({homes[i].x + dx, homes[i].y});
+        }
+    };
+    for (int i = 0; i < 40; ++i) {
+        move();
+        e.step(1, step);
+    }
+    for (auto _ : state) {
+        move();
+        const auto start = std::chrono::steady_clock::now();
+        e.step(1, step);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["pairs"] = count;
+}
+
+}  // namespace
+
+BENCHMARK(BM_DestroyObjectsWithBodies)
+    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_MovingTriggerPairs)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,234 @@
+// Frames as the game plays them, and what the worker threads cost.
+//
+// BM_PlayedFrames/<level>/<W>x<H>: a level's idle run (no input, from its "Introduction"), each
+// frame stepped and drawn once, as the game does: the draws' mean, p99 and max, the first frame,
+// the worst frame after it, how many frames went over the budget and the steps' own cost.
+// A frame over the budget is drawn a second time at once (not counted in the figures): when that
+// redraw costs under half, the first was a first draw of new content (pictures of texts and
+// shapes made, textures taken up), and the worst of those after the level's first frame is
+// `first_draw_ms`.
+//
+// BM_FrameCpu/<scene>/<workers>: one frame of a level's busy moment drawn again and again with
+// the default workers, with none and with three: the process's CPU time a frame against the same
+// frame's CPU time with no workers (`cpu_ratio`) and with three, and the worker wake-ups a frame.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/StartupSequence.h"
+#include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/StreamingAssets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The process's user and system time (every thread's), in ms.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The seconds of the idle run played (MOMENTS_PLAYED_SECONDS, 30 by default).
+int PlayedFrameCount() {
+    const char* text = std::getenv("MOMENTS_PLAYED_SECONDS");
+    const int seconds = text ? std::max(1, std::atoi(text)) : 30;
+    return seconds * 60;
+}
+
+struct PlayedEngine {
+    engine::LogCapture quiet;
+    engine::HeadlessEngine e;
+
+    static engine::EngineConfig Config() {
+        engine::EngineConfig config;
+        config.headless = true;
+        config.seed = 1;  // the level routes' seed: the random moments fall in the same frames
+        config.hasSeed = true;
+        return config;
+    }
+
+    PlayedEngine(const std::string& scene, int width, int height) : e(Config()) {
+        engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+        engine::Screen::SetResolution(width, height, false);
+        engine::SceneManager::LoadSceneNow(scene);
+        e.step(1);
+        if (auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
+            Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        e.step(1);
+    }
+};
+
+double DrawMs() {
+    const double start = NowMs();
+    engine::FrameRender::Render();
+    return NowMs() - start;
+}
+
+void PlayedFrames(benchmark::State& state, const std::string& scene, int width, int height) {
+    const double budget = height <= 720 ? 8.0 : 12.0;
+    for (auto _ : state) {
+        PlayedEngine played(scene, width, height);
+        const int frames = PlayedFrameCount();
+        std::vector<double> draws, steps;
+        draws.reserve(static_cast<size_t>(frames));
+        steps.reserve(static_cast<size_t>(frames));
+        double firstDraw = 0.0;
+        int firstDrawAt = -1, spikes = 0;
+        for (int f = 0; f < frames; ++f) {
+            const double stepStart = NowMs();
+            played.e.step(1);
+            steps.push_back(NowMs() - stepStart);
+            const double ms = DrawMs();
+            draws.push_back(ms);
+            if (ms > budget) {
+                const double again = DrawMs();
+                if (again < ms * 0.5) {
+                    ++spikes;
+                    if (f > 0 && ms > firstDraw) {
+                        firstDraw = ms;
+                        firstDrawAt = f;
+                    }
+                }
+            }
+        }
+        std::vector<double> sorted = draws;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        double sum = 0.0;
+        for (double d : draws) sum += d;
+        double stepSum = 0.0, stepMax = 0.0;
+        for (double s : steps) {
+            stepSum += s;
+            stepMax = std::max(stepMax, s);
+        }
+        const int over = static_cast<int>(std::count_if(draws.begin(), draws.end(), [&](double d) { return d > budget; }));
+        state.SetIterationTime(sum / static_cast<double>(n) * 1e-3);
+        state.counters["mean_ms"] = sum / static_cast<double>(n);
+        state.counters["p99_ms"] = sorted[std::min(n - 1, n * 99 / 100)];
+        state.counters["max_ms"] = sorted.back();
+        state.counters["first_ms"] = draws.front();
+        state.counters["max_after_first_ms"] = *std::max_element(draws.begin() + 1, draws.end());
+        state.counters["over_budget_pct"] = 100.0 * over / static_cast<double>(n);
+        state.counters["first_draws_over"] = spikes;
+        state.counters["first_draw_ms"] = firstDraw;
+        state.counters["first_draw_frame"] = firstDrawAt;
+        state.counters["step_mean_ms"] = stepSum / static_cast<double>(n);
+        state.counters["step_max_ms"] = stepMax;
+        state.counters["frames"] = static_cast<double>(n);
+    }
+}
+
+// The same frame drawn `count` times: wall and process CPU per frame, and worker wake-ups.
+struct FrameCost {
+    double wallMs, cpuMs, wakes, idleWakes;
+};
+FrameCost DrawAgain(int count) {
+    const uint64_t wakes = engine::parallel::WorkerWakeCount();
+    const uint64_t idle = engine::parallel::WorkerIdleWakeCount();
+    const double cpu = ProcessCpuMs(), wall = NowMs();
+    for (int i = 0; i < count; ++i) engine::FrameRender::Render();
+    return {(NowMs() - wall) / count, (ProcessCpuMs() - cpu) / count,
+            static_cast<double>(engine::parallel::WorkerWakeCount() - wakes) / count,
+            static_cast<double>(engine::parallel::WorkerIdleWakeCount() - idle) / count};
+}
+
+void FrameCpu(benchmark::State& state, const std::string& scene, int settleFrames) {
+    PlayedEngine played(scene, 1280, 720);
+    played.e.step(settleFrames);
+    engine::FrameRender::Render();
+    engine::FrameRender::Render();
+    const int workers = engine::parallel::WorkerCount();
+    struct Restore {
+        int workers;
+        ~Restore() { engine::parallel::SetWorkerLimit(workers); }
+    } restore{workers};
+    // Blocks with and without workers take turns, so the machine's load falls on both alike.
+    constexpr int kBlock = 20;
+    double wall = 0, cpu = 0, wakes = 0, idleWakes = 0, wallAlone = 0, cpuAlone = 0, cpuThree = 0;
+    int blocks = 0;
+    for (auto _ : state) {
+        engine::parallel::SetWorkerLimit(workers);
+        const FrameCost with = DrawAgain(kBlock);
+        engine::parallel::SetWorkerLimit(0);
+        const FrameCost alone = DrawAgain(kBlock);
+        engine::parallel::SetWorkerLimit(std::min(3, workers));
+        const FrameCost three = DrawAgain(kBlock);
+        cpuThree += three.cpuMs;
+        wall += with.wallMs;
+        cpu += with.cpuMs;
+        wakes += with.wakes;
+        idleWakes += with.idleWakes;
+        wallAlone += alone.wallMs;
+        cpuAlone += alone.cpuMs;
+        ++blocks;
+        state.SetIterationTime(with.wallMs * 1e-3);
+    }
+    state.counters["workers"] = workers;
+    state.counters["wall_ms"] = wall / blocks;
+    state.counters["cpu_ms"] = cpu / blocks;
+    state.counters["wall_ms_no_workers"] = wallAlone / blocks;
+    state.counters["cpu_ms_no_workers"] = cpuAlone / blocks;
+    state.counters["cpu_ratio"] = cpuAlone > 0 ? cpu / cpuAlone : 0.0;
+    // Three workers draw as many do (the fewest that take large pictures off the device), so
+    // this ratio is what more workers cost beyond the same work.
+    state.counters["cpu_ms_3_workers"] = cpuThree / blocks;
+    state.counters["cpu_ratio_to_3_workers"] = cpuThree > 0 ? cpu / cpuThree : 0.0;
+    state.counters["wakes_per_frame"] = wakes / blocks;
+    state.counters["idle_wakes_per_frame"] = idleWakes / blocks;
+}
+
+}  // namespace
+
+namespace bench {
+
+// The levels come from the game's own list of its levels (the scenes their builders mark), so
+// every built level is here without a list to keep; the marked variants of a level made for
+// tests (e.g. "L036Long") and the scenes without a flow are left out. Registered from main,
+// after every builder has marked its scene.
+void RegisterPlayedFrameBenchmarks() {
+    static const std::regex level("L[0-9]{3}(GameStart)?");
+    std::vector<std::string> levels;
+    for (const std::string& scene : Codes::StartupSequence::GameLevels())
+        if (std::regex_match(scene, level) && !Codes::StartupSequence::ScenesWithoutFlow().contains(scene))
+            levels.push_back(scene);
+    for (const std::string& scene : levels) {
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            const std::string name = "BM_PlayedFrames/" + scene + "/" + std::to_string(w) + "x" + std::to_string(h);
+            benchmark::RegisterBenchmark(name.c_str(), [scene, w, h](benchmark::State& s) { PlayedFrames(s, scene, w, h); })
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    // The crowd and the start menu (the levels' frames drawn with no worker take up to a second
+    // while large pictures go to the device with fewer than three workers).
+    for (auto [scene, settle] : {std::pair{"BenchCrowd1000", 2}, std::pair{"L000GameStart", 60}}) {
+        const std::string name = std::string("BM_FrameCpu/") + scene;
+        const std::string s = scene;
+        const int frames = settle;
+        benchmark::RegisterBenchmark(name.c_str(), [s, frames](benchmark::State& st) { FrameCpu(st, s, frames); })
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+}  // namespace bench
