@@ -751,15 +751,19 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (!waits) FlushCpu();
 }
 
+namespace {
+bool g_cpuPictures = true;  // the drawing thread's
+}  // namespace
+
+void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
+bool DrawContext::cpuPictures() { return g_cpuPictures; }
+
 bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint,
                                bool blended) {
     // Only a quad of two triangles that fills a rectangle of whole pixels, in one colour, with
     // an affine texture coordinate (as the device draws it).
-    if (indices.size() != 6 || vertices.size() < 3) return false;
-    // One thread copies a picture about three times slower than the device does: only with
-    // workers to share it is the CPU stage the faster.
-    if (parallel::WorkerCount() < 3) return false;
+    if (indices.size() != 6 || vertices.size() < 3 || !g_cpuPictures) return false;
     const Matrix4x4 toClip = viewProjection_ * objectToWorld;
     const int count = static_cast<int>(vertices.size());
     double xs[6], ys[6];
@@ -788,7 +792,7 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     for (int t = 0; t < 6; t += 3)
         twice += std::fabs((xs[t + 1] - xs[t]) * (ys[t + 2] - ys[t]) - (ys[t + 1] - ys[t]) * (xs[t + 2] - xs[t]));
     if (std::fabs(twice - 2.0 * (x1 - x0) * (y1 - y0)) > 0.5) return false;  // the two halves do not tile it
-    const SDL_Rect vp = ViewportRect(viewport_);
+    const SDL_Rect vp = DrawClip();  // the view, and the clip rectangle when one is set
     if (!picture) {
         PictureRect r;
         r.x0 = std::max({0, vp.x, static_cast<int>(x0)});
