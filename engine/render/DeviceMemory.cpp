@@ -18,7 +18,11 @@ constexpr std::size_t kSmallStep = 16, kSmallLimit = 256;
 constexpr int kSmallClasses = static_cast<int>(kSmallLimit / kSmallStep);  // 16, 32, ... 256
 constexpr int kLargeClasses = 4 * 16;                                       // 320 ... 16 MB
 constexpr int kClasses = kSmallClasses + kLargeClasses;
-constexpr int kKeptPerClass = 8;
+// Blocks kept of each size: many small ones (SDL keeps a list node for every surface blitted to a
+// target, made again whenever the source's colour or blend changes), fewer middle-sized ones
+// (blit maps, formats, small surfaces), a few large ones (surfaces).
+constexpr int kKeptPerClass = 256;
+constexpr int KeptFor(std::size_t size) { return size <= kSmallLimit ? 256 : size <= 4096 ? 64 : 8; }
 constexpr std::size_t kKeptBytesLimit = 48u << 20;
 
 std::size_t ClassSize(int c) {
@@ -81,7 +85,7 @@ void SdlFree(void* p) {
         Kept& k = KeptBlocks();
         std::lock_guard<std::mutex> lock(k.mutex);
         int& n = k.counts[static_cast<std::size_t>(c)];
-        if (n < kKeptPerClass && k.bytes + ClassSize(c) <= kKeptBytesLimit) {
+        if (n < KeptFor(ClassSize(c)) && k.bytes + ClassSize(c) <= kKeptBytesLimit) {
             k.blocks[static_cast<std::size_t>(c)][static_cast<std::size_t>(n++)] = p;
             k.bytes += ClassSize(c);
             return;

@@ -3,8 +3,8 @@
 // many of the triangles it draws (blended, tinted or textured ones are drawn into a surface of
 // their box and blitted over the target) and frees it at once: a frame of a few hundred
 // such triangles made as many heap allocations, and a large one fresh pages to fault in.
-// SDL's allocations are served from blocks it gave back earlier instead, kept by size (a few of
-// each size, at most 48 MB in all; the rest goes back to the C allocator).
+// SDL's allocations are served from blocks it gave back earlier instead, kept by size (up to 256
+// small blocks and 8 large ones of each size, at most 48 MB in all; the rest goes back to the C allocator).
 #include <cstddef>
 
 namespace engine::render_detail {
