@@ -482,8 +482,18 @@ void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premulti
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        // Four opaque source pixels replace the target's, four clear ones leave it (the blend of
+        // either gives just that, premultiplied or not).
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF && (!premultiplied || _mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF))
+            continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
         const __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied);
         const __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied);
@@ -849,6 +859,9 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
         if (r.direct) r.texelX = static_cast<int>(ix), r.texelY = static_cast<int>(iy);
     }
     if (!r.direct && area < kCpuPictureArea) return false;
+    // A small picture read one texel a pixel is blended by the device about as fast as by one
+    // thread here (each its own pixels exactly): with fewer than two workers it stays the device's.
+    if (area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
         r.modulate = Color32(m.r, m.g, m.b, m.a);
