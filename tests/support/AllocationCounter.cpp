@@ -6,7 +6,6 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #else
 #include <execinfo.h>
@@ -63,7 +62,8 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer owns malloc: its hook sees every block handed out, through new or not.
+// AddressSanitizer owns malloc: the allocator calls these hooks (its weak ones, replaced here) for
+// every block handed out and given back, through new or not.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { Count(); }
 extern "C" void __sanitizer_free_hook(const volatile void*) {}
 #else

@@ -32,7 +32,7 @@ TEST(AllocationCounter, CountsEveryWayOfTakingMemoryFromTheCAllocator) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        void* p = nullptr;
+        void* volatile p = nullptr;  // kept where the compiler cannot drop the allocation
         {
             testing_support::AllocationScope scope;
             p = way.take();
