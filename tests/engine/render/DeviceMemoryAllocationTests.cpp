@@ -50,7 +50,8 @@ TEST(DeviceMemory, SurfacesMadeAgainTakeTheBlocksGivenBack) {
     engine::RenderDevice::Get();  // routes SDL's memory
     for (int side : {8, 100, 1280}) {
         SCOPED_TRACE(side);
-        SDL_FreeSurface(SDL_CreateRGBSurfaceWithFormat(0, side, side * 9 / 16 + 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int i = 0; i < 3; ++i)  // the first ones also set up what SDL makes once
+            SDL_FreeSurface(SDL_CreateRGBSurfaceWithFormat(0, side, side * 9 / 16 + 1, 32, SDL_PIXELFORMAT_ARGB8888));
         testing_support::AllocationScope scope;
         for (int i = 0; i < 20; ++i) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side * 9 / 16 + 1, 32, SDL_PIXELFORMAT_ARGB8888);
