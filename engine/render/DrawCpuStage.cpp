@@ -796,6 +796,10 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     const double y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
     const double area = (x1 - x0) * (y1 - y0);
     if (area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
+    // A small picture (only one read one texel a pixel comes here) is blended by the device about
+    // as fast as by one thread here, each its own pixels exactly: with fewer than two workers it
+    // stays the device's.
+    if (picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner
@@ -859,9 +863,6 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
         if (r.direct) r.texelX = static_cast<int>(ix), r.texelY = static_cast<int>(iy);
     }
     if (!r.direct && area < kCpuPictureArea) return false;
-    // A small picture read one texel a pixel is blended by the device about as fast as by one
-    // thread here (each its own pixels exactly): with fewer than two workers it stays the device's.
-    if (area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
         r.modulate = Color32(m.r, m.g, m.b, m.a);
