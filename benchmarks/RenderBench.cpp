@@ -146,6 +146,7 @@ BENCHMARK(BM_RenderSplitFrame1280x720)->Unit(benchmark::kMillisecond);
 #include "AllocationCounter.h"
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "engine/app/Window.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/StreamingAssets.h"
@@ -182,7 +183,9 @@ double DrawMs(engine::Window* window, double* presentMs = nullptr) {
 // each drawn frame. Windowed: the same, each frame shown in a window (needs a display, e.g.
 // xvfb-run), `present_ms`, the present's share of the frame, and `window_ratio`, the windowed
 // frame over the same frame drawn without a window between them.
-void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed) {
+// With `workers` of 0 or more, the frame is drawn with at most that many worker threads (as on a
+// machine of that many cores and one), the busiest frame still found with the machine's own.
+void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool windowed, int workers = -1) {
     engine::LogCapture quiet;
     engine::EngineConfig config;
     config.headless = !windowed;
@@ -237,6 +240,15 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         busiest[scene] = at;
     }
     const int at = busiest[scene];
+    struct LimitScope {
+        explicit LimitScope(int n) : set(n >= 0) {
+            if (set) engine::parallel::SetWorkerLimit(n);
+        }
+        ~LimitScope() {
+            if (set) engine::parallel::SetWorkerLimit(1000);  // back to the machine's default
+        }
+        bool set;
+    } limit(workers);
     LoadLevel(e, scene);
     e.step(at);
     engine::Screen::SetResolution(1280, 720, false);
@@ -281,6 +293,7 @@ void LevelBusiestFrame(benchmark::State& state, const std::string& scene, bool w
         }
     }
     state.counters["busiest_frame"] = at;
+    state.counters["workers"] = engine::parallel::WorkerCount();
     state.counters["draw_calls"] = engine::Graphics::lastFrameDrawCalls();
     state.counters["allocs_per_frame"] = benchmark::Counter(allocs, benchmark::Counter::kAvgIterations);
     if (window) window->Close();
@@ -296,6 +309,11 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_RenderBusiestWindowed1280x720/" + name).c_str(),
                                      [name](benchmark::State& s) { LevelBusiestFrame(s, name, true); })
             ->Unit(benchmark::kMillisecond);
+        // As on machines of 2, 3 and 4 cores.
+        for (int workers : {1, 2, 3})
+            benchmark::RegisterBenchmark(("BM_RenderBusiest1280x720/" + name + "/workers:" + std::to_string(workers)).c_str(),
+                                         [name, workers](benchmark::State& s) { LevelBusiestFrame(s, name, false, workers); })
+                ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

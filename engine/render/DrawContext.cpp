@@ -221,12 +221,12 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // A large plain picture over a target whose colour the CPU stage keeps is copied or blended
     // there (on the workers, with the effect items around it).
     if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
-        !stencil_.enabled && !clipped_ && DrawsIntoTarget() && target_->keepsWords() &&
+        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
         QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
     // So is a large rectangle of one colour (the device fills the triangles of a batch pixel by
     // pixel, opaque or blended, about 4 ms for the whole frame).
-    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && !stencil_.enabled && !clipped_ &&
+    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && !stencil_.enabled &&
         DrawsIntoTarget() && target_->keepsWords() &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;

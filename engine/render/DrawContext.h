@@ -137,6 +137,11 @@ public:
     // The rounded-rectangle picture stand-ins are drawn with (white inside, grey outline).
     static const std::shared_ptr<Texture2D>& PlaceholderTexture();
 
+    // Whether large plain pictures and rectangles of one colour go to the CPU stage (the default,
+    // at every worker count) or stay the device's, to compare the two ways.
+    static void SetCpuPictures(bool enabled);
+    static bool cpuPictures();
+
     struct Batch;  // internal
 
 private:

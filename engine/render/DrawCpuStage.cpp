@@ -482,8 +482,18 @@ void BlendRun(uint32_t* target, const uint32_t* source, int count, bool premulti
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        // Four opaque source pixels replace the target's, four clear ones leave it (the blend of
+        // either gives just that, premultiplied or not).
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF && (!premultiplied || _mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF))
+            continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
         const __m128i low = BlendLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), premultiplied);
         const __m128i high = BlendLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), premultiplied);
@@ -751,15 +761,19 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (!waits) FlushCpu();
 }
 
+namespace {
+bool g_cpuPictures = true;  // the drawing thread's
+}  // namespace
+
+void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
+bool DrawContext::cpuPictures() { return g_cpuPictures; }
+
 bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                const Matrix4x4& objectToWorld, const Texture2D* picture, const Color& tint,
                                bool blended) {
     // Only a quad of two triangles that fills a rectangle of whole pixels, in one colour, with
     // an affine texture coordinate (as the device draws it).
-    if (indices.size() != 6 || vertices.size() < 3) return false;
-    // One thread copies a picture about three times slower than the device does: only with
-    // workers to share it is the CPU stage the faster.
-    if (parallel::WorkerCount() < 3) return false;
+    if (indices.size() != 6 || vertices.size() < 3 || !g_cpuPictures) return false;
     const Matrix4x4 toClip = viewProjection_ * objectToWorld;
     const int count = static_cast<int>(vertices.size());
     double xs[6], ys[6];
@@ -782,13 +796,17 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     const double y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
     const double area = (x1 - x0) * (y1 - y0);
     if (area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
+    // A small picture (only one read one texel a pixel comes here) is blended by the device about
+    // as fast as by one thread here, each its own pixels exactly: with fewer than two workers it
+    // stays the device's.
+    if (picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner
     for (int t = 0; t < 6; t += 3)
         twice += std::fabs((xs[t + 1] - xs[t]) * (ys[t + 2] - ys[t]) - (ys[t + 1] - ys[t]) * (xs[t + 2] - xs[t]));
     if (std::fabs(twice - 2.0 * (x1 - x0) * (y1 - y0)) > 0.5) return false;  // the two halves do not tile it
-    const SDL_Rect vp = ViewportRect(viewport_);
+    const SDL_Rect vp = DrawClip();  // the view, and the clip rectangle when one is set
     if (!picture) {
         PictureRect r;
         r.x0 = std::max({0, vp.x, static_cast<int>(x0)});

@@ -141,10 +141,18 @@ const Texture2D* StandInPicture(const Vector2& p0, const Vector2& px, const Vect
     const float outline = radius * kPlaceholderOutline / kPlaceholderRadius;
     const float halfW = static_cast<float>(w) * 0.5f, halfH = static_cast<float>(h) * 0.5f;
     std::vector<Color32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // Well inside the outline (a pixel of margin past where the smoothing and the outline end)
+    // every pixel is the colour itself: shade 1 and alpha 1 exactly, as the formula gives there.
+    const float inner = std::min(0.0f, radius - outline - 1.5f);
+    const Color32 inside(Color(color.r, color.g, color.b, color.a));
     for (int y = 0; y < h; ++y) {
+        const float qy = std::fabs(static_cast<float>(y) + 0.5f - halfH) - (halfH - radius);
         for (int x = 0; x < w; ++x) {
             float qx = std::fabs(static_cast<float>(x) + 0.5f - halfW) - (halfW - radius);
-            float qy = std::fabs(static_cast<float>(y) + 0.5f - halfH) - (halfH - radius);
+            if (qx <= inner && qy <= inner) {
+                pixels[static_cast<size_t>(x + y * w)] = inside;
+                continue;
+            }
             float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
             float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
             float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);

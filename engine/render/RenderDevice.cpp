@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/DeviceMemory.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
@@ -16,7 +17,10 @@ RenderDevice& RenderDevice::Get() {
     return *device;
 }
 
-RenderDevice::RenderDevice() { MakeSoftware(); }
+RenderDevice::RenderDevice() {
+    render_detail::KeepSdlMemory();
+    MakeSoftware();
+}
 
 void RenderDevice::MakeSoftware() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);

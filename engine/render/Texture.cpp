@@ -250,7 +250,20 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
         return;
     }
     size_t count = static_cast<size_t>(width_) * height_;
-    for (size_t i = 0; i < count; ++i) device_[i] = Read32(i);
+    // One loop per format (the device copy is RGBA bytes: the same layout as an RGBA32 texture's).
+    const uint8_t* p = data_.data();
+    switch (format_) {
+        case TextureFormat::RGBA32:
+            static_assert(sizeof(Color32) == 4);
+            std::memcpy(device_.data(), p, count * 4);
+            break;
+        case TextureFormat::ARGB32:
+            for (size_t i = 0; i < count; ++i, p += 4) device_[i] = Color32(p[1], p[2], p[3], p[0]);
+            break;
+        case TextureFormat::RGB24:
+            for (size_t i = 0; i < count; ++i, p += 3) device_[i] = Color32(p[0], p[1], p[2], 255);
+            break;
+    }
     ++updateCount_;
     if (makeNoLongerReadable) {
         readable_ = false;

@@ -58,7 +58,6 @@ TEST(DrawnFrameAllocationTest, AFrameOfAThousandSpritesAllocatesNothingPerSprite
 // sampled again, into new room, frame after frame.
 TEST(DrawnFrameAllocationTest, AFrameOfElevenLargePicturesKeepsThemAllAndAllocatesNothing) {
     HeadlessEngine e;
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
     Screen::SetResolution(1280, 720, false);
     auto& cameraObject = GameObject::Create("Main Camera");
     cameraObject.transform().SetPosition({0, 0, -10});

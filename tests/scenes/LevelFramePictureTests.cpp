@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/frame/FrameRender.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Resources.h"
@@ -29,10 +30,13 @@ using namespace engine;
 
 namespace {
 
-std::vector<uint32_t> DrawFrame(int workers) {
+// Drawn with at most `workers` worker threads; with `onDevice`, every large picture is the device's.
+std::vector<uint32_t> DrawFrame(int workers, bool onDevice = false) {
+    DrawContext::SetCpuPictures(!onDevice);
     parallel::SetWorkerLimit(workers);
     FrameRender::Render();
     parallel::SetWorkerLimit(1000);  // back to the machine's default
+    DrawContext::SetCpuPictures(true);
     return Graphics::ScreenBuffer()->CpuWords();
 }
 
@@ -56,7 +60,6 @@ Difference Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
 }  // namespace
 
 TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
     struct Moment {
         const char* scene;
         int frames;  // engine frames after the level's introduction
@@ -74,9 +77,10 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
         if (auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>())
             Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
         e.step(m.frames);
-        const std::vector<uint32_t> device = DrawFrame(0);
+        const std::vector<uint32_t> device = DrawFrame(0, true);
         const std::vector<uint32_t> sampled = DrawFrame(1000);
         const std::vector<uint32_t> kept = DrawFrame(1000);
+        const std::vector<uint32_t> alone = DrawFrame(0);  // the CPU stage on the drawing thread alone
         ASSERT_EQ(device.size(), sampled.size());
         // These frames stretch no picture: every large picture of theirs is drawn one texel a
         // pixel, and the rest are rectangles of one colour, so the frames are the device's to the
@@ -85,5 +89,7 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
         EXPECT_EQ(againstDevice.largest, 0) << againstDevice.over << " pixels more than a step apart";
         const Difference againstSampled = Compare(sampled, kept);
         EXPECT_EQ(againstSampled.largest, 0) << againstSampled.over << " pixels differ";
+        const Difference withoutWorkers = Compare(device, alone);
+        EXPECT_EQ(withoutWorkers.largest, 0) << withoutWorkers.over << " pixels more than a step apart with no workers";
     }
 }

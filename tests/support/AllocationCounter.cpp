@@ -1,6 +1,8 @@
 #include "support/AllocationCounter.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -38,19 +40,19 @@ void Trace() {
 }
 
 void Count() {
-    if (t_scopes == 0) return;
+    if (t_scopes == 0 || t_tracing) return;
     ++t_allocations;
     Trace();
 }
 
+// Every block comes from the C allocator, and that is where it is counted: operator new below
+// and the libraries' own malloc calls (SDL, FreeType, libxcb...) alike.
 void* Allocate(std::size_t size) {
-    Count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    Count();
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
@@ -58,6 +60,52 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer owns malloc: the allocator calls these hooks (its weak ones, replaced here) for
+// every block handed out and given back, through new or not.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { Count(); }
+extern "C" void __sanitizer_free_hook(const volatile void*) {}
+#else
+// The C allocator's entry points, counted and passed on to glibc's own.
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+
+void* malloc(size_t size) {
+    Count();
+    return __libc_malloc(size);
+}
+void* calloc(size_t n, size_t size) {
+    Count();
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t size) {
+    Count();
+    return __libc_realloc(p, size);
+}
+void* memalign(size_t align, size_t size) {
+    Count();
+    return __libc_memalign(align, size);
+}
+void* aligned_alloc(size_t align, size_t size) {
+    Count();
+    return __libc_memalign(align, size);
+}
+int posix_memalign(void** out, size_t align, size_t size) {
+    if (align < sizeof(void*) || (align & (align - 1)) != 0) return EINVAL;
+    Count();
+    void* p = __libc_memalign(align, size);
+    if (!p && size) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p) { __libc_free(p); }
+}
+#endif
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

@@ -1,7 +1,9 @@
 #pragma once
-// Counts heap allocations made through operator new on the calling thread while a scope is open.
-// The executable that links AllocationCounter.cpp replaces the global operator new and delete
-// (with malloc and free underneath, so AddressSanitizer still sees every block).
+// Counts heap allocations made on the calling thread while a scope is open: every block taken from
+// the C allocator (malloc, calloc, realloc, the aligned ones), through C++ new or straight from a
+// library such as SDL. The executable that links AllocationCounter.cpp replaces the global
+// operator new and delete (with malloc and free underneath) and the C allocator's entry points
+// (passed on to glibc's; under AddressSanitizer its malloc hook counts instead).
 // Set MOMENTS_ALLOCATION_TRACE in the environment to have each counted allocation print the stack
 // that made it on stderr, e.g.
 //   MOMENTS_ALLOCATION_TRACE=1 build-test/tests/allocation_tests --gtest_filter='*L001*' 2>trace.txt

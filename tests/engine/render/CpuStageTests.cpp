@@ -83,7 +83,6 @@ TEST(CpuStage, ALargeOpaquePictureLandsInItsPlaceAmongTheItems) {
 
 TEST(CpuStage, ALargeFilteredPictureSamplesAsTheTextureDoes) {
     HeadlessEngine e;
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device copies the picture with its own filter";
     auto target = std::make_shared<RenderTexture>(kSize, kSize);
     auto picture = Picture(4, FilterMode::Bilinear);
     {
@@ -414,11 +413,10 @@ TEST(CpuStage, AnItemWhoseTrianglesOverlapIsNotKept) {
 // A large translucent rectangle of plain colour is blended by the CPU stage (on the workers)
 // with the device's own arithmetic: every pixel and every channel, alpha included, is the one
 // the device's blended fill gives, over a target holding every byte value, for a table of
-// colours and alphas (and so do the fills the CPU stage leaves to the device: a small one, an
-// opaque one, one under a clip).
+// colours and alphas (and so do the fills the CPU stage leaves to the device, a small one and an
+// opaque one, and one under a clip), on the workers and on the drawing thread alone.
 TEST(CpuStage, ALargeTranslucentFillBlendsAsTheDeviceDoes) {
     HeadlessEngine e;
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device blends every fill";
     // The target's pixels: red = x, green = y, blue = 255 - x, alpha = y (as words, through the
     // CPU copy), so a fill meets every byte in every channel.
     auto patterned = [](RenderTexture& t) {
@@ -443,14 +441,16 @@ TEST(CpuStage, ALargeTranslucentFillBlendsAsTheDeviceDoes) {
         {"an odd rectangle past the edges", Color(0.7f, 0.2f, 0.5f, 0.3f), -0.13f, 0.07f, 1.2f, 0.93f, false},
         {"small: on the device", Color(0.2f, 0.8f, 0.4f, 0.6f), 0.2f, 0.2f, 0.4f, 0.4f, false},
         {"opaque: on the device", Color(0.2f, 0.8f, 0.4f, 1), 0, 0, 1, 1, false},
-        {"clipped: on the device", Color(0.2f, 0.8f, 0.4f, 0.6f), 0, 0, 1, 1, true},
+        {"clipped", Color(0.2f, 0.8f, 0.4f, 0.6f), 0, 0, 1, 1, true},
+        {"clipped, past the edges", Color(0.9f, 0.3f, 0.1f, 0.45f), -0.2f, 0.1f, 1.3f, 0.8f, true},
     };
     const Rect clip(40, 50, 200, 180);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint32_t> drawn[2];
-        for (int way = 0; way < 2; ++way) {  // 0: the device alone (no workers), 1: with workers
-            if (way == 0) parallel::SetWorkerLimit(0);
+        std::vector<uint32_t> drawn[3];
+        for (int way = 0; way < 3; ++way) {  // 0: the device alone, 1: with workers, 2: no workers
+            if (way == 0) DrawContext::SetCpuPictures(false);
+            if (way != 1) parallel::SetWorkerLimit(0);
             auto target = std::make_shared<RenderTexture>(kSize, kSize);
             patterned(*target);
             {
@@ -461,22 +461,29 @@ TEST(CpuStage, ALargeTranslucentFillBlendsAsTheDeviceDoes) {
                 Quad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
             }
             drawn[way] = target->CpuWords();
-            if (way == 0) parallel::SetWorkerLimit(7);  // the default (the machine's cores less one, at most 7)
+            DrawContext::SetCpuPictures(true);
+            parallel::SetWorkerLimit(1000);  // back to the machine's default
         }
-        int differ = 0;
-        for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[1][i] ? 1 : 0;
-        EXPECT_EQ(differ, 0);
+        for (int way : {1, 2}) {
+            int differ = 0;
+            for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[way][i] ? 1 : 0;
+            EXPECT_EQ(differ, 0) << (way == 1 ? "with workers" : "with no workers");
+        }
         EXPECT_EQ(drawn[1][static_cast<size_t>(160 + 160 * kSize)], 0xFF00FF00u) << "the later item is over the fill";
     }
 }
 
 namespace {
 
-// Runs `draw` with the worker threads limited to `workers` (0: large pictures stay on the device).
+// Runs `draw` with the worker threads limited to `workers`; with kDeviceAlone, large pictures stay
+// on the device.
+constexpr int kDeviceAlone = -1;
 template <class Draw>
 void WithWorkers(int workers, Draw&& draw) {
-    parallel::SetWorkerLimit(workers);
+    if (workers == kDeviceAlone) DrawContext::SetCpuPictures(false);
+    parallel::SetWorkerLimit(std::max(workers, 0));
     draw();
+    DrawContext::SetCpuPictures(true);
     parallel::SetWorkerLimit(1000);  // back to the machine's default
 }
 
@@ -518,7 +525,6 @@ void FillDestinations(RenderTexture& target) {
 // colour and alpha (its modulating blitter), gives every pixel the device gives.
 TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
     HeadlessEngine e;
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device blends every picture";
     auto picture = EveryAlpha(FilterMode::Bilinear);
     for (const Color& tint : {Color::white(), Color(1, 1, 1, 0.7f), Color(0.8f, 0.5f, 1, 1), Color(0.3f, 0.9f, 0.6f, 0.45f)}) {
         SCOPED_TRACE(::testing::Message() << "tint " << tint.r << " " << tint.g << " " << tint.b << " " << tint.a);
@@ -532,14 +538,17 @@ TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
             });
             return target->CpuWords();
         };
-        const std::vector<uint32_t> device = draw(0), cpu = draw(1000);
-        ASSERT_EQ(device.size(), cpu.size());
-        int differing = 0;
-        size_t first = 0;
-        for (size_t i = 0; i < device.size(); ++i)
-            if (device[i] != cpu[i] && differing++ == 0) first = i;
-        EXPECT_EQ(differing, 0) << "first at (" << first % 300 << ", " << first / 300 << "): device " << std::hex
-                                << device[first] << ", CPU stage " << cpu[first];
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        for (int workers : {1000, 0}) {
+            const std::vector<uint32_t> cpu = draw(workers);
+            ASSERT_EQ(device.size(), cpu.size());
+            int differing = 0;
+            size_t first = 0;
+            for (size_t i = 0; i < device.size(); ++i)
+                if (device[i] != cpu[i] && differing++ == 0) first = i;
+            EXPECT_EQ(differing, 0) << "workers " << workers << ", first at (" << first % 300 << ", " << first / 300
+                                    << "): device " << std::hex << device[first] << ", CPU stage " << cpu[first];
+        }
     }
 }
 
@@ -549,7 +558,6 @@ TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
 // fresh copy of the picture, which nothing kept.
 TEST(CpuStage, AKeptPictureDrawsAsASampledOneThroughEveryChange) {
     HeadlessEngine e;
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
     auto picture = Varied(5, 4, FilterMode::Bilinear, TextureWrapMode::Repeat);
     struct Look {
         float x0 = 0.05f, y0 = 0.1f, x1 = 0.95f, y1 = 0.9f;
@@ -610,10 +618,9 @@ TEST(CpuStage, AKeptPictureDrawsAsASampledOneThroughEveryChange) {
 // (the box the device drew, the rows the CPU stage wrote): every pixel still ends as a target
 // drawn by the device alone holds it. Large rectangles of one colour (filled or blended as the
 // device fills them) and pictures one pixel a texel with point filtering, so both draw them
-// alike; with no workers every item here is the device's, with no turns at all.
+// alike; with the device alone every item here is its own, with no turns at all.
 TEST(CpuStage, TurnsBetweenTheDeviceAndTheCpuStageLoseNoPixel) {
     HeadlessEngine e;
-    if (parallel::WorkerCount() < 3) GTEST_SKIP() << "too few workers: the device draws every picture";
     auto translucent = EveryAlpha(FilterMode::Point);
     auto opaque = EveryAlpha(FilterMode::Point);
     {
@@ -646,9 +653,10 @@ TEST(CpuStage, TurnsBetweenTheDeviceAndTheCpuStageLoseNoPixel) {
         });
         return std::vector<uint32_t>(target->CpuWords());
     };
-    const std::vector<uint32_t> device = draw(0), turns = draw(1000);
-    int differing = 0;
-    for (size_t i = 0; i < device.size(); ++i) differing += device[i] != turns[i];
+    const std::vector<uint32_t> device = draw(kDeviceAlone), turns = draw(1000), alone = draw(0);
+    int differing = 0, differingAlone = 0;
+    for (size_t i = 0; i < device.size(); ++i) differing += device[i] != turns[i], differingAlone += device[i] != alone[i];
     EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingAlone, 0) << "with no workers";
     EXPECT_EQ(Color32(pixel_words::Unpack(turns[static_cast<size_t>(200 + 205 * kSize)])), Color32(0, 0, 255, 255));
 }
