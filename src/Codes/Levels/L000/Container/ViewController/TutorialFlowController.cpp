@@ -6,6 +6,7 @@
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/animator/MethodRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +78,35 @@ void TutorialFlowController::Start() {
             text->SetTerm(type == EGameControlType::Touchscreen ? kTouchTerm : kKeysTerm);
         });
     }
+}
+
+std::string TutorialFlowController::ShownLines() const {
+    std::string shown;
+    for (const TextList* list : {&startTextList, &fidgetToyGuideTextList, &notebookGuideTextList, &basicKeysGuideTextList, &endTextList}) {
+        for (const auto& line : *list) {
+            const auto* text = line.get();
+            if (!text || text->color().a < 0.5f || text->text().empty() || !text->gameObject().activeInHierarchy()) continue;
+            if (!shown.empty()) shown += ' ';
+            shown += text->text();
+        }
+    }
+    return shown;
+}
+
+void TutorialFlowController::LateUpdate() {
+    auto* ui = Modules::UISystem::UISystemContainer::Instance();
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    const std::string line = uiModel && uiModel->isPauseMenuOpen.Value() ? ShownLines() : std::string();
+    if (line == lineOverNotebook_) return;
+    if (!notebook_) notebook_ = engine::FindObjectOfType<Modules::UISystem::DefaultStickersPauseMenuController>(true);
+    if (auto* notebook = notebook_.get()) notebook->ShowLessonLine(line);
+    lineOverNotebook_ = line;
+}
+
+void TutorialFlowController::OnDestroy() {
+    if (lineOverNotebook_.empty()) return;
+    if (auto* notebook = notebook_.get()) notebook->ShowLessonLine(std::string());
+    lineOverNotebook_.clear();
 }
 
 void TutorialFlowController::Play(const AudioUnit& sound) {

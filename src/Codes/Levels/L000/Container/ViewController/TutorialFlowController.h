@@ -25,6 +25,9 @@
 // fades run on unscaled time. A lesson's 0.5 s wait is on scaled time and ends with this
 // component.
 //
+// While the notebook is open over the lesson, the notebook's lesson strip shows the lesson's
+// line (the book covers the screen).
+//
 // When it starts: the tutorial's music (sound-table row 1) on the music emitter, keyboardSound to
 // every key picture below it that is active then, every line transparent, and the basic-keys
 // line's term following the model's gameControlType ("Label/Tutorial_Tutorial4" for a keyboard
@@ -37,6 +40,7 @@
 #include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -97,8 +101,18 @@ public:
     static const std::vector<std::string>& LessonNames();
 
     void Start() override;
+    // While the notebook is open, its lesson strip shows the lesson's line (the lines shown now,
+    // faded in at least half), which the open book would hide; closed, or once this component
+    // ends, the strip is hidden.
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    // The shown lines' texts, joined by blanks.
+    std::string ShownLines() const;
+    engine::Ref<Modules::UISystem::DefaultStickersPauseMenuController> notebook_;
+    std::string lineOverNotebook_;
+
     void FadeIn(const TextList& lines);
     void FadeOut(const TextList& lines, float duration);
     // After kGuideDelay: the guide shows, showImageSound plays and inputState becomes `state`.
