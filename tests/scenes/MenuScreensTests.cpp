@@ -19,6 +19,7 @@
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
+#include "Codes/Levels/L000/Container/ViewController/TutorialFlowController.h"
 #include "Codes/Levels/L001/BirthMainActorController.h"
 #include "Codes/Levels/L001/Container/ViewController/SlotUnitController.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
@@ -77,6 +78,7 @@
 #include "tests/Codes/GameProcessForTests.h"
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
+#include "scenes/L000/L000Scene.h"
 #include "scenes/L006/L006Scene.h"
 
 namespace {
@@ -721,7 +723,7 @@ TEST_F(MenuScreens, TheNotebooksCoverTurnsAboutItsSpine) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
                          ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
-                                           ScreenSize{"wide1920x1080", 1920, 1080}),
+                                           ScreenSize{"wide1920x1080", 1920, 1080}, ScreenSize{"tall600x900", 600, 900}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the top sticker bar in play
@@ -859,8 +861,56 @@ TEST_P(TopBarInPlay, TheTopStickerBarLiesInTheTopRightCornerClearOfTheLevelsText
 INSTANTIATE_TEST_SUITE_P(Corner, TopBarInPlay,
                          ::testing::Values(TopBarCase{"L001", {"wide1280x720", 1280, 720}}, TopBarCase{"L001", {"wide1920x1080", 1920, 1080}},
                                            TopBarCase{"L001", {"square800x600", 800, 600}}, TopBarCase{"L002", {"wide1280x720", 1280, 720}},
-                                           TopBarCase{"L002", {"wide1920x1080", 1920, 1080}}, TopBarCase{"L002", {"square800x600", 800, 600}}),
+                                           TopBarCase{"L002", {"wide1920x1080", 1920, 1080}}, TopBarCase{"L002", {"square800x600", 800, 600}},
+                                           TopBarCase{"L001", {"tall600x900", 600, 900}}),
                          [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
+
+// The tutorial's frame line lies further in from the screen's edges than a level's: its top
+// sticker bar keeps inside the line at every screen shape, once the debut has settled: nothing
+// of a sticker's colour lies on or past the frame line's top and right sides.
+class TutorialTopBar : public LevelRects, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(TutorialTopBar, TheStickersLieInsideTheFrameLine) {
+    const ScreenSize size = GetParam();
+    Start("L000", size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    Seconds(8.0f);  // the tutorial's debut (6 s) has settled
+    Keep("tutorial-top-bar", size);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    auto* tutorial = engine::FindObjectOfType<Codes::Levels::L000::Container::ViewController::TutorialFlowController>();
+    ASSERT_TRUE(camera && tutorial && tutorial->frameTransform);
+    const engine::Transform& frame = *tutorial->frameTransform;
+    ASSERT_NEAR(frame.localScale().x, 1.0f, 1e-3f) << "the frame has zoomed out";
+    const float hw = Scenes::L000::kFrameWidth / 2, hh = Scenes::L000::kFrameHeight / 2;
+    const engine::Vector3 lo = camera->WorldToScreenPoint(frame.TransformPoint({-hw, -hh, 0}));
+    const engine::Vector3 hi = camera->WorldToScreenPoint(frame.TransformPoint({hw, hh, 0}));
+    // The line's width and a little more, in pixels (the 1280-unit view spans the screen's width).
+    const float clear = 8.0f * static_cast<float>(size.width) / 1280.0f;
+    int stickers = 0;
+    for (auto* top : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>()) {
+        if (!top->stickerMesh || !top->stickerMesh->enabled() || !top->gameObject().activeInHierarchy()) continue;
+        SCOPED_TRACE(top->BindAchievementKey());
+        ++stickers;
+        const engine::Rect r = ScreenRectOf(*top->stickerMesh);
+        const engine::Color colour = engine::DrawContext::PlaceholderColor("sticker_" + top->BindAchievementKey());
+        EXPECT_GT(PixelsNear(r, colour, 0.1f), static_cast<int>(r.width * r.height * 0.25f)) << "the sticker is drawn in its colour";
+        const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        const engine::Rect pastRight(hi.x - clear, lo.y, w - (hi.x - clear), h - lo.y);
+        const engine::Rect pastTop(lo.x, hi.y - clear, w - lo.x, h - (hi.y - clear));
+        EXPECT_EQ(PixelsNear(pastRight, colour, 0.1f), 0) << "the sticker on or past the frame's right line, at x " << hi.x;
+        EXPECT_EQ(PixelsNear(pastTop, colour, 0.1f), 0) << "the sticker on or past the frame's top line, at y " << hi.y;
+        EXPECT_GE(r.x, lo.x + clear);
+        EXPECT_GE(r.y, lo.y + clear);
+    }
+    EXPECT_GT(stickers, 0) << "the tutorial's top bar shows its sticker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialTopBar,
+                         ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
+                                           ScreenSize{"tall600x900", 600, 900}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a player must see and reach in a level lies clear of the top sticker bar: with the bar
 // debuted at home, none of the bar's stickers meets on the screen the goal title (its words and

@@ -3,6 +3,7 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L000/Container/ViewController/KeySpriteGroupController.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/UISystem/UICommands.h"
@@ -93,7 +94,19 @@ std::string TutorialFlowController::ShownLines() const {
     return shown;
 }
 
+void TutorialFlowController::ShiftTopBar() {
+    if (topBarShifted_ || (topBarShift.x == 0 && topBarShift.y == 0)) return;
+    auto* bar = engine::FindObjectOfType<Modules::AchievementSystem::AbstractTopStickerController>(true);
+    auto* root = bar ? dynamic_cast<engine::RectTransform*>(bar->topStickerRoot.get()) : nullptr;
+    if (!root) return;  // the notebook, which holds the bar, is not built yet
+    topBarShifted_ = true;
+    shiftedTopBar_ = root;
+    topBarHome_ = root->anchoredPosition();
+    root->SetAnchoredPosition(topBarHome_ + topBarShift);
+}
+
 void TutorialFlowController::LateUpdate() {
+    ShiftTopBar();
     auto* ui = Modules::UISystem::UISystemContainer::Instance();
     auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
     const std::string line = uiModel && uiModel->isPauseMenuOpen.Value() ? ShownLines() : std::string();
@@ -104,6 +117,8 @@ void TutorialFlowController::LateUpdate() {
 }
 
 void TutorialFlowController::OnDestroy() {
+    if (auto* root = shiftedTopBar_.get()) root->SetAnchoredPosition(topBarHome_);
+    shiftedTopBar_ = nullptr;
     if (lineOverNotebook_.empty()) return;
     if (auto* notebook = notebook_.get()) notebook->ShowLessonLine(std::string());
     lineOverNotebook_.clear();

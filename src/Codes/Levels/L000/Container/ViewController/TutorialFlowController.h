@@ -26,7 +26,8 @@
 // component.
 //
 // While the notebook is open over the lesson, the notebook's lesson strip shows the lesson's
-// line (the book covers the screen).
+// line (the book covers the screen); the top sticker bar keeps inside the tutorial's frame
+// (topBarShift).
 //
 // When it starts: the tutorial's music (sound-table row 1) on the music emitter, keyboardSound to
 // every key picture below it that is active then, every line transparent, and the basic-keys
@@ -82,6 +83,9 @@ public:
     float zoomOutFrameDuration = 2.0f;
     float fadeInDuration = 0.5f;
     float fadeOutDuration = 0.5f;
+    // How far the top sticker bar moves in from the screen's corner while the tutorial runs (its
+    // frame line lies further in than a level's), in canvas units; it goes back when this ends.
+    engine::Vector2 topBarShift{0, 0};
 
     // The lessons (called by the scene's timeline).
     void ShowStartText();
@@ -111,6 +115,11 @@ private:
     // The shown lines' texts, joined by blanks.
     std::string ShownLines() const;
     engine::Ref<Modules::UISystem::DefaultStickersPauseMenuController> notebook_;
+    engine::Ref<engine::RectTransform> shiftedTopBar_;
+    engine::Vector2 topBarHome_;
+    bool topBarShifted_ = false;
+    // Once the bar is built: moves it in by topBarShift.
+    void ShiftTopBar();
     std::string lineOverNotebook_;
 
     void FadeIn(const TextList& lines);
