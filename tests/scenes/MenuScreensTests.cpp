@@ -1202,7 +1202,9 @@ protected:
 // start menu's selection; down past the last button hands the focus to the agreement tick box
 // and the button's circle hides (one mark), up gives both back; the settings move their rows with
 // up and down, the first back selects Return, lit with the back key's cap, the second closes
-// them; the level selection's first back selects Return with its cap, the second closes it.
+// them; the level selection's first back selects Return with its cap, the second closes it. A
+// menu that misses its keys is reached the way the mouse or Space reaches it, so that each later
+// menu is still checked.
 TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     const MenuKeys keys = GetParam();
     StoreProgress();  // the level selection opens on a level, L007
@@ -1216,10 +1218,10 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     engine::Transform* mark = nullptr;
     for (auto* confirm : engine::FindObjectsOfType<Codes::Levels::L000GameStart::DemoDisclaimerConfirmClickableItem>())
         mark = confirm->transform().Find("FocusMark");
-    ASSERT_NE(mark, nullptr);
-    EXPECT_TRUE(mark->gameObject().activeInHierarchy()) << "the disclaimer's button shows the focus";
+    EXPECT_NE(mark, nullptr) << "the disclaimer's button has a focus mark";
     Keep(std::string("disclaimer-") + keys.name, {"", 1280, 720});
-    {
+    if (mark) {
+        EXPECT_TRUE(mark->gameObject().activeInHierarchy()) << "the disclaimer's button shows the focus";
         auto* rim = mark->gameObject().GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(rim, nullptr);
         const engine::Bounds b = rim->bounds();
@@ -1229,6 +1231,8 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     }
     Press(keys.name == std::string("keyboard") ? keys.back : keys.confirm, keys.gamepad);
     EXPECT_TRUE(model.isDisclaimerClosed.Value()) << "the disclaimer is confirmed";
+    if (!model.isDisclaimerClosed.Value()) Press("space");
+    ASSERT_TRUE(model.isDisclaimerClosed.Value());
     Seconds(3.6f);  // the info panel fades in after 3 s
 
     // ---- the start menu.
@@ -1240,7 +1244,8 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     EXPECT_EQ(ShownButtonMarks(), 1);
     Press(keys.down, keys.gamepad);
     Press(keys.down, keys.gamepad);
-    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
+    while (model.selectedButton.Value() != EGameStartMenuButton::Config && engine::Time::frameCount() < 60 * 60) Press("s");
     Press(keys.down, keys.gamepad);
     auto* toggle = engine::FindObjectOfType<engine::Toggle>();
     ASSERT_NE(toggle, nullptr);
@@ -1250,11 +1255,17 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     Press(keys.up, keys.gamepad);
     EXPECT_EQ(UI::UIFocusFrame::CurrentFocus(), nullptr);
     EXPECT_EQ(ShownButtonMarks(), 1) << "the button's circle is back";
+    if (UI::UIFocusFrame::CurrentFocus()) Press("w");
     ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
 
     // ---- the settings.
     Press(keys.confirm, keys.gamepad, 40);
     auto* settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    EXPECT_TRUE(settings && settings->isOpened) << "the confirm key opens the settings";
+    if (!settings || !settings->isOpened) {
+        Press("space", false, 40);
+        settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    }
     ASSERT_TRUE(settings && settings->isOpened) << "the settings are open";
     EXPECT_EQ(settings->CurrentSelection(), 0);
     Press(keys.down, keys.gamepad);
@@ -1266,34 +1277,48 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     EXPECT_TRUE(settings->isOpened) << "the first back only selects Return";
     EXPECT_EQ(settings->CurrentSelection(), static_cast<int>(UI::EConfigSettingsItem::Return));
     engine::UIText* cap = ShownBackKeyCap(settings->transform());
-    ASSERT_NE(cap, nullptr) << "Return shows the back key's cap";
-    EXPECT_EQ(cap->text(), keys.backCap);
+    EXPECT_NE(cap, nullptr) << "Return shows the back key's cap";
     Keep(std::string("settings-return-") + keys.name, {"", 1280, 720});
-    EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 100) << "the cap is drawn";
+    if (cap) {
+        EXPECT_EQ(cap->text(), keys.backCap);
+        EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 100) << "the cap is drawn";
+    }
     {
         auto* lit = settings->transform().Find("Rows/Return/SelectedCircle/ReturnHighlight");
-        ASSERT_NE(lit, nullptr);
-        const auto r = ScreenRect(*lit);
-        EXPECT_GT(PixelsNear(r, kOpenFace, 0.05f), static_cast<int>(r.width * r.height / 3)) << "the Return row is lit";
+        EXPECT_NE(lit, nullptr) << "the Return row has its highlight";
+        if (lit) {
+            const auto r = ScreenRect(*lit);
+            EXPECT_GT(PixelsNear(r, kOpenFace, 0.05f), static_cast<int>(r.width * r.height / 3)) << "the Return row is lit";
+        }
     }
     Press(keys.back, keys.gamepad, 40);
     EXPECT_FALSE(settings->gameObject().activeInHierarchy()) << "the second back closes the settings";
+    for (int i = 0; i < 3 && settings->gameObject().activeInHierarchy(); ++i) Press("escape", false, 40);
+    ASSERT_FALSE(settings->gameObject().activeInHierarchy());
 
     // ---- the level selection.
     Press(keys.up, keys.gamepad);
-    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::LevelSelection);
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::LevelSelection);
+    while (model.selectedButton.Value() != EGameStartMenuButton::LevelSelection && engine::Time::frameCount() < 60 * 90) Press("w");
     Press(keys.confirm, keys.gamepad, 40);
     auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    EXPECT_TRUE(panel && panel->isOpened) << "the confirm key opens the level selection";
+    if (!panel || !panel->isOpened) {
+        Press("space", false, 40);
+        panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    }
     ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
     ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems) << "L007, played last";
     Press(keys.back, keys.gamepad);
     EXPECT_TRUE(panel->isOpened) << "the first back only selects Return";
     EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::Return);
     cap = ShownBackKeyCap(panel->transform());
-    ASSERT_NE(cap, nullptr) << "Return shows the back key's cap";
-    EXPECT_EQ(cap->text(), keys.backCap);
+    EXPECT_NE(cap, nullptr) << "Return shows the back key's cap";
     Keep(std::string("level-selection-return-") + keys.name, {"", 1280, 720});
-    EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 50) << "the cap is drawn";
+    if (cap) {
+        EXPECT_EQ(cap->text(), keys.backCap);
+        EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 50) << "the cap is drawn";
+    }
     Press(keys.back, keys.gamepad, 40);
     EXPECT_FALSE(panel->isOpened) << "the second back closes the level selection";
 }
@@ -1337,11 +1362,15 @@ TEST_F(MenuScreens, StartOpensThePauseMenuAndTheArrowsMoveIt) {
     ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
     auto& model = *UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>();
     Press("start", true);
-    ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5)) << "Start opened the notebook";
-    Seconds(1.5f);
-    Press("start", true, 60);
-    EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "Start closed it";
-    Seconds(1.0f);
+    const bool byStart = e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5);
+    EXPECT_TRUE(byStart) << "Start opened the notebook";
+    if (byStart) {
+        Seconds(1.5f);
+        Press("start", true, 60);
+        EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "Start closed it";
+        Seconds(1.0f);
+    }
+    // (The arrows and Enter are checked whatever Start did.)
     Press("escape");
     ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5));
     Seconds(1.5f);
