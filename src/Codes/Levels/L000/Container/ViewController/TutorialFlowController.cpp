@@ -107,7 +107,7 @@ void TutorialFlowController::ShiftTopBar() {
 
 void TutorialFlowController::LateUpdate() {
     ShiftTopBar();
-    auto* ui = Modules::UISystem::UISystemContainer::Instance();
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
     auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
     const std::string line = uiModel && uiModel->isPauseMenuOpen.Value() ? ShownLines() : std::string();
     if (line == lineOverNotebook_) return;
