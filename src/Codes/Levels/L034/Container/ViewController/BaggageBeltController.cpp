@@ -174,8 +174,8 @@ void BaggageBeltController::WrapSlot(Slot& slot) {
         if (Slot* spawn = spawnSlot.get()) {
             w.x = spawn->transform().position().x - slotXSpacing;
             // The drop point passes to this slot: no drop lands on the one before any more. The
-            // level's playthroughs wait by it for an empty slot to sit on.
-            engine::Log::Info("L034: " + spawn->gameObject().name() + " leaves the drop point" + (spawn->IsEmpty() ? " empty" : ""));
+            // level's playthroughs wait for an empty one to sit on by its line.
+            if (spawn->IsEmpty()) engine::Log::Info("L034: " + spawn->gameObject().name() + " leaves the drop point empty");
         }
         slot.transform().SetPosition(w);
         spawnSlot = &slot;
