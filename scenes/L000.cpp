@@ -20,6 +20,7 @@
 // ends at scale 0.8; the hand waits at the lower right. Every guide has the keyboard, gamepad and
 // touch-screen versions of its picture and a cover in the page's colour that slides down to
 // uncover it. No art exists: keys, buttons and the hand are plain shapes and stand-ins.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/WorldText.h"
+#include "scenes/Templates/TopStickerBar.h"
 #include "scenes/L000/L000Scene.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -346,6 +348,18 @@ MOMENTS_LEVEL_SCENE("L000") {
     tutorial.frameTransform = &rig.frame->transform();
     rig.frame->transform().SetLocalScale({tutorial.zoomStartScale, tutorial.zoomStartScale, tutorial.zoomStartScale});
     tutorial.pauseCamera = &pauseCamera;
+    // The tutorial's frame line lies further in from the screen's edges than a level's: the top
+    // sticker bar (its last sticker's centre 100 canvas units from the corner, each sticker up to
+    // 10 higher or lower) moves in to keep a sticker, tilted as it may be (half a diagonal from its
+    // centre), 8 units inside the line, on the 1280 x 720 canvas that the level's 16:9 view
+    // always spans.
+    {
+        const float unitsPerWorldUnit = 360.0f / layout::kCameraSize;
+        const float frameInsetX = 640.0f - layout::kFrameWidth / 2 * unitsPerWorldUnit;
+        const float frameInsetY = 360.0f - layout::kFrameHeight / 2 * unitsPerWorldUnit;
+        const float reach = Scenes::Templates::kTopStickerSize * 0.7072f + 8.0f + Scenes::Templates::kTopStickerLastToCornerX;
+        tutorial.topBarShift = {-std::max(0.0f, frameInsetX + reach), -std::max(0.0f, frameInsetY + reach + 10.0f)};
+    }
     auto& sounds = Place("Sounds", &tutorialObject.transform(), {0, 0, 0});
     tutorial.textShowSound = &Sound(&sounds.transform(), "TextShowSound", layout::kTextShowSound, "Play_L000_Text_Show");
     tutorial.textHideSound = &Sound(&sounds.transform(), "TextHideSound", layout::kTextHideSound, "Play_L000_Text_Hide");

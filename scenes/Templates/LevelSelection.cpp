@@ -139,8 +139,9 @@ void BuildCell(UI::LevelChooseViewItem& cell) {
     cell.levelTitle = &TermText("LevelTitle", content.transform(), {0, 0}, {kCellWidth - 24, 36}, 22, nullptr, true);
     auto& note = TermText("LockNote", content.transform(), {-kCellWidth / 2 + 64, -38}, {110, 28}, 17, nullptr, true,
                           engine::HorizontalAlignment::Left);
-    // Small text: dark enough against the locked face to read (contrast 5).
-    note.gameObject().GetComponent<engine::UIText>()->SetColor(engine::Color(0.34f, 0.29f, 0.26f, 1));
+    // Small text in the cells' darkest ink: it reads against the locked face (contrast 4.5 or
+    // more) also where a narrow screen draws it at 8 pixels (600 x 900).
+    note.gameObject().GetComponent<engine::UIText>()->SetColor(kInk);
     cell.lockNote = &note;
     auto& markers = Child("Stickers", content.transform(), {48, -38}, {120, 20});
     cell.stickerRoot = &markers.transform();

@@ -63,6 +63,10 @@ constexpr int kStickerCells = 8;
 // rim and a margin of the scene around it show on every screen shape.
 constexpr float kBookWidth = 1240.0f;
 constexpr float kBookHeight = 680.0f;
+// The lesson strip: its height and its inset from the book's sides and bottom edge.
+constexpr float kLessonStripHeight = 76.0f;
+constexpr float kLessonStripInset = 24.0f;
+const engine::Color kLessonStripPaper(0.98f, 0.96f, 0.9f, 1);
 // The right-side options: a bar each, its label's ink, and the selection dot's place before the
 // label (from the bar's centre).
 constexpr float kOptionWidth = 360.0f;
@@ -267,6 +271,25 @@ void BuildDefaultNotebook(engine::GameObject& root) {
     menu.menuLocator = locator;
     menu.noteBookLeft = &cover.transform();
     menu.menuRightOptionsController = &BuildRightOptions(root, locatorObject.transform());
+    // The lesson strip along the book's bottom edge, over both pages (the book's last child, drawn
+    // over all of it): a running lesson's line, readable while the book is open. Hidden until a
+    // lesson gives it a line.
+    auto& strip = engine::GameObject::CreateWith<engine::RectTransform>("LessonLine", &locatorObject.transform());
+    auto& stripRect = static_cast<engine::RectTransform&>(strip.transform());
+    stripRect.SetSizeDelta({kBookWidth - 2 * kLessonStripInset, kLessonStripHeight});
+    stripRect.SetAnchoredPosition({0, -kBookHeight / 2 + kLessonStripInset + kLessonStripHeight / 2});
+    auto& stripImage = strip.AddComponent<engine::Image>();
+    stripImage.SetColor(kLessonStripPaper);
+    stripImage.SetRaycastTarget(false);
+    auto& lineObject = engine::GameObject::CreateWith<engine::RectTransform>("Line", &strip.transform());
+    static_cast<engine::RectTransform&>(lineObject.transform()).SetSizeDelta({kBookWidth - 2 * kLessonStripInset - 40, kLessonStripHeight});
+    auto& line = lineObject.AddComponent<engine::UIText>();
+    line.SetRaycastTarget(false);
+    line.SetFontSize(30);
+    line.SetColor(kOptionInk);
+    line.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    menu.lessonLineText = &line;
+    strip.SetActive(false);
     menu.hidePosition = engine::Vector3(0, -1300, 0);
     // Half-open, only the notebook's top margin (20 units) reaches above the bottom edge of the
     // 720-unit canvas: the sticker lines (from 240 below the book's top) and the right-side

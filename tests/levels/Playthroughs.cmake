@@ -2,7 +2,8 @@
 # <route>.txt becomes the test "<level>_playthrough_<route>" on its own seed (see
 # Playthrough.cmake). A route named
 # "screenshot" also keeps the picture of its last frame as <build>/tests/levels/<level>.png and
-# checks its "pixels:" lines on it with the moments-pixels tool.
+# checks its "pixels:" lines on it with the moments-pixels tool; one named "<what>_screenshot"
+# likewise, as <level>_<what>_screenshot.png.
 # Every route also plays on other seeds: its own "seed:" and the first two of
 # MOMENTS_ROUTE_SEEDS that differ from it, as "<level>_playthrough_<route>_seed<N>", so that a
 # route passes for what the game logs, not for one seed's draws. A route whose point needs its
@@ -18,6 +19,8 @@ foreach(expect IN LISTS level_routes)
   set(shot "")
   if(route STREQUAL "screenshot")
     set(shot -DSCREENSHOT=${work}/${level}.png -DPIXELS=$<TARGET_FILE:moments-pixels>)
+  elseif(route MATCHES "_screenshot$")
+    set(shot -DSCREENSHOT=${work}/${level}_${route}.png -DPIXELS=$<TARGET_FILE:moments-pixels>)
   endif()
   # The route's own seed, and whether it is bound to it (read at configure time: a changed
   # .expect configures again).

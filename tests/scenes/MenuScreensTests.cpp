@@ -19,6 +19,7 @@
 #include "Codes/FlowMachine/LevelFlow.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
+#include "Codes/Levels/L000/Container/ViewController/TutorialFlowController.h"
 #include "Codes/Levels/L001/BirthMainActorController.h"
 #include "Codes/Levels/L001/Container/ViewController/SlotUnitController.h"
 #include "Codes/Levels/L000GameStart/DisclaimerWindowController.h"
@@ -77,6 +78,7 @@
 #include "tests/Codes/GameProcessForTests.h"
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
+#include "scenes/L000/L000Scene.h"
 #include "scenes/L006/L006Scene.h"
 
 namespace {
@@ -721,7 +723,7 @@ TEST_F(MenuScreens, TheNotebooksCoverTurnsAboutItsSpine) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EachScreenSize,
                          ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
-                                           ScreenSize{"wide1920x1080", 1920, 1080}),
+                                           ScreenSize{"wide1920x1080", 1920, 1080}, ScreenSize{"tall600x900", 600, 900}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the top sticker bar in play
@@ -859,8 +861,56 @@ TEST_P(TopBarInPlay, TheTopStickerBarLiesInTheTopRightCornerClearOfTheLevelsText
 INSTANTIATE_TEST_SUITE_P(Corner, TopBarInPlay,
                          ::testing::Values(TopBarCase{"L001", {"wide1280x720", 1280, 720}}, TopBarCase{"L001", {"wide1920x1080", 1920, 1080}},
                                            TopBarCase{"L001", {"square800x600", 800, 600}}, TopBarCase{"L002", {"wide1280x720", 1280, 720}},
-                                           TopBarCase{"L002", {"wide1920x1080", 1920, 1080}}, TopBarCase{"L002", {"square800x600", 800, 600}}),
+                                           TopBarCase{"L002", {"wide1920x1080", 1920, 1080}}, TopBarCase{"L002", {"square800x600", 800, 600}},
+                                           TopBarCase{"L001", {"tall600x900", 600, 900}}),
                          [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });
+
+// The tutorial's frame line lies further in from the screen's edges than a level's: its top
+// sticker bar keeps inside the line at every screen shape, once the debut has settled: nothing
+// of a sticker's colour lies on or past the frame line's top and right sides.
+class TutorialTopBar : public LevelRects, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(TutorialTopBar, TheStickersLieInsideTheFrameLine) {
+    const ScreenSize size = GetParam();
+    Start("L000", size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
+    Seconds(8.0f);  // the tutorial's debut (6 s) has settled
+    Keep("tutorial-top-bar", size);
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    auto* tutorial = engine::FindObjectOfType<Codes::Levels::L000::Container::ViewController::TutorialFlowController>();
+    ASSERT_TRUE(camera && tutorial && tutorial->frameTransform);
+    const engine::Transform& frame = *tutorial->frameTransform;
+    ASSERT_NEAR(frame.localScale().x, 1.0f, 1e-3f) << "the frame has zoomed out";
+    const float hw = Scenes::L000::kFrameWidth / 2, hh = Scenes::L000::kFrameHeight / 2;
+    const engine::Vector3 lo = camera->WorldToScreenPoint(frame.TransformPoint({-hw, -hh, 0}));
+    const engine::Vector3 hi = camera->WorldToScreenPoint(frame.TransformPoint({hw, hh, 0}));
+    // The line's width and a little more, in pixels (the 1280-unit view spans the screen's width).
+    const float clear = 8.0f * static_cast<float>(size.width) / 1280.0f;
+    int stickers = 0;
+    for (auto* top : engine::FindObjectsOfType<Codes::Modules::AchievementSystem::GeneralTopStickerUnit>()) {
+        if (!top->stickerMesh || !top->stickerMesh->enabled() || !top->gameObject().activeInHierarchy()) continue;
+        SCOPED_TRACE(top->BindAchievementKey());
+        ++stickers;
+        const engine::Rect r = ScreenRectOf(*top->stickerMesh);
+        const engine::Color colour = engine::DrawContext::PlaceholderColor("sticker_" + top->BindAchievementKey());
+        EXPECT_GT(PixelsNear(r, colour, 0.1f), static_cast<int>(r.width * r.height * 0.25f)) << "the sticker is drawn in its colour";
+        const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+        const engine::Rect pastRight(hi.x - clear, lo.y, w - (hi.x - clear), h - lo.y);
+        const engine::Rect pastTop(lo.x, hi.y - clear, w - lo.x, h - (hi.y - clear));
+        EXPECT_EQ(PixelsNear(pastRight, colour, 0.1f), 0) << "the sticker on or past the frame's right line, at x " << hi.x;
+        EXPECT_EQ(PixelsNear(pastTop, colour, 0.1f), 0) << "the sticker on or past the frame's top line, at y " << hi.y;
+        EXPECT_GE(r.x, lo.x + clear);
+        EXPECT_GE(r.y, lo.y + clear);
+    }
+    EXPECT_GT(stickers, 0) << "the tutorial's top bar shows its sticker";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialTopBar,
+                         ::testing::Values(ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"square800x600", 800, 600},
+                                           ScreenSize{"tall600x900", 600, 900}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What a player must see and reach in a level lies clear of the top sticker bar: with the bar
 // debuted at home, none of the bar's stickers meets on the screen the goal title (its words and
@@ -1152,7 +1202,9 @@ protected:
 // start menu's selection; down past the last button hands the focus to the agreement tick box
 // and the button's circle hides (one mark), up gives both back; the settings move their rows with
 // up and down, the first back selects Return, lit with the back key's cap, the second closes
-// them; the level selection's first back selects Return with its cap, the second closes it.
+// them; the level selection's first back selects Return with its cap, the second closes it. A
+// menu that misses its keys is reached the way the mouse or Space reaches it, so that each later
+// menu is still checked.
 TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     const MenuKeys keys = GetParam();
     StoreProgress();  // the level selection opens on a level, L007
@@ -1166,10 +1218,10 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     engine::Transform* mark = nullptr;
     for (auto* confirm : engine::FindObjectsOfType<Codes::Levels::L000GameStart::DemoDisclaimerConfirmClickableItem>())
         mark = confirm->transform().Find("FocusMark");
-    ASSERT_NE(mark, nullptr);
-    EXPECT_TRUE(mark->gameObject().activeInHierarchy()) << "the disclaimer's button shows the focus";
+    EXPECT_NE(mark, nullptr) << "the disclaimer's button has a focus mark";
     Keep(std::string("disclaimer-") + keys.name, {"", 1280, 720});
-    {
+    if (mark) {
+        EXPECT_TRUE(mark->gameObject().activeInHierarchy()) << "the disclaimer's button shows the focus";
         auto* rim = mark->gameObject().GetComponent<engine::SpriteRenderer>();
         ASSERT_NE(rim, nullptr);
         const engine::Bounds b = rim->bounds();
@@ -1179,6 +1231,8 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     }
     Press(keys.name == std::string("keyboard") ? keys.back : keys.confirm, keys.gamepad);
     EXPECT_TRUE(model.isDisclaimerClosed.Value()) << "the disclaimer is confirmed";
+    if (!model.isDisclaimerClosed.Value()) Press("space");
+    ASSERT_TRUE(model.isDisclaimerClosed.Value());
     Seconds(3.6f);  // the info panel fades in after 3 s
 
     // ---- the start menu.
@@ -1190,7 +1244,8 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     EXPECT_EQ(ShownButtonMarks(), 1);
     Press(keys.down, keys.gamepad);
     Press(keys.down, keys.gamepad);
-    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
+    while (model.selectedButton.Value() != EGameStartMenuButton::Config && engine::Time::frameCount() < 60 * 60) Press("s");
     Press(keys.down, keys.gamepad);
     auto* toggle = engine::FindObjectOfType<engine::Toggle>();
     ASSERT_NE(toggle, nullptr);
@@ -1200,11 +1255,17 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     Press(keys.up, keys.gamepad);
     EXPECT_EQ(UI::UIFocusFrame::CurrentFocus(), nullptr);
     EXPECT_EQ(ShownButtonMarks(), 1) << "the button's circle is back";
+    if (UI::UIFocusFrame::CurrentFocus()) Press("w");
     ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::Config);
 
     // ---- the settings.
     Press(keys.confirm, keys.gamepad, 40);
     auto* settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    EXPECT_TRUE(settings && settings->isOpened) << "the confirm key opens the settings";
+    if (!settings || !settings->isOpened) {
+        Press("space", false, 40);
+        settings = engine::FindObjectOfType<UI::ConfigSettingsController>();
+    }
     ASSERT_TRUE(settings && settings->isOpened) << "the settings are open";
     EXPECT_EQ(settings->CurrentSelection(), 0);
     Press(keys.down, keys.gamepad);
@@ -1216,34 +1277,48 @@ TEST_P(EveryMenuOf, KeysMoveConfirmAndGoBack) {
     EXPECT_TRUE(settings->isOpened) << "the first back only selects Return";
     EXPECT_EQ(settings->CurrentSelection(), static_cast<int>(UI::EConfigSettingsItem::Return));
     engine::UIText* cap = ShownBackKeyCap(settings->transform());
-    ASSERT_NE(cap, nullptr) << "Return shows the back key's cap";
-    EXPECT_EQ(cap->text(), keys.backCap);
+    EXPECT_NE(cap, nullptr) << "Return shows the back key's cap";
     Keep(std::string("settings-return-") + keys.name, {"", 1280, 720});
-    EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 100) << "the cap is drawn";
+    if (cap) {
+        EXPECT_EQ(cap->text(), keys.backCap);
+        EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 100) << "the cap is drawn";
+    }
     {
         auto* lit = settings->transform().Find("Rows/Return/SelectedCircle/ReturnHighlight");
-        ASSERT_NE(lit, nullptr);
-        const auto r = ScreenRect(*lit);
-        EXPECT_GT(PixelsNear(r, kOpenFace, 0.05f), static_cast<int>(r.width * r.height / 3)) << "the Return row is lit";
+        EXPECT_NE(lit, nullptr) << "the Return row has its highlight";
+        if (lit) {
+            const auto r = ScreenRect(*lit);
+            EXPECT_GT(PixelsNear(r, kOpenFace, 0.05f), static_cast<int>(r.width * r.height / 3)) << "the Return row is lit";
+        }
     }
     Press(keys.back, keys.gamepad, 40);
     EXPECT_FALSE(settings->gameObject().activeInHierarchy()) << "the second back closes the settings";
+    for (int i = 0; i < 3 && settings->gameObject().activeInHierarchy(); ++i) Press("escape", false, 40);
+    ASSERT_FALSE(settings->gameObject().activeInHierarchy());
 
     // ---- the level selection.
     Press(keys.up, keys.gamepad);
-    ASSERT_EQ(model.selectedButton.Value(), EGameStartMenuButton::LevelSelection);
+    EXPECT_EQ(model.selectedButton.Value(), EGameStartMenuButton::LevelSelection);
+    while (model.selectedButton.Value() != EGameStartMenuButton::LevelSelection && engine::Time::frameCount() < 60 * 90) Press("w");
     Press(keys.confirm, keys.gamepad, 40);
     auto* panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    EXPECT_TRUE(panel && panel->isOpened) << "the confirm key opens the level selection";
+    if (!panel || !panel->isOpened) {
+        Press("space", false, 40);
+        panel = engine::FindObjectOfType<UI::LevelChoosePanelController>(true);
+    }
     ASSERT_TRUE(panel && panel->isOpened) << "the level selection is open";
     ASSERT_EQ(panel->selectedState.Value(), UI::ESelectedStates::LevelItems) << "L007, played last";
     Press(keys.back, keys.gamepad);
     EXPECT_TRUE(panel->isOpened) << "the first back only selects Return";
     EXPECT_EQ(panel->selectedState.Value(), UI::ESelectedStates::Return);
     cap = ShownBackKeyCap(panel->transform());
-    ASSERT_NE(cap, nullptr) << "Return shows the back key's cap";
-    EXPECT_EQ(cap->text(), keys.backCap);
+    EXPECT_NE(cap, nullptr) << "Return shows the back key's cap";
     Keep(std::string("level-selection-return-") + keys.name, {"", 1280, 720});
-    EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 50) << "the cap is drawn";
+    if (cap) {
+        EXPECT_EQ(cap->text(), keys.backCap);
+        EXPECT_GT(PixelsNear(ScreenRect(*cap->transform().parent()), engine::Color(0.99f, 0.99f, 0.98f, 1), 0.05f), 50) << "the cap is drawn";
+    }
     Press(keys.back, keys.gamepad, 40);
     EXPECT_FALSE(panel->isOpened) << "the second back closes the level selection";
 }
@@ -1287,11 +1362,15 @@ TEST_F(MenuScreens, StartOpensThePauseMenuAndTheArrowsMoveIt) {
     ASSERT_TRUE(e.stepUntil([&] { return flow->IsInState("Interaction"); }, 60 * 20));
     auto& model = *UI::UISystemContainer::Instance()->GetModel<UI::UISystemModel>();
     Press("start", true);
-    ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5)) << "Start opened the notebook";
-    Seconds(1.5f);
-    Press("start", true, 60);
-    EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "Start closed it";
-    Seconds(1.0f);
+    const bool byStart = e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5);
+    EXPECT_TRUE(byStart) << "Start opened the notebook";
+    if (byStart) {
+        Seconds(1.5f);
+        Press("start", true, 60);
+        EXPECT_FALSE(model.isPauseMenuOpen.Value()) << "Start closed it";
+        Seconds(1.0f);
+    }
+    // (The arrows and Enter are checked whatever Start did.)
     Press("escape");
     ASSERT_TRUE(e.stepUntil([&] { return model.isPauseMenuOpen.Value(); }, 60 * 5));
     Seconds(1.5f);

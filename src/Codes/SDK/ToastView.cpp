@@ -22,7 +22,9 @@ void ToastView::Awake() {
     auto& scaler = gameObject().AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 1.0f;
+    // Laid out on a canvas never smaller than 1280 x 720 (as the menus' canvas): the bar stays
+    // whole on a narrow screen (600 x 900) too.
+    scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 
     auto& bar = engine::GameObject::CreateWith<engine::RectTransform>("ToastBar", root);
     auto& rect = static_cast<engine::RectTransform&>(bar.transform());

@@ -79,7 +79,11 @@ void AssetsLoader::CreateBuiltInObjects(const ProjectGlobalConfig& config) {
                                   "\" is missing");
         }
         engine::GameObject& instance = engine::Instantiate(*prefab, StartupParent(), true);
-        instance.SetName("[" + AssetKeyName(entry.assetKey) + "]");
+        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, wrongly) of "[" + a string.
+        std::string name(1, '[');
+        name += AssetKeyName(entry.assetKey);
+        name += ']';
+        instance.SetName(name);
     }
 }
 

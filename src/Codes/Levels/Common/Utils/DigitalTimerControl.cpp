@@ -82,15 +82,15 @@ void DigitalTimerControl::Update() {
         blinkTimer += dt;
         if (isInBlink && blinkTimer >= blinkTimeHold) {
             blinkTimer = 0.0f;
-            separator = ":";
+            separator = ':';
             isInBlink = false;
         } else if (!isInBlink && blinkTimer >= blinkTimeInterval) {
             blinkTimer = 0.0f;
-            separator = " ";
+            separator = ' ';
             isInBlink = true;
         }
     } else {
-        separator = ":";
+        separator = ':';
     }
     if (isCountDownTimer && hour == 0 && minute == 0 && second == 0) {
         isFinished = true;

@@ -38,7 +38,7 @@ public:
     bool useBlink = true;
     // The scene event fired when a count-down finishes (with no event data).
     std::vector<engine::LiveHandler<void(const void*)>> countDownFinishCallback;
-    std::string separator = ":";
+    char separator = ':';
     float tickTimer = 0.0f;
     float blinkTimer = 0.0f;
     bool isInBlink = true;

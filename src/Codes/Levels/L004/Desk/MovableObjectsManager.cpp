@@ -206,7 +206,12 @@ void MovableObjectsManager::CheckFilledRows() {
             const TetrisObjectInteractable* o = ref.get();
             if (o->bottomLeftCoordinate.x != reach) contiguous = false;
             const int right = o->bottomLeftCoordinate.x + o->sizeX;
-            text += "(" + std::to_string(o->bottomLeftCoordinate.x) + "," + std::to_string(right) + ")";
+            // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, wrongly) of "(" + a string.
+            text += '(';
+            text += std::to_string(o->bottomLeftCoordinate.x);
+            text += ',';
+            text += std::to_string(right);
+            text += ')';
             reach = right;
             if (o->sizeY >= 2) {
                 layerObject = ref;

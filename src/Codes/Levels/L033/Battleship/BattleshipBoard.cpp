@@ -354,8 +354,16 @@ void BattleshipGridController::PlaceShip(int index) {
     }
     const auto& root = *ship->GetRoot();
     ship->InitShip(owner, {gridSpacing * static_cast<float>(root.X), -gridSpacing * static_cast<float>(root.Y), 0});
-    for (const auto& c : ship->GetAllCoords()) shipCoords->push_back(c);
+    std::string cells;
+    for (const auto& c : ship->GetAllCoords()) {
+        shipCoords->push_back(c);
+        if (!c) continue;
+        cells += ' ';
+        cells += c->ToString();
+    }
     ships.emplace_back(ship);
+    // Where the ship lies, bow first: the level's playthroughs aim their shots by it.
+    engine::Log::Info(engine::Format("Player {0}'s {1} lies at:{2}", owner, ship->shipType, cells));
 }
 
 BattleshipCellController* BattleshipGridController::ShipCell(const BattleshipCoordinate* c) const {

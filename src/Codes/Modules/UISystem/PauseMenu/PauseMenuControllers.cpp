@@ -101,6 +101,16 @@ void DefaultStickersPauseMenuController::MoveOut() {
     TurnCover(bookCloseRotation, bookCloseDuration, bookCloseDelay);
 }
 
+void DefaultStickersPauseMenuController::ShowLessonLine(const std::string& line) {
+    engine::UIText* text = lessonLineText.get();
+    if (!text) return;
+    if (text->text() != line) text->SetText(line);
+    const bool show = !line.empty();
+    if (text->gameObject().activeSelf() != show) text->gameObject().SetActive(show);
+    if (engine::Transform* strip = text->transform().parent(); strip && strip->gameObject().activeSelf() != show)
+        strip->gameObject().SetActive(show);
+}
+
 void DefaultStickersPauseMenuController::OpenPage() {
     if (auto* joystick = TouchJoystick()) joystick->Close();
     PlayUISound(kOpenSoundId);

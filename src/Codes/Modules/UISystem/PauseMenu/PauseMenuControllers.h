@@ -36,6 +36,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/UIText.h"
 
 namespace Codes::Modules::UISystem {
 
@@ -128,6 +129,12 @@ public:
     engine::Vector3 hidePosition, showPosition, showHalfPosition;
     engine::Vector3 hideRotation, showRotation, showHalfRotation;
     engine::Vector3 bookOpenRotation, bookCloseRotation;
+    // The strip along the open book's bottom edge that keeps a running lesson's line readable
+    // over the pages (the tutorial's); its object is hidden while it holds no line.
+    engine::Ref<engine::UIText> lessonLineText;
+
+    // Shows `line` in the lesson strip; an empty line hides the strip.
+    void ShowLessonLine(const std::string& line);
 
     void OpenPage() override;
     void ClosePage() override;

@@ -3,9 +3,11 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L000/Container/ViewController/KeySpriteGroupController.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/UISystem/UICommands.h"
+#include "Codes/Modules/UISystem/UISystemContainer.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/animator/MethodRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -77,6 +79,49 @@ void TutorialFlowController::Start() {
             text->SetTerm(type == EGameControlType::Touchscreen ? kTouchTerm : kKeysTerm);
         });
     }
+}
+
+std::string TutorialFlowController::ShownLines() const {
+    std::string shown;
+    for (const TextList* list : {&startTextList, &fidgetToyGuideTextList, &notebookGuideTextList, &basicKeysGuideTextList, &endTextList}) {
+        for (const auto& line : *list) {
+            const auto* text = line.get();
+            if (!text || text->color().a < 0.5f || text->text().empty() || !text->gameObject().activeInHierarchy()) continue;
+            if (!shown.empty()) shown += ' ';
+            shown += text->text();
+        }
+    }
+    return shown;
+}
+
+void TutorialFlowController::ShiftTopBar() {
+    if (topBarShifted_ || (topBarShift.x == 0 && topBarShift.y == 0)) return;
+    auto* bar = engine::FindObjectOfType<Modules::AchievementSystem::AbstractTopStickerController>(true);
+    auto* root = bar ? dynamic_cast<engine::RectTransform*>(bar->topStickerRoot.get()) : nullptr;
+    if (!root) return;  // the notebook, which holds the bar, is not built yet
+    topBarShifted_ = true;
+    shiftedTopBar_ = root;
+    topBarHome_ = root->anchoredPosition();
+    root->SetAnchoredPosition(topBarHome_ + topBarShift);
+}
+
+void TutorialFlowController::LateUpdate() {
+    ShiftTopBar();
+    auto* ui = Modules::UISystem::UISystemContainer::HasInstance() ? Modules::UISystem::UISystemContainer::Instance() : nullptr;
+    auto* uiModel = ui ? ui->GetModel<Modules::UISystem::UISystemModel>() : nullptr;
+    const std::string line = uiModel && uiModel->isPauseMenuOpen.Value() ? ShownLines() : std::string();
+    if (line == lineOverNotebook_) return;
+    if (!notebook_) notebook_ = engine::FindObjectOfType<Modules::UISystem::DefaultStickersPauseMenuController>(true);
+    if (auto* notebook = notebook_.get()) notebook->ShowLessonLine(line);
+    lineOverNotebook_ = line;
+}
+
+void TutorialFlowController::OnDestroy() {
+    if (auto* root = shiftedTopBar_.get()) root->SetAnchoredPosition(topBarHome_);
+    shiftedTopBar_ = nullptr;
+    if (lineOverNotebook_.empty()) return;
+    if (auto* notebook = notebook_.get()) notebook->ShowLessonLine(std::string());
+    lineOverNotebook_.clear();
 }
 
 void TutorialFlowController::Play(const AudioUnit& sound) {

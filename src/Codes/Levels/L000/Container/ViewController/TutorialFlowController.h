@@ -25,6 +25,10 @@
 // fades run on unscaled time. A lesson's 0.5 s wait is on scaled time and ends with this
 // component.
 //
+// While the notebook is open over the lesson, the notebook's lesson strip shows the lesson's
+// line (the book covers the screen); the top sticker bar keeps inside the tutorial's frame
+// (topBarShift).
+//
 // When it starts: the tutorial's music (sound-table row 1) on the music emitter, keyboardSound to
 // every key picture below it that is active then, every line transparent, and the basic-keys
 // line's term following the model's gameControlType ("Label/Tutorial_Tutorial4" for a keyboard
@@ -37,6 +41,7 @@
 #include "Codes/Levels/L000/Container/ViewController/GuideUnit/BaseGuideUnit.h"
 #include "Codes/Modules/AudioSystem/Units/InteractableAudioPlayerUnit.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
+#include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -78,6 +83,9 @@ public:
     float zoomOutFrameDuration = 2.0f;
     float fadeInDuration = 0.5f;
     float fadeOutDuration = 0.5f;
+    // How far the top sticker bar moves in from the screen's corner while the tutorial runs (its
+    // frame line lies further in than a level's), in canvas units; it goes back when this ends.
+    engine::Vector2 topBarShift{0, 0};
 
     // The lessons (called by the scene's timeline).
     void ShowStartText();
@@ -97,8 +105,23 @@ public:
     static const std::vector<std::string>& LessonNames();
 
     void Start() override;
+    // While the notebook is open, its lesson strip shows the lesson's line (the lines shown now,
+    // faded in at least half), which the open book would hide; closed, or once this component
+    // ends, the strip is hidden.
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    // The shown lines' texts, joined by blanks.
+    std::string ShownLines() const;
+    engine::Ref<Modules::UISystem::DefaultStickersPauseMenuController> notebook_;
+    engine::Ref<engine::RectTransform> shiftedTopBar_;
+    engine::Vector2 topBarHome_;
+    bool topBarShifted_ = false;
+    // Once the bar is built: moves it in by topBarShift.
+    void ShiftTopBar();
+    std::string lineOverNotebook_;
+
     void FadeIn(const TextList& lines);
     void FadeOut(const TextList& lines, float duration);
     // After kGuideDelay: the guide shows, showImageSound plays and inputState becomes `state`.

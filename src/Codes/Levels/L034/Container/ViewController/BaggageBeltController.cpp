@@ -171,7 +171,12 @@ void BaggageBeltController::WrapSlot(Slot& slot) {
     } else if (p.x < xBounds.Min && slot.GetDir() == EDir::Left) {
         slot.MoveToFront({p.x, p.y - slotYSpacing, p.z}, rightScale);
         engine::Vector3 w = slot.transform().position();
-        if (Slot* spawn = spawnSlot.get()) w.x = spawn->transform().position().x - slotXSpacing;
+        if (Slot* spawn = spawnSlot.get()) {
+            w.x = spawn->transform().position().x - slotXSpacing;
+            // The drop point passes to this slot: no drop lands on the one before any more. The
+            // level's playthroughs wait for an empty one to sit on by its line.
+            if (spawn->IsEmpty()) engine::Log::Info("L034: " + spawn->gameObject().name() + " leaves the drop point empty");
+        }
         slot.transform().SetPosition(w);
         spawnSlot = &slot;
         newSpawnSlot = true;

@@ -7,7 +7,8 @@
 // the flow to "Interaction". Each frame it first drops bags, then moves every slot, and a slot past
 // the end of its side goes round to the other side; a slot coming round to the left end of the
 // front side becomes the spawn slot, onto which every bag is dropped; each bag it brings round
-// again is logged ("L034: <bag> comes round on Slot 19").
+// again is logged ("L034: <bag> comes round on Slot 19"), and so is the spawn slot before it when
+// it leaves the drop point empty ("L034: Slot 0 leaves the drop point empty").
 //
 // Drops: random templates from baggageSpawnList (each used once) every dropInterval seconds, when
 // the spawn slot is empty (no bags, no Adam); at the adamBaggageOrder-th drop time, or as soon as
