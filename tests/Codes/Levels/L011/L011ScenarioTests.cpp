@@ -787,7 +787,9 @@ TEST_F(L011ScenarioTest, AdamHeldInAnyDirectionStaysInTheView) {
         EXPECT_GE(p.y, -7.0f - 0.1f);
         EXPECT_LE(p.y, 5.5f + 0.1f);
         EXPECT_LE(farthestX, 15.0f + 0.2f) << "never further out on the way";
-        if (d.x != 0) EXPECT_NEAR(std::fabs(p.x), 15.0f, 0.1f) << "up to the edge";
+        if (d.x != 0) {
+            EXPECT_NEAR(std::fabs(p.x), 15.0f, 0.1f) << "up to the edge";
+        }
     }
 }
 

@@ -833,7 +833,9 @@ TEST_F(L021ScenarioTest, HeldEachWayTheCarStaysInTheLotAndTheViewOnIt) {
         }
         engine::InputSystem::Current().QueueKey(key, false);
         // Up drives into the race zone; the other ways are held in the car park the whole time.
-        if (key != engine::Key::W) EXPECT_EQ(steps, 100);
+        if (key != engine::Key::W) {
+            EXPECT_EQ(steps, 100);
+        }
     }
 }
 

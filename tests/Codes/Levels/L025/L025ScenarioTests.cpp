@@ -348,7 +348,9 @@ TEST_F(L025ScenarioTest, EveryItemCardShowsTheNameOfItsItem) {
     };
     // The main page's nine links (the boxes are only ever a related item).
     for (const auto& n : names)
-        if (n.type != EItemType::Boxes) EXPECT_EQ(nameOn(MainLink(n.type)), n.name);
+        if (n.type != EItemType::Boxes) {
+            EXPECT_EQ(nameOn(MainLink(n.type)), n.name);
+        }
     OpenItemFromMain(EItemType::Flowers);
     StepSeconds(0.5);
     for (auto* related : {itemPage->relatedItem1.get(), itemPage->relatedItem2.get(), itemPage->relatedItem3.get()}) {
