@@ -427,4 +427,4 @@ void BuildLevel(float startCountdownDelay) {
 
 MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay); }
 
-MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(40.0f); }
+MOMENTS_LEVEL_VARIANT("L029Long", "L029") { BuildLevel(40.0f); }

@@ -14,19 +14,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/BuiltScenes.h"
 #include "support/TextPictureFrames.h"
 
 using namespace engine;
 
 namespace {
 
-class TextPictureLevelFrames : public ::testing::TestWithParam<const char*> {};
+class TextPictureLevelFrames : public ::testing::TestWithParam<std::string> {};
 
 // One case a level, so each runs (and times out) on its own.
 TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
-    const char* scene = GetParam();
+    const std::string scene = GetParam();
     for (const char* language : {"English", "Chinese(Simplified)", "Japanese"}) {
-        SCOPED_TRACE(std::string(scene) + " in " + language);
+        SCOPED_TRACE(scene + " in " + language);
         engine::LogCapture quiet;
         Tests::Levels::FreshContainers fresh;  // none of the scene's containers outlives its engine
         HeadlessEngine e;
@@ -44,8 +45,7 @@ TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TextPictureLevelFrames,
-                         ::testing::Values("L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L036", "L035", "L037", "L039", "L038"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, TextPictureLevelFrames, ::testing::ValuesIn(testsupport::AllBuiltScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -81,6 +81,7 @@ void LevelTitleController::MarkLevelGoalTitle() {
 void LevelTitleController::ShowEndingSuffix() {
     if (!HasSuffix()) return;
     engine::WorldText& suffix = *titleEndingSuffix;
+    FitEndingSuffix();
     engine::Transform& t = suffix.transform();
     if (!suffixRestX_) suffixRestX_ = t.localPosition().x;
     engine::Vector3 p = t.localPosition();
@@ -103,6 +104,23 @@ void LevelTitleController::ShowEndingSuffix() {
     tween::Fade(suffix, 1.0f, titleEndingSuffixShowTime);
 }
 
+void LevelTitleController::FitEndingSuffix() {
+    if (titleRoomWidth <= 0.0f || !title || !titleEndingSuffix) return;
+    engine::WorldText& suffix = *titleEndingSuffix;
+    const float height = suffix.rectSize().y;
+    // The suffix takes what the title leaves; where that is under a third of the room, the title
+    // gives up its width down to two thirds of it.
+    title->ForceMeshUpdate();
+    float rest = titleRoomWidth - TitleWidth() - titleSplicingTextSpace;
+    if (rest < titleRoomWidth / 3.0f) {
+        title->SetRectSize({titleRoomWidth * 2.0f / 3.0f - titleSplicingTextSpace, title->rectSize().y});
+        title->ForceMeshUpdate();
+        rest = titleRoomWidth - TitleWidth() - titleSplicingTextSpace;
+    }
+    suffix.SetRectSize({std::max(0.0f, rest), height});
+    suffix.ForceMeshUpdate();
+}
+
 void LevelTitleController::CheckLevelGoal() {
     if (auto* animator = checkBoxGroupAnimator.get()) animator->SetTrigger(checkTriggerId);
     PlaySound(kCheckSoundId);
@@ -116,7 +134,7 @@ void LevelTitleController::DrawSlashLine() {
     if (!slash) return;
     const float h = slash->size().y;
     float w = TitleWidth();
-    if (HasSuffix()) w += titleSplicingTextSpace + titleEndingSuffix->rectSize().x;
+    if (HasSuffix()) w += titleSplicingTextSpace + titleEndingSuffix->textBounds().size().x;
     slash->SetSize(engine::Vector2(w, h));
     slash->transform().SetLocalPosition(engine::Vector3(w * 0.5f, 0.0f, 0.0f));
     if (engine::Transform* pivot = slashLinePivot.get()) {

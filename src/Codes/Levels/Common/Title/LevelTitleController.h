@@ -59,6 +59,10 @@ public:
     float titleLocatorSizeWhenFrameExpand = 1.0f;
     float titleEnterDuration = 1.0f;
     engine::Vector2 frameSizeWhenShrink{16.0f, 7.0f};
+    // The widest the title and its ending suffix may run from the title's left edge, in the title
+    // group's units (0: as wide as they are): a marked title whose suffix would run past it has
+    // the suffix, and if need be the title, shrunk to fit (the texts' auto-sizing).
+    float titleRoomWidth = 0.0f;
     engine::Vector2 frameSizeWhenExpand{16.0f, 8.0f};
 
     void ShowTheLevelGoal() override;
@@ -79,6 +83,7 @@ protected:
 
 private:
     void ShowEndingSuffix();
+    void FitEndingSuffix();
     void CheckLevelGoal();
     void DrawSlashLine();
     void ResizeTo(const engine::Vector2& frameSize, float scale, float y);
