@@ -287,13 +287,12 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
     const int stickers = flow.pauseMenuConfig ? static_cast<int>(flow.pauseMenuConfig->achievementInfoItems.size()) : 0;
     const float unitsPerCanvasUnit = 2.0f * rig.camera->orthographicSize() / kUICanvasHeight;
     const float barLeft = (kUICanvasWidth * 0.5f - TopStickerBarReach(stickers) - kTitleToStickerBarGap) * unitsPerCanvasUnit;
-    // The title group grows to its large size at the level's start and end (the frame narrowed):
-    // the room is that of the largest size, measured from the group's left edge, where it grows from.
+    const float titleLeft = frameCentre.x - halfWidth + inset + titleX;
+    const float titleWidth = std::max(0.0f, std::min(innerWidth * 0.75f - titleX, barLeft - titleLeft));
+    // The title group grows to its large size at the level's start and end (the frame narrowed),
+    // from its left edge: the controller keeps it, with the ending suffix, to the room before the bar.
     constexpr float kTitleLargeScale = 1.2f, kTitlePlayScale = 1.0f;
-    const float largest = std::max(kTitleLargeScale, kTitlePlayScale);
     const float groupLeft = frameCentre.x - halfWidth + inset;
-    const float titleRoom = std::max(0.0f, (barLeft - groupLeft) / largest - titleX);
-    const float titleWidth = std::max(0.0f, std::min(innerWidth * 0.75f - titleX, titleRoom));
     auto titleText = [&](const char* name) -> engine::WorldText& {
         auto& go = engine::GameObject::Create(name, &locator.transform());
         go.transform().SetLocalPosition({titleX, 0, 0});
@@ -341,8 +340,7 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
     controller.titleLocatorWhenFrameShrinkY = -rig.frame->height * 0.03f;
     controller.titleLocatorSizeWhenFrameShrink = kTitleLargeScale;
     controller.titleLocatorSizeWhenFrameExpand = kTitlePlayScale;
-    // The title with its ending suffix keeps to the room before the bar.
-    controller.titleRoomWidth = titleWidth;
+    controller.titleRoomWidth = std::max(0.0f, barLeft - groupLeft);
     // The title waits outside the frame until the level shows its goal.
     locator.transform().SetLocalPosition({controller.titleLocatorHideX, controller.titleLocatorWhenFrameShrinkY, 0});
     flow.levelTitleController = &controller;

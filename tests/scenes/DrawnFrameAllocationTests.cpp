@@ -109,8 +109,9 @@ TEST(DrawnFrameAllocationTest, ASteadyDrawnLevelFrameAllocatesNothing) {
         SceneManager::LoadSceneNow(scene);
         e.step(1);
         auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-        ASSERT_NE(flow, nullptr);
-        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        // (The title screen runs without a level flow.)
+        ASSERT_TRUE(flow || Codes::StartupSequence::ScenesWithoutFlow().contains(scene));
+        if (flow) Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
         e.step(300);  // five seconds in: the level's opening is on the screen
         for (int i = 0; i < 3; ++i) FrameRender::Render();
         testing_support::AllocationScope drawing;

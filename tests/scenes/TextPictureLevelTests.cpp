@@ -37,8 +37,9 @@ TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
         SceneManager::LoadSceneNow(scene);
         e.step(1);
         auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-        ASSERT_NE(flow, nullptr);
-        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        // (The title screen runs without a level flow.)
+        ASSERT_TRUE(flow || Codes::StartupSequence::ScenesWithoutFlow().contains(scene));
+        if (flow) Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
         e.step(300);
         const auto d = testsupport::DrawTextsBothWays();
         EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
