@@ -67,6 +67,7 @@ endforeach()
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
 #                            level shows there (the view check's "menu" moment)
+# (edges, pause_restart and main_menu on each of MOMENTS_ROUTE_SEEDS, the others as _seed<N>)
 # and every route that checks an achievement plays once more at a person's pace
 # (<level>_playthrough_<route>_late: each press 15 frames after the line it answers).
 # A scene and check listed in tests/known-failures.txt ("view", "edges", "pause_restart",
@@ -182,10 +183,19 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     string(APPEND script "wait-state End within ${idle_frames}\nwait-state Exit within 1800\n")
     generated_route(${level} edges "${script}"
                     "${head}seconds: ${seconds}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
-    add_test(NAME ${level}_edges
-      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/edges -DDATA_DIR=${work}/edges_data
-              ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
-    set_tests_properties(${level}_edges PROPERTIES TIMEOUT 300 COST 10)
+    # On each of the route seeds (the first as the route's own).
+    set(first_seed ON)
+    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+      set(test_name ${level}_edges)
+      if(NOT first_seed)
+        set(test_name ${level}_edges_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/edges -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
   endif()
 
   # The pause menu's first option below "Resume" is "Restart"; the third, "Exit", goes to the
@@ -197,20 +207,38 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     generated_route(${level} pause_restart
       "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\nwait-state ${play} within 3600\nwait-state End within ${idle_frames}\nwait-state Exit within 1800\n"
       "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
-    add_test(NAME ${level}_pause_restart
-      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/pause_restart -DDATA_DIR=${work}/pause_restart_data
-              -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
-    set_tests_properties(${level}_pause_restart PROPERTIES TIMEOUT 300 COST 10)
+    # On each of the route seeds (the first as the route's own).
+    set(first_seed ON)
+    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+      set(test_name ${level}_pause_restart)
+      if(NOT first_seed)
+        set(test_name ${level}_pause_restart_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/pause_restart -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
   endif()
   known_failure(${level} main_menu menu_known)
   if(menu_known STREQUAL "NOTFOUND")
     generated_route(${level} main_menu
       "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Exit to the start menu.\n${pause}40 key s down\n44 key s up\n70 key s down\n74 key s up\n100 key s down\n104 key s up\n130 key space down\n134 key space up\nwait-log \"ViewCheck: L000GameStart at\" within 1200\n"
       "${head}seconds: 60\nlog: SwitchPauseMenu True\nlog: ViewCheck: L000GameStart at \"menu\" checked\n${allows}")
-    add_test(NAME ${level}_main_menu
-      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/main_menu -DDATA_DIR=${work}/main_menu_data
-              ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
-    set_tests_properties(${level}_main_menu PROPERTIES TIMEOUT 300 COST 10)
+    # On each of the route seeds (the first as the route's own).
+    set(first_seed ON)
+    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+      set(test_name ${level}_main_menu)
+      if(NOT first_seed)
+        set(test_name ${level}_main_menu_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/main_menu -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
   endif()
 endforeach()
 
