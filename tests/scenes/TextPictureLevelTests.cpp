@@ -44,6 +44,8 @@ TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
         const auto d = testsupport::DrawTextsBothWays();
         EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
     }
+    // The build's resource folder is looked in by no later test that did not add it itself.
+    Resources::Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TextPictureLevelFrames, ::testing::ValuesIn(testsupport::AllBuiltScenes()),
