@@ -6,8 +6,8 @@
 // Where a scene fails a cross-level check for a defect of its own that is being mended elsewhere,
 // tests/known-failures.txt says so, one line a failure:
 //   <scene> | <check> | <object or *> | <reason>
-// The checks read it through KnownFailureOf: a known failure is printed, not failed; an entry
-// that no longer fails is printed too, so that the list is emptied as the levels are mended.
+// The checks read it through KnownFailureOf: a known failure is printed ("[ KNOWN    ] ..."), not
+// failed. The list is emptied by hand as the levels are mended.
 #include <gtest/gtest.h>
 
 #include <fstream>
