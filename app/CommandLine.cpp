@@ -27,6 +27,8 @@ const char* UsageText() {
            "                    reached as the game reaches it: after the start-up, its opening\n"
            "                    card and the 3 s hand-over (about 3.4 s); other scenes at once\n"
            "  --screenshot FILE write a PNG of the last frame to FILE (with --frames or --seconds)\n"
+           "  --end-screenshot FILE  write a PNG of the level's \"End\" moment (2 s into it) to FILE\n"
+           "  --view-check      check what the level shows at its key moments; a finding is an error line\n"
            "  --window WxH      the window's (and the headless screen's) size in pixels, e.g. 1280x720\n"
            "  --fullscreen      start in full screen\n"
            "  --debug           the developer tools' hidden debug button bar (as at every start)\n"
@@ -104,6 +106,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.scene)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--end-screenshot") {
+            if (!value(o.endScreenshot)) return r;
+        } else if (a == "--view-check") {
+            o.viewCheck = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--debug") {
@@ -130,7 +136,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.error = "unknown option '" + a + "'";
             return r;
         }
-        if ((a == "--input" || a == "--data-dir" || a == "--assets" || a == "--scene" || a == "--screenshot") &&
+        if ((a == "--input" || a == "--data-dir" || a == "--assets" || a == "--scene" || a == "--screenshot" ||
+             a == "--end-screenshot") &&
             args[i].empty()) {
             r.error = a + " needs a non-empty value";
             return r;

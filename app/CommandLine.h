@@ -18,6 +18,8 @@ struct Options {
     std::string scene;
     std::optional<unsigned> seed;
     std::string screenshot;  // a PNG of the last frame
+    bool viewCheck = false;     // check what the level shows at its key moments (LevelViewCheck)
+    std::string endScreenshot;  // a PNG of the level's "End" moment
     int windowWidth = 0;     // 0: the default size
     int windowHeight = 0;
     bool fullscreen = false;

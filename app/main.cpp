@@ -6,6 +6,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "CommandLine.h"
 #include "Codes/Modules/GameSettingManager.h"
+#include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/StartupSequence.h"
 #include "PlaythroughWorld.h"
 #include "engine/scene/Engine.h"
@@ -107,6 +108,7 @@ int Play(const app::Options& o) {
             return 2;
         }
     }
+    if (o.viewCheck || !o.endScreenshot.empty()) Codes::Debugger::LevelViewCheck::Install(o.viewCheck, o.endScreenshot);
     std::string first = o.scene.empty() ? "_Launch" : o.scene;
     if (!engine::SceneRegistry::Has(first)) {
         std::cerr << "moments: no scene named '" << first << "'\n";

@@ -88,7 +88,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L000GameStart") {
+MOMENTS_MENU_SCENE("L000GameStart") {
     using namespace MorvLib::FStateMachine;
     const engine::Color ink(0.22f, 0.18f, 0.15f, 1);
 

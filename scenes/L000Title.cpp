@@ -73,7 +73,7 @@ engine::GameObject& TitleButton(engine::Transform& parent, const std::string& na
 // The title screen runs its own app manager, no level flow.
 static const bool kTitleHasNoFlow = (Codes::StartupSequence::MarkSceneWithoutFlow("L000Title"), true);
 
-MOMENTS_LEVEL_SCENE("L000Title") {
+MOMENTS_MENU_SCENE("L000Title") {
     Scenes::Templates::AddMenuCamera();
     // The pointer needs an event system; the title brings its own when the game has none running.
     if (!engine::EventSystem::current()) {

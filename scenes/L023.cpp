@@ -380,7 +380,7 @@ void BuildL023(const TableOptions& options) {
 
 MOMENTS_LEVEL_SCENE("L023") { BuildL023({.cards = 40, .backCards = {std::begin(kBackCards), std::end(kBackCards)}}); }
 
-MOMENTS_LEVEL_SCENE("L023SmallTable") { 
+MOMENTS_LEVEL_VARIANT("L023SmallTable", "L023") { 
     BuildL023({.cards = 3,
                                  .backCards = {2},
                                  .left = -kSmallScatterHalfWidth,

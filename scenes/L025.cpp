@@ -549,4 +549,4 @@ void BuildL025(const BrowserOptions& options) {
 
 MOMENTS_LEVEL_SCENE("L025") { BuildL025({}); }
 
-MOMENTS_LEVEL_SCENE("L025BadNetwork") { BuildL025({.errorPageChance = 1.0f}); }
+MOMENTS_LEVEL_VARIANT("L025BadNetwork", "L025") { BuildL025({.errorPageChance = 1.0f}); }

@@ -456,4 +456,4 @@ void BuildLevel(float startCountdownDelay, float countdownTime, std::vector<floa
 
 MOMENTS_LEVEL_SCENE("L029") { BuildLevel(kStartCountdownDelay, kCountdownTime, {30.0f, 20.0f, 20.0f}); }
 
-MOMENTS_LEVEL_SCENE("L029Long") { BuildLevel(kShortStartCountdownDelay, kShortCountdownTime, {5.0f, 3.0f, 3.0f}); }
+MOMENTS_LEVEL_VARIANT("L029Long", "L029") { BuildLevel(kShortStartCountdownDelay, kShortCountdownTime, {5.0f, 3.0f, 3.0f}); }

@@ -715,6 +715,6 @@ void BuildL031(bool manyMails, bool defaultTimes = false) {
 
 MOMENTS_LEVEL_SCENE("L031") { BuildL031(false); }
 
-MOMENTS_LEVEL_SCENE("L031ManyMails") { BuildL031(true); }
+MOMENTS_LEVEL_VARIANT("L031ManyMails", "L031") { BuildL031(true); }
 
-MOMENTS_LEVEL_SCENE("L031DefaultTimes") { BuildL031(false, true); }
+MOMENTS_LEVEL_VARIANT("L031DefaultTimes", "L031") { BuildL031(false, true); }

@@ -391,4 +391,4 @@ static void BuildPlane(float cheatChance) {
 
 MOMENTS_LEVEL_SCENE("L033") { BuildPlane(kOpponentCheatChance); }
 
-MOMENTS_LEVEL_SCENE("L033Cheat") { BuildPlane(1.0f); }
+MOMENTS_LEVEL_VARIANT("L033Cheat", "L033") { BuildPlane(1.0f); }

@@ -586,4 +586,4 @@ void BuildLevel(const LevelValues& values) {
 MOMENTS_LEVEL_SCENE("L036") { BuildLevel({}); }
 
 // The same level played for 60 s with a refresh hold of exactly 1 s (the full route's).
-MOMENTS_LEVEL_SCENE("L036Long") { BuildLevel({.receiveLikeTime = 60.0f, .refreshHold = {1.0f, 1.0f}}); }
+MOMENTS_LEVEL_VARIANT("L036Long", "L036") { BuildLevel({.receiveLikeTime = 60.0f, .refreshHold = {1.0f, 1.0f}}); }

@@ -289,6 +289,10 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
     const float barLeft = (kUICanvasWidth * 0.5f - TopStickerBarReach(stickers) - kTitleToStickerBarGap) * unitsPerCanvasUnit;
     const float titleLeft = frameCentre.x - halfWidth + inset + titleX;
     const float titleWidth = std::max(0.0f, std::min(innerWidth * 0.75f - titleX, barLeft - titleLeft));
+    // The title group grows to its large size at the level's start and end (the frame narrowed),
+    // from its left edge: the controller keeps it, with the ending suffix, to the room before the bar.
+    constexpr float kTitleLargeScale = 1.2f, kTitlePlayScale = 1.0f;
+    const float groupLeft = frameCentre.x - halfWidth + inset;
     auto titleText = [&](const char* name) -> engine::WorldText& {
         auto& go = engine::GameObject::Create(name, &locator.transform());
         go.transform().SetLocalPosition({titleX, 0, 0});
@@ -334,8 +338,9 @@ LevelPage AddLevelTexts(const LevelCameraRig& rig, Codes::FlowMachine::LevelFlow
     controller.titleLocatorShowX = 0.0f;
     controller.titleLocatorWhenFrameExpandY = 0.0f;
     controller.titleLocatorWhenFrameShrinkY = -rig.frame->height * 0.03f;
-    controller.titleLocatorSizeWhenFrameShrink = 1.2f;
-    controller.titleLocatorSizeWhenFrameExpand = 1.0f;
+    controller.titleLocatorSizeWhenFrameShrink = kTitleLargeScale;
+    controller.titleLocatorSizeWhenFrameExpand = kTitlePlayScale;
+    controller.titleRoomWidth = std::max(0.0f, barLeft - groupLeft);
     // The title waits outside the frame until the level shows its goal.
     locator.transform().SetLocalPosition({controller.titleLocatorHideX, controller.titleLocatorWhenFrameShrinkY, 0});
     flow.levelTitleController = &controller;

@@ -6,6 +6,10 @@
 // runs, then the level is loaded and given "Introduction" (see Codes::StartupSequence).
 //
 //   MOMENTS_LEVEL_SCENE("L001") { ... }   // registers the builder and marks "L001" a level
+//   MOMENTS_LEVEL_VARIANT("L025BadNetwork", "L025") { ... }   // ... a variant of the level L025
+//   MOMENTS_MENU_SCENE("L000GameStart") { ... }   // ... a menu (played like a level, no story page)
+// The marks make the one list of built scenes (Codes::StartupSequence::BuiltScenes) that every
+// cross-level test reads; the build reads the same marks to make the generated routes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -214,7 +218,10 @@ using Templates::Trigger;
 
 #define MOMENTS_LEVEL_SCENE_CONCAT2(a, b) a##b
 #define MOMENTS_LEVEL_SCENE_CONCAT(a, b) MOMENTS_LEVEL_SCENE_CONCAT2(a, b)
-#define MOMENTS_LEVEL_SCENE(NAME)                                                                          \
+#define MOMENTS_MARKED_SCENE(NAME, KIND, OF)                                                               \
     static const bool MOMENTS_LEVEL_SCENE_CONCAT(kLevelSceneMarked_, __LINE__) =                           \
-        (::Codes::StartupSequence::MarkGameLevel(NAME), true);                                              \
+        (::Codes::StartupSequence::MarkGameLevel(NAME, ::Codes::StartupSequence::SceneKind::KIND, OF), true); \
     ENGINE_SCENE(NAME)
+#define MOMENTS_LEVEL_SCENE(NAME) MOMENTS_MARKED_SCENE(NAME, Level, "")
+#define MOMENTS_LEVEL_VARIANT(NAME, OF) MOMENTS_MARKED_SCENE(NAME, Variant, OF)
+#define MOMENTS_MENU_SCENE(NAME) MOMENTS_MARKED_SCENE(NAME, Menu, "")

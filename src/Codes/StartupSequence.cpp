@@ -1,5 +1,7 @@
 #include "Codes/StartupSequence.h"
 
+#include <algorithm>
+
 #include "Codes/Core/MessageDispatcher/Core/MessageManagerSystem.h"
 #include "Codes/FlowMachine/BaseStateMainFlow.h"
 #include "Codes/FlowMachine/LevelFlow.h"
@@ -38,6 +40,42 @@ using MorvLib::Core::Logger::D;
 std::set<std::string>& StartupSequence::GameLevels() {
     static std::set<std::string> levels;
     return levels;
+}
+
+namespace {
+std::map<std::string, StartupSequence::BuiltScene>& BuiltSceneTable() {
+    static std::map<std::string, StartupSequence::BuiltScene> scenes;
+    return scenes;
+}
+}  // namespace
+
+const std::map<std::string, StartupSequence::BuiltScene>& StartupSequence::BuiltScenes() { return BuiltSceneTable(); }
+
+void StartupSequence::MarkGameLevel(const std::string& scene, SceneKind kind, const std::string& of) {
+    GameLevels().insert(scene);
+    BuiltSceneTable()[scene] = BuiltScene{scene, kind, of.empty() ? scene : of};
+}
+
+std::vector<StartupSequence::BuiltScene> StartupSequence::BuiltScenesOf(std::initializer_list<SceneKind> kinds) {
+    std::vector<BuiltScene> out;
+    for (const auto& [name, built] : BuiltSceneTable())
+        if (std::find(kinds.begin(), kinds.end(), built.kind) != kinds.end()) out.push_back(built);
+    return out;
+}
+
+std::vector<std::string> StartupSequence::BuiltSceneNamesOf(std::initializer_list<SceneKind> kinds) {
+    std::vector<std::string> out;
+    for (const auto& built : BuiltScenesOf(kinds)) out.push_back(built.name);
+    return out;
+}
+
+const char* StartupSequence::KindName(SceneKind kind) {
+    switch (kind) {
+        case SceneKind::Level: return "level";
+        case SceneKind::Variant: return "variant";
+        case SceneKind::Menu: return "menu";
+    }
+    return "?";
 }
 
 std::set<std::string>& StartupSequence::ScenesWithoutFlow() {

@@ -9,8 +9,10 @@
 // any other failure of an awaited step ends the sequence and is logged as an exception.
 // GameInit::IsStartingUp holds from the sequence's first step until the hand-over has loaded the
 // first game level (or a step failed): the developer tools refuse level jumps meanwhile.
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Codes/GameInit.h"
 #include "engine/async/Task.h"
@@ -27,9 +29,26 @@ struct StartupSequence {
     // The scene the hand-over loads: the start menu, unless a run asks for a game level
     // (`moments --scene L001` plays that level after the same start-up).
     static inline std::string firstGameLevel = kFirstGameLevel;
-    // The scenes that are game levels (marked by their builders, MOMENTS_LEVEL_SCENE).
+    // The scenes that are game levels (marked by their builders: MOMENTS_LEVEL_SCENE,
+    // MOMENTS_LEVEL_VARIANT, MOMENTS_MENU_SCENE).
     static std::set<std::string>& GameLevels();
-    static void MarkGameLevel(const std::string& scene) { GameLevels().insert(scene); }
+    // What a built game scene is: a story level (a row of the level table that a player plays),
+    // a variant of one (the same level built with other values, for routes and tests), or a menu
+    // (the start menu, the title).
+    enum class SceneKind { Level, Variant, Menu };
+    struct BuiltScene {
+        std::string name;
+        SceneKind kind = SceneKind::Level;
+        std::string of;  // the level a variant is built from; the scene's own name otherwise
+    };
+    // The one list of built game scenes, by name: every cross-level check reads it, so a scene
+    // joins them all by being built.
+    static const std::map<std::string, BuiltScene>& BuiltScenes();
+    // The built scenes of the given kinds, in name order.
+    static std::vector<BuiltScene> BuiltScenesOf(std::initializer_list<SceneKind> kinds);
+    static std::vector<std::string> BuiltSceneNamesOf(std::initializer_list<SceneKind> kinds);
+    static const char* KindName(SceneKind kind);
+    static void MarkGameLevel(const std::string& scene, SceneKind kind = SceneKind::Level, const std::string& of = {});
     static bool IsGameLevel(const std::string& scene) { return GameLevels().contains(scene); }
     // Game levels that hold no level flow by design (the title screen): the first-scene load
     // finds none there and says so as a plain line, not an error. Marked by their builders.

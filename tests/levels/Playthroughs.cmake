@@ -58,3 +58,211 @@ foreach(expect IN LISTS level_routes)
     set_tests_properties(${level}_playthrough_${route}_seed${seed} PROPERTIES TIMEOUT 300 COST 30)
   endforeach()
 endforeach()
+
+# ---------------------------------------------------------------- the generated routes
+# Every built story level (the one list, tests/BuiltScenes.cmake) gets, from its idle route:
+#   <level>_view_<W>x<H>     the idle route with --view-check at 1280x720 and 1920x1080: what the
+#                            player must see clear of the bars, the title readable, no bare page,
+#                            and the "End" picture (kept as <build>/tests/levels/<level>/
+#                            <level>-end-<W>x<H>.png) not one flat colour
+#   <level>_edges            hold each arrow 10 s from "Interaction", then idle: the main actor
+#                            stays in the frame (the view check) and the level still ends
+#   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
+#   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
+#                            level shows there (the view check's "menu" moment)
+# (edges, pause_restart and main_menu on each of MOMENTS_ROUTE_SEEDS, the others as _seed<N>)
+# and every route that checks an achievement plays once more at a person's pace
+# (<level>_playthrough_<route>_late: each press 15 frames after the line it answers).
+# A scene and check listed in tests/known-failures.txt ("view", "edges", "pause_restart",
+# "main_menu", "late <route>") is left out, or, for the view check, its listed object's error lines
+# are allowed.
+set(MOMENTS_HUMAN_PACE_FRAMES 15 CACHE STRING "How many frames late a person presses at the routes' human pace (0: no such routes)")
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/known-failures.txt known_lines REGEX "^[^#].*\\|")
+function(known_failure scene check out_var)
+  set(objects "")
+  set(found OFF)
+  foreach(line IN LISTS known_lines)
+    string(REPLACE "|" ";" fields "${line}")
+    list(LENGTH fields n)
+    if(n LESS 4)
+      continue()
+    endif()
+    list(GET fields 0 s)
+    list(GET fields 1 c)
+    list(GET fields 2 o)
+    string(STRIP "${s}" s)
+    string(STRIP "${c}" c)
+    string(STRIP "${o}" o)
+    if(s STREQUAL scene AND c STREQUAL check)
+      set(found ON)
+      list(APPEND objects "${o}")
+    endif()
+  endforeach()
+  if(found)
+    set(${out_var} "${objects}" PARENT_SCOPE)
+  else()
+    set(${out_var} "NOTFOUND" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(generated_route level name script expect_text)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/levels/${level}/generated)
+  file(WRITE ${dir}/${name}.txt.new "${script}")
+  file(WRITE ${dir}/${name}.expect.new "${expect_text}")
+  file(COPY_FILE ${dir}/${name}.txt.new ${dir}/${name}.txt ONLY_IF_DIFFERENT)
+  file(COPY_FILE ${dir}/${name}.expect.new ${dir}/${name}.expect ONLY_IF_DIFFERENT)
+endfunction()
+
+foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
+  set(idle ${CMAKE_CURRENT_SOURCE_DIR}/levels/${level}/idle)
+  if(NOT EXISTS ${idle}.expect)
+    message(WARNING "${level} is built but has no idle route (tests/levels/${level}/idle.expect): no generated routes")
+    continue()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${idle}.expect)
+  file(STRINGS ${idle}.expect idle_lines ENCODING UTF-8)
+  set(idle_seconds 60)
+  set(ends "")
+  set(allows "")
+  foreach(line IN LISTS idle_lines)
+    if(line MATCHES "^seconds: *([0-9]+)")
+      set(idle_seconds ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^log:  \\[State Machine Log\\] - enter (End|Exit) $")
+      string(APPEND ends "${line}\n")
+    elseif(line MATCHES "^allow-error: ")
+      string(APPEND allows "${line}\n")
+    endif()
+  endforeach()
+  # The level's state of play (where the pause menu opens).
+  set(play Interaction)
+  if(level STREQUAL "L006")
+    set(play InGame)
+  endif()
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/levels/${level})
+  set(gen ${work}/generated)
+
+  # The view check and the "End" picture, at both sizes.
+  known_failure(${level} view view_known)
+  set(allow "")
+  if(NOT view_known STREQUAL "NOTFOUND")
+    foreach(object IN LISTS view_known)
+      if(object STREQUAL "*")
+        list(APPEND allow "ViewCheck: ${level} at")
+      else()
+        list(APPEND allow "ViewCheck: ${level} at&&: ${object}: ")
+      endif()
+    endforeach()
+  endif()
+  string(REPLACE ";" "|" allow "${allow}")
+  # (The "End" picture where the idle route reaches "End".)
+  foreach(size 1280x720 1920x1080)
+    set(end_shot "")
+    if(ends MATCHES "enter End")
+      set(end_shot -DEND_SHOT=${work}/${level}-end-${size}.png)
+    endif()
+    add_test(NAME ${level}_view_${size}
+      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${idle} -DDATA_DIR=${work}/view_${size}_data -DLOG_NAME=view_${size}
+              "-DARGS=--view-check,--window,${size}" "-DALLOW=${allow}" ${end_shot}
+              -DPIXELS=$<TARGET_FILE:moments-pixels> -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+    set_tests_properties(${level}_view_${size} PROPERTIES TIMEOUT 300 COST 10)
+  endforeach()
+
+  math(EXPR idle_frames "${idle_seconds} * 60")
+  set(head "scene: ${level}\nseed: 1\n")
+  set(view_args "-DARGS=--view-check")
+
+  # Edges: each arrow held 10 s, then idle.
+  known_failure(${level} edges edges_known)
+  if(edges_known STREQUAL "NOTFOUND")
+    math(EXPR seconds "${idle_seconds} + 45")
+    set(script "# Generated (tests/levels/Playthroughs.cmake): each arrow held 10 s from the state of play, then idle.\n")
+    string(APPEND script "wait-state ${play} within 3600\n")
+    set(at 1)
+    foreach(key leftArrow rightArrow upArrow downArrow)
+      math(EXPR up "${at} + 600")
+      string(APPEND script "${at} key ${key} down\n${up} key ${key} up\n")
+      math(EXPR at "${up} + 1")
+    endforeach()
+    string(APPEND script "wait-state End within ${idle_frames}\nwait-state Exit within 1800\n")
+    generated_route(${level} edges "${script}"
+                    "${head}seconds: ${seconds}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
+    # On each of the route seeds (the first as the route's own).
+    set(first_seed ON)
+    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+      set(test_name ${level}_edges)
+      if(NOT first_seed)
+        set(test_name ${level}_edges_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/edges -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
+  endif()
+
+  # The pause menu's first option below "Resume" is "Restart"; the third, "Exit", goes to the
+  # start menu.
+  set(pause "wait-state ${play} within 3600\n120 key escape down\n124 key escape up\nwait-log \"SwitchPauseMenu True\" within 120\n")
+  known_failure(${level} pause_restart restart_known)
+  if(restart_known STREQUAL "NOTFOUND")
+    math(EXPR seconds "${idle_seconds} + 30")
+    generated_route(${level} pause_restart
+      "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\nwait-state ${play} within 3600\nwait-state End within ${idle_frames}\nwait-state Exit within 1800\n"
+      "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
+    # On each of the route seeds (the first as the route's own).
+    set(first_seed ON)
+    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+      set(test_name ${level}_pause_restart)
+      if(NOT first_seed)
+        set(test_name ${level}_pause_restart_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/pause_restart -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
+  endif()
+  known_failure(${level} main_menu menu_known)
+  if(menu_known STREQUAL "NOTFOUND")
+    generated_route(${level} main_menu
+      "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Exit to the start menu.\n${pause}40 key s down\n44 key s up\n70 key s down\n74 key s up\n100 key s down\n104 key s up\n130 key space down\n134 key space up\nwait-log \"ViewCheck: L000GameStart at\" within 1200\n"
+      "${head}seconds: 60\nlog: SwitchPauseMenu True\nlog: ViewCheck: L000GameStart at \"menu\" checked\n${allows}")
+    # On each of the route seeds (the first as the route's own).
+    set(first_seed ON)
+    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+      set(test_name ${level}_main_menu)
+      if(NOT first_seed)
+        set(test_name ${level}_main_menu_seed${seed})
+      endif()
+      set(first_seed OFF)
+      add_test(NAME ${test_name}
+        COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${gen}/main_menu -DSEED=${seed} -DDATA_DIR=${work}/${test_name}_data
+                -DLOG_NAME=${test_name} ${view_args} "-DALLOW=${allow}" -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+      set_tests_properties(${test_name} PROPERTIES TIMEOUT 300 COST 10)
+    endforeach()
+  endif()
+endforeach()
+
+# Human pace: every route that checks an achievement, on its own seed, each press 15 frames late.
+if(MOMENTS_HUMAN_PACE_FRAMES GREATER 0)
+  foreach(expect IN LISTS level_routes)
+    get_filename_component(route ${expect} NAME_WE)
+    get_filename_component(level_dir ${expect} DIRECTORY)
+    get_filename_component(level ${level_dir} NAME)
+    file(STRINGS ${expect} achieved REGEX "^achieved: ")
+    if(NOT achieved)
+      continue()
+    endif()
+    known_failure(${level} "late ${route}" late_known)
+    if(NOT late_known STREQUAL "NOTFOUND")
+      continue()
+    endif()
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/levels/${level})
+    add_test(NAME ${level}_playthrough_${route}_late
+      COMMAND ${CMAKE_COMMAND} -DMOMENTS=$<TARGET_FILE:moments> -DROUTE=${level_dir}/${route}
+              -DLATE=${MOMENTS_HUMAN_PACE_FRAMES} -DDATA_DIR=${work}/${route}_late_data -DLOG_NAME=${route}_late -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/Playthrough.cmake)
+    set_tests_properties(${level}_playthrough_${route}_late PROPERTIES TIMEOUT 300 COST 30)
+  endforeach()
+endif()

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -78,6 +80,8 @@
 #include "scenes/L000/L000Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "tests/Codes/GameProcessForTests.h"
+#include "support/BuiltScenes.h"
+#include "support/CaseName.h"
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
 
@@ -170,7 +174,46 @@ protected:
 
 // ---------------------------------------------------------------- the census
 
-class SceneCensus : public AssembledGame, public ::testing::WithParamInterface<const char*> {};
+class SceneCensus : public AssembledGame, public ::testing::WithParamInterface<std::string> {};
+
+// The census's checks that a planted fault must fail (CensusPlanted below): each gives what is
+// wrong, or nothing.
+//
+// The goal title enters the view: once it has slid in, its words lie inside the level camera's
+// view (a title drawn where no camera looks passes every check of its parts).
+std::string TitleOutOfView(const LevelTitleController& title, const engine::Camera& camera) {
+    if (!title.title) return "the goal title has no text";
+    const engine::Bounds b = title.title->bounds();
+    const engine::Vector3 lo = camera.WorldToViewportPoint(b.min()), hi = camera.WorldToViewportPoint(b.max());
+    const float x0 = std::min(lo.x, hi.x), x1 = std::max(lo.x, hi.x), y0 = std::min(lo.y, hi.y), y1 = std::max(lo.y, hi.y);
+    if (x1 - x0 <= 0 || y1 - y0 <= 0) return "the goal title draws nothing";
+    if (x0 < 0 || y0 < 0 || x1 > 1 || y1 > 1)
+        return "the goal title \"" + title.title->text() + "\" lies outside the view (viewport " + std::to_string(x0) + ", " +
+               std::to_string(y0) + " to " + std::to_string(x1) + ", " + std::to_string(y1) + ")";
+    return {};
+}
+// Every hint an item shows has its row in the bubble table with its icon template: the key the
+// item names, or "Grab", which the hero's hint cloud shows for an item that names none.
+std::vector<std::string> HintsWithoutRow(const std::vector<Codes::Modules::InteractableSystem::Core::InteractableBase*>& items,
+                                         const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::vector<std::string> out;
+    for (auto* item : items) {
+        const std::string key = item->hintIconKeyName.empty() ? "Grab" : item->hintIconKeyName;
+        std::string uri;
+        for (const auto& [k, u] : rows)
+            if (k == key) uri = u;
+        if (uri.empty()) out.push_back(item->gameObject().name() + " shows \"" + key + "\", which has no row of the bubble table");
+        else if (!engine::Prefab::Find(std::string(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder) + uri + ".prefab"))
+            out.push_back(item->gameObject().name() + " shows \"" + key + "\", whose icon template " + uri + " is missing");
+    }
+    return out;
+}
+std::vector<std::pair<std::string, std::string>> BubbleRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& row : Codes::Modules::Loader::AssetsLoader::ConfigTables->TbBubbleConfig().DataList())
+        rows.emplace_back(row->keyName, row->resUri);
+    return rows;
+}
 
 // What the persistent UI gives every scene: the UI system with its fidget-toy panel, each toy's
 // data and template, the bulb, and a toy on show once a level has left "Entry".
@@ -203,9 +246,10 @@ void CheckPersistentUi(bool isLevel) {
 TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     const std::string scene = GetParam();
     Start(scene);
-    // The story's levels ("L000" to "L006", "L010" to "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L036", "L035", "L037", "L039", "L038") get the level template's parts; the start menu and
-    // the title screen only the persistent UI.
-    const bool isLevel = scene.size() == 4 && scene.rfind("L0", 0) == 0;
+    // The story's levels and their variants get the level template's parts; the menus (the start
+    // menu, the title screen) only the persistent UI.
+    const bool isLevel = testsupport::KindOf(scene) != testsupport::SceneKind::Menu;
+    const std::string level = testsupport::LevelOf(scene);
     if (isLevel) {
         ASSERT_NE(flow, nullptr) << "a level has its flow";
     }
@@ -252,16 +296,24 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     EXPECT_FALSE(flow->pauseMenuConfig->menuPrefabAddress.empty());
     // Every level but L015, L016, L021, L025, L035 and L038, which give no achievements, has its stickers.
     EXPECT_EQ(flow->pauseMenuConfig->achievementInfoItems.empty(),
-              (scene == "L015" || scene == "L016" || scene == "L021" || scene == "L025" || scene == "L035" || scene == "L038"))
+              (level == "L015" || level == "L016" || level == "L021" || level == "L025" || level == "L035" || level == "L038"))
         << "the level's stickers";
     for (const auto& item : flow->pauseMenuConfig->achievementInfoItems)
-        EXPECT_EQ(item->key.rfind(scene + "_", 0), 0u) << item->key << " is one of " << scene << "'s stickers";
+        EXPECT_EQ(item->key.rfind(level + "_", 0), 0u) << item->key << " is one of " << level << "'s stickers";
     // The notebook loaded from it once the level is played, with a page sticker and a top-bar
     // sticker per achievement.
     namespace AS = Codes::Modules::AchievementSystem;
     const size_t stickers = flow->pauseMenuConfig->achievementInfoItems.size();
     engine::Ref<LevelFlowBase> played(flow);
     ASSERT_TRUE(e.stepUntil([&] { return played && !played->IsInState("Introduction"); }, 60 * 20));
+    // The goal title has slid in by now (it shows at "Introduction"): it is in the view.
+    e.step(60);
+    if (played) {
+        if (auto* live = engine::Camera::FindEnabled("Level Main Camera")) {
+            const std::string outOfView = TitleOutOfView(*title, *live);
+            EXPECT_TRUE(outOfView.empty()) << outOfView;
+        }
+    }
     const bool loaded = e.stepUntil(
         [&] {
             auto* page = engine::FindObjectOfType<AS::AbstractMenuStickerController>();
@@ -300,18 +352,8 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
 
     // Hint bubbles: every icon an item asks for is a row of the bubble table with its template,
     // and every walking hero that touches things has its hint cloud.
-    const auto& bubbleRows = Codes::Modules::Loader::AssetsLoader::ConfigTables->TbBubbleConfig().DataList();
-    for (auto* item : engine::FindObjectsOfType<Codes::Modules::InteractableSystem::Core::InteractableBase>()) {
-        if (item->hintIconKeyName.empty()) continue;
-        SCOPED_TRACE(item->gameObject().name() + " asks for " + item->hintIconKeyName);
-        std::string uri;
-        for (const auto& row : bubbleRows)
-            if (row->keyName == item->hintIconKeyName) uri = row->resUri;
-        ASSERT_FALSE(uri.empty()) << "a row of the bubble table";
-        EXPECT_TRUE(engine::Prefab::Find(std::string(Codes::Modules::Loader::ProjectGlobalConfig::BubblePrefabFolder) + uri +
-                                         ".prefab"))
-            << "its icon template";
-    }
+    for (const std::string& missing : HintsWithoutRow(engine::FindObjectsOfType<Codes::Modules::InteractableSystem::Core::InteractableBase>(), BubbleRows()))
+        ADD_FAILURE() << missing;
     for (auto* actor : engine::FindObjectsOfType<Codes::Modules::InteractableSystem::Actors::InteractableActor>()) {
         if (!actor->gameObject().GetComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>())
             continue;
@@ -323,18 +365,106 @@ TEST_P(SceneCensus, TheSceneHasWhatThePatternAsksForAndItIsLive) {
     }
 }
 
-// Every scene marked as a game level: the menus and the story's levels. A new level joins here
-// (SceneCensusList.HoldsEveryGameLevel fails until it does).
-const char* const kCensusScenes[] = {"L000GameStart", "L000Title", "L000", "L001", "L002",
-                                     "L003",          "L004",      "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L023SmallTable", "L024", "L025", "L025BadNetwork", "L026", "L027", "L028", "L029", "L029Long", "L031", "L031ManyMails", "L031DefaultTimes", "L032", "L033", "L033Cheat", "L034", "L036", "L036Long", "L035", "L037", "L039", "L038"};
+// Every built game scene: the menus, the story's levels and their variants.
+INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus, ::testing::ValuesIn(testsupport::AllBuiltScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-INSTANTIATE_TEST_SUITE_P(BuiltScenes, SceneCensus, ::testing::ValuesIn(kCensusScenes));
-
-TEST(SceneCensusList, HoldsEveryGameLevel) {
-    for (const std::string& scene : Codes::StartupSequence::GameLevels())
-        EXPECT_TRUE(std::any_of(std::begin(kCensusScenes), std::end(kCensusScenes), [&](const char* s) { return scene == s; }))
-            << scene << " is a game level the census does not load";
+// The list the census reads is the builders' marks, kind and all, and the build reads the same
+// marks for its generated routes (tests/BuiltScenes.cmake).
+TEST(BuiltScenesList, HoldsEveryMarkedSceneWithItsKind) {
+    const auto& built = Codes::StartupSequence::BuiltScenes();
+    EXPECT_EQ(built.size(), Codes::StartupSequence::GameLevels().size());
+    for (const std::string& scene : Codes::StartupSequence::GameLevels()) EXPECT_TRUE(built.contains(scene)) << scene;
+    // Variants and menus are in the list by their marks, whatever their names.
+    using Kind = testsupport::SceneKind;
+    const struct {
+        const char* scene;
+        Kind kind;
+        const char* of;
+    } known[] = {{"L000GameStart", Kind::Menu, "L000GameStart"}, {"L000Title", Kind::Menu, "L000Title"},
+                 {"L025BadNetwork", Kind::Variant, "L025"},       {"L033Cheat", Kind::Variant, "L033"},
+                 {"L001", Kind::Level, "L001"},                  {"L039", Kind::Level, "L039"}};
+    for (const auto& k : known) {
+        SCOPED_TRACE(k.scene);
+        ASSERT_TRUE(built.contains(k.scene));
+        EXPECT_EQ(built.at(k.scene).kind, k.kind);
+        EXPECT_EQ(built.at(k.scene).of, k.of);
+    }
+    for (const auto& [name, scene] : built)
+        if (scene.kind == Kind::Variant) EXPECT_TRUE(built.contains(scene.of) && built.at(scene.of).kind == Kind::Level) << name << " of " << scene.of;
 }
+
+TEST(BuiltScenesList, TheBuildReadsTheSameList) {
+    std::ifstream file(MOMENTS_BUILT_SCENES_FILE);
+    ASSERT_TRUE(file) << MOMENTS_BUILT_SCENES_FILE;
+    std::set<std::string> fromBuild, fromGame;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) fromBuild.insert(line);
+    for (const auto& [name, scene] : Codes::StartupSequence::BuiltScenes())
+        fromGame.insert(name + " " + Codes::StartupSequence::KindName(scene.kind) + " " + scene.of);
+    EXPECT_EQ(fromBuild, fromGame) << "tests/BuiltScenes.cmake reads the builders' marks as the game does";
+}
+
+// The census fails each fault planted in a real level: a variant whose name no rule foresees
+// joins the census by its mark; a title moved where no camera looks; a hint whose key lost its
+// row in the bubble table (the table as the level's data holds it, less that row).
+class CensusPlanted;
+struct PlantedCase {
+    const char* name;
+    std::function<std::vector<std::string>(CensusPlanted&)> plant;  // the census's findings after the plant
+};
+class CensusPlanted : public AssembledGame, public ::testing::WithParamInterface<PlantedCase> {
+public:
+    using AssembledGame::e;
+    using AssembledGame::flow;
+    using AssembledGame::Start;
+};
+TEST_P(CensusPlanted, TheCensusFailsThePlantedFault) {
+    const auto findings = GetParam().plant(*this);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(findings.empty()) << "the census passes the planted fault: " << GetParam().name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Census, CensusPlanted,
+    ::testing::Values(
+        PlantedCase{"a variant named past any rule",
+                    [](CensusPlanted&) {
+                        Codes::StartupSequence::MarkGameLevel("L003PlantedLongVariantName", testsupport::SceneKind::Variant, "L003");
+                        const auto scenes = testsupport::AllBuiltScenes();
+                        std::vector<std::string> found;
+                        if (std::find(scenes.begin(), scenes.end(), "L003PlantedLongVariantName") != scenes.end())
+                            found.push_back("the planted variant is a census case");
+                        // (The planted mark leaves the list again.)
+                        const_cast<std::map<std::string, Codes::StartupSequence::BuiltScene>&>(Codes::StartupSequence::BuiltScenes())
+                            .erase("L003PlantedLongVariantName");
+                        Codes::StartupSequence::GameLevels().erase("L003PlantedLongVariantName");
+                        return found;
+                    }},
+        PlantedCase{"a title that never enters the view",
+                    [](CensusPlanted& g) {
+                        g.Start("L003");
+                        std::vector<std::string> found;
+                        auto* title = dynamic_cast<LevelTitleController*>(g.flow->levelTitleController.get());
+                        auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+                        if (!title || !camera) return found;
+                        g.e.step(240);
+                        const std::string before = TitleOutOfView(*title, *camera);
+                        EXPECT_TRUE(before.empty()) << "unplanted, L003's title is in view: " << before;
+                        title->titleLocator->SetLocalPosition(title->titleLocator->localPosition() + engine::Vector3(0, 40, 0));
+                        g.e.step(1);
+                        if (std::string out = TitleOutOfView(*title, *camera); !out.empty()) found.push_back(out);
+                        return found;
+                    }},
+        PlantedCase{"a hint key dropped from the level's data",
+                    [](CensusPlanted& g) {
+                        g.Start("L003");
+                        const auto items = engine::FindObjectsOfType<Codes::Modules::InteractableSystem::Core::InteractableBase>();
+                        auto rows = BubbleRows();
+                        EXPECT_TRUE(HintsWithoutRow(items, rows).empty()) << "unplanted, L003's hints have their rows";
+                        std::erase_if(rows, [](const auto& r) { return r.first == "Talk"; });
+                        return HintsWithoutRow(items, rows);
+                    }}),
+    [](const ::testing::TestParamInfo<PlantedCase>& info) { return testsupport::CaseName(info.param.name); });
 
 // ---------------------------------------------------------------- the fidget panel
 

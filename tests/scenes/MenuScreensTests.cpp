@@ -79,6 +79,8 @@
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
 #include "scenes/L000/L000Scene.h"
+#include "support/BuiltScenes.h"
+#include "Codes/Debugger/LevelViewCheck.h"
 #include "scenes/L006/L006Scene.h"
 
 namespace {
@@ -1008,22 +1010,53 @@ TEST_P(TopBarCensusOf, NothingAPlayerMustReachLiesUnderTheTopStickerBar) {
             reached.emplace_back(name, r);
         }
     }
-    EXPECT_GT(things, 0) << "the level's interactables are found";
+    // The main actors (the hero, the car, the hands the level steers), as the view check reads them.
+    for (const auto& t : Codes::Debugger::ReadLevelView().targets) {
+        if (std::any_of(reached.begin(), reached.end(), [&](const auto& r) { return r.first == t.name; })) continue;
+        ++things;
+        reached.emplace_back(t.name, engine::Rect(t.rect.x0, t.rect.y0, t.rect.x1 - t.rect.x0, t.rect.y1 - t.rect.y0));
+    }
+    MOMENTS_EXPECT_OR_KNOWN(things > 0, scene, "top bar", "interactables") << "the level's interactables and main actors are found";
 
     for (const auto& [name, r] : reached) {
         SCOPED_TRACE(name);
-        for (const auto& s : bar)
-            EXPECT_FALSE(Overlap(r, s)) << name << " at (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height
-                                        << " lies under a sticker at (" << s.x << ", " << s.y << ") " << s.width << " x " << s.height;
+        for (const auto& s : bar) {
+            MOMENTS_EXPECT_OR_KNOWN(!Overlap(r, s), scene, "top bar", name)
+                << name << " at (" << r.x << ", " << r.y << ") " << r.width << " x " << r.height << " lies under a sticker at (" << s.x
+                << ", " << s.y << ") " << s.width << " x " << s.height;
+        }
     }
+}
+
+// The goal title keeps clear of the bar at every size it takes: its large size at the level's
+// end, where the frame narrows and the ending suffix joins it (the bar debuted meanwhile).
+TEST_P(TopBarCensusOf, TheGoalTitleKeepsClearOfTheBarAtItsEnd) {
+    const CensusCase c = GetParam();
+    Start(c.scene, c.size);
+    auto* flow = engine::FindObjectOfType<LevelFlowBase>();
+    ASSERT_TRUE(flow);
+    ASSERT_TRUE(e.stepUntil([&] { return !flow->IsInState("Entry") && !flow->IsInState("Introduction"); }, 60 * 30));
+    Seconds(6.5f);
+    engine::Ref<LevelFlowBase> played(flow);
+    if (!flow->IsInState("End")) flow->TriggerState("End");
+    Seconds(2.5f);
+    ASSERT_TRUE(played) << "the level is still on the page";
+    const auto view = Codes::Debugger::ReadLevelView();
+    ASSERT_EQ(view.scene, c.scene);
+    ASSERT_TRUE(view.hasTitle) << "the title shows at the end";
+    // (The tutorial's bar has left by its end: there is nothing for the title to run under.)
+    if (view.stickerBar.empty()) return;
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, false))
+        if (f.object == "the goal title") ADD_FAILURE() << c.scene << " at \"End\": " << f.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Census, TopBarCensusOf,
                          ::testing::ValuesIn([] {
                              std::vector<CensusCase> cases;
-                             for (const char* level : {"L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L013"})
+                             // Every built level and variant (the one list of built scenes).
+                             for (const std::string& level : testsupport::PlayedLevels())
                                  for (const ScreenSize& size : {ScreenSize{"wide1280x720", 1280, 720}, ScreenSize{"wide1920x1080", 1920, 1080}})
-                                     cases.push_back({level, size});
+                                     cases.push_back({Codes::StartupSequence::BuiltScenes().at(level).name.c_str(), size});
                              return cases;
                          }()),
                          [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.size.name; });

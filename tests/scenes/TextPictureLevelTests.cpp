@@ -14,19 +14,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/BuiltScenes.h"
 #include "support/TextPictureFrames.h"
 
 using namespace engine;
 
 namespace {
 
-class TextPictureLevelFrames : public ::testing::TestWithParam<const char*> {};
+class TextPictureLevelFrames : public ::testing::TestWithParam<std::string> {};
 
 // One case a level, so each runs (and times out) on its own.
 TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo) {
-    const char* scene = GetParam();
+    const std::string scene = GetParam();
     for (const char* language : {"English", "Chinese(Simplified)", "Japanese"}) {
-        SCOPED_TRACE(std::string(scene) + " in " + language);
+        SCOPED_TRACE(scene + " in " + language);
         engine::LogCapture quiet;
         Tests::Levels::FreshContainers fresh;  // none of the scene's containers outlives its engine
         HeadlessEngine e;
@@ -36,16 +37,18 @@ TEST_P(TextPictureLevelFrames, TheLevelsTextsDrawnAsPicturesLookAsTheirGlyphsDo)
         SceneManager::LoadSceneNow(scene);
         e.step(1);
         auto* flow = FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
-        ASSERT_NE(flow, nullptr);
-        Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
+        // (The title screen runs without a level flow.)
+        ASSERT_TRUE(flow || Codes::StartupSequence::ScenesWithoutFlow().contains(scene));
+        if (flow) Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
         e.step(300);
         const auto d = testsupport::DrawTextsBothWays();
         EXPECT_EQ(d.pixels, 0) << "largest step " << d.largest;
     }
+    // The build's resource folder is looked in by no later test that did not add it itself.
+    Resources::Clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TextPictureLevelFrames,
-                         ::testing::Values("L000GameStart", "L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L036", "L035", "L037", "L039", "L038"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, TextPictureLevelFrames, ::testing::ValuesIn(testsupport::AllBuiltScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

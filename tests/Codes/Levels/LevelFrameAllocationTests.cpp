@@ -14,10 +14,11 @@
 #include "engine/scene/Screen.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "support/AllocationCounter.h"
+#include "support/BuiltScenes.h"
 
 namespace {
 
-class LevelFrameAllocation : public ::testing::TestWithParam<const char*> {};
+class LevelFrameAllocation : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
     engine::LogCapture quiet;
@@ -37,14 +38,13 @@ TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
     e.step(600);  // ten seconds in: the opening is over
     testing_support::AllocationScope frames;
     e.step(60);
-    EXPECT_EQ(frames.count(), 0) << "allocations over 60 frames of " << GetParam();
+    const long long count = frames.count();
+    MOMENTS_EXPECT_OR_KNOWN(count == 0, GetParam(), "steady frame allocation", "*") << count << " allocations over 60 frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelFrameAllocation,
-                         // The levels whose steady frame is free of allocations so far; the others still
-                         // allocate in theirs (their frame outlines, views and timers) and join the
-                         // list as each is made free.
-                         ::testing::Values("L002", "L003", "L004", "L005", "L006", "L010", "L012", "L015", "L018", "L019", "L020", "L022", "L024", "L025", "L026", "L027", "L031", "L032", "L033", "L039", "L034", "L035", "L037", "L038"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+// Every built level and variant; one whose frame still allocates is a known failure
+// (tests/known-failures.txt) until it is made free.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFrameAllocation, ::testing::ValuesIn(testsupport::PlayedLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

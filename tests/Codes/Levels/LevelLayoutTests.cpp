@@ -42,6 +42,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
+#include "support/BuiltScenes.h"
 #include "support/Artefacts.h"
 #include "support/ScreenRects.h"
 
@@ -359,8 +360,9 @@ struct LevelRow {
 };
 void PrintTo(const LevelRow& row, std::ostream* os) { *os << row.level; }
 
-// Every built level. A new level joins here (PageTableHoldsEveryLevel fails until it does).
-const LevelRow kLevelRows[] = {
+// The moments worth a look in the levels whose play has its own (a level missing here is looked
+// at at the default moments, kDefaultMoments).
+const LevelRow kLevelMoments[] = {
     {"L000", {0.5, 3.0, 8.0}, 3.0},
     {"L001", {0.5, 3.0, 8.0}},
     {"L002", {0.5, 3.0, 4.5, 6.0}},  // the toaster close-up, then the zoom out to the table
@@ -406,8 +408,21 @@ const LevelRow kLevelRows[] = {
     {"L039", {0.5, 4.0, 9.0}},        // the lawn's intro view, the left view while the speech runs
 };
 
-// The scenes marked as game levels that have no level frame (the menus).
-const char* const kFramelessScenes[] = {"L000GameStart", "L000Title"};
+const LevelRow kDefaultMoments{"", {0.5, 4.0, 8.0}};
+
+// Every built level and variant (the one list of built scenes; the menus have no level frame),
+// with its moments.
+std::vector<LevelRow> LevelRows() {
+    std::vector<LevelRow> rows;
+    for (const std::string& scene : testsupport::PlayedLevels()) {
+        const auto own = std::find_if(std::begin(kLevelMoments), std::end(kLevelMoments), [&](const LevelRow& r) { return scene == r.level; });
+        LevelRow row = own != std::end(kLevelMoments) ? *own : kDefaultMoments;
+        // (The names live as long as the list of built scenes.)
+        row.level = Codes::StartupSequence::BuiltScenes().at(scene).name.c_str();
+        rows.push_back(row);
+    }
+    return rows;
+}
 
 // The sRGB luminance of a colour, and the contrast of two (1 to 21). Large text, as a page number
 // drawn 30 pixels and more high, reads from 3 on (small text from 4.5); white on L005's pale
@@ -621,22 +636,11 @@ TEST_P(LevelPage, OnlyThePageShowsOutsideTheFrameAndThePageNumberReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPage,
-                         ::testing::Combine(::testing::ValuesIn(kLevelRows),
+                         ::testing::Combine(::testing::ValuesIn(LevelRows()),
                                             ::testing::Values(ScreenSize{"1280x720", 1280, 720}, ScreenSize{"1920x1080", 1920, 1080})),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).level) + "_" + std::get<1>(info.param).name;
                          });
-
-// Every scene marked as a game level, but the menus, has its row in the page table.
-TEST(LevelPageTable, HoldsEveryLevel) {
-    for (const std::string& scene : Codes::StartupSequence::GameLevels()) {
-        if (std::find_if(std::begin(kFramelessScenes), std::end(kFramelessScenes), [&](const char* s) { return scene == s; }) !=
-            std::end(kFramelessScenes))
-            continue;
-        EXPECT_TRUE(std::any_of(std::begin(kLevelRows), std::end(kLevelRows), [&](const LevelRow& r) { return scene == r.level; }))
-            << scene << " is a level: give it its row in kLevelRows (tests/Codes/Levels/LevelLayoutTests.cpp)";
-    }
-}
 
 }  // namespace
 

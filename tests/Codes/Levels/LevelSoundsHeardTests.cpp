@@ -41,6 +41,7 @@
 #include "scenes/L000/L000Scene.h"
 #include "scenes/L003/L003Scene.h"
 #include "scenes/L018/L018Scene.h"
+#include "support/BuiltScenes.h"
 #include "support/FreshContainer.h"
 
 namespace {
@@ -217,18 +218,15 @@ std::vector<SoundRow> TitleRows() {
         {"L000", Title::kCheckSoundId, "the tutorial's end (its last lesson): the goal title is ticked", [](LevelSoundsHeard&) {}, 50},
         {"L000", Title::kFinishMelodyId, "the tutorial's end: the finish melody after the tick", [](LevelSoundsHeard&) {}, 52},
     };
-    const struct {
-        const char* scene;
-        const char* playState;
-    } levels[] = {{"L001", "Interaction"}, {"L002", "Interaction"}, {"L003", "Interaction"},
-                  {"L004", "Interaction"}, {"L005", "Interaction"}, {"L006", "InGame"}, {"L010", "Interaction"},
-                  {"L011", "Interaction"}, {"L012", "Interaction"}, {"L013", "Interaction"}, {"L014", "Interaction"},
-                  {"L015", "Interaction"}, {"L016", "Interaction"}, {"L017", "Interaction"}, {"L018", "Interaction"}, {"L019", "Interaction"}, {"L020", "Interaction"}, {"L021", "Interaction"}, {"L022", "Interaction"}, {"L023", "Interaction"}, {"L024", "Interaction"}, {"L025", "Interaction"}, {"L026", "Interaction"}, {"L027", "Interaction"}, {"L028", "Interaction"}, {"L029", "Interaction"}, {"L031", "Interaction"}, {"L032", "Interaction"}, {"L033", "Interaction"}, {"L034", "Interaction"}, {"L036", "Interaction"}, {"L035", "Interaction"}, {"L037", "Interaction"}, {"L039", "Interaction"}, {"L038", "Interaction"}};
-    for (const auto& level : levels) {
-        const std::string state = level.playState;
-        rows.push_back({level.scene, Title::kCheckSoundId, "the level's end: the goal title is ticked",
+    // Every other built level, from its state of play (L006's game runs in "InGame").
+    for (const std::string& scene : testsupport::BuiltLevels()) {
+        if (scene == "L000") continue;
+        const std::string state = scene == "L006" ? "InGame" : "Interaction";
+        // (The names live as long as the list of built scenes.)
+        const char* name = Codes::StartupSequence::BuiltScenes().at(scene).name.c_str();
+        rows.push_back({name, Title::kCheckSoundId, "the level's end: the goal title is ticked",
                         [state](LevelSoundsHeard& f) { f.EndTheLevel(state); }, 3});
-        rows.push_back({level.scene, Title::kFinishMelodyId, "the level's end: the finish melody after the tick",
+        rows.push_back({name, Title::kFinishMelodyId, "the level's end: the finish melody after the tick",
                         [state](LevelSoundsHeard& f) { f.EndTheLevel(state); }, 6});
     }
     return rows;

@@ -17,6 +17,7 @@
 
 #include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/BuiltScenes.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/UICommands.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -35,7 +36,7 @@ struct TrackedModel : MorvLib::MVCContainer::AbstractModel {
 
 // The real levels' scenes.
 const std::vector<std::string>& LevelScenes() {
-    static const std::vector<std::string> scenes = {"L000", "L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L035", "L036", "L037", "L038", "L039"};
+    static const std::vector<std::string> scenes = testsupport::BuiltLevels();
     return scenes;
 }
 

@@ -11,11 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
+#include "support/BuiltScenes.h"
 #include "support/CaseName.h"
 
 namespace {
 
-class LevelTextsPlacementTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<const char*> {};
+class LevelTextsPlacementTest : public Tests::Levels::LevelScenarioFixture, public ::testing::WithParamInterface<std::string> {};
 
 struct Box {
     float left, bottom, right, top;
@@ -77,7 +78,7 @@ TEST_P(LevelTextsPlacementTest, TitleAndPageSitInsideTheFrameCorners) {
     EXPECT_GT(p.left, c.x) << "the page number stays in the frame's right half";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelTextsPlacementTest, ::testing::Values("L001", "L002", "L003", "L004", "L005", "L006", "L010", "L011", "L012", "L013", "L014", "L015", "L016", "L017", "L018", "L019", "L020", "L021", "L022", "L023", "L024", "L025", "L026", "L027", "L028", "L029", "L031", "L032", "L033", "L034", "L036", "L035", "L037", "L039", "L038"),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTextsPlacementTest, ::testing::ValuesIn(testsupport::PlayedLevels()),
                          testsupport::PrintedName{});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "Codes/Modules/MobileInteraction/MobileInteractionSystem.h"
+#include "Codes/Modules/UISystem/UISystemManager.h"
 #include "engine/scene/Application.h"
 
 namespace Codes::Levels::L000GameStart {
@@ -22,7 +23,11 @@ void L000GameStartLevelFlow::OnGameStart(MorvLib::Module::SimpleEvent::Sender, c
 
 void L000GameStartLevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
-    if (IsInState(StateMachineDefaultDefines::Introduction)) {
+    if (IsInState(StateMachineDefaultDefines::Entry)) {
+        // The start menu shows nothing of a level left for it ("Main Menu" in a level's pause
+        // menu): the level's pause menu and its top sticker bar go; the next level loads its own.
+        if (auto* ui = Modules::UISystem::UISystemManager::Instance()) ui->DropPauseMenu();
+    } else if (IsInState(StateMachineDefaultDefines::Introduction)) {
         if (auto* input = inputController.get()) {
             input->SwitchInputEnabled(true);
             input->SetInputInternalState(true);

@@ -178,6 +178,13 @@ void UISystemManager::ClosePauseStickers() {
     if (auto* top = topStickerController_.get()) top->Close();
 }
 
+void UISystemManager::DropPauseMenu() {
+    if (isLoadingPauseMenu_ || model().isPauseMenuOpen.Value()) return;
+    if (auto* menu = pauseMenuController_.get()) engine::Destroy(menu->gameObject());
+    pauseMenuController_ = nullptr;
+    topStickerController_ = nullptr;
+}
+
 void UISystemManager::ForceResetStickers() {
     if (auto* top = topStickerController_.get()) top->ForceResetStickerPos();
 }

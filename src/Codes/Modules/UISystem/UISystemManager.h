@@ -112,6 +112,9 @@ public:
     void DebutPauseStickersInTutorial();
     void ClosePauseStickers();
     void ForceResetStickers();
+    // Destroys the pause menu of the level left (its page and its top sticker bar), unless it is
+    // loading or open; the next level's flow loads its own.
+    void DropPauseMenu();
     AchievementSystem::AbstractBaseStickerUnit* GetPauseMenuStickerUnit(const std::string& key);
     AchievementSystem::AbstractTopStickerUnit* GetTopStickerUnit(const std::string& key);
 

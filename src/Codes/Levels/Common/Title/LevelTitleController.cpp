@@ -42,7 +42,8 @@ void LevelTitleController::ShowTheLevelGoal() {
     engine::Transform* locator = titleLocator.get();
     if (!locator) return;
     locator->SetLocalPosition(engine::Vector3(titleLocatorHideX, titleLocatorWhenFrameShrinkY, 0.0f));
-    const float s = titleLocatorSizeWhenFrameShrink;
+    const float s = FittedScale(titleLocatorSizeWhenFrameShrink);
+    targetScale_ = s;
     locator->SetLocalScale(engine::Vector3(s, s, s));
     tween::LocalMoveX(*locator, titleLocatorShowX, titleEnterDuration).SetEase(engine::Ease::OutCubic);
 }
@@ -54,6 +55,8 @@ void LevelTitleController::ResizeTo(const engine::Vector2& frameSize, float scal
     // A widening right after a narrowing (or the other way round) takes over from where it is.
     locatorScale_.Kill();
     locatorY_.Kill();
+    scale = FittedScale(scale);
+    targetScale_ = scale;
     locatorScale_ = tween::Scale(*locator, scale, frameResizeDuration).SetEase(engine::Ease::InOutCubic);
     locatorY_ = tween::LocalMoveY(*locator, y, frameResizeDuration).SetEase(engine::Ease::InOutCubic);
 }
@@ -86,6 +89,7 @@ void LevelTitleController::ShowEndingSuffix() {
     engine::Vector3 p = t.localPosition();
     p.x = *suffixRestX_ + TitleWidth() + titleSplicingTextSpace;
     t.SetLocalPosition(p);
+    FitEndingSuffix();
     tween::Kill(t);  // a wobble and a fade still running from an earlier mark
     tween::Kill(suffix);
     t.SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 14.0f));
@@ -93,6 +97,15 @@ void LevelTitleController::ShowEndingSuffix() {
     c.a = 0.0f;
     suffix.SetColor(c);
     suffix.SetEnabled(true);
+    // With the suffix the group may have to grow less (or shrink back) to keep to the room.
+    if (engine::Transform* locator = titleLocator.get(); locator && titleRoomWidth > 0.0f) {
+        const float fitted = FittedScale(targetScale_);
+        if (fitted < targetScale_ - 1e-4f || locator->localScale().x > fitted + 1e-4f) {
+            targetScale_ = fitted;
+            locatorScale_.Kill();
+            locatorScale_ = tween::Scale(*locator, fitted, 0.3f).SetEase(engine::Ease::OutCubic);
+        }
+    }
 
     tween::NewSequence()
         .AppendInterval(0.2f)
@@ -101,6 +114,33 @@ void LevelTitleController::ShowEndingSuffix() {
         .Append(tween::LocalRotateZ(t, 0.0f, 0.45f))
         .SetTarget(t);
     tween::Fade(suffix, 1.0f, titleEndingSuffixShowTime);
+}
+
+float LevelTitleController::Extent() const {
+    if (!title) return 0.0f;
+    float right = title->transform().localPosition().x + TitleWidth();
+    if (HasSuffix() && titleEndingSuffix->enabled())
+        right = std::max(right, titleEndingSuffix->transform().localPosition().x + titleEndingSuffix->textBounds().size().x);
+    return right;
+}
+
+float LevelTitleController::FittedScale(float wanted) const {
+    if (titleRoomWidth <= 0.0f) return wanted;
+    const float extent = Extent();
+    if (extent <= 0.0f) return wanted;
+    return std::max(std::min(wanted, titleRoomWidth / extent), std::min(wanted, 1.0f));
+}
+
+void LevelTitleController::FitEndingSuffix() {
+    // Placed after the title (ShowEndingSuffix), the suffix keeps to what the room leaves it at
+    // the play size.
+    if (titleRoomWidth <= 0.0f || !titleEndingSuffix) return;
+    engine::WorldText& suffix = *titleEndingSuffix;
+    const float rest = titleRoomWidth - suffix.transform().localPosition().x;
+    if (rest > 0.0f && rest < suffix.rectSize().x) {
+        suffix.SetRectSize({rest, suffix.rectSize().y});
+        suffix.ForceMeshUpdate();
+    }
 }
 
 void LevelTitleController::CheckLevelGoal() {

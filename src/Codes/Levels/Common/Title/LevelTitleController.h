@@ -59,6 +59,11 @@ public:
     float titleLocatorSizeWhenFrameExpand = 1.0f;
     float titleEnterDuration = 1.0f;
     engine::Vector2 frameSizeWhenShrink{16.0f, 7.0f};
+    // How far the title group may reach to the right of its origin, in the frame's units (0: no
+    // limit): the room before the sticker bar. At its large size the group grows no further than
+    // keeps the title, and the ending suffix once shown, inside it; a suffix that would not fit even
+    // at the play size is narrowed to what is left (its auto-sizing shrinks its letters).
+    float titleRoomWidth = 0.0f;
     engine::Vector2 frameSizeWhenExpand{16.0f, 8.0f};
 
     void ShowTheLevelGoal() override;
@@ -79,6 +84,12 @@ protected:
 
 private:
     void ShowEndingSuffix();
+    void FitEndingSuffix();
+    // How far the title (and the shown suffix) reach right of the group's origin at scale 1.
+    float Extent() const;
+    // `wanted`, or less where the group would reach past the room at that scale.
+    float FittedScale(float wanted) const;
+    float targetScale_ = 1.0f;
     void CheckLevelGoal();
     void DrawSlashLine();
     void ResizeTo(const engine::Vector2& frameSize, float scale, float y);

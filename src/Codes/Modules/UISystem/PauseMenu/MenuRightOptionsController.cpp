@@ -212,7 +212,13 @@ void MenuRightOptionsController::RestartLevel() {
     FadeAndSwitchScene(active, active.IsValid() ? active.name() : std::string());
 }
 
-void MenuRightOptionsController::ExitToStartMenu() { FadeAndSwitchScene(engine::SceneManager::GetActiveScene(), kStartMenuScene); }
+void MenuRightOptionsController::ExitToStartMenu() {
+    // The level's top sticker bar flies off as the page fades (the start menu drops the level's
+    // pause menu when it starts).
+    if (!isSwitchingScene)
+        if (auto* manager = UISystemManager::Instance()) manager->ClosePauseStickers();
+    FadeAndSwitchScene(engine::SceneManager::GetActiveScene(), kStartMenuScene);
+}
 
 void MenuRightOptionsController::OnStartPerformUp(bool isPressed) {
     if (isOptionsEnabled && isPressed) MoveSelection(-1);

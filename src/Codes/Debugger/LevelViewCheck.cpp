@@ -1,0 +1,394 @@
+#include "Codes/Debugger/LevelViewCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
+#include "Codes/Levels/Common/Title/LevelTitleController.h"
+#include "Codes/Modules/AchievementSystem/StickerUnits.h"
+#include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/StartupSequence.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
+#include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+
+namespace Codes::Debugger {
+
+using FrameOutlineGroupControl = ::FrameOutlineGroupControl;
+
+ViewRect ViewRect::United(const ViewRect& o) const {
+    if (Empty()) return o;
+    if (o.Empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+std::string ViewRect::Text() const {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.0f, %.0f) %.0f x %.0f", x0, y0, x1 - x0, y1 - y0);
+    return buffer;
+}
+
+namespace {
+
+ViewRect Through(const engine::Camera& camera, const engine::Bounds& b) {
+    const engine::Vector3 a = camera.WorldToScreenPoint(b.min()), c = camera.WorldToScreenPoint(b.max());
+    return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+}
+
+// A renderer's rectangle on the screen, through the camera that draws its canvas when it hangs
+// on a camera canvas (the sticker bar), else through the level camera.
+ViewRect OnScreen(const engine::Renderer& r, const engine::Camera& levelCamera) {
+    const engine::Bounds b = r.bounds();
+    const auto* canvas = r.gameObject().GetComponentInParent<engine::Canvas>();
+    if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+    if (canvas && canvas->renderMode() == engine::RenderMode::ScreenSpaceCamera && canvas->worldCamera())
+        return Through(*canvas->worldCamera(), b);
+    if (canvas) return {b.min().x, b.min().y, b.max().x, b.max().y};  // an overlay canvas: world units are pixels
+    return Through(levelCamera, b);
+}
+
+// What a thing covers: its colliders and what it draws, on its object and below it where no
+// other thing of its kind owns them.
+template <class Owner>
+ViewRect Cover(const engine::GameObject& go, const Owner* owner, const engine::Camera& camera) {
+    ViewRect r;
+    auto owned = [&](const engine::Component& part) { return !owner || part.GetComponentInParent<Owner>() == owner; };
+    for (auto* c : go.GetComponentsInChildren<engine::Collider2D>(false))
+        if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
+    for (auto* c : go.GetComponentsInChildren<engine::Collider>(false))
+        if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
+    for (auto* c : go.GetComponentsInChildren<engine::Renderer>(false))
+        if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
+    return r;
+}
+
+float Luminance(const engine::Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Distance(const engine::Color& a, const engine::Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+}  // namespace
+
+float ViewContrast(const engine::Color& a, const engine::Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+LevelView ReadLevelView() {
+    LevelView view;
+    auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    if (!flow || !camera) return view;
+    view.scene = flow->gameObject().scene().name();
+    view.screen = {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    view.page = camera->backgroundColor();
+    if (auto* frame = camera->GetComponentInChildren<FrameOutlineGroupControl>()) {
+        const engine::Transform& f = frame->transform();
+        engine::Bounds box;
+        box.SetMinMax(f.TransformPoint({-frame->width * 0.5f, -frame->height * 0.5f, 0}),
+                      f.TransformPoint({frame->width * 0.5f, frame->height * 0.5f, 0}));
+        view.frame = Through(*camera, box);
+        view.frameLine = 0.15f * f.lossyScale().x * view.screen.y1 / (2.0f * camera->orthographicSize());
+    }
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>())
+        if (top->stickerMesh && top->stickerMesh->enabled() && top->gameObject().activeInHierarchy())
+            view.stickerBar.push_back(OnScreen(*top->stickerMesh, *camera));
+
+    if (auto* title = dynamic_cast<Levels::Common::Title::LevelTitleController*>(flow->levelTitleController.get());
+        title && title->title && title->title->enabled() && title->title->gameObject().activeInHierarchy() &&
+        !title->title->text().empty() && title->titleLocator &&
+        std::fabs(title->titleLocator->localPosition().x - title->titleLocatorShowX) < 0.05f) {
+        // (The title waits outside the frame until the level shows its goal: it is read once slid in.)
+        title->title->ForceMeshUpdate();
+        view.title = Through(*camera, title->title->bounds());
+        view.titleInk = title->title->color();
+        view.hasTitle = true;
+        if (title->titleEndingSuffix && title->titleEndingSuffix->enabled() && !title->titleEndingSuffix->text().empty()) {
+            title->titleEndingSuffix->ForceMeshUpdate();
+            view.title = view.title.United(Through(*camera, title->titleEndingSuffix->bounds()));
+        }
+        if (title->titleLocator)
+            for (auto* r : title->titleLocator->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false))
+                if (r->enabled() && r->gameObject().name() == "TitleCheckBox") view.title = view.title.United(Through(*camera, r->bounds()));
+    }
+
+    const std::string& scene = view.scene;
+    // The main actors: the hero, the car, the hands and eyes a level steers (each a level main
+    // actor controller, the game's main actor or one the level switches to).
+    // Only the game's main actor (the one the player steers now) must show whole; the others
+    // may wait out of the frame, but not under the bars where they show.
+    using Levels::Common::Characters::Base::LevelMainActorController;
+    const engine::Component* steered = Modules::GameManager::InstanceOrNull() ? Modules::GameManager::InstanceOrNull()->GetMainActorComponent() : nullptr;
+    for (auto* actor : engine::FindObjectsOfType<LevelMainActorController>()) {
+        if (!actor->enabled() || !actor->gameObject().activeInHierarchy() || actor->gameObject().scene().name() != scene) continue;
+        // Its body (colliders) where it has one: what it draws may trail far (a shadow, a rope).
+        ViewRect r;
+        for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
+            if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
+        if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
+        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, actor == steered});
+    }
+    using Codes::Modules::InteractableSystem::Core::InteractableBase;
+    for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
+        if (!item->enabled() || !item->gameObject().activeInHierarchy() || item->gameObject().scene().name() != scene) continue;
+        const ViewRect r = Cover(item->gameObject(), item, *camera);
+        if (!r.Empty()) view.targets.push_back({item->gameObject().name(), r, false});
+    }
+    return view;
+}
+
+std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay) {
+    std::vector<ViewFinding> out;
+    const ViewRect shown = view.frame.Empty() ? view.screen : view.frame;
+    for (const auto& t : view.targets) {
+        // What does not show in the frame at all is ahead of the player (a scrolling level's
+        // next things); the main actor must show, whole, once the level is played.
+        if (t.mainActor && inPlay && !t.rect.Inside(shown, 2.0f))
+            out.push_back({t.name, "the main actor " + t.rect.Text() + " is not whole inside the frame " + shown.Text()});
+        if (!t.rect.Meets(shown)) continue;
+        for (const auto& s : view.stickerBar)
+            if (t.rect.Meets(s, 2.0f)) {
+                out.push_back({t.name, t.rect.Text() + " lies under the sticker bar's sticker at " + s.Text()});
+                break;
+            }
+        if (view.hasTitle && t.rect.Meets(view.title, 2.0f))
+            out.push_back({t.name, t.rect.Text() + " lies under the goal title's band " + view.title.Text()});
+    }
+    if (view.hasTitle) {
+        if (!view.title.Inside(shown, 2.0f))
+            out.push_back({"the goal title", view.title.Text() + " is not inside the frame " + shown.Text()});
+        for (const auto& s : view.stickerBar)
+            if (view.title.Meets(s, 1.0f)) {
+                out.push_back({"the goal title", view.title.Text() + " runs under the sticker bar's sticker at " + s.Text()});
+                break;
+            }
+    }
+    return out;
+}
+
+std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
+    std::vector<ViewFinding> out;
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (!buffer) return out;
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    auto pixel = [&](int x, int y) { return buffer->DevicePixel(x, y); };
+    // The title's ink against the colour most often behind its glyphs (5 bits a channel).
+    if (view.hasTitle) {
+        std::map<int, int> behind;
+        int inked = 0;
+        for (int y = std::max(0, static_cast<int>(view.title.y0)); y < std::min(h, static_cast<int>(view.title.y1)); ++y)
+            for (int x = std::max(0, static_cast<int>(view.title.x0)); x < std::min(w, static_cast<int>(view.title.x1)); ++x) {
+                const engine::Color c = pixel(x, y);
+                const float d = Distance(c, view.titleInk);
+                if (d < 0.15f) ++inked;
+                else if (d > 0.6f) {
+                    auto q = [](float v) { return std::clamp(static_cast<int>(v * 31.0f + 0.5f), 0, 31); };
+                    ++behind[(q(c.r) << 10) | (q(c.g) << 5) | q(c.b)];
+                }
+            }
+        if (!behind.empty()) {
+            const int mode = std::max_element(behind.begin(), behind.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+            const engine::Color back(((mode >> 10) & 31) / 31.0f, ((mode >> 5) & 31) / 31.0f, (mode & 31) / 31.0f, 1);
+            const float contrast = ViewContrast(view.titleInk, back);
+            if (contrast < 3.0f) {
+                char text[160];
+                std::snprintf(text, sizeof text, "its ink (%.2f, %.2f, %.2f) on (%.2f, %.2f, %.2f) has a contrast of %.2f, less than 3",
+                              view.titleInk.r, view.titleInk.g, view.titleInk.b, back.r, back.g, back.b, contrast);
+                out.push_back({"the goal title", text});
+            }
+        } else if (inked == 0) {
+            out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
+        }
+    }
+    // The bare page inside the frame: a camera that shows past the scene's end (a follow camera
+    // that leaves the scene's bounds) shows the camera's background colour, the page's, along
+    // that side of the frame's inside.
+    if (!view.frame.Empty()) {
+        const float edge = view.frameLine + 6.0f;
+        const int x0 = std::max(0, static_cast<int>(view.frame.x0 + edge)), x1 = std::min(w - 1, static_cast<int>(view.frame.x1 - edge));
+        const int y0 = std::max(0, static_cast<int>(view.frame.y0 + edge)), y1 = std::min(h - 1, static_cast<int>(view.frame.y1 - edge));
+        auto bareAlong = [&](int ax, int ay, int bx, int by) {
+            int n = 0, bare = 0;
+            const int steps = std::max(std::abs(bx - ax), std::abs(by - ay));
+            for (int i = 0; i <= steps; i += 2) {
+                const int x = ax + (bx - ax) * i / std::max(1, steps), y = ay + (by - ay) * i / std::max(1, steps);
+                const float px = static_cast<float>(x), py = static_cast<float>(y);
+                if (view.hasTitle && px >= view.title.x0 && px <= view.title.x1 && py >= view.title.y0 && py <= view.title.y1) continue;
+                ++n;
+                if (Distance(pixel(x, y), view.page) < 0.02f) ++bare;
+            }
+            return n > 8 && bare * 10 >= n * 9;
+        };
+        if (x1 > x0 && y1 > y0) {
+            const struct {
+                const char* side;
+                int ax, ay, bx, by;
+            } sides[] = {{"left", x0, y0, x0, y1}, {"right", x1, y0, x1, y1}, {"bottom", x0, y0, x1, y0}, {"top", x0, y1, x1, y1}};
+            for (const auto& side : sides)
+                if (bareAlong(side.ax, side.ay, side.bx, side.by))
+                    out.push_back({"the camera's view", std::string("the bare page (the camera's background colour) shows along the frame's ") +
+                                                            side.side + " side: the camera shows past the scene"});
+        }
+    }
+    return out;
+}
+
+ViewFinding CheckEndingPicture(const LevelView& view) {
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (!buffer || view.frame.Empty()) return {};
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    const float edge = view.frameLine + 6.0f;
+    std::map<int, int> colours;  // 4 bits a channel
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(view.frame.y0 + edge)); y < std::min(h, static_cast<int>(view.frame.y1 - edge)); y += 3)
+        for (int x = std::max(0, static_cast<int>(view.frame.x0 + edge)); x < std::min(w, static_cast<int>(view.frame.x1 - edge)); x += 3) {
+            const float px = static_cast<float>(x), py = static_cast<float>(y);
+            if (view.hasTitle && px >= view.title.x0 && px <= view.title.x1 && py >= view.title.y0 && py <= view.title.y1) continue;
+            const engine::Color c = buffer->DevicePixel(x, y);
+            auto q = [](float v) { return std::clamp(static_cast<int>(v * 15.0f + 0.5f), 0, 15); };
+            ++colours[(q(c.r) << 8) | (q(c.g) << 4) | q(c.b)];
+            ++n;
+        }
+    if (n == 0) return {};
+    int most = 0;
+    for (const auto& [colour, count] : colours) most = std::max(most, count);
+    if (most * 100 >= n * 85) {
+        char text[128];
+        std::snprintf(text, sizeof text, "one flat colour covers %d%% of the frame: the ending shows nothing", most * 100 / n);
+        return {"the ending picture", text};
+    }
+    return {};
+}
+
+LevelViewCheck& LevelViewCheck::Install(bool check, const std::string& endScreenshot) {
+    auto& go = engine::GameObject::Create("LevelViewCheck");
+    engine::DontDestroyOnLoad(go);
+    auto& component = go.AddComponent<LevelViewCheck>();
+    component.check = check;
+    component.endScreenshot = endScreenshot;
+    return component;
+}
+
+void LevelViewCheck::LateUpdate() {
+    auto* flow = engine::FindObjectOfType<FlowMachine::LevelFlowBase>();
+    if (!flow) return;
+    // The run's level (the first one a flow runs in) and the menus: the next level the page
+    // turns to is the next run's.
+    const std::string& scene = flow->gameObject().scene().name();
+    const auto& built = StartupSequence::BuiltScenes();
+    const auto kind = built.find(scene);
+    const bool menu = kind != built.end() && kind->second.kind == StartupSequence::SceneKind::Menu;
+    if (level_.empty() && !menu) level_ = scene;
+    if (!menu && scene != level_) return;
+    if (flow_.get() != flow) {
+        flow_ = engine::Ref<FlowMachine::LevelFlowBase>(flow);
+        state_.clear();
+        restDone_ = false;
+        done_.clear();
+    }
+    static const char* const kStates[] = {"Entry", "Introduction", "Interaction", "End", "Exit"};
+    std::string state;
+    for (const char* s : kStates)
+        if (flow->IsInState(s)) state = s;
+    const double now = engine::Time::unscaledTimeAsDouble();
+    auto once = [&](const std::string& moment) {
+        if (std::find(done_.begin(), done_.end(), moment) != done_.end()) return false;
+        done_.push_back(moment);
+        return true;
+    };
+    // A short "Introduction" is looked at as it ends (the title still at its large size).
+    if (state_ == "Introduction" && state != "Introduction" && once("Introduction") && check) Look("Introduction", false);
+    // So is a short "End" (the page turns before the title has grown whole).
+    if (state_ == "End" && state != "End" && once("End")) LookAtEnd();
+    if (state != state_) {
+        state_ = state;
+        since_ = now;
+    }
+    if (!restDone_) {
+        restDone_ = true;
+        if (check) Look("rest", false);
+        return;
+    }
+    const double in = now - since_;
+    if (menu) {
+        if (in >= 2.0 && once("menu") && check) LookAtMenu(scene);
+        return;
+    }
+    if (state == "Introduction" && in >= 1.5 && once("Introduction")) {
+        if (check) Look("Introduction", false);
+    } else if (state == "Interaction" && in >= 5.0 && once("Interaction")) {
+        if (check) Look("Interaction", true);
+    } else if (state == "End" && in >= 2.0 && once("End")) {
+        LookAtEnd();
+    }
+}
+
+void LevelViewCheck::LookAtEnd() {
+    if (check) Look("End", true);
+    if (!endScreenshot.empty()) {
+        engine::FrameRender::Render();
+        if (engine::Graphics::SaveScreenshot(endScreenshot)) engine::Log::Info("End screenshot written to " + endScreenshot);
+        else engine::Log::Error("LevelViewCheck: cannot write the end screenshot " + endScreenshot);
+    }
+}
+
+void LevelViewCheck::LookAtMenu(const std::string& scene) {
+    // Nothing of a level played before shows over a menu: its sticker bar, its title, its frame.
+    std::vector<ViewFinding> findings;
+    const ViewRect screen{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    engine::Camera* camera = engine::Camera::main();
+    for (auto* top : engine::FindObjectsOfType<Modules::AchievementSystem::GeneralTopStickerUnit>()) {
+        if (!top->stickerMesh || !top->stickerMesh->enabled() || !top->gameObject().activeInHierarchy() || !camera) continue;
+        const ViewRect r = OnScreen(*top->stickerMesh, *camera);
+        if (r.Meets(screen))
+            findings.push_back({top->gameObject().name(), "a level's top-bar sticker (" + top->BindAchievementKey() + ") shows over the menu at " + r.Text()});
+    }
+    for (auto* title : engine::FindObjectsOfType<Levels::Common::Title::LevelTitleController>())
+        if (title->gameObject().activeInHierarchy() && title->gameObject().scene().name() != scene)
+            findings.push_back({"the goal title", "a level's title shows over the menu"});
+    for (auto* frame : engine::FindObjectsOfType<FrameOutlineGroupControl>())
+        if (frame->gameObject().activeInHierarchy() && frame->gameObject().scene().name() != scene)
+            findings.push_back({frame->gameObject().name(), "a level's frame shows over the menu"});
+    const std::string at = "ViewCheck: " + scene + " at \"menu\"";
+    for (const auto& f : findings) engine::Log::Error(at + ": " + f.object + ": " + f.what);
+    engine::Log::Info(at + " checked (" + std::to_string(findings.size()) + " findings)");
+}
+
+void LevelViewCheck::Look(const std::string& moment, bool inPlay) {
+    const LevelView view = ReadLevelView();
+    if (view.scene.empty()) return;  // a menu: no level camera
+    engine::FrameRender::Render();
+    std::vector<ViewFinding> findings = CheckViewGeometry(view, inPlay);
+    // (At rest the page transition still covers the level: its pixels are the transition's.)
+    if (moment != "rest")
+        for (auto& f : CheckViewPixels(view)) findings.push_back(std::move(f));
+    if (moment == "End")
+        if (auto flat = CheckEndingPicture(view); !flat.what.empty()) findings.push_back(flat);
+    const std::string at = "ViewCheck: " + view.scene + " at \"" + moment + "\"";
+    for (const auto& f : findings) engine::Log::Error(at + ": " + f.object + ": " + f.what);
+    engine::Log::Info(at + " checked (" + std::to_string(view.targets.size()) + " objects, " +
+                      std::to_string(findings.size()) + " findings)");
+}
+
+}  // namespace Codes::Debugger
