@@ -390,8 +390,11 @@ TEST(BuiltScenesList, HoldsEveryMarkedSceneWithItsKind) {
         EXPECT_EQ(built.at(k.scene).kind, k.kind);
         EXPECT_EQ(built.at(k.scene).of, k.of);
     }
-    for (const auto& [name, scene] : built)
-        if (scene.kind == Kind::Variant) EXPECT_TRUE(built.contains(scene.of) && built.at(scene.of).kind == Kind::Level) << name << " of " << scene.of;
+    for (const auto& [name, scene] : built) {
+        if (scene.kind == Kind::Variant) {
+            EXPECT_TRUE(built.contains(scene.of) && built.at(scene.of).kind == Kind::Level) << name << " of " << scene.of;
+        }
+    }
 }
 
 TEST(BuiltScenesList, TheBuildReadsTheSameList) {
