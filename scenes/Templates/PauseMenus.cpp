@@ -9,11 +9,12 @@
 // screen filter that covers a scene switch lies over everything.
 // Each option is a bar with its localised label ("Label/PauseMenu_<name>") in dark ink and a
 // selectable that takes no part in the UI navigation (the options' own input moves the
-// selection), so the focus frame shows the option under the keys; the selection circle is a
-// marked dot before the selected option's label.
+// selection); the selection circle, a marked dot before the selected option's label, is the
+// option's one focus mark (the focus frame keeps off the options).
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuConfig.h"
 #include "Codes/Modules/UISystem/PauseMenu/PauseMenuControllers.h"
 #include "Codes/Modules/UISystem/PauseMenu/MenuRightOptionsController.h"
+#include "Codes/Modules/UISystem/Navigation/UIFocusFrame.h"
 #include "Codes/Modules/InputSystem/UIInput.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Graphic.h"
@@ -173,6 +174,8 @@ Codes::Modules::UISystem::MenuRightOptionsController& BuildRightOptions(engine::
         auto& selectable = button.AddComponent<engine::Selectable>();
         selectable.transition = engine::Selectable::Transition::None;
         selectable.navigation.mode = engine::Navigation::Mode::Explicit;
+        // The selection circle is the option's focus mark: the focus frame keeps off it.
+        button.AddComponent<UI::UIOwnFocusMark>();
         auto& label = engine::GameObject::CreateWith<engine::RectTransform>("Label", &button.transform());
         static_cast<engine::RectTransform&>(label.transform()).SetSizeDelta({kOptionWidth - 2 * (kOptionDotSize + 24), kOptionHeight});
         auto& text = label.AddComponent<engine::UIText>();

@@ -522,8 +522,8 @@ TEST_P(EachScreenSize, TheStartMenusScreensAreWholeOnTheScreen) {
 
 // In L001 the menu key opens the notebook: its right-side options are whole on the screen, drawn
 // over the level, each with its label and nothing white over it; the page's descriptions are drawn
-// and no sticker covers them; each slot shows its sticker's outline; the focus frame is on the
-// selected option, follows the keys and leaves with the menu.
+// and no sticker covers them; each slot shows its sticker's outline; the selected option holds the
+// focus with one mark, its selection circle, which follows the keys; the focus leaves with the menu.
 TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
     const ScreenSize size = GetParam();
     Start("L001", size);
@@ -632,25 +632,30 @@ TEST_P(EachScreenSize, ThePauseMenuIsWholeOnTheScreen) {
         }
     }
 
-    // The focus frame is on the option under the keys, and moves with the selection.
+    // The option under the keys holds the UI focus and shows one mark, the selection circle, which
+    // moves with the selection; the focus frame stays off the options.
     auto* focus = engine::FindObjectOfType<UI::UIFocusFrame>();
     ASSERT_NE(focus, nullptr);
     auto expectFocusOn = [&](engine::GameObject* button) {
         SCOPED_TRACE(button->name());
-        ASSERT_NE(focus->focused(), nullptr) << "no focus is shown";
-        EXPECT_EQ(&focus->focused()->gameObject(), button);
+        ASSERT_NE(UI::UIFocusFrame::CurrentFocus(), nullptr) << "the option holds the focus";
+        EXPECT_EQ(&UI::UIFocusFrame::CurrentFocus()->gameObject(), button);
         engine::FrameRender::Render();
+        EXPECT_EQ(focus->focused(), nullptr) << "no focus frame beside the selection circle";
+        EXPECT_FALSE(focus->frame()->gameObject().activeInHierarchy());
         const auto bar = ScreenRect(button->transform());
-        const auto frame = ScreenRect(*focus->frame());
-        EXPECT_TRUE(frame.x < bar.x && frame.y < bar.y && frame.x + frame.width > bar.x + bar.width && frame.y + frame.height > bar.y + bar.height)
-            << "the frame surrounds the option";
-        EXPECT_LT(Distance(Pixel(frame.x + frame.width / 2, frame.y + frame.height - 2), UI::UIFocusFrame::kColor), 0.1f) << "the frame is drawn";
+        const engine::Rect around{bar.x - 12, bar.y - 12, bar.width + 24, bar.height + 24};
+        EXPECT_EQ(PixelsNear(around, UI::UIFocusFrame::kColor, 0.1f), 0) << "no frame is drawn round the option";
+        ASSERT_TRUE(options->selectCircle);
+        const auto dot = ScreenRect(options->selectCircle->transform());
+        EXPECT_TRUE(dot.x >= bar.x && dot.y >= bar.y && dot.x + dot.width <= bar.x + bar.width && dot.y + dot.height <= bar.y + bar.height)
+            << "the selection circle stands on the option";
     };
     expectFocusOn(options->buttonResume.get());
     Press("s");
     expectFocusOn(options->buttonRestart.get());
     Press("escape", false, 90);
-    EXPECT_EQ(focus->focused(), nullptr) << "the focus leaves with the closed menu";
+    EXPECT_EQ(UI::UIFocusFrame::CurrentFocus(), nullptr) << "the focus leaves with the closed menu";
 }
 
 // The start menu, its toast and its settings, in English, Chinese and Japanese: every text drawn

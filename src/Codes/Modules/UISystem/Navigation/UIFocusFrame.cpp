@@ -77,6 +77,8 @@ void UIFocusFrame::LateUpdate() {
     engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
     engine::Camera* camera = root && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay ? root->eventCamera() : nullptr;
     if (!root || (root->renderMode() != engine::RenderMode::ScreenSpaceOverlay && !camera)) target = nullptr;
+    // An item that shows its own focus mark takes no frame.
+    if (target && target->gameObject().GetComponent<UIOwnFocusMark>()) target = nullptr;
     if (!target) {
         focused_ = nullptr;
         if (frame->gameObject().activeSelf()) frame->gameObject().SetActive(false);

@@ -7,6 +7,10 @@
 // when the persistent UI's canvas is an overlay); otherwise the frame hides. It follows the rectangle every
 // frame (late update), so a panel that scales or slides carries its focus with it.
 //
+// A selectable whose object carries a UIOwnFocusMark shows its focus itself (the pause menu's
+// options, by their selection circle): it keeps the UI focus, but the frame hides on it, so the
+// focused item shows one mark.
+//
 // The frame's object holds the canvas; the component builds the bars on Awake.
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -19,6 +23,12 @@ class Selectable;
 }  // namespace engine
 
 namespace Codes::Modules::UISystem {
+
+// Marks a selectable that draws its own focus mark (see above).
+class UIOwnFocusMark : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(UIOwnFocusMark)
+};
 
 class UIFocusFrame : public engine::Component {
 public:
