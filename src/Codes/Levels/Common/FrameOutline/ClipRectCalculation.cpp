@@ -1,6 +1,7 @@
 #include "Codes/Levels/Common/FrameOutline/ClipRectCalculation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -44,11 +45,14 @@ Vector3 ClipRectCalculation::GetTheta(const Vector3& point) {
     return {x, y, angle};
 }
 
-void ClipRectCalculation::SetWhole() {
-    corners = {bottomRightCorner, topRightCorner, topLeftCorner, bottomLeftCorner};
+void ClipRectCalculation::SetWhole() { SetCorners({bottomRightCorner, topRightCorner, topLeftCorner, bottomLeftCorner}); }
+
+void ClipRectCalculation::SetCorners(std::initializer_list<Vector3> points) {
+    // assign() reuses the list's capacity (the whole rectangle's four corners fit after a first cut).
+    corners.assign(points.begin(), points.end());
 }
 
-std::vector<Vector3> ClipRectCalculation::CalculateCorners(float width, float height, float slope, float offset) {
+const std::vector<Vector3>& ClipRectCalculation::CalculateCorners(float width, float height, float slope, float offset) {
     const float hw = width * 0.5f, hh = height * 0.5f;
     bottomLeftCorner = {-hw, -hh, 0.0f};
     topLeftCorner = {-hw, hh, 0.0f};
@@ -56,6 +60,9 @@ std::vector<Vector3> ClipRectCalculation::CalculateCorners(float width, float he
     bottomRightCorner = {hw, -hh, 0.0f};
     topIntersection = {slope * hh + offset, hh, 0.0f};
     bottomIntersection = {offset - slope * hh, -hh, 0.0f};
+    // Room for the most points a calculation lists, taken once.
+    if (corners.capacity() < 6) corners.reserve(6);
+    if (sortedPoints.capacity() < 6) sortedPoints.reserve(6);
     corners.clear();
 
     if (slope != 0.0f) {
@@ -83,21 +90,25 @@ std::vector<Vector3> ClipRectCalculation::CalculateCorners(float width, float he
         }
     } else if (clipLeft) {
         if (offset <= -hw) SetWhole();
-        else if (offset < hw) corners = {bottomRightCorner, topRightCorner, topIntersection, bottomIntersection};
+        else if (offset < hw) SetCorners({bottomRightCorner, topRightCorner, topIntersection, bottomIntersection});
     } else {
         if (offset >= hw) SetWhole();
-        else if (offset > -hw) corners = {bottomIntersection, topIntersection, topLeftCorner, bottomLeftCorner};
+        else if (offset > -hw) SetCorners({bottomIntersection, topIntersection, topLeftCorner, bottomLeftCorner});
     }
     return corners;
 }
 
 void ClipRectCalculation::SortPointsByTheta() {
-    std::vector<Vector3> points;
-    points.reserve(6);
-    for (const Vector3& p : {bottomLeftCorner, topLeftCorner, topRightCorner, bottomRightCorner, topIntersection,
-                             bottomIntersection})
-        points.push_back(GetTheta(p));
-    std::stable_sort(points.begin(), points.end(), CompareByZ);
+    std::array<Vector3, 6> points = {GetTheta(bottomLeftCorner), GetTheta(topLeftCorner),   GetTheta(topRightCorner),
+                                     GetTheta(bottomRightCorner), GetTheta(topIntersection), GetTheta(bottomIntersection)};
+    // A stable insertion sort (equal angles keep their order, as std::stable_sort keeps them)
+    // that needs no buffer of its own.
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vector3 p = points[i];
+        size_t j = i;
+        for (; j > 0 && CompareByZ(p, points[j - 1]); --j) points[j] = points[j - 1];
+        points[j] = p;
+    }
     sortedPoints.clear();
     for (Vector3 p : points) {
         p.z = 0.0f;

@@ -12,6 +12,7 @@
 // through a corner gives that corner once (a frame resized with its split at an end passes the
 // line through a corner on every frame of the resize); callers still drop near duplicates that
 // are left (see RemoveNearDuplicates).
+#include <initializer_list>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -36,8 +37,9 @@ public:
     // The candidate points of the last general cut, by polar angle.
     std::vector<engine::Vector3> sortedPoints;
 
-    // A copy of `corners` after the calculation.
-    std::vector<engine::Vector3> CalculateCorners(float width, float height, float slope, float offset);
+    // `corners` after the calculation (valid until the next one). A steady caller allocates
+    // nothing: the lists keep their capacity from one calculation to the next.
+    const std::vector<engine::Vector3>& CalculateCorners(float width, float height, float slope, float offset);
 
     // Squared distance below 9.9999994e-11 (a distance of 0.00001).
     static bool ApproximatelyEqual(const engine::Vector3& a, const engine::Vector3& b);
@@ -52,6 +54,7 @@ public:
 
 private:
     void SetWhole();
+    void SetCorners(std::initializer_list<engine::Vector3> points);
     void ClipCornersByLine();
     void SortPointsByTheta();
 };

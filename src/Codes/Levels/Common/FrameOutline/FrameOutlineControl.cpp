@@ -9,13 +9,16 @@ using engine::Vector3;
 
 void FrameOutlineControl::DrawFrameOutline(float width, float height, float tilt, float offset) {
     if (!_clipRectCalculation) return;
-    std::vector<Vector3> corners = _clipRectCalculation->CalculateCorners(width, height, tilt, offset);
-    if (corners.size() > 5) {
+    const std::vector<Vector3>* list = &_clipRectCalculation->CalculateCorners(width, height, tilt, offset);
+    std::vector<Vector3> kept;
+    if (list->size() > 5) {
         engine::Log::Warning(
             "Warning! Corners is above 5.Only change tilt to 0 when clip is 0 or 1 may cause this! Tried to remove "
             "duplicates corner.");
-        corners = ClipRectCalculation::RemoveNearDuplicates(corners);
+        kept = ClipRectCalculation::RemoveNearDuplicates(*list);
+        list = &kept;
     }
+    const std::vector<Vector3>& corners = *list;
     const size_t n = corners.size();
     if (n > _lineRenderers.size() && !reportedShortList_) {
         reportedShortList_ = true;
