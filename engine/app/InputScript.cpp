@@ -151,7 +151,47 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     else if (EqualsIgnoreCase(word, "wait-state")) step.kind = InputScriptStep::Kind::WaitState;
     else if (EqualsIgnoreCase(word, "walk-to")) step.kind = InputScriptStep::Kind::WalkTo;
     else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
+    else if (EqualsIgnoreCase(word, "repeat")) step.kind = InputScriptStep::Kind::Repeat;
+    else if (EqualsIgnoreCase(word, "until")) step.kind = InputScriptStep::Kind::Until;
     else return std::nullopt;
+    if (step.kind == InputScriptStep::Kind::Repeat) {
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        long long passes = 0;
+        const std::string how = "'repeat' needs the most passes it may play (1 to " +
+                                std::to_string(InputScriptStep::kMaxPasses) + "): repeat 20";
+        if (t.empty()) throw fail(how);
+        if (!ParseWhole(t[0], passes) || passes < 1 || passes > InputScriptStep::kMaxPasses)
+            throw fail(how + ", not '" + Shown(t[0]) + "'");
+        if (t.size() > 1) throw fail("unexpected '" + Shown(t[1]) + "' after the step (repeat <passes>)");
+        step.limit = static_cast<int>(passes);
+        return step;
+    }
+    if (step.kind == InputScriptStep::Kind::Until) {
+        const std::string form = "until \"<text>\"";
+        skipBlanks();
+        if (i >= line.size() || line[i] == '#') throw fail("'until' needs: " + form);
+        if (line[i] != '"') throw fail("'until' needs its text in double quotes: " + form);
+        ++i;
+        bool closed = false;
+        while (i < line.size()) {
+            char c = line[i++];
+            if (c == '"') {
+                closed = true;
+                break;
+            }
+            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+            step.argument += c;
+        }
+        if (!closed) throw fail("the text after 'until' has no closing \"");
+        if (step.argument.empty()) throw fail("'until' needs a text that is not empty: " + form);
+        std::string_view rest = line.substr(i);
+        if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
+        auto t = Tokens(rest);
+        if (!t.empty()) throw fail("unexpected '" + Shown(t[0]) + "' after the step (" + form + ")");
+        return step;
+    }
     const std::string form = std::string(word) +
                              (step.kind == InputScriptStep::Kind::WaitLog ? " \"<text>\""
                               : step.kind == InputScriptStep::Kind::WaitState ? " <state>"
@@ -231,6 +271,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
     int lineNo = 0;
     size_t pos = 0;
     std::set<std::string> captured;  // the names of "{name}" captured so far
+    int openRepeat = -1;             // the step index of the repeat whose until has not come yet
+    std::set<std::string> capturedBefore;  // ... and the names captured before it
     // A byte-order mark at the start is no part of the first line.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos <= text.size()) {
@@ -257,6 +299,31 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
                 i += len - 1;
             }
             captured.insert(here.begin(), here.end());
+            const int index = static_cast<int>(script.steps_.size());
+            if (step->kind == InputScriptStep::Kind::Repeat) {
+                if (openRepeat >= 0)
+                    throw fail("a repeat block cannot hold another one (the block of line " +
+                               std::to_string(script.steps_[static_cast<size_t>(openRepeat)].line) + " has no until yet)");
+                openRepeat = index;
+                capturedBefore = captured;
+            } else if (step->kind == InputScriptStep::Kind::Until) {
+                if (openRepeat < 0) throw fail("'until' closes no repeat block");
+                for (size_t i = 0; i < step->argument.size(); ++i) {
+                    if (size_t len = PlaceholderLength(step->argument, i); len > 0) {
+                        std::string name = step->argument.substr(i + 1, len - 2);
+                        if (!capturedBefore.count(name))
+                            throw fail("'{" + name + "}' in an until must be captured before its repeat block");
+                        i += len - 1;
+                    }
+                }
+                auto& opening = script.steps_[static_cast<size_t>(openRepeat)];
+                const bool hasEvents = !script.events_.empty() && script.events_.back().block > openRepeat;
+                if (index == openRepeat + 1 && !hasEvents)
+                    throw fail("the repeat block of line " + std::to_string(opening.line) + " is empty");
+                opening.partner = index;
+                step->partner = openRepeat;
+                openRepeat = -1;
+            }
             script.steps_.push_back(std::move(*step));
             if (eol == text.size()) break;
             continue;
@@ -350,6 +417,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         script.events_.push_back(e);
         if (eol == text.size()) break;
     }
+    if (openRepeat >= 0)
+        throw InputScriptError(src, script.steps_[static_cast<size_t>(openRepeat)].line,
+                               "the repeat block has no until line: repeat <passes>, its events and steps, until \"<text>\"");
     std::stable_sort(script.events_.begin(), script.events_.end(), [](const InputScriptEvent& a, const InputScriptEvent& b) {
         return a.block != b.block ? a.block < b.block : a.frame < b.frame;
     });
@@ -390,11 +460,16 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
         gamepadId_ = system.AddGamepad("ScriptedGamepad").deviceId();
     if (script_.UsesTouch()) touchscreenId_ = system.AddTouchscreen("ScriptedTouchscreen").deviceId();
     if (script_.Uses(K::VirtualStick)) stick_ = system.AcquireVirtualControl("<Gamepad>/leftStick");
-    bool waitsForLog = std::any_of(script_.steps().begin(), script_.steps().end(),
-                                   [](const InputScriptStep& s) { return s.kind == InputScriptStep::Kind::WaitLog; });
+    bool waitsForLog = std::any_of(script_.steps().begin(), script_.steps().end(), [](const InputScriptStep& s) {
+        return s.kind == InputScriptStep::Kind::WaitLog || s.kind == InputScriptStep::Kind::Until;
+    });
     if (waitsForLog) {
         // The sink lives exactly as long as the player (removed in the destructor).
         sink_ = Log::AddSink([this](const LogLine& line) {
+            if (!untilSeen_ && !untilText_.empty()) {
+                untilSeen_ = untilPattern_ ? std::regex_search(line.text, *untilPattern_)
+                                           : line.text.find(untilText_) != std::string::npos;
+            }
             if (logSeen_ || watchText_.empty()) return;
             if (watchPattern_) {
                 std::smatch m;
@@ -432,7 +507,10 @@ void InputScriptPlayer::WatchNextLog() {
         size_t len = PlaceholderLength(text, i);
         if (len > 0) {
             std::string name = text.substr(i + 1, len - 2);
-            if (auto it = bound_.find(name); it != bound_.end()) {
+            // Inside a repeat block its own captures capture anew on each pass.
+            auto first = bodyNames_.find(name);
+            const bool recaptured = !untilText_.empty() && first != bodyNames_.end() && first->second == step_;
+            if (auto it = bound_.find(name); it != bound_.end() && !recaptured) {
                 argument_ += it->second;
                 pattern += RegexEscaped(it->second);
             } else {  // captured here (the parser allows no other case)
@@ -457,6 +535,41 @@ void InputScriptPlayer::WatchNextLog() {
     if (patterned) watchPattern_.emplace(pattern);
 }
 
+void InputScriptPlayer::WatchUntil(const InputScriptStep& until) {
+    // The until's text with the names captured so far put in; "*" matches any text.
+    untilText_.clear();
+    untilPattern_.reset();
+    untilSeen_ = false;
+    std::string pattern;
+    bool patterned = false;
+    const std::string& text = until.argument;
+    for (size_t i = 0; i < text.size();) {
+        if (size_t len = PlaceholderLength(text, i); len > 0) {
+            auto it = bound_.find(text.substr(i + 1, len - 2));
+            const std::string value = it != bound_.end() ? it->second : text.substr(i, len);
+            untilText_ += value;
+            pattern += RegexEscaped(value);
+            i += len;
+            continue;
+        }
+        if (text[i] == '*') {
+            pattern += ".*";
+            patterned = true;
+        } else {
+            pattern += RegexEscaped(std::string(1, text[i]));
+        }
+        untilText_ += text[i++];
+    }
+    if (patterned) untilPattern_.emplace(pattern);
+}
+
+size_t InputScriptPlayer::FirstEventOfBlock(size_t block) const {
+    const auto& events = script_.events();
+    auto it = std::lower_bound(events.begin(), events.end(), static_cast<int>(block),
+                               [](const InputScriptEvent& e, int b) { return e.block < b; });
+    return static_cast<size_t>(it - events.begin());
+}
+
 namespace {
 
 const char* StepWord(InputScriptStep::Kind kind) {
@@ -465,6 +578,8 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::WaitState: return "wait-state";
         case InputScriptStep::Kind::WalkTo: return "walk-to";
         case InputScriptStep::Kind::AimAt: return "aim-at";
+        case InputScriptStep::Kind::Repeat: return "repeat";
+        case InputScriptStep::Kind::Until: return "until";
     }
     return "step";
 }
@@ -578,12 +693,72 @@ void InputScriptPlayer::Poll(InputSystem& system) {
     const auto& steps = script_.steps();
     for (;;) {
         if (failed_) return;
+        if (untilSeen_ && !untilText_.empty() && step_ < steps.size()) {
+            // The until's line came: the block ends at once, the rest of its pass is left.
+            size_t k = step_;
+            while (k < steps.size() && steps[k].kind != InputScriptStep::Kind::Until) ++k;
+            const size_t after = FirstEventOfBlock(k + 1);
+            if (k != step_ || next_ < after) {
+                const auto kind = steps[step_].kind;
+                if (stepStart_ >= 0 && (kind == InputScriptStep::Kind::WalkTo || kind == InputScriptStep::Kind::AimAt))
+                    Steer(system, Vector2());
+                captured_.clear();
+                step_ = k;
+                next_ = std::max(next_, after);
+                stepStart_ = -1;
+                WatchNextLog();
+            }
+        }
         const int block = static_cast<int>(step_);
         while (next_ < events.size() && events[next_].block == block && base_ + events[next_].frame <= frame)
             Apply(system, events[next_++]);
         if (next_ < events.size() && events[next_].block == block) return;  // later events of this block
         if (step_ >= steps.size()) return;
         const InputScriptStep& step = steps[step_];
+        if (step.kind == InputScriptStep::Kind::Repeat || step.kind == InputScriptStep::Kind::Until) {
+            const bool again = step.kind == InputScriptStep::Kind::Until && !untilSeen_;
+            const InputScriptStep& opening = step.kind == InputScriptStep::Kind::Repeat ? step : steps[static_cast<size_t>(step.partner)];
+            if (again && passes_ >= opening.limit) {
+                failed_ = true;
+                Log::Error(script_.source() + ":" + std::to_string(opening.line) + ": repeat " + std::to_string(opening.limit) +
+                           " failed: no log line held \"" + untilText_ + "\" (the until of line " + std::to_string(step.line) +
+                           ") in " + std::to_string(passes_) + " passes");
+                Application::Quit(1);
+                return;
+            }
+            if (step.kind == InputScriptStep::Kind::Repeat) {
+                WatchUntil(steps[static_cast<size_t>(step.partner)]);
+                passes_ = 0;
+            }
+            if (step.kind == InputScriptStep::Kind::Repeat) {
+                // The names first captured inside the block: captured anew on each pass.
+                bodyNames_.clear();
+                for (size_t k = step_ + 1; k < static_cast<size_t>(step.partner); ++k) {
+                    if (steps[k].kind != InputScriptStep::Kind::WaitLog) continue;
+                    const std::string& text = steps[k].argument;
+                    for (size_t i = 0; i < text.size(); ++i) {
+                        if (size_t len = PlaceholderLength(text, i); len > 0) {
+                            std::string name = text.substr(i + 1, len - 2);
+                            if (!bound_.count(name)) bodyNames_.emplace(std::move(name), k);
+                            i += len - 1;
+                        }
+                    }
+                }
+            }
+            if (step.kind == InputScriptStep::Kind::Repeat || again) {
+                ++passes_;
+                step_ = static_cast<size_t>(step.kind == InputScriptStep::Kind::Repeat ? step_ : static_cast<size_t>(step.partner)) + 1;
+                next_ = FirstEventOfBlock(step_);
+            } else {
+                untilText_.clear();
+                untilPattern_.reset();
+                ++step_;
+            }
+            base_ = frame;
+            stepStart_ = -1;
+            WatchNextLog();
+            continue;
+        }
         if (stepStart_ < 0) {
             stepStart_ = frame;
             if (step.kind == InputScriptStep::Kind::WaitState && world_) world_->WatchState(argument_);

@@ -40,6 +40,14 @@
 //                                    points to the object as the camera sees it (the x and y of
 //                                    its first 3D collider's centre, else of its position, in the
 //                                    camera's own space)
+//   repeat N                         a block of events and steps, closed by an until line, played
+//   ...                              again and again until a log line holds the until's text: the
+//   until "<text>"                   block ends as soon as such a line comes (the rest of that
+//                                    pass, its step and events, is left); a pass that ends without
+//                                    it plays the block again; after N passes without it the run
+//                                    fails, naming the repeat's line. A "{name}" captured inside
+//                                    the block is captured anew on each pass. Blocks do not nest;
+//                                    the until's text takes "*" and names captured before it.
 // Within one block (the events between two steps, or before the first) the frames never go
 // back: a frame smaller than the line before is refused like any malformed line.
 // A step starts once the events before it have all applied; the frames of the events after it
@@ -105,11 +113,13 @@ struct InputScriptEvent {
 };
 
 struct InputScriptStep {
-    enum class Kind { WaitLog, WaitState, WalkTo, AimAt };
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until };
     static constexpr int kDefaultLimit = 1800;
+    static constexpr int kMaxPasses = 10000;
     Kind kind = Kind::WaitLog;
-    std::string argument;  // the text, state or object name
-    int limit = kDefaultLimit;  // with `at`: at + tolerance
+    std::string argument;  // the text, state or object name; an until's text
+    int limit = kDefaultLimit;  // with `at`: at + tolerance; a repeat's most passes
+    int partner = -1;           // a repeat: its until's step index; an until: its repeat's
     int at = -1;                // timed: the frame, after the step before ended, it ends at
     int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
@@ -189,6 +199,8 @@ private:
     void Steer(InputSystem& system, const Vector2& direction);
     void Fail(const InputScriptStep& step, const std::string& why);
     void WatchNextLog();
+    void WatchUntil(const InputScriptStep& until);
+    size_t FirstEventOfBlock(size_t block) const;
 
     std::weak_ptr<InputSystem> system_;
     InputScript script_;
@@ -205,6 +217,11 @@ private:
     std::vector<std::string> watchNames_;          // its captures, in order
     std::string watchText_;  // the text of the next wait-log step
     bool logSeen_ = false;
+    std::string untilText_;  // the running repeat's until text ("" outside one)
+    std::optional<std::regex> untilPattern_;
+    bool untilSeen_ = false;
+    int passes_ = 0;         // passes of the running repeat begun so far
+    std::map<std::string, size_t> bodyNames_;  // the names the running repeat captures: at which step
     int logFrame_ = 0;       // the frame its line was logged in
     int sink_ = 0;
     Vector2 steering_;

@@ -463,4 +463,116 @@ TEST_F(StepRun, AimAtTurnsTheMainActorsPerspectiveCameraOntoTheObjectsCollider) 
     EXPECT_EQ(main.transform().position(), Vector3());
 }
 
+
+// ---------------------------------------------------------------- repeat blocks
+
+struct RepeatParseCase {
+    const char* name;
+    const char* text;
+    const char* error;  // null: accepted
+};
+void PrintTo(const RepeatParseCase& c, std::ostream* os) { *os << c.name; }
+class RepeatBlockParse : public ::testing::TestWithParam<RepeatParseCase> {};
+
+TEST_P(RepeatBlockParse, AcceptsAClosedBlockAndNamesTheLineOfAMalformedOne) {
+    const RepeatParseCase& c = GetParam();
+    try {
+        auto script = InputScript::Parse(c.text, "shots.txt");
+        if (c.error) FAIL() << "accepted";
+        // A repeat and its until know each other.
+        const auto& steps = script.steps();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].kind != InputScriptStep::Kind::Repeat) continue;
+            ASSERT_GT(steps[i].partner, static_cast<int>(i));
+            const auto& until = steps[static_cast<size_t>(steps[i].partner)];
+            EXPECT_EQ(until.kind, InputScriptStep::Kind::Until);
+            EXPECT_EQ(until.partner, static_cast<int>(i));
+        }
+    } catch (const InputScriptError& e) {
+        if (!c.error) FAIL() << "refused: " << e.what();
+        EXPECT_EQ(std::string(e.what()), c.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatBlockParse,
+    ::testing::Values(
+        RepeatParseCase{"StepsAndEvents", "wait-state Interaction\nrepeat 40   # a shot a pass\nwalk-to Cell\n0 key space down\n1 key space up\nuntil \"Adam loses!\"  # done\nwait-state End", nullptr},
+        RepeatParseCase{"EventsOnly", "repeat 3\n0 key a down\n5 key a up\nuntil \"seen *!\"", nullptr},
+        RepeatParseCase{"TwoBlocksInTurn", "repeat 2\nwait-log \"a\"\nuntil \"b\"\nrepeat 2\nwait-log \"c\"\nuntil \"d\"", nullptr},
+        RepeatParseCase{"AnEarlierCaptureInTheUntil", "wait-log \"hides at {spot}\"\nrepeat 9\nwait-log \"x\"\nuntil \"{spot} peeks\"", nullptr},
+        RepeatParseCase{"NoPasses", "repeat\nwait-log \"a\"\nuntil \"b\"", "shots.txt:1: 'repeat' needs the most passes it may play (1 to 10000): repeat 20"},
+        RepeatParseCase{"ZeroPasses", "repeat 0\nwait-log \"a\"\nuntil \"b\"", "shots.txt:1: 'repeat' needs the most passes it may play (1 to 10000): repeat 20, not '0'"},
+        RepeatParseCase{"TooManyPasses", "repeat 10001\nwait-log \"a\"\nuntil \"b\"", "shots.txt:1: 'repeat' needs the most passes it may play (1 to 10000): repeat 20, not '10001'"},
+        RepeatParseCase{"WordAfterThePasses", "repeat 4 times\nwait-log \"a\"\nuntil \"b\"", "shots.txt:1: unexpected 'times' after the step (repeat <passes>)"},
+        RepeatParseCase{"Unclosed", "wait-state Interaction\nrepeat 5\nwait-log \"a\"\n0 key a down", "shots.txt:2: the repeat block has no until line: repeat <passes>, its events and steps, until \"<text>\""},
+        RepeatParseCase{"UntilAlone", "wait-log \"a\"\nuntil \"b\"", "shots.txt:2: 'until' closes no repeat block"},
+        RepeatParseCase{"UntilWithoutText", "repeat 2\nwait-log \"a\"\nuntil", "shots.txt:3: 'until' needs: until \"<text>\""},
+        RepeatParseCase{"UntilUnquoted", "repeat 2\nwait-log \"a\"\nuntil lost", "shots.txt:3: 'until' needs its text in double quotes: until \"<text>\""},
+        RepeatParseCase{"UntilWithALimit", "repeat 2\nwait-log \"a\"\nuntil \"b\" within 9", "shots.txt:3: unexpected 'within' after the step (until \"<text>\")"},
+        RepeatParseCase{"Nested", "repeat 2\nwait-log \"a\"\nrepeat 3\nwait-log \"b\"\nuntil \"c\"\nuntil \"d\"", "shots.txt:3: a repeat block cannot hold another one (the block of line 1 has no until yet)"},
+        RepeatParseCase{"Empty", "repeat 2\n# nothing\nuntil \"d\"", "shots.txt:3: the repeat block of line 1 is empty"},
+        // A name captured in the block changes every pass: the until cannot wait for it.
+        RepeatParseCase{"ABlocksCaptureInTheUntil", "repeat 2\nwait-log \"at {cell}\"\nuntil \"{cell} sunk\"", "shots.txt:3: '{cell}' in an until must be captured before its repeat block"},
+        RepeatParseCase{"BackwardsFrameInTheBlock", "repeat 2\n5 key a down\n2 key a up\nuntil \"d\"", "shots.txt:3: frame 2 comes before frame 5 of line 2: within a block the frames never go back (after a step they count from its end)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each pass captures its own cell and presses A; the block ends as soon as the until's line
+// comes, or fails after its last pass.
+TEST_F(StepRun, ARepeatPlaysItsBlockAgainUntilTheLineAndCapturesAnewEachPass) {
+    LogCapture capture;
+    auto player = Play(
+        "repeat 3\n"
+        "wait-log \"shot at {cell}\" within 10\n"
+        "0 key a down\n"
+        "1 key a up\n"
+        "until \"lost\"\n"
+        "wait-log \"after {cell}\"\n"
+        "0 key w down\n");
+    auto a = [] { return Keyboard::current()[Key::A].isPressed(); };
+    e.step(1);
+    Log::Info("shot at A1");
+    e.step(1);
+    EXPECT_TRUE(a());
+    e.step(1);
+    EXPECT_FALSE(a());
+    e.step(1);
+    Log::Info("shot at B2");  // the second pass: a new cell, not A1 again
+    e.step(1);
+    EXPECT_TRUE(a());
+    Log::Info("lost");  // the block ends at once: the pass's "1 key a up" is left
+    e.step(2);
+    EXPECT_TRUE(a());
+    EXPECT_EQ(player->stepsDone(), 3u);  // past the until: waiting for "after {cell}"
+    Log::Info("after A1");  // the last pass's cell holds after the block
+    e.step(1);
+    EXPECT_FALSE(W());
+    Log::Info("after B2");
+    e.step(1);
+    EXPECT_TRUE(W());
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(player->finished());
+}
+
+TEST_F(StepRun, ARepeatFailsNamingItsLineWhenItsPassesRunOut) {
+    LogCapture capture;
+    auto player = Play("wait-state Interaction\nrepeat 2\n1 key a down\n2 key a up\nuntil \"lost\"\n0 key w down\n");
+    world->state = "Interaction";
+    int presses = 0;
+    bool was = false;
+    for (int f = 0; f < 20 && !player->failed(); ++f) {
+        e.step(1);
+        if (Keyboard::current()[Key::A].isPressed() && !was) ++presses;
+        was = Keyboard::current()[Key::A].isPressed();
+    }
+    ASSERT_TRUE(player->failed());
+    EXPECT_TRUE(e.engine().quitRequested());
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(W());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_EQ(capture.Lines().back().type, LogType::Error);
+    EXPECT_EQ(capture.Lines().back().text,
+              "walk.txt:2: repeat 2 failed: no log line held \"lost\" (the until of line 5) in 2 passes");
+}
+
 }  // namespace

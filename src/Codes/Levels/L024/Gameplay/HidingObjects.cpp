@@ -9,6 +9,7 @@
 #include "Codes/Levels/L024/WaitInHideSeekMainActor.h"
 #include "Codes/Modules/GameManager.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Log.h"
 #include "MorvLib/Types/MinMaxExtensions.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/math/Mathf.h"
@@ -210,6 +211,7 @@ void HidingObjectFriend::OnTick() {
 }
 
 void HidingObjectFriend::OnExposed() {
+    engine::Log::Info(name() + " peeks");
     hiddenTimer_ = 0.0f;
     hideTime_ = MinMaxExtensions::RandomInRange(hideTimeRange);
     Play(peekAnimation);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/RenderTweens.h"
@@ -42,6 +44,8 @@ void HidingSpotsController::ActivateSpot(int k) {
         if (i == k) {
             spot->gameObject().SetActive(true);
             spot->ResetSpot();
+            // Which spot the friend hides at is drawn: routes follow it by this line.
+            engine::Log::Info(engine::Format("{0} hides at spot {1}", friendType, k));
         } else {
             spot->gameObject().SetActive(false);
         }
