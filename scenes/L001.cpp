@@ -112,6 +112,8 @@ MOMENTS_LEVEL_SCENE("L001") {
 
     // ---- the bridge and the queue
     auto& level = engine::GameObject::Create("Bridge");
+    // The sky behind the bridge, over the whole stretch the camera follows Adam along.
+    Scenes::Templates::PlainArea("Sky", &level.transform(), {-65, 12, 0}, {420, 70}, engine::Color(0.72f, 0.85f, 0.95f, 1), -200);
     AddProp("l001_bridge_deck_planks", &level.transform(), {-65, -0.4f, 0}, {230, 3.2f}, -10);
     AddProp("l001_bridge_railing_back", &level.transform(), {-65, 1.8f, 0}, {230, 0.4f}, -12);
     for (int i = 0; i < 12; ++i)

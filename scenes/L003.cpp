@@ -160,7 +160,9 @@ MOMENTS_LEVEL_SCENE("L003") {
     auto rig = Scenes::Templates::AddLevelCameraRig(6.0f, engine::Color(0.80f, 0.89f, 0.97f, 1));
     rig.frame->width = 20.6f;
     rig.frame->height = 11.4f;
-    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 8, .pageFontSize = 7});
+    // Near-black ink: the title lies on the violet evening sky, where the default blue-grey ink is too faint.
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleFontSize = 8, .pageFontSize = 7,
+                                                 .titleColor = {0.05f, 0.06f, 0.12f, 1}, .pageColor = {0.05f, 0.06f, 0.12f, 1}});
     // The split of the board view: the street panel and the board panel slide beside the view.
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     auto& streetPanel = engine::GameObject::Create("CutscenePanelStreet", &rig.camera->transform());

@@ -333,6 +333,9 @@ MOMENTS_LEVEL_SCENE("L006") {
     rig.camera->gameObject().AddComponent<engine::Physics2DRaycaster>();
     Scenes::Templates::AddLevelTexts(rig, flow, {});
 
+    // ---- the desk the phone is held over: it fills the frame, so no bare page shows around the phone
+    Scenes::Templates::PlainArea("DeskTop", nullptr, {0, 0, 5}, {40.0f, 24.0f}, engine::Color(0.80f, 0.68f, 0.54f, 1), kPhoneOrder - 50);
+
     // ---- the phone and its screen
     auto& phone = engine::GameObject::Create("Phone");
     AddProp("l006_phone_body", &phone.transform(), {0, 0, 0}, {19.0f, 11.0f}, kPhoneOrder);
@@ -711,7 +714,7 @@ MOMENTS_LEVEL_SCENE("L006") {
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
     actor.screenXRange = {-9.6f, 9.6f};
-    actor.screenYRange = {-7.0f, 4.6f};
+    actor.screenYRange = {-4.2f, 4.6f};  // the palm hangs 4.4 below the hand: it stays whole in the frame
     actor.screenHorizontalPositionRange = {-Scenes::L006::kScreenWidth / 2, Scenes::L006::kScreenWidth / 2};
     actor.screenVerticalPositionRange = {-Scenes::L006::kScreenHeight / 2, Scenes::L006::kScreenHeight / 2};
     actor.rightHandIndex = &finger.transform();

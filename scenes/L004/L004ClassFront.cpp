@@ -81,7 +81,9 @@ ClassFront BuildClassFront(Templates::LevelCameraRig& rig) {
     root.transform().SetPosition(kClassFrontCentre);
     front.root = &root;
     AddProp("l004_classroom_wall", &root.transform(), {0, 0, 0}, {40, 22}, -30);
-    AddProp("l004_classroom_floor", &root.transform(), {0, -8, 0}, {40, 6}, -29);
+    // The floor runs down to the desk's board: the camera's move from the class to the desk
+    // crosses no bare page.
+    AddProp("l004_classroom_floor", &root.transform(), {0, -12, 0}, {40, 14}, -29);
 
     // ---- the blackboard: one board object per question, the first one shown
     auto& board = engine::GameObject::Create("Blackboard", &root.transform());

@@ -64,7 +64,8 @@ std::shared_ptr<engine::Prefab> EraserHoleTemplate() {
 engine::GameObject& BuildDesk() {
     auto& desk = engine::GameObject::Create("Desk");
     desk.transform().SetPosition(kDeskTopCentre);
-    AddProp("l004_desk_top", &desk.transform(), {0, -1, 0}, {36, 18}, -20);
+    // The desk top reaches past the middle view's top edge: no bare page shows above it.
+    AddProp("l004_desk_top", &desk.transform(), {0, 0, 0}, {36, 22}, -20);
     auto& border = engine::GameObject::Create("DeskBorder", &desk.transform());
     border.SetTag(Tag::L004DeskBorder);
     border.transform().SetLocalPosition({0, 8.5f, 0});

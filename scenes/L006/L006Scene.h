@@ -8,11 +8,12 @@ namespace Scenes::L006 {
 
 inline constexpr float kScreenWidth = 16.0f;
 inline constexpr float kScreenHeight = 9.0f;
-// Where the hand starts (below the screen, right of the middle).
-inline const engine::Vector3 kHandStart{4.0f, -6.0f, 0.0f};
+// Where the hand starts (at the screen's lower edge, right of the middle; the palm below it
+// stays whole in the frame).
+inline const engine::Vector3 kHandStart{4.0f, -4.2f, 0.0f};
 // The hand taps the battle button from here, and moves aside after the last tap.
 inline const engine::Vector3 kBattleButton{0.0f, -3.2f, 0.0f};
-inline const engine::Vector3 kAfterBattle{6.0f, -6.5f, 0.0f};
+inline const engine::Vector3 kAfterBattle{6.0f, -4.2f, 0.0f};
 // The phone's side button that switches the screen off and on.
 inline const engine::Vector3 kSideButton{9.4f, 1.5f, 0.0f};
 // Seconds of the authored moves: "Introduction" to "InGame" (after the third refused tap at

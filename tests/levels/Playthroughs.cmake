@@ -203,13 +203,20 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
 
   # The pause menu's first option below "Resume" is "Restart"; the third, "Exit", goes to the
   # start menu.
-  set(pause "wait-state ${play} within 3600\n120 key escape down\n124 key escape up\nwait-log \"SwitchPauseMenu True\" within 120\n")
+  # The tutorial opens its pause menu only once its notebook lesson has shown.
+  set(pause_ready "wait-state ${play} within 3600")
+  set(pause_ready_log "log:  [State Machine Log] - enter ${play} ")
+  if(level STREQUAL "L000")
+    set(pause_ready "wait-log \"Enable Notebook Menu!\" within 3600")
+    set(pause_ready_log "log: Enable Notebook Menu!")
+  endif()
+  set(pause "${pause_ready}\n120 key escape down\n124 key escape up\nwait-log \"SwitchPauseMenu True\" within 120\n")
   known_failure(${level} pause_restart restart_known)
   if(restart_known STREQUAL "NOTFOUND")
     math(EXPR seconds "${idle_seconds} + 30")
     generated_route(${level} pause_restart
-      "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\nwait-state ${play} within 3600\nwait-state End within ${idle_frames}\nwait-state Exit within 1800\n"
-      "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
+      "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\n${pause_ready}\nwait-state End within ${idle_frames}\nwait-state Exit within 1800\n"
+      "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\n${pause_ready_log}\n${ends}${allows}")
     # On each of the route seeds (the first as the route's own).
     set(first_seed ON)
     foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
