@@ -124,9 +124,12 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(idle_seconds 60)
   set(ends "")
   set(allows "")
+  set(never_ends OFF)
   foreach(line IN LISTS idle_lines)
     if(line MATCHES "^seconds: *([0-9]+)")
       set(idle_seconds ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^no-log:  \\[State Machine Log\\] - enter End $")
+      set(never_ends ON)
     elseif(line MATCHES "^log:  \\[State Machine Log\\] - enter (End|Exit) $")
       string(APPEND ends "${line}\n")
     elseif(line MATCHES "^allow-error: ")
@@ -168,12 +171,12 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   endforeach()
 
   math(EXPR idle_frames "${idle_seconds} * 60")
-  # A level whose idle route does not end (it ends only on the player's doing) is played on,
+  # A level whose idle route says it does not end (it ends only on the player's doing) is played on,
   # after the held arrows or Restart, for its idle time instead of waiting for "End"; after
   # Restart, idle as it is, it must not end either.
   set(to_end "wait-state End within ${idle_frames}\nwait-state Exit within 1800\n")
   set(restart_end "${ends}")
-  if(NOT ends MATCHES "enter (End|Exit)")
+  if(never_ends)
     set(to_end "")
     set(restart_end "no-log:  [State Machine Log] - enter End \n")
   endif()
