@@ -91,8 +91,10 @@ MOMENTS_LEVEL_SCENE("L020") {
     auto& bathroom = Place("Cutscene1", nullptr, {kCutscene1X, 0, 0});
     flow.cutscene1 = &bathroom;
     auto& room = bathroom.transform();
-    AddProp("l020_bathroom_wall_tiles", &room, {0, 2.0f, 0}, {24, 14}, -40).SetColor(engine::Color(0.72f, 0.86f, 0.9f, 1));
-    AddProp("l020_bathroom_floor", &room, {0, -7.0f, 0}, {24, 4}, -39).SetColor(engine::Color(0.55f, 0.5f, 0.48f, 1));
+    // (The pale tiles and the floor in their own colours: the goal title and the page number are
+    // read on them.)
+    Scenes::Templates::PlainArea("l020_bathroom_wall_tiles", &room, {0, 2.0f, 0}, {36, 14}, engine::Color(0.72f, 0.86f, 0.9f, 1), -40);
+    Scenes::Templates::PlainArea("l020_bathroom_floor", &room, {0, -7.0f, 0}, {36, 4}, engine::Color(0.66f, 0.6f, 0.56f, 1), -39);
     AddProp("l020_tub_enamel", &room, {-1.5f, -4.0f, 0}, {13, 4.0f}, 20).SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
     AddProp("l020_bath_water", &room, {-1.5f, -2.2f, 0}, {12.4f, 0.5f}, 19).SetColor(engine::Color(0.45f, 0.7f, 0.95f, 1));
     // The water's surface: what the stream lands on (solid, no body: the particles hit it).

@@ -254,6 +254,9 @@ MOMENTS_LEVEL_SCENE("L021") {
                                           [](int, int, int, int) { return engine::Color(0.8f, 0.8f, 0.78f, 1); }),
         {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f));
     asphaltPicture.SetSortingOrder(-40);
+    // The driving aisle between the two rows of spaces, worn a shade darker than the spaces' asphalt.
+    Scenes::Templates::PlainArea("l021_driving_aisle_worn_grey", &lot, {0, 0.5f * (kTopLaneY + kBottomLaneY), 0},
+                                 {2 * kLotHalfWidth, kTopLaneY - kBottomLaneY}, engine::Color(0.7f, 0.7f, 0.68f, 1), -38);
     AddProp("l021_lane_mark_top_yellow", &lot, {0, kTopLaneY, 0}, {30, 0.12f}, -35).SetColor(engine::Color(0.95f, 0.85f, 0.3f, 1));
     AddProp("l021_lane_mark_bottom_yellow", &lot, {0, kBottomLaneY, 0}, {30, 0.12f}, -35).SetColor(engine::Color(0.95f, 0.85f, 0.3f, 1));
     AddProp("l021_middle_island_grass", &lot, {-6.0f, 0.5f, 0}, {5.0f, 1.2f}, -34).SetColor(engine::Color(0.45f, 0.7f, 0.4f, 1));

@@ -252,7 +252,8 @@ engine::Transform& BuildCatwalk(engine::Transform& camera, SpotlightController& 
     auto& stageDoor = Place("StageDoor", nullptr, {doorX, 1.6f, 0});
     Door(stageDoor, "l013_stage_door_brown", EDoorPlace::Stage);
     DoorTouch(stageDoor, EDoorPlace::Stage, catwalkAppear);
-    auto& catwalkDoor = Place("CatwalkDoor", nullptr, {doorX, kCatwalkFeetY + 1.0f, 0});
+    // (Its foot sunk to the walkway's underside: its top stays below the goal title's band.)
+    auto& catwalkDoor = Place("CatwalkDoor", nullptr, {doorX, kCatwalkFeetY + 0.8f, 0});
     catwalkDoor.SetLayer(kCatwalkLayer);
     Door(catwalkDoor, "l013_catwalk_door_dark_brown", EDoorPlace::Catwalk);
     DoorTouch(catwalkDoor, EDoorPlace::Catwalk, stageAppear);

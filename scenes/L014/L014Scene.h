@@ -23,7 +23,9 @@ inline const engine::Vector3 kLamp{13.0f, 12.0f, 0};
 inline const engine::Vector3 kCoffee{4.0f, 12.5f, 0};
 inline const engine::Vector3 kBag{-13.0f, 13.8f, 0};
 // The mosquito starts above the books; its landing points are bare spots of the table.
-inline const engine::Vector3 kMosquitoStart{-2.0f, 15.0f, 0};
-inline const engine::Vector3 kLandings[] = {{0.0f, 10.0f, 0}, {-9.0f, 11.0f, 0}, {8.0f, 13.0f, 0}, {-2.0f, 14.8f, 0}};
+// All of them lie on the desk's left, low enough that the flying mosquito stays clear of the goal
+// title's band along the frame's top and of the sticker that shows in the frame's middle.
+inline const engine::Vector3 kMosquitoStart{-6.0f, 13.4f, 0};
+inline const engine::Vector3 kLandings[] = {{-6.0f, 9.5f, 0}, {-9.0f, 11.0f, 0}, {-11.0f, 8.5f, 0}, {-7.0f, 13.0f, 0}};
 
 }  // namespace Scenes::L014

@@ -124,9 +124,12 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(idle_seconds 60)
   set(ends "")
   set(allows "")
+  set(never_ends OFF)
   foreach(line IN LISTS idle_lines)
     if(line MATCHES "^seconds: *([0-9]+)")
       set(idle_seconds ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^no-log:  \\[State Machine Log\\] - enter End $")
+      set(never_ends ON)
     elseif(line MATCHES "^log:  \\[State Machine Log\\] - enter (End|Exit) $")
       string(APPEND ends "${line}\n")
     elseif(line MATCHES "^allow-error: ")
@@ -168,6 +171,15 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   endforeach()
 
   math(EXPR idle_frames "${idle_seconds} * 60")
+  # A level whose idle route says it does not end (it ends only on the player's doing) is played on,
+  # after the held arrows or Restart, for its idle time instead of waiting for "End"; after
+  # Restart, idle as it is, it must not end either.
+  set(to_end "wait-state End within ${idle_frames}\nwait-state Exit within 1800\n")
+  set(restart_end "${ends}")
+  if(never_ends)
+    set(to_end "")
+    set(restart_end "no-log:  [State Machine Log] - enter End \n")
+  endif()
   set(head "scene: ${level}\nseed: 1\n")
   set(view_args "-DARGS=--view-check")
 
@@ -183,7 +195,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       string(APPEND script "${at} key ${key} down\n${up} key ${key} up\n")
       math(EXPR at "${up} + 1")
     endforeach()
-    string(APPEND script "wait-state End within ${idle_frames}\nwait-state Exit within 1800\n")
+    string(APPEND script "${to_end}")
     generated_route(${level} edges "${script}"
                     "${head}seconds: ${seconds}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
     # On each of the route seeds (the first as the route's own).
@@ -215,8 +227,8 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   if(restart_known STREQUAL "NOTFOUND")
     math(EXPR seconds "${idle_seconds} + 30")
     generated_route(${level} pause_restart
-      "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\n${pause_ready}\nwait-state End within ${idle_frames}\nwait-state Exit within 1800\n"
-      "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\n${pause_ready_log}\n${ends}${allows}")
+      "# Generated (tests/levels/Playthroughs.cmake): the pause menu mid-play, Restart, then idle to the end.\n${pause}40 key s down\n44 key s up\n70 key space down\n74 key space up\nwait-log \"to level scene ${level}\" within 300\n${pause_ready}\n${to_end}"
+      "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\n${pause_ready_log}\n${restart_end}${allows}")
     # On each of the route seeds (the first as the route's own).
     set(first_seed ON)
     foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
