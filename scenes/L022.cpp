@@ -276,7 +276,9 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_window_pane_right", &panes.transform(), {1.0f, 0, 0}, {1.9f, 3.3f}, Color(0.75f, 0.85f, 0.95f, 0.45f), -45);
     auto& windowWay = windowObject.AddComponent<engine::Animator>();
     windowWay.SetController(WayController("ANM_WindowAndFather"));
-    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 9.6f}, {0, -4.1f, 0}, "Touch", "WindowSpot",
+    // Its touch area is the wall below the window, down to the floor: it stays clear of the title
+    // at the top left of the end views.
+    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 6.0f}, {0, -5.9f, 0}, "Touch", "WindowSpot",
                                                  {kWindow.x, kFloorY, 0}, Face::Left);
     window.windowRoot = &panes.transform();
     window.animator = &windowWay;
