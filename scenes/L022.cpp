@@ -37,7 +37,10 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenPath.h"
@@ -64,6 +67,15 @@ const int kOrnamentLayer = Brinvale::Constants::LayerId::TableTopStuffOnly;
 // elsewhere), nothing else.
 const int kWallLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
 const float kFeetRadius = 0.25f;
+// What hangs under the level camera (the frame, the eyelids, the tree's close-up picture): the
+// tree's close-up camera does not draw it.
+const int kCameraRigLayer = Brinvale::Constants::LayerId::SpecialCameraRigLayer;
+
+// Puts `go` and everything below it on `layer`.
+void PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
+}
 
 template <class TController>
 TController* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int sortingOrder, float scale) {
@@ -221,6 +233,8 @@ MOMENTS_LEVEL_SCENE("L022") {
     auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.86f, 0.84f, 0.9f, 1));
     rig.frame->width = 31.0f;
     rig.frame->height = 17.0f;
+    // An upright gutter, so the tree's close-up fills the right panel edge to edge.
+    rig.frame->tilt = 0.0f;
     Scenes::Templates::AddLevelTexts(rig, flow, {});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
 
@@ -262,7 +276,9 @@ MOMENTS_LEVEL_SCENE("L022") {
     Prop("l022_window_pane_right", &panes.transform(), {1.0f, 0, 0}, {1.9f, 3.3f}, Color(0.75f, 0.85f, 0.95f, 0.45f), -45);
     auto& windowWay = windowObject.AddComponent<engine::Animator>();
     windowWay.SetController(WayController("ANM_WindowAndFather"));
-    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 9.6f}, {0, -4.1f, 0}, "Touch", "WindowSpot",
+    // Its touch area is the wall below the window, down to the floor: it stays clear of the title
+    // at the top left of the end views.
+    auto& window = Touchable<WindowInteractable>(windowObject.transform(), {4.4f, 6.0f}, {0, -5.9f, 0}, "Touch", "WindowSpot",
                                                  {kWindow.x, kFloorY, 0}, Face::Left);
     window.windowRoot = &panes.transform();
     window.animator = &windowWay;
@@ -443,6 +459,44 @@ MOMENTS_LEVEL_SCENE("L022") {
     forceCam.SetPriority(30);
     forceCam.gameObject().SetActive(false);
 
+    // The tree's close-up for the frame's right panel: a camera over the tree draws into a
+    // picture that hangs under the level camera, its left edge on the right panel's line as both
+    // slide (the same ease over the same time); the room's camera slides right as the frame
+    // splits, so the left panel keeps Adam and the tree.
+    const float pictureHeight = 17.0f;
+    auto treePicture = std::make_shared<engine::RenderTexture>(
+        static_cast<int>(30.0f * kTreePictureWidth), static_cast<int>(30.0f * pictureHeight), 16);
+    treePicture->name = "L022TreeCloseUp";
+    auto& closeUpObject = Place("TreeCloseUpCamera", nullptr, {kTreeCloseUp.x, kTreeCloseUp.y, -10});
+    auto& closeUp = closeUpObject.AddComponent<engine::Camera>();
+    closeUp.SetOrthographicSize(kTreeCloseUpSize);
+    closeUp.SetBackgroundColor(Color(0.62f, 0.64f, 0.8f, 1));
+    closeUp.SetCullingMask(rig.camera->cullingMask() & ~Brinvale::Constants::LayerMaskOf(kCameraRigLayer));
+    closeUp.SetDepth(-10);
+    closeUp.SetTargetTexture(treePicture);
+    auto& treePanel = Place("TreeCloseUpPanel", &rig.camera->transform(), {kTreePictureEndX, 0, 10});
+    auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>("TreeCloseUpPicture", &treePanel.transform());
+    auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
+    pictureRect.SetSizeDelta({kTreePictureWidth, pictureHeight});
+    pictureRect.SetLocalPosition({0, 0, 0});
+    auto& pictureCanvas = pictureObject.AddComponent<engine::Canvas>();
+    pictureCanvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    pictureCanvas.SetSortingOrder(500);
+    auto& imageObject = engine::GameObject::CreateWith<engine::RectTransform>("TreeCloseUpImage", &pictureObject.transform());
+    auto& imageRect = static_cast<engine::RectTransform&>(imageObject.transform());
+    imageRect.SetAnchorMin({0, 0});
+    imageRect.SetAnchorMax({1, 1});
+    imageRect.SetSizeDelta({0, 0});
+    auto& image = imageObject.AddComponent<engine::RawImage>();
+    image.SetTexture(treePicture);
+    image.SetRaycastTarget(false);
+    flow.cutsceneControl.activeShootingCamera = &roomCam.transform();
+    flow.cutsceneControl.activeCameraSplitX = kRoomCameraSplitX;
+    flow.cutsceneControl.activeCameraEndX = 0.0f;
+    flow.cutsceneControl.cutscene2 = &treePanel.transform();
+    flow.cutsceneControl.cutscene2SplitX = kTreePictureSplitX;
+    flow.cutsceneControl.cutscene2EndX = kTreePictureEndX;
+
     // The eyelids, hung under the level camera over the whole view: the lamp-lit room seen
     // through them is reddish, and the page's ink still reads on them.
     auto& lidsObject = Place("Eyelids", &rig.camera->transform(), {0, 0, 10});
@@ -511,4 +565,8 @@ MOMENTS_LEVEL_SCENE("L022") {
     santa.fireplaceFireController = &fire;
     santa.initialAppearTime = kSantaFirstTry;
     santa.watchTimeLimit = kSantaWatch;
+
+    // Nothing under the level camera shows in the tree's close-up.
+    for (int i = 0; i < rig.camera->transform().childCount(); ++i)
+        PutOnLayer(rig.camera->transform().GetChild(i)->gameObject(), kCameraRigLayer);
 }

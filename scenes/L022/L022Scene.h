@@ -38,6 +38,20 @@ inline constexpr engine::Vector3 kOffBed{1.8f, kFloorY, 0};
 // The hand's rig: world x of its local origin (mirrored), so local hideX 4.8 is beyond the
 // right edge and showX 13.76 lies over the tree.
 inline constexpr float kHandRigX = 22.0f;
+// The split at the tree: the frame (31 wide, its upright gutter 0.5 wide) splits at kTreeSplit;
+// its right panel shows the tree's close-up, a camera of orthographic size kTreeCloseUpSize over
+// kTreeCloseUp whose picture (kTreePictureWidth x 17) hangs under the level camera: its left
+// edge runs with the right panel's line, at local x kTreePictureSplitX while split and
+// kTreePictureEndX (beyond the right edge) otherwise. The room's camera slides right by
+// kRoomCameraSplitX so that the left panel keeps Adam and the tree.
+inline constexpr float kTreeSplit = 0.66f;
+inline constexpr float kTreePictureLeft = -15.5f + kTreeSplit * 31.5f;
+inline constexpr float kTreePictureWidth = 15.5f - kTreePictureLeft;
+inline constexpr float kTreePictureSplitX = kTreePictureLeft + kTreePictureWidth / 2;
+inline constexpr float kTreePictureEndX = kTreePictureSplitX + (1.0f - kTreeSplit) * 31.5f;
+inline constexpr engine::Vector3 kTreeCloseUp{11.8f, -0.2f, 0};
+inline constexpr float kTreeCloseUpSize = 6.5f;
+inline constexpr float kRoomCameraSplitX = 9.0f;
 // The nails, nail i at kNails[i] (world).
 inline constexpr engine::Vector3 kNails[9] = {{10.0f, 1.6f, 0},  {12.4f, 1.6f, 0}, {9.4f, -0.4f, 0},
                                               {11.2f, -0.2f, 0}, {13.0f, -0.4f, 0}, {8.8f, -2.4f, 0},

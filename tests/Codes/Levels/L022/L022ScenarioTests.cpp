@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/L022/L022Scene.h"
@@ -741,6 +748,65 @@ TEST_F(L022ScenarioTest, EveryViewKeepsTheFrameInsideTheRoom) {
         inRoom(cam->gameObject().name());
         cam->gameObject().SetActive(false);
     }
+}
+
+// How many pixels of the drawn frame (1280 x 720) left of the gutter and right of it change when
+// the pictures below `go` are hidden.
+std::pair<int, int> L022PanelPixelsOf(engine::GameObject& go) {
+    const auto& screen = engine::Graphics::ScreenBuffer();
+    engine::FrameRender::Render();
+    std::vector<engine::Color> with;
+    with.reserve(1280 * 720);
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
+    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
+    for (auto* r : renderers) r->SetEnabled(false);
+    engine::FrameRender::Render();
+    for (auto* r : renderers) r->SetEnabled(true);
+    // The gutter at 0.66 lies between x 831 and 851 of the frame.
+    std::pair<int, int> changed{0, 0};
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            if (x >= 820 && x <= 862) continue;
+            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
+            if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f) ++(x < 820 ? changed.first : changed.second);
+        }
+    return changed;
+}
+
+// At the tree the two panels show two pictures: the left one the room with Adam by the tree, the
+// right one the tree's close-up with the hand; the tree's star shows in both. Back on the
+// ground the frame is whole and shows the room again.
+TEST_F(L022ScenarioTest, AtTheTreeTheLeftPanelShowsTheRoomAndTheRightOneTheTreesCloseUp) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    StepSeconds(5.0);
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    StepSeconds(2.0);
+    adam->transform().SetPosition({Scenes::L022::kTree.x - 3.8f, Scenes::L022::kFloorY, 0});
+    Send(Command::ChangeAdamStateCommand(EAdamState::ByTree));
+    StepSeconds(1.5);
+    auto* star = engine::GameObject::Find("l022_tree_star_gold");
+    auto* handObject = engine::GameObject::Find("HandOpen");
+    ASSERT_TRUE(star && handObject);
+    const auto [starLeft, starRight] = L022PanelPixelsOf(*star);
+    EXPECT_GT(starLeft, 50) << "the star shows in the room on the left";
+    EXPECT_GT(starRight, 50) << "and in the close-up on the right";
+    const auto [adamLeft, adamRight] = L022PanelPixelsOf(adam->gameObject());
+    EXPECT_GT(adamLeft, 200) << "Adam stands by the tree in the left panel";
+    (void)adamRight;
+    const auto [handLeft, handRight] = L022PanelPixelsOf(*handObject);
+    EXPECT_GT(handRight, 200) << "the hand works in the close-up";
+    // The star is bigger in the close-up than in the room.
+    EXPECT_GT(starRight, starLeft * 3 / 2);
+    (void)handLeft;
+
+    Send(Command::ChangeAdamStateCommand(EAdamState::OnGround));
+    StepSeconds(1.5);
+    const auto [starWhole, starBeyond] = L022PanelPixelsOf(*star);
+    EXPECT_EQ(starWhole, 0) << "the room's camera is back at the room's middle";
+    EXPECT_GT(starBeyond, 50) << "the star shows where the room has it";
+    EXPECT_LT(starBeyond, starRight) << "at the room's scale, not the close-up's";
 }
 
 }  // namespace
