@@ -281,7 +281,7 @@ MOMENTS_LEVEL_SCENE("L035") {
     // Named so that their stand-ins come in skin tones.
     AddProp("l035_adam_pointer_finger", &finger.transform(), {0, 0.5f, 0}, {0.36f, 1.1f}, 40);
     AddProp("l035_adam_hand_palm_tan", &handObject.transform(), {0.25f, -1.7f, 0}, {1.3f, 1.5f}, 41);
-    AddProp("l035_adam_sleeve_green", &handObject.transform(), {0.35f, -3.6f, 0}, {1.1f, 2.6f}, 39).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    AddProp("l035_adam_sleeve_green", &handObject.transform(), {0.35f, -2.95f, 0}, {1.1f, 1.3f}, 39).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
     for (auto* r : handObject.GetComponentsInChildren<engine::SpriteRenderer>()) r->SetSortingLayerName(kFront);
     auto& actor = handObject.AddComponent<WaitForLightMainActorController>();
     actor.inputController = &hand.input;

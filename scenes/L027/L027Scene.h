@@ -28,7 +28,7 @@ inline constexpr float kEndToExit = 5.0f;
 inline constexpr int kStarCount = 26;
 inline constexpr std::array<engine::Vector3, kStarCount> kStars{{
     {-2.2f, -4.2f, 0}, {-5.4f, -1.6f, 0}, {-2.8f, 1.2f, 0}, {0.0f, -1.6f, 0}, {1.6f, 0.0f, 0}, {5.5f, -0.5f, 0}, {8.5f, 1.0f, 0},
-    {0.0f, 4.2f, 0},   {2.2f, 6.0f, 0},   {4.2f, 4.2f, 0},  {3.3f, 1.8f, 0},  {-2.6f, 5.6f, 0},
+    {0.0f, 4.2f, 0},   {1.7f, 6.0f, 0},   {4.2f, 3.2f, 0},  {3.3f, 1.8f, 0},  {-2.6f, 5.6f, 0},
     // the song: the upper row left to right, then the lower row right to left
     {2.0f, -3.2f, 0},  {4.0f, -3.2f, 0},  {6.0f, -3.2f, 0}, {8.0f, -3.2f, 0}, {10.0f, -3.2f, 0}, {12.0f, -3.2f, 0}, {14.0f, -3.2f, 0},
     {14.0f, -5.4f, 0}, {12.0f, -5.4f, 0}, {10.0f, -5.4f, 0}, {8.0f, -5.4f, 0}, {6.0f, -5.4f, 0}, {4.0f, -5.4f, 0}, {2.0f, -5.4f, 0},

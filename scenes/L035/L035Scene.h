@@ -50,7 +50,8 @@ inline constexpr int kWireNodes = 9;
 inline constexpr engine::Vector3 kHandStart{kPoleX, -3.8f, 0};
 inline constexpr float kHandMinX = -14.0f;
 inline constexpr float kHandMaxX = 2.2f;
-inline constexpr float kHandMinY = -7.5f;
+// (The lowest place keeps the hand, to its cuff, inside the frame.)
+inline constexpr float kHandMinY = -4.6f;
 inline constexpr float kHandMaxY = 6.0f;
 
 // The road panel: its root under the camera (local x while split, and away before).

@@ -12,7 +12,7 @@
 namespace Scenes::L039 {
 
 inline constexpr float kRowLeftX = -4.0f;
-inline constexpr float kRowY[3] = {2.5f, -0.5f, -3.5f};
+inline constexpr float kRowY[3] = {1.8f, -0.5f, -3.5f};
 inline constexpr int kSlotsPerRow = 7;
 // Her head and her bubble stay below the goal title's band, at "Introduction" and "End" too.
 inline constexpr engine::Vector3 kProfessor{-11.5f, -0.2f, 0.0f};

@@ -74,8 +74,11 @@ ViewRect Cover(const engine::GameObject& go, const Owner* owner, const engine::C
         if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
     for (auto* c : go.GetComponentsInChildren<engine::Collider>(false))
         if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
+    // (What the level camera does not draw, e.g. a world only another camera films, is not on
+    // the frame: its size in world units says nothing about the screen.)
     for (auto* c : go.GetComponentsInChildren<engine::Renderer>(false))
-        if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
+        if (c->enabled() && owned(*c) && (camera.cullingMask() & (1 << c->gameObject().layer())) != 0)
+            r = r.United(Through(camera, c->bounds()));
     return r;
 }
 

@@ -248,7 +248,7 @@ TEST_F(L039ScenarioTest, TheRowsDrawOverAdamOnceHeIsAboveThem) {
         float y;
         std::vector<int> orders;
     };
-    for (const Case& c : std::vector<Case>{{3.0f, {1, 1, 1}}, {2.5f, {0, 1, 1}}, {-0.5f, {0, 0, 1}}, {-3.5f, {0, 0, 0}}, {0.0f, {0, 1, 1}}}) {
+    for (const Case& c : std::vector<Case>{{Scenes::L039::kRowY[0] + 0.5f, {1, 1, 1}}, {Scenes::L039::kRowY[0], {0, 1, 1}}, {Scenes::L039::kRowY[1], {0, 0, 1}}, {Scenes::L039::kRowY[2], {0, 0, 0}}, {0.0f, {0, 1, 1}}}) {
         engine::Vector3 p = adam->transform().position();
         p.y = c.y;
         adam->transform().SetPosition(p);
