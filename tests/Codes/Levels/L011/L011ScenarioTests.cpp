@@ -16,6 +16,7 @@
 #include "Codes/Levels/L011/WaitForBatonMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/frame/FrameRender.h"
+#include "support/HiddenPixels.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -674,25 +675,7 @@ TEST_F(L011ScenarioTest, ABeatingShakesTheCameraUntilTheFigureIsShown) {
 
 // Counts the pixels of the drawn frame that change when the renderers on and below `go` are
 // left out.
-int PixelsOf(engine::GameObject& go) {
-    const auto& screen = engine::Graphics::ScreenBuffer();
-    engine::FrameRender::Render();
-    std::vector<engine::Color> with;
-    with.reserve(1280 * 720);
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
-    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
-    for (auto* r : renderers) r->SetEnabled(false);
-    engine::FrameRender::Render();
-    for (auto* r : renderers) r->SetEnabled(true);
-    int changed = 0;
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) {
-            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
-            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
-        }
-    return changed;
-}
+int PixelsOf(engine::GameObject& go) { return testing_support::PixelsShownBy(go); }
 
 // In "Interaction" the picture is split: Peter's far-off run on the right panel, the race on
 // the left with Adam, the anchors, the cheerleaders, the pom-poms, the referee and the

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/frame/FrameRender.h"
+#include "support/HiddenPixels.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -689,25 +690,7 @@ TEST_F(L017ScenarioTest, TheWindowsViewIsClippedToTheWindow) {
 namespace {
 
 // The pixels a game object's pictures give the drawn frame (1280 x 720): drawn with and without.
-int WindowViewPixelsOf(engine::GameObject& go) {
-    const auto& screen = engine::Graphics::ScreenBuffer();
-    engine::FrameRender::Render();
-    std::vector<engine::Color> with;
-    with.reserve(1280 * 720);
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
-    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
-    for (auto* r : renderers) r->SetEnabled(false);
-    engine::FrameRender::Render();
-    for (auto* r : renderers) r->SetEnabled(true);
-    int changed = 0;
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) {
-            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
-            changed += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f;
-        }
-    return changed;
-}
+int WindowViewPixelsOf(engine::GameObject& go) { return testing_support::PixelsShownBy(go); }
 
 // Drawn, a picture of the window's view shows inside the window and nowhere beside it: a duck's
 // twin moved past the window's left edge (onto the door's upholstery) draws nothing there.

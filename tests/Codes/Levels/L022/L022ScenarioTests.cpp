@@ -22,6 +22,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/frame/FrameRender.h"
+#include "support/HiddenPixels.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -753,24 +754,11 @@ TEST_F(L022ScenarioTest, EveryViewKeepsTheFrameInsideTheRoom) {
 // How many pixels of the drawn frame (1280 x 720) left of the gutter and right of it change when
 // the pictures below `go` are hidden.
 std::pair<int, int> L022PanelPixelsOf(engine::GameObject& go) {
-    const auto& screen = engine::Graphics::ScreenBuffer();
-    engine::FrameRender::Render();
-    std::vector<engine::Color> with;
-    with.reserve(1280 * 720);
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) with.push_back(screen->DevicePixel(x, y));
-    const auto renderers = go.GetComponentsInChildren<engine::Renderer>(true);
-    for (auto* r : renderers) r->SetEnabled(false);
-    engine::FrameRender::Render();
-    for (auto* r : renderers) r->SetEnabled(true);
     // The gutter at 0.66 lies between x 831 and 851 of the frame.
     std::pair<int, int> changed{0, 0};
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) {
-            if (x >= 820 && x <= 862) continue;
-            const engine::Color a = with[static_cast<size_t>(x + y * 1280)], b = screen->DevicePixel(x, y);
-            if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.1f) ++(x < 820 ? changed.first : changed.second);
-        }
+    testing_support::ForEachPixelShownBy(go, [&](int x, int) {
+        if (x < 820 || x > 862) ++(x < 820 ? changed.first : changed.second);
+    });
     return changed;
 }
 
