@@ -142,6 +142,17 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     auto skipBlanks = [&] {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
     };
+    // Reads a quoted text into the step's argument, from just past its opening quote (a backslash
+    // before a quote or a backslash keeps that character). Says whether the closing quote came.
+    auto readQuoted = [&](InputScriptStep& into) {
+        while (i < line.size()) {
+            char c = line[i++];
+            if (c == '"') return true;
+            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+            into.argument += c;
+        }
+        return false;
+    };
     skipBlanks();
     size_t start = i;
     while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"') ++i;
@@ -174,16 +185,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
         if (i >= line.size() || line[i] == '#') throw fail("'until' needs: " + form);
         if (line[i] != '"') throw fail("'until' needs its text in double quotes: " + form);
         ++i;
-        bool closed = false;
-        while (i < line.size()) {
-            char c = line[i++];
-            if (c == '"') {
-                closed = true;
-                break;
-            }
-            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
-            step.argument += c;
-        }
+        const bool closed = readQuoted(step);
         if (!closed) throw fail("the text after 'until' has no closing \"");
         if (step.argument.empty()) throw fail("'until' needs a text that is not empty: " + form);
         std::string_view rest = line.substr(i);
@@ -203,16 +205,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
     if (line[i] == '"') {
         ++i;
-        bool closed = false;
-        while (i < line.size()) {
-            char c = line[i++];
-            if (c == '"') {
-                closed = true;
-                break;
-            }
-            if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
-            step.argument += c;
-        }
+        const bool closed = readQuoted(step);
         if (!closed) throw fail("the text after '" + Shown(word) + "' has no closing \"");
     } else {
         if (step.kind == InputScriptStep::Kind::WaitLog) throw fail("'wait-log' needs its text in double quotes: " + form);
