@@ -161,6 +161,7 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     if (EqualsIgnoreCase(word, "wait-log")) step.kind = InputScriptStep::Kind::WaitLog;
     else if (EqualsIgnoreCase(word, "wait-state")) step.kind = InputScriptStep::Kind::WaitState;
     else if (EqualsIgnoreCase(word, "walk-to")) step.kind = InputScriptStep::Kind::WalkTo;
+    else if (EqualsIgnoreCase(word, "walk-onto")) step.kind = InputScriptStep::Kind::WalkOnto;
     else if (EqualsIgnoreCase(word, "aim-at")) step.kind = InputScriptStep::Kind::AimAt;
     else if (EqualsIgnoreCase(word, "repeat")) step.kind = InputScriptStep::Kind::Repeat;
     else if (EqualsIgnoreCase(word, "until")) step.kind = InputScriptStep::Kind::Until;
@@ -433,10 +434,10 @@ bool InputScript::Uses(InputScriptEvent::Kind kind) const {
 
 Camera* InputScriptWorld::AimCamera() { return Camera::main(); }
 
+bool InputScriptStep::steers() const { return kind == Kind::WalkTo || kind == Kind::WalkOnto || kind == Kind::AimAt; }
+
 bool InputScript::UsesSteering() const {
-    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) {
-        return s.kind == InputScriptStep::Kind::WalkTo || s.kind == InputScriptStep::Kind::AimAt;
-    });
+    return std::any_of(steps_.begin(), steps_.end(), [](const InputScriptStep& s) { return s.steers(); });
 }
 
 bool InputScript::UsesTouch() const {
@@ -570,6 +571,7 @@ const char* StepWord(InputScriptStep::Kind kind) {
         case InputScriptStep::Kind::WaitLog: return "wait-log";
         case InputScriptStep::Kind::WaitState: return "wait-state";
         case InputScriptStep::Kind::WalkTo: return "walk-to";
+        case InputScriptStep::Kind::WalkOnto: return "walk-onto";
         case InputScriptStep::Kind::AimAt: return "aim-at";
         case InputScriptStep::Kind::Repeat: return "repeat";
         case InputScriptStep::Kind::Until: return "until";
@@ -594,6 +596,27 @@ bool Within(const Component& c, const GameObject& root) {
         if (&t->gameObject() == &root) return true;
     }
     return false;
+}
+
+// The middle of an object a walk-onto aims at: the centre of its first enabled 2D collider (or
+// of one below it); none when it has no enabled collider.
+std::optional<Vector2> MiddleOf(const GameObject& target) {
+    for (const Collider2D* c : target.GetComponentsInChildren<Collider2D>()) {
+        if (c->enabled()) {
+            const Vector3 centre = c->bounds().center;
+            return Vector2(centre.x, centre.y);
+        }
+    }
+    return std::nullopt;
+}
+
+// The main actor's enabled trigger colliders (its object's or below): what walks touch with.
+std::vector<Collider2D*> ActorTriggers(const GameObject& actor) {
+    std::vector<Collider2D*> triggers;
+    for (Collider2D* c : actor.GetComponentsInChildren<Collider2D>()) {
+        if (c->isTrigger() && c->enabled()) triggers.push_back(c);
+    }
+    return triggers;
 }
 
 }  // namespace
@@ -636,17 +659,27 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         why = "no active object has that name";
         return false;
     }
-    if (step.kind == SK::WalkTo) {
+    if (step.kind == SK::WalkTo || step.kind == SK::WalkOnto) {
         GameObject* actor = world_->MainActor();
         if (!actor) {
             why = "there is no main actor";
             return false;
         }
+        if (step.kind == SK::WalkOnto) {
+            const std::optional<Vector2> middle = MiddleOf(*target);
+            if (!middle) {
+                why = "it has no enabled 2D collider to stand on";
+                return false;
+            }
+            why = "the main actor's trigger never covered its middle";
+            for (Collider2D* a : ActorTriggers(*actor)) {
+                if (a->OverlapPoint(*middle)) return true;
+            }
+            return false;
+        }
         why = "the main actor's trigger never touched it";
-        auto mine = actor->GetComponentsInChildren<Collider2D>();
         auto theirs = target->GetComponentsInChildren<Collider2D>();
-        for (Collider2D* a : mine) {
-            if (!a->isTrigger() || !a->enabled()) continue;
+        for (Collider2D* a : ActorTriggers(*actor)) {
             for (Collider2D* b : theirs) {
                 if (b != a && b->enabled() && a->IsTouching(*b)) return true;
             }
@@ -692,9 +725,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             while (k < steps.size() && steps[k].kind != InputScriptStep::Kind::Until) ++k;
             const size_t after = FirstEventOfBlock(k + 1);
             if (k != step_ || next_ < after) {
-                const auto kind = steps[step_].kind;
-                if (stepStart_ >= 0 && (kind == InputScriptStep::Kind::WalkTo || kind == InputScriptStep::Kind::AimAt))
-                    Steer(system, Vector2());
+                if (stepStart_ >= 0 && steps[step_].steers()) Steer(system, Vector2());
                 captured_.clear();
                 step_ = k;
                 next_ = std::max(next_, after);
@@ -770,8 +801,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             }
         }
         if (done) {
-            if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt)
-                Steer(system, Vector2());
+            if (step.steers()) Steer(system, Vector2());
             for (auto& [name, value] : captured_) bound_[name] = value;
             captured_.clear();
             ++step_;
@@ -795,9 +825,24 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             Steer(system, Vector2());
             return;
         }
-        if (step.kind == InputScriptStep::Kind::WalkTo || step.kind == InputScriptStep::Kind::AimAt) {
+        if (step.steers()) {
             // Towards the object: from the main actor, or from the view's centre.
             GameObject* target = GameObject::Find(argument_);
+            if (step.kind == InputScriptStep::Kind::WalkOnto) {
+                // Onto its middle: from the middle of the main actor's trigger (the first one), so
+                // that a trigger away from the actor's own place still comes to cover it.
+                GameObject* actor = world_->MainActor();
+                Vector2 direction;
+                if (target && actor) {
+                    const auto triggers = ActorTriggers(*actor);
+                    const Vector3 at = triggers.empty() ? actor->transform().position() : triggers.front()->bounds().center;
+                    const Vector3 p = target->transform().position();
+                    const Vector2 d = MiddleOf(*target).value_or(Vector2(p.x, p.y)) - Vector2(at.x, at.y);
+                    if (d.magnitude() > 1e-3f) direction = d.normalized();
+                }
+                Steer(system, direction);
+                return;
+            }
             Vector3 from;
             bool known = false;
             if (step.kind == InputScriptStep::Kind::WalkTo) {

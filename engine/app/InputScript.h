@@ -32,6 +32,11 @@
 //   walk-to <object> [within N]      steers the left stick towards the active object of that
 //                                    name until a trigger collider of the main actor (its object
 //                                    or below) touches a collider of the object (or below)
+//   walk-onto <object> [within N]    as walk-to, but on until a trigger collider of the main actor
+//                                    covers the object's middle (the centre of its first enabled
+//                                    2D collider, or of one below it), steering from the
+//                                    trigger's centre: a person's aim at the middle of a thing, so
+//                                    that a press a moment later still finds a thing that drifts
 //   aim-at <object> [within N]       steers the left stick until the centre of the aiming camera's
 //                                    view lies on a collider of the object (or below): for an
 //                                    orthographic camera a 2D collider under the view's centre,
@@ -52,8 +57,8 @@
 // back: a frame smaller than the line before is refused like any malformed line.
 // A step starts once the events before it have all applied; the frames of the events after it
 // count from the frame it ended (0: that frame itself), the events before the first step count
-// from the start of the run. walk-to and aim-at let the stick go (0, 0) when they end. The game's
-// side of wait-state, walk-to and aim-at (the state and the main actor) comes from an
+// from the start of the run. walk-to, walk-onto and aim-at let the stick go (0, 0) when they end.
+// The game's side of wait-state, the walks and aim-at (the state and the main actor) comes from an
 // InputScriptWorld set on the player; without one those steps fail at once, saying so.
 //
 // Frames count like Time::frameCount(): the first frame of the run is 1. An event is applied in the
@@ -113,7 +118,7 @@ struct InputScriptEvent {
 };
 
 struct InputScriptStep {
-    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until };
+    enum class Kind { WaitLog, WaitState, WalkTo, AimAt, Repeat, Until, WalkOnto };
     static constexpr int kDefaultLimit = 1800;
     static constexpr int kMaxPasses = 10000;
     Kind kind = Kind::WaitLog;
@@ -124,6 +129,8 @@ struct InputScriptStep {
     int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
     bool timed() const { return at >= 0; }
+    // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).
+    bool steers() const;
 };
 
 // What the script steps ask the game: set by the game on the player.

@@ -392,6 +392,82 @@ TEST_F(StepRun, WalkToSteersTheMainActorUntilItsTriggerTouchesTheObject) {
     EXPECT_LT(Vector3::Distance(actor.transform().position(), Vector3(3, 1, 0)), 0.75f);
 }
 
+// Something that drifts at a steady velocity, as a window that floats across a screen.
+struct Drifter : Component {
+    Vector3 velocity;
+    void Update() override { transform().SetPosition(transform().position() + velocity * Time::deltaTime()); }
+};
+
+// A press 15 frames after the walk ends, at a button that drifts away from the pointer at
+// 0.8 units a second: walk-to stops on the button's rim and the press finds it gone; walk-onto
+// goes on until the pointer's tip (off the pointer's own place) covers the button's middle,
+// steering from the tip, and the press still finds the button under it.
+struct DriftCase {
+    const char* name;
+    const char* step;
+    bool stillTouching;
+};
+void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
+class WalkAtADriftingButton : public StepRun, public ::testing::WithParamInterface<DriftCase> {};
+
+TEST_P(WalkAtADriftingButton, KeepsItUnderThePointerOnlyWhenItWalksOntoItsMiddle) {
+    GameObject& actor = GameObject::Create("Pointer");
+    actor.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject& tip = GameObject::Create("Tip", &actor.transform());
+    tip.transform().SetLocalPosition({0.5f, 0, 0});
+    auto& trigger = tip.AddComponent<CircleCollider2D>();
+    trigger.SetRadius(0.12f);
+    trigger.SetIsTrigger(true);
+    GameObject& button = Box("Close", {4, 2, 0}, {1.0f, 0.8f});
+    button.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    button.AddComponent<Drifter>().velocity = Vector3(0.8f, 0.8f, 0) * (1 / std::sqrt(2.0f));
+    world->actor = &actor;
+    auto player = Play(std::string(GetParam().step) + " Close within 300\n15 key w down");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &actor.transform();
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 300));
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(W());
+    e.step(1);
+    EXPECT_EQ(trigger.IsTouching(*button.GetComponent<BoxCollider2D>()), GetParam().stillTouching);
+    EXPECT_EQ(mover.sticks.back(), Vector2());  // let go at the step's end
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WalkAtADriftingButton,
+                         ::testing::Values(DriftCase{"WalkTo", "walk-to", false}, DriftCase{"WalkOnto", "walk-onto", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepRun, WalkOntoSteersFromTheTriggerAndNeedsAColliderToStandOn) {
+    GameObject& actor = GameObject::Create("Pointer");
+    actor.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject& tip = GameObject::Create("Tip", &actor.transform());
+    tip.transform().SetLocalPosition({0.5f, 0, 0});
+    auto& trigger = tip.AddComponent<CircleCollider2D>();
+    trigger.SetRadius(0.12f);
+    trigger.SetIsTrigger(true);
+    world->actor = &actor;
+    GameObject& close = Box("Close", {4, 2, 0}, {1.0f, 0.8f});
+    close.GetComponent<BoxCollider2D>()->SetEnabled(false);  // a closed window's button
+    LogCapture capture;
+    auto player = Play("walk-onto Close within 20\n0 key w down");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &actor.transform();
+    ASSERT_EQ(player->script().steps().front().kind, InputScriptStep::Kind::WalkOnto);
+    EXPECT_TRUE(player->script().UsesSteering());
+    e.step(20);
+    EXPECT_FALSE(player->failed());
+    e.step(1);
+    ASSERT_TRUE(player->failed());
+    EXPECT_EQ(capture.Lines().back().text, "walk.txt:1: walk-onto \"Close\" failed: it has no enabled 2D collider to stand on within 20 frames");
+    EXPECT_FALSE(W());
+    // Towards the object's place from the tip, not from the pointer's own place.
+    ASSERT_GT(mover.sticks.size(), 3u);
+    EXPECT_NEAR(mover.sticks[2].x, 3.5f / std::sqrt(16.25f), 0.01f);
+    EXPECT_NEAR(mover.sticks[2].y, 2.0f / std::sqrt(16.25f), 0.01f);
+}
+
 TEST_F(StepRun, AimAtSteersTheViewUntilItsCentreIsOnTheObject) {
     GameObject& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");
