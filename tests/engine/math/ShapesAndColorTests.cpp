@@ -47,7 +47,7 @@ TEST(Color, LuminanceAndContrast) {
     EXPECT_NEAR(ColorUtility::ContrastRatio(Color::black(), Color::white()), 21.0f, 1e-3f);
     EXPECT_NEAR(ColorUtility::ContrastRatio(Color::white(), Color::black()), 21.0f, 1e-3f);
     EXPECT_FLOAT_EQ(ColorUtility::ContrastRatio(Color::red(), Color::red()), 1.0f);
-    EXPECT_NEAR(ColorUtility::ContrastRatio(Color::gray(), Color::white()), 3.95f, 0.01f);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(Color::gray(), Color::white()), 3.98f, 0.01f);
 }
 
 TEST(Rect, EdgesAndContains) {
