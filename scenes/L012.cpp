@@ -627,13 +627,13 @@ MOMENTS_LEVEL_SCENE("L012") {
     // The picture shows the field as the field camera films it; what Adam turns his eyes to (the
     // friends he waves at, the cloud gun, the special cloud) and the game's targets are what the
     // player must see.
-    auto& fieldPanel = view.AddComponent<Codes::Levels::Common::Rendering::ViewPanel>();
+    auto& fieldPanel = view.AddComponent<ViewPanel>();
     fieldPanel.size = {32, 18};
     fieldPanel.content.push_back(&field.transform());
     fieldPanel.camera = &fieldCamera;
     for (auto* go : {&jessi, &anderson, &cloudGun.gameObject(), &special})
-        go->AddComponent<Codes::Levels::Common::Rendering::ViewTarget>();
+        go->AddComponent<ViewTarget>();
     for (auto* target : targets.GetComponentsInChildren<ShootTargetBase>(true))
-        if (!dynamic_cast<AnimatorGroupForTargets*>(target)) target->gameObject().AddComponent<Codes::Levels::Common::Rendering::ViewTarget>();
+        if (!dynamic_cast<AnimatorGroupForTargets*>(target)) target->gameObject().AddComponent<ViewTarget>();
     board.SetActive(false);
 }

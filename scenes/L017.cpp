@@ -324,7 +324,7 @@ MOMENTS_LEVEL_SCENE("L017") {
     viewClip.opening = &windowOpening.transform();
     viewClip.size = {12, 6.6f};
     viewClip.material = WindowViewContent();
-    auto& windowPanel = windowOpening.AddComponent<Codes::Levels::Common::Rendering::ViewPanel>();
+    auto& windowPanel = windowOpening.AddComponent<ViewPanel>();
     windowPanel.size = viewClip.size;
     windowPanel.content.push_back(&windowView.transform());
     auto& glass = Place("CarWindowGlass", &inside.transform(), {kWindowTop.x, kWindowTop.y, 0});

@@ -387,12 +387,12 @@ MOMENTS_LEVEL_SCENE("L024") {
     image.SetRaycastTarget(false);
     // The panel shows the yard as the eye camera films it; the friends and the hiders in it are
     // what the player looks for.
-    auto& viewPanel = view.AddComponent<Codes::Levels::Common::Rendering::ViewPanel>();
+    auto& viewPanel = view.AddComponent<ViewPanel>();
     viewPanel.size = {kViewWidth, 17.0f};
     viewPanel.content.push_back(&yard.transform());
     viewPanel.camera = &eyeCamera;
     for (auto* hider : yard.GetComponentsInChildren<HidingObjectBase>(true))
-        hider->gameObject().AddComponent<Codes::Levels::Common::Rendering::ViewTarget>();
+        hider->gameObject().AddComponent<ViewTarget>();
     auto& mask = AddProp("l024_view_mask_black", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 100);
     auto& eyelid = EffectProp("l024_eyelid_skin", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 110, "_EyeOpen", 1.0f);
     eyelid.SetColor(Color(0.55f, 0.35f, 0.3f, 1));

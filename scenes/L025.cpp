@@ -348,7 +348,7 @@ void MainPage(engine::Transform& app) {
     stripMask.SetBackSortingOrder(kPageOrder + 2);
     stripMask.SetFrontSortingOrder(kPageOrder + 5);
     for (auto* r : strip.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
-    auto& stripPanel = stripMask.gameObject().AddComponent<Codes::Levels::Common::Rendering::ViewPanel>();
+    auto& stripPanel = stripMask.gameObject().AddComponent<ViewPanel>();
     stripPanel.size = {kStripMaskWidth, kStripMaskHeight};
     for (auto* set : sets) stripPanel.content.push_back(set);
     for (auto* name : names) {

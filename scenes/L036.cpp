@@ -380,7 +380,7 @@ void BuildLevel(const LevelValues& values) {
     auto& posts = Place("PostsContainer", phone, {0, 0, 0});
     app.postsContainer = &posts.transform();
     // The feed shows only on the screen (the bezels and the wall's strip hide the cards past it).
-    auto& screenPanel = phoneObject.AddComponent<Codes::Levels::Common::Rendering::ViewPanel>();
+    auto& screenPanel = phoneObject.AddComponent<ViewPanel>();
     screenPanel.size = {kCardWidth + 0.1f, 2 * kScreenHalfHeight};
     screenPanel.content.push_back(&posts.transform());
     app.postPagePrefab = PostCard();

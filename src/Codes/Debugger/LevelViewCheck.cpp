@@ -85,9 +85,6 @@ ViewRect Cover(const engine::GameObject& go, const Owner* owner, const engine::C
 
 // ---- the panels that show a view, and what render cameras film through them
 
-using Levels::Common::Rendering::ViewPanel;
-using Levels::Common::Rendering::ViewTarget;
-
 // A panel's rectangle on the screen (through the level camera).
 ViewRect PanelOnScreen(const ViewPanel& panel, const engine::Camera& camera) {
     const engine::Transform& t = panel.transform();

@@ -75,7 +75,7 @@ struct LevelView {
     struct Panel {
         std::string name;
         ViewRect rect;
-        engine::Ref<Levels::Common::Rendering::ViewPanel> panel;
+        engine::Ref<ViewPanel> panel;
     };
     std::vector<Panel> panels;
 };

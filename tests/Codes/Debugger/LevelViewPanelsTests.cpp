@@ -154,7 +154,7 @@ TEST_P(FilmedTargets, LieWhereTheirPicturesShow) {
     for (const auto& t : view.targets) {
         SCOPED_TRACE(t.name + " at " + t.rect.Text());
         auto* go = engine::GameObject::Find(t.name);
-        if (!go || !go->GetComponent<Codes::Levels::Common::Rendering::ViewTarget>()) continue;
+        if (!go || !go->GetComponent<ViewTarget>()) continue;
         const ViewRect drawn = ChangedBy(*go);
         if (drawn.Empty()) continue;  // (behind another picture)
         ++seen;

@@ -21,8 +21,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
-namespace Codes::Levels::Common::Rendering {
-
 class ViewPanel : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ViewPanel)
@@ -36,5 +34,3 @@ class ViewTarget : public engine::Component {
 public:
     ENGINE_TYPE_NAME(ViewTarget)
 };
-
-}  // namespace Codes::Levels::Common::Rendering
