@@ -25,6 +25,7 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/L012/Container/ViewController/FieldControllers.h"
 #include "Codes/Levels/L012/Container/ViewController/ShootGame.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L012/Container/ViewController/ShootTarget/ShootTargets.h"
 #include "Codes/Levels/L012/GoalkeeperMainActorController.h"
 #include "Codes/Levels/L012/L012LevelFlow.h"
@@ -623,5 +624,16 @@ MOMENTS_LEVEL_SCENE("L012") {
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     for (auto* go : {&jessi, &anderson, &cloudGun.gameObject()}) go->SetLayer(kWaveLayer);
     for (auto* c : targets.GetComponentsInChildren<engine::SphereCollider>(true)) c->gameObject().SetLayer(kTargetLayer);
+    // The picture shows the field as the field camera films it; what Adam turns his eyes to (the
+    // friends he waves at, the cloud gun, the special cloud) and the game's targets are what the
+    // player must see.
+    auto& fieldPanel = view.AddComponent<ViewPanel>();
+    fieldPanel.size = {32, 18};
+    fieldPanel.content.push_back(&field.transform());
+    fieldPanel.camera = &fieldCamera;
+    for (auto* go : {&jessi, &anderson, &cloudGun.gameObject(), &special})
+        go->AddComponent<ViewTarget>();
+    for (auto* target : targets.GetComponentsInChildren<ShootTargetBase>(true))
+        if (!dynamic_cast<AnimatorGroupForTargets*>(target)) target->gameObject().AddComponent<ViewTarget>();
     board.SetActive(false);
 }

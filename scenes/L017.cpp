@@ -21,6 +21,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/FrameOutline/ClipRectCalculation.h"
 #include "Codes/Levels/L017/GamePlay/WindowViewClip.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/FrameOutline/MaskMeshControl.h"
 #include "Codes/Levels/L017/Container/Interaction/CarInteractables.h"
 #include "Codes/Levels/L017/Container/ViewController/CarInteriorControllers.h"
@@ -323,6 +324,9 @@ MOMENTS_LEVEL_SCENE("L017") {
     viewClip.opening = &windowOpening.transform();
     viewClip.size = {12, 6.6f};
     viewClip.material = WindowViewContent();
+    auto& windowPanel = windowOpening.AddComponent<ViewPanel>();
+    windowPanel.size = viewClip.size;
+    windowPanel.content.push_back(&windowView.transform());
     auto& glass = Place("CarWindowGlass", &inside.transform(), {kWindowTop.x, kWindowTop.y, 0});
     auto& glassPicture = CarProp("l017_window_glass_teal", &glass.transform(), {0, 0, 0}, {12, 6.4f}, -20);
     glassPicture.SetColor(engine::Color(0.6f, 0.85f, 0.9f, 0.55f));
@@ -513,6 +517,7 @@ MOMENTS_LEVEL_SCENE("L017") {
         box.SetIsTrigger(true);
         auto& slot = Place("PondSlot" + std::to_string(i + 1), &street.transform(), kPond + Vector3{-6.0f + 6.0f * i, 0.5f, 0});
         auto& twin = Place("WindowDuck" + std::to_string(i + 1), &inside.transform(), {-8.0f + 2.2f * i, 1.4f, 0});
+        windowPanel.content.push_back(&twin.transform());
         WindowViewProp(std::string("l017_window_") + duckColours[i], &twin.transform(), {0, 0, 0}, {0.8f, 0.6f}, -27);
         auto& behavior = duck.AddComponent<DuckBehaviorController>();
         behavior.slotInPond = &slot.transform();

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
 #include "Codes/Levels/Common/Vfx/SurpriseVfxControl.h"
 #include "Codes/Levels/L024/Container/ViewController/AdamRightController.h"
@@ -384,6 +385,14 @@ MOMENTS_LEVEL_SCENE("L024") {
     auto& image = imageObject.AddComponent<engine::RawImage>();
     image.SetTexture(viewPicture);
     image.SetRaycastTarget(false);
+    // The panel shows the yard as the eye camera films it; the friends and the hiders in it are
+    // what the player looks for.
+    auto& viewPanel = view.AddComponent<ViewPanel>();
+    viewPanel.size = {kViewWidth, 17.0f};
+    viewPanel.content.push_back(&yard.transform());
+    viewPanel.camera = &eyeCamera;
+    for (auto* hider : yard.GetComponentsInChildren<HidingObjectBase>(true))
+        hider->gameObject().AddComponent<ViewTarget>();
     auto& mask = AddProp("l024_view_mask_black", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 100);
     auto& eyelid = EffectProp("l024_eyelid_skin", &view.transform(), {0, 0, 0}, {kViewWidth, 17.0f}, 110, "_EyeOpen", 1.0f);
     eyelid.SetColor(Color(0.55f, 0.35f, 0.3f, 1));

@@ -23,6 +23,7 @@
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Panel/Effects/ClickableButtonEffect.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L025/Container/App/BrowserApp.h"
 #include "Codes/Levels/L025/Container/App/BrowserAppShopPages.h"
 #include "Codes/Levels/L025/Container/App/PageElements/PageElements.h"
@@ -321,8 +322,10 @@ void MainPage(engine::Transform& app) {
     page.itemSet3X = kStripOrigin.x - 2 * kItemSetSpacing;
     page.itemSetTweenTime = kItemSetTweenTime;
     std::vector<ItemLinkNameLabel*> names;
+    std::vector<engine::Transform*> sets;
     for (int set = 0; set < 3; ++set) {
         auto& group = Place("ItemSet" + std::to_string(set + 1), &strip.transform(), {kItemSetSpacing * static_cast<float>(set), 0, 0});
+        sets.push_back(&group.transform());
         for (int i = 0; i < 3; ++i) {
             const ItemLook& look = kItems[1 + set * 3 + i];
             engine::SpriteRenderer* card = nullptr;
@@ -345,6 +348,9 @@ void MainPage(engine::Transform& app) {
     stripMask.SetBackSortingOrder(kPageOrder + 2);
     stripMask.SetFrontSortingOrder(kPageOrder + 5);
     for (auto* r : strip.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    auto& stripPanel = stripMask.gameObject().AddComponent<ViewPanel>();
+    stripPanel.size = {kStripMaskWidth, kStripMaskHeight};
+    for (auto* set : sets) stripPanel.content.push_back(set);
     for (auto* name : names) {
         name->clip = &stripMask.transform();
         name->clipHalfWidth = kStripMaskWidth * 0.5f;

@@ -23,6 +23,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "Codes/Levels/Common/MiscItem/BatteryControl.h"
 #include "Codes/Levels/Common/Utils/DigitalTimerControl.h"
@@ -378,6 +379,10 @@ void BuildLevel(const LevelValues& values) {
     auto& app = phoneObject.AddComponent<PostAppManager>();
     auto& posts = Place("PostsContainer", phone, {0, 0, 0});
     app.postsContainer = &posts.transform();
+    // The feed shows only on the screen (the bezels and the wall's strip hide the cards past it).
+    auto& screenPanel = phoneObject.AddComponent<ViewPanel>();
+    screenPanel.size = {kCardWidth + 0.1f, 2 * kScreenHalfHeight};
+    screenPanel.content.push_back(&posts.transform());
     app.postPagePrefab = PostCard();
     app.likePeoplePrefab = LikeFace();
     app.likePeoplePrefabSpriteList = {Picture("l036_like_face_friend", {0.85f, 0.85f}), Picture("l036_like_face_adam", {0.85f, 0.85f}),

@@ -64,4 +64,14 @@ std::string ColorUtility::ToHtmlStringRGBA(const Color& c) {
     return buf;
 }
 
+float ColorUtility::RelativeLuminance(const Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ColorUtility::ContrastRatio(const Color& a, const Color& b) {
+    const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 }  // namespace engine

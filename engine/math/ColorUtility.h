@@ -1,5 +1,6 @@
 #pragma once
-// HTML colour strings: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" and the common colour names.
+// HTML colour strings: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" and the common colour names;
+// the relative luminance of an sRGB colour and the contrast ratio of two.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ struct ColorUtility {
     static bool TryParseHtmlString(std::string_view text, Color& color);
     static std::string ToHtmlStringRGB(const Color& color);
     static std::string ToHtmlStringRGBA(const Color& color);
+    // The relative luminance of the colour's sRGB channels (alpha ignored), 0 (black) to 1 (white).
+    static float RelativeLuminance(const Color& color);
+    // The contrast ratio of two colours by their relative luminance, 1 (the same) to 21 (black on
+    // white), in either order: large text reads from 3, small text from 4.5.
+    static float ContrastRatio(const Color& a, const Color& b);
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@
 #include "Codes/SDK/ToastView.h"
 #include "Codes/SDK/UserAgreementStatus.h"
 #include "Codes/StartupSequence.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/scene/Screen.h"
 #include "engine/audio/SoundEngineSettings.h"
@@ -260,14 +261,7 @@ protected:
     }
     // The contrast ratio of two colours by their relative luminance (sRGB), 1 to 21; text is
     // readable from 4.5.
-    static float Contrast(const engine::Color& a, const engine::Color& b) {
-        auto luminance = [](const engine::Color& c) {
-            auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-            return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-        };
-        const float la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-    }
+    static float Contrast(const engine::Color& a, const engine::Color& b) { return engine::ColorUtility::ContrastRatio(a, b); }
     // The pixel of `r` (on the screen) that stands out most against `background`.
     static engine::Color StrongestAgainst(const engine::Rect& r, const engine::Color& background) {
         engine::Color best = background;

@@ -28,6 +28,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace Codes::Debugger {
 
@@ -80,6 +81,153 @@ ViewRect Cover(const engine::GameObject& go, const Owner* owner, const engine::C
         if (c->enabled() && owned(*c) && (camera.cullingMask() & (1 << c->gameObject().layer())) != 0)
             r = r.United(Through(camera, c->bounds()));
     return r;
+}
+
+// ---- the panels that show a view, and what render cameras film through them
+
+// A panel's rectangle on the screen (through the level camera).
+ViewRect PanelOnScreen(const ViewPanel& panel, const engine::Camera& camera) {
+    const engine::Transform& t = panel.transform();
+    engine::Bounds box;
+    const engine::Vector3 a = t.TransformPoint({-0.5f * panel.size.x, -0.5f * panel.size.y, 0});
+    const engine::Vector3 b = t.TransformPoint({0.5f * panel.size.x, 0.5f * panel.size.y, 0});
+    box.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}, {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
+    return Through(camera, box);
+}
+
+ViewRect Clipped(const ViewRect& r, const ViewRect& to) {
+    return {std::max(r.x0, to.x0), std::max(r.y0, to.y0), std::min(r.x1, to.x1), std::min(r.y1, to.y1)};
+}
+
+// A render camera's picture on the screen: what the camera films shows there, its whole target
+// stretched over the panel's rectangle.
+struct FilmedPicture {
+    const engine::Camera* camera = nullptr;
+    ViewRect picture;
+};
+
+std::vector<FilmedPicture> FilmedPictures(const LevelView& view) {
+    std::vector<FilmedPicture> out;
+    for (const auto& p : view.panels)
+        if (const ViewPanel* panel = p.panel.get(); panel && panel->camera && panel->camera->enabled() && panel->camera->targetTexture())
+            out.push_back({panel->camera.get(), p.rect});
+    return out;
+}
+
+// Where a filmed box shows on the screen: the part of its projection inside the picture (empty
+// when the box lies behind the camera or off its picture).
+ViewRect FilmedOnScreen(const FilmedPicture& film, const engine::Bounds& b) {
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    ViewRect r{1e30f, 1e30f, -1e30f, -1e30f};
+    const float w = film.picture.x1 - film.picture.x0, h = film.picture.y1 - film.picture.y0;
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+        const engine::Vector3 v = film.camera->WorldToViewportPoint(corner);
+        if (v.z < film.camera->nearClipPlane()) return {};
+        const float x = film.picture.x0 + v.x * w, y = film.picture.y0 + v.y * h;
+        r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+    }
+    r = Clipped(r, film.picture);
+    return r.Empty() ? ViewRect{} : r;
+}
+
+// What of a thing a render camera films (its colliders and what it draws on the camera's layers
+// and not on the level camera's), through that camera's picture. A thing that carries the camera
+// is the one who looks: its picture is its view, not a place of it.
+template <class Owner>
+ViewRect FilmedCover(const engine::GameObject& go, const Owner* owner, const engine::Camera& levelCamera,
+                     const std::vector<FilmedPicture>& films) {
+    ViewRect r;
+    auto owned = [&](const engine::Component& part) { return !owner || part.GetComponentInParent<Owner>() == owner; };
+    for (const FilmedPicture& film : films) {
+        if (film.camera->transform().IsChildOf(go.transform())) continue;
+        auto filmed = [&](const engine::Component& part) {
+            const int bit = 1 << part.gameObject().layer();
+            return owned(part) && (film.camera->cullingMask() & bit) != 0 && (levelCamera.cullingMask() & bit) == 0;
+        };
+        for (auto* c : go.GetComponentsInChildren<engine::Collider2D>(false))
+            if (c->enabled() && filmed(*c)) r = r.United(FilmedOnScreen(film, c->bounds()));
+        for (auto* c : go.GetComponentsInChildren<engine::Collider>(false))
+            if (c->enabled() && filmed(*c)) r = r.United(FilmedOnScreen(film, c->bounds()));
+        for (auto* c : go.GetComponentsInChildren<engine::Renderer>(false))
+            if (c->enabled() && filmed(*c)) r = r.United(FilmedOnScreen(film, c->bounds()));
+    }
+    return r;
+}
+
+// A marked target: its parts on the level camera's layers through it, the others through the
+// picture of a render camera that films them.
+ViewRect MarkedTargetCover(const ViewTarget& target, const engine::Camera& levelCamera, const std::vector<FilmedPicture>& films) {
+    ViewRect r;
+    const engine::GameObject& go = target.gameObject();
+    auto drawn = [&](const engine::Component& part) {
+        return part.GetComponentInParent<ViewTarget>() == &target && (levelCamera.cullingMask() & (1 << part.gameObject().layer())) != 0;
+    };
+    for (auto* c : go.GetComponentsInChildren<engine::Collider2D>(false))
+        if (c->enabled() && drawn(*c)) r = r.United(Through(levelCamera, c->bounds()));
+    for (auto* c : go.GetComponentsInChildren<engine::Collider>(false))
+        if (c->enabled() && drawn(*c)) r = r.United(Through(levelCamera, c->bounds()));
+    for (auto* c : go.GetComponentsInChildren<engine::Renderer>(false))
+        if (c->enabled() && drawn(*c)) r = r.United(Through(levelCamera, c->bounds()));
+    return r.United(FilmedCover(go, &target, levelCamera, films));
+}
+
+// What a panel shows that draws now: its content's enabled renderers and UI graphics.
+struct PanelParts {
+    std::vector<engine::Renderer*> renderers;
+    std::vector<engine::Graphic*> graphics;
+    bool Empty() const { return renderers.empty() && graphics.empty(); }
+};
+
+void AddPanelParts(const engine::GameObject& go, bool below, PanelParts& out) {
+    if (below) {
+        for (auto* r : go.GetComponentsInChildren<engine::Renderer>(false))
+            if (r->enabled()) out.renderers.push_back(r);
+        for (auto* g : go.GetComponentsInChildren<engine::Graphic>(false))
+            if (g->enabled()) out.graphics.push_back(g);
+    } else {
+        for (auto* r : go.GetComponents<engine::Renderer>())
+            if (r->enabled()) out.renderers.push_back(r);
+        for (auto* g : go.GetComponents<engine::Graphic>())
+            if (g->enabled()) out.graphics.push_back(g);
+    }
+}
+
+void ShowPanelParts(const PanelParts& parts, bool on) {
+    for (auto* r : parts.renderers) r->SetEnabled(on);
+    for (auto* g : parts.graphics) g->SetEnabled(on);
+}
+
+// The drawn frame's words (bottom row first).
+std::vector<uint32_t> DrawnWords() {
+    engine::FrameRender::Render();
+    auto buffer = engine::Graphics::ScreenBuffer();
+    return buffer ? buffer->CpuWords() : std::vector<uint32_t>{};
+}
+
+// The pixels that differ between two frames outside a rectangle (grown by `slack`), and the first.
+struct Spill {
+    int pixels = 0;
+    int x = 0, y = 0;
+};
+
+Spill SpillOutside(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int w, int h, const ViewRect& rect) {
+    Spill spill;
+    if (a.size() != b.size() || a.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return spill;
+    const float slack = 3.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            if (px >= rect.x0 - slack && px <= rect.x1 + slack && py >= rect.y0 - slack && py <= rect.y1 + slack) continue;
+            const uint32_t p = a[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w)];
+            const uint32_t q = b[static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(w)];
+            if (p == q) continue;
+            bool differs = false;
+            for (int shift = 0; shift < 24; shift += 8) differs |= std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 6;
+            if (!differs) continue;
+            if (spill.pixels++ == 0) spill = {1, x, y};
+        }
+    return spill;
 }
 
 float Luminance(const engine::Color& c) {
@@ -137,6 +285,10 @@ LevelView ReadLevelView() {
     }
 
     const std::string& scene = view.scene;
+    for (auto* panel : engine::FindObjectsOfType<ViewPanel>())
+        if (panel->enabled() && panel->gameObject().activeInHierarchy() && panel->gameObject().scene().name() == scene)
+            view.panels.push_back({panel->gameObject().name(), PanelOnScreen(*panel, *camera), engine::Ref<ViewPanel>(panel)});
+    const std::vector<FilmedPicture> films = FilmedPictures(view);
     // The main actors: the hero, the car, the hands and eyes a level steers (each a level main
     // actor controller, the game's main actor or one the level switches to).
     // Only the game's main actor (the one the player steers now) must show whole; the others
@@ -150,13 +302,20 @@ LevelView ReadLevelView() {
         for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
             if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
+        if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
         if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, actor == steered});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
         if (!item->enabled() || !item->gameObject().activeInHierarchy() || item->gameObject().scene().name() != scene) continue;
-        const ViewRect r = Cover(item->gameObject(), item, *camera);
+        ViewRect r = Cover(item->gameObject(), item, *camera);
+        if (!films.empty()) r = r.United(FilmedCover(item->gameObject(), item, *camera, films));
         if (!r.Empty()) view.targets.push_back({item->gameObject().name(), r, false});
+    }
+    for (auto* target : engine::FindObjectsOfType<ViewTarget>()) {
+        if (!target->enabled() || !target->gameObject().activeInHierarchy() || target->gameObject().scene().name() != scene) continue;
+        const ViewRect r = MarkedTargetCover(*target, *camera, films);
+        if (!r.Empty()) view.targets.push_back({target->gameObject().name(), r, false});
     }
     return view;
 }
@@ -254,6 +413,66 @@ std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
                                                             side.side + " side: the camera shows past the scene"});
         }
     }
+    return out;
+}
+
+std::vector<ViewFinding> CheckViewPanels(const LevelView& view) {
+    std::vector<ViewFinding> out;
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    // A few stray pixels are a picture's filtered edge, not a view drawn past its panel.
+    constexpr int kStray = 8;
+    for (const auto& p : view.panels) {
+        const ViewPanel* panel = p.panel.get();
+        if (!panel || p.rect.Empty() || !p.rect.Meets(view.screen)) continue;
+        // What the panel shows, as it is split to tell what spills over: each content object,
+        // or, for a holder that draws nothing itself, each object it holds.
+        PanelParts all;
+        std::vector<std::pair<std::string, PanelParts>> pieces;
+        for (const auto& root : panel->content) {
+            const engine::Transform* t = root.get();
+            if (!t || !t->gameObject().activeInHierarchy()) continue;
+            AddPanelParts(t->gameObject(), true, all);
+            PanelParts own;
+            AddPanelParts(t->gameObject(), false, own);
+            if (!own.Empty() || t->childCount() == 0) {
+                PanelParts whole;
+                AddPanelParts(t->gameObject(), true, whole);
+                pieces.emplace_back(t->gameObject().name(), std::move(whole));
+                continue;
+            }
+            for (int i = 0; i < t->childCount(); ++i) {
+                const engine::GameObject& child = t->GetChild(i)->gameObject();
+                PanelParts parts;
+                if (child.activeInHierarchy()) AddPanelParts(child, true, parts);
+                if (!parts.Empty()) pieces.emplace_back(child.name() + " (in " + t->gameObject().name() + ")", std::move(parts));
+            }
+        }
+        if (all.Empty()) continue;
+        const std::vector<uint32_t> with = DrawnWords();
+        ShowPanelParts(all, false);
+        const std::vector<uint32_t> without = DrawnWords();
+        const Spill spill = SpillOutside(with, without, w, h, p.rect);
+        if (spill.pixels > kStray) {
+            auto finding = [&](const std::string& object, const Spill& s) {
+                out.push_back({object, "shown in the panel " + p.name + " at " + p.rect.Text() + ", it draws " + std::to_string(s.pixels) +
+                                           " pixels outside it (the first at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + "))"});
+            };
+            // Each piece drawn alone over the frame without the content tells which spills over
+            // (a handful at most: past that the panel's whole content is named).
+            const size_t before = out.size();
+            int budget = 16;
+            for (const auto& [name, parts] : pieces) {
+                if (budget-- == 0) break;
+                ShowPanelParts(parts, true);
+                const Spill alone = SpillOutside(DrawnWords(), without, w, h, p.rect);
+                ShowPanelParts(parts, false);
+                if (alone.pixels > kStray) finding(name, alone);
+            }
+            if (out.size() == before) finding(p.name + "'s view", spill);
+        }
+        ShowPanelParts(all, true);
+    }
+    if (!view.panels.empty()) engine::FrameRender::Render();  // the frame as it is again
     return out;
 }
 
@@ -388,6 +607,8 @@ void LevelViewCheck::Look(const std::string& moment, bool inPlay) {
         for (auto& f : CheckViewPixels(view)) findings.push_back(std::move(f));
     if (moment == "End")
         if (auto flat = CheckEndingPicture(view); !flat.what.empty()) findings.push_back(flat);
+    if (moment != "rest")
+        for (auto& f : CheckViewPanels(view)) findings.push_back(std::move(f));
     const std::string at = "ViewCheck: " + view.scene + " at \"" + moment + "\"";
     for (const auto& f : findings) engine::Log::Error(at + ": " + f.object + ": " + f.what);
     engine::Log::Info(at + " checked (" + std::to_string(view.targets.size()) + " objects, " +

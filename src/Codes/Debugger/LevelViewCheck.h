@@ -11,7 +11,12 @@
 //   - the goal title lies inside the frame, clear of the sticker bar, and its ink has a contrast
 //     of 3 at least against what is behind it;
 //   - no more than a sliver of the frame's inside shows the bare page (the camera's background
-//     colour): the level's pictures fill what its cameras show.
+//     colour): the level's pictures fill what its cameras show;
+//   - a panel that shows a view (a `ViewPanel`: a car's window, a browser's strip, a phone's
+//     screen, a render camera's picture) clips it: drawn without what it shows, the frame
+//     changes nowhere outside the panel's rectangle.
+// What a render camera films (the world behind a panel's picture) is placed on the screen
+// through that picture; `ViewTarget`s count as interactables.
 // A finding is an error line "ViewCheck: <scene> at \"<moment>\": <object>: <what>", so that a
 // route run with the flag fails on it; each moment checked says so in an Info line
 // "ViewCheck: <scene> at \"<moment>\" checked (<n> objects)".
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "Codes/FlowMachine/LevelFlow.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -65,6 +71,13 @@ struct LevelView {
     };
     std::vector<Target> targets;
     bool hasTitle = false;
+    // The panels that show a view, on the screen.
+    struct Panel {
+        std::string name;
+        ViewRect rect;
+        engine::Ref<ViewPanel> panel;
+    };
+    std::vector<Panel> panels;
 };
 
 struct ViewFinding {
@@ -79,6 +92,9 @@ LevelView ReadLevelView();
 std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay);
 // The checks on the drawn frame (FrameRender::Render() first): the title's contrast, the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);
+// The panels clip what they show: each panel's content drawn alone changes no pixel outside the
+// panel's rectangle (it renders the frame: twice a panel, and more to name what spills over).
+std::vector<ViewFinding> CheckViewPanels(const LevelView& view);
 // The "End" picture shows something: no one flat colour covers most of the frame's inside.
 ViewFinding CheckEndingPicture(const LevelView& view);
 // The sRGB contrast of two colours (1 to 21).

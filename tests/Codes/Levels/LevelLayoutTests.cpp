@@ -25,6 +25,7 @@
 #include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/Common/Title/LevelTitleController.h"
 #include "Codes/StartupSequence.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/camera/VirtualCamera.h"
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/L004LevelFlow.h"
@@ -424,18 +425,11 @@ std::vector<LevelRow> LevelRows() {
     return rows;
 }
 
-// The sRGB luminance of a colour, and the contrast of two (1 to 21). Large text, as a page number
+// The contrast of two colours (1 to 21). Large text, as a page number
 // drawn 30 pixels and more high, reads from 3 on (small text from 4.5); white on L005's pale
 // road was 1.6.
 constexpr float kLargeTextContrast = 3.0f;
-float Luminance(const engine::Color& c) {
-    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-float Contrast(const engine::Color& a, const engine::Color& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+float Contrast(const engine::Color& a, const engine::Color& b) { return engine::ColorUtility::ContrastRatio(a, b); }
 
 class LevelPage : public Tests::Levels::LevelScenarioFixture,
                   public ::testing::WithParamInterface<std::tuple<LevelRow, ScreenSize>> {

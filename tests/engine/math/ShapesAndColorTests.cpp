@@ -2,6 +2,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/math/Rect.h"
 
 using namespace engine;
@@ -34,6 +35,19 @@ TEST(Color, BytesConvertBothWays) {
     }
     EXPECT_EQ(Color32::Lerp(Color32(0, 0, 0, 0), Color32(255, 255, 255, 255), 0.5f).r, 127);
     EXPECT_EQ(Color32::LerpUnclamped(Color32(0, 0, 0, 0), Color32(200, 0, 0, 0), 2.0f).r, 255);
+}
+
+// The contrast of text on its background: black on white is 21, a colour on itself 1, in either
+// order; mid grey (sRGB 0.5) sits at about a fifth of white's luminance, not half.
+TEST(Color, LuminanceAndContrast) {
+    EXPECT_FLOAT_EQ(ColorUtility::RelativeLuminance(Color::black()), 0.0f);
+    EXPECT_NEAR(ColorUtility::RelativeLuminance(Color::white()), 1.0f, 1e-5f);
+    EXPECT_NEAR(ColorUtility::RelativeLuminance(Color::gray()), 0.214f, 0.001f);
+    EXPECT_NEAR(ColorUtility::RelativeLuminance(Color(0, 1, 0, 0)), 0.7152f, 1e-4f) << "alpha plays no part";
+    EXPECT_NEAR(ColorUtility::ContrastRatio(Color::black(), Color::white()), 21.0f, 1e-3f);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(Color::white(), Color::black()), 21.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(ColorUtility::ContrastRatio(Color::red(), Color::red()), 1.0f);
+    EXPECT_NEAR(ColorUtility::ContrastRatio(Color::gray(), Color::white()), 3.98f, 0.01f);
 }
 
 TEST(Rect, EdgesAndContains) {

@@ -19,6 +19,7 @@
 #include "Codes/Levels/L024/L024LevelFlow.h"
 #include "Codes/Levels/L024/WaitInHideSeekMainActor.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/TextContrast.h"
 #include "Codes/Modules/GameManager.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Random.h"
@@ -621,22 +622,12 @@ TEST_F(L024ScenarioTest, TheTitleReadsOnTheGardenAndOnTheDarkView) {
     Load();
     auto* title = engine::GameObject::Find("LevelTitleText")->GetComponent<engine::WorldText>();
     ASSERT_TRUE(title);
-    auto luminance = [](const engine::Color& c) {
-        auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-    };
     auto check = [&](const char* moment) {
         engine::FrameRender::Render();
         auto* camera = engine::Camera::main();
         ASSERT_TRUE(camera);
-        const auto box = title->bounds();
-        const float ink = luminance(title->color());
         for (const float f : {0.1f, 0.5f, 0.9f}) {
-            const Vector3 at{box.min().x + (box.max().x - box.min().x) * f, box.min().y - 0.15f, 0};
-            const Vector3 p = camera->WorldToScreenPoint(at);
-            const float behind = luminance(engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y)));
-            const float contrast = (std::max(ink, behind) + 0.05f) / (std::min(ink, behind) + 0.05f);
-            EXPECT_GE(contrast, 3.0f) << moment << " at " << f << " of the title";
+            EXPECT_GE(testing_support::InkContrastBelow(*title, *camera, f), 3.0f) << moment << " at " << f << " of the title";
         }
     };
     StepSeconds(2.0);

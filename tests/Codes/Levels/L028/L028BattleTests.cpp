@@ -16,6 +16,7 @@
 #include "Codes/Levels/L028/L028LevelFlow.h"
 #include "Codes/Levels/L028/RpgInputController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/TextContrast.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -488,33 +489,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, L028HurtEffectTest, ::testing::Values(true, false
 
 // ---- what the player sees in the fight
 
-// The relative luminance of a colour (sRGB channels).
-float Luminance(const engine::Color& c) {
-    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-
-// The contrast of a text's ink against what is drawn behind it: over the pixels of its box that
-// are not ink, the contrast that a quarter of them stay under (dark patches count, a few pixels
-// of antialiased edge do not).
-float InkContrast(const engine::WorldText& text, const engine::Camera& camera) {
-    const auto b = text.bounds();
-    const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
-    const auto& screen = *engine::Graphics::ScreenBuffer();
-    const float ink = Luminance(text.color());
-    std::vector<float> contrasts;
-    for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
-        for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
-            const engine::Color c = screen.DevicePixel(x, y);
-            const engine::Color t = text.color();
-            if (std::fabs(c.r - t.r) + std::fabs(c.g - t.g) + std::fabs(c.b - t.b) < 0.45f) continue;  // ink
-            const float l = Luminance(c);
-            contrasts.push_back((std::max(l, ink) + 0.05f) / (std::min(l, ink) + 0.05f));
-        }
-    if (contrasts.empty()) return 0.0f;
-    std::sort(contrasts.begin(), contrasts.end());
-    return contrasts[contrasts.size() / 4];
-}
+using testing_support::InkContrast;
 
 // In the fight layout (the arena faded in) the title and the page number stay readable: their
 // ink has a contrast of at least 3 against the arena behind them, as at home.

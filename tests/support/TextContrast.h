@@ -1,0 +1,47 @@
+#pragma once
+// How well a world text reads on the drawn frame: the contrast of its ink against what is drawn
+// behind it (call after engine::FrameRender::Render()).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/math/ColorUtility.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/text/WorldText.h"
+
+namespace testing_support {
+
+// The contrast of the text's ink against the picture just below its letters, at `along` (0 the
+// left end, 1 the right) of its width.
+inline float InkContrastBelow(const engine::WorldText& text, const engine::Camera& camera, float along) {
+    const auto box = text.bounds();
+    const engine::Vector3 at{box.min().x + (box.max().x - box.min().x) * along, box.min().y - 0.15f, 0};
+    const engine::Vector3 p = camera.WorldToScreenPoint(at);
+    const engine::Color behind = engine::Graphics::ScreenBuffer()->DevicePixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    return engine::ColorUtility::ContrastRatio(text.color(), behind);
+}
+
+// The contrast of the text's ink against what is drawn behind it: over the pixels of its box that
+// are not ink, the contrast that a quarter of them stay under (dark patches count, a few pixels
+// of antialiased edge do not). 0 when the box shows no pixel.
+inline float InkContrast(const engine::WorldText& text, const engine::Camera& camera) {
+    const auto b = text.bounds();
+    const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
+    const auto& screen = *engine::Graphics::ScreenBuffer();
+    const engine::Color ink = text.color();
+    std::vector<float> contrasts;
+    for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+        for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
+            const engine::Color c = screen.DevicePixel(x, y);
+            if (std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.45f) continue;  // ink
+            contrasts.push_back(engine::ColorUtility::ContrastRatio(c, ink));
+        }
+    if (contrasts.empty()) return 0.0f;
+    std::sort(contrasts.begin(), contrasts.end());
+    return contrasts[contrasts.size() / 4];
+}
+
+}  // namespace testing_support
