@@ -37,11 +37,12 @@ std::string LinkMapText(int rows) {
     return text + "}";
 }
 
-// The fastest of three runs of: load the map, mark two rows (one new), and so write it twice.
+// The fastest of five runs of: load the map, mark two rows (one new), and so write it twice (the
+// fastest, so that a run slowed by a busy machine does not count).
 template <class Run>
 double Fastest(Run run) {
     double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         LevelStatus::ResetForTests();
         GameLinkStatus::ResetForTests();
         auto start = std::chrono::steady_clock::now();
