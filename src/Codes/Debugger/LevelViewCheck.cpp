@@ -1,5 +1,8 @@
 #include "Codes/Debugger/LevelViewCheck.h"
 
+#include "Codes/Debugger/ViewSteeredPart.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -145,12 +148,22 @@ LevelView ReadLevelView() {
     const engine::Component* steered = Modules::GameManager::InstanceOrNull() ? Modules::GameManager::InstanceOrNull()->GetMainActorComponent() : nullptr;
     for (auto* actor : engine::FindObjectsOfType<LevelMainActorController>()) {
         if (!actor->enabled() || !actor->gameObject().activeInHierarchy() || actor->gameObject().scene().name() != scene) continue;
-        // Its body (colliders) where it has one: what it draws may trail far (a shadow, a rope).
+        // The part the player steers, where the level marks one (a hand at the end of an arm
+        // drawn in from off the frame); else its body (colliders) where it has one: what it draws
+        // may trail far (a shadow, a rope).
         ViewRect r;
-        for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
-            if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
+        for (auto* part : actor->gameObject().GetComponentsInChildren<ViewSteeredPart>(false))
+            if (part->enabled() && part->GetComponentInParent<LevelMainActorController>() == actor)
+                r = r.United(Cover(part->gameObject(), actor, *camera));
+        if (r.Empty())
+            for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
+                if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
-        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, actor == steered});
+        // Steered now: the game's main actor, unless the level has switched its input off (a
+        // hand that waits out of view until its moment, while the player steers another actor).
+        const auto* input = actor->inputController.get();
+        const bool steeredNow = actor == steered && (!input || input->IsInGameInputEnabled());
+        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, steeredNow});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {
