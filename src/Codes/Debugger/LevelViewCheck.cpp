@@ -21,6 +21,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -79,9 +80,27 @@ ViewRect Cover(const engine::GameObject& go, const Owner* owner, const engine::C
         if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
     // (What the level camera does not draw, e.g. a world only another camera films, is not on
     // the frame: its size in world units says nothing about the screen.)
+    // A thing whose every picture is drawn only inside a clip box (its material's "_ClipRange": a
+    // screen's glass, a window's opening) shows only there, its colliders too.
+    ViewRect clip;
+    bool allClipped = true;
     for (auto* c : go.GetComponentsInChildren<engine::Renderer>(false))
-        if (c->enabled() && owned(*c) && (camera.cullingMask() & (1 << c->gameObject().layer())) != 0)
+        if (c->enabled() && owned(*c) && (camera.cullingMask() & (1 << c->gameObject().layer())) != 0) {
             r = r.United(Through(camera, c->bounds()));
+            const auto material = c->sharedMaterial();
+            const engine::Vector4 box = material && material->HasProperty("_ClipRange") ? material->GetVector("_ClipRange") : engine::Vector4();
+            if (box.y > box.x && box.w > box.z) {
+                engine::Bounds b;
+                b.SetMinMax({box.x, box.z, c->bounds().min().z}, {box.y, box.w, c->bounds().max().z});
+                clip = clip.United(Through(camera, b));
+            } else {
+                allClipped = false;
+            }
+        }
+    if (allClipped && !clip.Empty() && !r.Empty()) {
+        r = {std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
+        if (r.Empty()) r = {};
+    }
     return r;
 }
 
