@@ -63,8 +63,15 @@ const engine::Color kInk{0.14f, 0.14f, 0.19f, 1};
 const engine::Color kKeyCap{0.99f, 0.99f, 0.98f, 1};
 const engine::Color kKeyBase{0.36f, 0.37f, 0.42f, 1};
 const engine::Color kFaded{0.75f, 0.74f, 0.72f, 1};
+// The panel's picture: the lesson sheet on Adam's desk.
+const engine::Color kSheet{0.99f, 0.98f, 0.95f, 1};
+const engine::Color kDesk{0.78f, 0.6f, 0.42f, 1};
+const engine::Color kDeskGrain{0.7f, 0.52f, 0.36f, 1};
 
-// Sorting orders inside the panel: pictures, the guides' covers, the text lines, the hand.
+// Sorting orders inside the panel: the desk and its sheet, pictures, the guides' covers, the
+// text lines, the hand.
+constexpr int kDeskOrder = 0;
+constexpr int kSheetOrder = 10;
 constexpr int kPictureOrder = 20;
 constexpr int kCoverOrder = 30;
 constexpr int kTextOrder = 40;
@@ -198,15 +205,15 @@ TUnit& Guide(engine::Transform* parent, const std::string& name, GuideGroups& gr
     groups.keyboard = &Place("KeyboardGroup", &go.transform(), {0, 0, 0}).transform();
     groups.gamepad = &Place("GamepadGroup", &go.transform(), {0, 0, 0}).transform();
     groups.touchscreen = &Place("TouchscreenGroup", &go.transform(), {0, 0, 0}).transform();
-    auto& cover = Draw("Mask", &go.transform(), {0, 0, 0}, coverSize, kPage, Shape::Square, kCoverOrder);
+    auto& cover = Draw("Mask", &go.transform(), {0, 0, 0}, coverSize, kSheet, Shape::Square, kCoverOrder);
     auto& unit = go.AddComponent<TUnit>();
     unit.keyboardGroup = groups.keyboard;
     unit.gamepadGroup = groups.gamepad;
     unit.touchscreenGroup = groups.touchscreen;
     unit.mask = &cover.transform();
     unit.maskCoveredPos = {0, 0, 0};
-    // Uncovered, the cover lies below the view (it has the page's colour, so it shows only where
-    // it passes over a picture).
+    // Uncovered, the cover lies below the view (it has the lesson sheet's colour, and the sheet
+    // reaches below the frame, so it shows only where it passes over a picture).
     unit.maskUncoveredPos = {0, -11.0f, 0};
     return unit;
 }
@@ -253,6 +260,22 @@ BasicKeysGuideUnit& BuildBasicKeysGuide(engine::Transform* parent) {
     Stick(g.touchscreen, "Joystick", {-3.5f, 0.3f, 0}, 2.6f, "Move");
     RoundButton(g.touchscreen, "TapButton", {3.5f, 0.3f, 0}, 2.2f, "Tap", {0.3f, 0.7f, 0.35f, 1}, true);
     return unit;
+}
+
+// The tutorial's scene: Adam's desk (its wood and grain) with a pencil lying above the lesson
+// sheet, on which the lines and the guides show. The sheet is wider than the longest line and
+// reaches from under the title band to below the frame, so the guides' covers slide off the
+// picture over it alone; the desk shows round it, so the panel is a picture at its end too.
+void BuildDesk(engine::Transform* cutscene) {
+    auto& desk = Place("Desk", cutscene, {0, 0, 0});
+    Draw("DeskTop", &desk.transform(), {0, 0, 0}, {60, 40}, kDesk, Shape::Square, kDeskOrder);
+    for (float y : {-9.0f, -3.5f, 2.0f, 8.4f, 10.2f})
+        Draw("DeskGrain", &desk.transform(), {0, y, 0}, {60, 0.25f}, kDeskGrain, Shape::Square, kDeskOrder + 1);
+    auto& pencil = Place("Pencil", &desk.transform(), {3.0f, 9.2f, 0});
+    Draw("PencilBody", &pencil.transform(), {0, 0, 0}, {7.0f, 0.6f}, {0.96f, 0.78f, 0.22f, 1}, Shape::Square, kDeskOrder + 2);
+    Draw("PencilEraser", &pencil.transform(), {3.9f, 0, 0}, {0.8f, 0.6f}, {0.93f, 0.55f, 0.6f, 1}, Shape::Square, kDeskOrder + 2);
+    Draw("PencilTip", &pencil.transform(), {-3.8f, 0, 0}, {0.6f, 0.4f}, kInk, Shape::Square, kDeskOrder + 2);
+    Draw("LessonSheet", &desk.transform(), {0, -7.0f, 0}, {35, 28}, kSheet, Shape::Square, kSheetOrder);
 }
 
 // A text line of a lesson, localised by its term.
@@ -368,6 +391,7 @@ MOMENTS_LEVEL_SCENE("L000") {
 
     auto& cutscene = Place("Cutscene", &tutorialObject.transform(), {0, 0, 0});
     tutorial.cutsceneTransform = &cutscene.transform();
+    BuildDesk(&cutscene.transform());
     auto& texts = Place("Texts", &cutscene.transform(), {0, 0, 0});
     tutorial.startTextList = {&Line(&texts.transform(), "StartText", "Label/Tutorial_Tutorial1")};
     tutorial.fidgetToyGuideTextList = {&Line(&texts.transform(), "FidgetToyText", "Label/Tutorial_Tutorial2")};

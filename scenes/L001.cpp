@@ -244,5 +244,8 @@ MOMENTS_LEVEL_SCENE("L001") {
     // The play view looks ahead of Adam: the bubble he meets next stands left of the top
     // sticker bar in the screen's top-right corner, whose stickers reach down over the bridge.
     group.vcamInteraction = &Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {-2, -7, -10}, 14.0f, &adam.transform(), {8, -7, -10});
-    group.vcamEnding = &Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {40, -2, -10}, 8.0f, &adam.transform(), {0, -2, -10});
+    // The ending view holds Adam a little above its middle: at the bridge's back edge, and still
+    // gliding to the head (the view trailing him to the right), his head stays below the top
+    // sticker bar.
+    group.vcamEnding = &Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {40, -1, -10}, 8.0f, &adam.transform(), {0, -1, -10});
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/L002/Container/ViewController/CerealBowl.h"
 #include "Codes/Levels/L002/Container/ViewController/FruitInteractable.h"
@@ -428,6 +429,8 @@ PrepareBreakfastMainActorController& BuildHand() {
     auto& arm = Object("WholeArm", &root.transform(), {0, 0, 0});
     AddProp("l002_adam_arm_sleeve", &arm.transform(), {0, -7.0f, 0}, {2.4f, 10.0f}, 50);
     auto& hand = Object("Hand", &arm.transform(), {0, -1.6f, 0});
+    // What the player steers is the pointing hand; the sleeve reaches in from below the frame.
+    hand.AddComponent<Codes::Debugger::ViewSteeredPart>();
     AddProp("l002_adam_hand_palm", &hand.transform(), {0, 0, 0}, {2.2f, 2.2f}, 51);
     auto& finger = Object("Finger", &hand.transform(), {0, 0.6f, 0});
     auto& fingerLook = AddProp("l002_adam_index_finger", &finger.transform(), {0, 0.5f, 0}, {0.5f, 1.1f}, 52);

@@ -406,6 +406,15 @@ MOMENTS_LEVEL_SCENE("L006") {
     coinButton.ownerPage = &map;
     coinButton.gameObject().AddComponent<engine::Animator>().SetController(
         TriggerClip("L006Coin", "Hide", engine::AnimatorControllerParameterType::Bool, "", 0.3f));
+    // The screen shows the coin only inside its glass: flying off the screen when the battle ends,
+    // it leaves the picture at the screen's edge, not over the phone's body and the room.
+    {
+        const Vector3 at = screen.transform().position();
+        auto glass = std::make_shared<engine::Material>();
+        glass->SetVector("_ClipRange", engine::Vector4(at.x - Scenes::L006::kScreenWidth / 2, at.x + Scenes::L006::kScreenWidth / 2,
+                                                        at.y - Scenes::L006::kScreenHeight / 2, at.y + Scenes::L006::kScreenHeight / 2));
+        for (auto* r : coinButton.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetSharedMaterial(glass);
+    }
     auto& spawner = spawnerObject.AddComponent<CoinSpawnController>();
     spawner.coin = &coinButton.transform();
     spawner.collider = coinButton.gameObject().GetComponent<engine::BoxCollider2D>();

@@ -347,6 +347,16 @@ void BuildL023(const TableOptions& options) {
     flow.finalCutscene3MoveX = kCutscene3EndX;
     auto& view = cutscene3.transform();
     Plain("AdamRoomWall", &view, {0, 0, 0}, {32, 18}, Color(0.96f, 0.9f, 0.78f, 1), 100, SortingLayerName::Front);
+    // Adam's side of the room, which the ending shows whole: the table's near edge he sits at
+    // (its felt, lit lighter near him, so the page number over it reads, and its rim), a window
+    // and a poster on the wall (right of the title, below the bar).
+    Plain("AdamTableFelt", &view, {0, -7.0f, 0}, {32, 4.4f}, Color(0.45f, 0.72f, 0.52f, 1), 104, SortingLayerName::Front);
+    Plain("AdamTableRim", &view, {0, -4.7f, 0}, {32, 0.5f}, Color(0.5f, 0.33f, 0.2f, 1), 105, SortingLayerName::Front);
+    Plain("AdamRoomWindowFrame", &view, {6.0f, 1.2f, 0}, {7.4f, 5.4f}, Color(0.62f, 0.5f, 0.38f, 1), 101, SortingLayerName::Front);
+    Plain("AdamRoomWindowSky", &view, {6.0f, 1.2f, 0}, {6.6f, 4.6f}, Color(0.55f, 0.75f, 0.92f, 1), 102, SortingLayerName::Front);
+    Plain("AdamRoomWindowBarUpright", &view, {6.0f, 1.2f, 0}, {0.3f, 4.6f}, Color(0.62f, 0.5f, 0.38f, 1), 103, SortingLayerName::Front);
+    Plain("AdamRoomWindowBarAcross", &view, {6.0f, 1.2f, 0}, {6.6f, 0.3f}, Color(0.62f, 0.5f, 0.38f, 1), 103, SortingLayerName::Front);
+    Plain("AdamRoomPoster", &view, {-4.0f, 1.8f, 0}, {3.0f, 4.0f}, Color(0.85f, 0.45f, 0.4f, 1), 101, SortingLayerName::Front);
     auto& adamObject = Place("Adam", &view, {-11.2f, 0, 0});
     AddProp("l023_adam_face_smile_skin", &adamObject.transform(), {0, 3.0f, 0}, {3.0f, 3.0f}, 110).SetSortingLayerName(SortingLayerName::Front);
     auto& arm = Place("AdamArm", &adamObject.transform(), {0, -1.0f, 0});

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
@@ -440,11 +441,12 @@ void BuildLevel(const LevelValues& values) {
         flow.endAnimator = &TriggeredClip(heartObject, "L036End", flow.endTriggerName, hidden, pop);
     }
 
-    // ---- the right hand: the main actor, holding the phone at its lower right. The palm
+    // ---- the right hand: the main actor, holding the phone at its lower right, high enough that
+    // the thumb shows whole above the frame's bottom (the phone's bottom lies below it). The palm
     // cups the phone from behind (it shows right of the phone, the wrist below the frame), the
     // ball of the thumb sits on the phone's right edge, the thumb reaches up over the screen and
     // the four fingertips curl round the phone's left edge.
-    auto& rightHandObject = Place("RightHand", phone, {2.6f, -5.6f, 0});
+    auto& rightHandObject = Place("RightHand", phone, {2.6f, -3.8f, 0});
     auto* rightHandT = &rightHandObject.transform();
     HandPart("l036_right_palm", rightHandT, {1.9f, -0.5f, 0}, {3.4f, 4.4f}, 20.0f, kPhoneBody - 2, false);
     HandPart("l036_right_thumb_ball", rightHandT, {0.9f, -0.7f, 0}, {1.9f, 2.6f}, 25.0f, kRightHand, false);
@@ -454,6 +456,8 @@ void BuildLevel(const LevelValues& values) {
                  kRightHand, true);
     }
     auto& thumb = Place("Thumb", rightHandT, {0, 0, 0});
+    // What the player plays is the thumb; the palm and wrist hold the phone from below the frame.
+    thumb.AddComponent<Codes::Debugger::ViewSteeredPart>();
     HandPart("l036_right_thumb", &thumb.transform(), {-0.35f, 0.75f, 0}, {0.9f, 2.9f}, 42.0f, kRightHand + 1, true);
     auto& rightHand = rightHandObject.AddComponent<PostPhotoMainActorController>();
     rightHand.inputController = &rightHandObject.AddComponent<Codes::Modules::InputSystem::GameInput>();

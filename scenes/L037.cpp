@@ -205,9 +205,9 @@ void BuildLevel() {
     // The window: the night sky behind it with the moon, the stars and the sun below its sill.
     // The window is touched on the floor below it (its object), its pictures hang on the wall.
     const float floorMid = (kFloorBack + kFloorFront) / 2;
-    auto& windowObject = Place("Window", roomT, {kWindow.x, floorMid, 0});
+    auto& windowObject = Place("Window", roomT, {kWindowTouchX, floorMid, 0});
     windowObject.SetLayer(Layer::LayerId::Interactables);
-    auto* windowT = &Place("WindowView", &windowObject.transform(), {0, kWindow.y - floorMid, 0}).transform();
+    auto* windowT = &Place("WindowView", &windowObject.transform(), {kWindow.x - kWindowTouchX, kWindow.y - floorMid, 0}).transform();
     Prop("l037_window_sky_night", windowT, {0, 0, 0}, {kWindowWidth, kWindowHeight}, -20, Color(0.1f, 0.14f, 0.35f, 1));
     auto& moon = Prop("l037_moon_pale", windowT, {-1.4f, 1.3f, 0}, {0.9f, 0.9f}, -18, Color(0.95f, 0.95f, 0.8f, 1));
     auto& stars = Prop("l037_stars_twinkle", windowT, {0.8f, 1.1f, 0}, {2.6f, 1.4f}, -18, Color(0.9f, 0.9f, 1.0f, 0.8f));

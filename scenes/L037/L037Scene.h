@@ -15,7 +15,10 @@ inline constexpr float kFloorFront = -7.6f, kFloorBack = -3.4f;
 inline constexpr float kRoomLeft = -14.0f, kRoomRight = 14.0f;
 inline constexpr engine::Vector3 kAdamStart{-5.5f, -6.2f, 0.0f};
 inline constexpr engine::Vector3 kAdamBed{-11.0f, -5.0f, 0.0f};
-inline constexpr engine::Vector3 kWindow{3.0f, 2.0f, 0.0f};
+// The window's centre (left of the top sticker bar's reach, with its music bubbles) and its
+// touch area's x on the floor below it.
+inline constexpr engine::Vector3 kWindow{2.2f, 2.0f, 0.0f};
+inline constexpr float kWindowTouchX = 3.0f;
 inline constexpr float kWindowWidth = 5.0f, kWindowHeight = 4.5f;
 inline constexpr engine::Vector3 kDesk{-3.5f, -3.2f, 0.0f};
 inline constexpr engine::Vector3 kJohnnyBed{11.0f, -5.0f, 0.0f};

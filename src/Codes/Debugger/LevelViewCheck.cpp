@@ -1,5 +1,8 @@
 #include "Codes/Debugger/LevelViewCheck.h"
 
+#include "Codes/Debugger/ViewSteeredPart.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -77,9 +81,27 @@ ViewRect Cover(const engine::GameObject& go, const Owner* owner, const engine::C
         if (c->enabled() && owned(*c)) r = r.United(Through(camera, c->bounds()));
     // (What the level camera does not draw, e.g. a world only another camera films, is not on
     // the frame: its size in world units says nothing about the screen.)
+    // A thing whose every picture is drawn only inside a clip box (its material's "_ClipRange": a
+    // screen's glass, a window's opening) shows only there, its colliders too.
+    ViewRect clip;
+    bool allClipped = true;
     for (auto* c : go.GetComponentsInChildren<engine::Renderer>(false))
-        if (c->enabled() && owned(*c) && (camera.cullingMask() & (1 << c->gameObject().layer())) != 0)
+        if (c->enabled() && owned(*c) && (camera.cullingMask() & (1 << c->gameObject().layer())) != 0) {
             r = r.United(Through(camera, c->bounds()));
+            const auto material = c->sharedMaterial();
+            const engine::Vector4 box = material && material->HasProperty("_ClipRange") ? material->GetVector("_ClipRange") : engine::Vector4();
+            if (box.y > box.x && box.w > box.z) {
+                engine::Bounds b;
+                b.SetMinMax({box.x, box.z, c->bounds().min().z}, {box.y, box.w, c->bounds().max().z});
+                clip = clip.United(Through(camera, b));
+            } else {
+                allClipped = false;
+            }
+        }
+    if (allClipped && !clip.Empty() && !r.Empty()) {
+        r = {std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
+        if (r.Empty()) r = {};
+    }
     return r;
 }
 
@@ -297,13 +319,23 @@ LevelView ReadLevelView() {
     const engine::Component* steered = Modules::GameManager::InstanceOrNull() ? Modules::GameManager::InstanceOrNull()->GetMainActorComponent() : nullptr;
     for (auto* actor : engine::FindObjectsOfType<LevelMainActorController>()) {
         if (!actor->enabled() || !actor->gameObject().activeInHierarchy() || actor->gameObject().scene().name() != scene) continue;
-        // Its body (colliders) where it has one: what it draws may trail far (a shadow, a rope).
+        // The part the player steers, where the level marks one (a hand at the end of an arm
+        // drawn in from off the frame); else its body (colliders) where it has one: what it draws
+        // may trail far (a shadow, a rope).
         ViewRect r;
-        for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
-            if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
+        for (auto* part : actor->gameObject().GetComponentsInChildren<ViewSteeredPart>(false))
+            if (part->enabled() && part->GetComponentInParent<LevelMainActorController>() == actor)
+                r = r.United(Cover(part->gameObject(), actor, *camera));
+        if (r.Empty())
+            for (auto* c : actor->gameObject().GetComponentsInChildren<engine::Collider2D>(false))
+                if (c->enabled() && !c->isTrigger()) r = r.United(Through(*camera, c->bounds()));
         if (r.Empty()) r = Cover(actor->gameObject(), actor, *camera);
         if (!films.empty()) r = r.United(FilmedCover(actor->gameObject(), actor, *camera, films));
-        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, actor == steered});
+        // Steered now: the game's main actor, unless the level has switched its input off (a
+        // hand that waits out of view until its moment, while the player steers another actor).
+        const auto* input = actor->inputController.get();
+        const bool steeredNow = actor == steered && (!input || input->IsInGameInputEnabled());
+        if (!r.Empty()) view.targets.push_back({actor->gameObject().name(), r, steeredNow});
     }
     using Codes::Modules::InteractableSystem::Core::InteractableBase;
     for (auto* item : engine::FindObjectsOfType<InteractableBase>()) {

@@ -7,7 +7,9 @@
 //   - at each, everything the player must see or aim at (the main actor: the hero, the car, the
 //     hand; every enabled interactable of the level that shows in the frame) lies clear of the
 //     pause menu's top sticker bar and of the goal title's band, and the main actor lies inside
-//     the frame (from "Interaction" on);
+//     the frame (from "Interaction" on, while its input is on); a main actor is measured by the
+//     part the player steers where the level marks one (ViewSteeredPart), and a thing drawn only
+//     inside a clip box (its pictures' "_ClipRange") by what of it lies in that box;
 //   - the goal title lies inside the frame, clear of the sticker bar, and its ink has a contrast
 //     of 3 at least against what is behind it;
 //   - no more than a sliver of the frame's inside shows the bare page (the camera's background

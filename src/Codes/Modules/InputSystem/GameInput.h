@@ -48,6 +48,7 @@ public:
 
     // The game switch.
     void SwitchInputEnabled(bool isEnable) override;
+    bool IsInGameInputEnabled() const { return _isInGameInputEnabled.Value(); }
     // The state switch.
     void SetInputInternalState(bool isEnable);
     // The pause state (pushed by the pause manager).

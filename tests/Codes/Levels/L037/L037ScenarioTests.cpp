@@ -545,8 +545,10 @@ TEST_F(L037ScenarioTest, ANoteInTheWindowZoneTurnsMiddleWhileOpenAndGoesWhileClo
     Load();
     ToInteraction();
     ClearNotes();
-    // Flown in through the open window: the zone at the window's edge lies 0.7 s on.
-    engine::Ref<MusicNoteController> open = NoteAt(2.9f);
+    // Flown in through the open window: the zone at the window's edge lies 0.6 s on (a note
+    // flies one unit a second, its timer the distance left to its target).
+    const float zoneTimer = Scenes::L037::kWindow.x - Scenes::L037::kWindowWidth / 2 + 0.3f - Scenes::L037::kNoteTargetX;
+    engine::Ref<MusicNoteController> open = NoteAt(zoneTimer + 0.6f);
     ASSERT_TRUE(open);
     EXPECT_EQ(open->musicNoteSpriteRenderer->sortingLayerName(), open->defaultSortingLayer);
     StepSeconds(1.0);
@@ -562,7 +564,7 @@ TEST_F(L037ScenarioTest, ANoteInTheWindowZoneTurnsMiddleWhileOpenAndGoesWhileClo
     EXPECT_FALSE(open) << "a zone met with the window closed destroys the note";
     // Made while open, reaching the zone once the window is closed: it goes there.
     model->IsWindowOpen = true;
-    engine::Ref<MusicNoteController> late = NoteAt(2.9f);
+    engine::Ref<MusicNoteController> late = NoteAt(zoneTimer + 0.6f);
     ASSERT_TRUE(late);
     model->IsWindowOpen = false;
     StepSeconds(1.0);

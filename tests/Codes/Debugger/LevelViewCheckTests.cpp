@@ -1,0 +1,117 @@
+// The view check's reading of the main actors and the things it measures, in real levels: the
+// part the player steers where the level marks one (a hand at the end of an arm drawn in from
+// beyond the frame), an actor whose input the level keeps off (not steered, so not held in the
+// frame), and a thing drawn only inside a screen's glass (shown only there).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Codes/Debugger/LevelViewCheck.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
+#include "Codes/Levels/Common/Characters/Base/LevelMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using Codes::Debugger::LevelView;
+using Codes::Debugger::ReadLevelView;
+using Codes::Levels::Common::Characters::Base::LevelMainActorController;
+
+const LevelView::Target* TargetNamed(const LevelView& view, const std::string& name) {
+    for (const auto& t : view.targets)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+class LevelViewCheckTest : public Tests::Levels::LevelScenarioFixture {};
+
+// A hand steered at the end of a long arm (L002's sleeve from below the frame) and a thumb on a
+// phone held from below (L036's palm and wrist): measured by the marked part they lie inside
+// the frame; measured whole, as they were before the mark, the limb reaches past it.
+TEST_F(LevelViewCheckTest, TheSteeredPartIsWhatIsMeasured) {
+    const struct {
+        const char* scene;
+        const char* actor;
+    } cases[] = {{"L002", "PrepareBreakfastHand"}, {"L036", "RightHand"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        LoadLevel(c.scene);
+        StepSeconds(6.0);
+        LevelView view = ReadLevelView();
+        ASSERT_EQ(view.scene, c.scene);
+        ASSERT_FALSE(view.frame.Empty());
+        const auto* marked = TargetNamed(view, c.actor);
+        ASSERT_TRUE(marked) << c.actor << " is read as a main actor";
+        EXPECT_TRUE(marked->mainActor) << "the player steers it";
+        EXPECT_TRUE(marked->rect.Inside(view.frame, 2.0f)) << marked->rect.Text() << " in " << view.frame.Text();
+        for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) EXPECT_NE(f.object, c.actor) << f.what;
+
+        auto* actor = engine::GameObject::Find(c.actor);
+        ASSERT_TRUE(actor);
+        for (auto* part : actor->GetComponentsInChildren<Codes::Debugger::ViewSteeredPart>(true)) part->SetEnabled(false);
+        view = ReadLevelView();
+        const auto* whole = TargetNamed(view, c.actor);
+        ASSERT_TRUE(whole);
+        EXPECT_FALSE(whole->rect.Inside(view.frame, 2.0f)) << "unmarked, the limb drawn in from off the frame counts: " << whole->rect.Text();
+    }
+}
+
+// L028's phone hand waits out of view, its input off, while the player steers Adam at the table:
+// it is not held in the frame then; with its input on it is, and out of view it is a finding.
+TEST_F(LevelViewCheckTest, AMainActorWhoseInputIsOffIsNotHeldInTheFrame) {
+    LoadLevel("L028");
+    StepSeconds(6.0);
+    LevelView view = ReadLevelView();
+    ASSERT_EQ(view.scene, "L028");
+    const auto* hand = TargetNamed(view, "Hand");
+    ASSERT_TRUE(hand);
+    EXPECT_FALSE(hand->mainActor) << "its input is off until the phone";
+    EXPECT_FALSE(hand->rect.Inside(view.frame, 2.0f)) << "it waits out of view: " << hand->rect.Text();
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) EXPECT_NE(f.object, "Hand") << f.what;
+
+    auto* actor = engine::GameObject::Find("Hand")->GetComponent<LevelMainActorController>();
+    ASSERT_TRUE(actor && actor->inputController);
+    actor->inputController->SwitchInputEnabled(true);
+    view = ReadLevelView();
+    hand = TargetNamed(view, "Hand");
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->mainActor);
+    bool found = false;
+    for (const auto& f : Codes::Debugger::CheckViewGeometry(view, true)) found = found || f.object == "Hand";
+    EXPECT_TRUE(found) << "steered and out of view, it is a finding";
+}
+
+// L006's flying coin is drawn only inside the phone's screen: lifted above the screen (as its
+// flight off the screen at the battle's end takes it) it shows nowhere; drawn unclipped, it
+// would show there, above the phone.
+TEST_F(LevelViewCheckTest, AThingDrawnOnlyInsideAScreenShowsOnlyThere) {
+    LoadLevel("L006");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("InGame"); }, 60.0));
+    StepSeconds(1.0);
+    auto* coin = engine::GameObject::Find("FlyingCoin");
+    ASSERT_TRUE(coin);
+    LevelView view = ReadLevelView();
+    const auto* onScreen = TargetNamed(view, "FlyingCoin");
+    ASSERT_TRUE(onScreen) << "on the screen it shows";
+    const float top = onScreen->rect.y1;
+
+    auto* spawner = engine::GameObject::Find("FlyingCoinSpawner");
+    ASSERT_TRUE(spawner);
+    spawner->transform().SetPosition(spawner->transform().position() + engine::Vector3(0, 8.0f, 0));
+    e.step(1);
+    view = ReadLevelView();
+    EXPECT_FALSE(TargetNamed(view, "FlyingCoin")) << "above the screen's glass it is not drawn";
+
+    for (auto* r : coin->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetSharedMaterial(std::make_shared<engine::Material>());
+    view = ReadLevelView();
+    const auto* unclipped = TargetNamed(view, "FlyingCoin");
+    ASSERT_TRUE(unclipped) << "unclipped, it would show above the phone";
+    EXPECT_GT(unclipped->rect.y0, top);
+}
+
+}  // namespace
