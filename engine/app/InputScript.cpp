@@ -11,6 +11,7 @@
 #include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/detail/InputText.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -200,7 +201,8 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                                                                               : " <object>") +
                              (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
                                   ? " [within <frames> | at <frame>±<frames>]"
-                                  : " [within <frames>]");
+                              : step.kind == InputScriptStep::Kind::AimAt ? " [across] [within <frames>]"
+                                                                          : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
     if (line[i] == '"') {
@@ -218,6 +220,10 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     size_t hash = rest.find('#');
     if (hash != std::string_view::npos) rest = rest.substr(0, hash);
     auto t = Tokens(rest);
+    if (step.kind == InputScriptStep::Kind::AimAt && !t.empty() && EqualsIgnoreCase(t[0], "across")) {
+        step.across = true;
+        t.erase(t.begin());
+    }
     if (t.empty()) return step;
     long long limit = 0;
     const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
@@ -653,6 +659,33 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         }
         return false;
     }
+    if (step.across) {
+        why = "the view's centre line never passed through it";
+        if (!camera->orthographic()) {
+            for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
+                if (!c->enabled()) continue;
+                // The bounds' corners in the camera's space: some on each side of its centre line.
+                const Bounds b = c->bounds();
+                const Vector3 lo = b.min(), hi = b.max();
+                float left = Mathf::Infinity, right = -Mathf::Infinity;
+                for (int k = 0; k < 8; ++k) {
+                    const Vector3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+                    const float x = camera->transform().InverseTransformPoint(corner).x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                return camera->transform().InverseTransformPoint(b.center).z > 0 && left <= 0 && right >= 0;
+            }
+            return false;
+        }
+        const float x = camera->transform().position().x;
+        for (Collider2D* c : target->GetComponentsInChildren<Collider2D>()) {
+            if (!c->enabled()) continue;
+            const Bounds b = c->bounds();
+            if (b.min().x <= x && x <= b.max().x) return true;
+        }
+        return false;
+    }
     why = "the view's centre never lay on it";
     if (!camera->orthographic()) {
         const Ray ray(camera->transform().position(), camera->transform().forward());
@@ -819,7 +852,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
                         }
                     }
                     Vector3 local = camera->transform().InverseTransformPoint(aim);
-                    Vector2 flat(local.x, local.y);
+                    Vector2 flat(local.x, step.across ? 0.0f : local.y);
                     if (local.z < 0 && flat.magnitude() < 1e-3f) flat = Vector2(1, 0);
                     Steer(system, flat.magnitude() > 1e-3f ? flat.normalized() : Vector2());
                     return;
@@ -828,7 +861,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             Vector2 direction;
             if (target && known) {
                 Vector3 d = target->transform().position() - from;
-                Vector2 flat(d.x, d.y);
+                Vector2 flat(d.x, step.kind == InputScriptStep::Kind::AimAt && step.across ? 0.0f : d.y);
                 if (flat.magnitude() > 1e-3f) direction = flat.normalized();
             }
             Steer(system, direction);

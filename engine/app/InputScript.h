@@ -40,6 +40,13 @@
 //                                    points to the object as the camera sees it (the x and y of
 //                                    its first 3D collider's centre, else of its position, in the
 //                                    camera's own space)
+//   aim-at <object> across [within N] turns the view only sideways (the stick's x alone), until
+//                                    the view's upright centre line passes through the object's
+//                                    first collider: a perspective camera's plane of its forward
+//                                    and up axes cuts the 3D collider's bounds in front of it, an
+//                                    orthographic one's centre lies between the 2D collider's left
+//                                    and right edges; the view keeps the height it has (a look
+//                                    turned round over the heads of what stands between)
 //   repeat N                         a block of events and steps, closed by an until line, played
 //   ...                              again and again until a log line holds the until's text: the
 //   until "<text>"                   block ends as soon as such a line comes (the rest of that
@@ -123,6 +130,7 @@ struct InputScriptStep {
     int at = -1;                // timed: the frame, after the step before ended, it ends at
     int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
+    bool across = false;        // aim-at: sideways only
     bool timed() const { return at >= 0; }
 };
 

@@ -87,8 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"EmptyText", "wait-log \"\"", "'wait-log' needs a text that is not empty: wait-log \"<text>\" [within <frames> | at <frame>±<frames>]"},
         BadStep{"NoLimit", "walk-to Door within", "'within' needs a number of frames (1 to 100000000)"},
         BadStep{"ZeroLimit", "walk-to Door within 0", "'within' needs a number of frames (1 to 100000000), not '0'"},
-        BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [within <frames>])"},
-        BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [within <frames>])"},
+        BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [across] [within <frames>])"},
+        BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [across] [within <frames>])"},
+        BadStep{"AcrossOnAWalk", "walk-to Door across", "unexpected 'across' after the step (walk-to <object> [within <frames>])"},
+        BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
         BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
         BadStep{"WindowMissing", "wait-log \"End\" at", "'at' needs a frame and how many frames early or late it may come: at 3000±6"},
@@ -416,9 +418,11 @@ struct StickTurner : Component {
     std::shared_ptr<InputScriptPlayer> player;
     Transform* turned = nullptr;
     float yaw = 0, pitch = 0;
+    std::vector<Vector2> sticks;
     void Update() override {
         Gamepad* pad = player ? player->gamepad() : nullptr;
         Vector2 v = pad ? pad->leftStick().ReadVector2() : Vector2();
+        sticks.push_back(v);
         yaw += v.x * 60.0f * Time::deltaTime();
         pitch += v.y * 60.0f * Time::deltaTime();
         turned->SetRotation(Quaternion::Euler(-pitch, yaw, 0));
@@ -463,6 +467,69 @@ TEST_F(StepRun, AimAtTurnsTheMainActorsPerspectiveCameraOntoTheObjectsCollider) 
     EXPECT_EQ(main.transform().position(), Vector3());
 }
 
+
+// "across" turns a raised perspective view only sideways, the shorter way round, until its
+// upright centre line cuts the object's collider: the view keeps its height all the way (the
+// stick's y stays 0), so it never sweeps down over what stands between.
+struct AcrossCase {
+    const char* name;
+    Vector3 box;        // the collider's centre (the camera's eyes at the origin, facing +z)
+    float yawFrom, yawTo;  // where the turn must end, in degrees right of the start
+};
+void PrintTo(const AcrossCase& c, std::ostream* os) { *os << c.name; }
+class AimAcross : public StepRun, public ::testing::WithParamInterface<AcrossCase> {};
+
+TEST_P(AimAcross, TurnsOnlySidewaysTheShorterWayUntilTheCentreLineCutsTheObject) {
+    const AcrossCase& c = GetParam();
+    GameObject& actor = GameObject::Create("Adam");
+    GameObject& eyes = GameObject::Create("Eyes", &actor.transform());
+    auto& eyesCamera = eyes.AddComponent<Camera>();
+    eyesCamera.SetOrthographic(false);
+    world->actor = &actor;
+    world->aimCamera = &eyesCamera;
+    GameObject& bush = GameObject::Create("Bush");
+    bush.transform().SetPosition(c.box);
+    bush.AddComponent<BoxCollider>().SetSize({2, 2, 0.4f});
+    auto player = Play("aim-at Bush across within 600\n0 key w down");
+    auto& turner = GameObject::Create("Turner").AddComponent<StickTurner>();
+    turner.player = player;
+    turner.turned = &eyes.transform();
+    turner.pitch = 30;  // looking up, over the bush
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 600));
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(W());
+    EXPECT_GE(turner.yaw, c.yawFrom);
+    EXPECT_LE(turner.yaw, c.yawTo);
+    EXPECT_FLOAT_EQ(turner.pitch, 30.0f);
+    for (const Vector2& v : turner.sticks) EXPECT_EQ(v.y, 0.0f);
+}
+
+// The bush 2 wide, 10 away: its edges lie about 5.7 degrees either side of its middle.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AimAcross,
+    ::testing::Values(AcrossCase{"RightAndBelow", {7.07f, -3, 7.07f}, 38.0f, 46.0f},
+                      AcrossCase{"BehindOnTheLeft", {-2.59f, 0, -9.66f}, -172.0f, -158.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With an orthographic camera "across" moves the view's centre only in x, until it lies between
+// the 2D collider's left and right edges, however far above or below the object is.
+TEST_F(StepRun, AimAcrossMovesAnOrthographicViewOnlyInX) {
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    Box("Jessi", {4, 5, 0}, {1, 1});
+    auto player = Play("aim-at Jessi across within 200\n0 key w down");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &cam.transform();
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 200));
+    EXPECT_FALSE(player->failed());
+    const Vector3 c = cam.transform().position();
+    EXPECT_GE(c.x, 3.5f - 1e-3f);
+    EXPECT_LE(c.x, 4.5f + 0.1f);
+    EXPECT_EQ(c.y, 0.0f);
+    EXPECT_TRUE(W());
+}
 
 // ---------------------------------------------------------------- repeat blocks
 
