@@ -469,19 +469,28 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
                 untilSeen_ = untilPattern_ ? std::regex_search(line.text, *untilPattern_)
                                            : line.text.find(untilText_) != std::string::npos;
             }
-            if (logSeen_ || watchText_.empty()) return;
-            if (watchPattern_) {
-                std::smatch m;
-                if (!std::regex_search(line.text, m, *watchPattern_)) return;
-                for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
-            } else if (line.text.find(watchText_) == std::string::npos) {
+            if (logSeen_) {
+                // After the line: the next wait-log's, even when it comes in the same frame.
+                if (pending_.size() < kMaxPendingLines) pending_.push_back({line.text, Time::frameCount()});
                 return;
             }
-            logSeen_ = true;
-            logFrame_ = Time::frameCount();
+            Watch(line.text, Time::frameCount());
         });
     }
     WatchNextLog();
+}
+
+void InputScriptPlayer::Watch(const std::string& text, int frame) {
+    if (logSeen_ || watchText_.empty()) return;
+    if (watchPattern_) {
+        std::smatch m;
+        if (!std::regex_search(text, m, *watchPattern_)) return;
+        for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
+    } else if (text.find(watchText_) == std::string::npos) {
+        return;
+    }
+    logSeen_ = true;
+    logFrame_ = frame;
 }
 
 InputScriptPlayer::~InputScriptPlayer() {
@@ -529,9 +538,18 @@ void InputScriptPlayer::WatchNextLog() {
         }
         argument_ += text[i++];
     }
+    // The lines logged after the one the step before waited for: a later wait-log's line among them counts.
+    std::vector<std::pair<std::string, int>> after;
+    after.swap(pending_);
     if (step.kind != InputScriptStep::Kind::WaitLog) return;
     watchText_ = argument_;
     if (patterned) watchPattern_.emplace(pattern);
+    for (size_t k = 0; k < after.size(); ++k) {
+        Watch(after[k].first, after[k].second);
+        // The lines after this one's are the next wait-log's.
+        if (logSeen_) pending_.assign(after.begin() + static_cast<std::ptrdiff_t>(k) + 1, after.end());
+        if (logSeen_) break;
+    }
 }
 
 void InputScriptPlayer::WatchUntil(const InputScriptStep& until) {
@@ -664,12 +682,19 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
         if (!camera->orthographic()) {
             for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
                 if (!c->enabled()) continue;
-                // The bounds' corners in the camera's space: some on each side of its centre line.
+                // The corners in the camera's space (a box's own, turned with it; else its
+                // bounds'): some on each side of its centre line.
                 const Bounds b = c->bounds();
-                const Vector3 lo = b.min(), hi = b.max();
+                Vector3 lo = b.min(), hi = b.max();
+                const auto* box = dynamic_cast<const BoxCollider*>(c);
+                if (box) {
+                    lo = box->center() - box->size() * 0.5f;
+                    hi = box->center() + box->size() * 0.5f;
+                }
                 float left = Mathf::Infinity, right = -Mathf::Infinity;
                 for (int k = 0; k < 8; ++k) {
-                    const Vector3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+                    Vector3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+                    if (box) corner = box->transform().TransformPoint(corner);
                     const float x = camera->transform().InverseTransformPoint(corner).x;
                     left = std::min(left, x);
                     right = std::max(right, x);

@@ -15,7 +15,8 @@
 // script, exit code 1) when it has not ended within its frame limit (`within <frames>`, 1800 by
 // default). Texts and names with blanks are written in double quotes (\" and \\ inside).
 //   wait-log "<text>" [within N]    until a log line holds the text (lines logged since the step
-//                                    before ended count)
+//                                    before ended count, and after a wait-log the lines logged
+//                                    after its line, even in the same frame)
 //   wait-state <name> [within N]     until the live level's state machine is in that state, or
 //                                    has entered it since the step started; a machine whose
 //                                    level is being left (a restart, the next level) does not
@@ -43,7 +44,8 @@
 //   aim-at <object> across [within N] turns the view only sideways (the stick's x alone), until
 //                                    the view's upright centre line passes through the object's
 //                                    first collider: a perspective camera's plane of its forward
-//                                    and up axes cuts the 3D collider's bounds in front of it, an
+//                                    and up axes cuts the 3D collider (a box as it is turned, any
+//                                    other by its bounds) in front of it, an
 //                                    orthographic one's centre lies between the 2D collider's left
 //                                    and right edges; the view keeps the height it has (a look
 //                                    turned round over the heads of what stands between)
@@ -207,6 +209,7 @@ private:
     void Steer(InputSystem& system, const Vector2& direction);
     void Fail(const InputScriptStep& step, const std::string& why);
     void WatchNextLog();
+    void Watch(const std::string& text, int frame);
     void WatchUntil(const InputScriptStep& until);
     size_t FirstEventOfBlock(size_t block) const;
 
@@ -231,6 +234,10 @@ private:
     int passes_ = 0;         // passes of the running repeat begun so far
     std::map<std::string, size_t> bodyNames_;  // the names the running repeat captures: at which step
     int logFrame_ = 0;       // the frame its line was logged in
+    // The lines logged after that line while its step had not ended yet (in the same frame):
+    // the next wait-log's line may be among them.
+    std::vector<std::pair<std::string, int>> pending_;
+    static constexpr size_t kMaxPendingLines = 4096;
     int sink_ = 0;
     Vector2 steering_;
     int gamepadId_ = 0;

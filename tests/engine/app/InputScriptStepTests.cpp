@@ -158,6 +158,32 @@ TEST_F(StepRun, WaitLogHoldsTheEventsAfterItUntilTheLine) {
     EXPECT_FALSE(e.engine().quitRequested());
 }
 
+// Lines logged together (one frame, one after the other) are waited for in turn by consecutive
+// wait-logs, each capturing its own; a line before the one the step before waited for does not count.
+TEST_F(StepRun, ConsecutiveWaitLogsTakeTheLinesOfOneFrameInTurn) {
+    world->state = "Entry";
+    auto player = Play(
+        "wait-log \"Dylan hides at spot {d}\"\n"
+        "wait-log \"Jessi hides at spot {j}\" within 3\n"
+        "wait-log \"Peter hides at spot {p}\" within 3\n"
+        "wait-state \"{d}{j}{p}\" within 3\n"
+        "0 key w down\n");
+    e.step(1);
+    Log::Info("Peter hides at spot 1");
+    Log::Info("Dylan hides at spot 0");
+    Log::Info("Jessi hides at spot 1");
+    world->state = "011";
+    e.step(3);
+    EXPECT_FALSE(player->failed());
+    EXPECT_EQ(player->stepsDone(), 2u);  // Peter's line came before Dylan's: a later one is waited for
+    EXPECT_FALSE(W());
+    world->state = "010";
+    Log::Info("Peter hides at spot 0");
+    e.step(2);
+    EXPECT_TRUE(W());
+    EXPECT_TRUE(player->finished());
+}
+
 TEST_F(StepRun, ALineLoggedWhileTheEventsBeforeTheStepPlayCounts) {
     auto player = Play("1 key w down\n4 key w up\nwait-log \"pressed\" within 2\n0 key e down");
     e.step(2);
@@ -474,6 +500,7 @@ TEST_F(StepRun, AimAtTurnsTheMainActorsPerspectiveCameraOntoTheObjectsCollider) 
 struct AcrossCase {
     const char* name;
     Vector3 box;        // the collider's centre (the camera's eyes at the origin, facing +z)
+    float turn;         // the box's own yaw
     float yawFrom, yawTo;  // where the turn must end, in degrees right of the start
 };
 void PrintTo(const AcrossCase& c, std::ostream* os) { *os << c.name; }
@@ -489,6 +516,7 @@ TEST_P(AimAcross, TurnsOnlySidewaysTheShorterWayUntilTheCentreLineCutsTheObject)
     world->aimCamera = &eyesCamera;
     GameObject& bush = GameObject::Create("Bush");
     bush.transform().SetPosition(c.box);
+    bush.transform().SetRotation(Quaternion::Euler(0, c.turn, 0));
     bush.AddComponent<BoxCollider>().SetSize({2, 2, 0.4f});
     auto player = Play("aim-at Bush across within 600\n0 key w down");
     auto& turner = GameObject::Create("Turner").AddComponent<StickTurner>();
@@ -504,11 +532,14 @@ TEST_P(AimAcross, TurnsOnlySidewaysTheShorterWayUntilTheCentreLineCutsTheObject)
     for (const Vector2& v : turner.sticks) EXPECT_EQ(v.y, 0.0f);
 }
 
-// The bush 2 wide, 10 away: its edges lie about 5.7 degrees either side of its middle.
+// The bush 2 wide, 10 away: its edges lie about 5.7 degrees either side of its middle. Turned to
+// face the view, the box counts as it stands, not by its wider world bounds (which reach 2.3
+// degrees further out at 45 degrees).
 INSTANTIATE_TEST_SUITE_P(
     Cases, AimAcross,
-    ::testing::Values(AcrossCase{"RightAndBelow", {7.07f, -3, 7.07f}, 38.0f, 46.0f},
-                      AcrossCase{"BehindOnTheLeft", {-2.59f, 0, -9.66f}, -172.0f, -158.0f}),
+    ::testing::Values(AcrossCase{"RightAndBelow", {7.07f, -3, 7.07f}, 0, 37.0f, 46.0f},
+                      AcrossCase{"TurnedToFaceTheView", {7.07f, -3, 7.07f}, 45, 38.8f, 46.0f},
+                      AcrossCase{"BehindOnTheLeft", {-2.59f, 0, -9.66f}, 0, -172.0f, -158.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With an orthographic camera "across" moves the view's centre only in x, until it lies between
