@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -11,7 +12,6 @@
 #include "engine/scene/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/detail/InputText.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -691,7 +691,7 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
                     lo = box->center() - box->size() * 0.5f;
                     hi = box->center() + box->size() * 0.5f;
                 }
-                float left = Mathf::Infinity, right = -Mathf::Infinity;
+                float left = std::numeric_limits<float>::infinity(), right = -left;
                 for (int k = 0; k < 8; ++k) {
                     Vector3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
                     if (box) corner = box->transform().TransformPoint(corner);
