@@ -134,6 +134,13 @@ HidingObjectFriend& FriendSpot(engine::Transform& group, EFriend who, int index,
     auto& hideMark = Place("HideMark", &poseRoot.transform(), {0, -1.6f, 0});
     auto* spine = Figure(poseRoot, "HideSeekKid_SkeletonData", EngineEnumName(who), 5, 1.0f, "Idle");
     auto& mark = Place("VisiblePoint", &spot.transform(), {0, 1.9f, 0});
+    // The hiding place: the bush with the friend peeking over it and the lawn either side where
+    // it looks out, what a look at the spot lands on (its edges 14 degrees either side of the
+    // friend, seen from Adam). It lies on the yard's layer, so it never blocks the friends' sight.
+    auto& body = spot.AddComponent<engine::BoxCollider>();
+    body.SetCenter({0, 1.2f, -0.2f});
+    body.SetSize({5.0f, 2.4f, 0.4f});
+    body.SetIsTrigger(true);
     auto& friendObject = spot.AddComponent<HidingObjectFriend>();
     friendObject.friendType = who;
     friendObject.visiblePointMark = &mark.transform();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -201,7 +202,8 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
                                                                               : " <object>") +
                              (step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState
                                   ? " [within <frames> | at <frame>±<frames>]"
-                                  : " [within <frames>]");
+                              : step.kind == InputScriptStep::Kind::AimAt ? " [across] [within <frames>]"
+                                                                          : " [within <frames>]");
     skipBlanks();
     if (i >= line.size() || line[i] == '#') throw fail("'" + Shown(word) + "' needs: " + form);
     if (line[i] == '"') {
@@ -219,6 +221,10 @@ std::optional<InputScriptStep> ParseStep(std::string_view line, const Fail& fail
     size_t hash = rest.find('#');
     if (hash != std::string_view::npos) rest = rest.substr(0, hash);
     auto t = Tokens(rest);
+    if (step.kind == InputScriptStep::Kind::AimAt && !t.empty() && EqualsIgnoreCase(t[0], "across")) {
+        step.across = true;
+        t.erase(t.begin());
+    }
     if (t.empty()) return step;
     long long limit = 0;
     const bool waits = step.kind == InputScriptStep::Kind::WaitLog || step.kind == InputScriptStep::Kind::WaitState;
@@ -464,19 +470,28 @@ InputScriptPlayer::InputScriptPlayer(InputSystem& system, InputScript script)
                 untilSeen_ = untilPattern_ ? std::regex_search(line.text, *untilPattern_)
                                            : line.text.find(untilText_) != std::string::npos;
             }
-            if (logSeen_ || watchText_.empty()) return;
-            if (watchPattern_) {
-                std::smatch m;
-                if (!std::regex_search(line.text, m, *watchPattern_)) return;
-                for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
-            } else if (line.text.find(watchText_) == std::string::npos) {
+            if (logSeen_) {
+                // After the line: the next wait-log's, even when it comes in the same frame.
+                if (pending_.size() < kMaxPendingLines) pending_.push_back({line.text, Time::frameCount()});
                 return;
             }
-            logSeen_ = true;
-            logFrame_ = Time::frameCount();
+            Watch(line.text, Time::frameCount());
         });
     }
     WatchNextLog();
+}
+
+void InputScriptPlayer::Watch(const std::string& text, int frame) {
+    if (logSeen_ || watchText_.empty()) return;
+    if (watchPattern_) {
+        std::smatch m;
+        if (!std::regex_search(text, m, *watchPattern_)) return;
+        for (size_t k = 0; k < watchNames_.size() && k + 1 < m.size(); ++k) captured_[watchNames_[k]] = m[k + 1].str();
+    } else if (text.find(watchText_) == std::string::npos) {
+        return;
+    }
+    logSeen_ = true;
+    logFrame_ = frame;
 }
 
 InputScriptPlayer::~InputScriptPlayer() {
@@ -524,9 +539,18 @@ void InputScriptPlayer::WatchNextLog() {
         }
         argument_ += text[i++];
     }
+    // The lines logged after the one the step before waited for: a later wait-log's line among them counts.
+    std::vector<std::pair<std::string, int>> after;
+    after.swap(pending_);
     if (step.kind != InputScriptStep::Kind::WaitLog) return;
     watchText_ = argument_;
     if (patterned) watchPattern_.emplace(pattern);
+    for (size_t k = 0; k < after.size(); ++k) {
+        Watch(after[k].first, after[k].second);
+        // The lines after this one's are the next wait-log's.
+        if (logSeen_) pending_.assign(after.begin() + static_cast<std::ptrdiff_t>(k) + 1, after.end());
+        if (logSeen_) break;
+    }
 }
 
 void InputScriptPlayer::WatchUntil(const InputScriptStep& until) {
@@ -683,6 +707,40 @@ bool InputScriptPlayer::StepDone(const InputScriptStep& step, std::string& why) 
             for (Collider2D* b : theirs) {
                 if (b != a && b->enabled() && a->IsTouching(*b)) return true;
             }
+        }
+        return false;
+    }
+    if (step.across) {
+        why = "the view's centre line never passed through it";
+        if (!camera->orthographic()) {
+            for (const Collider* c : target->GetComponentsInChildren<Collider>()) {
+                if (!c->enabled()) continue;
+                // The corners in the camera's space (a box's own, turned with it; else its
+                // bounds'): some on each side of its centre line.
+                const Bounds b = c->bounds();
+                Vector3 lo = b.min(), hi = b.max();
+                const auto* box = dynamic_cast<const BoxCollider*>(c);
+                if (box) {
+                    lo = box->center() - box->size() * 0.5f;
+                    hi = box->center() + box->size() * 0.5f;
+                }
+                float left = std::numeric_limits<float>::infinity(), right = -left;
+                for (int k = 0; k < 8; ++k) {
+                    Vector3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+                    if (box) corner = box->transform().TransformPoint(corner);
+                    const float x = camera->transform().InverseTransformPoint(corner).x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                return camera->transform().InverseTransformPoint(b.center).z > 0 && left <= 0 && right >= 0;
+            }
+            return false;
+        }
+        const float x = camera->transform().position().x;
+        for (Collider2D* c : target->GetComponentsInChildren<Collider2D>()) {
+            if (!c->enabled()) continue;
+            const Bounds b = c->bounds();
+            if (b.min().x <= x && x <= b.max().x) return true;
         }
         return false;
     }
@@ -864,7 +922,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
                         }
                     }
                     Vector3 local = camera->transform().InverseTransformPoint(aim);
-                    Vector2 flat(local.x, local.y);
+                    Vector2 flat(local.x, step.across ? 0.0f : local.y);
                     if (local.z < 0 && flat.magnitude() < 1e-3f) flat = Vector2(1, 0);
                     Steer(system, flat.magnitude() > 1e-3f ? flat.normalized() : Vector2());
                     return;
@@ -873,7 +931,7 @@ void InputScriptPlayer::Poll(InputSystem& system) {
             Vector2 direction;
             if (target && known) {
                 Vector3 d = target->transform().position() - from;
-                Vector2 flat(d.x, d.y);
+                Vector2 flat(d.x, step.kind == InputScriptStep::Kind::AimAt && step.across ? 0.0f : d.y);
                 if (flat.magnitude() > 1e-3f) direction = flat.normalized();
             }
             Steer(system, direction);

@@ -15,7 +15,8 @@
 // script, exit code 1) when it has not ended within its frame limit (`within <frames>`, 1800 by
 // default). Texts and names with blanks are written in double quotes (\" and \\ inside).
 //   wait-log "<text>" [within N]    until a log line holds the text (lines logged since the step
-//                                    before ended count)
+//                                    before ended count, and after a wait-log the lines logged
+//                                    after its line, even in the same frame)
 //   wait-state <name> [within N]     until the live level's state machine is in that state, or
 //                                    has entered it since the step started; a machine whose
 //                                    level is being left (a restart, the next level) does not
@@ -45,6 +46,14 @@
 //                                    points to the object as the camera sees it (the x and y of
 //                                    its first 3D collider's centre, else of its position, in the
 //                                    camera's own space)
+//   aim-at <object> across [within N] turns the view only sideways (the stick's x alone), until
+//                                    the view's upright centre line passes through the object's
+//                                    first collider: a perspective camera's plane of its forward
+//                                    and up axes cuts the 3D collider (a box as it is turned, any
+//                                    other by its bounds) in front of it, an
+//                                    orthographic one's centre lies between the 2D collider's left
+//                                    and right edges; the view keeps the height it has (a look
+//                                    turned round over the heads of what stands between)
 //   repeat N                         a block of events and steps, closed by an until line, played
 //   ...                              again and again until a log line holds the until's text: the
 //   until "<text>"                   block ends as soon as such a line comes (the rest of that
@@ -128,6 +137,7 @@ struct InputScriptStep {
     int at = -1;                // timed: the frame, after the step before ended, it ends at
     int tolerance = 0;          // timed: how many frames early or late it may end
     int line = 0;
+    bool across = false;        // aim-at: sideways only
     bool timed() const { return at >= 0; }
     // walk-to, walk-onto and aim-at: the step steers the left stick (and lets it go at its end).
     bool steers() const;
@@ -206,6 +216,7 @@ private:
     void Steer(InputSystem& system, const Vector2& direction);
     void Fail(const InputScriptStep& step, const std::string& why);
     void WatchNextLog();
+    void Watch(const std::string& text, int frame);
     void WatchUntil(const InputScriptStep& until);
     size_t FirstEventOfBlock(size_t block) const;
 
@@ -230,6 +241,10 @@ private:
     int passes_ = 0;         // passes of the running repeat begun so far
     std::map<std::string, size_t> bodyNames_;  // the names the running repeat captures: at which step
     int logFrame_ = 0;       // the frame its line was logged in
+    // The lines logged after that line while its step had not ended yet (in the same frame):
+    // the next wait-log's line may be among them.
+    std::vector<std::pair<std::string, int>> pending_;
+    static constexpr size_t kMaxPendingLines = 4096;
     int sink_ = 0;
     Vector2 steering_;
     int gamepadId_ = 0;

@@ -87,8 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadStep{"EmptyText", "wait-log \"\"", "'wait-log' needs a text that is not empty: wait-log \"<text>\" [within <frames> | at <frame>±<frames>]"},
         BadStep{"NoLimit", "walk-to Door within", "'within' needs a number of frames (1 to 100000000)"},
         BadStep{"ZeroLimit", "walk-to Door within 0", "'within' needs a number of frames (1 to 100000000), not '0'"},
-        BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [within <frames>])"},
-        BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [within <frames>])"},
+        BadStep{"WordAfter", "aim-at Door soon", "unexpected 'soon' after the step (aim-at <object> [across] [within <frames>])"},
+        BadStep{"WordAfterLimit", "aim-at Door within 5 more", "unexpected 'more' after the step (aim-at <object> [across] [within <frames>])"},
+        BadStep{"AcrossOnAWalk", "walk-to Door across", "unexpected 'across' after the step (walk-to <object> [within <frames>])"},
+        BadStep{"AcrossAfterTheLimit", "aim-at Door within 5 across", "unexpected 'across' after the step (aim-at <object> [across] [within <frames>])"},
         BadStep{"UnknownStep", "run-to Door", "the line must start with a frame number (0 to 100000000), not 'run-to'"},
         BadStep{"WindowOnAWalk", "walk-to Door at 5±1", "unexpected 'at' after the step (walk-to <object> [within <frames>])"},
         BadStep{"WindowMissing", "wait-log \"End\" at", "'at' needs a frame and how many frames early or late it may come: at 3000±6"},
@@ -154,6 +156,32 @@ TEST_F(StepRun, WaitLogHoldsTheEventsAfterItUntilTheLine) {
     EXPECT_TRUE(player->finished());
     EXPECT_FALSE(player->failed());
     EXPECT_FALSE(e.engine().quitRequested());
+}
+
+// Lines logged together (one frame, one after the other) are waited for in turn by consecutive
+// wait-logs, each capturing its own; a line before the one the step before waited for does not count.
+TEST_F(StepRun, ConsecutiveWaitLogsTakeTheLinesOfOneFrameInTurn) {
+    world->state = "Entry";
+    auto player = Play(
+        "wait-log \"Dylan hides at spot {d}\"\n"
+        "wait-log \"Jessi hides at spot {j}\" within 3\n"
+        "wait-log \"Peter hides at spot {p}\" within 3\n"
+        "wait-state \"{d}{j}{p}\" within 3\n"
+        "0 key w down\n");
+    e.step(1);
+    Log::Info("Peter hides at spot 1");
+    Log::Info("Dylan hides at spot 0");
+    Log::Info("Jessi hides at spot 1");
+    world->state = "011";
+    e.step(3);
+    EXPECT_FALSE(player->failed());
+    EXPECT_EQ(player->stepsDone(), 2u);  // Peter's line came before Dylan's: a later one is waited for
+    EXPECT_FALSE(W());
+    world->state = "010";
+    Log::Info("Peter hides at spot 0");
+    e.step(2);
+    EXPECT_TRUE(W());
+    EXPECT_TRUE(player->finished());
 }
 
 TEST_F(StepRun, ALineLoggedWhileTheEventsBeforeTheStepPlayCounts) {
@@ -492,9 +520,11 @@ struct StickTurner : Component {
     std::shared_ptr<InputScriptPlayer> player;
     Transform* turned = nullptr;
     float yaw = 0, pitch = 0;
+    std::vector<Vector2> sticks;
     void Update() override {
         Gamepad* pad = player ? player->gamepad() : nullptr;
         Vector2 v = pad ? pad->leftStick().ReadVector2() : Vector2();
+        sticks.push_back(v);
         yaw += v.x * 60.0f * Time::deltaTime();
         pitch += v.y * 60.0f * Time::deltaTime();
         turned->SetRotation(Quaternion::Euler(-pitch, yaw, 0));
@@ -539,6 +569,74 @@ TEST_F(StepRun, AimAtTurnsTheMainActorsPerspectiveCameraOntoTheObjectsCollider) 
     EXPECT_EQ(main.transform().position(), Vector3());
 }
 
+
+// "across" turns a raised perspective view only sideways, the shorter way round, until its
+// upright centre line cuts the object's collider: the view keeps its height all the way (the
+// stick's y stays 0), so it never sweeps down over what stands between.
+struct AcrossCase {
+    const char* name;
+    Vector3 box;        // the collider's centre (the camera's eyes at the origin, facing +z)
+    float turn;         // the box's own yaw
+    float yawFrom, yawTo;  // where the turn must end, in degrees right of the start
+};
+void PrintTo(const AcrossCase& c, std::ostream* os) { *os << c.name; }
+class AimAcross : public StepRun, public ::testing::WithParamInterface<AcrossCase> {};
+
+TEST_P(AimAcross, TurnsOnlySidewaysTheShorterWayUntilTheCentreLineCutsTheObject) {
+    const AcrossCase& c = GetParam();
+    GameObject& actor = GameObject::Create("Adam");
+    GameObject& eyes = GameObject::Create("Eyes", &actor.transform());
+    auto& eyesCamera = eyes.AddComponent<Camera>();
+    eyesCamera.SetOrthographic(false);
+    world->actor = &actor;
+    world->aimCamera = &eyesCamera;
+    GameObject& bush = GameObject::Create("Bush");
+    bush.transform().SetPosition(c.box);
+    bush.transform().SetRotation(Quaternion::Euler(0, c.turn, 0));
+    bush.AddComponent<BoxCollider>().SetSize({2, 2, 0.4f});
+    auto player = Play("aim-at Bush across within 600\n0 key w down");
+    auto& turner = GameObject::Create("Turner").AddComponent<StickTurner>();
+    turner.player = player;
+    turner.turned = &eyes.transform();
+    turner.pitch = 30;  // looking up, over the bush
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 600));
+    EXPECT_FALSE(player->failed());
+    EXPECT_TRUE(W());
+    EXPECT_GE(turner.yaw, c.yawFrom);
+    EXPECT_LE(turner.yaw, c.yawTo);
+    EXPECT_FLOAT_EQ(turner.pitch, 30.0f);
+    for (const Vector2& v : turner.sticks) EXPECT_EQ(v.y, 0.0f);
+}
+
+// The bush 2 wide, 10 away: its edges lie about 5.7 degrees either side of its middle. Turned to
+// face the view, the box counts as it stands, not by its wider world bounds (which reach 2.3
+// degrees further out at 45 degrees).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AimAcross,
+    ::testing::Values(AcrossCase{"RightAndBelow", {7.07f, -3, 7.07f}, 0, 37.0f, 46.0f},
+                      AcrossCase{"TurnedToFaceTheView", {7.07f, -3, 7.07f}, 45, 38.8f, 46.0f},
+                      AcrossCase{"BehindOnTheLeft", {-2.59f, 0, -9.66f}, 0, -172.0f, -158.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With an orthographic camera "across" moves the view's centre only in x, until it lies between
+// the 2D collider's left and right edges, however far above or below the object is.
+TEST_F(StepRun, AimAcrossMovesAnOrthographicViewOnlyInX) {
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    Box("Jessi", {4, 5, 0}, {1, 1});
+    auto player = Play("aim-at Jessi across within 200\n0 key w down");
+    auto& mover = GameObject::Create("Mover").AddComponent<StickMover>();
+    mover.player = player;
+    mover.moved = &cam.transform();
+    ASSERT_TRUE(e.stepUntil([&] { return player->finished() || player->failed(); }, 200));
+    EXPECT_FALSE(player->failed());
+    const Vector3 c = cam.transform().position();
+    EXPECT_GE(c.x, 3.5f - 1e-3f);
+    EXPECT_LE(c.x, 4.5f + 0.1f);
+    EXPECT_EQ(c.y, 0.0f);
+    EXPECT_TRUE(W());
+}
 
 // ---------------------------------------------------------------- repeat blocks
 
