@@ -114,6 +114,7 @@ float DrawContext::PixelsPerUnit(const Matrix4x4& objectToWorld) const {
 }
 
 void DrawContext::Clear(const Color& color) {
+    if (cpuRun_) HandRunToDevice();
     Flush();
     auto& device = RenderDevice::Get();
     // A clear of the whole target needs no earlier content brought to the device first.
@@ -219,17 +220,18 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // (DrawPerspective.cpp) unless the device's affine mapping is as close.
     if (texture && DrawPerspective(vertices, indices, objectToWorld, *texture, tint, blend)) return;
     // A large plain picture over a target whose colour the CPU stage keeps is copied or blended
-    // there (on the workers, with the effect items around it).
-    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
-        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
+    // there (on the workers, with the effect items around it), and so is every plain picture of
+    // a run whose layer the CPU stage keeps.
+    const bool onCpu = (!stencil_.enabled && DrawsIntoTarget() && target_->keepsWords()) || (cpuRun_ && stencilRun_);
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
     // So is a large rectangle of one colour (the device fills the triangles of a batch pixel by
     // pixel, opaque or blended, about 4 ms for the whole frame).
-    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && !stencil_.enabled &&
-        DrawsIntoTarget() && target_->keepsWords() &&
+    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;
+    if (cpuRun_) HandRunToDevice();  // the device draws this item into the run's layer
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();

@@ -172,6 +172,11 @@ private:
                             const Matrix4x4& objectToWorld);
     void BeginStencilRun();
     void EndStencilRun();
+    // A run over a target kept as words collects its colour in a layer on the CPU stage
+    // (Batch::runLayer) while its items are pictures and rectangles the CPU stage draws as the
+    // device does; the first item it does not hands the run to the device's layer.
+    void ClearRunLayer(int x0, int y0, int x1, int y1);
+    void HandRunToDevice();
     void ApplyStencilWrites();
     void SettleStencil();
 
@@ -191,6 +196,8 @@ private:
     bool stencilUsed_ = false;  // the stencil buffer holds this context's values
     float runMinX_ = 0, runMinY_ = 0, runMaxX_ = 0, runMaxY_ = 0;
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
+    bool cpuRun_ = false;            // the open run's layer is the CPU stage's
+    std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 
 }  // namespace engine

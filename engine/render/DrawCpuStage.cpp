@@ -249,7 +249,10 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     // Corners of one colour give that colour everywhere (interpolating it would only round it).
     const bool oneColour = SameBits(v0.color, v1.color) && SameBits(v1.color, v2.color);
     const std::array<uint8_t, 1024>* lids = affine && words ? item.lidBytes : nullptr;
-    const double lidGap = item.lidHalfGap;
+    // Rows wholly inside an eyelid gap draw nothing (affine: the ends of a row's span bound its
+    // texture coordinate), whatever the lids show.
+    const double gapOnly = affine ? item.gapHalf : -1.0;
+    const double lidGap = lids ? item.lidHalfGap : gapOnly;
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
     // is worked out once a row, the rest per pixel (the same operations in the same order).
@@ -264,7 +267,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
         const double row0 = ex0 * (py - v1.y), row1 = ex1 * (py - v2.y), row2 = ex2 * (py - v0.y);
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         in.y = y;
-        if (lids) {
+        if (lids || gapOnly >= 0.0) {
             // The texture coordinate's y over the row's span (affine: its ends bound it), with
             // room for the rounding of the per-pixel interpolation.
             auto uvY = [&](double px) {
@@ -275,7 +278,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             const double lo = std::min(ya, yb), hi = std::max(ya, yb);
             const double slack = 1e-5 * (1.0 + std::max(std::fabs(lo), std::fabs(hi)));
             if (lo > 0.5 - lidGap + slack && hi < 0.5 + lidGap - slack) continue;  // all in the gap
-            if (lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack) {
+            if (lids && (lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack)) {
                 // All in a lid: the covered pixels are one run (each edge test is monotone along
                 // the row), found from both ends and laid through the byte table.
                 auto covered = [&](int x) {
@@ -642,6 +645,37 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
     }
 }
 
+// Rows [rowBegin, rowEnd) of the end of a run drawn into a layer on the CPU stage: what the
+// device does with its read-back layer, pixel for pixel. A layer pixel that is clear or fails the
+// test leaves the target; else its premultiplied colour is made straight again (each channel
+// (c 255 + a / 2) / a, at most 255), as the read-back layer is uploaded, and laid over the target
+// as the device lays that upload, an untinted picture (SdlBlend).
+void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
+    const PictureRect& p = item.pictureRect;
+    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
+    const std::array<uint8_t, 256>& passes = *item.passes;
+    for (int y = y0; y < y1; ++y) {
+        const size_t rowIndex = static_cast<size_t>(y) * stride;
+        const uint32_t* layer = item.layer + rowIndex;
+        uint32_t* target = item.words + rowIndex;
+        const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
+        for (int x = p.x0; x < p.x1; ++x) {
+            uint32_t l = layer[x];
+            const uint32_t a = l >> 24;
+            if (a == 0 || !passes[stored ? stored[x] : 0]) continue;
+            if (a < 255) {
+                auto straight = [&](int shift) {
+                    return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+                };
+                l = a << 24 | straight(16) | straight(8) | straight(0);
+            }
+            target[x] = SdlBlend(l, target[x], false);
+        }
+    }
+}
+
 // Eyelids of one colour (effects::UniformLidsHalfGap) whose corners share one colour: the byte
 // each channel of a target word becomes where a lid shows, worked out by the effect program
 // itself for every byte (alpha blending treats the channels apart), kept with the batch.
@@ -754,6 +788,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (item.prepared && item.prepared->source)
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
+    if (item.resolved) item.gapHalf = effects::LidsHalfGap(item.resolved);
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
@@ -763,6 +798,22 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
 
 namespace {
 bool g_cpuPictures = true;  // the drawing thread's
+
+// Whether every texel of a small picture (at most 64 x 64 texels) is the same.
+bool OneColourPicture(const Texture2D& picture) {
+    const std::vector<Color32>& texels = picture.devicePixels();
+    if (texels.empty() || texels.size() > 64 * 64 ||
+        texels.size() != static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()))
+        return false;
+    uint32_t first;
+    std::memcpy(&first, &texels[0], 4);
+    for (const Color32& t : texels) {
+        uint32_t w;
+        std::memcpy(&w, &t, 4);
+        if (w != first) return false;
+    }
+    return true;
+}
 }  // namespace
 
 void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
@@ -795,18 +846,28 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     const double x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
     const double y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
     const double area = (x1 - x0) * (y1 - y0);
-    if (area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
+    // In a run whose layer the CPU stage keeps, every such item is drawn there (the device would
+    // have to take the whole layer over); elsewhere small ones are left to the device.
+    const bool layer = cpuRun_ && stencilRun_;
+    if (!layer && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
     // A small picture (only one read one texel a pixel comes here) is blended by the device about
     // as fast as by one thread here, each its own pixels exactly: with fewer than two workers it
     // stays the device's.
-    if (picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
+    if (!layer && picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner
     for (int t = 0; t < 6; t += 3)
         twice += std::fabs((xs[t + 1] - xs[t]) * (ys[t + 2] - ys[t]) - (ys[t + 1] - ys[t]) * (xs[t + 2] - xs[t]));
     if (std::fabs(twice - 2.0 * (x1 - x0) * (y1 - y0)) > 0.5) return false;  // the two halves do not tile it
-    const SDL_Rect vp = DrawClip();  // the view, and the clip rectangle when one is set
+    SDL_Rect vp = DrawClip();  // the view, and the clip rectangle when one is set
+    if (layer) {
+        // and where the run's test can pass
+        const SDL_Rect run{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]};
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&vp, &run, &both)) return true;  // draws nothing the run keeps
+        vp = both;
+    }
     if (!picture) {
         PictureRect r;
         r.x0 = std::max({0, vp.x, static_cast<int>(x0)});
@@ -862,7 +923,10 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
                    (blended || (r.color.r == 1.0f && r.color.g == 1.0f && r.color.b == 1.0f && r.color.a == 1.0f));
         if (r.direct) r.texelX = static_cast<int>(ix), r.texelY = static_cast<int>(iy);
     }
-    if (!r.direct && area < kCpuPictureArea) return false;
+    // A small stretched picture is the device's, whose stretch the CPU stage's sampling does not
+    // follow texel for texel; in a run's layer too, unless the picture is one colour, which
+    // every stretch gives alike.
+    if (!r.direct && area < kCpuPictureArea && !(layer && OneColourPicture(*picture))) return false;
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
         r.modulate = Color32(m.r, m.g, m.b, m.a);
@@ -878,7 +942,15 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     Batch& bt = *batch_;
     CpuItem item;
     item.tex = target_;
-    item.words = target_->CpuWords().data();
+    if (cpuRun_ && stencilRun_) {
+        ClearRunLayer(r.x0, r.y0, r.x1, r.y1);
+        item.words = bt.runLayer.data();
+        item.intoLayer = true;
+        runMinX_ = std::min(runMinX_, static_cast<float>(r.x0)), runMinY_ = std::min(runMinY_, static_cast<float>(r.y0));
+        runMaxX_ = std::max(runMaxX_, static_cast<float>(r.x1)), runMaxY_ = std::max(runMaxY_, static_cast<float>(r.y1));
+    } else {
+        item.words = target_->CpuWords().data();
+    }
     item.viewport = viewport_;
     item.picture = picture;
     item.pictureRect = r;
@@ -906,7 +978,9 @@ void DrawContext::FlushCpu() {
         for (const CpuItem& item : items) {
             if (item.rowEnd <= from || item.rowBegin >= to) continue;
             const ScreenVertex* v = vertices + item.firstVertex;
-            if (item.picture || item.pictureRect.fill) {
+            if (item.layer) {
+                LayerRows(item, from, to);
+            } else if (item.picture || item.pictureRect.fill) {
                 PictureRows(item, from, to);
             } else if (item.kept && !item.keptFill) {
                 KeptRows(item, from, to);
@@ -928,10 +1002,11 @@ void DrawContext::FlushCpu() {
         if (item.keptFill) item.kept->valid = !item.kept->spoilt.load(std::memory_order_relaxed);
         item.kept->busy = false;
     }
+    const bool wroteTarget = std::any_of(items.begin(), items.end(), [](const CpuItem& item) { return !item.intoLayer; });
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.lidBytes.clear();
     b.cpuVertices.clear();
-    target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
+    if (wroteTarget) target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
 }
 
 }  // namespace engine
