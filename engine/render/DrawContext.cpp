@@ -152,6 +152,15 @@ void DrawContext::FlushDevice() {
         return;
     }
     auto& device = RenderDevice::Get();
+    // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
+    // covers, which is then read back.
+    std::array<int, 4> lent{};
+    const bool lend = cpuRun_ && stencilRun_ && !routeToMask_;
+    if (lend && !LendRunLayer(lent)) {  // nothing of the batch can land
+        b.vertices.clear();
+        b.indices.clear();
+        return;
+    }
     BindDrawTarget();
     BlendMode blend = b.blend;
     if (!b.texture && blend == BlendMode::Alpha &&
@@ -162,6 +171,7 @@ void DrawContext::FlushDevice() {
                        b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
+    if (lend) ReturnRunLayer(lent);
     if (DrawsIntoTarget()) {
         // Only the box of the batch's triangles changed (a pixel of slack, inside the clip).
         float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
@@ -231,7 +241,6 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;
-    if (cpuRun_) HandRunToDevice();  // the device draws this item into the run's layer
     FlushCpu();  // the CPU stage's items before this one land first
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdlTexture || b.blend != blend)) Flush();

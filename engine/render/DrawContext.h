@@ -173,9 +173,13 @@ private:
     void BeginStencilRun();
     void EndStencilRun();
     // A run over a target kept as words collects its colour in a layer on the CPU stage
-    // (Batch::runLayer) while its items are pictures and rectangles the CPU stage draws as the
-    // device does; the first item it does not hands the run to the device's layer.
+    // (Batch::runLayer): the pictures and rectangles the CPU stage draws as the device does are
+    // drawn there, and each batch of the device's is drawn into the device's layer over the part
+    // of the CPU stage's it covers (lent) and read back into it. A perspective item or a clear
+    // hands the whole run to the device's layer.
     void ClearRunLayer(int x0, int y0, int x1, int y1);
+    bool LendRunLayer(std::array<int, 4>& box);
+    void ReturnRunLayer(const std::array<int, 4>& box);
     void HandRunToDevice();
     void ApplyStencilWrites();
     void SettleStencil();

@@ -296,6 +296,53 @@ void DrawContext::ClearRunLayer(int x0, int y0, int x1, int y1) {
     had = grown;
 }
 
+bool DrawContext::LendRunLayer(std::array<int, 4>& box) {
+    const Batch& b = *batch_;
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    for (int i : b.indices) {
+        const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    // What the device can write: the batch's box (a pixel of slack) within its clip.
+    const SDL_Rect clip = DrawClip();
+    box = {std::max({clip.x, runBox_[0], static_cast<int>(std::floor(minX)) - 1}),
+           std::max({clip.y, runBox_[1], static_cast<int>(std::floor(minY)) - 1}),
+           std::min({clip.x + clip.w, runBox_[2], static_cast<int>(std::ceil(maxX)) + 1}),
+           std::min({clip.y + clip.h, runBox_[3], static_cast<int>(std::ceil(maxY)) + 1})};
+    if (!(minX <= maxX) || box[2] <= box[0] || box[3] <= box[1]) return false;
+    FlushCpu();  // the layer holds what the run drew before the batch
+    ClearRunLayer(box[0], box[1], box[2], box[3]);
+    auto& device = RenderDevice::Get();
+    const int w = box[2] - box[0], h = box[3] - box[1];
+    SDL_Texture* staging = device.Staging(w, h);
+    if (!staging) return false;
+    const size_t stride = static_cast<size_t>(target_->width());
+    SDL_Rect src{0, 0, w, h};
+    SDL_UpdateTexture(staging, &src, batch_->runLayer.data() + static_cast<size_t>(box[1]) * stride + static_cast<size_t>(box[0]),
+                      static_cast<int>(stride * 4));
+    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    device.SetClip(box[0], box[1], w, h);
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(staging, 255, 255, 255);
+    SDL_SetTextureAlphaMod(staging, 255);
+    SDL_Rect dst{box[0], box[1], w, h};
+    SDL_RenderCopy(device.renderer(), staging, &src, &dst);
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_BLEND);
+    ++device.stats().drawCalls;
+    return true;
+}
+
+void DrawContext::ReturnRunLayer(const std::array<int, 4>& box) {
+    auto& device = RenderDevice::Get();
+    const size_t stride = static_cast<size_t>(target_->width());
+    const SDL_Rect r{box[0], box[1], box[2] - box[0], box[3] - box[1]};
+    ++device.stats().readbacks;
+    if (SDL_RenderReadPixels(device.renderer(), &r, SDL_PIXELFORMAT_ARGB8888,
+                             batch_->runLayer.data() + static_cast<size_t>(box[1]) * stride + static_cast<size_t>(box[0]),
+                             static_cast<int>(stride * 4)) != 0)
+        Log::Error(std::string("Stencilled drawing: the layer could not be read back: ") + SDL_GetError());
+}
+
 void DrawContext::HandRunToDevice() {
     if (!cpuRun_) return;
     FlushCpu();

@@ -1,8 +1,9 @@
 // Stencil-tested runs over a target kept as words collect their colour in a layer of the CPU
 // stage: plain pictures, stand-ins and rectangles of one colour are drawn there, and the run's
 // end lays the layer over the target where the test passes, pixel for pixel as the device does
-// with its own layer. An item the CPU stage does not draw as the device does hands the run's
-// layer to the device, which goes on from what the CPU stage drew.
+// with its own layer. An item the CPU stage does not draw as the device does is drawn by the
+// device over the part of the layer it covers, read back after it; a clear hands the whole layer
+// to the device, which goes on from what the CPU stage drew.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,11 +124,17 @@ TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
              RunQuad(c, 0.1f, 0.1f, 0.23f, 0.17f, DrawState{plainBlue.get()});
              RunQuad(c, 0.15f, 0.12f, 0.6f, 0.5f, DrawState{plainVeil.get()}, Color(1, 1, 1, 0.8f));
          }},
-        {"a stretched picture hands the run to the device midway", Tests(CompareFunction::Equal, 1),
+        {"a stretched picture is drawn by the device over the CPU stage's layer midway", Tests(CompareFunction::Equal, 1),
          [&](DrawContext& c) {
              RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
              c.DrawPlaceholder("before", Rect(0.05f, 0.1f, 0.9f, 0.85f), Color::white(), Matrix4x4::identity());
              RunQuad(c, 0.2f, 0.2f, 0.3f, 0.3f, DrawState{small.get()});
+             RunQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+         }},
+        {"a clear inside the run hands its layer to the device", Tests(CompareFunction::Equal, 1),
+         [](DrawContext& c) {
+             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             c.Clear(Color(0.4f, 0.1f, 0.9f, 0.6f));
              RunQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
          }},
         {"the inverse test", Tests(CompareFunction::NotEqual, 1),
