@@ -77,6 +77,9 @@ struct PictureRect {
     // itself): pixel (x0 + i, y0 + j) is texel (texelX + i, texelY + j) of the picture.
     bool direct = false;
     int texelX = 0, texelY = 0;
+    // Every texel alike and every texture coordinate the sampler takes on its fast path: each
+    // pixel gets what sampling one texel gives (no sampling, nothing kept).
+    bool oneColour = false;
     // No picture: one colour `fillSource` stored as it is (opaque), or blended as the device fills
     // a rectangle (its premultiplied word: each channel s a / 255 + (255 - a) d / 255, SdlBlend's
     // premultiplied form).

@@ -605,6 +605,22 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
 #endif
     auto wrapX = [&](int x) { return x >= 0 && x < tw ? x : WrapTexelCoord(x, tw, wrap); };
     auto wrapY = [&](int y) { return y >= 0 && y < th ? y : WrapTexelCoord(y, th, wrap); };
+    if (p.oneColour) {
+        // Every sample of a picture of one colour is that colour (each interpolation of equal
+        // texels gives the texel): one word for the whole rectangle.
+#if defined(__SSE2__)
+        const uint32_t one = word(texel(0, 0));
+#else
+        const uint32_t one = pixel_words::Pack(sampler.Sample(Vector2(0.5f / tw, 0.5f / th)) * tintColor);
+#endif
+        const uint32_t source = p.blended && !Unmodulated(p.modulate) ? SdlSource(one, p.modulate) : one;
+        std::fill(run, run + kRun, source);
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+            for (int from = x0; from < x1; from += kRun) LayPictureRun(row + from, run, std::min(kRun, x1 - from), p);
+        }
+        return;
+    }
     // A row is sampled in runs into `run`, then laid over the target (and kept).
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = item.words + static_cast<size_t>(y) * stride;
@@ -926,7 +942,17 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     // A small stretched picture is the device's, whose stretch the CPU stage's sampling does not
     // follow texel for texel; in a run's layer too, unless the picture is one colour, which
     // every stretch gives alike.
-    if (!r.direct && area < kCpuPictureArea && !(layer && OneColourPicture(*picture))) return false;
+    if (!r.direct) {
+        const bool oneColour = OneColourPicture(*picture);
+        if (area < kCpuPictureArea && !(layer && oneColour)) return false;
+        // The texel coordinates at the rectangle's corner pixels bound all of them (affine).
+        double most = 0.0;
+        for (const double px : {r.x0 + 0.5, r.x1 - 0.5})
+            for (const double py : {r.y0 + 0.5, r.y1 - 0.5})
+                most = std::max({most, std::fabs((r.au * px + r.bu * py + r.cu) * picture->width()),
+                                 std::fabs((r.av * px + r.bv * py + r.cv) * picture->height())});
+        r.oneColour = oneColour && most < 1.0e7;
+    }
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
         r.modulate = Color32(m.r, m.g, m.b, m.a);
@@ -956,7 +982,8 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     item.pictureRect = r;
     item.rowBegin = r.y0;
     item.rowEnd = r.y1;
-    if (picture && !r.direct) item.keptPicture = FindKeptPicture(item);  // a direct one is read as cheaply
+    // A direct or one-colour picture is drawn as cheaply as a kept one.
+    if (picture && !r.direct && !r.oneColour) item.keptPicture = FindKeptPicture(item);
     if (bt.cpuItems.empty()) bt.cpuRowBegin = item.rowBegin, bt.cpuRowEnd = item.rowEnd;
     bt.cpuRowBegin = std::min(bt.cpuRowBegin, item.rowBegin);
     bt.cpuRowEnd = std::max(bt.cpuRowEnd, item.rowEnd);
