@@ -678,15 +678,28 @@ void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
         uint32_t* target = item.words + rowIndex;
         const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
         for (int x = p.x0; x < p.x1; ++x) {
+#if defined(__SSE2__)
+            // Four clear layer pixels at once leave the target (most of a run's box is clear).
+            if ((x & 3) == 0 && x + 4 <= p.x1) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
+                const __m128i alphas = _mm_srli_epi32(four, 24);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
+                    x += 3;
+                    continue;
+                }
+            }
+#endif
             uint32_t l = layer[x];
             const uint32_t a = l >> 24;
             if (a == 0 || !passes[stored ? stored[x] : 0]) continue;
-            if (a < 255) {
-                auto straight = [&](int shift) {
-                    return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
-                };
-                l = a << 24 | straight(16) | straight(8) | straight(0);
+            if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
+                target[x] = l;
+                continue;
             }
+            auto straight = [&](int shift) {
+                return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+            };
+            l = a << 24 | straight(16) | straight(8) | straight(0);
             target[x] = SdlBlend(l, target[x], false);
         }
     }
