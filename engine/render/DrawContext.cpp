@@ -114,6 +114,7 @@ float DrawContext::PixelsPerUnit(const Matrix4x4& objectToWorld) const {
 }
 
 void DrawContext::Clear(const Color& color) {
+    if (cpuRun_) HandRunToDevice();
     Flush();
     auto& device = RenderDevice::Get();
     // A clear of the whole target needs no earlier content brought to the device first.
@@ -151,6 +152,15 @@ void DrawContext::FlushDevice() {
         return;
     }
     auto& device = RenderDevice::Get();
+    // In a run whose layer is the CPU stage's, the device draws over the part of it the batch
+    // covers, which is then read back.
+    std::array<int, 4> lent{};
+    const bool lend = cpuRun_ && stencilRun_ && !routeToMask_;
+    if (lend && !LendRunLayer(lent)) {  // nothing of the batch can land
+        b.vertices.clear();
+        b.indices.clear();
+        return;
+    }
     BindDrawTarget();
     BlendMode blend = b.blend;
     if (!b.texture && blend == BlendMode::Alpha &&
@@ -161,6 +171,7 @@ void DrawContext::FlushDevice() {
                        b.indices.data(), static_cast<int>(b.indices.size()));
     ++device.stats().drawCalls;
     device.stats().triangles += static_cast<int>(b.indices.size() / 3);
+    if (lend) ReturnRunLayer(lent);
     if (DrawsIntoTarget()) {
         // Only the box of the batch's triangles changed (a pixel of slack, inside the clip).
         float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
@@ -219,15 +230,15 @@ void DrawContext::DrawTriangles(std::span<const RasterVertex> vertices, std::spa
     // (DrawPerspective.cpp) unless the device's affine mapping is as close.
     if (texture && DrawPerspective(vertices, indices, objectToWorld, *texture, tint, blend)) return;
     // A large plain picture over a target whose colour the CPU stage keeps is copied or blended
-    // there (on the workers, with the effect items around it).
-    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() &&
-        !stencil_.enabled && DrawsIntoTarget() && target_->keepsWords() &&
+    // there (on the workers, with the effect items around it), and so is every plain picture of
+    // a run whose layer the CPU stage keeps.
+    const bool onCpu = (!stencil_.enabled && DrawsIntoTarget() && target_->keepsWords()) || (cpuRun_ && stencilRun_);
+    if ((blend == BlendMode::Opaque || blend == BlendMode::Alpha) && texture && texture->asTexture2D() && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, texture->asTexture2D(), tint, blend == BlendMode::Alpha))
         return;
     // So is a large rectangle of one colour (the device fills the triangles of a batch pixel by
     // pixel, opaque or blended, about 4 ms for the whole frame).
-    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && !stencil_.enabled &&
-        DrawsIntoTarget() && target_->keepsWords() &&
+    if ((blend == BlendMode::Alpha || blend == BlendMode::Opaque) && !texture && onCpu &&
         QueuePicture(vertices, indices, objectToWorld, nullptr, tint, blend == BlendMode::Alpha))
         return;
     FlushCpu();  // the CPU stage's items before this one land first

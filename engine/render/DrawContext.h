@@ -172,6 +172,15 @@ private:
                             const Matrix4x4& objectToWorld);
     void BeginStencilRun();
     void EndStencilRun();
+    // A run over a target kept as words collects its colour in a layer on the CPU stage
+    // (Batch::runLayer): the pictures and rectangles the CPU stage draws as the device does are
+    // drawn there, and each batch of the device's is drawn into the device's layer over the part
+    // of the CPU stage's it covers (lent) and read back into it. A perspective item or a clear
+    // hands the whole run to the device's layer.
+    void ClearRunLayer(int x0, int y0, int x1, int y1);
+    bool LendRunLayer(std::array<int, 4>& box);
+    void ReturnRunLayer(const std::array<int, 4>& box);
+    void HandRunToDevice();
     void ApplyStencilWrites();
     void SettleStencil();
 
@@ -191,6 +200,8 @@ private:
     bool stencilUsed_ = false;  // the stencil buffer holds this context's values
     float runMinX_ = 0, runMinY_ = 0, runMaxX_ = 0, runMaxY_ = 0;
     std::array<int, 4> runBox_{};  // where the open run's test can pass (x0, y0, x1, y1)
+    bool cpuRun_ = false;            // the open run's layer is the CPU stage's
+    std::array<int, 4> layerBox_{};  // the part of that layer cleared so far
 };
 
 }  // namespace engine

@@ -77,6 +77,9 @@ struct PictureRect {
     // itself): pixel (x0 + i, y0 + j) is texel (texelX + i, texelY + j) of the picture.
     bool direct = false;
     int texelX = 0, texelY = 0;
+    // Every texel alike and every texture coordinate the sampler takes on its fast path: each
+    // pixel gets what sampling one texel gives (no sampling, nothing kept).
+    bool oneColour = false;
     // No picture: one colour `fillSource` stored as it is (opaque), or blended as the device fills
     // a rectangle (its premultiplied word: each channel s a / 255 + (255 - a) d / 255, SdlBlend's
     // premultiplied form).
@@ -149,12 +152,18 @@ struct CpuItem {
     PictureRect pictureRect;
     KeptPicture* keptPicture = nullptr;  // the picture's source words kept between frames:
     bool keptPictureFill = false;        // sampled by this drawing (else copied from them)
+    bool intoLayer = false;  // draws into an open stencil run's layer, not the target
+    // The end of a run whose layer is the CPU stage's: the layer's rows over pictureRect's box
+    // laid over the target where the test passes, as the device lays its read-back layer.
+    const uint32_t* layer = nullptr;
+    const std::array<uint8_t, 256>* passes = nullptr;  // the run's test for each stored value
     // Eyelids of one colour (effects::UniformLidsHalfGap): rows wholly inside a lid are laid
     // through `lidBytes` (the shaded byte of each channel, a, r, g, b, for each target byte),
     // rows wholly inside the gap are left, only rows along the gap's edges shaded pixel by pixel.
     int lidIndex = -1;  // its table among the batch's, pointed to once the batch is drawn
     const std::array<uint8_t, 1024>* lidBytes = nullptr;
     float lidHalfGap = 0;
+    float gapHalf = -1;  // any eyelid item's half gap (effects::LidsHalfGap): rows wholly inside are left
     size_t firstVertex = 0, triangleCount = 0;  // its triangles among the waiting vertices
     int rowBegin = 0, rowEnd = 0;               // the rows its triangles can touch
 };
@@ -179,6 +188,10 @@ struct DrawContext::Batch {
     std::vector<SDL_FPoint> stencilTriangles;
     // The read-back layer of a stencilled run, kept with the batch so a steady frame reuses it.
     std::vector<uint32_t> stencilLayer;
+    // The layer of a run drawn on the CPU stage (target width x height words, premultiplied as
+    // the device's layer holds them) and its test for each stored value.
+    std::vector<uint32_t> runLayer;
+    std::array<uint8_t, 256> runPasses{};
     // The open masked run's masks and, at its end, its two read-back layers (what it drew, the
     // masks' shapes), kept with the batch so a steady frame reuses them.
     std::vector<const SpriteMask*> masks;

@@ -249,7 +249,10 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
     // Corners of one colour give that colour everywhere (interpolating it would only round it).
     const bool oneColour = SameBits(v0.color, v1.color) && SameBits(v1.color, v2.color);
     const std::array<uint8_t, 1024>* lids = affine && words ? item.lidBytes : nullptr;
-    const double lidGap = item.lidHalfGap;
+    // Rows wholly inside an eyelid gap draw nothing (affine: the ends of a row's span bound its
+    // texture coordinate), whatever the lids show.
+    const double gapOnly = affine ? item.gapHalf : -1.0;
+    const double lidGap = lids ? item.lidHalfGap : gapOnly;
     const ScreenVertex* edges[3][2] = {{&v1, &v2}, {&v2, &v0}, {&v0, &v1}};
     // Each edge function is (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x): its row part
     // is worked out once a row, the rest per pixel (the same operations in the same order).
@@ -264,7 +267,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
         const double row0 = ex0 * (py - v1.y), row1 = ex1 * (py - v2.y), row2 = ex2 * (py - v0.y);
         const size_t rowIndex = static_cast<size_t>(y) * stride;
         in.y = y;
-        if (lids) {
+        if (lids || gapOnly >= 0.0) {
             // The texture coordinate's y over the row's span (affine: its ends bound it), with
             // room for the rounding of the per-pixel interpolation.
             auto uvY = [&](double px) {
@@ -275,7 +278,7 @@ void CpuTriangle(const CpuItem& item, ScreenVertex v0, ScreenVertex v1, ScreenVe
             const double lo = std::min(ya, yb), hi = std::max(ya, yb);
             const double slack = 1e-5 * (1.0 + std::max(std::fabs(lo), std::fabs(hi)));
             if (lo > 0.5 - lidGap + slack && hi < 0.5 + lidGap - slack) continue;  // all in the gap
-            if (lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack) {
+            if (lids && (lo >= 0.5 + lidGap + slack || hi <= 0.5 - lidGap - slack)) {
                 // All in a lid: the covered pixels are one run (each edge test is monotone along
                 // the row), found from both ends and laid through the byte table.
                 auto covered = [&](int x) {
@@ -602,6 +605,22 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
 #endif
     auto wrapX = [&](int x) { return x >= 0 && x < tw ? x : WrapTexelCoord(x, tw, wrap); };
     auto wrapY = [&](int y) { return y >= 0 && y < th ? y : WrapTexelCoord(y, th, wrap); };
+    if (p.oneColour) {
+        // Every sample of a picture of one colour is that colour (each interpolation of equal
+        // texels gives the texel): one word for the whole rectangle.
+#if defined(__SSE2__)
+        const uint32_t one = word(texel(0, 0));
+#else
+        const uint32_t one = pixel_words::Pack(sampler.Sample(Vector2(0.5f / tw, 0.5f / th)) * tintColor);
+#endif
+        const uint32_t source = p.blended && !Unmodulated(p.modulate) ? SdlSource(one, p.modulate) : one;
+        std::fill(run, run + kRun, source);
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = item.words + static_cast<size_t>(y) * stride;
+            for (int from = x0; from < x1; from += kRun) LayPictureRun(row + from, run, std::min(kRun, x1 - from), p);
+        }
+        return;
+    }
     // A row is sampled in runs into `run`, then laid over the target (and kept).
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = item.words + static_cast<size_t>(y) * stride;
@@ -638,6 +657,50 @@ void PictureRows(const CpuItem& item, int rowBegin, int rowEnd) {
                 for (int i = 0; i < count; ++i) run[i] = SdlSource(run[i], p.modulate);
             if (keptRow) std::memcpy(keptRow + (from - x0), run, static_cast<size_t>(count) * 4);
             LayPictureRun(row + from, run, count, p);
+        }
+    }
+}
+
+// Rows [rowBegin, rowEnd) of the end of a run drawn into a layer on the CPU stage: what the
+// device does with its read-back layer, pixel for pixel. A layer pixel that is clear or fails the
+// test leaves the target; else its premultiplied colour is made straight again (each channel
+// (c 255 + a / 2) / a, at most 255), as the read-back layer is uploaded, and laid over the target
+// as the device lays that upload, an untinted picture (SdlBlend).
+void LayerRows(const CpuItem& item, int rowBegin, int rowEnd) {
+    const PictureRect& p = item.pictureRect;
+    const int y0 = std::max(rowBegin, p.y0), y1 = std::min(rowEnd, p.y1);
+    const size_t stride = static_cast<size_t>(item.tex->width());
+    const uint8_t* stencil = item.stencil ? item.stencil->data() : nullptr;
+    const std::array<uint8_t, 256>& passes = *item.passes;
+    for (int y = y0; y < y1; ++y) {
+        const size_t rowIndex = static_cast<size_t>(y) * stride;
+        const uint32_t* layer = item.layer + rowIndex;
+        uint32_t* target = item.words + rowIndex;
+        const uint8_t* stored = stencil ? stencil + rowIndex : nullptr;
+        for (int x = p.x0; x < p.x1; ++x) {
+#if defined(__SSE2__)
+            // Four clear layer pixels at once leave the target (most of a run's box is clear).
+            if ((x & 3) == 0 && x + 4 <= p.x1) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
+                const __m128i alphas = _mm_srli_epi32(four, 24);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xFFFF) {
+                    x += 3;
+                    continue;
+                }
+            }
+#endif
+            uint32_t l = layer[x];
+            const uint32_t a = l >> 24;
+            if (a == 0 || !passes[stored ? stored[x] : 0]) continue;
+            if (a == 255) {  // replaces the target (SdlBlend of an opaque source)
+                target[x] = l;
+                continue;
+            }
+            auto straight = [&](int shift) {
+                return std::min<uint32_t>(255, (((l >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+            };
+            l = a << 24 | straight(16) | straight(8) | straight(0);
+            target[x] = SdlBlend(l, target[x], false);
         }
     }
 }
@@ -754,6 +817,7 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
     if (item.prepared && item.prepared->source)
         item.kept = FindKept(item, b.cpuVertices.data() + firstVertex, triangles * 3);
     if (item.resolved && item.words && !item.tested) PrepareLids(item, b, b.cpuVertices.data() + firstVertex, triangles * 3);
+    if (item.resolved) item.gapHalf = effects::LidsHalfGap(item.resolved);
     if (b.cpuItems.empty()) b.cpuRowBegin = rowBegin, b.cpuRowEnd = rowEnd;
     b.cpuRowBegin = std::min(b.cpuRowBegin, rowBegin);
     b.cpuRowEnd = std::max(b.cpuRowEnd, rowEnd);
@@ -763,6 +827,22 @@ void DrawContext::DrawOnCpu(std::span<const RasterVertex> vertices, std::span<co
 
 namespace {
 bool g_cpuPictures = true;  // the drawing thread's
+
+// Whether every texel of a small picture (at most 64 x 64 texels) is the same.
+bool OneColourPicture(const Texture2D& picture) {
+    const std::vector<Color32>& texels = picture.devicePixels();
+    if (texels.empty() || texels.size() > 64 * 64 ||
+        texels.size() != static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()))
+        return false;
+    uint32_t first;
+    std::memcpy(&first, &texels[0], 4);
+    for (const Color32& t : texels) {
+        uint32_t w;
+        std::memcpy(&w, &t, 4);
+        if (w != first) return false;
+    }
+    return true;
+}
 }  // namespace
 
 void DrawContext::SetCpuPictures(bool enabled) { g_cpuPictures = enabled; }
@@ -795,18 +875,28 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
     const double x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
     const double y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
     const double area = (x1 - x0) * (y1 - y0);
-    if (area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
+    // In a run whose layer the CPU stage keeps, every such item is drawn there (the device would
+    // have to take the whole layer over); elsewhere small ones are left to the device.
+    const bool layer = cpuRun_ && stencilRun_;
+    if (!layer && area < (picture ? kCpuDirectPictureArea : kCpuPictureArea)) return false;
     // A small picture (only one read one texel a pixel comes here) is blended by the device about
     // as fast as by one thread here, each its own pixels exactly: with fewer than two workers it
     // stays the device's.
-    if (picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
+    if (!layer && picture && area < kCpuPictureArea && parallel::WorkerCount() < 2) return false;
     double twice = 0.0;
     for (int k = 0; k < 6; ++k)
         if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;  // not a corner
     for (int t = 0; t < 6; t += 3)
         twice += std::fabs((xs[t + 1] - xs[t]) * (ys[t + 2] - ys[t]) - (ys[t + 1] - ys[t]) * (xs[t + 2] - xs[t]));
     if (std::fabs(twice - 2.0 * (x1 - x0) * (y1 - y0)) > 0.5) return false;  // the two halves do not tile it
-    const SDL_Rect vp = DrawClip();  // the view, and the clip rectangle when one is set
+    SDL_Rect vp = DrawClip();  // the view, and the clip rectangle when one is set
+    if (layer) {
+        // and where the run's test can pass
+        const SDL_Rect run{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]};
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&vp, &run, &both)) return true;  // draws nothing the run keeps
+        vp = both;
+    }
     if (!picture) {
         PictureRect r;
         r.x0 = std::max({0, vp.x, static_cast<int>(x0)});
@@ -862,7 +952,20 @@ bool DrawContext::QueuePicture(std::span<const RasterVertex> vertices, std::span
                    (blended || (r.color.r == 1.0f && r.color.g == 1.0f && r.color.b == 1.0f && r.color.a == 1.0f));
         if (r.direct) r.texelX = static_cast<int>(ix), r.texelY = static_cast<int>(iy);
     }
-    if (!r.direct && area < kCpuPictureArea) return false;
+    // A small stretched picture is the device's, whose stretch the CPU stage's sampling does not
+    // follow texel for texel; in a run's layer too, unless the picture is one colour, which
+    // every stretch gives alike.
+    if (!r.direct) {
+        const bool oneColour = OneColourPicture(*picture);
+        if (area < kCpuPictureArea && !(layer && oneColour)) return false;
+        // The texel coordinates at the rectangle's corner pixels bound all of them (affine).
+        double most = 0.0;
+        for (const double px : {r.x0 + 0.5, r.x1 - 0.5})
+            for (const double py : {r.y0 + 0.5, r.y1 - 0.5})
+                most = std::max({most, std::fabs((r.au * px + r.bu * py + r.cu) * picture->width()),
+                                 std::fabs((r.av * px + r.bv * py + r.cv) * picture->height())});
+        r.oneColour = oneColour && most < 1.0e7;
+    }
     if (blended) {
         const SDL_Color m = ToSdl(r.color);  // the bytes the device modulates the picture by
         r.modulate = Color32(m.r, m.g, m.b, m.a);
@@ -878,13 +981,22 @@ void DrawContext::QueueRect(const draw_detail::PictureRect& r, const Texture2D* 
     Batch& bt = *batch_;
     CpuItem item;
     item.tex = target_;
-    item.words = target_->CpuWords().data();
+    if (cpuRun_ && stencilRun_) {
+        ClearRunLayer(r.x0, r.y0, r.x1, r.y1);
+        item.words = bt.runLayer.data();
+        item.intoLayer = true;
+        runMinX_ = std::min(runMinX_, static_cast<float>(r.x0)), runMinY_ = std::min(runMinY_, static_cast<float>(r.y0));
+        runMaxX_ = std::max(runMaxX_, static_cast<float>(r.x1)), runMaxY_ = std::max(runMaxY_, static_cast<float>(r.y1));
+    } else {
+        item.words = target_->CpuWords().data();
+    }
     item.viewport = viewport_;
     item.picture = picture;
     item.pictureRect = r;
     item.rowBegin = r.y0;
     item.rowEnd = r.y1;
-    if (picture && !r.direct) item.keptPicture = FindKeptPicture(item);  // a direct one is read as cheaply
+    // A direct or one-colour picture is drawn as cheaply as a kept one.
+    if (picture && !r.direct && !r.oneColour) item.keptPicture = FindKeptPicture(item);
     if (bt.cpuItems.empty()) bt.cpuRowBegin = item.rowBegin, bt.cpuRowEnd = item.rowEnd;
     bt.cpuRowBegin = std::min(bt.cpuRowBegin, item.rowBegin);
     bt.cpuRowEnd = std::max(bt.cpuRowEnd, item.rowEnd);
@@ -906,7 +1018,9 @@ void DrawContext::FlushCpu() {
         for (const CpuItem& item : items) {
             if (item.rowEnd <= from || item.rowBegin >= to) continue;
             const ScreenVertex* v = vertices + item.firstVertex;
-            if (item.picture || item.pictureRect.fill) {
+            if (item.layer) {
+                LayerRows(item, from, to);
+            } else if (item.picture || item.pictureRect.fill) {
                 PictureRows(item, from, to);
             } else if (item.kept && !item.keptFill) {
                 KeptRows(item, from, to);
@@ -928,10 +1042,11 @@ void DrawContext::FlushCpu() {
         if (item.keptFill) item.kept->valid = !item.kept->spoilt.load(std::memory_order_relaxed);
         item.kept->busy = false;
     }
+    const bool wroteTarget = std::any_of(items.begin(), items.end(), [](const CpuItem& item) { return !item.intoLayer; });
     b.cpuItems.clear();  // releases the items' hold on their resolved effects
     b.lidBytes.clear();
     b.cpuVertices.clear();
-    target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
+    if (wroteTarget) target_->MarkCpuWritten(0, b.cpuRowBegin, target_->width(), b.cpuRowEnd);
 }
 
 }  // namespace engine

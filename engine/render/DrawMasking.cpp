@@ -255,14 +255,131 @@ void DrawContext::BeginStencilRun() {
     }
     if (box[2] <= box[0] || box[3] <= box[1]) box = {vp.x, vp.y, vp.x, vp.y};
     runBox_ = box;
-    // The run draws into a cleared layer of its own.
-    if (runBox_[2] > runBox_[0]) Clear(Color::clear());
+    if (runBox_[2] <= runBox_[0]) return;
+    // The run draws into a cleared layer of its own: the CPU stage's over a target it keeps as
+    // words (cleared as its items reach new parts of it), else the device's.
+    cpuRun_ = cpuPictures() && target_->keepsWords() && !masked_;
+    if (cpuRun_) {
+        auto& layer = batch_->runLayer;
+        const size_t size = static_cast<size_t>(target_->width()) * static_cast<size_t>(target_->height());
+        if (layer.size() != size) layer.assign(size, 0);
+        layerBox_ = {runBox_[0], runBox_[1], runBox_[0], runBox_[1]};
+        return;
+    }
+    Clear(Color::clear());
+}
+
+void DrawContext::ClearRunLayer(int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, runBox_[0]), y0 = std::max(y0, runBox_[1]);
+    x1 = std::min(x1, runBox_[2]), y1 = std::min(y1, runBox_[3]);
+    if (x1 <= x0 || y1 <= y0) return;
+    std::array<int, 4>& had = layerBox_;
+    const bool none = had[2] <= had[0] || had[3] <= had[1];
+    const std::array<int, 4> grown = none ? std::array<int, 4>{x0, y0, x1, y1}
+                                          : std::array<int, 4>{std::min(x0, had[0]), std::min(y0, had[1]),
+                                                               std::max(x1, had[2]), std::max(y1, had[3])};
+    uint32_t* layer = batch_->runLayer.data();
+    const size_t stride = static_cast<size_t>(target_->width());
+    auto clear = [&](int ax, int ay, int bx, int by) {
+        for (int y = ay; y < by; ++y)
+            if (bx > ax) std::fill(layer + static_cast<size_t>(y) * stride + ax, layer + static_cast<size_t>(y) * stride + bx, 0u);
+    };
+    // What the grown box adds to the cleared one: rows above and below it, columns beside it.
+    if (none) {
+        clear(grown[0], grown[1], grown[2], grown[3]);
+    } else {
+        clear(grown[0], grown[1], grown[2], had[1]);
+        clear(grown[0], had[3], grown[2], grown[3]);
+        clear(grown[0], had[1], had[0], had[3]);
+        clear(had[2], had[1], grown[2], had[3]);
+    }
+    had = grown;
+}
+
+bool DrawContext::LendRunLayer(std::array<int, 4>& box) {
+    const Batch& b = *batch_;
+    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    for (int i : b.indices) {
+        const SDL_FPoint& p = b.vertices[static_cast<size_t>(i)].position;
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    // What the device can write: the batch's box (a pixel of slack) within its clip.
+    const SDL_Rect clip = DrawClip();
+    box = {std::max({clip.x, runBox_[0], static_cast<int>(std::floor(minX)) - 1}),
+           std::max({clip.y, runBox_[1], static_cast<int>(std::floor(minY)) - 1}),
+           std::min({clip.x + clip.w, runBox_[2], static_cast<int>(std::ceil(maxX)) + 1}),
+           std::min({clip.y + clip.h, runBox_[3], static_cast<int>(std::ceil(maxY)) + 1})};
+    if (!(minX <= maxX) || box[2] <= box[0] || box[3] <= box[1]) return false;
+    FlushCpu();  // the layer holds what the run drew before the batch
+    ClearRunLayer(box[0], box[1], box[2], box[3]);
+    auto& device = RenderDevice::Get();
+    const int w = box[2] - box[0], h = box[3] - box[1];
+    SDL_Texture* staging = device.Staging(w, h);
+    if (!staging) return false;
+    const size_t stride = static_cast<size_t>(target_->width());
+    SDL_Rect src{0, 0, w, h};
+    SDL_UpdateTexture(staging, &src, batch_->runLayer.data() + static_cast<size_t>(box[1]) * stride + static_cast<size_t>(box[0]),
+                      static_cast<int>(stride * 4));
+    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    device.SetClip(box[0], box[1], w, h);
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(staging, 255, 255, 255);
+    SDL_SetTextureAlphaMod(staging, 255);
+    SDL_Rect dst{box[0], box[1], w, h};
+    SDL_RenderCopy(device.renderer(), staging, &src, &dst);
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_BLEND);
+    ++device.stats().drawCalls;
+    return true;
+}
+
+void DrawContext::ReturnRunLayer(const std::array<int, 4>& box) {
+    auto& device = RenderDevice::Get();
+    const size_t stride = static_cast<size_t>(target_->width());
+    const SDL_Rect r{box[0], box[1], box[2] - box[0], box[3] - box[1]};
+    ++device.stats().readbacks;
+    if (SDL_RenderReadPixels(device.renderer(), &r, SDL_PIXELFORMAT_ARGB8888,
+                             batch_->runLayer.data() + static_cast<size_t>(box[1]) * stride + static_cast<size_t>(box[0]),
+                             static_cast<int>(stride * 4)) != 0)
+        Log::Error(std::string("Stencilled drawing: the layer could not be read back: ") + SDL_GetError());
+}
+
+void DrawContext::HandRunToDevice() {
+    if (!cpuRun_) return;
+    FlushCpu();
+    cpuRun_ = false;
+    auto& device = RenderDevice::Get();
+    // The device's layer, cleared where the run can keep colour, takes what the CPU stage drew.
+    device.BindRawTarget(device.Scratch(2, target_->width(), target_->height()));
+    device.SetClip(runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]);
+    SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device.renderer(), 0, 0, 0, 0);
+    SDL_Rect run{runBox_[0], runBox_[1], runBox_[2] - runBox_[0], runBox_[3] - runBox_[1]};
+    SDL_RenderFillRect(device.renderer(), &run);
+    ++device.stats().drawCalls;
+    const int w = layerBox_[2] - layerBox_[0], h = layerBox_[3] - layerBox_[1];
+    if (w <= 0 || h <= 0) return;
+    SDL_Texture* staging = device.Staging(w, h);
+    if (!staging) return;
+    SDL_Rect src{0, 0, w, h};
+    const size_t stride = static_cast<size_t>(target_->width());
+    SDL_UpdateTexture(staging, &src, batch_->runLayer.data() + static_cast<size_t>(layerBox_[1]) * stride + layerBox_[0],
+                      static_cast<int>(stride * 4));
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(staging, 255, 255, 255);
+    SDL_SetTextureAlphaMod(staging, 255);
+    SDL_Rect dst{layerBox_[0], layerBox_[1], w, h};
+    SDL_RenderCopy(device.renderer(), staging, &src, &dst);
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_BLEND);
+    ++device.stats().drawCalls;
 }
 
 void DrawContext::EndStencilRun() {
     if (!stencilRun_) return;
-    Flush();
+    FlushDevice();
+    const bool onCpu = cpuRun_;
+    if (!onCpu) FlushCpu();
     stencilRun_ = false;
+    cpuRun_ = false;
     auto& device = RenderDevice::Get();
     SDL_Rect vp = ViewportRect(viewport_);
     int x0 = std::max(vp.x, static_cast<int>(std::floor(runMinX_)));
@@ -273,6 +390,33 @@ void DrawContext::EndStencilRun() {
     y0 = std::max(y0, runBox_[1]);
     x1 = std::min(x1, runBox_[2]);
     y1 = std::min(y1, runBox_[3]);
+    if (onCpu) {
+        // Only the cleared part of the layer holds what the run drew; its end is one more item
+        // of the CPU stage, after the run's own.
+        x0 = std::max(x0, layerBox_[0]), y0 = std::max(y0, layerBox_[1]);
+        x1 = std::min(x1, layerBox_[2]), y1 = std::min(y1, layerBox_[3]);
+        if (x1 > x0 && y1 > y0) {
+            Batch& b = *batch_;
+            for (int v = 0; v < 256; ++v) b.runPasses[static_cast<size_t>(v)] = stencil_.Passes(static_cast<uint8_t>(v)) ? 1 : 0;
+            CpuItem item;
+            item.tex = target_;
+            item.words = target_->CpuWords().data();
+            item.viewport = viewport_;
+            item.layer = b.runLayer.data();
+            item.passes = &b.runPasses;
+            item.stencil = stencilUsed_ ? &b.stencil : nullptr;
+            item.pictureRect.x0 = x0, item.pictureRect.y0 = y0, item.pictureRect.x1 = x1, item.pictureRect.y1 = y1;
+            item.rowBegin = y0;
+            item.rowEnd = y1;
+            if (b.cpuItems.empty()) b.cpuRowBegin = y0, b.cpuRowEnd = y1;
+            b.cpuRowBegin = std::min(b.cpuRowBegin, y0);
+            b.cpuRowEnd = std::max(b.cpuRowEnd, y1);
+            b.cpuItems.push_back(item);
+            ++device.stats().drawCalls;
+        }
+        FlushCpu();  // the layer is cleared anew by the next run
+        return;
+    }
     if (x1 <= x0 || y1 <= y0) return;
     int w = x1 - x0, h = y1 - y0;
     std::vector<uint32_t>& layer = batch_->stencilLayer;

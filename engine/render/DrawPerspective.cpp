@@ -302,6 +302,7 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
                                             screen[static_cast<size_t>(i2)]));
     }
     if (!(error > kAffineTolerance)) return false;  // the device draws it as closely
+    if (cpuRun_) HandRunToDevice();  // its staging picture is laid over the device's layer
 
     // The box of target pixels the item can touch, within the view, the clip and an open run.
     SDL_Rect box = ViewportRect(viewport_);

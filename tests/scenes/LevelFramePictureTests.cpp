@@ -64,7 +64,10 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
         const char* scene;
         int frames;  // engine frames after the level's introduction
     };
+    // L017 and L037 draw their panels' contents, stand-ins and pictures of one colour, in
+    // stencilled runs whose layer is the CPU stage's.
     for (const Moment& m : {Moment{"L002", 300}, Moment{"L002", 1200}, Moment{"L004", 300}, Moment{"L004", 1500},
+                            Moment{"L017", 30}, Moment{"L017", 480}, Moment{"L037", 210}, Moment{"L037", 840},
                             Moment{"BenchCrowd1000", 2}}) {
         SCOPED_TRACE(::testing::Message() << m.scene << " after " << m.frames << " frames");
         LogCapture quiet;
@@ -93,3 +96,4 @@ TEST(LevelFramePictures, FramesDrawnOnTheCpuStageAreTheDevicesFrames) {
         EXPECT_EQ(withoutWorkers.largest, 0) << withoutWorkers.over << " pixels more than a step apart with no workers";
     }
 }
+

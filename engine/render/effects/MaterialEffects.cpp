@@ -572,6 +572,13 @@ float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemText
     return 0.5f * e.eyeOpen;
 }
 
+float LidsHalfGap(const ResolvedProgram& program) {
+    if (program.shade != &ShadeResolved) return -1.0f;
+    const EffectSet& e = *static_cast<const EffectSet*>(program.effects);
+    if (e.sourceTex || !e.hasEyeOpen || !std::isfinite(e.eyeOpen) || e.eyeOpen < 0.0f) return -1.0f;
+    return 0.5f * e.eyeOpen;
+}
+
 float ValueNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
     // floor without a library call where the cast cannot overflow (the same whole number)

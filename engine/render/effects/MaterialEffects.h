@@ -118,6 +118,10 @@ bool PrepareForThreads(const ResolvedProgram& program, const Texture* itemTextur
 // ShadeResolved tests it) and shades every shown pixel alike; the value is negative for any
 // other item.
 float UniformLidsHalfGap(const ResolvedProgram& program, const Texture* itemTexture);
+// Half the eyelids' gap of an item of the effect program whatever else it does: no pixel with
+// |uv.y - 0.5| < the value is drawn (the gap hides it before anything else is worked out); the
+// value is negative for an item without such a gap.
+float LidsHalfGap(const ResolvedProgram& program);
 
 // Smooth value noise in [0, 1): repeatable for the same point, varying over about one unit.
 float ValueNoise(float x, float y);

@@ -552,6 +552,57 @@ TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
     }
 }
 
+// A stretched picture of one colour (a plain rectangle drawn as a tinted small picture) is laid
+// as that colour without sampling: the same pixels as sampling it, and the device's, over many
+// destinations, opaque and blended, point and bilinear, wrapped, large and past the edges.
+TEST(CpuStage, AStretchedPictureOfOneColourDrawsAsTheDeviceDoes) {
+    HeadlessEngine e;
+    struct Case {
+        const char* name;
+        Color32 texel;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        Color tint;
+        float x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"opaque, bilinear, over the whole target", Color32(30, 60, 200, 255), FilterMode::Bilinear, TextureWrapMode::Clamp,
+         Color::white(), 0, 0, 1, 1},
+        {"opaque, point, past the edges", Color32(250, 1, 128, 255), FilterMode::Point, TextureWrapMode::Repeat,
+         Color::white(), -0.3f, 0.05f, 1.2f, 0.97f},
+        {"translucent texels", Color32(200, 40, 90, 120), FilterMode::Bilinear, TextureWrapMode::Clamp, Color::white(), 0.02f,
+         0.03f, 0.99f, 0.95f},
+        {"translucent, tinted", Color32(200, 40, 90, 200), FilterMode::Point, TextureWrapMode::Clamp,
+         Color(0.5f, 0.9f, 0.3f, 0.6f), 0, 0, 1, 1},
+        {"opaque texels drawn faded", Color32(17, 170, 255, 255), FilterMode::Bilinear, TextureWrapMode::Clamp,
+         Color(1, 1, 1, 0.45f), 0.1f, 0.1f, 0.95f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plain = std::make_shared<Texture2D>(8, 8);
+        plain->filterMode = c.filter;
+        plain->wrapMode = c.wrap;
+        plain->SetPixels32(std::vector<Color32>(64, c.texel));
+        plain->Apply();
+        auto draw = [&](int workers) {
+            auto target = std::make_shared<RenderTexture>(300, 300);
+            WithWorkers(workers, [&] {
+                FillDestinations(*target);
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 300, 300));
+                Quad(context, c.x0, c.y0, c.x1, c.y1, DrawState{plain.get(), nullptr, BlendMode::Alpha}, c.tint);
+            });
+            return target->CpuWords();
+        };
+        const std::vector<uint32_t> device = draw(kDeviceAlone);
+        for (int workers : {1000, 0}) {
+            const std::vector<uint32_t> cpu = draw(workers);
+            int differing = 0;
+            for (size_t i = 0; i < device.size(); ++i) differing += device[i] != cpu[i] ? 1 : 0;
+            EXPECT_EQ(differing, 0) << "workers " << workers;
+        }
+    }
+}
+
 // A picture drawn again unchanged is laid from the words kept of its last drawing; every change
 // that alters what sampling it gives (its pixels, filter, wrap, place, texture coordinate, tint,
 // whether it is opaque) samples it again. Each step is compared with the same frame drawn with a

@@ -130,3 +130,55 @@ TEST(EyelidFill, TheGapKeepsTheTargetAndTheLidsCoverTheRest) {
         }
     }
 }
+
+// Lids over a picture of many colours, with another effect beside the gap, are shaded pixel by
+// pixel; rows wholly inside the gap are passed over. Every row whose pixel centres lie inside the
+// gap keeps the target, and every row whose centres lie in a lid is drawn, at every openness
+// (wider than the view too).
+TEST(EyelidFill, RowsInsideTheGapOfAnyLidsKeepTheTargetAndTheRestAreDrawn) {
+    HeadlessEngine e;
+    auto picture = std::make_shared<Texture2D>(16, 16);
+    std::vector<Color32> texels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) texels.push_back(Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255));
+    picture->SetPixels32(texels);
+    picture->Apply();
+    auto pattern = std::make_shared<RenderTexture>(kWidth, kHeight);
+    Pattern(*pattern);
+    const std::vector<uint32_t> before = pattern->CpuWords();
+    for (float eyeOpen : {0.0f, 0.3f, 0.5f, 0.999f, 1.0f, 1.2f}) {
+        for (int workers : {1000, 0}) {
+            SCOPED_TRACE(::testing::Message() << "open " << eyeOpen << (workers ? "" : ", no workers"));
+            parallel::SetWorkerLimit(workers);
+            auto target = std::make_shared<RenderTexture>(kWidth, kHeight);
+            Pattern(*target);
+            Material material;
+            material.SetFloat("_EyeOpen", eyeOpen);
+            material.SetColor("_Tint", Color(0.9f, 1, 0.8f, 1));
+            {
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kWidth, kHeight));
+                // Over the whole view and past it: pixels -12 to 252 of the 240 rows.
+                context.DrawQuad({Vector3(-0.05f, -0.05f, 0), Vector3(-0.05f, 1.05f, 0), Vector3(1.05f, 1.05f, 0),
+                                  Vector3(1.05f, -0.05f, 0)},
+                                 {0, 0}, {1, 1}, Color::white(), Matrix4x4::identity(),
+                                 DrawState{picture.get(), &material, BlendMode::Alpha});
+            }
+            parallel::SetWorkerLimit(1000);  // back to the machine's default
+            const std::vector<uint32_t>& drawn = target->CpuWords();
+            int keptRows = 0, drawnRows = 0;
+            for (int y = 0; y < kHeight; ++y) {
+                const double v = (y + 0.5 + 12.0) / 264.0;
+                int changed = 0;
+                for (int x = 0; x < kWidth; ++x) changed += drawn[static_cast<size_t>(x + y * kWidth)] != before[static_cast<size_t>(x + y * kWidth)];
+                if (std::fabs(v - 0.5) < 0.5 * eyeOpen - 1e-3) {
+                    EXPECT_EQ(changed, 0) << "row " << y << " lies in the gap";
+                    ++keptRows;
+                } else if (std::fabs(v - 0.5) > 0.5 * eyeOpen + 1e-3) {
+                    EXPECT_GT(changed, kWidth * 9 / 10) << "row " << y << " lies in a lid";
+                    ++drawnRows;
+                }
+            }
+            EXPECT_EQ(keptRows + drawnRows >= kHeight - 2, true);
+        }
+    }
+}

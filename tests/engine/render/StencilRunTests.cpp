@@ -1,0 +1,184 @@
+// Stencil-tested runs over a target kept as words collect their colour in a layer of the CPU
+// stage: plain pictures, stand-ins and rectangles of one colour are drawn there, and the run's
+// end lays the layer over the target where the test passes, pixel for pixel as the device does
+// with its own layer. An item the CPU stage does not draw as the device does is drawn by the
+// device over the part of the layer it covers, read back after it; a clear hands the whole layer
+// to the device, which goes on from what the CPU stage drew.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Parallel.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Stencil.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRunSize = 320;  // target pixels; the unit square covers the whole target
+
+// Every texel its own colour and alpha (red x, green y, blue 255 - x, alpha 255 - 2 y).
+std::shared_ptr<Texture2D> Gradient(int size, FilterMode filter) {
+    auto tex = std::make_shared<Texture2D>(size, size);
+    tex->filterMode = filter;
+    tex->wrapMode = TextureWrapMode::Clamp;
+    std::vector<Color32> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pixels.push_back(Color32(static_cast<uint8_t>(x * 255 / size), static_cast<uint8_t>(y * 255 / size),
+                                     static_cast<uint8_t>(255 - x * 255 / size), static_cast<uint8_t>(255 - 2 * y * 127 / size)));
+    tex->SetPixels32(pixels);
+    tex->Apply();
+    return tex;
+}
+
+std::shared_ptr<Texture2D> OneColour(int size, const Color32& colour, FilterMode filter) {
+    auto tex = std::make_shared<Texture2D>(size, size);
+    tex->filterMode = filter;
+    tex->SetPixels32(std::vector<Color32>(static_cast<size_t>(size * size), colour));
+    tex->Apply();
+    return tex;
+}
+
+// Destinations of many colours and alphas, in stripes.
+void Stripes(RenderTexture& target) {
+    const uint8_t colours[] = {0, 1, 37, 128, 200, 255};
+    const uint8_t alphas[] = {0, 100, 255};
+    std::vector<uint32_t>& words = target.CpuWords();
+    for (int y = 0; y < target.height(); ++y)
+        for (int x = 0; x < target.width(); ++x) {
+            const uint32_t d = colours[static_cast<size_t>((x / 7 + y) % 6)], dg = colours[static_cast<size_t>((x + y / 5) % 6)];
+            const uint32_t da = alphas[static_cast<size_t>((x / 3 + y / 11) % 3)];
+            words[static_cast<size_t>(x + y * target.width())] = da << 24 | d << 16 | dg << 8 | (255 - d);
+        }
+    target.MarkCpuWritten();
+}
+
+void RunQuad(DrawContext& context, float x0, float y0, float x1, float y1, const DrawState& state,
+             const Color& color = Color::white()) {
+    context.DrawQuad({Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)}, {0, 0}, {1, 1},
+                     color, Matrix4x4::identity(), state);
+}
+
+StencilTest Writes(uint8_t value) {
+    StencilTest t;
+    t.enabled = true;
+    t.reference = value;
+    t.pass = StencilOp::Replace;
+    t.colorWrite = false;
+    return t;
+}
+
+StencilTest Tests(CompareFunction compare, uint8_t value) {
+    StencilTest t;
+    t.enabled = true;
+    t.reference = value;
+    t.compare = compare;
+    return t;
+}
+
+}  // namespace
+
+TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
+    HeadlessEngine e;
+    auto gradient = Gradient(64, FilterMode::Bilinear);
+    auto plainBlue = OneColour(8, Color32(30, 60, 200, 255), FilterMode::Bilinear);
+    auto plainVeil = OneColour(8, Color32(200, 40, 90, 120), FilterMode::Point);
+    auto small = Gradient(4, FilterMode::Point);  // stretched: the device's
+    using Items = std::function<void(DrawContext&)>;
+    struct Case {
+        const char* name;
+        StencilTest test;
+        Items items;
+    };
+    const Case cases[] = {
+        {"rectangles of one colour, opaque and translucent, large and small", Tests(CompareFunction::Equal, 1),
+         [](DrawContext& c) {
+             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 1));
+             RunQuad(c, 0.1f, 0.2f, 0.3f, 0.25f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+             RunQuad(c, -0.2f, 0.5f, 1.3f, 0.6f, DrawState{}, Color(0.9f, 0.9f, 0.2f, 1 / 255.0f));
+             RunQuad(c, 0.05f, 0.05f, 0.15f, 0.95f, DrawState{}, Color(0.1f, 0.9f, 0.4f, 254 / 255.0f));
+         }},
+        {"pictures one texel a pixel, untinted and tinted, over each other", Tests(CompareFunction::Equal, 1),
+         [&](DrawContext& c) {
+             const float s = 64.0f / kRunSize;
+             RunQuad(c, 0.25f, 0.25f, 0.25f + s, 0.25f + s, DrawState{gradient.get()});
+             RunQuad(c, 0.3f, 0.3f, 0.3f + s, 0.3f + s, DrawState{gradient.get()}, Color(0.8f, 0.5f, 1, 0.7f));
+             RunQuad(c, 0.9f, 0.9f, 0.9f + s, 0.9f + s, DrawState{gradient.get()});  // past the edge
+         }},
+        {"stand-ins, whole and as one picture", Tests(CompareFunction::Equal, 1),
+         [](DrawContext& c) {
+             c.DrawPlaceholder("large", Rect(0.05f, 0.1f, 0.9f, 0.85f), Color::white(), Matrix4x4::identity());
+             c.DrawPlaceholder("small", Rect(0.4f, 0.4f, 0.1f, 0.07f), Color(1, 1, 1, 0.6f), Matrix4x4::identity());
+         }},
+        {"stretched pictures of one colour", Tests(CompareFunction::Equal, 1),
+         [&](DrawContext& c) {
+             RunQuad(c, 0.1f, 0.1f, 0.23f, 0.17f, DrawState{plainBlue.get()});
+             RunQuad(c, 0.15f, 0.12f, 0.6f, 0.5f, DrawState{plainVeil.get()}, Color(1, 1, 1, 0.8f));
+         }},
+        {"a stretched picture is drawn by the device over the CPU stage's layer midway", Tests(CompareFunction::Equal, 1),
+         [&](DrawContext& c) {
+             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             c.DrawPlaceholder("before", Rect(0.05f, 0.1f, 0.9f, 0.85f), Color::white(), Matrix4x4::identity());
+             RunQuad(c, 0.2f, 0.2f, 0.3f, 0.3f, DrawState{small.get()});
+             RunQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+         }},
+        {"a clear inside the run hands its layer to the device", Tests(CompareFunction::Equal, 1),
+         [](DrawContext& c) {
+             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.2f, 0.5f, 0.7f, 0.5f));
+             c.Clear(Color(0.4f, 0.1f, 0.9f, 0.6f));
+             RunQuad(c, 0.25f, 0.1f, 0.7f, 0.4f, DrawState{}, Color(1, 0.3f, 0.1f, 0.4f));
+         }},
+        {"the inverse test", Tests(CompareFunction::NotEqual, 1),
+         [](DrawContext& c) {
+             RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 0.7f));
+             c.DrawPlaceholder("outside", Rect(0.0f, 0.0f, 1.0f, 0.9f), Color::white(), Matrix4x4::identity());
+         }},
+        {"a test that passes nowhere", Tests(CompareFunction::Equal, 7),
+         [](DrawContext& c) { RunQuad(c, 0, 0, 1, 1, DrawState{}, Color(0.9f, 0.1f, 0.4f, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> drawn[3];
+        for (int way = 0; way < 3; ++way) {  // 0: the device alone, 1: with workers, 2: no workers
+            if (way == 0) DrawContext::SetCpuPictures(false);
+            if (way != 1) parallel::SetWorkerLimit(0);
+            auto target = std::make_shared<RenderTexture>(kRunSize, kRunSize);
+            Stripes(*target);
+            {
+                DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kRunSize, kRunSize));
+                // The test passes inside a turned square and a strip apart from it.
+                context.SetStencil(Writes(1));
+                const std::vector<RasterVertex> diamond = {{{0.5f, 0.05f, 0}, {0, 0}, Color::white()},
+                                                           {{0.05f, 0.5f, 0}, {0, 1}, Color::white()},
+                                                           {{0.5f, 0.95f, 0}, {1, 1}, Color::white()},
+                                                           {{0.95f, 0.5f, 0}, {1, 0}, Color::white()}};
+                const std::vector<int> indices = {0, 1, 2, 2, 3, 0};
+                context.DrawTriangles(diamond, indices, Matrix4x4::identity(), DrawState{});
+                RunQuad(context, 0.8f, 0.0f, 0.9f, 0.3f, DrawState{});
+                context.SetStencil(c.test);
+                c.items(context);
+                context.SetStencil(StencilTest{});
+                // A device item after the run lands over it.
+                RunQuad(context, 0.48f, 0.48f, 0.52f, 0.52f, DrawState{}, Color::green());
+            }
+            drawn[way] = target->CpuWords();
+            DrawContext::SetCpuPictures(true);
+            parallel::SetWorkerLimit(1000);  // back to the machine's default
+        }
+        for (int way : {1, 2}) {
+            int differ = 0;
+            for (size_t i = 0; i < drawn[0].size(); ++i) differ += drawn[0][i] != drawn[way][i] ? 1 : 0;
+            EXPECT_EQ(differ, 0) << (way == 1 ? "with workers" : "with no workers");
+        }
+        EXPECT_EQ(drawn[1][static_cast<size_t>(160 + 160 * kRunSize)], 0xFF00FF00u) << "the later item is over the run";
+    }
+}
