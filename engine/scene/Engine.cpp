@@ -127,8 +127,10 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::RunStarts() {
     auto& in = *internals_;
     while (!in.startQueue.empty()) {
-        auto queue = std::move(in.startQueue);
-        in.startQueue.clear();
+        // The queue and its spare trade places, so neither loses its room: components that are
+        // enabled for the first time in a later frame are queued without allocating.
+        auto queue = std::move(in.spareStartQueue);
+        queue.swap(in.startQueue);
         for (auto& ref : queue) {
             Component* c = ref.get();
             if (!c) continue;
@@ -137,6 +139,8 @@ void Engine::RunStarts() {
             c->started_ = true;
             CallSafely(*c, "Start", [&] { c->Start(); });
         }
+        queue.clear();
+        in.spareStartQueue = std::move(queue);
     }
 }
 
