@@ -45,8 +45,7 @@ struct Engine::Internals {
     bool listDirty[3] = {false, false, false};
     int iterating[3] = {0, 0, 0};
     std::vector<Ref<Component>> startQueue;
-    std::vector<Ref<Component>> spareStartQueue;  // empty, keeping its room for the next round of starts
-    std::vector<Transform*> activeWalk;          // SceneRuntime::UpdateActive's stack of children
+    std::vector<Ref<Component>> spareStartQueue;  // the last round's storage, for the next one
 
     // Scenes being torn down (an unload, or every scene at quit), innermost last. Objects made
     // meanwhile join the innermost one and never wake; they are destroyed with it.

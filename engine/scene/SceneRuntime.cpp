@@ -169,15 +169,8 @@ void SceneRuntime::UpdateActive(GameObject& go) {
             if (!c.awoken_ || (c.enabled_ && !c.live_)) RefreshComponent(c);
         }
     }
-    // The children as they are now, on one stack shared by every walk (nested ones too: each
-    // leaves it as it found it), so that switching a hierarchy allocates nothing once it has room.
-    auto& walk = In().activeWalk;
-    const size_t base = walk.size();
-    const auto& kids = go.transform_->Kids();
-    walk.insert(walk.end(), kids.begin(), kids.end());
-    const size_t end = walk.size();
-    for (size_t i = base; i < end; ++i) UpdateActive(walk[i]->gameObject());
-    walk.resize(base);
+    auto children = go.transform_->Kids();
+    for (Transform* child : children) UpdateActive(child->gameObject());
     if (changed && !go.activeListeners_.empty() && In().buildDepth == 0) {
         auto listeners = go.activeListeners_;
         for (auto& l : listeners) l.fn(now);

@@ -19,15 +19,6 @@ struct TimerEntry {
     LiveHandler<void()> action;  // bound to the owner of an attached timer
     Disposable handle;      // disposed when a one-shot fires (drops what AddTo attached)
     bool ended = false;
-    bool restartable = false;  // a RestartableTimer's: keeps its action when it fires
-    uint64_t serial = 0;       // its start: a listing of an earlier start is stale
-};
-
-// A timer in the module's list, as of one of its starts.
-struct ListedTimer {
-    std::shared_ptr<TimerEntry> entry;
-    uint64_t serial = 0;
-    bool stale() const { return entry->ended || serial != entry->serial; }
 };
 
 namespace {
@@ -38,7 +29,7 @@ constexpr int kTimerHookOrder = 200;
 
 struct TimerModule {
     Engine* engine = nullptr;
-    std::vector<ListedTimer> entries;  // in start order
+    std::vector<std::shared_ptr<TimerEntry>> entries;  // in start order
 
     TimerModule() = default;
     TimerModule(const TimerModule&) = delete;
@@ -53,21 +44,16 @@ struct TimerModule {
         const int frame = engine->time().frameCount;
         const size_t count = entries.size();  // timers started by these actions wait for a later frame
         for (size_t i = 0; i < count && i < entries.size(); ++i) {
-            if (entries[i].stale()) continue;
-            std::shared_ptr<TimerEntry> e = entries[i].entry;
+            std::shared_ptr<TimerEntry> e = entries[i];
+            if (e->ended) continue;
             if (e->action.dead()) {
                 // Its owner is gone (the destroy listener normally ends it first).
                 e->ended = true;
-                if (!e->restartable) e->action = nullptr;
+                e->action = nullptr;
                 continue;
             }
             if (frame <= e->startFrame || now + Time::kTolerance < e->due) continue;
-            if (e->restartable) {
-                // The action stays with the entry (held by `e` while it runs, even when the
-                // owner or the handle goes meanwhile); it may start the timer again.
-                e->ended = true;
-                InvokeSafely("timer", [&e] { e->action(); });
-            } else if (e->period < 0) {
+            if (e->period < 0) {
                 e->ended = true;
                 auto action = std::move(e->action);
                 e->action = nullptr;
@@ -83,7 +69,7 @@ struct TimerModule {
             }
             if (engine->quitRequested()) break;
         }
-        std::erase_if(entries, [](const ListedTimer& l) { return l.stale(); });
+        std::erase_if(entries, [](const std::shared_ptr<TimerEntry>& e) { return e->ended; });
     }
 };
 
@@ -107,7 +93,7 @@ Disposable ScheduleTimer(double seconds, LiveHandler<void()> action, double repe
     entry->startFrame = t.frameCount;
     entry->period = repeatEvery < 0 ? -1.0 : repeatEvery;
     entry->action = std::move(action);
-    timers.entries.push_back({entry, entry->serial});
+    timers.entries.push_back(entry);
     // The handle does not keep the timer (or what its action holds) alive.
     std::weak_ptr<TimerEntry> weak = entry;
     Disposable handle = Disposable::Create([weak] {
@@ -122,32 +108,6 @@ Disposable ScheduleTimer(double seconds, LiveHandler<void()> action, double repe
 }
 
 }  // namespace detail
-
-RestartableTimer::RestartableTimer(Object& owner, LiveHandler<void()> action) : entry_(std::make_shared<detail::TimerEntry>()) {
-    if (!action.target().bound()) action = LiveHandler<void()>(LiveTarget(&owner), action.function());
-    entry_->action = std::move(action);
-    entry_->restartable = true;
-    entry_->ended = true;
-}
-
-RestartableTimer::~RestartableTimer() { Stop(); }
-
-void RestartableTimer::Start(float seconds) {
-    if (!entry_ || entry_->action.dead()) return;
-    detail::TimerModule& timers = detail::Timers();
-    const auto& t = timers.engine->time();
-    entry_->due = t.time + std::max(0.0, static_cast<double>(seconds));
-    entry_->startFrame = t.frameCount;
-    entry_->ended = false;
-    ++entry_->serial;  // a listing of an earlier start, if any, is left behind
-    timers.entries.push_back({entry_, entry_->serial});
-}
-
-void RestartableTimer::Stop() {
-    if (entry_) entry_->ended = true;
-}
-
-bool RestartableTimer::running() const { return entry_ && !entry_->ended && !entry_->action.dead(); }
 
 Disposable AttachTimer(Object& owner, float seconds, LiveHandler<void()> action) {
     if (!action.target().bound()) action = LiveHandler<void()>(LiveTarget(&owner), action.function());

@@ -33,32 +33,6 @@ Disposable StartTimer(float seconds, LiveHandler<void()> action);
 
 namespace detail {
 struct TimerEntry;
-}
-
-// A one-shot timer made once and started again and again without allocating, for a component
-// that runs the same action later, over and over (a bubble shown, then hidden, then shown...).
-// Its action is bound to `owner` as AttachTimer's is: it never runs once the owner is gone, and
-// the timer ends with the owner or with this handle. Start() while it runs starts it afresh from
-// now (it then falls due after the timers started before this call); it may be called from its own
-// action. Timing and order are AttachTimer's.
-class RestartableTimer {
-public:
-    RestartableTimer() = default;
-    RestartableTimer(Object& owner, LiveHandler<void()> action);
-    ~RestartableTimer();
-    RestartableTimer(const RestartableTimer&) = delete;
-    RestartableTimer& operator=(const RestartableTimer&) = delete;
-
-    void Start(float seconds);
-    void Stop();
-    // Started, not yet fired or stopped, and its owner alive.
-    bool running() const;
-
-private:
-    std::shared_ptr<detail::TimerEntry> entry_;
-};
-
-namespace detail {
 // Runs `action` after `seconds` of scaled game time in the current engine, then again every
 // `repeatEvery` seconds when that is >= 0 (at most once per frame), while the action's target
 // lives. Disposing the result cancels it.

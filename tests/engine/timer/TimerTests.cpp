@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -158,100 +157,6 @@ TEST(Timer, ATimerStartedByATimerWaitsForALaterFrame) {
     });
     e.step(3);
     EXPECT_EQ(frames, (std::vector<int>{1, 2}));
-}
-
-// ---------------------------------------------------------------- restartable timers
-
-// Restarts itself from its own action until it has fired `times` times.
-class Chain : public Component {
-public:
-    ENGINE_TYPE_NAME(Chain)
-    std::vector<int> frames;
-    int times = 3;
-    RestartableTimer timer{*this, [this] {
-                               frames.push_back(Time::frameCount());
-                               if (static_cast<int>(frames.size()) < times) timer.Start(0.5f);
-                           }};
-};
-
-TEST(RestartableTimer, FiresAfterItsSecondsAndStartsAgainFromItsOwnAction) {
-    HeadlessEngine e;
-    Chain& chain = GameObject::Create("Owner").AddComponent<Chain>();
-    chain.timer.Start(0.5f);
-    EXPECT_TRUE(chain.timer.running());
-    e.step(200);
-    EXPECT_EQ(chain.frames, (std::vector<int>{30, 60, 90}));
-    EXPECT_FALSE(chain.timer.running());
-}
-
-TEST(RestartableTimer, StartedWhileRunningFiresOnceFromTheNewStartAfterTheTimersStartedBefore) {
-    HeadlessEngine e;
-    GameObject& go = GameObject::Create("Owner");
-    std::vector<std::string> order;
-    RestartableTimer timer(go, [&] { order.push_back("R" + std::to_string(Time::frameCount())); });
-    timer.Start(1.0f);
-    AttachTimer(go, 1.0f, [&] { order.push_back("A" + std::to_string(Time::frameCount())); });
-    timer.Start(1.0f);  // due in the same frame as A, started after it
-    e.step(30);
-    AttachTimer(go, 0.0f, [&] { order.push_back("B" + std::to_string(Time::frameCount())); });
-    e.step(100);
-    EXPECT_EQ(order, (std::vector<std::string>{"B31", "A60", "R60"}));
-
-    order.clear();
-    timer.Start(1.0f);  // at frame 130: due at 190, moved to 220 by a start at 160
-    e.step(30);
-    timer.Start(1.0f);
-    e.step(100);
-    EXPECT_EQ(order, (std::vector<std::string>{"R220"}));
-}
-
-TEST(RestartableTimer, StoppedOrOwnerGoneItNeverFires) {
-    HeadlessEngine e;
-    int fired = 0;
-    RestartableTimer empty;  // made with no owner: does nothing
-    empty.Start(0.0f);
-    EXPECT_FALSE(empty.running());
-    GameObject& go = GameObject::Create("Owner");
-    RestartableTimer stopped(go, [&] { ++fired; });
-    stopped.Start(0.2f);
-    stopped.Stop();
-    EXPECT_FALSE(stopped.running());
-
-    Part& part = go.AddComponent<Part>();
-    RestartableTimer onPart(part, [&] { ++fired; });
-    onPart.Start(0.2f);
-    Destroy(part);  // the component alone
-    e.step(1);
-    EXPECT_FALSE(onPart.running());
-    onPart.Start(0.1f);  // its owner is gone: nothing starts
-    EXPECT_FALSE(onPart.running());
-
-    GameObject& doomed = GameObject::Create("Doomed");
-    RestartableTimer onObject(doomed, [&] { ++fired; });
-    onObject.Start(0.2f);
-    doomed.SetActive(false);  // deactivation does not stop it...
-    e.step(1);
-    EXPECT_TRUE(onObject.running());
-    Destroy(doomed);  // ...destruction does
-    e.step(60);
-    EXPECT_EQ(fired, 0);
-    EXPECT_FALSE(onObject.running());
-}
-
-TEST(RestartableTimer, ItsHandleMayGoInsideItsOwnAction) {
-    HeadlessEngine e;
-    GameObject& go = GameObject::Create("Owner");
-    std::string seen;
-    std::unique_ptr<RestartableTimer> timer;
-    timer.reset(new RestartableTimer(go, [&] {
-        std::string text = "fired at " + std::to_string(Time::frameCount());
-        timer.reset();  // the action goes with it while it runs
-        seen = text;
-    }));
-    timer->Start(0.0f);
-    e.step(5);
-    EXPECT_EQ(seen, "fired at 1");
-    EXPECT_EQ(timer, nullptr);
 }
 
 }  // namespace

@@ -70,23 +70,12 @@ void MomDadController::ShowTalkingBubble() {
     if (isInBattle || lectureTimer < 0.0f) return;
     GenerateRandomText();
     if (auto* bubble = talkingBubble.get()) bubble->OpenBubble(0.0f, 0.2f);
-    StartBubbleTimer(hideBubbleTimers, talkingBubbleDuration, &MomDadController::HideTalkingBubble);
+    RxTimerExtension::AttachRxTimer(*this, talkingBubbleDuration, [this] { HideTalkingBubble(); });
 }
 
 void MomDadController::HideTalkingBubble() {
     if (auto* bubble = talkingBubble.get()) bubble->HideBubble(0.0f, true);
-    StartBubbleTimer(showBubbleTimers, talkingBubbleInterval, &MomDadController::ShowTalkingBubble);
-}
-
-void MomDadController::StartBubbleTimer(BubbleTimers& timers, float seconds, void (MomDadController::*step)()) {
-    for (auto& timer : timers) {
-        if (!timer->running()) {
-            timer->Start(seconds);
-            return;
-        }
-    }
-    timers.push_back(std::make_unique<engine::RestartableTimer>(*this, engine::LiveHandler<void()>::Bind(this, step)));
-    timers.back()->Start(seconds);
+    RxTimerExtension::AttachRxTimer(*this, talkingBubbleInterval, [this] { ShowTalkingBubble(); });
 }
 
 void MomDadController::Update() { TickLectureTimer(engine::Time::deltaTime()); }

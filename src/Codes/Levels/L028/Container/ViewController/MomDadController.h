@@ -25,7 +25,6 @@
 // are ignored while she scolds.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
@@ -35,7 +34,6 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/text/WorldText.h"
-#include "engine/timer/Timer.h"
 
 namespace Codes::Levels::L028::Container::ViewController {
 
@@ -95,14 +93,6 @@ private:
     engine::Task<> PlayEndLevelSequence();
     static void Pose(Common::Characters::Spine::SpineBaseController* who, const char* animation, const char* skin);
     void SetPending(TesskUtil::Core::FluentExt::RxTimerInfo info);
-    using BubbleTimers = std::vector<std::unique_ptr<engine::RestartableTimer>>;
-    // Runs `step` after `seconds` on the first idle timer of `timers`, made when none is idle.
-    void StartBubbleTimer(BubbleTimers& timers, float seconds, void (MomDadController::*step)());
-
-    // The bubble's show and hide timers, made once and started again at every turn of the
-    // bubble (a second round of turns, started while one runs, takes timers of its own).
-    BubbleTimers showBubbleTimers;
-    BubbleTimers hideBubbleTimers;
 };
 
 }  // namespace Codes::Levels::L028::Container::ViewController
