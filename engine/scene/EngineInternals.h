@@ -52,11 +52,16 @@ struct Engine::Internals {
     std::vector<int> teardownScenes;
 
     std::vector<Ref<Object>> destroyQueue;
+    std::vector<Ref<Object>> spareDestroyQueue;  // the last queue's storage, for the next one
+    // The children of the objects a hierarchy walk is in, as they were when it reached each
+    // (a callback may change a list meanwhile): one kept stack for every depth.
+    std::vector<Transform*> walkedChildren;
     struct Delayed {
         double due;
         Ref<Object> target;
     };
     std::vector<Delayed> delayedDestroys;
+    std::vector<Delayed> spareDelayedDestroys;
 
     struct SceneOp {
         bool load = true;
