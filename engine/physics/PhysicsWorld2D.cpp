@@ -77,6 +77,14 @@ private:
 
 PhysicsWorld2D::PhysicsWorld2D() {
     for (auto& m : layerMasks_) m = 0xFFFFFFFFu;
+    // The report's pair sets take turns (swapped, merged into one another): each would grow on
+    // its own as a scene's pairs first reach a new number, a step at a time. Room for a small
+    // scene's pairs from the start keeps those steps from allocating.
+    constexpr size_t kPairRoom = 64;
+    for (auto* set : {&triggers_, &collisions_, &candidates_, &nextTriggers_, &freshTriggers_, &mergedTriggers_,
+                      &nextCollisions_})
+        set->reserve(kPairRoom);
+    events_.reserve(kPairRoom);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {

@@ -395,6 +395,10 @@ void PhysicsWorld2D::SyncCollider(Collider2D& c, uint64_t stamp) {
         DestroyFixtures(c);
         Attach(c, rb);
         BuildFixtures(c, target);
+        // The lists of the two objects' contact receivers get their room here, with the
+        // fixtures, so that the collider's first contact (any frame later) allocates nothing.
+        c.ownReceivers_.entries.reserve(c.gameObject().components().size());
+        if (rb && &rb->gameObject() != &c.gameObject()) c.bodyReceivers_.entries.reserve(rb->gameObject().components().size());
     } else {
         int layer = c.gameObject().layer();
         if (layer != c.builtLayer_) {

@@ -127,8 +127,10 @@ void Engine::RunHooks(FramePhase phase) {
 void Engine::RunStarts() {
     auto& in = *internals_;
     while (!in.startQueue.empty()) {
-        auto queue = std::move(in.startQueue);
-        in.startQueue.clear();
+        // The queue and its spare trade places, so neither loses its room: components that are
+        // enabled for the first time in a later frame are queued without allocating.
+        auto queue = std::move(in.spareStartQueue);
+        queue.swap(in.startQueue);
         for (auto& ref : queue) {
             Component* c = ref.get();
             if (!c) continue;
@@ -137,6 +139,8 @@ void Engine::RunStarts() {
             c->started_ = true;
             CallSafely(*c, "Start", [&] { c->Start(); });
         }
+        queue.clear();
+        in.spareStartQueue = std::move(queue);
     }
 }
 
@@ -161,6 +165,20 @@ void RunList(Engine::Internals& in, int k, Call&& call) {
         }
         list.resize(out);
         in.listDirty[k] = false;
+    }
+}
+
+// Destroys what is queued, and what those destructions queue in turn. The queue being worked
+// takes the spare list's storage and gives its own back, so a frame that destroys allocates
+// no list.
+void DestroyQueued(Engine::Internals& in) {
+    while (!in.destroyQueue.empty()) {
+        auto queue = std::move(in.spareDestroyQueue);
+        queue.swap(in.destroyQueue);
+        for (auto& ref : queue)
+            if (Object* o = ref.get()) SceneRuntime::DestroyNow(*o);
+        queue.clear();
+        in.spareDestroyQueue = std::move(queue);
     }
 }
 }  // namespace
@@ -211,8 +229,9 @@ void Engine::EndOfFrame() {
     RunHooks(FramePhase::EndOfFrame);
     // Delayed destroys that are due.
     if (!in.delayedDestroys.empty()) {
-        auto delayed = std::move(in.delayedDestroys);
-        in.delayedDestroys.clear();
+        // Worked from the spare list's storage, which is kept for the next frame's.
+        auto delayed = std::move(in.spareDelayedDestroys);
+        delayed.swap(in.delayedDestroys);
         for (auto& d : delayed) {
             if (!d.target) continue;
             if (d.due <= time_.time + Time::kTolerance) {
@@ -221,14 +240,11 @@ void Engine::EndOfFrame() {
                 in.delayedDestroys.push_back(std::move(d));
             }
         }
+        delayed.clear();
+        in.spareDelayedDestroys = std::move(delayed);
     }
     // Destruction asked for this frame (and by the destroyed objects' own callbacks).
-    while (!in.destroyQueue.empty()) {
-        auto queue = std::move(in.destroyQueue);
-        in.destroyQueue.clear();
-        for (auto& ref : queue)
-            if (Object* o = ref.get()) SceneRuntime::DestroyNow(*o);
-    }
+    DestroyQueued(in);
     // Scene loads and unloads, in request order.
     while (!in.sceneOps.empty()) {
         auto ops = std::move(in.sceneOps);
@@ -242,12 +258,7 @@ void Engine::EndOfFrame() {
                 op.op->Complete(ok ? std::string() : "scene not unloaded: " + op.name);
             }
         }
-        while (!in.destroyQueue.empty()) {
-            auto queue = std::move(in.destroyQueue);
-            in.destroyQueue.clear();
-            for (auto& ref : queue)
-                if (Object* o = ref.get()) SceneRuntime::DestroyNow(*o);
-        }
+        DestroyQueued(in);
     }
     RunHooks(FramePhase::AfterFrame);
 }

@@ -45,17 +45,23 @@ struct Engine::Internals {
     bool listDirty[3] = {false, false, false};
     int iterating[3] = {0, 0, 0};
     std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<Component>> spareStartQueue;  // the last round's storage, for the next one
 
     // Scenes being torn down (an unload, or every scene at quit), innermost last. Objects made
     // meanwhile join the innermost one and never wake; they are destroyed with it.
     std::vector<int> teardownScenes;
 
     std::vector<Ref<Object>> destroyQueue;
+    std::vector<Ref<Object>> spareDestroyQueue;  // the last queue's storage, for the next one
+    // The children of the objects a hierarchy walk is in, as they were when it reached each
+    // (a callback may change a list meanwhile): one kept stack for every depth.
+    std::vector<Transform*> walkedChildren;
     struct Delayed {
         double due;
         Ref<Object> target;
     };
     std::vector<Delayed> delayedDestroys;
+    std::vector<Delayed> spareDelayedDestroys;
 
     struct SceneOp {
         bool load = true;

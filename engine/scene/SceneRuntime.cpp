@@ -11,6 +11,30 @@ namespace engine {
 // ---------------------------------------------------------------- Object
 
 namespace {
+// The children of an object as they were when a walk reached it, though the walk's callbacks
+// may change the list: kept on the runtime's walk stack (one for every depth) until the scope
+// ends, so a walk copies no list per object.
+class ChildrenAsWalked {
+public:
+    explicit ChildrenAsWalked(const Transform& t) : stack_(SceneRuntime::In().walkedChildren), start_(stack_.size()) {
+        stack_.insert(stack_.end(), t.children().begin(), t.children().end());
+        count_ = stack_.size() - start_;
+    }
+    ~ChildrenAsWalked() { stack_.resize(start_); }
+    ChildrenAsWalked(const ChildrenAsWalked&) = delete;
+    ChildrenAsWalked& operator=(const ChildrenAsWalked&) = delete;
+    size_t size() const { return count_; }
+    // Read by index: the deeper walks grow the stack past this scope's part meanwhile.
+    Transform& operator[](size_t i) const { return *stack_[start_ + i]; }
+
+private:
+    std::vector<Transform*>& stack_;
+    size_t start_;
+    size_t count_;
+};
+}  // namespace
+
+namespace {
 int g_nextInstanceId = 1;
 }
 
@@ -169,8 +193,8 @@ void SceneRuntime::UpdateActive(GameObject& go) {
             if (!c.awoken_ || (c.enabled_ && !c.live_)) RefreshComponent(c);
         }
     }
-    auto children = go.transform_->Kids();
-    for (Transform* child : children) UpdateActive(child->gameObject());
+    ChildrenAsWalked children(*go.transform_);
+    for (size_t i = 0; i < children.size(); ++i) UpdateActive(children[i].gameObject());
     if (changed && !go.activeListeners_.empty() && In().buildDepth == 0) {
         auto listeners = go.activeListeners_;
         for (auto& l : listeners) l.fn(now);
@@ -217,14 +241,14 @@ void SceneRuntime::DisableSubtree(GameObject& go) {
 }
 
 void SceneRuntime::DestroyCallbacks(GameObject& go) {
-    auto children = go.transform().children();
+    ChildrenAsWalked children(go.transform());  // as they are before the callbacks run
     for (size_t i = 0; i < go.components().size(); ++i) {
         Component& c = *go.components()[i];
         SceneRuntime::RemoveFromLists(c);
         if (c.awoken_) CallSafely(c, "OnDestroy", [&] { c.OnDestroy(); });
         c.FireDestroyListeners();
     }
-    for (Transform* child : children) DestroyCallbacks(child->gameObject());
+    for (size_t i = 0; i < children.size(); ++i) DestroyCallbacks(children[i].gameObject());
     go.FireDestroyListeners();
 }
 
@@ -314,7 +338,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 
 GameObject::~GameObject() {
     // Children first, then the components in reverse order.
-    auto children = transform_->Kids();
+    auto children = std::move(transform_->Kids());
     transform_->Kids().clear();
     for (Transform* child : children) {
         child->parent_ = nullptr;

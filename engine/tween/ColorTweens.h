@@ -21,12 +21,9 @@ concept Colored = std::is_base_of_v<Object, T> && requires(T& t, const Color& c)
 // The whole colour, alpha included.
 template <Colored T>
 Tween ToColor(T& target, const Color& to, float duration) {
-    Ref<T> ref(&target);
-    Tween t = To<Color>([ref] { return ref ? Color(ref->color()) : Color(); },
-                        [ref](Color c) {
-                            if (T* p = ref.get()) p->SetColor(c);
-                        },
-                        to, duration);
+    Tween t = ToOn<Color>(
+        target, [](Object& o) { return Color(static_cast<T&>(o).color()); },
+        [](Object& o, Color c) { static_cast<T&>(o).SetColor(c); }, to, duration);
     t.SetTarget(target);
     return t;
 }
@@ -34,16 +31,15 @@ Tween ToColor(T& target, const Color& to, float duration) {
 // The alpha alone (the other channels are read fresh at every update).
 template <Colored T>
 Tween Fade(T& target, float alpha, float duration) {
-    Ref<T> ref(&target);
-    Tween t = To<float>([ref] { return ref ? Color(ref->color()).a : 0.0f; },
-                        [ref](float a) {
-                            if (T* p = ref.get()) {
-                                Color c = p->color();
-                                c.a = a;
-                                p->SetColor(c);
-                            }
-                        },
-                        alpha, duration);
+    Tween t = ToOn<float>(
+        target, [](Object& o) { return Color(static_cast<T&>(o).color()).a; },
+        [](Object& o, float a) {
+            T& p = static_cast<T&>(o);
+            Color c = p.color();
+            c.a = a;
+            p.SetColor(c);
+        },
+        alpha, duration);
     t.SetTarget(target);
     return t;
 }

@@ -101,6 +101,10 @@ Tween To(std::function<T()> getter, std::function<void(T)> setter, T to, float d
 inline Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
     return To<float>(std::move(getter), std::move(setter), to, duration);
 }
+// A value of an engine object through two plain functions of it (T: float, Color), made without
+// heap memory beyond the tween's pooled block; once the object is gone nothing is written.
+template <class T>
+Tween ToOn(Object& target, T (*get)(Object&), void (*set)(Object&, T), T to, float duration);
 // The alpha of a colour alone.
 Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration);
 // A value of its own from `from` to `to`, handed to `onValue` at every update (the first time

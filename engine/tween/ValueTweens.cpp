@@ -329,6 +329,32 @@ public:
     }
 };
 
+// An accessor tween of an engine object's value, read and written by two plain functions of the
+// object: like OnTransform, its accessors reach the object through the tween itself, so making
+// one takes no heap memory beyond its pooled block. Once the object is gone it reads T{} and
+// writes nothing.
+template <class T>
+class OnObject final : public PropertyTween<T> {
+public:
+    Ref<Object> object;
+    T (*get)(Object&) = nullptr;
+    void (*set)(Object&, T) = nullptr;
+
+    OnObject(Object& o, T (*read)(Object&), void (*write)(Object&, T)) : object(&o), get(read), set(write) {
+        this->getter = [this] {
+            Object* p = object.get();
+            return p ? get(*p) : T{};
+        };
+        this->setter = [this](T v) {
+            if (Object* p = object.get()) set(*p, v);
+        };
+    }
+    void ReleaseNow() override {
+        PropertyTween<T>::ReleaseNow();
+        object = nullptr;
+    }
+};
+
 class CallTween final : public ValueTweenBase {
 public:
     Callback action;
@@ -602,6 +628,20 @@ template Tween To<Vector2>(std::function<Vector2()>, std::function<void(Vector2)
 template Tween To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween To<Vector4>(std::function<Vector4()>, std::function<void(Vector4)>, Vector4, float);
 template Tween To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
+
+template <class T>
+Tween ToOn(Object& target, T (*get)(Object&), void (*set)(Object&, T), T to, float duration) {
+    if (!get || !set) {
+        Log::Error("Tween: ToOn() needs a getter and a setter");
+        return To<T>(nullptr, nullptr, to, duration);
+    }
+    auto core = detail::MakePooled<detail::OnObject<T>>(target, get, set);
+    core->endValue = to;
+    detail::MakeTween(core, duration);
+    return Tween(core);
+}
+template Tween ToOn<float>(Object&, float (*)(Object&), void (*)(Object&, float), float, float);
+template Tween ToOn<Color>(Object&, Color (*)(Object&), void (*)(Object&, Color), Color, float);
 
 Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration) {
     if (!getter || !setter) return To<float>(nullptr, nullptr, alpha, duration);

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/tween/CurvePath.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "support/AllocationCounter.h"
 
@@ -91,7 +93,10 @@ TEST(TweenStarts, ATweenOfAKindThatRanBeforeAllocatesNothingWhenItStarts) {
     HeadlessEngine e;
     Transform& t = GameObject::Create("Tweened").transform();
     GameObject& owner = GameObject::Create("Owner");
+    SpriteRenderer& sprite = GameObject::Create("Coloured").AddComponent<SpriteRenderer>();
     auto startAll = [&] {
+        tween::ToColor(sprite, Color(0.2f, 0.4f, 0.6f, 1.0f), 0.0f);  // a gauge's instant colour
+        tween::Fade(sprite, 0.5f, 0.1f);
         tween::LocalMove(t, {1, 2, 0}, 0.1f);
         tween::LocalMoveX(t, 3, 0.1f);
         tween::LocalRotateZ(t, 45, 0.1f);
@@ -112,6 +117,8 @@ TEST(TweenStarts, ATweenOfAKindThatRanBeforeAllocatesNothingWhenItStarts) {
     EXPECT_EQ(scope.count(), 0);
     EXPECT_EQ(g_calls, before + 2);  // the delayed call and the completion both ran
     EXPECT_NEAR(t.localEulerAngles().z, 45.0f, 1e-3f);  // the turn ran to its end
+    EXPECT_NEAR(sprite.color().b, 0.6f, 1e-4f);
+    EXPECT_NEAR(sprite.color().a, 0.5f, 1e-4f);
 }
 
 // A block given back to the pool is poisoned under the address sanitizer and handed out again

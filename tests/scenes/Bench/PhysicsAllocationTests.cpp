@@ -3,6 +3,9 @@
 // This executable counts every operator new of the test's thread (support/AllocationCounter).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -138,6 +141,46 @@ TEST(PhysicsAllocationTest, BodiesMovedByTransformWritesThroughTriggersAllocateN
     Steps(e, 100);
     EXPECT_EQ(scope.count(), 0);
     EXPECT_GE(zones[0]->enters + zones[0]->exits - before, 4) << "the cars went in and out";
+}
+
+// A collider that meets nothing for a while, then enters a zone for the first time (a car that
+// reaches a parked car halfway through a level): its first contact allocates nothing either.
+TEST(PhysicsAllocationTest, ACollidersFirstContactAllocatesNothing) {
+    HeadlessEngine e;
+    std::vector<Shuttle*> shuttles;
+    std::vector<Rigidbody2D*> late;
+    std::vector<EnterExitCounter*> lateCounters;
+    for (int i = 0; i < 6; ++i) {
+        float y = static_cast<float>(i) * 3.0f;
+        GameObject& zone = GameObject::Create("Zone" + std::to_string(i));
+        zone.transform().SetPosition({0, y, 0});
+        auto& box = zone.AddComponent<BoxCollider2D>();
+        box.SetSize({1, 1});
+        box.SetIsTrigger(true);
+        zone.AddComponent<EnterExitCounter>();
+        GameObject& mover = GameObject::Create((i < 3 ? "Shuttle" : "Late") + std::to_string(i));
+        mover.transform().SetPosition({-1.5f, y, 0});
+        auto& body = mover.AddComponent<Rigidbody2D>();
+        body.SetBodyType(RigidbodyType2D::Kinematic);
+        mover.AddComponent<CircleCollider2D>().SetRadius(0.3f);
+        if (i < 3) {
+            shuttles.push_back(&mover.AddComponent<Shuttle>());
+        } else {
+            late.push_back(&body);  // stays out of its zone until the counted steps
+            lateCounters.push_back(&mover.AddComponent<EnterExitCounter>());
+        }
+    }
+    Steps(e, 100);  // the shuttles went in and out twice and are back outside
+    for (Shuttle* s : shuttles) {
+        s->SetEnabled(false);
+        s->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    }
+    Steps(e, 2);
+    testing_support::AllocationScope scope;
+    for (Rigidbody2D* body : late) body->SetVelocity({5, 0});
+    Steps(e, 20);
+    EXPECT_EQ(scope.count(), 0);
+    for (EnterExitCounter* c : lateCounters) EXPECT_EQ(c->enters, 1) << "each late collider met its zone";
 }
 
 }  // namespace
