@@ -379,13 +379,13 @@ void BuildInspirations() {
 LockingScalableThinkingBubbleController& ThoughtBubble() {
     auto& bubbleObject = Place("ThinkingBubble", nullptr, {0, 0, 0});
     auto* b = &bubbleObject.transform();
-    // Sized pictures at scale 1: the bubble's scales are its own (enlarged: 4 times).
+    // Each part is an empty holder at scale 1 with its flat shape inside: the bubble scales the
+    // holders (the enlarged main bubble 4 times).
     auto disc = [](const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& c,
                    int order) -> engine::Transform& {
-        auto& r = AddProp(name, parent, at, size, order);
-        r.SetColor(c);
-        r.SetSortingLayerName(kMiddle);
-        return r.transform();
+        auto& holder = Place(name, parent, at);
+        Prop(name, &holder.transform(), {0, 0, 0}, size, order, c);
+        return holder.transform();
     };
     auto& bubble = bubbleObject.AddComponent<LockingScalableThinkingBubbleController>();
     bubble.subBubbleOutline0 = &disc("l040_thought_small_outline", b, {-5.4f, -1.0f, 0}, {0.42f, 0.42f}, kInk, 60);

@@ -6,6 +6,7 @@
 #include "Codes/Levels/L040/WaitForInspirationMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -121,6 +122,7 @@ void CurtainInteractable::FlipNextCurtainSet() {
         lockout = false;
         return;
     }
+    MorvLib::Core::Logger::D::Info("L040: the curtain flips set " + std::to_string(setIndex + 1) + " of " + std::to_string(count));
     if (auto* set = curtainSets[setIndex].get())
         set->FlipCurtain([self = engine::Ref<CurtainInteractable>(this)] {
             if (auto* c = self.get()) c->OnCurtainFlipped();

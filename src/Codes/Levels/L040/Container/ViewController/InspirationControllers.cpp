@@ -28,7 +28,7 @@ namespace tween = engine::tween;
 namespace {
 std::string L040VectorText(const engine::Vector3& v) {
     char text[96];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
     return text;
 }
 }  // namespace
@@ -180,6 +180,7 @@ void PerspectiveInspirationController::CheckTargetRotation() {
     auto* body = pivotRigidbody.get();
     if (!body) return;
     const engine::Vector3 e = body->transform().localEulerAngles();
+    LogAxesLinedUp(e);
     if (IsInTargetZone(e.x, e.y, targetRotationTolerance)) {
         if (hasFinishTimer) return;
         D::Info("Starting finish timer!");
@@ -188,6 +189,19 @@ void PerspectiveInspirationController::CheckTargetRotation() {
     } else if (hasFinishTimer) {
         CancelFinishTimer();
     }
+}
+
+void PerspectiveInspirationController::LogAxesLinedUp(const engine::Vector3& euler) {
+    // An axis is lined up within the tolerance of 0 (or 360) or of 180.
+    auto linedUp = [this](float angle) {
+        const float a = std::abs(angle - 180.0f);
+        return a < targetRotationTolerance || 180.0f - a < targetRotationTolerance;
+    };
+    const bool x = linedUp(euler.x), y = linedUp(euler.y);
+    if (x && !xLinedUp_) D::Info(std::string("L040: the ") + EngineEnumName(type) + " pivot's x is lined up");
+    if (y && !yLinedUp_) D::Info(std::string("L040: the ") + EngineEnumName(type) + " pivot's y is lined up");
+    xLinedUp_ = x;
+    yLinedUp_ = y;
 }
 
 void PerspectiveInspirationController::CancelFinishTimer() {

@@ -150,10 +150,15 @@ private:
     void UpdatePuzzle();
     void CheckTargetRotation();
     void CancelFinishTimer();
+    // Logs "L040: the <type> pivot's x (or y) is lined up" when that axis comes within the
+    // tolerance, while the zone is tested.
+    void LogAxesLinedUp(const engine::Vector3& euler);
     void FinishRotation();
     void OnFinishRotationComplete();
     void ShowPivot(bool show);
     EAdamState adamState_ = EAdamState::Painting;
+    bool xLinedUp_ = false;
+    bool yLinedUp_ = false;
 };
 
 class LineConnector : public engine::Component {
