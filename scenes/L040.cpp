@@ -303,7 +303,7 @@ PerspectiveInspirationController& Puzzle(const std::string& name, EInspirationTy
     Group(pivot, kMiddle, 80);
     auto& body = pivot.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
-    body.SetAngularDrag(5.0f);
+    body.SetAngularDrag(10.0f);
     body.SetInertiaTensor({1, 1, 1});
     body.SetConstraints(engine::RigidbodyConstraints::FreezePosition);
     auto& controller = controllerObject.AddComponent<PerspectiveInspirationController>();

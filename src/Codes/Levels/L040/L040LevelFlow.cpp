@@ -1,7 +1,10 @@
 #include "Codes/Levels/L040/L040LevelFlow.h"
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+
+#include <string>
 
 namespace Codes::Levels::L040 {
 
@@ -23,6 +26,8 @@ void L040LevelFlow::InitializeOnEntry() {
 }
 
 void L040LevelFlow::OnToggleInspiration(Sender, const NotifyToggleInspirationArgs& args) {
+    MorvLib::Core::Logger::D::Info(std::string("L040: the ") + EngineEnumName(args.inspirationType) + " inspiration is " +
+                                   (args.isOn ? "on" : "off"));
     if (auto* cam = inspirationCam.get()) cam->SetActive(args.isOn);
 }
 

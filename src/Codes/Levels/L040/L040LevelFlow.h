@@ -1,7 +1,8 @@
 #pragma once
 // The flow of Adam's room. Its set-up (on "Entry"): the inspiration camera is hidden, the model's
 // AdamState is heard (paintings are counted) and the inspiration toggles are heard (any on shows
-// the inspiration camera, any off hides it, whatever the type).
+// the inspiration camera, any off hides it, whatever the type; each is logged as "L040: the
+// <type> inspiration is on" or "... off").
 //
 // Entering "Interaction" starts, for each entry of inspirationTimerData in list order, two
 // timers on the flow's object: the inspiration on at its appearanceDelay and off at

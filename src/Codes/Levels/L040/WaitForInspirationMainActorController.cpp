@@ -10,6 +10,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/scene/GameObject.h"
 
@@ -257,6 +258,7 @@ void WaitForInspirationMainActorController::WalkToFinalSpot() {
         MoveToTarget(nullptr, false);
         return;
     }
+    MorvLib::Core::Logger::D::Info("L040: Adam walks to " + target->gameObject().name());
     target->OnCompleteMovement(engine::LiveHandler<void()>::Bind(this, [this] { OnFinalSpotReached(); }));
     // The end froze the body and switched the input off: the walk moves the frozen body by its
     // transform and releases nothing, so the controls stay off.

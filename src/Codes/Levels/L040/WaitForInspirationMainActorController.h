@@ -18,7 +18,7 @@
 // final painting; standing, the standing bulb lights, Adam turns his back (facing Right when his
 // world x is below finalInspirationTurnXThreshold, else Left), and 2 s + 3.5 s later walks to
 // the end of his walk path (leftEndWalkPath when his x is below rightEndWalkPath's, else
-// rightEndWalkPath) and paints there. The base flow has frozen every mover's body at "End":
+// rightEndWalkPath; "L040: Adam walks to <its name>") and paints there. The base flow has frozen every mover's body at "End":
 // that walk is a tween of Adam's transform, which moves the frozen body along, and it freezes
 // and releases nothing itself, so the player's controls stay off to the end.
 #include <string>
