@@ -468,7 +468,8 @@ TEST_F(L040ScenarioTest, SeatedTheFinalPaintingFollowsTheBulbAndTheTurnAndExitCo
     ToThinking();
     Send(Command::ToggleInspirationCommand(EInspirationType::Final, true));
     ASSERT_TRUE(flow->IsInState("End"));
-    EXPECT_TRUE(Logged(" BirdController OnEndEnter - outside animation "));
+    // The birds' line, in blue.
+    EXPECT_TRUE(Logged("<color=#0000FF> BirdController OnEndEnter - outside animation </color>"));
     const double end = Now();
     EXPECT_TRUE(adam->paintingInspirationBulb->bulbRenderer->gameObject().activeSelf());
     StepSeconds(0.1);
@@ -534,6 +535,68 @@ TEST_F(L040ScenarioTest, RightOfTheRightEndTheStandingEndWalksToTheRightEnd) {
     Send(Command::ToggleInspirationCommand(EInspirationType::Final, true));
     ASSERT_TRUE(StepUntil([&] { return adam->paintingAdam->gameObject().activeSelf(); }, 9));
     EXPECT_NEAR(adam->transform().position().x, Scenes::L040::kRightEnd.x, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the sky and the easel
+
+TEST_F(L040ScenarioTest, TheCloudsDriftWhileAnInspirationIsOnAndTheCoverPartsAndCloses) {
+    Load();  // in "Introduction": no inspiration timer runs yet
+    auto& clouds = Find<BackgroundCloudScrollController>();
+    auto& cover = Find<CloudCoverController>();
+    auto* g1 = clouds.cloudGroup1.get();
+    auto* g2 = clouds.cloudGroup2.get();
+    const Vector3 start1 = g1->localPosition(), start2 = g2->localPosition();
+    // An off with no on: nothing moves, no "Reset".
+    Send(Command::ToggleInspirationCommand(EInspirationType::Dog, false));
+    StepSeconds(1.0);
+    EXPECT_EQ(g1->localPosition(), start1);
+    EXPECT_FALSE(cover.parted);
+    // On: both groups drift left at the scroll speed; any type's off stops them where they are.
+    Send(Command::ToggleInspirationCommand(EInspirationType::Cat, true));
+    EXPECT_TRUE(cover.parted);
+    StepSeconds(1.0);
+    EXPECT_NEAR(g1->localPosition().x, start1.x - clouds.scrollSpeed * 1.0f, 0.05f);
+    EXPECT_NEAR(g2->localPosition().x, start2.x - clouds.scrollSpeed * 1.0f, 0.05f);
+    Send(Command::ToggleInspirationCommand(EInspirationType::Dog, false));
+    EXPECT_FALSE(cover.parted);
+    const Vector3 stopped = g1->localPosition();
+    StepSeconds(1.0);
+    EXPECT_EQ(g1->localPosition(), stopped);
+    EXPECT_TRUE(cover.cloudCoverAnimator->GetCurrentAnimatorStateInfo(0).IsName("Closing"));
+    // A whole cycle: group 2 reaches group 1's start, then both jump back and go on.
+    Send(Command::ToggleInspirationCommand(EInspirationType::Cat, true));
+    StepSeconds(0.1);
+    EXPECT_TRUE(cover.cloudCoverAnimator->GetCurrentAnimatorStateInfo(0).IsName("Parted"));
+    const float left = g2->localPosition().x - start1.x;
+    StepSeconds(left / clouds.scrollSpeed + 0.05f);
+    EXPECT_NEAR(g2->localPosition().x, start2.x - 0.05f * clouds.scrollSpeed, 0.1f) << "restarted from the start";
+}
+
+TEST_F(L040ScenarioTest, EachEaselTouchBringsTheNextPictureForwardAndWrapsRound) {
+    Load();
+    ToThinking();
+    Stand();
+    auto& easel = Find<EaselInteractable>();
+    engine::RaycastHit2D hit{};
+    const size_t n = easel.paintingSprites.size();
+    ASSERT_GE(n, 2u);
+    for (size_t touch = 1; touch <= n + 1; ++touch) {
+        easel.InteractWith(hit, Actor());
+        EXPECT_TRUE(easel.lockout);
+        EXPECT_TRUE(adam->lockout) << "Adam's back turn";
+        easel.InteractWith(hit, Actor());  // during the swap: ignored
+        EXPECT_EQ(easel.currentPaintingIndex, static_cast<int>(touch % n));
+        ASSERT_TRUE(StepUntil([&] { return !easel.lockout && !adam->lockout; }, 3));
+        // The holder that stayed is in front with the new picture; the swung one is back at rest.
+        EXPECT_EQ(easel.frontPainting->paintingRenderer->sprite(), easel.paintingSprites[touch % n]);
+        EXPECT_EQ(easel.frontPainting->sortingGroup->sortingLayerName(), "Middle");
+        EXPECT_EQ(easel.backPainting->sortingGroup->sortingLayerName(), "Background");
+        EXPECT_NEAR((easel.backPainting->transform().localPosition() - easel.restPosition).magnitude(), 0.0f, 1e-3f);
+    }
 }
 
 }  // namespace
