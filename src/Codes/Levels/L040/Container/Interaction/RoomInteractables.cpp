@@ -105,6 +105,10 @@ void CurtainInteractable::InteractWith(const engine::RaycastHit2D& hit, Interact
     adam->MoveToTarget(target, true);
     // A walk that ends without arriving (another walk replaced it, or it was cut short) brings
     // no flip: the lock goes with it, or the curtain could never be touched again.
+    if (!target->moveTween.core()) {
+        if (!reached_) lockout = false;
+        return;
+    }
     target->moveTween.WhenDone(*this, [this](bool) {
         if (!reached_) lockout = false;
     });
