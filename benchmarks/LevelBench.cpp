@@ -103,6 +103,8 @@ void BM_L038IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L038");
 BENCHMARK(BM_L038IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L039IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L039"); }
 BENCHMARK(BM_L039IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L040IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L040"); }
+BENCHMARK(BM_L040IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L000GameStart"); }
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 

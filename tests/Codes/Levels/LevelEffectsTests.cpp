@@ -16,6 +16,7 @@
 #include "Codes/Levels/L002/Container/ViewController/ToasterController.h"
 #include "Codes/Levels/L004/Container/WaitInClassContainer.h"
 #include "Codes/Levels/L004/Container/ViewController/ClassViewControllers.h"
+#include "Codes/Levels/L040/Container/ViewController/InspirationControllers.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/particles/ParticleSystem.h"
@@ -59,6 +60,12 @@ void ToTopView() {
     using namespace Codes::Levels::L004::Container;
     Command::ChangeHandAreaCommand up(Model::EGameView::Top);
     WaitInClassContainer::Container()->SendCommand(up);
+}
+// L040's bulb lights as the end lights it: its stars come with the fade-in a second later.
+void LightTheBulb(engine::GameObject& stars) {
+    auto* bulb = stars.GetComponentInParent<Codes::Levels::L040::Container::ViewController::InspirationBulb>();
+    ASSERT_NE(bulb, nullptr);
+    bulb->Activate();
 }
 void Poof(engine::GameObject& effect) { effect.GetComponent<engine::ParticleSystem>()->Play(); }
 void Scold(engine::GameObject& effect) {
@@ -235,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EffectCase{"L004", "ScoldingWords", "the teacher's scolding words", 3000, Scold, 1.0f, ToTopView},
                       EffectCase{"L005", "HeadSplash", "the rain splashing on Adam's head", 600},
                       EffectCase{"L005", "PugSplash", "the rain splashing on the pug", 600},
-                      EffectCase{"L011", "CorrectCheerParticles", "the burst over the cheerleaders at a correct cheer", 300}),
+                      EffectCase{"L011", "CorrectCheerParticles", "the burst over the cheerleaders at a correct cheer", 300},
+                      EffectCase{"L040", "PaintingInspirationBulbStars", "the stars of the bulb lit over the seated Adam", 100, LightTheBulb,
+                                 1.3f}),
     [](const auto& info) { return std::string(info.param.scene) + "_" + info.param.object; });
 
 }  // namespace
