@@ -397,8 +397,9 @@ void SettingsStore::Poll() {
     if (writer_->HasLines()) {
         for (auto& line : writer_->TakeLines()) Log::Write(line.type, line.text);
     }
+    const std::uint64_t committed = writer_->Committed();
+    committedSeen_ = committed;
     if (!linesWhenSaved_.empty()) {
-        const std::uint64_t committed = writer_->Committed();
         size_t n = 0;
         while (n < linesWhenSaved_.size() && linesWhenSaved_[n].after <= committed) {
             Log::Write(linesWhenSaved_[n].type, linesWhenSaved_[n].text);
@@ -415,7 +416,11 @@ void SettingsStore::LogWhenSaved(LogType type, std::string text) {
         Log::Write(type, text + " (not saved: " + notSavedReason_ + ")");
         return;
     }
-    if (!writer_ || !writer_->HasUncommitted()) {
+    // At once only when every hand-over was already seen committed by a poll; otherwise at the
+    // poll that sees it committed. (Asking the writer whether it is done would race with its
+    // thread: the line would come inside this call or at the frame's end as the disk goes, and a
+    // scripted run would log its lines in another order from run to run.)
+    if (!writer_ || writer_->Submitted() <= committedSeen_) {
         Log::Write(type, text);
         return;
     }

@@ -113,10 +113,11 @@ public:
     // Writes to the log what the writer reported since the last call, and the lines of
     // LogWhenSaved whose changes are on disk now.
     void Poll();
-    // Save(), then writes the line to the log once every change made so far is on disk (at once
-    // when there is nothing to write, or for a store in memory only): a line that tells the
-    // player something is saved is true when it appears. A line whose changes never reach the
-    // disk is not written (the close names the keys it could not save).
+    // Save(), then writes the line to the log once every change made so far is on disk, at the
+    // poll that sees it there (at once when a poll saw everything on disk and there is nothing
+    // new to write, or for a store in memory only): a line that tells the player something is
+    // saved is true when it appears. A line whose changes never reach the disk is not written
+    // (the close names the keys it could not save).
     void LogWhenSaved(LogType type, std::string text);
     // Lines of LogWhenSaved still waiting for their changes to reach the disk.
     bool hasLinesWaitingForSave() const { return !linesWhenSaved_.empty(); }
@@ -215,6 +216,9 @@ private:
         std::string text;
     };
     std::vector<LineWhenSaved> linesWhenSaved_;
+    // The writer's commits as the last poll saw them (the lines when saved go by this, so when a
+    // line comes does not depend on the writer thread's pace).
+    std::uint64_t committedSeen_ = 0;
     int lockFd_ = -1;  // the data directory's lock, held while the store is open
     std::chrono::milliseconds closeWait_ = kDefaultCloseWait;
 };

@@ -827,6 +827,26 @@ TEST_F(SettingsStoreTest, AFileSizeLimitIsAFullDiskAndTheCloseDoesNotWaitForIt) 
 // the disk: a child unlocks one key after another, the parent kills it right after reading a
 // line at a random moment, and every key a line named is in the store. MOMENTS_KILL_CAMPAIGN=N
 // runs N kills instead of 12 and prints the figures.
+// A line that waits for a save comes at the poll that sees the save on disk (a headless frame's
+// end), never inside the call however fast the writer thread commits: so the lines a frame logs
+// after it (a state entered in the same call) keep their order from run to run. With nothing new
+// to write once a poll saw everything on disk, it comes at once.
+TEST_F(SettingsStoreTest, ALineWaitingForASaveComesAtThePollThatSeesIt) {
+    SettingsStore store(dir_);
+    for (int k = 0; k < 200; ++k) {
+        LogCapture log;
+        const std::string line = "Achievement: A" + std::to_string(k) + " is unlocked!";
+        store.SetInt("A" + std::to_string(k), 1);
+        store.LogWhenSaved(LogType::Info, line);
+        ASSERT_FALSE(log.Contains(LogType::Info, line)) << "written inside the call at the " << k << "th unlock";
+        ASSERT_TRUE(store.FlushWaitingLines(std::chrono::seconds(10)));
+        ASSERT_TRUE(log.Contains(LogType::Info, line)) << k;
+    }
+    LogCapture log;
+    store.LogWhenSaved(LogType::Info, "nothing new");
+    EXPECT_TRUE(log.Contains(LogType::Info, "nothing new"));
+}
+
 TEST_F(SettingsStoreTest, ALineLoggedWhenSavedIsNeverAheadOfTheDisk) {
     const char* campaign = std::getenv("MOMENTS_KILL_CAMPAIGN");
     const int trials = campaign ? std::max(1, std::atoi(campaign)) : 12;
