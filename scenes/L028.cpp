@@ -281,7 +281,8 @@ MOMENTS_LEVEL_SCENE("L028") {
     // ---- the phone panel, off the view until the phone comes out
     auto& panel = Place("PhonePanel", nullptr, {kPhoneHomeX, 0, 0});
     flow.cutsceneControl.cutscene2 = &panel.transform();
-    PlainArea("l028_phone_panel_backdrop_navy", &panel.transform(), {kBackdropX, 0, 0}, {12.5f, 18.0f}, Color(0.2f, 0.22f, 0.35f, 1), 150);
+    // Light enough for the page number's dark ink, which stands on it while the phone is out.
+    PlainArea("l028_phone_panel_backdrop_slate", &panel.transform(), {kBackdropX, 0, 0}, {12.5f, 18.0f}, Color(0.6f, 0.64f, 0.78f, 1), 150);
     auto& phone = Place("Phone", &panel.transform(), {kPhoneOffsetX, 0.5f, 0});
     PlainArea("l028_phone_case_black", &phone.transform(), {0, 0, 0}, {6.2f, 12.4f}, Color(0.08f, 0.08f, 0.1f, 1), 160);
     PlainArea("l028_phone_screen_glow", &phone.transform(), {0, 0, 0}, {5.6f, 11.2f}, Color(0.85f, 0.88f, 0.95f, 1), 161);

@@ -243,6 +243,24 @@ TEST_F(L028ScenarioTest, EveryButtonOfThePhoneShowsWhatItDoes) {
     }
 }
 
+// With the phone out the page number stands on the phone panel's backdrop: its ink reads there
+// (a contrast of at least 3), as on the kitchen's wall.
+TEST_F(L028ScenarioTest, ThePageNumberReadsOnThePhonePanel) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+    ASSERT_NE(page, nullptr);
+    engine::FrameRender::Render();
+    EXPECT_GE(testing_support::InkContrast(*page, *camera), 3.0f) << "at home";
+    SetState(EGameState::Phone);
+    StepSeconds(2.2);
+    engine::FrameRender::Render();
+    EXPECT_GE(testing_support::InkContrast(*page, *camera), 3.0f) << "with the phone out";
+}
+
 // Songs wrap both ways; the fifth is the battle song whatever the number of covers.
 TEST_F(L028ScenarioTest, SongsWrap) {
     Load();
