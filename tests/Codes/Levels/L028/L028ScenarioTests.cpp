@@ -253,12 +253,10 @@ TEST_F(L028ScenarioTest, ThePageNumberReadsOnThePhonePanel) {
     ASSERT_NE(camera, nullptr);
     auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
     ASSERT_NE(page, nullptr);
-    engine::FrameRender::Render();
-    EXPECT_GE(testing_support::InkContrast(*page, *camera), 3.0f) << "at home";
+    EXPECT_GE(testing_support::InkContrastUnderLetters(*page, *camera), 3.0f) << "at home";
     SetState(EGameState::Phone);
     StepSeconds(2.2);
-    engine::FrameRender::Render();
-    EXPECT_GE(testing_support::InkContrast(*page, *camera), 3.0f) << "with the phone out";
+    EXPECT_GE(testing_support::InkContrastUnderLetters(*page, *camera), 3.0f) << "with the phone out";
 }
 
 // Songs wrap both ways; the fifth is the battle song whatever the number of covers.
