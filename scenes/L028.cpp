@@ -126,12 +126,14 @@ engine::Rigidbody2D& Foot(const std::string& name, engine::Transform& parent, co
     return body;
 }
 
-// A button of the phone: its picture and touch area, on the interactables' layer.
+// A button of the phone: its picture, the word that says what it does (in dark ink on the
+// picture, under the hand) and its touch area, on the interactables' layer.
 PhoneButtonClickable& PhoneButton(const std::string& name, engine::Transform& phone, float x, PhoneButtonClickable::EPlayerButton which,
-                                  const char* picture) {
+                                  const char* picture, const char* caption) {
     auto& go = Place(name, &phone, {x, kButtonsY, 0});
     go.SetLayer(Layer::LayerId::Interactables);
     AddProp(picture, &go.transform(), {0, 0, 0}, {1.0f, 1.0f}, 165);
+    Scenes::Templates::Label("Label", &go.transform(), {0, 0, -0.01f}, caption, 3.4f, {0.95f, 0.6f}, 166, Color(0.08f, 0.08f, 0.14f, 1));
     Scenes::Templates::Trigger(go, {1.0f, 1.0f});
     auto& button = go.AddComponent<PhoneButtonClickable>();
     button.playerButton = which;
@@ -279,7 +281,8 @@ MOMENTS_LEVEL_SCENE("L028") {
     // ---- the phone panel, off the view until the phone comes out
     auto& panel = Place("PhonePanel", nullptr, {kPhoneHomeX, 0, 0});
     flow.cutsceneControl.cutscene2 = &panel.transform();
-    PlainArea("l028_phone_panel_backdrop_navy", &panel.transform(), {kBackdropX, 0, 0}, {12.5f, 18.0f}, Color(0.2f, 0.22f, 0.35f, 1), 150);
+    // Light enough for the page number's dark ink, which stands on it while the phone is out.
+    PlainArea("l028_phone_panel_backdrop_slate", &panel.transform(), {kBackdropX, 0, 0}, {12.5f, 18.0f}, Color(0.6f, 0.64f, 0.78f, 1), 150);
     auto& phone = Place("Phone", &panel.transform(), {kPhoneOffsetX, 0.5f, 0});
     PlainArea("l028_phone_case_black", &phone.transform(), {0, 0, 0}, {6.2f, 12.4f}, Color(0.08f, 0.08f, 0.1f, 1), 160);
     PlainArea("l028_phone_screen_glow", &phone.transform(), {0, 0, 0}, {5.6f, 11.2f}, Color(0.85f, 0.88f, 0.95f, 1), 161);
@@ -308,10 +311,10 @@ MOMENTS_LEVEL_SCENE("L028") {
     music.volumeDotRangeX = {-2.0f, 2.0f};
     dot.transform().SetLocalPosition({music.VolumeDotX(5), 0, 0});
     using Button = PhoneButtonClickable::EPlayerButton;
-    music.buttons.emplace_back(&PhoneButton("VolDownButton", phone.transform(), kVolDownX, Button::VolDown, "l028_button_volume_down_grey"));
-    music.buttons.emplace_back(&PhoneButton("PlayButton", phone.transform(), kPlayX, Button::Play, "l028_button_play_green"));
-    music.buttons.emplace_back(&PhoneButton("NextButton", phone.transform(), kNextX, Button::Next, "l028_button_next_orange"));
-    music.buttons.emplace_back(&PhoneButton("VolUpButton", phone.transform(), kVolUpX, Button::VolUp, "l028_button_volume_up_teal"));
+    music.buttons.emplace_back(&PhoneButton("VolDownButton", phone.transform(), kVolDownX, Button::VolDown, "l028_button_volume_down_grey", "Vol -"));
+    music.buttons.emplace_back(&PhoneButton("PlayButton", phone.transform(), kPlayX, Button::Play, "l028_button_play_green", "Play"));
+    music.buttons.emplace_back(&PhoneButton("NextButton", phone.transform(), kNextX, Button::Next, "l028_button_next_orange", "Next"));
+    music.buttons.emplace_back(&PhoneButton("VolUpButton", phone.transform(), kVolUpX, Button::VolUp, "l028_button_volume_up_teal", "Vol +"));
 
     // The hand over the phone, the level's main actor: a palm with a finger of two joints; the
     // hand's object (its touch circle) is the fingertip's end.

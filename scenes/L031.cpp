@@ -135,15 +135,12 @@ const MailLook kCandyMail{EMailType::CandyGame, false, false, "Candy Clicker", "
 const MailLook kAdmissionMail{EMailType::AdmissionNotice, false, false, "University", "Admission result",
                               "Congratulations! You have been admitted."};
 
-Color MailColour(const MailLook& look) {
-    if (look.type == EMailType::AdmissionNotice) return {0.98f, 0.85f, 0.3f, 1};
-    if (look.type == EMailType::Phishing) return {0.85f, 0.4f, 0.35f, 1};
-    if (look.type == EMailType::CandyGame) return {0.95f, 0.55f, 0.8f, 1};
-    return look.spam ? Color(0.6f, 0.6f, 0.62f, 1) : Color(0.35f, 0.6f, 0.9f, 1);
-}
+// Every sender's mark has the one colour: what a mail is (spam, phishing, the notice) the player
+// reads from its words, not from its mark.
+constexpr Color kSenderMarkColour{0.35f, 0.6f, 0.9f, 1};
 
 MailItemData Mail(const MailLook& look) {
-    const Color colour = MailColour(look);
+    const Color colour = kSenderMarkColour;
     const std::string from = look.from, subject = look.subject, body = look.body;
     MailItemData d;
     d.mailType = look.type;

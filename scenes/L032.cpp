@@ -209,9 +209,13 @@ MOMENTS_LEVEL_SCENE("L032") {
         Scenes::Templates::Trigger(go, {1.4f, 1.8f});
         AddProp("l032_window_button_socket", &go.transform(), {0, 0, 0}, {1.3f, 1.3f}, -12).SetColor(Color(0.25f, 0.25f, 0.28f, 1));
         auto& capObject = Place(name + "Cap", &go.transform(), {0, 0, 0});
-        AddProp(name == "WindowUpButton" ? "l032_window_button_up_arrow" : "l032_window_button_down_arrow", &capObject.transform(), {0, 0, 0},
-                {0.9f, 0.9f}, -11)
+        const bool up = name == "WindowUpButton";
+        AddProp(up ? "l032_window_button_up_arrow" : "l032_window_button_down_arrow", &capObject.transform(), {0, 0, 0}, {0.9f, 0.9f}, -11)
             .SetColor(cap);
+        // The way the button moves the glass, in dark ink on its cap (the two are alike but for
+        // their colour).
+        Scenes::Templates::Label("Arrow", &capObject.transform(), {0, 0, -0.01f}, up ? "\u25b2" : "\u25bc", 5.0f, {0.8f, 0.8f}, -10,
+                                 Color(0.1f, 0.1f, 0.12f, 1));
         auto& button = go.AddComponent<WindowButtonInteractable>();
         button.button = &capObject;
         return button;

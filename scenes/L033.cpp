@@ -286,15 +286,18 @@ static void BuildPlane(float cheatChance) {
     zoomArea.gameObject().AddComponent<ScreenZoomController>().zoomTrigger = &zoomArea;
 
     // ---- the buttons below the screen
-    auto button = [&](const std::string& name, const Vector3& at, const Color& color) -> engine::GameObject& {
+    // Each says what it does on its cap, in dark ink (the two are alike but for their colour).
+    auto button = [&](const std::string& name, const Vector3& at, const Color& color, const char* word) -> engine::GameObject& {
         auto& go = Place(name, nullptr, at);
         Scenes::Templates::Trigger(go, kBelowButtonSize);
         Prop("l033_" + name + "_socket", &go.transform(), {0, 0, 0}, kBelowButtonSize, -19, Color(0.1f, 0.1f, 0.12f, 1));
-        Prop("l033_" + name + "_cap", &go.transform(), {0, 0, 0}, {kBelowButtonSize.x - 0.4f, kBelowButtonSize.y - 0.4f}, -18, color);
+        const Vector2 cap{kBelowButtonSize.x - 0.4f, kBelowButtonSize.y - 0.4f};
+        Prop("l033_" + name + "_cap", &go.transform(), {0, 0, 0}, cap, -18, color);
+        Scenes::Templates::Label("Label", &go.transform(), {0, 0, -0.01f}, word, 2.6f, {cap.x - 0.1f, cap.y - 0.1f}, -17, Color(0.1f, 0.1f, 0.12f, 1));
         return go;
     };
-    button("BelowScreen_Home", kHomeButton, Color(0.85f, 0.85f, 0.9f, 1)).AddComponent<Interaction::BelowScreenButtons::HomeInteractable>();
-    button("BelowScreen_CallAttendant", kCallButton, Color(0.95f, 0.7f, 0.2f, 1))
+    button("BelowScreen_Home", kHomeButton, Color(0.85f, 0.85f, 0.9f, 1), "Home").AddComponent<Interaction::BelowScreenButtons::HomeInteractable>();
+    button("BelowScreen_CallAttendant", kCallButton, Color(0.95f, 0.7f, 0.2f, 1), "Call")
         .AddComponent<Interaction::BelowScreenButtons::CallAttendantInteractable>();
 
     // ---- the cup on the tray, and the bucket that takes its place for good

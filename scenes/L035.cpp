@@ -296,7 +296,8 @@ MOMENTS_LEVEL_SCENE("L035") {
     auto& roadT = road.transform();
     PlainArea("l035_road_view_sky", &roadT, {0, 2.5f, 0}, {12.8f, 13.0f}, Color(0.78f, 0.88f, 0.96f, 1), 100, kFront);
     PlainArea("l035_road_view_houses", &roadT, {0, -1.5f, 0}, {12.8f, 4.0f}, Color(0.8f, 0.7f, 0.6f, 1), 101, kFront);
-    PlainArea("l035_road_asphalt", &roadT, {0, -6.0f, 0}, {12.8f, 6.0f}, Color(0.3f, 0.3f, 0.33f, 1), 102, kFront);
+    // A light asphalt: the page number's dark ink stands on it once the frame splits.
+    PlainArea("l035_road_asphalt", &roadT, {0, -6.0f, 0}, {12.8f, 6.0f}, Color(0.6f, 0.6f, 0.63f, 1), 102, kFront);
     PlainArea("l035_road_stop_line_white", &roadT, {kFirstCar.x + 2.2f, -6.0f, 0}, {0.3f, 6.0f}, Color(0.95f, 0.95f, 0.95f, 1), 103, kFront);
     for (int i = 0; i < 4; ++i)
         PlainArea("l035_road_crossing_stripe", &roadT, {kFirstCar.x + 3.0f + 0.9f * i, -6.0f, 0}, {0.45f, 6.0f}, Color(0.95f, 0.95f, 0.95f, 1),

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/frame/FrameRender.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
@@ -39,6 +40,42 @@ inline float InkContrast(const engine::WorldText& text, const engine::Camera& ca
             if (std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.45f) continue;  // ink
             contrasts.push_back(engine::ColorUtility::ContrastRatio(c, ink));
         }
+    if (contrasts.empty()) return 0.0f;
+    std::sort(contrasts.begin(), contrasts.end());
+    return contrasts[contrasts.size() / 4];
+}
+
+// The contrast of the text's ink against what its letters cover: the frame is drawn with and
+// without the text, and for each pixel of its box that the text changes, the ink is set against
+// that pixel as drawn without it; the contrast a quarter of those pixels stay under. Unlike
+// InkContrast it sees a background close to the ink (a dark patch under dark letters). 0 when
+// the text changes no pixel. Draws the frame three times (the last as it is).
+inline float InkContrastUnderLetters(engine::WorldText& text, const engine::Camera& camera) {
+    const auto b = text.bounds();
+    const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
+    const engine::Color ink = text.color();
+    auto drawnBox = [&] {
+        engine::FrameRender::Render();
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        std::vector<engine::Color> out;
+        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x)
+                out.push_back(screen.DevicePixel(x, y));
+        return out;
+    };
+    const bool was = text.enabled();
+    text.SetEnabled(true);
+    const std::vector<engine::Color> with = drawnBox();
+    text.SetEnabled(false);
+    const std::vector<engine::Color> without = drawnBox();
+    text.SetEnabled(was);
+    engine::FrameRender::Render();
+    std::vector<float> contrasts;
+    for (size_t i = 0; i < with.size() && i < without.size(); ++i) {
+        const engine::Color &a = with[i], &c = without[i];
+        if (std::fabs(a.r - c.r) + std::fabs(a.g - c.g) + std::fabs(a.b - c.b) < 0.1f) continue;  // no letter here
+        contrasts.push_back(engine::ColorUtility::ContrastRatio(c, ink));
+    }
     if (contrasts.empty()) return 0.0f;
     std::sort(contrasts.begin(), contrasts.end());
     return contrasts[contrasts.size() / 4];

@@ -3,6 +3,7 @@
 // its end sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -19,9 +20,17 @@
 #include "Codes/Levels/L028/L028MainActorController.h"
 #include "Codes/Levels/L028/WaitForParentsLectureMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/TextContrast.h"
 #include "engine/core/Log.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
 
 namespace {
 
@@ -179,6 +188,75 @@ TEST_F(L028ScenarioTest, TheFingerTap) {
     SetState(EGameState::Rpg);
     StepSeconds(0.4);
     EXPECT_FALSE(HandTakesPress()) << "the state left Phone during the tap";
+}
+
+// Each button of the phone says what it does on its stand-in (the four are alike in shape, and
+// their colours tell nothing): the word is the one of the action the button takes, lies on its
+// picture, is drawn over it and reads there once the phone is out.
+TEST_F(L028ScenarioTest, EveryButtonOfThePhoneShowsWhatItDoes) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    SetState(EGameState::Phone);
+    StepSeconds(2.2);
+    engine::FrameRender::Render();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    using Container::Interaction::PhoneButtonClickable;
+    using Button = PhoneButtonClickable::EPlayerButton;
+    const struct {
+        const char* object;
+        Button action;
+        const char* word;
+    } buttons[] = {{"VolDownButton", Button::VolDown, "Vol -"}, {"PlayButton", Button::Play, "Play"},
+                   {"NextButton", Button::Next, "Next"}, {"VolUpButton", Button::VolUp, "Vol +"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.object);
+        auto* go = engine::GameObject::Find(b.object);
+        ASSERT_NE(go, nullptr);
+        auto* button = go->GetComponent<PhoneButtonClickable>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->playerButton, b.action);
+        auto* label = go->GetComponentInChildren<engine::WorldText>(true);
+        ASSERT_NE(label, nullptr) << "no word on the button";
+        EXPECT_EQ(label->text(), b.word);
+        auto* picture = go->GetComponentInChildren<engine::SpriteRenderer>(true);
+        ASSERT_NE(picture, nullptr);
+        const auto box = picture->bounds(), text = label->bounds();
+        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
+        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the word fits its button";
+        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
+        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
+        EXPECT_GT(label->sortingOrder(), picture->sortingOrder()) << "drawn over it";
+        EXPECT_GE(testing_support::InkContrast(*label, *camera), 3.0f) << "the word reads on the drawn phone";
+        // Its ink is drawn: pixels of the ink's colour inside the word's box on the screen.
+        const auto lo = camera->WorldToScreenPoint(text.min()), hi = camera->WorldToScreenPoint(text.max());
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        const engine::Color ink = label->color();
+        int inked = 0;
+        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
+                const engine::Color c = screen.DevicePixel(x, y);
+                inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
+            }
+        EXPECT_GE(inked, 10) << "the word's ink shows on the screen";
+    }
+}
+
+// With the phone out the page number stands on the phone panel's backdrop: its ink reads there
+// (a contrast of at least 3), as on the kitchen's wall.
+TEST_F(L028ScenarioTest, ThePageNumberReadsOnThePhonePanel) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_GE(testing_support::InkContrastUnderLetters(*page, *camera), 3.0f) << "at home";
+    SetState(EGameState::Phone);
+    StepSeconds(2.2);
+    EXPECT_GE(testing_support::InkContrastUnderLetters(*page, *camera), 3.0f) << "with the phone out";
 }
 
 // Songs wrap both ways; the fifth is the battle song whatever the number of covers.

@@ -16,6 +16,8 @@
 #include "Codes/Levels/L031/L031LevelFlow.h"
 #include "Codes/Levels/L031/WaitForAdmissionNoticeMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Format.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/WorldText.h"
@@ -109,6 +111,42 @@ TEST_F(L031ScenarioTest, EveryMailsSenderAndSubjectKeepToTheirOwnLines) {
         EXPECT_LT(fromBox.size().y, fromLine) << "the sender on one line";
         EXPECT_LT(subjectBox.size().y, subjectLine) << "the subject on one line";
         EXPECT_LE(subjectBox.max().y, fromBox.min().y) << "the subject below the sender, clear of it";
+    }
+}
+
+// What a mail is (ordinary, spam, phishing, the candy game, the admission notice) is for the
+// player to read from its words: every mail's title line draws the same pictures in the same
+// colours and its words in the same inks, so nothing but the text tells one kind from another.
+TEST_F(L031ScenarioTest, NoMailsTitleLineTellsItsKindByColour) {
+    Load(NoTimedMails);
+    std::vector<MailItemData> mails = manager->initMailItemDataList;
+    for (const auto& m : manager->generalMailItemDataList) mails.push_back(m);
+    mails.push_back(manager->phishingMailData);
+    mails.push_back(manager->candyGameMailData);
+    mails.push_back(manager->admissionNoticeMailData);
+    ASSERT_TRUE(std::any_of(mails.begin(), mails.end(), [](const MailItemData& m) { return m.isSpam; }));
+    ASSERT_TRUE(std::any_of(mails.begin(), mails.end(), [](const MailItemData& m) { return !m.isSpam; }));
+    auto& holder = engine::GameObject::Create("TitleHolder");
+    // A title line's look: each picture's name and colour and each text's ink, in order.
+    auto lookOf = [&](const MailItemData& mail) {
+        std::vector<std::string> look;
+        auto& title = engine::Instantiate(*mail.titleTemplate, &holder.transform(), false);
+        for (auto* r : title.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+            const engine::Color c = r->color();
+            look.push_back(engine::Format("{0} {1} {2} {3} {4}", r->gameObject().name(), c.r, c.g, c.b, c.a));
+        }
+        for (auto* t : title.GetComponentsInChildren<engine::WorldText>(true)) {
+            const engine::Color c = t->color();
+            look.push_back(engine::Format("{0} ink {1} {2} {3}", t->gameObject().name(), c.r, c.g, c.b));
+        }
+        return look;
+    };
+    ASSERT_TRUE(mails.front().titleTemplate);
+    const std::vector<std::string> first = lookOf(mails.front());
+    for (const MailItemData& mail : mails) {
+        ASSERT_TRUE(mail.titleTemplate);
+        SCOPED_TRACE(mail.titleTemplate->name() + (mail.isSpam ? " (spam)" : ""));
+        EXPECT_EQ(lookOf(mail), first);
     }
 }
 

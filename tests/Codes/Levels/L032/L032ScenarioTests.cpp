@@ -24,6 +24,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/WorldText.h"
 #include "scenes/L032/L032Scene.h"
 
 namespace {
@@ -855,6 +856,51 @@ TEST_F(L032ScenarioTest, AdamOnTheBackSeatShowsHisHead) {
     EXPECT_NEAR(c.r, 0.98f, 0.06f) << "his face shows";
     EXPECT_NEAR(c.g, 0.8f, 0.06f);
     EXPECT_NEAR(c.b, 0.65f, 0.06f);
+}
+
+// The window's two buttons are alike but for their colour, so each shows which way it moves
+// the glass: an arrow on its cap (moving with it as it is pressed), drawn over the cap and seen
+// in the car's view at "Interaction".
+TEST_F(L032ScenarioTest, EachWindowButtonShowsItsArrow) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    StepSeconds(2.5);
+    engine::FrameRender::Render();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const struct {
+        WindowButtonInteractable* button;
+        const char* arrow;
+    } buttons[] = {{glass->upButton.get(), "\u25b2"}, {glass->downButton.get(), "\u25bc"}};
+    for (const auto& b : buttons) {
+        ASSERT_NE(b.button, nullptr);
+        SCOPED_TRACE(b.button->gameObject().name());
+        auto* cap = b.button->button.get();
+        ASSERT_NE(cap, nullptr);
+        auto* label = cap->GetComponentInChildren<engine::WorldText>(true);
+        ASSERT_NE(label, nullptr) << "no arrow on the cap";
+        EXPECT_EQ(label->text(), b.arrow);
+        auto* picture = cap->GetComponentInChildren<engine::SpriteRenderer>(true);
+        ASSERT_NE(picture, nullptr);
+        const auto box = picture->bounds(), text = label->bounds();
+        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
+        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the arrow lies on the cap";
+        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
+        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
+        EXPECT_GT(label->sortingOrder(), picture->sortingOrder()) << "drawn over it";
+        // Its ink is drawn inside the arrow's box on the screen.
+        const auto lo = camera->WorldToScreenPoint(text.min()), hi = camera->WorldToScreenPoint(text.max());
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        const engine::Color ink = label->color();
+        int inked = 0;
+        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
+                const engine::Color c = screen.DevicePixel(x, y);
+                inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
+            }
+        EXPECT_GE(inked, 20) << "the arrow's ink shows in the car's view";
+    }
 }
 
 }  // namespace

@@ -31,6 +31,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "scenes/L033/L033Scene.h"
 #include "support/CaseName.h"
 
@@ -843,7 +846,7 @@ TEST_F(L033ScenarioTest, PicturesShowTheirOwnColoursAndTheHomeButtonsTheirMarks)
     const Vector3 faceCorner{0.9f, -1.05f, 0};  // on the face, off its mark
     engine::FrameRender::Render();
     for (const Case& c : {Case{"the full cup", Scenes::L033::kCup, Color(0.55f, 0.8f, 0.95f, 1)},
-                          Case{"the call button", Scenes::L033::kCallButton, Color(0.95f, 0.7f, 0.2f, 1)},
+                          Case{"the call button (off its word)", Scenes::L033::kCallButton + Vector3{-0.45f, 0, 0}, Color(0.95f, 0.7f, 0.2f, 1)},
                           Case{"the sky in the window", {-12.5f, 4.6f, 0}, Color(0.55f, 0.78f, 0.98f, 1)},
                           Case{"the films' button", buttonMovie->transform().position() + faceCorner, Color(0.9f, 0.35f, 0.35f, 1)},
                           Case{"the game's button", buttonGame->transform().position() + faceCorner, Color(0.2f, 0.45f, 0.75f, 1)},
@@ -903,6 +906,48 @@ TEST_F(L033ScenarioTest, EndSplitsToTheLandingStartsItAndExitsTwelveSecondsLater
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 12));
     EXPECT_NEAR(Now() - end, 12.0, 2 * kFrame);
     EXPECT_EQ(ending->parent(), &flow->transform());
+}
+
+// The two buttons below the screen are alike in shape, so each says what it does on its cap
+// ("Home", "Call"), drawn over the cap and seen in the cabin's view at "Interaction".
+TEST_F(L033ScenarioTest, EachButtonBelowTheScreenSaysWhatItDoes) {
+    engine::Screen::SetResolution(1280, 720, false);
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 10));
+    StepSeconds(1.0);
+    engine::FrameRender::Render();
+    auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const struct {
+        engine::GameObject* button;
+        const char* word;
+    } buttons[] = {{&homeButton->gameObject(), "Home"}, {&call->gameObject(), "Call"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->name());
+        auto* label = b.button->GetComponentInChildren<engine::WorldText>(true);
+        ASSERT_NE(label, nullptr) << "no word on the button";
+        EXPECT_EQ(label->text(), b.word);
+        const engine::SpriteRenderer* cap = nullptr;
+        for (auto* r : b.button->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (r->gameObject().name().ends_with("_cap")) cap = r;
+        ASSERT_NE(cap, nullptr);
+        const auto box = cap->bounds(), text = label->bounds();
+        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
+        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the word fits the cap";
+        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
+        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
+        EXPECT_GT(label->sortingOrder(), cap->sortingOrder()) << "drawn over it";
+        const auto lo = camera->WorldToScreenPoint(text.min()), hi = camera->WorldToScreenPoint(text.max());
+        const auto& screen = *engine::Graphics::ScreenBuffer();
+        const engine::Color ink = label->color();
+        int inked = 0;
+        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
+                const engine::Color c = screen.DevicePixel(x, y);
+                inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
+            }
+        EXPECT_GE(inked, 10) << "the word's ink shows in the cabin's view";
+    }
 }
 
 }  // namespace

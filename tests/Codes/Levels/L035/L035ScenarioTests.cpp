@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Codes/Levels/Common/FrameworkContainer/Interfaces.h"
@@ -31,6 +32,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/render/Camera.h"
+#include "support/TextContrast.h"
 #include "scenes/L035/L035Scene.h"
 
 namespace {
@@ -559,6 +565,24 @@ TEST_F(L035ScenarioTest, WireOfOneOrTwoNodesAndAMovedEnd) {
         EXPECT_EQ(w.wireLine->GetPosition(n - 1), (engine::Vector3{25.0f, 22.0f, 0}));
         engine::Destroy(go);
         StepSeconds(kFrame);
+    }
+}
+
+// Once the frame splits the page number stands in the road's panel, on the asphalt and the
+// crossing's stripes: its ink reads there (a contrast of at least 3 against what its letters
+// cover), at both sizes.
+TEST_F(L035ScenarioTest, ThePageNumberReadsOnTheRoad) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetResolution(w, h, false);
+        Load();
+        ToInteraction();
+        StepSeconds(3.0);  // the split has settled
+        auto* camera = engine::Camera::FindEnabled("Level Main Camera");
+        ASSERT_NE(camera, nullptr);
+        auto* page = dynamic_cast<engine::WorldText*>(flow->pageText.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_GE(testing_support::InkContrastUnderLetters(*page, *camera), 3.0f);
     }
 }
 
