@@ -98,10 +98,11 @@ int Play(const app::Options& o) {
     if (o.windowWidth > 0) engine::Screen::SetResolution(o.windowWidth, o.windowHeight, o.fullscreen);
     else if (o.fullscreen) engine::Screen::SetFullScreen(true);
     engine::Resources::AddFileRoot(engine::StreamingAssets::ExecutableDir() / "Resources");
+    std::shared_ptr<engine::InputScriptPlayer> player;
     if (!o.inputFile.empty()) {
         // A malformed script stops the run before its first frame.
         try {
-            auto player = engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::LoadFile(o.inputFile));
+            player = engine::PlayScript(engine::InputSystem::Current(), engine::InputScript::LoadFile(o.inputFile));
             player->SetWorld(std::make_shared<app::PlaythroughWorld>());
         } catch (const engine::InputScriptError& e) {
             std::cerr << "moments: " << e.what() << "\n";
@@ -134,7 +135,10 @@ int Play(const app::Options& o) {
         engine::Log::Info(std::string(o.headlessGiven ? "Headless" : "There is no display (DISPLAY is not set)") +
                           ": the game runs without a window, at its frame rate. Press Ctrl+C to quit.");
     }
-    return engine::RunMainLoop(engine, run);
+    int status = engine::RunMainLoop(engine, run);
+    // A script whose step still waits when the run's time is up did not play through.
+    if (player && player->FailUnfinishedStep() && status == 0) status = 1;
+    return status;
 }
 
 }  // namespace

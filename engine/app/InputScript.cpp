@@ -652,6 +652,15 @@ void InputScriptPlayer::Fail(const InputScriptStep& step, const std::string& why
     Application::Quit(1);
 }
 
+bool InputScriptPlayer::FailUnfinishedStep() {
+    if (failed_ || step_ >= script_.steps().size()) return false;
+    const InputScriptStep& step = script_.steps()[step_];
+    failed_ = true;
+    Log::Error(script_.source() + ":" + std::to_string(step.line) + ": " + StepWord(step.kind) + " \"" +
+               (stepStart_ >= 0 ? argument_ : step.argument) + "\" failed: the run ended while it waited");
+    return true;
+}
+
 void InputScriptPlayer::Steer(InputSystem& system, const Vector2& direction) {
     if (direction == steering_) return;
     steering_ = direction;

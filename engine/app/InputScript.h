@@ -203,6 +203,10 @@ public:
     bool finished() const { return next_ >= script_.events().size() && step_ >= script_.steps().size(); }
     // A step ran out of frames (or could not run): the run was told to quit with exit code 1.
     bool failed() const { return failed_; }
+    // At the run's end: a step still waiting (the run's frames or seconds ran out first) fails
+    // the script as a step that ran out of frames does, with an error naming its line. True when
+    // it did.
+    bool FailUnfinishedStep();
     // Steps ended so far.
     size_t stepsDone() const { return step_; }
     size_t applied() const { return next_; }

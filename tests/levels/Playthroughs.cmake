@@ -198,10 +198,18 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       string(APPEND holds "${at} key ${key} down\n${up} key ${key} up\n")
       math(EXPR at "${up} + 1")
     endforeach()
+    # A short level may reach "End" (and leave it) while an arrow is still held: the holds stop
+    # when "End" comes (its entry's line, or, for a flow that logs only the states it leaves, the
+    # line of its leaving the state of play), the arrows are let go, and the route waits for its
+    # "Exit".
+    set(end_line "")
     if(ends MATCHES "enter End")
-      # A short level may reach "End" (and leave it) while an arrow is still held: the holds stop
-      # when "End" comes, the arrows are let go, and the route waits for its "Exit".
-      string(APPEND script "repeat 1\n${holds}wait-state End within ${idle_frames}\nuntil \"[State Machine Log] - enter End \"\n")
+      set(end_line "[State Machine Log] - enter End ")
+    elseif(idle_waits_for_end AND NOT never_ends)
+      set(end_line "[State Machine Log] - exit ${play} ")
+    endif()
+    if(end_line)
+      string(APPEND script "repeat 1\n${holds}wait-state End within ${idle_frames}\nuntil \"${end_line}\"\n")
       foreach(key leftArrow rightArrow upArrow downArrow)
         string(APPEND script "0 key ${key} up\n")
       endforeach()
