@@ -2,12 +2,17 @@
 // The base of every engine object (scene objects and components): an instance id, a name,
 // a liveness token for Refs, and destruction listeners.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 
 namespace engine {
+
+namespace detail {
+struct DisposableState;
+}
 
 class Object : public RefTarget {
 public:
@@ -24,6 +29,8 @@ public:
     // Called once when the object is really destroyed (before its memory goes).
     using ListenerId = int;
     ListenerId AddDestroyListener(std::function<void()> listener);
+    // The same for a disposable, kept until then and disposed then (no closure to make).
+    ListenerId AddDestroyDisposal(std::shared_ptr<detail::DisposableState> state);
     void RemoveDestroyListener(ListenerId id);
 
 protected:
@@ -39,6 +46,7 @@ private:
     struct DestroyListener {
         ListenerId id;
         std::function<void()> fn;
+        std::shared_ptr<detail::DisposableState> disposal;  // disposed instead, when set
     };
     std::vector<DestroyListener> destroyListeners_;
     ListenerId nextListener_ = 1;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
+#include "engine/rx/Disposable.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -44,7 +45,13 @@ Object::~Object() { KillToken(); }
 
 Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
     ListenerId id = nextListener_++;
-    destroyListeners_.push_back({id, std::move(listener)});
+    destroyListeners_.push_back({id, std::move(listener), nullptr});
+    return id;
+}
+
+Object::ListenerId Object::AddDestroyDisposal(std::shared_ptr<detail::DisposableState> state) {
+    ListenerId id = nextListener_++;
+    destroyListeners_.push_back({id, nullptr, std::move(state)});
     return id;
 }
 
@@ -57,7 +64,11 @@ void Object::FireDestroyListeners() {
     destroyListeners_.clear();
     for (auto& l : listeners) {
         try {
-            l.fn();
+            if (l.disposal) {
+                l.disposal->Dispose();
+            } else {
+                l.fn();
+            }
         } catch (const std::exception& e) {
             Log::Exception(e.what());
         }
