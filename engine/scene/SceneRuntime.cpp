@@ -43,14 +43,19 @@ Object::Object() : instanceId_(g_nextInstanceId++) {}
 
 Object::~Object() { KillToken(); }
 
+// An object's listeners come a few at a time (its timers, subscriptions): room for some at once.
+constexpr size_t kDestroyListenerRoom = 4;
+
 Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
     ListenerId id = nextListener_++;
+    if (destroyListeners_.empty()) destroyListeners_.reserve(kDestroyListenerRoom);
     destroyListeners_.push_back({id, std::move(listener), nullptr});
     return id;
 }
 
 Object::ListenerId Object::AddDestroyDisposal(std::shared_ptr<detail::DisposableState> state) {
     ListenerId id = nextListener_++;
+    if (destroyListeners_.empty()) destroyListeners_.reserve(kDestroyListenerRoom);
     destroyListeners_.push_back({id, nullptr, std::move(state)});
     return id;
 }
