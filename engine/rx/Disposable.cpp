@@ -45,7 +45,8 @@ void Disposable::OnDispose(std::function<void()> fn) const {
 const Disposable& Disposable::AddTo(Object& owner) const {
     if (IsDisposed()) return *this;
     // The listener keeps the subscription alive even when every handle to it is dropped.
-    Object::ListenerId id = owner.AddDestroyDisposal(state_);
+    Object::ListenerId id =
+        owner.AddDestroyDisposal(state_, [](void* state) { static_cast<detail::DisposableState*>(state)->Dispose(); });
     if (!state_->tiedTo.get()) {
         state_->tiedTo.Reset(&owner);
         state_->tiedListener = id;

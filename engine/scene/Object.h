@@ -10,10 +10,6 @@
 
 namespace engine {
 
-namespace detail {
-struct DisposableState;
-}
-
 class Object : public RefTarget {
 public:
     Object();
@@ -29,8 +25,9 @@ public:
     // Called once when the object is really destroyed (before its memory goes).
     using ListenerId = int;
     ListenerId AddDestroyListener(std::function<void()> listener);
-    // The same for a disposable, kept until then and disposed then (no closure to make).
-    ListenerId AddDestroyDisposal(std::shared_ptr<detail::DisposableState> state);
+    // The same for a kept thing ended by a plain function then (a disposable's state: no
+    // closure to make); `kept` is held until then.
+    ListenerId AddDestroyDisposal(std::shared_ptr<void> kept, void (*end)(void*));
     void RemoveDestroyListener(ListenerId id);
 
 protected:
@@ -46,7 +43,8 @@ private:
     struct DestroyListener {
         ListenerId id;
         std::function<void()> fn;
-        std::shared_ptr<detail::DisposableState> disposal;  // disposed instead, when set
+        std::shared_ptr<void> kept;  // ended by `end` instead, when set
+        void (*end)(void*) = nullptr;
     };
     std::vector<DestroyListener> destroyListeners_;
     ListenerId nextListener_ = 1;

@@ -4,7 +4,6 @@
 
 #include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
-#include "engine/rx/Disposable.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -49,14 +48,14 @@ constexpr size_t kDestroyListenerRoom = 4;
 Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
     ListenerId id = nextListener_++;
     if (destroyListeners_.empty()) destroyListeners_.reserve(kDestroyListenerRoom);
-    destroyListeners_.push_back({id, std::move(listener), nullptr});
+    destroyListeners_.push_back({id, std::move(listener), nullptr, nullptr});
     return id;
 }
 
-Object::ListenerId Object::AddDestroyDisposal(std::shared_ptr<detail::DisposableState> state) {
+Object::ListenerId Object::AddDestroyDisposal(std::shared_ptr<void> kept, void (*end)(void*)) {
     ListenerId id = nextListener_++;
     if (destroyListeners_.empty()) destroyListeners_.reserve(kDestroyListenerRoom);
-    destroyListeners_.push_back({id, nullptr, std::move(state)});
+    destroyListeners_.push_back({id, nullptr, std::move(kept), end});
     return id;
 }
 
@@ -69,8 +68,8 @@ void Object::FireDestroyListeners() {
     destroyListeners_.clear();
     for (auto& l : listeners) {
         try {
-            if (l.disposal) {
-                l.disposal->Dispose();
+            if (l.end) {
+                l.end(l.kept.get());
             } else {
                 l.fn();
             }

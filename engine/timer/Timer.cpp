@@ -7,7 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
-#include "engine/tween/BlockPool.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
