@@ -1,38 +1,82 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace engine {
 namespace {
+// Each sink stays where it is while lines are told (its entry is not moved by a sink added
+// meanwhile), and one removed while they are told is kept until the telling is over.
 struct SinkEntry {
     Log::SinkId id;
     Log::Sink sink;
+    bool removed = false;
 };
-std::vector<SinkEntry>& Sinks() {
-    static std::vector<SinkEntry> sinks;
+struct SinkList {
+    std::vector<std::unique_ptr<SinkEntry>> entries;
+    int telling = 0;  // lines being told (a sink may log in turn)
+    bool removedWhileTelling = false;
+};
+SinkList& Sinks() {
+    static SinkList sinks;
     return sinks;
 }
 Log::SinkId g_nextSink = 1;
+
+// The lines being told, one a depth, kept with their room: telling a line copies its text into
+// the kept one, so a line that fits what an earlier one took allocates nothing.
+LogLine& KeptLine(size_t depth) {
+    thread_local std::vector<std::unique_ptr<LogLine>> lines;
+    while (lines.size() <= depth) lines.push_back(std::make_unique<LogLine>());
+    return *lines[depth];
+}
+thread_local size_t t_lineDepth = 0;
 }  // namespace
 
 void Log::Write(LogType type, std::string_view text) {
-    LogLine line{type, std::string(text)};
-    // A sink may add or remove sinks while it runs: walk a copy.
-    auto sinks = Sinks();
-    for (auto& entry : sinks) entry.sink(line);
+    SinkList& sinks = Sinks();
+    if (sinks.entries.empty()) return;
+    LogLine& line = KeptLine(t_lineDepth);
+    line.type = type;
+    line.text.assign(text);
+    struct Telling {
+        SinkList& sinks;
+        Telling(SinkList& s) : sinks(s) {
+            ++sinks.telling;
+            ++t_lineDepth;
+        }
+        ~Telling() {
+            --t_lineDepth;
+            if (--sinks.telling == 0 && sinks.removedWhileTelling) {
+                sinks.removedWhileTelling = false;
+                std::erase_if(sinks.entries, [](const std::unique_ptr<SinkEntry>& e) { return e->removed; });
+            }
+        }
+    } telling(sinks);
+    // The sinks there as the line came; one added meanwhile hears the next line.
+    const size_t count = sinks.entries.size();
+    for (size_t i = 0; i < count && i < sinks.entries.size(); ++i) {
+        SinkEntry& entry = *sinks.entries[i];
+        if (!entry.removed) entry.sink(line);
+    }
 }
 
 Log::SinkId Log::AddSink(Sink sink) {
     SinkId id = g_nextSink++;
-    Sinks().push_back({id, std::move(sink)});
+    Sinks().entries.push_back(std::make_unique<SinkEntry>(SinkEntry{id, std::move(sink)}));
     return id;
 }
 
 void Log::RemoveSink(SinkId id) {
-    auto& sinks = Sinks();
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
-                sinks.end());
+    SinkList& sinks = Sinks();
+    for (auto& e : sinks.entries)
+        if (e->id == id) e->removed = true;
+    if (sinks.telling > 0) {
+        sinks.removedWhileTelling = true;
+        return;
+    }
+    std::erase_if(sinks.entries, [](const std::unique_ptr<SinkEntry>& e) { return e->removed; });
 }
 
 const char* Log::Prefix(LogType type) {

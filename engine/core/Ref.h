@@ -11,9 +11,15 @@ class Object;
 class RefTarget;
 
 // Shared between an object and every Ref to it; main thread only, so the count is plain.
+// Tokens are kept for reuse once their last holder lets go: objects made and destroyed again
+// and again (a queue's slots, a crowd's cars) take the tokens of those gone before.
 struct LifeToken {
     RefTarget* target = nullptr;
     uint32_t refs = 0;
+    LifeToken* nextFree = nullptr;
+
+    static LifeToken* Make(RefTarget* target);
+    static void Free(LifeToken* t);
 
     static void Retain(LifeToken* t) {
         if (t) ++t->refs;
@@ -28,7 +34,7 @@ struct LifeToken {
 #pragma GCC diagnostic ignored "-Wuse-after-free"
 #endif
     static void Release(LifeToken* t) {
-        if (t && --t->refs == 0) delete t;
+        if (t && --t->refs == 0) Free(t);
     }
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
 #pragma GCC diagnostic pop
@@ -60,7 +66,7 @@ private:
 
 inline LifeToken* TokenOf(RefTarget* target) {
     if (!target) return nullptr;
-    if (!target->token_) target->token_ = new LifeToken{target, 1};
+    if (!target->token_) target->token_ = LifeToken::Make(target);
     return target->token_;
 }
 

@@ -23,7 +23,7 @@ bool warnedNoFill = false;
 // Main thread sets it around a camera's passes; the workers of a pass only read it.
 constinit const CameraDepthNormals* currentTarget = nullptr;
 
-struct ScreenVertex {
+struct DepthNormalsVertex {
     float x = 0, y = 0;   // target pixels
     float invW = 1;       // 1 / clip w, for perspective-correct weights
     float eyeDepth = 0;
@@ -87,7 +87,7 @@ void CameraDepthNormals::DrawMesh(const Mesh& mesh, const Matrix4x4& objectToWor
         const std::vector<int>& indices = mesh.GetIndices(sub);
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
             Vector3 cam[3];
-            ScreenVertex v[3];
+            DepthNormalsVertex v[3];
             bool visible = true;
             for (int k = 0; k < 3; ++k) {
                 const int index = indices[t + static_cast<size_t>(k)];

@@ -61,7 +61,7 @@ struct PerspectiveTriangle {
     int rowBegin = 0, rowEnd = 0;
 };
 
-bool Plane(const PerspectiveVertex& a, const PerspectiveVertex& b, const PerspectiveVertex& c, double fa, double fb,
+bool PerspectivePlane(const PerspectiveVertex& a, const PerspectiveVertex& b, const PerspectiveVertex& c, double fa, double fb,
            double fc, double out[3]) {
     const double d1x = b.x - a.x, d1y = b.y - a.y, d2x = c.x - a.x, d2y = c.y - a.y;
     const double det = d1x * d2y - d2x * d1y;
@@ -330,9 +330,9 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
             std::swap(tri.corner[1], tri.corner[2]);
             std::swap(p[1], p[2]);
         }
-        if (!Plane(*p[0], *p[1], *p[2], p[0]->q, p[1]->q, p[2]->q, tri.q) ||
-            !Plane(*p[0], *p[1], *p[2], p[0]->uv.x * p[0]->q, p[1]->uv.x * p[1]->q, p[2]->uv.x * p[2]->q, tri.u) ||
-            !Plane(*p[0], *p[1], *p[2], p[0]->uv.y * p[0]->q, p[1]->uv.y * p[1]->q, p[2]->uv.y * p[2]->q, tri.v))
+        if (!PerspectivePlane(*p[0], *p[1], *p[2], p[0]->q, p[1]->q, p[2]->q, tri.q) ||
+            !PerspectivePlane(*p[0], *p[1], *p[2], p[0]->uv.x * p[0]->q, p[1]->uv.x * p[1]->q, p[2]->uv.x * p[2]->q, tri.u) ||
+            !PerspectivePlane(*p[0], *p[1], *p[2], p[0]->uv.y * p[0]->q, p[1]->uv.y * p[1]->q, p[2]->uv.y * p[2]->q, tri.v))
             continue;  // edge-on: no texture across it
         const Color& c0 = p[0]->color;
         tri.flat = std::memcmp(&c0, &p[1]->color, sizeof(Color)) == 0 && std::memcmp(&c0, &p[2]->color, sizeof(Color)) == 0;
@@ -340,7 +340,7 @@ bool DrawContext::DrawPerspective(std::span<const RasterVertex> vertices, std::s
         if (!tri.flat) {
             for (int k = 0; k < 4; ++k) {
                 auto channel = [&](const Color& c) { return static_cast<double>(k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a); };
-                Plane(*p[0], *p[1], *p[2], channel(p[0]->color) * p[0]->q, channel(p[1]->color) * p[1]->q,
+                PerspectivePlane(*p[0], *p[1], *p[2], channel(p[0]->color) * p[0]->q, channel(p[1]->color) * p[1]->q,
                       channel(p[2]->color) * p[2]->q, tri.colour[k]);
             }
         }

@@ -14,6 +14,9 @@ void detail::DisposableState::Dispose() {
     auto also = std::move(alsoOnDispose);
     alsoOnDispose.clear();
     if (run) run();
+    if (ending) ending(*this);
+    if (Object* o = tiedTo.get()) o->RemoveDestroyListener(tiedListener);
+    tiedTo.Reset(nullptr);
     for (auto& fn : also) fn();
 }
 
@@ -42,8 +45,13 @@ void Disposable::OnDispose(std::function<void()> fn) const {
 const Disposable& Disposable::AddTo(Object& owner) const {
     if (IsDisposed()) return *this;
     // The listener keeps the subscription alive even when every handle to it is dropped.
-    auto state = state_;
-    Object::ListenerId id = owner.AddDestroyListener([state] { state->Dispose(); });
+    Object::ListenerId id =
+        owner.AddDestroyDisposal(state_, [](void* state) { static_cast<detail::DisposableState*>(state)->Dispose(); });
+    if (!state_->tiedTo.get()) {
+        state_->tiedTo.Reset(&owner);
+        state_->tiedListener = id;
+        return *this;
+    }
     Ref<Object> ref(owner);
     state_->alsoOnDispose.push_back([ref, id] {
         if (Object* o = ref.get()) o->RemoveDestroyListener(id);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class Object;
@@ -18,7 +20,13 @@ namespace detail {
 struct DisposableState {
     bool disposed = false;
     std::function<void()> action;
-    // Extra work run at disposal (AddTo removes its destroy listener with it).
+    // A kind's own ending, for a state that is part of what it ends (a timer's entry): no
+    // closure to keep. Run after `action`.
+    void (*ending)(DisposableState&) = nullptr;
+    // The object the first AddTo tied this to and its destroy listener, removed at disposal.
+    Ref<Object> tiedTo;
+    int tiedListener = 0;
+    // Extra work run at disposal (a second AddTo removes its destroy listener with it).
     std::vector<std::function<void()>> alsoOnDispose;
     void Dispose();
 };
@@ -29,6 +37,12 @@ public:
     // An empty handle: disposing it does nothing and it reads as disposed.
     Disposable() = default;
     static Disposable Create(std::function<void()> action);
+    // A handle of `state`, a part of what it ends (see DisposableState::ending).
+    static Disposable Of(std::shared_ptr<detail::DisposableState> state) {
+        Disposable d;
+        d.state_ = std::move(state);
+        return d;
+    }
     static Disposable Empty() { return Disposable(); }
 
     void Dispose() const;

@@ -2,6 +2,7 @@
 // The base of every engine object (scene objects and components): an instance id, a name,
 // a liveness token for Refs, and destruction listeners.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // Called once when the object is really destroyed (before its memory goes).
     using ListenerId = int;
     ListenerId AddDestroyListener(std::function<void()> listener);
+    // The same for a kept thing ended by a plain function then (a disposable's state: no
+    // closure to make); `kept` is held until then.
+    ListenerId AddDestroyDisposal(std::shared_ptr<void> kept, void (*end)(void*));
     void RemoveDestroyListener(ListenerId id);
 
 protected:
@@ -39,6 +43,8 @@ private:
     struct DestroyListener {
         ListenerId id;
         std::function<void()> fn;
+        std::shared_ptr<void> kept;  // ended by `end` instead, when set
+        void (*end)(void*) = nullptr;
     };
     std::vector<DestroyListener> destroyListeners_;
     ListenerId nextListener_ = 1;

@@ -42,9 +42,20 @@ Object::Object() : instanceId_(g_nextInstanceId++) {}
 
 Object::~Object() { KillToken(); }
 
+// An object's listeners come a few at a time (its timers, subscriptions): room for some at once.
+constexpr size_t kDestroyListenerRoom = 4;
+
 Object::ListenerId Object::AddDestroyListener(std::function<void()> listener) {
     ListenerId id = nextListener_++;
-    destroyListeners_.push_back({id, std::move(listener)});
+    if (destroyListeners_.empty()) destroyListeners_.reserve(kDestroyListenerRoom);
+    destroyListeners_.push_back({id, std::move(listener), nullptr, nullptr});
+    return id;
+}
+
+Object::ListenerId Object::AddDestroyDisposal(std::shared_ptr<void> kept, void (*end)(void*)) {
+    ListenerId id = nextListener_++;
+    if (destroyListeners_.empty()) destroyListeners_.reserve(kDestroyListenerRoom);
+    destroyListeners_.push_back({id, nullptr, std::move(kept), end});
     return id;
 }
 
@@ -57,7 +68,11 @@ void Object::FireDestroyListeners() {
     destroyListeners_.clear();
     for (auto& l : listeners) {
         try {
-            l.fn();
+            if (l.end) {
+                l.end(l.kept.get());
+            } else {
+                l.fn();
+            }
         } catch (const std::exception& e) {
             Log::Exception(e.what());
         }

@@ -7,18 +7,29 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
 namespace detail {
 
-struct TimerEntry {
+// A timer's entry is its handle's state too: disposing the handle ends it (the state's own
+// ending, no closure), so starting a timer makes one block, taken from the tweens' pool of
+// blocks (a timer started again and again reuses the last one's).
+struct TimerEntry : DisposableState {
     double due = 0;         // scaled game time
     int startFrame = 0;     // never fires in this frame
     double period = -1.0;   // < 0: one-shot
     LiveHandler<void()> action;  // bound to the owner of an attached timer
-    Disposable handle;      // disposed when a one-shot fires (drops what AddTo attached)
     bool ended = false;
+
+    TimerEntry() {
+        ending = [](DisposableState& state) {
+            auto& e = static_cast<TimerEntry&>(state);
+            e.ended = true;
+            e.action = nullptr;  // what it held goes with the timer, though a handle keeps the entry
+        };
+    }
 };
 
 namespace {
@@ -35,6 +46,10 @@ struct TimerModule {
     TimerModule(const TimerModule&) = delete;
     ~TimerModule() {
         TeardownScope blocked;  // what the actions held is released without resuming anything
+        for (auto& e : entries) {  // a handle kept beyond the engine keeps the entry, not its action
+            e->ended = true;
+            e->action = nullptr;
+        }
         entries.clear();
     }
 
@@ -54,12 +69,9 @@ struct TimerModule {
             }
             if (frame <= e->startFrame || now + Time::kTolerance < e->due) continue;
             if (e->period < 0) {
-                e->ended = true;
                 auto action = std::move(e->action);
                 e->action = nullptr;
-                Disposable handle = std::move(e->handle);
-                e->handle = Disposable();
-                handle.Dispose();
+                e->Dispose();  // ends it and drops what AddTo attached
                 if (action) InvokeSafely("timer", [&action] { action(); });
             } else {
                 e->due = std::max(e->due + e->period, now);
@@ -87,24 +99,14 @@ TimerModule& Timers() {
 
 Disposable ScheduleTimer(double seconds, LiveHandler<void()> action, double repeatEvery) {
     TimerModule& timers = Timers();
-    auto entry = std::make_shared<TimerEntry>();
+    auto entry = MakePooled<TimerEntry>();
     const auto& t = timers.engine->time();
     entry->due = t.time + std::max(0.0, seconds);
     entry->startFrame = t.frameCount;
     entry->period = repeatEvery < 0 ? -1.0 : repeatEvery;
     entry->action = std::move(action);
     timers.entries.push_back(entry);
-    // The handle does not keep the timer (or what its action holds) alive.
-    std::weak_ptr<TimerEntry> weak = entry;
-    Disposable handle = Disposable::Create([weak] {
-        if (auto e = weak.lock()) {
-            e->ended = true;
-            e->action = nullptr;
-            e->handle = Disposable();
-        }
-    });
-    if (entry->period < 0) entry->handle = handle;
-    return handle;
+    return Disposable::Of(std::move(entry));
 }
 
 }  // namespace detail

@@ -12,7 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "engine/tween/BlockPool.h"
+#include "engine/core/BlockPool.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
 

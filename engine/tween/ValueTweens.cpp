@@ -10,7 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/PathGeometry.h"
-#include "engine/tween/BlockPool.h"
+#include "engine/core/BlockPool.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/Tweens.h"
 

@@ -21,7 +21,12 @@ namespace {
 class LevelFrameAllocation : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
-    engine::LogCapture quiet;
+    // The lines go to a sink, as in the game, that keeps none (a capture's own copies of the
+    // lines would be the test's allocations, not the level's).
+    struct QuietSink {
+        engine::Log::SinkId id = engine::Log::AddSink([](const engine::LogLine&) {});
+        ~QuietSink() { engine::Log::RemoveSink(id); }
+    } quiet;
     // Seeded as the level routes are: the levels' own random moments (a blink, a passing car)
     // fall in the same frames at every run.
     engine::EngineConfig config;

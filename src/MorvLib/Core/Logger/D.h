@@ -81,7 +81,17 @@ public:
         if (!isDebugOpen) return;
         if (colour == engine::Color(0, 0, 0, 0)) colour = engine::Color(1, 1, 1, 1);
         switch (logType) {
-            case LogType::Information: Info(Combine(format, args...), colour); break;
+            case LogType::Information:
+                // One text and no format: the text itself (no combined copy of it).
+                if constexpr (sizeof...(Args) == 1 && ((std::is_convertible_v<const Args&, std::string_view> &&
+                                                       !std::is_pointer_v<std::remove_cvref_t<Args>>) && ...)) {
+                    if (format.empty()) {
+                        Info(std::string_view(args...), colour);
+                        break;
+                    }
+                }
+                Info(Combine(format, args...), colour);
+                break;
             case LogType::Warning: engine::Log::Warning("<color=#fff52f> " + Combine(format, args...) + " </color>"); break;
             case LogType::Exception: engine::Log::Exception(Combine(format, args...)); break;
             case LogType::Error: engine::Log::Error("<color=#ff0015> " + Combine(format, args...) + " </color>"); break;

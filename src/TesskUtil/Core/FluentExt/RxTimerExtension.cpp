@@ -11,11 +11,9 @@ RxTimerInfo RxTimerExtension::Attach(engine::GameObject& whereToAttach, float du
     info._whereToAttach = engine::Ref<engine::GameObject>(whereToAttach);
     info._callbackTarget = callbackTarget;
     if (!callbackTarget.bound()) callbackTarget = engine::LiveTarget(&whereToAttach);
-    info.DisposableTimer = engine::AttachTimer(
-        whereToAttach, dueTime,
-        engine::LiveHandler<void()>(std::move(callbackTarget), [cb = std::move(onSubscribed)] {
-            if (cb) cb();
-        }));
+    // The callback itself, not a closure around it (an empty one is not called).
+    info.DisposableTimer =
+        engine::AttachTimer(whereToAttach, dueTime, engine::LiveHandler<void()>(std::move(callbackTarget), std::move(onSubscribed)));
     return info;
 }
 

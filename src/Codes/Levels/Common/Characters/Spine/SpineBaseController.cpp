@@ -9,6 +9,22 @@ namespace Codes::Levels::Common::Characters::Spine {
 
 using MorvLib::Core::Logger::D;
 
+namespace {
+// A clip's name kept in a state: switching between clips reuses the state's room (a longer name
+// grows it once).
+void KeepStateName(std::optional<std::string>& slot, std::string& room, const std::string& name) {
+    if (!slot) slot.emplace();
+    if (room.capacity() > slot->capacity()) slot->swap(room);  // a state set before, in less room
+    slot->assign(name);
+}
+}  // namespace
+
+std::string SpineBaseController::RoomForStateName() {
+    std::string room;
+    room.reserve(48);
+    return room;
+}
+
 engine::SkeletonAnimation* SpineBaseController::Animation(std::string_view operation, bool report) {
     engine::SkeletonAnimation* animation = skeletonAnimation.get();
     if (animation && animation->hasSkeleton()) return animation;
@@ -26,13 +42,16 @@ float SpineBaseController::ScaleX() { return skeletonAnimation->scaleX(); }
 std::shared_ptr<engine::TrackEntry> SpineBaseController::Play(const std::string& animName, int trackIndex,
                                                               float timeScale, bool loop, bool instantly,
                                                               bool forceRestart) {
-    engine::SkeletonAnimation* animation = Animation("playing \"" + animName + "\"");
-    if (!animation) return nullptr;
+    engine::SkeletonAnimation* animation = Animation({}, false);
+    if (!animation) {
+        Animation("playing \"" + animName + "\"");  // the message is made only when it is told
+        return nullptr;
+    }
     engine::AnimationState& state = animation->state();
     std::shared_ptr<engine::TrackEntry> entry = state.GetCurrent(0);
     if (forceRestart || !cachedState_ || *cachedState_ != animName) {
         entry = state.SetAnimation(trackIndex, animName, loop);
-        currentState_ = animName;
+        KeepStateName(currentState_, currentRoom_, animName);
     }
     if (entry) {
         entry->timeScale = timeScale;
@@ -41,8 +60,13 @@ std::shared_ptr<engine::TrackEntry> SpineBaseController::Play(const std::string&
             entry->mixDuration = 0;
         }
     }
-    OnSwitchIntoAnimationState.Invoke(currentState_.value_or(""));
-    cachedState_ = currentState_;
+    static const std::string kNoState;
+    OnSwitchIntoAnimationState.Invoke(currentState_ ? *currentState_ : kNoState);
+    if (currentState_) {
+        KeepStateName(cachedState_, cachedRoom_, *currentState_);
+    } else {
+        cachedState_.reset();
+    }
     return entry;
 }
 

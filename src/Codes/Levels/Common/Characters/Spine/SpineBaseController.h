@@ -142,6 +142,11 @@ private:
     EAnimationControlMode animControlMode_ = EAnimationControlMode::Velocity;
     std::optional<std::string> cachedState_;
     std::optional<std::string> currentState_;
+    // Room for the states' names, made with the controller: a state's first name moves in there,
+    // so the first clip played mid-level allocates nothing either.
+    static std::string RoomForStateName();
+    std::string cachedRoom_ = RoomForStateName();
+    std::string currentRoom_ = RoomForStateName();
 };
 ENGINE_ENUM_NAMES(SpineBaseController::Direction, "Left", "Right")
 

@@ -34,12 +34,9 @@ void BubbleUnitController::PushAdam(engine::Transform& adam) {
 }
 
 void BubbleUnitController::DoFinalJump(std::function<void()> onJumpToTop, std::function<void()> onJumpFinish) {
-    RxTimerExtension::AttachRxTimer(*this, onJumpToTopDuration, [cb = std::move(onJumpToTop)] {
-        if (cb) cb();
-    });
-    RxTimerExtension::AttachRxTimer(*this, onJumpFinishDuration, [cb = std::move(onJumpFinish)] {
-        if (cb) cb();
-    });
+    // The callbacks themselves, not closures around them (an empty one is not called).
+    RxTimerExtension::AttachRxTimer(*this, onJumpToTopDuration, std::move(onJumpToTop));
+    RxTimerExtension::AttachRxTimer(*this, onJumpFinishDuration, std::move(onJumpFinish));
     if (auto* animator = connectedSlotUnitAnimator.get()) animator->SetTrigger(jumpTrigger);
 }
 
@@ -47,9 +44,7 @@ void BubbleUnitController::DoFlyAway(std::function<void()> onFlown) {
     if (auto* collider = connectedSlotUnitCollider.get()) collider->SetEnabled(false);
     if (auto* animator = connectedSlotUnitAnimator.get()) animator->SetTrigger(flyTrigger);
     if (auto* group = connectedSlotUnitSortingGroup.get()) group->SetSortingOrder(-1);
-    RxTimerExtension::AttachRxTimer(*this, flyDuration, [cb = std::move(onFlown)] {
-        if (cb) cb();
-    });
+    RxTimerExtension::AttachRxTimer(*this, flyDuration, std::move(onFlown));
     if (!birthModel || !birthModel->isBackToTalkPlaying) AudioKit::PlaySound(Sounds::L001_Bubble_FlyAway, EAudioPlayerType::Sound);
 }
 

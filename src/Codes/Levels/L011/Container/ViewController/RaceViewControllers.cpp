@@ -24,9 +24,15 @@ using EActionType = Spine::EActionType;
 namespace tween = engine::tween;
 
 namespace {
-void PlayOn(Spine* spine, const char* clip) {
+void PlayOn(Spine* spine, const std::string& clip) {
     if (spine) spine->ForcePlayAnimation(clip, 1.0f, true, false, true);
 }
+// The referee's clips, named once (a clip named at each switch would be a new text each time).
+const std::string kBlowWhistleTransition = "BlowWhistle_Transition";
+const std::string kBlowWhistleIdle = "BlowWhistle_Idle";
+const std::string kDistractedTransition = "Distracted_Transition";
+const std::string kDistractedIdle = "Distracted_Idle";
+const std::string kRefereeIdle = "Idle";
 engine::Tween RunX(engine::Tween t) { return t.SetSpeedBased().SetEase(engine::Ease::Linear); }
 }  // namespace
 
@@ -42,7 +48,7 @@ void RefereeController::Start() {
     ModelViewControllerExtension::SendCommand(*this, FlowMachine::SubscribeFlowEventCommand(this));
 }
 
-void RefereeController::Play(const char* clip) { PlayOn(spineController.get(), clip); }
+void RefereeController::Play(const std::string& clip) { PlayOn(spineController.get(), clip); }
 
 void RefereeController::OnIntroductionEnter() {
     if (auto* model = Model()) model->RefereeState.Subscribe(*this, [this](ERefereeState s) { OnRefereeStateChanged(s); });
@@ -61,11 +67,11 @@ void RefereeController::OnRefereeStateChanged(ERefereeState refereeState) {
     };
     switch (refereeState) {
         case ERefereeState::Alerted:
-            Play("BlowWhistle_Transition");
+            Play(kBlowWhistleTransition);
             hasTransitionTimer_ = true;
             transitionTimer = RxTimerExtension::AttachRxTimer(*this, alertTransitionTime, [this] {
                 hasTransitionTimer_ = false;
-                Play("BlowWhistle_Idle");
+                Play(kBlowWhistleIdle);
             });
             cancelWatching();
             RxTimerExtension::AttachRxTimer(*this, returnToWatchingDelay, [this] {
@@ -73,16 +79,16 @@ void RefereeController::OnRefereeStateChanged(ERefereeState refereeState) {
             });
             break;
         case ERefereeState::Distracted:
-            Play("Distracted_Transition");
+            Play(kDistractedTransition);
             hasTransitionTimer_ = true;
             transitionTimer = RxTimerExtension::AttachRxTimer(*this, distractedTransitionTime, [this] {
                 hasTransitionTimer_ = false;
-                Play("Distracted_Idle");
+                Play(kDistractedIdle);
             });
             cancelWatching();
             break;
         case ERefereeState::Watching: {
-            Play("Idle");
+            Play(kRefereeIdle);
             const float watch = MinMaxExtensions::RandomInRange(watchingTime);
             hasWatchingTimer_ = true;
             watchingTimer = RxTimerExtension::AttachRxTimer(*this, watch, [this] {

@@ -54,7 +54,7 @@ public:
     void OnRefereeStateChanged(ERefereeState refereeState);
 
 private:
-    void Play(const char* clip);
+    void Play(const std::string& clip);
     bool hasWatchingTimer_ = false;
     bool hasTransitionTimer_ = false;
 };

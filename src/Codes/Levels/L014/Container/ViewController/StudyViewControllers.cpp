@@ -184,6 +184,9 @@ void MosquitoController::FlyTo(engine::Transform& target) {
     const Direction facing = target.position().x > root->position().x ? Direction::Right : Direction::Left;
     const float a = FadeInDuration(engine::Vector3::Distance(target.position(), root->position()));
     if (auto* shake = mosquitoShake.get()) shake->FadeIn(a, 0.0f);
+    // The last flight's handle goes first (a flight still running goes on as before), so that
+    // the new flight takes the tween memory it leaves.
+    flightTween = engine::Tween();
     flightTween = tween::Move(*root, target.position(), 3.0f * a)
                       .SetEase(engine::Ease::OutCubic)
                       .OnStart(*this,

@@ -115,7 +115,10 @@ void SunMoonController::PassOneDay() {
     auto* model = WaitForHolidayContainer::LiveModel();
     if (!model) return;
     model->currentDate.SetValue(model->currentDate.Value() + 1);
-    D::Log("One day has passed, the current date is: December " + std::to_string(model->currentDate.Value()));
+    // The line is written into kept room (a day's line is no new text).
+    dayLine_.assign("One day has passed, the current date is: December ");
+    dayLine_ += std::to_string(model->currentDate.Value());
+    D::Log(dayLine_);
 }
 
 void SunMoonController::FinishDay() {

@@ -66,6 +66,8 @@ private:
     void OnDuskStart();
     void OnNightStart();
     void OnDayStart();
+
+    std::string dayLine_ = std::string(64, ' ');  // the room of the line told as a day passes
 };
 
 // The two digit renderers of a calendar page.

@@ -1,8 +1,8 @@
 #pragma once
-// Internals of the tween library (engine/tween only): the tweens' memory. A tween core made and
-// released again and again (a bubble's hop, a card's deal, a blink) takes its block from a free
-// list of blocks of its size instead of the heap, so a frame that starts a tween allocates
-// nothing once such a tween has run before.
+// Internals of the tween library and the timers (engine/tween, engine/timer only): their memory.
+// A tween core or timer made and released again and again (a bubble's hop, a card's deal, a
+// blink) takes its block from a free list of blocks of its size instead of the heap, so a frame
+// that starts a tween or a timer allocates nothing once such a one has run before.
 #include <cstddef>
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/tween/BlockPool.h"
+#include "engine/core/BlockPool.h"
 
 #include <new>
 
