@@ -303,7 +303,9 @@ TEST_P(L040BubbleTable, LocksForEachSequenceAndUsesTheHeldStandOrTheStoredAction
     EXPECT_FALSE(adam->lockout);
     EXPECT_EQ(State() == EAdamState::Walking, c.walks);
     EXPECT_EQ(c.overrides == 2 ? second : first, c.secondRuns);
-    if (c.overrides == 2) EXPECT_EQ(first, 0);
+    if (c.overrides == 2) {
+        EXPECT_EQ(first, 0);
+    }
     EXPECT_FALSE(bubble->standBuffered);
 }
 
