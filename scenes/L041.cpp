@@ -376,7 +376,8 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     game.orderingStudentContainer = &students.transform();
     game.plateController = &plate;
 
-    // The bins, the trash and the tong holder on one row; the hand steps over them.
+    // The bins, the trash and the tong holder on one row; the hand steps over them. Their touch
+    // areas lie further apart than the hand's is wide: the hand leaves one before it meets the next.
     auto& row = Place("HandGrid", nullptr, {0, 0, 0});
     Codes::Levels::Common::Characters::Mover::GridMoverController::GridRow gridRow;
     const EBurgerPart bins[4] = {EBurgerPart::BottomBun, EBurgerPart::Lettuce, EBurgerPart::Patty, EBurgerPart::TopBun};
@@ -388,19 +389,19 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
             auto& bin = Place("Bin_" + PartName(bins[c]), nullptr, at);
             Prop("l041_bin_steel", &bin.transform(), {0, -0.3f, 0}, {2.2f, 1.6f}, Color(0.55f, 0.58f, 0.62f, 1), 10);
             Prop("l041_bin_" + PartName(bins[c]), &bin.transform(), {0, 0.2f, 0}, {1.8f, 0.6f}, PartColor(bins[c]), 11);
-            Trigger(bin, {2.0f, 3.0f});
+            Trigger(bin, {1.2f, 3.0f});
             auto& b = bin.AddComponent<IngredientBin>();
             b.ingredientType = bins[c];
             b.partTemplate = PartTemplate(bins[c]);
         } else if (c == 4) {
             auto& trash = Place("KitchenTrash", nullptr, at);
             Prop("l041_kitchen_trash_black", &trash.transform(), {0, -0.4f, 0}, {1.8f, 2.0f}, Color(0.2f, 0.2f, 0.22f, 1), 10);
-            Trigger(trash, {2.0f, 3.0f});
+            Trigger(trash, {1.2f, 3.0f});
             trash.AddComponent<TrashZone>();
         } else {
             auto& holder = Place("TongHolder", nullptr, at);
             Prop("l041_tong_holder_red", &holder.transform(), {0, -0.3f, 0}, {1.4f, 1.8f}, Color(0.8f, 0.25f, 0.2f, 1), 10);
-            Trigger(holder, {2.0f, 3.0f});
+            Trigger(holder, {1.2f, 3.0f});
             holder.AddComponent<TongZone>();
         }
     }

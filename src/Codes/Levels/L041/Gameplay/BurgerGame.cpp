@@ -9,7 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/LayerMask.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -141,7 +141,7 @@ void BurgerPart::StopFall() {
         body->SetVelocity({0, 0});
         body->SetAngularVelocity(0.0f);
     }
-    gameObject().SetLayer(engine::LayerMask::NameToLayer("OnlySelfAndWater"));
+    gameObject().SetLayer(Brinvale::Constants::NameToLayer("OnlySelfAndWater"));
 }
 
 void BurgerPart::ReGrab() {
@@ -415,6 +415,7 @@ void BurgerGameController::OnSyncOrdererLook(int skinNum, EGender gender) {
 void BurgerGameController::OnGiveBurgerOrder(const std::vector<EBurgerPart>& parts) {
     auto* s = orderingStudent.get();
     if (!s || parts.empty()) return;
+    D::Info(engine::Format("L041: the student orders a burger of {0} parts", parts.size()));
     s->SetOrderParts(parts);
     s->ShowOrderBubble();
     if (auto* plate = plateController.get()) plate->SetEndingPart(parts.back());
