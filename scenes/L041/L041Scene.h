@@ -29,13 +29,14 @@ inline constexpr engine::Vector3 kJohnnyStart{-5.4f, -1.4f, 0};
 inline constexpr engine::Vector3 kCrates{3.6f, -1.4f, 0};
 inline constexpr engine::Vector3 kBurgerDoorSpot{13.0f, 0.4f, 0};
 inline constexpr engine::Vector3 kBurgerReturnSpot{12.0f, -2.2f, 0};
-// The burger kitchen.
-inline constexpr engine::Vector3 kKitchen{0.0f, -40.0f, 0};
+// The burger kitchen, beyond the reach of the page around the level camera's frame (200 units),
+// so that its camera films the kitchen and not the page.
+inline constexpr engine::Vector3 kKitchen{0.0f, -300.0f, 0};
 inline constexpr float kKitchenHalfHeight = 8.5f;
-inline constexpr float kBinY = -41.0f;
+inline constexpr float kBinY = kKitchen.y - 1.0f;
 inline constexpr float kColumnX[6] = {-3.0f, -0.5f, 2.0f, 4.5f, 7.0f, 9.5f};
-inline constexpr engine::Vector3 kPlate{-7.0f, -46.0f, 0};
-inline constexpr engine::Vector3 kDropHome{-7.0f, -40.5f, 0};
+inline constexpr engine::Vector3 kPlate{-7.0f, kKitchen.y - 6.0f, 0};
+inline constexpr engine::Vector3 kDropHome{-7.0f, kKitchen.y - 0.5f, 0};
 // The split: the frame's left panel keeps 20 % of its width (the cafeteria's right counter), the
 // right panel shows the kitchen's picture.
 inline constexpr float kSplit = 0.2f;
