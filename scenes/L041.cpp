@@ -239,12 +239,17 @@ std::shared_ptr<engine::Prefab> OrderingStudentTemplate() {
         auto& bubble = Scenes::Templates::MangaBubble("OrderBubble", &root.transform(), {6.2f, 1.2f, 0}, {7.4f, 2.0f}, 50,
                                                       {.prefix = "l041_order", .ink = Color(0.15f, 0.15f, 0.2f, 1), .sortingLayer = "Front"});
         s.bubble = &bubble;
-        auto* container = bubble.inBubbleContainer.get();
-        auto& first = Place("FirstPartPoint", container, {-2.7f, 0, 0});
-        auto& last = Place("LastPartPoint", container, {2.7f, 0, 0});
+        // The order's icons lie over the bubble's paper but not inside its scaled pivot: they are
+        // placed while the bubble is still shut, and pop in on their own.
+        auto& icons = Place("OrderIcons", &root.transform(), {6.2f, 1.2f, 0});
+        auto& iconGroup = icons.AddComponent<engine::SortingGroup>();
+        iconGroup.SetSortingLayerName("Front");
+        iconGroup.SetSortingOrder(60);
+        auto& first = Place("FirstPartPoint", &icons.transform(), {-2.7f, 0, 0});
+        auto& last = Place("LastPartPoint", &icons.transform(), {2.7f, 0, 0});
         s.firstPartPoint = &first.transform();
         s.lastPartPoint = &last.transform();
-        s.orderPartContainer = container;
+        s.orderPartContainer = &icons.transform();
         s.burgerOrderPart = OrderIconTemplate();
         auto& hands = Place("BurgerContainer", &root.transform(), {0, -2.4f, 0});
         s.burgerContainer = &hands.transform();
