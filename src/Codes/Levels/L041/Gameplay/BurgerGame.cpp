@@ -31,7 +31,7 @@ namespace tween = engine::tween;
 
 // ---------------------------------------------------------------- orders
 
-bool BurgerOrder::Chance(float c) { return engine::Random::value() < c; }
+bool BurgerOrder::Chance(float c) const { return (drawSource ? drawSource() : engine::Random::value()) < c; }
 
 void BurgerOrder::Start() {
     parts.clear();

@@ -21,6 +21,7 @@
 // removed); the pending calls stop when Adam leaves the game. The tongs refuse to take the
 // plate's top part while they hold one.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,13 +63,16 @@ public:
     std::vector<EBurgerPart> randomBurgerInternalPartOptionsDefault;
     std::vector<EBurgerPart> randomBurgerInternalPartOptionsLettuceWrap;
     std::vector<EBurgerPart> parts;
+    // Where the chances' draws come from: the engine's shared generator (uniform in [0, 1])
+    // unless another source is given.
+    std::function<float()> drawSource;
 
     void Start() override;
     void GenerateOrder();
     const std::vector<EBurgerPart>& GetOrder() const { return parts; }
 
 private:
-    static bool Chance(float c);
+    bool Chance(float c) const;
     void AddFillings(bool wrap);
     void AddRandomFillings(bool wrap);
     void AddStandardFillings(bool wrap);
