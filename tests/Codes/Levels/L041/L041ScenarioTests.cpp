@@ -346,6 +346,29 @@ TEST_F(L041ScenarioTest, TheAwayCountdownRunsAtAFifthWhileAdamServes) {
     EXPECT_FALSE(mover->kickOutPending);
 }
 
+// The crates: Adam's bump topples them once (a second bump while they are down does nothing),
+// the right cook storms off and "L041_A1" unlocks 3 s later; they stand again only once the
+// cook's countdown is over.
+TEST_F(L041ScenarioTest, TheCratesToppleOnceAndTheStickerComesThreeSecondsLater) {
+    Load();
+    ToInteraction();
+    auto& crates = Find<OrangeCrateController>();
+    auto* mover = dynamic_cast<MovingServerController*>(rightCook.get());
+    crates.Topple();
+    crates.Topple();
+    EXPECT_EQ(LinesWith("L041: the orange crates topple").size(), 1u);
+    EXPECT_FALSE(mover->inStation);
+    EXPECT_TRUE(Find<CounterInteractable>().activated);
+    StepSeconds(2.9);
+    EXPECT_FALSE(Unlocked("L041_A1"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Unlocked("L041_A1"));
+    EXPECT_TRUE(crates.toppled);
+    Send(Command::ReturnToCookingCommand());
+    EXPECT_FALSE(crates.toppled);
+    EXPECT_FALSE(Find<CounterInteractable>().activated);
+}
+
 // ---------------------------------------------------------------- the burger rules
 
 // Orders from a scripted stream of draws (a chance is taken when the draw is below it): all
