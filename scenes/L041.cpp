@@ -19,6 +19,7 @@
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L041/Container/ViewController/CafeteriaKitchen.h"
 #include "Codes/Levels/L041/Container/ViewController/Queue/CafeteriaQueue.h"
@@ -474,6 +475,12 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& image = imageObject.AddComponent<engine::RawImage>();
     image.SetTexture(picture);
     image.SetRaycastTarget(false);
+    // The panel shows the kitchen as its camera films it; the tong hand in it is what the player works.
+    auto& viewPanel = panel.AddComponent<ViewPanel>();
+    viewPanel.size = {kKitchenPictureWidth, 17.0f};
+    viewPanel.content.push_back(&pictureObject.transform());
+    viewPanel.camera = &cam;
+    hand.AddComponent<ViewTarget>();
     flow.cutsceneControl.cutscene1 = &panel.transform();
     flow.cutsceneControl.cutscene1SplitX = kKitchenPictureSplitX;
     flow.cutsceneControl.cutscene1EndX = kKitchenPictureEndX;
