@@ -624,6 +624,23 @@ TEST_F(L041ScenarioTest, TheTraySlots) {
 
 // ---------------------------------------------------------------- the end
 
+// A served member walks out along the exit path and is hidden and
+// destroyed at its end; nothing walks it afterwards (its walk ends with it), and the queue has
+// let it go.
+TEST_F(L041ScenarioTest, AServedMemberLeavesAlongTheExitPathAndGoes) {
+    Load();
+    ToInteraction();
+    auto* served = left->beingServedMember.get();
+    ASSERT_NE(served, nullptr);
+    const std::string name = served->gameObject().name();
+    Send(Command::ServeFoodCommand(EQueueSide::Left));
+    EXPECT_EQ(left->beingServedMember.get(), nullptr);
+    EXPECT_EQ(served->GetState(), EQueueMemberState::LeavingWithFood);
+    ASSERT_TRUE(StepUntil([&] { return engine::GameObject::Find(name) == nullptr; }, 9.0));
+    StepSeconds(1.0);
+    EXPECT_EQ(engine::GameObject::Find(name), nullptr);
+}
+
 // Adam's exit path ending before exitDelay sends "Exit" at its end: the level never stays in
 // "End" for an exit walk shorter than the delay (his object goes at the path's end, and with it
 // a timer tied to it).
