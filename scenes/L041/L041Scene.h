@@ -1,0 +1,49 @@
+#pragma once
+// The layout of "L041" (world units; the view is 32 x 18 around the origin, the frame 31 x 17),
+// shared by the scene builder and the level's tests.
+//
+// The school cafeteria seen from the front: two serving counters along the back wall, the left
+// one and the right one, each with its cook behind it and its queue running down the floor in
+// front of it (slot 0 at the counter). The orange crates stand on the floor between the queues,
+// the tray table by the left wall, the trash can by the right wall, and the burger counter's
+// side door at the right counter's end. The burger kitchen (the minigame) lies far below, out of
+// the level camera's sight; its own camera draws it into the panel that slides in when the frame
+// splits.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L041 {
+
+inline constexpr float kQueueX[2] = {-8.0f, 8.0f};  // by EQueueSide
+inline constexpr float kSlot0Y = 0.2f;
+inline constexpr float kSlotSpacing = 1.3f;
+inline constexpr int kSlotCount = 6;
+inline constexpr float kServeY = 1.6f;
+inline constexpr float kCounterY = 2.9f;
+inline constexpr float kFloorTop = 1.0f;  // Adam's feet stay below this, and
+inline constexpr float kFloorBottom = -7.4f;
+inline constexpr float kFloorLeft = -14.6f;
+inline constexpr float kFloorRight = 14.6f;
+inline constexpr engine::Vector3 kAdamStart{0.0f, -4.5f, 0};
+inline constexpr engine::Vector3 kAdamIntroTarget{0.0f, -3.2f, 0};
+inline constexpr engine::Vector3 kJohnnyStart{-5.4f, -1.4f, 0};
+inline constexpr engine::Vector3 kCrates{3.6f, -1.4f, 0};
+inline constexpr engine::Vector3 kBurgerDoorSpot{13.0f, 0.4f, 0};
+inline constexpr engine::Vector3 kBurgerReturnSpot{12.0f, -2.2f, 0};
+// The burger kitchen, beyond the reach of the page around the level camera's frame (200 units),
+// so that its camera films the kitchen and not the page.
+inline constexpr engine::Vector3 kKitchen{0.0f, -300.0f, 0};
+inline constexpr float kKitchenHalfHeight = 8.5f;
+inline constexpr float kBinY = kKitchen.y - 1.0f;
+inline constexpr float kColumnX[6] = {-3.0f, -0.5f, 2.0f, 4.5f, 7.0f, 9.5f};
+inline constexpr engine::Vector3 kPlate{-7.0f, kKitchen.y - 6.0f, 0};
+inline constexpr engine::Vector3 kDropHome{-7.0f, kKitchen.y - 0.5f, 0};
+// The split: the frame's left panel keeps 20 % of its width (the cafeteria's right counter), the
+// right panel shows the kitchen's picture.
+inline constexpr float kSplit = 0.2f;
+inline constexpr float kKitchenPictureLeft = -15.5f + kSplit * 31.5f;
+inline constexpr float kKitchenPictureWidth = 15.5f - kKitchenPictureLeft;
+inline constexpr float kKitchenPictureSplitX = kKitchenPictureLeft + kKitchenPictureWidth / 2;
+inline constexpr float kKitchenPictureEndX = kKitchenPictureSplitX + (1.0f - kSplit) * 31.5f;
+inline constexpr float kCafeteriaCameraSplitX = 21.5f;
+
+}  // namespace Scenes::L041
