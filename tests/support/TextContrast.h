@@ -5,12 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/frame/FrameRender.h"
 #include "engine/math/ColorUtility.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/WorldText.h"
 
 namespace testing_support {
@@ -79,6 +82,33 @@ inline float InkContrastUnderLetters(engine::WorldText& text, const engine::Came
     if (contrasts.empty()) return 0.0f;
     std::sort(contrasts.begin(), contrasts.end());
     return contrasts[contrasts.size() / 4];
+}
+
+// How many pixels of the text's box on the drawn frame show its ink (within 0.3 of its colour).
+inline int InkPixels(const engine::WorldText& text, const engine::Camera& camera) {
+    const auto b = text.bounds();
+    const engine::Vector3 lo = camera.WorldToScreenPoint(b.min()), hi = camera.WorldToScreenPoint(b.max());
+    const auto& screen = *engine::Graphics::ScreenBuffer();
+    const engine::Color ink = text.color();
+    int inked = 0;
+    for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
+        for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
+            const engine::Color c = screen.DevicePixel(x, y);
+            inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
+        }
+    return inked;
+}
+
+// True when the label lies inside its cap's picture and is drawn over it (a button's word or
+// arrow on its face).
+inline ::testing::AssertionResult LabelLiesOn(const engine::WorldText& label, const engine::Renderer& cap) {
+    const auto box = cap.bounds(), text = label.bounds();
+    if (text.min().x < box.min().x - 1e-3f || text.max().x > box.max().x + 1e-3f || text.min().y < box.min().y - 1e-3f ||
+        text.max().y > box.max().y + 1e-3f)
+        return ::testing::AssertionFailure() << "\"" << label.text() << "\" does not fit its cap " << cap.gameObject().name();
+    if (label.sortingOrder() <= cap.sortingOrder())
+        return ::testing::AssertionFailure() << "\"" << label.text() << "\" is not drawn over its cap " << cap.gameObject().name();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace testing_support

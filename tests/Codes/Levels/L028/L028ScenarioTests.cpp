@@ -222,24 +222,9 @@ TEST_F(L028ScenarioTest, EveryButtonOfThePhoneShowsWhatItDoes) {
         EXPECT_EQ(label->text(), b.word);
         auto* picture = go->GetComponentInChildren<engine::SpriteRenderer>(true);
         ASSERT_NE(picture, nullptr);
-        const auto box = picture->bounds(), text = label->bounds();
-        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
-        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the word fits its button";
-        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
-        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
-        EXPECT_GT(label->sortingOrder(), picture->sortingOrder()) << "drawn over it";
+        EXPECT_TRUE(testing_support::LabelLiesOn(*label, *picture));
         EXPECT_GE(testing_support::InkContrast(*label, *camera), 3.0f) << "the word reads on the drawn phone";
-        // Its ink is drawn: pixels of the ink's colour inside the word's box on the screen.
-        const auto lo = camera->WorldToScreenPoint(text.min()), hi = camera->WorldToScreenPoint(text.max());
-        const auto& screen = *engine::Graphics::ScreenBuffer();
-        const engine::Color ink = label->color();
-        int inked = 0;
-        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
-            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
-                const engine::Color c = screen.DevicePixel(x, y);
-                inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
-            }
-        EXPECT_GE(inked, 10) << "the word's ink shows on the screen";
+        EXPECT_GE(testing_support::InkPixels(*label, *camera), 10) << "the word's ink shows on the screen";
     }
 }
 

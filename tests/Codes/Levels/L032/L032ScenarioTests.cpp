@@ -16,6 +16,7 @@
 #include "Codes/Levels/L032/FindItemHandController.h"
 #include "Codes/Levels/L032/L032LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/TextContrast.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -883,23 +884,8 @@ TEST_F(L032ScenarioTest, EachWindowButtonShowsItsArrow) {
         EXPECT_EQ(label->text(), b.arrow);
         auto* picture = cap->GetComponentInChildren<engine::SpriteRenderer>(true);
         ASSERT_NE(picture, nullptr);
-        const auto box = picture->bounds(), text = label->bounds();
-        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
-        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the arrow lies on the cap";
-        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
-        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
-        EXPECT_GT(label->sortingOrder(), picture->sortingOrder()) << "drawn over it";
-        // Its ink is drawn inside the arrow's box on the screen.
-        const auto lo = camera->WorldToScreenPoint(text.min()), hi = camera->WorldToScreenPoint(text.max());
-        const auto& screen = *engine::Graphics::ScreenBuffer();
-        const engine::Color ink = label->color();
-        int inked = 0;
-        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
-            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
-                const engine::Color c = screen.DevicePixel(x, y);
-                inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
-            }
-        EXPECT_GE(inked, 20) << "the arrow's ink shows in the car's view";
+        EXPECT_TRUE(testing_support::LabelLiesOn(*label, *picture));
+        EXPECT_GE(testing_support::InkPixels(*label, *camera), 20) << "the arrow's ink shows in the car's view";
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Codes/Levels/L033/PlaneScreen/PlaneScreenAppMoviePage.h"
 #include "Codes/Levels/L033/WaitInPlaneMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "support/TextContrast.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
@@ -931,22 +932,8 @@ TEST_F(L033ScenarioTest, EachButtonBelowTheScreenSaysWhatItDoes) {
         for (auto* r : b.button->GetComponentsInChildren<engine::SpriteRenderer>(true))
             if (r->gameObject().name().ends_with("_cap")) cap = r;
         ASSERT_NE(cap, nullptr);
-        const auto box = cap->bounds(), text = label->bounds();
-        EXPECT_GE(text.min().x, box.min().x - 1e-3f);
-        EXPECT_LE(text.max().x, box.max().x + 1e-3f) << "the word fits the cap";
-        EXPECT_GE(text.min().y, box.min().y - 1e-3f);
-        EXPECT_LE(text.max().y, box.max().y + 1e-3f);
-        EXPECT_GT(label->sortingOrder(), cap->sortingOrder()) << "drawn over it";
-        const auto lo = camera->WorldToScreenPoint(text.min()), hi = camera->WorldToScreenPoint(text.max());
-        const auto& screen = *engine::Graphics::ScreenBuffer();
-        const engine::Color ink = label->color();
-        int inked = 0;
-        for (int y = std::max(0, static_cast<int>(std::min(lo.y, hi.y))); y < std::min(screen.height(), static_cast<int>(std::max(lo.y, hi.y))); ++y)
-            for (int x = std::max(0, static_cast<int>(std::min(lo.x, hi.x))); x < std::min(screen.width(), static_cast<int>(std::max(lo.x, hi.x))); ++x) {
-                const engine::Color c = screen.DevicePixel(x, y);
-                inked += std::fabs(c.r - ink.r) + std::fabs(c.g - ink.g) + std::fabs(c.b - ink.b) < 0.3f;
-            }
-        EXPECT_GE(inked, 10) << "the word's ink shows in the cabin's view";
+        EXPECT_TRUE(testing_support::LabelLiesOn(*label, *cap));
+        EXPECT_GE(testing_support::InkPixels(*label, *camera), 10) << "the word's ink shows in the cabin's view";
     }
 }
 
