@@ -10,6 +10,16 @@
 # seed (the draw it plays against is the point) says so in its .expect with
 # "seed-bound: <reason>" and plays on its own seed only.
 set(MOMENTS_ROUTE_SEEDS 1 3 7 CACHE STRING "The seeds every level route plays on (besides its own)")
+# The sanitizer build plays each route once, on its own seed (the generated ones on the first of
+# MOMENTS_ROUTE_SEEDS), with no human-pace replays: what the other seeds and the late presses
+# prove is the routes' and the game's logic, which the optimised build of the same run proves on
+# every seed, while a sanitized run of the same frames finds nothing more.
+set(route_variants ON)
+set(generated_seeds ${MOMENTS_ROUTE_SEEDS})
+if(MOMENTS_SANITIZE)
+  set(route_variants OFF)
+  list(GET MOMENTS_ROUTE_SEEDS 0 generated_seeds)
+endif()
 file(GLOB level_routes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*/*.expect)
 foreach(expect IN LISTS level_routes)
   get_filename_component(route ${expect} NAME_WE)
@@ -36,7 +46,7 @@ foreach(expect IN LISTS level_routes)
     endif()
   endforeach()
   set(other_seeds "")
-  if(NOT bound)
+  if(NOT bound AND route_variants)
     foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
       list(LENGTH other_seeds n)
       if(NOT seed EQUAL own_seed AND n LESS 2)
@@ -222,7 +232,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
                     "${head}seconds: ${seconds}\nlog:  [State Machine Log] - enter ${play} \n${ends}${allows}")
     # On each of the route seeds (the first as the route's own).
     set(first_seed ON)
-    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+    foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_edges)
       if(NOT first_seed)
         set(test_name ${level}_edges_seed${seed})
@@ -253,7 +263,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       "${head}seconds: ${seconds}\nlog: SwitchPauseMenu True\nlog: to level scene ${level}\n${pause_ready_log}\n${restart_end}${allows}")
     # On each of the route seeds (the first as the route's own).
     set(first_seed ON)
-    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+    foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_pause_restart)
       if(NOT first_seed)
         set(test_name ${level}_pause_restart_seed${seed})
@@ -272,7 +282,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
       "${head}seconds: 60\nlog: SwitchPauseMenu True\nlog: ViewCheck: L000GameStart at \"menu\" checked\n${allows}")
     # On each of the route seeds (the first as the route's own).
     set(first_seed ON)
-    foreach(seed IN LISTS MOMENTS_ROUTE_SEEDS)
+    foreach(seed IN LISTS generated_seeds)
       set(test_name ${level}_main_menu)
       if(NOT first_seed)
         set(test_name ${level}_main_menu_seed${seed})
@@ -287,7 +297,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
 endforeach()
 
 # Human pace: every route that checks an achievement, on its own seed, each press 15 frames late.
-if(MOMENTS_HUMAN_PACE_FRAMES GREATER 0)
+if(MOMENTS_HUMAN_PACE_FRAMES GREATER 0 AND route_variants)
   foreach(expect IN LISTS level_routes)
     get_filename_component(route ${expect} NAME_WE)
     get_filename_component(level_dir ${expect} DIRECTORY)
