@@ -1,7 +1,7 @@
-// A 3D body that comes to rest and falls asleep allocates nothing: the world keeps the room its
-// sleeping bookkeeping needs from the moment the body joins it, so the first sleep of a body, in
-// an otherwise steady frame, grows nothing. This executable counts every allocation of the
-// test's thread (support/AllocationCounter).
+// A 3D body that comes to rest and falls asleep, or is woken and falls asleep again, allocates
+// nothing: a sleeping body keeps its place among the broadphase's moving proxies, so neither its
+// sleep nor its waking moves it between the broadphase's trees. This executable counts every
+// allocation of the test's thread (support/AllocationCounter).
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics3D.h"
@@ -41,6 +41,15 @@ TEST(Physics3DSleepAllocationTest, ABodyThatSettlesAndFallsAsleepAllocatesNothin
     EXPECT_TRUE(first.IsSleeping()) << "at rest for more than the sleeping time";
     EXPECT_TRUE(second.IsSleeping());
     EXPECT_EQ(scope.count(), 0) << "allocations while the bodies settled and fell asleep";
+    // Woken by a push, turning, and asleep again: nothing either.
+    testing_support::AllocationScope again;
+    first.AddTorque(Vector3(0, -40, 0), ForceMode::Force);
+    Steps3D(e, 5);
+    EXPECT_FALSE(first.IsSleeping()) << "a push wakes it";
+    EXPECT_TRUE(second.IsSleeping());
+    Steps3D(e, 300);
+    EXPECT_TRUE(first.IsSleeping());
+    EXPECT_EQ(again.count(), 0) << "allocations while a body woke, turned and fell asleep again";
 }
 
 }  // namespace
