@@ -522,6 +522,9 @@ TEST_P(L040StandingEnd, FacesByTheThresholdThenWalksUnderTheFreezeToThePathsEndA
     ASSERT_TRUE(StepUntil([&] { return adam->paintingAdam->gameObject().activeSelf(); }, 4)) << "the walk never arrived";
     EXPECT_NEAR(adam->transform().position().x, Scenes::L040::kLeftEnd.x, 0.05f);
     EXPECT_FALSE(adam->standingAdam->gameObject().activeSelf());
+    // The shadows go with their figures: none left on the floor where he stood.
+    EXPECT_TRUE(adam->paintingShadow->gameObject().activeSelf());
+    EXPECT_FALSE(adam->standingShadow->gameObject().activeSelf());
     EXPECT_EQ(Clip(adam->paintingAdam.get()), "Paint");
     // The walk froze and released nothing: the end's freeze still holds the body.
     StepSeconds(0.5);
