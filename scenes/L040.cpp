@@ -114,7 +114,8 @@ engine::ParticleSystem& Stars(engine::GameObject& go) {
 InspirationBulb& Bulb(const std::string& name, engine::Transform* parent, const Vector3& at) {
     auto& go = Place(name, parent, at);
     auto& glass = Prop("l040_inspiration_bulb_yellow", &go.transform(), {0, 0.15f, 0}, {0.7f, 0.8f}, 50, Color(1.0f, 0.92f, 0.3f, 1));
-    Prop("l040_inspiration_bulb_base_grey", &glass.transform(), {0, -0.5f, 0}, {0.35f, 0.25f}, 51, Color(0.55f, 0.55f, 0.6f, 1));
+    // One sprite, so that the whole bulb fades (a part of its own would stay drawn while the
+    // bulb is transparent, and after it has faded out).
     auto& stars = Place(name + "Stars", &go.transform(), {0, 0.2f, 0});
     auto& bulb = go.AddComponent<InspirationBulb>();
     bulb.bulbRenderer = &glass;

@@ -149,6 +149,16 @@ void PhysicsWorld3D::PostStep() {
         if (rb->state_->inWorld) rb->state_->syncedVersion = rb->transform().hierarchyVersion();
     // Queries between steps see the new places.
     world_->updateAabbs();
+    // A body asleep keeps its place among the broadphase's moving proxies. Left alone, the
+    // broadphase would move a proxy it has not heard of for two steps into its set of fixed ones,
+    // and back when the body wakes: each move allocates tree nodes, in what is otherwise a
+    // steady frame. Telling it the unchanged box keeps the proxy where it is and costs no node.
+    for (Rigidbody* rb : writeOrder_) {
+        BodyState& s = *rb->state_;
+        if (!s.inWorld || s.builtKinematic || s.body->isActive()) continue;
+        if (btBroadphaseProxy* proxy = s.body->getBroadphaseHandle())
+            broadphase_->setAabb(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher_.get());
+    }
 }
 
 void PhysicsWorld3D::WriteBack(Rigidbody& rb) {

@@ -266,9 +266,9 @@ void WaitForInspirationMainActorController::WalkToFinalSpot() {
 }
 
 void WaitForInspirationMainActorController::OnFinalSpotReached() {
-    L040Show(paintingAdam.get(), true);
-    L040Show(standingAdam.get(), false);
-    Drive(paintingAdam.get());
+    // The shadows go with their figures: the standing one's would otherwise stay on the floor
+    // at the walk's end with nobody over it, and the seated figure would have none.
+    ShowSeated(true);
     StartPainting();
 }
 

@@ -334,6 +334,9 @@ TEST_P(L040CurtainSets, EachTouchFlipsTheNextSetAndTheLastUnlocksA0ASecondLater)
         EXPECT_TRUE(curtain->lockout);
         StepSeconds(0.1);
         curtain->InteractWith(hit, Actor());  // during the walk: ignored
+        // Arrived (Adam's curtain pose has begun), the set not yet flipped: still locked.
+        ASSERT_TRUE(StepUntil([&] { return adam->lockout; }, 8)) << "set " << i;
+        EXPECT_TRUE(curtain->lockout) << "between the arrival and the flip";
         ASSERT_TRUE(StepUntil([&] { return Logged("L040: the curtain flips set " + std::to_string(i)); }, 8)) << "set " << i;
         const double flipped = Now();
         EXPECT_TRUE(adam->lockout) << "Adam's curtain pose";
@@ -380,10 +383,17 @@ TEST_F(L040ScenarioTest, TheBulbShowsFadesInWithItsStarsAndFadesOutAtItsTimes) {
     auto* bulb = adam->paintingInspirationBulb.get();
     ASSERT_NE(bulb, nullptr);
     auto* r = bulb->bulbRenderer.get();
+    // Nothing of the bulb shows while it is transparent: no part of it is drawn opaque.
+    auto nothingShows = [&] {
+        for (auto* part : bulb->gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+            if (part->gameObject().activeInHierarchy() && part->color().a > 0.0f) return false;
+        return true;
+    };
     EXPECT_FALSE(r->gameObject().activeSelf());
     bulb->Activate();
     EXPECT_TRUE(r->gameObject().activeSelf());
     EXPECT_EQ(r->color().a, 0.0f);
+    EXPECT_TRUE(nothingShows()) << "shown, transparent";
     StepSeconds(0.95);
     EXPECT_EQ(r->color().a, 0.0f);
     EXPECT_FALSE(bulb->starParticles->isPlaying());
@@ -398,6 +408,7 @@ TEST_F(L040ScenarioTest, TheBulbShowsFadesInWithItsStarsAndFadesOutAtItsTimes) {
     StepSeconds(0.6);  // 4.15 s
     EXPECT_NEAR(r->color().a, 0.0f, 1e-4f);
     EXPECT_TRUE(r->gameObject().activeSelf());
+    EXPECT_TRUE(nothingShows()) << "faded out";
     // A second Activate during a light-up makes it transparent again; the first one's timers
     // still run, so its fade-in comes at 1 s after the first.
     bulb->Activate();
@@ -513,6 +524,9 @@ TEST_P(L040StandingEnd, FacesByTheThresholdThenWalksUnderTheFreezeToThePathsEndA
     ASSERT_TRUE(StepUntil([&] { return adam->paintingAdam->gameObject().activeSelf(); }, 4)) << "the walk never arrived";
     EXPECT_NEAR(adam->transform().position().x, Scenes::L040::kLeftEnd.x, 0.05f);
     EXPECT_FALSE(adam->standingAdam->gameObject().activeSelf());
+    // The shadows go with their figures: none left on the floor where he stood.
+    EXPECT_TRUE(adam->paintingShadow->gameObject().activeSelf());
+    EXPECT_FALSE(adam->standingShadow->gameObject().activeSelf());
     EXPECT_EQ(Clip(adam->paintingAdam.get()), "Paint");
     // The walk froze and released nothing: the end's freeze still holds the body.
     StepSeconds(0.5);

@@ -152,9 +152,6 @@ void PerspectiveInspirationController::ApplyTorque() {
     auto* body = pivotRigidbody.get();
     // A hidden pivot's body is out of the simulation: no torque reaches it.
     if (!body || !body->gameObject().activeInHierarchy()) return;
-    // A shown pivot never falls asleep: the physics world's first sleep of a body grows its
-    // pools once, in what is otherwise a steady frame of the level.
-    body->WakeUp();
     if (!applyTorque) return;
     body->AddTorque(torque * forceMult, engine::ForceMode::Force);
 }
