@@ -659,6 +659,9 @@ TEST_F(L041ScenarioTest, AShortExitPathStillSendsExit) {
     // One unit at 3 to 4 units a second: the path ends well before the 4 s.
     ASSERT_TRUE(StepUntil([&] { return Logged("enter Exit"); }, 1.0));
     EXPECT_EQ(LinesWith("enter Exit").size(), 1u);
+    // The flow's own timer, due exitDelay after the walk began, finds "Exit" already sent.
+    StepSeconds(5.0);
+    EXPECT_EQ(LinesWith("enter Exit").size(), 1u);
 }
 
 }  // namespace
