@@ -70,7 +70,14 @@ void ServerController::PlayWorking() {
 void ServerController::StartServing(bool forAdam) {
     state = EServerState::ServingFood;
     const float delay = NextServeDelay(forAdam);
-    D::Info(engine::Format("Server ({0}) started serving food. Done in: {1}", side, delay));
+    // "Server ({0}) started serving food. Done in: {1}", written into kept room: a serve's line
+    // is no new text.
+    serveLine_.assign("Server (");
+    if (const char* name = engine::EnumNames<EQueueSide>::Name(side)) serveLine_ += name;
+    else serveLine_ += engine::ToText(static_cast<int>(side));
+    serveLine_ += ") started serving food. Done in: ";
+    serveLine_ += engine::ToText(delay);
+    D::Info(serveLine_);
     PlayWorking();
     if (auto* particles = cookingParticles.get()) particles->Play();
     FadeSwing(1.0f, engine::Ease::InQuad);

@@ -82,6 +82,10 @@ protected:
     void CancelServeTimer();
     void FadeSwing(float to, engine::Ease ease);
     void PlayWorking();
+
+private:
+    // The serve's Info line, written into kept room.
+    std::string serveLine_;
 };
 
 class MovingServerController : public ServerController {

@@ -395,9 +395,15 @@ void CafeteriaQueueController::SpawnJoiningMember() {
     if (!member) return;
     member->InitOutOfQueue(springJointConnection.get());
     joiningMember = member;
-    engine::Ref<CafeteriaQueueMemberController> ref(member);
-    RxTimerExtension::AttachRxTimer(*this, MinMaxExtensions::RandomInRange(joiningMemberWalkDelay), [this, ref] {
-        if (auto* m = ref.get()) m->AdvanceInQueue(SlotPosition(static_cast<int>(queueWaypoints.size()) - 1));
+    // The walk's member is kept here, not in the timer's action: an action of the queue and the
+    // spawn's number fits the timer's own room, so the spawn's timer allocates nothing.
+    joinWalker_ = member;
+    const unsigned spawn = ++joinSpawns_;
+    RxTimerExtension::AttachRxTimer(*this, MinMaxExtensions::RandomInRange(joiningMemberWalkDelay), [this, spawn] {
+        if (spawn != joinSpawns_) return;
+        auto* m = joinWalker_.get();
+        joinWalker_ = nullptr;
+        if (m) m->AdvanceInQueue(SlotPosition(static_cast<int>(queueWaypoints.size()) - 1));
     });
 }
 
@@ -427,7 +433,14 @@ void CafeteriaQueueController::OnMemberEnterQueueTrigger(engine::Collider2D* col
 }
 
 void CafeteriaQueueController::AddToQueue(CafeteriaQueueMemberController& member) {
-    D::Info(engine::Format("({0}) joined the {1} queue.", member.gameObject().name(), side));
+    // "({0}) joined the {1} queue.", written into kept room: a join's line is no new text.
+    joinLine_.assign("(");
+    joinLine_ += member.gameObject().name();
+    joinLine_ += ") joined the ";
+    if (const char* name = engine::EnumNames<EQueueSide>::Name(side)) joinLine_ += name;
+    else joinLine_ += engine::ToText(static_cast<int>(side));
+    joinLine_ += " queue.";
+    D::Info(joinLine_);
     queueMembers.emplace_back(&member);
     if (auto* container = queueMemberContainer.get()) member.transform().SetParent(container, true);
     if (MemberCount() < static_cast<int>(queueWaypoints.size())) member.AdvanceInQueue(SlotPosition(MemberCount() - 1));

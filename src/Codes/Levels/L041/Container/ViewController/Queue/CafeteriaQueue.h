@@ -221,6 +221,10 @@ private:
     void SendFrontToCounter();
     engine::Vector3 SlotPosition(int slot) const;
     float advanceLineTimeLeft_ = 0.0f;
+    // The new student whose walk to the back waits on its timer, and the number of its spawn.
+    engine::Ref<CafeteriaQueueMemberController> joinWalker_;
+    unsigned joinSpawns_ = 0;
+    std::string joinLine_;
 };
 
 }  // namespace Codes::Levels::L041::Container::ViewController::Queue
