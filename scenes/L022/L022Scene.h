@@ -14,7 +14,7 @@ namespace Scenes::L022 {
 // to bed: its trigger lies on the bed).
 inline constexpr float kFloorY = -6.0f;
 inline constexpr engine::Vector3 kDoor{-13.0f, -1.8f, 0};
-inline constexpr engine::Vector3 kWindow{-7.0f, 2.6f, 0};
+inline constexpr engine::Vector3 kWindow{-7.0f, -0.9f, 0};
 inline constexpr engine::Vector3 kBed{-1.5f, -5.6f, 0};
 inline constexpr engine::Vector3 kFireplace{4.2f, -3.2f, 0};
 inline constexpr engine::Vector3 kSock{7.0f, -0.3f, 0};

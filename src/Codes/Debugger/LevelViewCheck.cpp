@@ -297,7 +297,9 @@ LevelView ReadLevelView() {
         view.title = Through(*camera, title->title->bounds());
         view.titleInk = title->title->color();
         view.hasTitle = true;
+        view.titleWords.emplace_back(title->title.get());
         if (title->titleEndingSuffix && title->titleEndingSuffix->enabled() && !title->titleEndingSuffix->text().empty()) {
+            view.titleWords.emplace_back(title->titleEndingSuffix.get());
             title->titleEndingSuffix->ForceMeshUpdate();
             view.title = view.title.United(Through(*camera, title->titleEndingSuffix->bounds()));
         }
@@ -381,40 +383,58 @@ std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay) {
     return out;
 }
 
+ViewFinding CheckTitleInk(const LevelView& view) {
+    auto buffer = engine::Graphics::ScreenBuffer();
+    if (!buffer || !view.hasTitle) return {};
+    const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
+    const int x0 = std::max(0, static_cast<int>(view.title.x0)), x1 = std::min(w, static_cast<int>(view.title.x1));
+    const int y0 = std::max(0, static_cast<int>(view.title.y0)), y1 = std::min(h, static_cast<int>(view.title.y1));
+    if (x1 <= x0 || y1 <= y0) return {"the goal title", "nothing of it is drawn at " + view.title.Text()};
+    // The title's band as drawn with its words and without them: a pixel the words change is
+    // one of their letters, and what it shows without them is what that letter lies on.
+    auto band = [&] {
+        engine::FrameRender::Render();
+        std::vector<engine::Color> out;
+        out.reserve(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) out.push_back(buffer->DevicePixel(x, y));
+        return out;
+    };
+    const std::vector<engine::Color> with = band();
+    std::vector<std::pair<engine::WorldText*, bool>> shown;
+    for (const auto& word : view.titleWords)
+        if (engine::WorldText* t = word.get()) {
+            shown.emplace_back(t, t->enabled());
+            t->SetEnabled(false);
+        }
+    const std::vector<engine::Color> without = band();
+    for (auto& [t, was] : shown) t->SetEnabled(was);
+    engine::FrameRender::Render();  // the frame as it is again
+    std::vector<float> contrasts;
+    for (size_t i = 0; i < with.size() && i < without.size(); ++i) {
+        if (Distance(with[i], without[i]) < 0.1f) continue;  // no letter here
+        contrasts.push_back(ViewContrast(view.titleInk, without[i]));
+    }
+    if (contrasts.empty()) return {"the goal title", "nothing of it is drawn at " + view.title.Text()};
+    // A quarter of the letter pixels: dark patches under the letters count, a few pixels of a
+    // letter's antialiased edge over a light line do not.
+    const size_t quarter = contrasts.size() / 4;
+    std::nth_element(contrasts.begin(), contrasts.begin() + static_cast<std::ptrdiff_t>(quarter), contrasts.end());
+    const float contrast = contrasts[quarter];
+    if (contrast >= 3.0f) return {};
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "its ink (%.2f, %.2f, %.2f) has a contrast of %.2f against what lies under its letters (a quarter of them), less than 3",
+                  view.titleInk.r, view.titleInk.g, view.titleInk.b, contrast);
+    return {"the goal title", text};
+}
+
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
     std::vector<ViewFinding> out;
     auto buffer = engine::Graphics::ScreenBuffer();
     if (!buffer) return out;
     const int w = static_cast<int>(view.screen.x1), h = static_cast<int>(view.screen.y1);
     auto pixel = [&](int x, int y) { return buffer->DevicePixel(x, y); };
-    // The title's ink against the colour most often behind its glyphs (5 bits a channel).
-    if (view.hasTitle) {
-        std::map<int, int> behind;
-        int inked = 0;
-        for (int y = std::max(0, static_cast<int>(view.title.y0)); y < std::min(h, static_cast<int>(view.title.y1)); ++y)
-            for (int x = std::max(0, static_cast<int>(view.title.x0)); x < std::min(w, static_cast<int>(view.title.x1)); ++x) {
-                const engine::Color c = pixel(x, y);
-                const float d = Distance(c, view.titleInk);
-                if (d < 0.15f) ++inked;
-                else if (d > 0.6f) {
-                    auto q = [](float v) { return std::clamp(static_cast<int>(v * 31.0f + 0.5f), 0, 31); };
-                    ++behind[(q(c.r) << 10) | (q(c.g) << 5) | q(c.b)];
-                }
-            }
-        if (!behind.empty()) {
-            const int mode = std::max_element(behind.begin(), behind.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-            const engine::Color back(((mode >> 10) & 31) / 31.0f, ((mode >> 5) & 31) / 31.0f, (mode & 31) / 31.0f, 1);
-            const float contrast = ViewContrast(view.titleInk, back);
-            if (contrast < 3.0f) {
-                char text[160];
-                std::snprintf(text, sizeof text, "its ink (%.2f, %.2f, %.2f) on (%.2f, %.2f, %.2f) has a contrast of %.2f, less than 3",
-                              view.titleInk.r, view.titleInk.g, view.titleInk.b, back.r, back.g, back.b, contrast);
-                out.push_back({"the goal title", text});
-            }
-        } else if (inked == 0) {
-            out.push_back({"the goal title", "nothing of it is drawn at " + view.title.Text()});
-        }
-    }
     // The bare page inside the frame: a camera that shows past the scene's end (a follow camera
     // that leaves the scene's bounds) shows the camera's background colour, the page's, along
     // that side of the frame's inside.
@@ -445,6 +465,8 @@ std::vector<ViewFinding> CheckViewPixels(const LevelView& view) {
                                                             side.side + " side: the camera shows past the scene"});
         }
     }
+    if (view.hasTitle)
+        if (auto f = CheckTitleInk(view); !f.what.empty()) out.push_back(std::move(f));
     return out;
 }
 

@@ -11,7 +11,9 @@
 //     part the player steers where the level marks one (ViewSteeredPart), and a thing drawn only
 //     inside a clip box (its pictures' "_ClipRange") by what of it lies in that box;
 //   - the goal title lies inside the frame, clear of the sticker bar, and its ink has a contrast
-//     of 3 at least against what is behind it;
+//     of 3 at least against what lies under its letters (the frame drawn without its words: the
+//     contrast a quarter of the pixels its letters cover stay under, so a dark patch under dark
+//     ink counts);
 //   - no more than a sliver of the frame's inside shows the bare page (the camera's background
 //     colour): the level's pictures fill what its cameras show;
 //   - a panel that shows a view (a `ViewPanel`: a car's window, a browser's strip, a phone's
@@ -34,6 +36,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/text/WorldText.h"
 
 namespace engine {
 class Camera;
@@ -65,6 +68,9 @@ struct LevelView {
     std::vector<ViewRect> stickerBar;
     ViewRect title;  // the goal title's band: its words, check box and ending suffix
     engine::Color titleInk;
+    // The title's words (and its ending suffix when it shows): the check draws the frame without
+    // them to see what lies under their letters.
+    std::vector<engine::Ref<engine::WorldText>> titleWords;
     engine::Color page;  // the camera's background colour
     struct Target {
         std::string name;
@@ -92,8 +98,13 @@ LevelView ReadLevelView();
 // The geometric checks (targets clear of the bar and the title band, the main actor in the frame
 // when `inPlay`, the title in the frame and clear of the bar).
 std::vector<ViewFinding> CheckViewGeometry(const LevelView& view, bool inPlay);
-// The checks on the drawn frame (FrameRender::Render() first): the title's contrast, the bare page.
+// The checks on the drawn frame (FrameRender::Render() first): the title's contrast (it draws the
+// frame twice more: without the title's words, then as it is), the bare page.
 std::vector<ViewFinding> CheckViewPixels(const LevelView& view);
+// The title's ink against what lies under its letters (the frame drawn without the title's words,
+// then as it is again): a finding when a quarter of the letter pixels stay under a contrast of 3,
+// or when the words draw nothing.
+ViewFinding CheckTitleInk(const LevelView& view);
 // The panels clip what they show: each panel's content drawn alone changes no pixel outside the
 // panel's rectangle (it renders the frame: twice a panel, and more to name what spills over).
 std::vector<ViewFinding> CheckViewPanels(const LevelView& view);

@@ -15,6 +15,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/frame/FrameRender.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/WorldText.h"
+#include "scenes/Templates/LevelScene.h"
 
 namespace {
 
@@ -112,6 +116,35 @@ TEST_F(LevelViewCheckTest, AThingDrawnOnlyInsideAScreenShowsOnlyThere) {
     const auto* unclipped = TargetNamed(view, "FlyingCoin");
     ASSERT_TRUE(unclipped) << "unclipped, it would show above the phone";
     EXPECT_GT(unclipped->rect.y0, top);
+}
+
+// The title's ink is read against what lies under its letters: on L022's wall it reads; a patch
+// a shade off its dark ink laid under its words (what a night window is under the title) makes
+// it unreadable, though it is far from the page's light colour and close to the ink, which a
+// look at the colours around the letters alone passes. The title's words show again after.
+TEST_F(LevelViewCheckTest, TheTitleInkIsReadAgainstWhatLiesUnderItsLetters) {
+    engine::Screen::SetResolution(1280, 720, false);
+    LoadLevel("L022");
+    ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 30));
+    StepSeconds(1.0);
+    LevelView view = ReadLevelView();
+    ASSERT_TRUE(view.hasTitle);
+    ASSERT_FALSE(view.titleWords.empty());
+    engine::FrameRender::Render();
+    EXPECT_TRUE(Codes::Debugger::CheckTitleInk(view).what.empty()) << Codes::Debugger::CheckTitleInk(view).what;
+
+    engine::WorldText* words = view.titleWords.front().get();
+    ASSERT_TRUE(words);
+    const engine::Bounds b = words->bounds();
+    const engine::Color ink = words->color();
+    Scenes::Templates::PlainArea("DarkPatchUnderTitle", nullptr, {b.center.x, b.center.y, 0}, {b.size().x + 1.0f, b.size().y + 1.0f},
+                                 {ink.r + 0.05f, ink.g + 0.05f, ink.b + 0.05f, 1}, 700, Scenes::Templates::kPageSortingLayer);
+    view = ReadLevelView();
+    engine::FrameRender::Render();
+    const Codes::Debugger::ViewFinding dark = Codes::Debugger::CheckTitleInk(view);
+    EXPECT_EQ(dark.object, "the goal title");
+    EXPECT_NE(dark.what.find("less than 3"), std::string::npos) << dark.what;
+    EXPECT_TRUE(words->enabled()) << "the words show again after the check";
 }
 
 }  // namespace
