@@ -511,12 +511,13 @@ void BuildLevel() {
     flow.cutsceneControl.activeCameraSplitX = kCafeteriaCameraSplitX;
     flow.cutsceneControl.activeCameraEndX = 0.0f;
 
-    // The hall: the back wall with its menu board, the floor, the two counters.
+    // The hall: the back wall with its menu board (low on the wall, clear of the goal title at
+    // its large size), the floor, the two counters.
     auto& hall = engine::GameObject::Create("Cafeteria");
     Prop("l041_wall_cream", &hall.transform(), {0, 5.5f, 0}, {34, 9}, Color(0.95f, 0.9f, 0.78f, 1), -60);
     Prop("l041_floor_checker_grey", &hall.transform(), {0, -4.0f, 0}, {34, 10.5f}, Color(0.72f, 0.74f, 0.76f, 1), -59);
-    Prop("l041_menu_board_green", &hall.transform(), {0, 6.0f, 0}, {6.0f, 2.4f}, Color(0.2f, 0.4f, 0.3f, 1), -50);
-    Scenes::Templates::Label("MenuBoardText", &hall.transform(), {0, 6.0f, 0}, "Burger of the day", 4.0f, {5.6f, 2.0f}, -49,
+    Prop("l041_menu_board_green", &hall.transform(), {0, 3.8f, 0}, {6.0f, 2.4f}, Color(0.2f, 0.4f, 0.3f, 1), -50);
+    Scenes::Templates::Label("MenuBoardText", &hall.transform(), {0, 3.8f, 0}, "Burger of the day", 4.0f, {5.6f, 2.0f}, -49,
                              Color(0.98f, 0.98f, 0.9f, 1));
     for (EQueueSide side : {EQueueSide::Left, EQueueSide::Right}) {
         const float x = kQueueX[static_cast<int>(side)];
