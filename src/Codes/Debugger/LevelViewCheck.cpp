@@ -15,6 +15,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/StartupSequence.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableBase.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/core/Log.h"
 #include "engine/frame/FrameRender.h"
 #include "engine/physics/Collider.h"
@@ -252,21 +253,11 @@ Spill SpillOutside(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
     return spill;
 }
 
-float Luminance(const engine::Color& c) {
-    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
 float Distance(const engine::Color& a, const engine::Color& b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
 }
 
 }  // namespace
-
-float ViewContrast(const engine::Color& a, const engine::Color& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 LevelView ReadLevelView() {
     LevelView view;
@@ -413,7 +404,7 @@ ViewFinding CheckTitleInk(const LevelView& view) {
     std::vector<float> contrasts;
     for (size_t i = 0; i < with.size() && i < without.size(); ++i) {
         if (Distance(with[i], without[i]) < 0.1f) continue;  // no letter here
-        contrasts.push_back(ViewContrast(view.titleInk, without[i]));
+        contrasts.push_back(engine::ColorUtility::ContrastRatio(view.titleInk, without[i]));
     }
     if (contrasts.empty()) return {"the goal title", "nothing of it is drawn at " + view.title.Text()};
     // A quarter of the letter pixels: dark patches under the letters count, a few pixels of a

@@ -110,8 +110,6 @@ ViewFinding CheckTitleInk(const LevelView& view);
 std::vector<ViewFinding> CheckViewPanels(const LevelView& view);
 // The "End" picture shows something: no one flat colour covers most of the frame's inside.
 ViewFinding CheckEndingPicture(const LevelView& view);
-// The sRGB contrast of two colours (1 to 21).
-float ViewContrast(const engine::Color& a, const engine::Color& b);
 
 class LevelViewCheck : public engine::Component {
 public:
