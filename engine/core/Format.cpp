@@ -548,6 +548,12 @@ std::string ArgText(const FormatArg& a) {
 
 std::string FormatArgs(std::string_view format, const FormatArg* args, size_t count) {
     std::string out;  // no room reserved: a short text stays within the string itself
+    FormatArgsTo(out, format, args, count);
+    return out;
+}
+
+void FormatArgsTo(std::string& out, std::string_view format, const FormatArg* args, size_t count) {
+    out.clear();  // the room it took stays: a text that fits it allocates nothing more
     const size_t n = format.size();
     size_t k = 0;
     auto at = [&](size_t pos) { return " at position " + std::to_string(pos); };
@@ -619,7 +625,6 @@ std::string FormatArgs(std::string_view format, const FormatArg* args, size_t co
                              " argument(s)");
         Align(out, FormatOne(args[index], spec, format), alignment);
     }
-    return out;
 }
 
 }  // namespace detail

@@ -147,6 +147,8 @@ FormatArg MakeFormatArg(const T& v) {
 }
 
 std::string FormatArgs(std::string_view format, const FormatArg* args, size_t count);
+// As FormatArgs, into `out` (cleared first, its room kept).
+void FormatArgsTo(std::string& out, std::string_view format, const FormatArg* args, size_t count);
 std::string ArgText(const FormatArg& arg);
 }  // namespace detail
 
@@ -157,6 +159,18 @@ std::string Format(std::string_view format, const Args&... args) {
     } else {
         const FormatArg list[] = {detail::MakeFormatArg(args)...};
         return detail::FormatArgs(format, list, sizeof...(Args));
+    }
+}
+
+// As Format, into `out`: its text is replaced and its room kept, so a text that fits what an
+// earlier one took allocates nothing. On a bad format it throws as Format does.
+template <class... Args>
+void FormatTo(std::string& out, std::string_view format, const Args&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+        detail::FormatArgsTo(out, format, nullptr, 0);
+    } else {
+        const FormatArg list[] = {detail::MakeFormatArg(args)...};
+        detail::FormatArgsTo(out, format, list, sizeof...(Args));
     }
 }
 

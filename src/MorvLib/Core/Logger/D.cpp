@@ -4,6 +4,11 @@
 
 namespace MorvLib::Core::Logger {
 
+std::string& D::KeptText() {
+    thread_local std::string text;
+    return text;
+}
+
 void D::Info(std::string_view message, engine::Color colour) {
     if (!isDebugOpen) return;
     // "<color=#RRGGBB>message</color>", written into a kept text: a line that fits the room an

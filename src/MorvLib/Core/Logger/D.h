@@ -90,6 +90,15 @@ public:
                         break;
                     }
                 }
+                if (!format.empty()) {
+                    // Formatted into a kept text, so a steady frame's line allocates nothing. The
+                    // argument texts are made before it is touched, and Info copies it before any
+                    // sink can log again.
+                    std::string& text = KeptText();
+                    engine::FormatTo(text, format, detail::FormatValue(args)...);
+                    Info(text, colour);
+                    break;
+                }
                 Info(Combine(format, args...), colour);
                 break;
             case LogType::Warning: engine::Log::Warning("<color=#fff52f> " + Combine(format, args...) + " </color>"); break;
@@ -127,6 +136,9 @@ public:
     }
 
 private:
+    // The text an Information line with a format is written into, its room kept (one a thread).
+    static std::string& KeptText();
+
     template <class... Args>
     static std::string FormatWith(std::string_view format, const Args&... args) {
         return engine::Format(format, args...);
