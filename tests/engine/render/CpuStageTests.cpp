@@ -21,6 +21,7 @@
 #include "engine/render/TexelSampler.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/StripedTarget.h"
 
 using namespace engine;
 
@@ -503,19 +504,7 @@ std::shared_ptr<Texture2D> EveryAlpha(FilterMode filter) {
     return tex;
 }
 
-// A target of every (x, y) under a few destination colours and alphas, in stripes.
-void FillDestinations(RenderTexture& target) {
-    const uint8_t colours[] = {0, 1, 37, 128, 200, 255};
-    const uint8_t alphas[] = {0, 100, 255};
-    std::vector<uint32_t>& words = target.CpuWords();
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const uint32_t d = colours[static_cast<size_t>((x / 7 + y) % 6)], dg = colours[static_cast<size_t>((x + y / 5) % 6)];
-            const uint32_t da = alphas[static_cast<size_t>((x / 3 + y / 11) % 3)];
-            words[static_cast<size_t>(x + y * target.width())] = da << 24 | d << 16 | dg << 8 | (255 - d);
-        }
-    target.MarkCpuWritten();
-}
+using testing_support::FillStripedDestinations;
 
 }  // namespace
 
@@ -531,7 +520,7 @@ TEST(CpuStage, ALargeTranslucentPictureBlendsAsTheDeviceDoes) {
         auto draw = [&](int workers) {
             auto target = std::make_shared<RenderTexture>(300, 300);
             WithWorkers(workers, [&] {
-                FillDestinations(*target);
+                FillStripedDestinations(*target);
                 DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 300, 300));
                 const float lo = 20.0f / 300.0f, hi = 276.0f / 300.0f;  // pixels 20..276: one pixel a texel
                 Quad(context, lo, lo, hi, hi, DrawState{picture.get(), nullptr, BlendMode::Alpha}, tint);
@@ -587,7 +576,7 @@ TEST(CpuStage, AStretchedPictureOfOneColourDrawsAsTheDeviceDoes) {
         auto draw = [&](int workers) {
             auto target = std::make_shared<RenderTexture>(300, 300);
             WithWorkers(workers, [&] {
-                FillDestinations(*target);
+                FillStripedDestinations(*target);
                 DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, 300, 300));
                 Quad(context, c.x0, c.y0, c.x1, c.y1, DrawState{plain.get(), nullptr, BlendMode::Alpha}, c.tint);
             });

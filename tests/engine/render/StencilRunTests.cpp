@@ -18,6 +18,7 @@
 #include "engine/render/Stencil.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "support/StripedTarget.h"
 
 using namespace engine;
 
@@ -48,19 +49,7 @@ std::shared_ptr<Texture2D> OneColour(int size, const Color32& colour, FilterMode
     return tex;
 }
 
-// Destinations of many colours and alphas, in stripes.
-void Stripes(RenderTexture& target) {
-    const uint8_t colours[] = {0, 1, 37, 128, 200, 255};
-    const uint8_t alphas[] = {0, 100, 255};
-    std::vector<uint32_t>& words = target.CpuWords();
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) {
-            const uint32_t d = colours[static_cast<size_t>((x / 7 + y) % 6)], dg = colours[static_cast<size_t>((x + y / 5) % 6)];
-            const uint32_t da = alphas[static_cast<size_t>((x / 3 + y / 11) % 3)];
-            words[static_cast<size_t>(x + y * target.width())] = da << 24 | d << 16 | dg << 8 | (255 - d);
-        }
-    target.MarkCpuWritten();
-}
+using testing_support::FillStripedDestinations;
 
 void RunQuad(DrawContext& context, float x0, float y0, float x1, float y1, const DrawState& state,
              const Color& color = Color::white()) {
@@ -152,7 +141,7 @@ TEST(StencilRun, ARunDrawnOnTheCpuStageGivesTheDevicesPixels) {
             if (way == 0) DrawContext::SetCpuPictures(false);
             if (way != 1) parallel::SetWorkerLimit(0);
             auto target = std::make_shared<RenderTexture>(kRunSize, kRunSize);
-            Stripes(*target);
+            FillStripedDestinations(*target);
             {
                 DrawContext context(target.get(), Graphics::UnitSquareProjection(), Rect(0, 0, kRunSize, kRunSize));
                 // The test passes inside a turned square and a strip apart from it.
