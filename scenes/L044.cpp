@@ -58,9 +58,10 @@ namespace Layer = Brinvale::Constants;
 using Scenes::Templates::PlainArea;
 
 constexpr const char* kBack = Layer::SortingLayerName::Background;
+constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 
 engine::SpriteRenderer& L044Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
-                                 const Color& color, int order, const char* layer = nullptr) {
+                                 const Color& color, int order, const char* layer = kMiddle) {
     return PlainArea(name, parent, at, size, color, order, layer);
 }
 
@@ -165,15 +166,19 @@ std::shared_ptr<engine::Prefab> FigureTemplate() {
         feet.SetIsTrigger(true);
         feet.SetSize({0.8f, 0.6f});
         feet.SetOffset({0, 0.3f});
-        auto& joint = root.AddComponent<engine::SpringJoint2D>();
-        joint.SetFrequency(1.0f);
-        joint.SetEnabled(false);
         // The body the jolts push: held to the figure by a soft spring, it carries the look.
         auto& point = Place("ForcePoint", &root.transform(), {0, 0, 0});
         auto& pointBody = point.AddComponent<engine::Rigidbody2D>();
         pointBody.SetGravityScale(0.0f);
         pointBody.SetDrag(3.0f);
         pointBody.SetFreezeRotation(true);
+        // Its soft tie to the car's body, on from the figure's first walk (its length is where
+        // the figure stands then): the walking figure's look leans a little back towards the car.
+        auto& joint = point.AddComponent<engine::SpringJoint2D>();
+        joint.SetAutoConfigureDistance(true);
+        joint.SetFrequency(0.25f);
+        joint.SetDampingRatio(1.0f);
+        joint.SetEnabled(false);
         auto& hold = point.AddComponent<engine::SpringJoint2D>();
         hold.SetConnectedBody(&body);
         hold.SetAutoConfigureConnectedAnchor(false);
@@ -296,7 +301,7 @@ void BuildAdam() {
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.45f);
     parts.collider.SetOffset({0, 0.3f});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
-        adam, {.level = "L044", .skeleton = "AdamSubway_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 30, .scale = 2.0f});
+        adam, {.level = "L044", .skeleton = "AdamSubway_SkeletonData", .skin = "Adam_Young_Default", .sortingOrder = 30, .scale = 2.0f, .sortingLayer = kMiddle});
     parts.mover.spineController = spine;
     // His body, which meets the car's ends (on a layer of its own with them).
     auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});

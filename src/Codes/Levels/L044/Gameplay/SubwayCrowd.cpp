@@ -105,16 +105,20 @@ void CrowdSpawnerController::OnActiveCarChanged(EActiveCar v) {
     }
     active = true;
     figuresAlreadySpawned = true;
+    const int before = spawnedCount;
     SpawnFigures(leftSpawnPoints, EAdamStandingPlace::Left);
     SpawnFigures(centerSpawnPoints, EAdamStandingPlace::Center);
     SpawnFigures(rightSpawnPoints, EAdamStandingPlace::Right);
+    D::Info(engine::Format("L044: the {0} car fills with {1} passengers", car, spawnedCount - before));
 }
 
 void CrowdSpawnerController::OnAdamStandingPlaceChanged(EAdamStandingPlace p) {
     if (p == EAdamStandingPlace::None || !active || figuresAlreadySpawned) return;
     figuresAlreadySpawned = true;
+    const int before = spawnedCount;
     if (p == EAdamStandingPlace::Right) SpawnFigures(leftSpawnPoints, EAdamStandingPlace::Left);
     if (p == EAdamStandingPlace::Left) SpawnFigures(rightSpawnPoints, EAdamStandingPlace::Right);
+    D::Info(engine::Format("L044: Adam stands at the {0} of the {1} car; {2} more passengers board", p, car, spawnedCount - before));
 }
 
 void CrowdSpawnerController::OnSubwayStateChanged(ESubwayState s) {
@@ -126,6 +130,7 @@ void CrowdSpawnerController::SpawnFigures(const std::vector<engine::Ref<engine::
     for (const auto& point : points) {
         if (engine::Random::value() >= spawnChance) continue;
         engine::GameObject& go = engine::Instantiate(*figurePrefab, figureContainer.get(), false);
+        ++spawnedCount;
         auto* figure = go.GetComponent<FigureController>();
         const EFigureType type = engine::Random::value() < strangeFigureChance ? EFigureType::Strange : EFigureType::Normal;
         EDir dir = EDir::Left;

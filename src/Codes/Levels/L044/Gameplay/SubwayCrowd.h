@@ -88,6 +88,8 @@ public:
     // Run time.
     bool active = false;
     bool figuresAlreadySpawned = false;
+    // The figures this spawner has made, for the log.
+    int spawnedCount = 0;
 
     void Start() override;
     void OnActiveCarChanged(EActiveCar v);
