@@ -113,7 +113,12 @@ void CarShell(engine::Transform* car, int index) {
     const float hw = kCarWidth / 2, winTop = kWindowY + kWindowHeight / 2, winBottom = kWindowY - kWindowHeight / 2;
     const std::string n = "l044_car" + std::to_string(index + 1);
     L044Prop(n + "_wall_top_cream", car, {0, (winTop + 8.5f) / 2, 0}, {kCarWidth, 8.5f - winTop}, wall, -50);
-    L044Prop(n + "_wall_low_cream", car, {0, (winBottom + kDoorBottom) / 2, 0}, {kCarWidth, winBottom - kDoorBottom}, wall, -50);
+    // Below the windows the wall stands either side of the doorway; the doorway is dark behind
+    // the leaves.
+    const float side = hw - 1.65f;
+    for (float sign : {-1.0f, 1.0f})
+        L044Prop(n + "_wall_low_cream", car, {sign * (1.65f + side / 2), (winBottom + kDoorBottom) / 2, 0}, {side, winBottom - kDoorBottom}, wall, -50);
+    L044Prop(n + "_doorway_dark", car, {0, (winBottom + kDoorBottom) / 2, 0}, {3.3f, winBottom - kDoorBottom}, Color(0.28f, 0.3f, 0.34f, 1), -51);
     // Piers between the window panes, either side of the door.
     for (float x : {-hw + 0.25f, -1.9f, 1.9f, hw - 0.25f})
         L044Prop(n + "_window_pier_cream", car, {x, kWindowY, 0}, {0.5f, kWindowHeight}, wall, -49);

@@ -2,6 +2,7 @@
 
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "engine/scene/GameObject.h"
 
 namespace Codes::Levels::L044 {
@@ -41,11 +42,15 @@ void WaitInSubwayMainActorController::OnAdamStateChanged(EAdamState state) {
     auto* capsule = capsuleCollider.get();
     switch (state) {
         case EAdamState::Sitting:
+            MorvLib::Core::Logger::D::Info("L044: Adam sits down");
+            seatedShown_ = true;
             if (seated) seated->gameObject().SetActive(true);
             if (spine) spine->HideSpineAnimObject();
             if (capsule) capsule->SetEnabled(false);
             return;
         case EAdamState::Roaming:
+            if (seatedShown_) MorvLib::Core::Logger::D::Info("L044: Adam stands up");
+            seatedShown_ = false;
             if (spine) spine->ShowSpineAnimObject();
             if (seated) seated->gameObject().SetActive(false);
             if (capsule) capsule->SetEnabled(true);

@@ -29,6 +29,7 @@ protected:
 
 private:
     Container::EAdamState State();
+    bool seatedShown_ = false;
 };
 
 }  // namespace Codes::Levels::L044
