@@ -27,6 +27,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -250,6 +251,26 @@ TEST_F(L044ScenarioTest, ThePushesAndTheSway) {
     StepSeconds(2.1);
     subway.idleForceTimer = 0.25f;
     EXPECT_EQ(step(), (F{{3, 0}}));
+}
+
+TEST_F(L044ScenarioTest, AHandleTakesThePushTimesItsFactor) {
+    Load(true);
+    std::vector<engine::Rigidbody2D*> bodies;
+    for (float mult : {1.0f, 2.0f}) {
+        auto& go = engine::GameObject::Create("TestHandle");
+        auto& body = go.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        auto& handle = go.AddComponent<HandleController>();
+        handle.handleRigidbody = &body;
+        handle.forceMult = mult;
+        bodies.push_back(&body);
+    }
+    StepSeconds(0.05);
+    Send(Cmd::AddSubwayForceCommand(Vector2(10, 0)));
+    StepSeconds(0.05);
+    ASSERT_GT(bodies[0]->velocity().x, 0.0f);
+    EXPECT_NEAR(bodies[1]->velocity().x, 2.0f * bodies[0]->velocity().x, 1e-4f);
+    EXPECT_EQ(bodies[1]->velocity().y, 0.0f);
 }
 
 // ---------------------------------------------------------------- doors, display, camera
