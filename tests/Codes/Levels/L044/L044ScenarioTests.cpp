@@ -339,7 +339,9 @@ TEST_F(L044ScenarioTest, TheRouteDisplayScripts) {
         for (int i = 0; i < s.stations; ++i) EXPECT_EQ(stations[i]->color() == display.stationColorArrived, s.litAfter[i]) << "station " << i;
         for (int i = 0; i < s.pieces; ++i) {
             EXPECT_EQ(engine::tween::IsTweening(*pieces[i]), s.flashingAfter[i]) << "piece " << i;
-            if (s.greenAfter[i]) EXPECT_EQ(pieces[i]->color(), display.connectionColorArrived) << "piece " << i;
+            if (s.greenAfter[i]) {
+                EXPECT_EQ(pieces[i]->color(), display.connectionColorArrived) << "piece " << i;
+            }
         }
         engine::Destroy(&go);
     }
@@ -477,7 +479,9 @@ TEST_F(L044ScenarioTest, FiguresWalkAtTheStationsAndTheDepartedAreLeftBehind) {
     StepSeconds(0.45);
     auto inDoorArea = [&](size_t i) { return std::fabs(x0[i]) < 1.5f; };
     for (size_t i = 0; i < figures.size(); ++i)
-        if (!inDoorArea(i)) EXPECT_EQ(figures[i]->transform().localPosition().x, x0[i]) << i;
+        if (!inDoorArea(i)) {
+            EXPECT_EQ(figures[i]->transform().localPosition().x, x0[i]) << i;
+        }
     StepSeconds(0.3);
     for (size_t i = 0; i < figures.size(); ++i) {
         if (inDoorArea(i)) continue;
