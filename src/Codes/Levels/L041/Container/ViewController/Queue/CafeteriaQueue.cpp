@@ -87,6 +87,16 @@ void CafeteriaQueueMemberController::KeepAsPooled(CafeteriaQueueController& pool
     }
 }
 
+void CafeteriaQueueMemberController::ParkInPool() {
+    gameObject().SetActive(false);
+    // The clips a copy sent in plays at once (standing, then its start's), played once here:
+    // its skeleton keeps the entries they need.
+    BackToFreshState();
+    PlayLooped(kIdleBack);
+    PlayLooped(kIdleBack);
+    BackToFreshState();
+}
+
 void CafeteriaQueueMemberController::BackToFreshState() {
     tween::Kill(transform());
     // The root's own activity is the pool's (hidden while it waits).
@@ -110,6 +120,9 @@ void CafeteriaQueueMemberController::BackToFreshState() {
                 animation->state().ClearTracks();
                 animation->SetToSetupPose();
                 animation->state().SetAnimation(0, freshLook_.clip, freshLook_.loop);
+                // The ended clips' and the new one's events now, as a frame of the skeleton
+                // would: a hidden skeleton holds no entries for them.
+                animation->state().DeliverEvents();
             }
         }
     }
@@ -465,8 +478,7 @@ void CafeteriaQueueController::ParkWarmStudents() {
     for (auto& pool : studentPools_)
         for (auto& kept : pool.all)
             if (auto* member = kept.get()) {
-                member->gameObject().SetActive(false);
-                member->BackToFreshState();
+                member->ParkInPool();
                 pool.waiting.emplace_back(member);
             }
 }

@@ -94,6 +94,8 @@ public:
     // Back to the state it had as made: transform and children, skeleton (skin, clip, facing,
     // sorting), body, tray, state and walk; the object stays hidden.
     void BackToFreshState();
+    // Hidden and back in its fresh state, to wait in the pool for the first time.
+    void ParkInPool();
     // The steps of the start once more (speed, walk clip, the kind's own set-up), for a pooled
     // copy sent in again.
     void Restart();
