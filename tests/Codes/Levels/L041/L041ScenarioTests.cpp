@@ -739,7 +739,7 @@ TEST_F(L041ScenarioTest, ThePoolNeverSendsInAStudentStillInAQueue) {
         CafeteriaQueueMemberController* last = nullptr;
         std::map<const CafeteriaQueueMemberController*, int> sent;
     };
-    std::vector<Watch> watches{{left.get()}, {right.get()}};
+    std::vector<Watch> watches{{left.get(), nullptr, {}}, {right.get(), nullptr, {}}};
     auto inUse = [&](const CafeteriaQueueMemberController* m) {
         for (auto& w : watches)
             if (w.q->Contains(m) || w.q->beingServedMember.get() == m) return true;
