@@ -1,0 +1,22 @@
+#pragma once
+// The places of the cup-noodle scene (world units; the page is 32 x 18 about the origin). Tests
+// and routes read them.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L043 {
+
+// The cup seen from above, its lid's centre and radius.
+inline constexpr engine::Vector3 kCupCentre{-3.0f, -0.8f, 0.0f};
+inline constexpr float kLidRadius = 4.6f;
+inline constexpr int kLidSegmentCount = 18;
+inline constexpr int kInitialLeakIndex = 3;
+// The left hand starts below the cup.
+inline constexpr engine::Vector3 kLeftHandStart{-3.0f, -5.0f, 0.0f};
+// The watch on the table at the right, its add-time button below its face.
+inline constexpr engine::Vector3 kWatch{8.5f, -3.5f, 0.0f};
+// The bowl and the pizza box at the top right, the napkin at the left.
+inline constexpr engine::Vector3 kBowl{8.0f, 3.0f, 0.0f};
+inline constexpr engine::Vector3 kPizzaBox{-12.0f, 4.0f, 0.0f};
+inline constexpr engine::Vector3 kNapkin{-12.0f, -4.5f, 0.0f};
+
+}  // namespace Scenes::L043

@@ -1,0 +1,322 @@
+// Level "L043" played headless and seeded: the cooking timer over scripted lid timelines, the
+// watch's text and its countdown, the lid's shape at its two ends, the seal game's sequences, the
+// bowl's punch, the left hand's start-up and control changes, and the two endings (the tab with
+// not-ready and ready noodles, the watch at zero, once only, "L043_A1" only for the block).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
+#include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
+#include "Codes/Levels/L043/Container/WaitForCupNoodleContainer.h"
+#include "Codes/Levels/L043/L043LevelFlow.h"
+#include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/WorldText.h"
+#include "scenes/L043/L043Scene.h"
+
+namespace {
+
+using namespace Codes::Levels::L043;
+using namespace Codes::Levels::L043::Container;
+using namespace Codes::Levels::L043::Container::Interaction;
+using namespace Codes::Levels::L043::Container::ViewController;
+
+// ---- the cooking timer over lid timelines (no scene: the steps at 60 frames a second)
+
+struct Stretch {
+    float seconds;
+    bool closed;
+};
+struct TimerCase {
+    const char* name;
+    std::vector<Stretch> timeline;
+    float cookProgress;
+    float cookRate;
+    bool closedLongEnough;
+    EEndNoodleType state;
+};
+
+void Play(CupNoodleTimeController& t, const std::vector<Stretch>& timeline) {
+    for (const auto& s : timeline) {
+        const int frames = static_cast<int>(std::lround(s.seconds * 60.0f));
+        for (int i = 0; i < frames; ++i) t.Step(1.0f / 60.0f, s.closed);
+    }
+}
+
+TEST(L043CookingTimer, LidTimelines) {
+    const TimerCase cases[] = {
+        {"shut from the start", {{119.05f, true}}, 119.0f, 1.0f, true, EEndNoodleType::WellCooked},
+        {"30 s shut, then 4 s open", {{30, true}, {4, false}}, 34.0f, 1.0f, false, EEndNoodleType::NoodleBlock},
+        {"30 s shut, 4 s open, 4 s shut again", {{30, true}, {4, false}, {4, true}}, 38.0f, 1.0f, false, EEndNoodleType::NoodleBlock},
+        {"open from the start for 10 s", {{10, false}}, 5.0f + 5.0f * 0.3f, 0.3f, false, EEndNoodleType::NoodleBlock},
+        {"60 s shut, then 64 s open", {{60, true}, {64, false}}, 119.0f, 1.0f, false, EEndNoodleType::NoodleBlock},
+        {"60 s shut, then 70 s open", {{60, true}, {70, false}}, 119.0f, 0.3f, false, EEndNoodleType::NoodleBlock},
+        {"cooked, opened 3 s, shut 4 s", {{120, true}, {3, false}, {4, true}}, 119.0f, 1.0f, false, EEndNoodleType::NoodleBlock},
+        {"cooked, opened 3 s, shut exactly 5 s", {{120, true}, {3, false}, {5, true}}, 119.0f, 1.0f, true, EEndNoodleType::WellCooked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::HeadlessEngine e;
+        auto& t = engine::GameObject::Create("Timer").AddComponent<CupNoodleTimeController>();
+        Play(t, c.timeline);
+        EXPECT_NEAR(t.cookProgress, c.cookProgress, 0.05f);
+        EXPECT_FLOAT_EQ(t.currentCookRate, c.cookRate);
+        EXPECT_EQ(t.isLidClosedLongEnough, c.closedLongEnough);
+        EXPECT_EQ(t.CheckNoodleState(), c.state);
+    }
+}
+
+TEST(L043CookingTimer, CookedInTheFrameThat119SecondsPass) {
+    engine::HeadlessEngine e;
+    auto& t = engine::GameObject::Create("Timer").AddComponent<CupNoodleTimeController>();
+    t.Step(118.99f, true);
+    EXPECT_FALSE(t.isCooked);
+    t.Step(0.01f, true);
+    EXPECT_TRUE(t.isCooked);
+    // Exactly 5.0 s shut counts (>=); the progress stops once cooked.
+    t.Step(-0.0f, false);
+    t.Step(5.0f, true);
+    EXPECT_TRUE(t.isLidClosedLongEnough);
+    EXPECT_FLOAT_EQ(t.cookProgress, 119.0f);
+}
+
+// ---- the watch's text
+
+TEST(L043Watch, TimeText) {
+    struct Row {
+        float seconds;
+        const char* text;
+    };
+    const Row rows[] = {{120.0f, "02:00"}, {65.3f, "01:05"}, {65.7f, "01 05"}, {9.2f, "00:09"}, {9.6f, "00 09"},
+                        {0.0f, "00:00"}, {180.0f, "03:00"}, {59.5f, "00:59"}};
+    for (const auto& r : rows) {
+        char text[8];
+        WatchController::FormatTime(r.seconds, text);
+        EXPECT_STREQ(text, r.text) << r.seconds;
+    }
+}
+
+// ---- the bowl's punch
+
+TEST(L043Bowl, PunchVector) {
+    const engine::Vector3 bowl{2, 3, 0};
+    struct Row {
+        engine::Vector3 push;
+        engine::Vector3 punch;
+    };
+    const Row rows[] = {
+        {{5, 3, 0}, {0, -5, 0}},      // from the right: about -y
+        {{2, 7, 0}, {5, 0, 0}},       // from above: about +x
+        {{2, 3, 4}, {0, 0, 0}},       // from the bowl itself (z left out): no punch
+        {{2.000001f, 3, 0}, {0, 0, 0}},
+    };
+    for (const auto& r : rows) {
+        const auto v = BowlController::PunchVector(bowl, r.push, 5.0f);
+        EXPECT_NEAR(v.x, r.punch.x, 1e-4f);
+        EXPECT_NEAR(v.y, r.punch.y, 1e-4f);
+        EXPECT_NEAR(v.z, r.punch.z, 1e-4f);
+    }
+}
+
+// ---- the seal data the scene must give
+
+TEST(L043Lid, SealDataIsValidatedAtLoad) {
+    EXPECT_NO_THROW(SealLidController::ValidateSealData(3, {5, 9, 12, 15}));
+    EXPECT_THROW(SealLidController::ValidateSealData(3, {5, 9, 12}), std::invalid_argument);
+    EXPECT_THROW(SealLidController::ValidateSealData(3, {}), std::invalid_argument);
+    EXPECT_THROW(SealLidController::ValidateSealData(0, {5, 9}), std::invalid_argument);
+    EXPECT_THROW(SealLidController::ValidateSealData(3, {5, 0}), std::invalid_argument);
+}
+
+// ---- the level itself
+
+class L043ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L043", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+        flow = &Find<L043LevelFlow>();
+        lid = &Find<SealLidController>();
+        watch = &Find<WatchController>();
+        timer = &Find<CupNoodleTimeController>();
+        hand = &Find<WaitForCupNoodleMainActorController>();
+    }
+    template <class C>
+    void Send(C&& command) {
+        WaitForCupNoodleContainer::Container()->SendCommand(command);
+    }
+    Model::WaitForCupNoodleModel& M() { return *WaitForCupNoodleContainer::LiveModel(); }
+    size_t Count(const std::string& fragment) const { return LinesWith(fragment).size(); }
+    InteractableLidSealUnit& Segment(int i) { return *lid->sealUnits.at(static_cast<size_t>(i)); }
+    std::vector<int> Leaking() {
+        std::vector<int> out;
+        for (auto* u : lid->sealUnits)
+            if (u->isLeaking) out.push_back(u->unitIndex);
+        return out;
+    }
+    // What a press of the segment by the left hand does.
+    void Press(int i) { Segment(i).InteractWith({}, hand->interactableActor.get()); }
+
+    engine::Ref<L043LevelFlow> flow;
+    engine::Ref<SealLidController> lid;
+    engine::Ref<WatchController> watch;
+    engine::Ref<CupNoodleTimeController> timer;
+    engine::Ref<WaitForCupNoodleMainActorController> hand;
+};
+
+TEST_F(L043ScenarioTest, IdleEndsWellCookedAtTheWatchWithNoAchievement) {
+    Load();
+    EXPECT_EQ(lid->sealUnits.size(), static_cast<size_t>(Scenes::L043::kLidSegmentCount));
+    EXPECT_EQ(Leaking(), std::vector<int>{3});
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 125));
+    EXPECT_TRUE(timer->isCooked);
+    EXPECT_TRUE(flow->normalEndGroup->activeSelf());
+    EXPECT_FALSE(flow->noodleBlockEndGroup->activeSelf());
+    EXPECT_TRUE(flow->wellCookedNoodleInBowl->activeSelf());
+    EXPECT_EQ(Count("Change Player Control Type: RightHand"), 1u);
+    EXPECT_EQ(watch->timeText->text(), "00:00");
+    // The watch asks once; later frames change nothing.
+    StepSeconds(3);
+    EXPECT_EQ(Count("[State Machine Log] - enter End"), 1u);
+    EXPECT_FALSE(Logged("Achievement:"));
+    EXPECT_TRUE(watch->isCountdownFinished);
+    const float left = watch->currentCountdownTime;
+    watch->AddTime();
+    EXPECT_EQ(watch->currentCountdownTime, left);
+}
+
+TEST_F(L043ScenarioTest, SealGameInOrderWinsAndWrongOrderResets) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 3));
+    // Pressing a sealed rim segment only shakes the bowl.
+    Press(7);
+    EXPECT_EQ(lid->sealStep, -1);
+    EXPECT_FALSE(Logged("Reset Seal Game"));
+    // The start segment, then the second of the first pair first: a reset.
+    Press(3);
+    EXPECT_EQ(Leaking(), (std::vector<int>{5, 9}));
+    Press(9);
+    Press(5);
+    EXPECT_EQ(Count("Reset Seal Game"), 1u);
+    EXPECT_EQ(Leaking(), std::vector<int>{3});
+    EXPECT_EQ(lid->sealStep, -1);
+    // In order: "Leak next pair" once, "End Seal Game" once, "L043_A2".
+    for (int i : {3, 5, 9, 12, 15}) Press(i);
+    EXPECT_EQ(Count("Leak next pair"), 1u);
+    EXPECT_EQ(Count("End Seal Game"), 1u);
+    EXPECT_EQ(Count("Achievement: L043_A2 is unlocked!"), 1u);
+    EXPECT_TRUE(Unlocked("L043_A2"));
+    EXPECT_TRUE(Leaking().empty());
+    // Segments pressed while the fork hand has control do nothing at all.
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::RightHand));
+    const size_t lines = Lines().size();
+    Press(5);
+    EXPECT_EQ(Lines().size(), lines);
+}
+
+TEST_F(L043ScenarioTest, LidShapeAtShutAndOpen) {
+    Load();
+    lid->lidRadius = 10.25f;
+    struct Row {
+        float p, back, line, length, tab;
+    };
+    for (const Row& r : {Row{0.0f, -20.5f, -10.25f, 0.0f, -10.25f}, Row{0.8f, 12.3f, 6.15f, 16.4f, 22.55f}}) {
+        lid->lidIsOpenProgress = r.p;
+        lid->UpdateLidShape();
+        EXPECT_NEAR(lid->lidBack->transform().localPosition().x, r.back, 1e-3f);
+        EXPECT_NEAR(lid->lidLine->transform().localPosition().x, r.line, 1e-3f);
+        EXPECT_NEAR(lid->lidLine->size().x, r.length, 1e-3f);
+        EXPECT_NEAR(lid->lidLine->size().y, 0.1f, 1e-6f);
+        EXPECT_NEAR(lid->tabLocator->localPosition().x, r.tab, 1e-3f);
+    }
+}
+
+TEST_F(L043ScenarioTest, TabBeforeCookedOpensTheLidAndPlayGoesOn) {
+    Load();
+    // The left hand ignores input for its first 1.5 s (the set-up's close of the shut lid).
+    EXPECT_TRUE(hand->isBusy);
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 3));
+    EXPECT_GT(Now(), 1.2);
+    Press(0);
+    EXPECT_EQ(M().PlayerControlType.Value(), EPlayerControlType::RightHand);
+    EXPECT_FALSE(hand->IsInputOn());
+    StepSeconds(2);
+    EXPECT_FALSE(M().LidIsFullyClosed.Value());
+    EXPECT_NEAR(lid->lidIsOpenProgress, 0.8f, 1e-4f);
+    EXPECT_TRUE(hand->handWithTab->gameObject().activeSelf());
+    EXPECT_FALSE(flow->hasEnded);
+    // No steam while open; after the close exactly the leaking segment steams again.
+    for (auto* u : lid->sealUnits) EXPECT_FALSE(u->VaporOn()) << u->unitIndex;
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::LeftHand));
+    EXPECT_TRUE(hand->isBusy);
+    StepSeconds(1.7);
+    EXPECT_TRUE(M().LidIsFullyClosed.Value());
+    EXPECT_FALSE(hand->isBusy);
+    for (auto* u : lid->sealUnits) EXPECT_EQ(u->VaporOn(), u->unitIndex == 3) << u->unitIndex;
+    // A repeated control change logs and moves no hand.
+    const size_t changes = Count("Change Player Control Type: LeftHand");
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::LeftHand));
+    EXPECT_EQ(Count("Change Player Control Type: LeftHand"), changes + 1);
+    EXPECT_FALSE(hand->isBusy);
+}
+
+TEST_F(L043ScenarioTest, TabWithCookedNoodlesEndsAndTheWatchChangesNothing) {
+    Load();
+    timer->isCooked = true;
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 3));
+    StepSeconds(5);
+    Press(0);
+    EXPECT_TRUE(flow->hasEnded);
+    StepSeconds(0.1);
+    EXPECT_TRUE(flow->IsInState("End"));
+    EXPECT_TRUE(flow->normalEndGroup->activeSelf());
+    StepSeconds(2);
+    EXPECT_NEAR(lid->lidIsOpenProgress, 0.8f, 1e-4f);
+    watch->currentCountdownTime = 0.05f;
+    StepSeconds(0.2);
+    EXPECT_TRUE(watch->isCountdownFinished);
+    EXPECT_EQ(Count("[State Machine Log] - enter End"), 1u);
+    EXPECT_FALSE(Logged("Achievement: L043_A1"));
+}
+
+TEST_F(L043ScenarioTest, WatchWithTheLidOpenGivesTheNoodleBlock) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 3));
+    Press(0);
+    StepSeconds(1);
+    // The fork hand already has control: the watch sends no control change.
+    const size_t changes = Count("Change Player Control Type:");
+    watch->currentCountdownTime = 0.05f;
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1));
+    EXPECT_EQ(Count("Change Player Control Type:"), changes);
+    EXPECT_TRUE(flow->noodleBlockEndGroup->activeSelf());
+    EXPECT_FALSE(flow->normalEndGroup->activeSelf());
+    EXPECT_TRUE(flow->noodleBlockInBowl->activeSelf());
+    EXPECT_EQ(Count("Achievement: L043_A1 is unlocked!"), 1u);
+    EXPECT_TRUE(Unlocked("L043_A1"));
+}
+
+TEST_F(L043ScenarioTest, WatchMaximumFlashesAndUnlocks) {
+    Load();
+    watch->currentCountdownTime = 179.5f;
+    watch->AddTime();
+    EXPECT_EQ(watch->currentCountdownTime, 180.0f);
+    EXPECT_EQ(watch->timeText->color(), watch->reachLimitFlashColor);
+    StepSeconds(0.6);
+    EXPECT_EQ(Count("Achievement: L043_A0 is unlocked!"), 1u);
+    EXPECT_EQ(watch->timeText->color(), watch->normalTextColor);
+    // At the maximum a press flashes and unlocks again (the key stays achieved).
+    watch->currentCountdownTime = 180.0f;
+    watch->AddTime();
+    EXPECT_EQ(watch->currentCountdownTime, 180.0f);
+    StepSeconds(0.6);
+    EXPECT_EQ(Count("Achievement: L043_A0 is unlocked!"), 2u);
+    EXPECT_TRUE(Unlocked("L043_A0"));
+    EXPECT_TRUE(Errors().empty());
+}
+
+}  // namespace
