@@ -94,7 +94,7 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
         touch.SetSize({1.3f, 1.3f});
         touch.SetOffset({-(kLidRadius - 0.55f), 0});
         // The picture sits on the rim, over the segment's touch area.
-        auto& picture = AddProp(i == 0 ? "l043_lid_tab_red" : "l043_lid_segment", &segment.transform(), {-(kLidRadius - 0.55f), 0, 0},
+        auto& picture = AddProp(i == 0 ? "l043_lid_pull_tab_red" : "l043_lid_segment", &segment.transform(), {-(kLidRadius - 0.55f), 0, 0},
                                 {1.2f, 1.0f}, -15);
         picture.SetSharedMaterial(fill);
         auto& unit = segment.AddComponent<InteractableLidSealUnit>();
@@ -241,17 +241,18 @@ MOMENTS_LEVEL_SCENE("L043") {
     finger.transform().SetLocalEulerAngles({0, 0, 3.5f});
     AddProp("l043_left_finger_skin", &finger.transform(), {0, 0.5f, 0}, {0.45f, 1.2f}, 20).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
     AddProp("l043_left_hand_palm_skin", &emptyHand.transform(), {-0.4f, -1.0f, 0}, {1.6f, 1.8f}, 19).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
-    AddProp("l043_left_sleeve_green", &emptyHand.transform(), {-0.8f, -2.6f, 0}, {1.4f, 2.0f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    AddProp("l043_left_sleeve_green", &emptyHand.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
     auto& handWithTab = Place("HandWithTab", &handObject.transform(), {0, 0, 0});
     AddProp("l043_left_hand_pinching_tab", &handWithTab.transform(), {-0.4f, -0.6f, 0}, {1.8f, 2.0f}, 19).SetColor(Color(0.96f, 0.72f, 0.56f, 1));
-    AddProp("l043_left_sleeve_green", &handWithTab.transform(), {-0.8f, -2.4f, 0}, {1.4f, 2.0f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    AddProp("l043_left_sleeve_green", &handWithTab.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
     handWithTab.SetActive(false);
     auto& left = handObject.AddComponent<WaitForCupNoodleMainActorController>();
     left.inputController = &hand.input;
     left.moverController = &hand.mover;
     left.interactableActor = &hand.interactor;
     left.screenXRange = {kCupCentre.x - 6.0f, kCupCentre.x + 6.0f};
-    left.screenYRange = {kCupCentre.y - 6.0f, kCupCentre.y + 6.0f};
+    // Low enough for the bottom rim, and the sleeve stays inside the frame.
+    left.screenYRange = {kCupCentre.y - 4.4f, kCupCentre.y + 5.2f};
     left.emptyHand = &emptyHand.transform();
     left.handWithTab = &handWithTab.transform();
     left.finger = &finger.transform();

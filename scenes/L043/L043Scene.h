@@ -13,10 +13,10 @@ inline constexpr int kInitialLeakIndex = 3;
 // The left hand starts below the cup.
 inline constexpr engine::Vector3 kLeftHandStart{-3.0f, -5.0f, 0.0f};
 // The watch on the table at the right, its add-time button below its face.
-inline constexpr engine::Vector3 kWatch{8.5f, -3.5f, 0.0f};
+inline constexpr engine::Vector3 kWatch{9.0f, -4.0f, 0.0f};
 // The bowl and the pizza box at the top right, the napkin at the left.
-inline constexpr engine::Vector3 kBowl{8.0f, 3.0f, 0.0f};
-inline constexpr engine::Vector3 kPizzaBox{-12.0f, 4.0f, 0.0f};
-inline constexpr engine::Vector3 kNapkin{-12.0f, -4.5f, 0.0f};
+inline constexpr engine::Vector3 kBowl{9.0f, 2.0f, 0.0f};
+inline constexpr engine::Vector3 kPizzaBox{-12.5f, 1.0f, 0.0f};
+inline constexpr engine::Vector3 kNapkin{-12.5f, -5.2f, 0.0f};
 
 }  // namespace Scenes::L043
