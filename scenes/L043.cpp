@@ -84,8 +84,8 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     auto& cloud = Steam(cloudObject, 0.0f, 1.4f, 40, false);
     cloud.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 20.0f}});
 
-    auto sealed = Picture("l043_lid_segment_sealed_cream", {1.2f, 1.0f});
-    auto leaking = Picture("l043_lid_segment_leaking_orange", {1.2f, 1.0f});
+    auto sealed = Picture("l043_lid_segment_sealed", {1.2f, 1.0f});
+    auto leaking = Picture("l043_lid_segment_leaking", {1.2f, 1.0f});
     for (int i = 0; i < kLidSegmentCount; ++i) {
         auto& segment = Place("LidSegment" + std::to_string(i), &lidObject.transform(), {0, 0, 0});
         segment.SetLayer(Layer::LayerId::Interactables);
