@@ -18,8 +18,10 @@
 #include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
+#include "Codes/Levels/L043/RightHandSubController.h"
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
@@ -260,4 +262,52 @@ MOMENTS_LEVEL_SCENE("L043") {
     left.tabSpriteRenderer = tabPicture;
     left.cutscene1 = &handRoot.transform();
     left.sealLidController = lid;
+
+    // ---- the right hand with the fork: comes in from the right when the tab is pulled
+    auto& rim = Place("CupRim", &table, kCupCentre);
+    auto& rimEdge = rim.AddComponent<engine::EdgeCollider2D>();
+    std::vector<Vector2> ring;
+    for (int i = 0; i <= 36; ++i) {
+        const float a = static_cast<float>(i) * 10.0f * 3.14159265f / 180.0f;
+        ring.push_back({kCupRimRadius * std::cos(a), kCupRimRadius * std::sin(a)});
+    }
+    rimEdge.SetPoints(ring);
+    rimEdge.SetIsTrigger(true);
+    auto& forkArea = Place("ForkArea", &table, kCupCentre);
+    auto& forkCircle = forkArea.AddComponent<engine::CircleCollider2D>();
+    forkCircle.SetRadius(kCupRimRadius - 0.4f);
+    forkCircle.SetIsTrigger(true);
+    auto& hideTrigger = Area("HideForkTrigger", &table, {kHideForkTriggerX, -1.0f, 0}, {1.6f, 16.0f});
+    PlainArea("l043_hide_fork_arrow_strip", &hideTrigger.transform(), {0, 0, 0}, {1.2f, 14.0f}, Color(0.9f, 0.85f, 0.7f, 0.5f), -50);
+    auto& hideMark = Place("ForkHidePosition", &table, kForkHide);
+    auto& showMark = Place("ForkShowPosition", &table, kForkShow);
+    // It starts over the noodles, in the fork area (where its area starts), and goes out at once.
+    auto& forkObject = Place("RightHand", &table, kCupCentre);
+    auto fork = Scenes::Templates::PlayerHand(forkObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
+    auto& forkPicture = Place("HandWithFork", &forkObject.transform(), {0, 0, 0});
+    auto& prongs = AddProp("l043_fork_prongs_steel", &forkPicture.transform(), {0.3f, 0.2f, 0}, {0.9f, 0.6f}, 22);
+    prongs.SetColor(Color(0.8f, 0.82f, 0.86f, 1));
+    auto& handle = AddProp("l043_fork_handle_steel", &forkPicture.transform(), {1.3f, 0.5f, 0}, {1.6f, 0.3f}, 22);
+    handle.SetColor(Color(0.75f, 0.77f, 0.8f, 1));
+    AddProp("l043_right_hand_fist_skin", &forkPicture.transform(), {2.3f, 0.6f, 0}, {1.3f, 1.3f}, 23).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
+    AddProp("l043_right_sleeve_green", &forkPicture.transform(), {3.6f, 0.7f, 0}, {1.8f, 1.2f}, 21).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    auto& stabObject = Place("StabCollider", &forkObject.transform(), {0, 0, -3.0f});
+    auto& stabBox = stabObject.AddComponent<engine::BoxCollider>();
+    stabBox.SetSize({0.6f, 0.6f, 0.6f});
+    auto& right = forkObject.AddComponent<RightHandSubController>();
+    right.inputController = &fork.input;
+    right.moverController = &fork.mover;
+    right.interactableActor = &fork.interactor;
+    right.screenXRange = {-14.5f, kForkHide.x};
+    right.screenYRange = {-7.0f, 4.5f};
+    right.cupCollider = &rimEdge;
+    right.showForkColliderArea = &forkCircle;
+    right.hideForkTrigger = &hideTrigger;
+    right.stabColliderTransform = &stabObject.transform();
+    right.hidePositionMark = &hideMark.transform();
+    right.showPositionMark = &showMark.transform();
+    right.handWithFork = &forkPicture.transform();
+    right.forkSpriteRenderers = {&prongs, &handle};
+    right.inBowlMat = std::make_shared<engine::Material>();
+    right.onTableMat = std::make_shared<engine::Material>();
 }

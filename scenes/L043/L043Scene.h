@@ -9,6 +9,13 @@ namespace Scenes::L043 {
 inline constexpr engine::Vector3 kCupCentre{-3.0f, -0.8f, 0.0f};
 inline constexpr float kLidRadius = 4.6f;
 inline constexpr int kLidSegmentCount = 18;
+// The cup's rim (the fork is blocked there), just outside the lid's segments.
+inline constexpr float kCupRimRadius = 5.0f;
+// The fork hand: hidden off the frame's right edge, shown on the table over the watch's button; the
+// trigger that sends it away stands at the right edge.
+inline constexpr engine::Vector3 kForkHide{18.5f, -2.0f, 0.0f};
+inline constexpr engine::Vector3 kForkShow{9.0f, -5.6f, 0.0f};
+inline constexpr float kHideForkTriggerX = 14.6f;
 inline constexpr int kInitialLeakIndex = 3;
 // The left hand starts below the cup.
 inline constexpr engine::Vector3 kLeftHandStart{-3.0f, -5.0f, 0.0f};
