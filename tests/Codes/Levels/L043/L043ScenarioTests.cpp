@@ -12,6 +12,7 @@
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
 #include "Codes/Levels/L043/Container/WaitForCupNoodleContainer.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
+#include "Codes/Levels/L043/RightHandSubController.h"
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
@@ -167,6 +168,58 @@ protected:
     engine::Ref<CupNoodleTimeController> timer;
     engine::Ref<WaitForCupNoodleMainActorController> hand;
 };
+
+TEST_F(L043ScenarioTest, RightHandComesInAndGoesOutWithTheControl) {
+    Load();
+    auto& fork = Find<RightHandSubController>();
+    // Out at the start: at its hide mark, no input, the hide trigger hidden.
+    StepSeconds(1.0);
+    EXPECT_FALSE(fork.IsInputOn());
+    EXPECT_FALSE(fork.hideForkTrigger->gameObject().activeSelf());
+    EXPECT_NEAR((fork.transform().position() - fork.hidePositionMark->position()).magnitude(), 0.0f, 1e-3f);
+    // The hide trigger with the control at the left hand sends nothing.
+    const size_t changes = Count("Change Player Control Type:");
+    fork.OnHideForkTriggerEnter();
+    EXPECT_EQ(Count("Change Player Control Type:"), changes);
+    // The control to the right hand: input on at once, busy for 1 s + the 0.5 s glide.
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::RightHand));
+    EXPECT_TRUE(fork.IsInputOn());
+    EXPECT_TRUE(fork.isBusy);
+    StepSeconds(1.3);
+    EXPECT_TRUE(fork.isBusy);
+    const engine::Vector3 before = fork.transform().position();
+    fork.PerformMove({-1, 0});
+    StepSeconds(0.3);
+    EXPECT_FALSE(fork.isBusy);
+    EXPECT_NEAR((fork.transform().position() - fork.showPositionMark->position()).magnitude(), 0.0f, 1e-3f);
+    EXPECT_NE(fork.transform().position().x, before.x);
+    EXPECT_TRUE(fork.hideForkTrigger->gameObject().activeSelf());
+    EXPECT_EQ(fork.handArea.Value(), ERightHandArea::TableArea);
+    // A jab on the table: the rim solid for 0.2 s, the watch's button pressed (a second more).
+    const float left = watch->currentCountdownTime;
+    fork.PerformInteraction(true);
+    EXPECT_FALSE(fork.cupCollider->isTrigger());
+    EXPECT_NEAR(watch->currentCountdownTime, left + 1.0f, 0.05f);
+    StepSeconds(0.25);
+    EXPECT_TRUE(fork.cupCollider->isTrigger());
+    fork.PerformInteraction(false);
+    // A press over the rim shakes the fork and the bowl and touches nothing.
+    fork.isInCup = true;
+    StepSeconds(0.05);
+    EXPECT_EQ(fork.handArea.Value(), ERightHandArea::CupArea);
+    const float again = watch->currentCountdownTime;
+    fork.PerformInteraction(true);
+    EXPECT_NEAR(watch->currentCountdownTime, again, 0.05f);
+    EXPECT_TRUE(fork.cupCollider->isTrigger());
+    fork.isInCup = false;
+    // The hide trigger with the control at the right hand gives it back: out, input off.
+    fork.OnHideForkTriggerEnter();
+    EXPECT_EQ(M().PlayerControlType.Value(), EPlayerControlType::LeftHand);
+    EXPECT_FALSE(fork.IsInputOn());
+    EXPECT_FALSE(fork.hideForkTrigger->gameObject().activeSelf());
+    StepSeconds(0.6);
+    EXPECT_NEAR((fork.transform().position() - fork.hidePositionMark->position()).magnitude(), 0.0f, 1e-3f);
+}
 
 TEST_F(L043ScenarioTest, IdleEndsWellCookedAtTheWatchWithNoAchievement) {
     Load();
