@@ -17,6 +17,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
+#include "Codes/Levels/L043/Gameplay/GolfGame.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
@@ -24,6 +25,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Prefab.h"
 #include "engine/render/Material.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/render/deform/Modifiers.h"
@@ -310,4 +313,44 @@ MOMENTS_LEVEL_SCENE("L043") {
     right.forkSpriteRenderers = {&prongs, &handle};
     right.inBowlMat = std::make_shared<engine::Material>();
     right.onTableMat = std::make_shared<engine::Material>();
+
+    // ---- the golf game in the cup: ten balls on the water (z 0, +z into the water), the hole
+    // beside the noodle block; drawn under the lid
+    auto& golf = Place("GolfGame", &table, kCupCentre);
+    auto& hole = Place("GolfHole", &golf.transform(), kGolfHole);
+    AddProp("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -37).SetColor(Color(0.15f, 0.12f, 0.1f, 1));
+    auto& holeTrigger = hole.AddComponent<engine::SphereCollider>();
+    holeTrigger.SetRadius(1.6f);
+    holeTrigger.SetIsTrigger(true);
+    auto& noodleObject = Place("NoodleBlockInCup", &golf.transform(), {-2.8f, 2.2f, 0});
+    AddProp("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, {3.0f, 2.4f}, -38).SetColor(Color(0.85f, 0.7f, 0.4f, 1));
+    auto& noodleBody = noodleObject.AddComponent<engine::Rigidbody>();
+    noodleBody.SetIsKinematic(true);
+    noodleBody.SetUseGravity(false);
+    noodleObject.AddComponent<engine::BoxCollider>().SetSize({3.0f, 2.4f, 1.0f});
+    auto& ballContainer = Place("GolfBalls", &golf.transform(), {0, 0, 0});
+    for (int i = 0; i < kGolfBallCount; ++i) {
+        const float a = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
+        const bool last = i == kGolfBallCount - 1;
+        auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer.transform(),
+                           {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
+        ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-36);
+        AddProp(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0)
+            .SetColor(last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
+        auto& body = ball.AddComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetMass(0.05f);
+        ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+        ball.AddComponent<Gameplay::GolfBallUnit>().isFinalBall = last;
+    }
+    auto& game = golf.AddComponent<Gameplay::GolfGameController>();
+    game.ballContainer = &ballContainer.transform();
+    game.hole = &hole.transform();
+    game.noodle = &noodleObject.transform();
+    game.starParticle = std::make_shared<engine::Prefab>("L043StarBurst", [](engine::GameObject& root) {
+        auto& p = Steam(root, 0.0f, 0.4f, -34, true);
+        p.main.startColor = Color(1.0f, 0.9f, 0.3f, 1);
+        p.main.loop = false;
+        p.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 12.0f}});
+    });
 }

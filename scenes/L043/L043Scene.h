@@ -16,6 +16,9 @@ inline constexpr float kCupRimRadius = 5.0f;
 inline constexpr engine::Vector3 kForkHide{18.5f, -2.0f, 0.0f};
 inline constexpr engine::Vector3 kForkShow{9.0f, -5.6f, 0.0f};
 inline constexpr float kHideForkTriggerX = 14.6f;
+// The golf game in the cup (about the cup's centre): the hole and the number of balls.
+inline constexpr engine::Vector3 kGolfHole{2.2f, 2.2f, 0.0f};
+inline constexpr int kGolfBallCount = 10;
 inline constexpr int kInitialLeakIndex = 3;
 // The left hand starts below the cup.
 inline constexpr engine::Vector3 kLeftHandStart{-3.0f, -5.0f, 0.0f};

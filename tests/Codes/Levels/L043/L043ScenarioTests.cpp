@@ -11,6 +11,7 @@
 #include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
 #include "Codes/Levels/L043/Container/WaitForCupNoodleContainer.h"
+#include "Codes/Levels/L043/Gameplay/GolfGame.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
@@ -124,6 +125,25 @@ TEST(L043Bowl, PunchVector) {
     }
 }
 
+// ---- the golf game's numbers
+
+TEST(L043Golf, BuoyancyAndPull) {
+    engine::HeadlessEngine e;
+    auto& ball = engine::GameObject::Create("Ball").AddComponent<Gameplay::GolfBallUnit>();
+    struct Row {
+        float z, submersion, force;
+    };
+    // +z points into the water: a full radius under is pushed up (-z) by 10, above pulled down.
+    for (const Row& r : {Row{0.0f, 0.5f, 0.0f}, Row{1.0f, 1.0f, -10.0f}, Row{-1.0f, 0.0f, 10.0f}, Row{3.0f, 1.0f, -10.0f}, Row{0.5f, 0.75f, -5.0f}}) {
+        EXPECT_FLOAT_EQ(ball.Submersion(r.z), r.submersion) << r.z;
+        EXPECT_FLOAT_EQ(ball.FloatingForceZ(r.z), r.force) << r.z;
+    }
+    auto& game = engine::GameObject::Create("Golf").AddComponent<Gameplay::GolfGameController>();
+    EXPECT_NEAR(game.PullAt(0.001f), 5.0f, 0.01f);
+    EXPECT_FLOAT_EQ(game.PullAt(1.0f), 2.5f);
+    EXPECT_NEAR(game.PullAt(2.0f), 1.6667f, 1e-3f);
+}
+
 // ---- the seal data the scene must give
 
 TEST(L043Lid, SealDataIsValidatedAtLoad) {
@@ -168,6 +188,81 @@ protected:
     engine::Ref<CupNoodleTimeController> timer;
     engine::Ref<WaitForCupNoodleMainActorController> hand;
 };
+
+class L043GolfTest : public L043ScenarioTest {
+protected:
+    void LoadGolf() {
+        Load();
+        golf = &Find<Gameplay::GolfGameController>();
+        ASSERT_EQ(golf->balls.size(), 10u);
+        for (auto* b : golf->balls)
+            if (b->isFinalBall) final_ = b;
+            else others.push_back(b);
+        ASSERT_TRUE(final_);
+    }
+    // The ball set down still at `offset` from the hole's centre; the next physics steps decide.
+    void Drop(Gameplay::GolfBallUnit& ball, engine::Vector3 offset = {0.02f, 0, 0}, engine::Vector3 velocity = {}) {
+        ball.transform().SetPosition(golf->hole->position() + offset);
+        ball.ballBody->SetVelocity(velocity);
+        StepSeconds(0.05);
+    }
+    engine::Ref<Gameplay::GolfGameController> golf;
+    Gameplay::GolfBallUnit* final_ = nullptr;
+    std::vector<Gameplay::GolfBallUnit*> others;
+};
+
+TEST_F(L043GolfTest, NineThenTheFinalBallWins) {
+    LoadGolf();
+    // A ball passing the centre too fast is pulled, not taken; within 0.1 and slow it drops.
+    Drop(*others[0], {0.02f, 0, 0}, {0, 6.0f, 0});
+    EXPECT_TRUE(golf->ballsInHole.empty());
+    Drop(*others[0], {0.3f, 0, 0});
+    EXPECT_TRUE(golf->ballsInHole.empty());
+    for (auto* b : others) Drop(*b);
+    ASSERT_EQ(golf->ballsInHole.size(), 9u);
+    EXPECT_EQ(golf->starBurstCount, 18);
+    Drop(*final_);
+    EXPECT_EQ(golf->ballsInHole.size(), 10u);
+    EXPECT_EQ(golf->starBurstCount, 20);
+    EXPECT_EQ(Count("Win!"), 1u);
+    EXPECT_EQ(Count("Achievement: L043_A3 is unlocked!"), 1u);
+    EXPECT_TRUE(Unlocked("L043_A3"));
+    EXPECT_EQ(Count("GolfBallFinal is in hole!"), 1u);
+    // Drawn at -250 + n once its 0.5 s drop is over.
+    StepSeconds(0.6);
+    EXPECT_EQ(final_->sortingGroup->sortingOrder(), -240);
+    EXPECT_EQ(golf->ballsInHole.front()->sortingGroup->sortingOrder(), -249);
+    EXPECT_TRUE(final_->isPhysicsDisabled);
+    // Shutting the lid after a win changes nothing.
+    Send(Command::ToggleLidIsFullyClosedCommand(false));
+    Send(Command::ToggleLidIsFullyClosedCommand(true));
+    EXPECT_EQ(golf->ballsInHole.size(), 10u);
+}
+
+TEST_F(L043GolfTest, TheFinalBallTooEarlyLosesUntilTheLidIsShut) {
+    LoadGolf();
+    const engine::Vector3 start = others[6]->transform().position();
+    for (int i = 0; i < 4; ++i) Drop(*others[static_cast<size_t>(i)]);
+    Drop(*final_);
+    EXPECT_EQ(Count("Lose, need to reset"), 1u);
+    EXPECT_TRUE(golf->isGameLost);
+    EXPECT_EQ(golf->starBurstCount, 8);
+    Drop(*others[6]);
+    EXPECT_EQ(golf->ballsInHole.size(), 6u);
+    EXPECT_EQ(golf->starBurstCount, 8);
+    EXPECT_FALSE(Logged("L043_A3"));
+    // The lid opened and shut again: every ball back, physics on, drawn as at the start.
+    Send(Command::ToggleLidIsFullyClosedCommand(false));
+    Send(Command::ToggleLidIsFullyClosedCommand(true));
+    EXPECT_FALSE(golf->isGameLost);
+    EXPECT_TRUE(golf->ballsInHole.empty());
+    EXPECT_NEAR((others[6]->transform().position() - start).magnitude(), 0.0f, 1e-4f);
+    for (auto* b : golf->balls) {
+        EXPECT_FALSE(b->isPhysicsDisabled);
+        EXPECT_EQ(&b->transform().parent()->gameObject(), &golf->ballContainer->gameObject());
+        EXPECT_EQ(b->sortingGroup->sortingOrder(), b->startSortingOrder);
+    }
+}
 
 TEST_F(L043ScenarioTest, RightHandComesInAndGoesOutWithTheControl) {
     Load();
