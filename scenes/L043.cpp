@@ -17,6 +17,7 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
+#include "Codes/Levels/L043/Delivery/DeliveryApp.h"
 #include "Codes/Levels/L043/Gameplay/GolfGame.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
@@ -352,5 +353,65 @@ MOMENTS_LEVEL_SCENE("L043") {
         p.main.startColor = Color(1.0f, 0.9f, 0.3f, 1);
         p.main.loop = false;
         p.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 12.0f}});
+    });
+
+    // ---- the phone on the table with its delivery app; the fork's jabs press its buttons
+    using namespace Codes::Levels::L043::Delivery;
+    auto& phone = Place("Phone", &table, kPhone);
+    PlainArea("l043_phone_body_black", &phone.transform(), {0, 0, 0}, {3.6f, 6.4f}, Color(0.1f, 0.1f, 0.12f, 1), -42);
+    auto& screen = Place("PhoneScreen", &phone.transform(), {0, 0.4f, 0});
+    PlainArea("l043_phone_home_screen", &screen.transform(), {0, 0, 0}, {3.2f, 5.0f}, Color(0.85f, 0.9f, 0.95f, 1), -41);
+    auto& app = screen.AddComponent<DeliveryPanelManager>();
+    std::vector<EPanelType> types;
+    auto panelOf = [&](const std::string& name, EPanelType type, const Color& paper) -> engine::GameObject& {
+        auto& go = Place("Panel" + name, &screen.transform(), {0, -4.5f, 0});
+        go.transform().SetLocalScale({0, 0, 0});
+        PlainArea("l043_app_panel_" + name, &go.transform(), {0, 0, 0}, {3.0f, 4.8f}, paper, -40);
+        Scenes::Templates::Label(name + "Title", &go.transform(), {0, 2.0f, 0}, name, 3.0f, {2.8f, 0.6f}, -38, Color(0.1f, 0.1f, 0.15f, 1));
+        go.AddComponent<DeliveryPhonePanel>().panelType = type;
+        app.panels.push_back(go.GetComponent<DeliveryPhonePanel>());
+        types.push_back(type);
+        return go;
+    };
+    auto appButton = [&](const std::string& name, engine::Transform& parent, const Vector3& at, const std::string& word, int index) {
+        auto& go = Touchable(name, &parent, at, {2.4f, 0.9f});
+        PlainArea("l043_app_button_orange", &go.transform(), {0, 0, 0}, {2.4f, 0.8f}, Color(0.95f, 0.55f, 0.2f, 1), -39);
+        Scenes::Templates::Label(name + "Word", &go.transform(), {0, 0, 0}, word, 2.6f, {2.2f, 0.7f}, -38, Color(0.1f, 0.1f, 0.1f, 1));
+        go.AddComponent<DeliveryClickableItem>().manualButtonIndex = index;
+    };
+    auto& home = panelOf("Home", EPanelType::Home, Color(0.95f, 0.95f, 0.9f, 1));
+    appButton("Phone_Home_Delivery", home.transform(), {0, 0.9f, 0}, "Delivery", 0);
+    appButton("Phone_Home_Game", home.transform(), {0, -0.2f, 0}, "Game", 1);
+    appButton("Phone_Home_Video", home.transform(), {0, -1.3f, 0}, "Video", 2);
+    auto& calling = panelOf("Calling", EPanelType::Calling, Color(0.6f, 0.85f, 0.6f, 1));
+    Scenes::Templates::Label("CallingWord", &calling.transform(), {0, 0, 0}, "Calling the driver...", 2.4f, {2.8f, 1.0f}, -38, Color(0.1f, 0.2f, 0.1f, 1));
+    auto& video = panelOf("Video", EPanelType::Video, Color(0.2f, 0.2f, 0.25f, 1));
+    for (int i = 0; i < 3; ++i) {
+        auto& clip = AddProp("l043_app_video_" + std::to_string(i + 1), &video.transform(), {0, 0.6f, 0}, {2.6f, 1.8f}, -39);
+        clip.gameObject().SetActive(i == 0);
+        app.videoAnims.push_back(&clip.gameObject());
+    }
+    appButton("Phone_Video_Next", video.transform(), {0, -1.5f, 0}, "Next", 0);
+    auto& gamePanel = panelOf("Game", EPanelType::Game, Color(0.95f, 0.85f, 0.6f, 1));
+    app.score = &Scenes::Templates::Label("BurgerScore", &gamePanel.transform(), {0, 1.4f, 0}, "0", 3.0f, {2.0f, 0.6f}, -38, Color(0.3f, 0.15f, 0.05f, 1));
+    app.rootContainer = &Place("BurgerStack", &gamePanel.transform(), {0, -2.0f, 0}).transform();
+    auto& delivery = panelOf("Delivery", EPanelType::Delivery, Color(0.95f, 0.9f, 0.8f, 1));
+    auto& preparing = Place("PrepareFood", &delivery.transform(), {0, 0.6f, 0});
+    AddProp("l043_app_chef_cooking", &preparing.transform(), {0, 0, 0}, {2.0f, 1.6f}, -39);
+    auto& outForDelivery = Place("DeliveryFood", &delivery.transform(), {0, 0.6f, 0});
+    AddProp("l043_app_scooter_on_the_way", &outForDelivery.transform(), {0, 0, 0}, {2.4f, 1.6f}, -39);
+    outForDelivery.SetActive(false);
+    appButton("Phone_Delivery_Call", delivery.transform(), {0, -1.4f, 0}, "Call", 0);
+    app.prepareFood = &preparing.transform();
+    app.deliveryFood = &outForDelivery.transform();
+    DeliveryPanelManager::ValidatePanels(types, app.videoAnims.size());
+    // The Hub: the phone's bar below the screen, outside the app's list, always shown.
+    auto& hub = Place("PanelHub", &phone.transform(), {0, -2.6f, 0});
+    hub.AddComponent<DeliveryPhonePanel>().panelType = EPanelType::Hub;
+    appButton("Phone_Hub_Home", hub.transform(), {0, 0, 0}, "Home", 0);
+    // The app opens when the level's play begins.
+    engine::Ref<DeliveryPanelManager> appRef(&app);
+    Scenes::Templates::BindStateEvent(flow, "Interaction", [appRef] {
+        if (auto* a = appRef.get()) a->Initialize();
     });
 }

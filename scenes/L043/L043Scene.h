@@ -19,6 +19,8 @@ inline constexpr float kHideForkTriggerX = 14.6f;
 // The golf game in the cup (about the cup's centre): the hole and the number of balls.
 inline constexpr engine::Vector3 kGolfHole{2.2f, 2.2f, 0.0f};
 inline constexpr int kGolfBallCount = 10;
+// The phone with the delivery app, on the table between the cup and the watch.
+inline constexpr engine::Vector3 kPhone{4.6f, -4.0f, 0.0f};
 inline constexpr int kInitialLeakIndex = 3;
 // The left hand starts below the cup.
 inline constexpr engine::Vector3 kLeftHandStart{-3.0f, -5.0f, 0.0f};

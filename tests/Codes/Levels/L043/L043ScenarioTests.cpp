@@ -11,6 +11,7 @@
 #include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
 #include "Codes/Levels/L043/Container/WaitForCupNoodleContainer.h"
+#include "Codes/Levels/L043/Delivery/DeliveryApp.h"
 #include "Codes/Levels/L043/Gameplay/GolfGame.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
@@ -262,6 +263,168 @@ TEST_F(L043GolfTest, TheFinalBallTooEarlyLosesUntilTheLidIsShut) {
         EXPECT_EQ(&b->transform().parent()->gameObject(), &golf->ballContainer->gameObject());
         EXPECT_EQ(b->sortingGroup->sortingOrder(), b->startSortingOrder);
     }
+}
+
+// ---- the phone's delivery app
+
+class L043PhoneTest : public L043ScenarioTest {
+protected:
+    void LoadPhone() {
+        Load();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
+        StepSeconds(0.5);
+        app = &Find<Delivery::DeliveryPanelManager>();
+    }
+    Delivery::DeliveryPhonePanel& Panel(Delivery::EPanelType t) { return *app->panelMap.at(t); }
+    bool Shown(Delivery::EPanelType t) {
+        auto& tr = Panel(t).transform();
+        return std::abs(tr.localScale().x - 1.0f) < 1e-3f && std::abs(tr.localPosition().y) < 1e-3f;
+    }
+    bool Hidden(Delivery::EPanelType t) {
+        auto& tr = Panel(t).transform();
+        return std::abs(tr.localScale().x) < 1e-3f && std::abs(tr.localPosition().y + 4.5f) < 1e-3f;
+    }
+    Delivery::DeliveryClickableItem& Button(const char* name) {
+        return *engine::GameObject::Find(name)->GetComponent<Delivery::DeliveryClickableItem>();
+    }
+    void Press(const char* name) { Button(name).InteractWith({}, nullptr); }
+    engine::Ref<Delivery::DeliveryPanelManager> app;
+};
+
+TEST_F(L043PhoneTest, PanelsOpenHomeSwitchAndHide) {
+    using Delivery::EPanelType;
+    LoadPhone();
+    // Opened at "Interaction": Home shown, the others hidden.
+    EXPECT_TRUE(Shown(EPanelType::Home));
+    for (auto t : {EPanelType::Calling, EPanelType::Video, EPanelType::Game, EPanelType::Delivery}) EXPECT_TRUE(Hidden(t));
+    // Initialize again, and the current panel shown again: still shown.
+    app->Initialize();
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shown(EPanelType::Home));
+    Press("Phone_Hub_Home");
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shown(EPanelType::Home));
+    EXPECT_EQ(Delivery::DeliveryPhonePanel::Current(), &Panel(EPanelType::Home));
+    // The home buttons.
+    const std::pair<const char*, EPanelType> rows[] = {
+        {"Phone_Home_Delivery", EPanelType::Delivery}, {"Phone_Home_Game", EPanelType::Game}, {"Phone_Home_Video", EPanelType::Video}};
+    for (const auto& [name, to] : rows) {
+        Press("Phone_Hub_Home");
+        StepSeconds(0.3);
+        Press(name);
+        StepSeconds(0.3);
+        EXPECT_TRUE(Shown(to)) << name;
+        EXPECT_TRUE(Hidden(EPanelType::Home)) << name;
+    }
+    // A value outside the enumeration throws naming the parameter, and changes nothing.
+    try {
+        app->ChangePanel(static_cast<EPanelType>(6));
+        ADD_FAILURE() << "no throw";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("ePadPanel"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("6"), std::string::npos);
+    }
+    EXPECT_THROW(app->HidePanel(static_cast<EPanelType>(-1)), std::out_of_range);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shown(EPanelType::Video));
+    // The videos: 1, 2, then nothing more is shown or logged while the index grows.
+    auto* data = Delivery::DeliveryData::Instance();
+    ASSERT_TRUE(data);
+    for (int i = 0; i < 4; ++i) Press("Phone_Video_Next");
+    EXPECT_EQ(data->VideoIndex, 4);
+    EXPECT_EQ(Count("[TODO] - Play Video. index is"), 2u);
+    EXPECT_TRUE(app->videoAnims[2]->activeSelf());
+    EXPECT_FALSE(app->videoAnims[0]->activeSelf());
+    EXPECT_FALSE(app->videoAnims[1]->activeSelf());
+    // Buttons on the Calling and Game panels have no action of their own; a Home button at
+    // position 3 fails with "buttonIndex".
+    EXPECT_THROW(Button("Phone_Home_Game").OnHomePanelButton(3), std::out_of_range);
+    try {
+        Button("Phone_Home_Game").OnHomePanelButton(3);
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("buttonIndex"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("3"), std::string::npos);
+    }
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(L043PhoneTest, TheOrderGoesOutAndTheCallsEnd) {
+    using Delivery::EPanelType;
+    LoadPhone();
+    EXPECT_TRUE(app->prepareFood->gameObject().activeSelf());
+    EXPECT_FALSE(app->deliveryFood->gameObject().activeSelf());
+    Press("Phone_Home_Delivery");
+    StepSeconds(3);
+    Press("Phone_Delivery_Call");
+    auto* data = Delivery::DeliveryData::Instance();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->CallDriverCount(), 1);
+    EXPECT_TRUE(data->IsCalling);
+    EXPECT_EQ(Count("[TODO] call driver count:1"), 1u);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shown(EPanelType::Calling));
+    // A second call 4 s into the first (back through Home): the first call's timer cuts it short.
+    StepSeconds(3.7);
+    Press("Phone_Hub_Home");
+    Press("Phone_Home_Delivery");
+    Press("Phone_Delivery_Call");
+    EXPECT_EQ(data->CallDriverCount(), 2);
+    StepSeconds(6.3);
+    EXPECT_FALSE(data->IsCalling);
+    EXPECT_TRUE(Hidden(EPanelType::Calling));
+    for (auto t : {EPanelType::Home, EPanelType::Video, EPanelType::Game, EPanelType::Delivery}) EXPECT_TRUE(Hidden(t));
+    // The order went out 20 s after the app's manager started.
+    StepSeconds(8);
+    EXPECT_FALSE(app->prepareFood->gameObject().activeSelf());
+    EXPECT_TRUE(app->deliveryFood->gameObject().activeSelf());
+    // A Calling request for a type missing from the map still sets IsCalling first.
+    app->panelMap.erase(EPanelType::Calling);
+    EXPECT_THROW(app->ChangePanel(EPanelType::Calling), std::out_of_range);
+    EXPECT_TRUE(data->IsCalling);
+}
+
+TEST(L043Phone, ListsAreValidatedAtLoad) {
+    using Delivery::DeliveryPanelManager;
+    using T = Delivery::EPanelType;
+    EXPECT_NO_THROW(DeliveryPanelManager::ValidatePanels({T::Home, T::Calling, T::Video, T::Game, T::Delivery}, 3));
+    EXPECT_THROW(DeliveryPanelManager::ValidatePanels({T::Home, T::Calling, T::Video, T::Game}, 3), std::invalid_argument);
+    EXPECT_THROW(DeliveryPanelManager::ValidatePanels({T::Home, T::Home, T::Calling, T::Video, T::Game, T::Delivery}, 3), std::invalid_argument);
+    EXPECT_THROW(DeliveryPanelManager::ValidatePanels({T::Home, T::Calling, T::Video, T::Game, T::Delivery}, 0), std::invalid_argument);
+}
+
+TEST(L043Phone, ContentPanelsAndWeakStatics) {
+    engine::HeadlessEngine e;
+    auto& phone = engine::GameObject::Create("Phone");
+    auto make = [&](const char* name) { return &engine::GameObject::Create(name).transform(); };
+    auto& control = phone.AddComponent<Delivery::PhoneContentControl>();
+    control.deliveryPanel = make("D");
+    control.gamePanel = make("G");
+    control.videoPanel = make("V");
+    control.callingPanel = make("C");
+    e.step(30);
+    EXPECT_NEAR(control.deliveryPanel->localScale().x, 1.0f, 1e-3f);
+    for (auto* t : {control.gamePanel.get(), control.videoPanel.get(), control.callingPanel.get()}) {
+        EXPECT_NEAR(t->localScale().x, 0.0f, 1e-3f);
+        EXPECT_NEAR(t->localPosition().y, -4.5f, 1e-3f);
+    }
+    control.ShowGamePanel();
+    e.step(30);
+    EXPECT_NEAR(control.deliveryPanel->localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(control.gamePanel->localScale().x, 1.0f, 1e-3f);
+    // The app's statics do not outlive their objects.
+    auto& panel = engine::GameObject::Create("P").AddComponent<Delivery::DeliveryPhonePanel>();
+    panel.ShowPanel();
+    EXPECT_EQ(Delivery::DeliveryPhonePanel::Current(), &panel);
+    engine::Destroy(panel.gameObject());
+    e.step(1);
+    EXPECT_EQ(Delivery::DeliveryPhonePanel::Current(), nullptr);
+    auto& manager = engine::GameObject::Create("App").AddComponent<Delivery::DeliveryPanelManager>();
+    manager.videoAnims.push_back(&engine::GameObject::Create("Video"));
+    e.step(1);
+    EXPECT_NE(Delivery::DeliveryData::Instance(), nullptr);
+    engine::Destroy(manager.gameObject());
+    e.step(1);
+    EXPECT_EQ(Delivery::DeliveryData::Instance(), nullptr);
 }
 
 TEST_F(L043ScenarioTest, RightHandComesInAndGoesOutWithTheControl) {
