@@ -27,6 +27,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Prefab.h"
 #include "engine/render/Material.h"
 #include "engine/render/deform/ModifyObject.h"
@@ -394,7 +395,30 @@ MOMENTS_LEVEL_SCENE("L043") {
     appButton("Phone_Video_Next", video.transform(), {0, -1.5f, 0}, "Next", 0);
     auto& gamePanel = panelOf("Game", EPanelType::Game, Color(0.95f, 0.85f, 0.6f, 1));
     app.score = &Scenes::Templates::Label("BurgerScore", &gamePanel.transform(), {0, 1.4f, 0}, "0", 3.0f, {2.0f, 0.6f}, -38, Color(0.3f, 0.15f, 0.05f, 1));
-    app.rootContainer = &Place("BurgerStack", &gamePanel.transform(), {0, -2.0f, 0}).transform();
+    // The burger game: pieces drop into the stack's container (a quarter scale, so its values
+    // fit the panel) onto the plate just above the container's line.
+    auto& stack = Place("BurgerStack", &gamePanel.transform(), {0, -1.9f, 0});
+    stack.transform().SetLocalScale({0.25f, 0.25f, 1});
+    app.rootContainer = &stack.transform();
+    auto& plate = AddProp("l043_app_burger_plate", &gamePanel.transform(), {0, -1.75f, 0}, {2.2f, 0.2f}, -39);
+    plate.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.2f});
+    auto piece = [](const char* name, const Color& c, float h) {
+        return std::make_shared<engine::Prefab>(name, [c, h, name](engine::GameObject& root) {
+            AddProp(name, &root.transform(), {0, 0, 0}, {2.4f, h}, -38).SetColor(c);
+            auto& body = root.AddComponent<engine::Rigidbody2D>();
+            body.SetGravityScale(0.5f);
+            root.AddComponent<engine::BoxCollider2D>().SetSize({2.4f, h});
+            root.AddComponent<BurgerPiece>();
+        });
+    };
+    app.burgerPieces = {piece("l043_burger_patty_brown", Color(0.5f, 0.3f, 0.15f, 1), 0.6f),
+                        piece("l043_burger_lettuce_green", Color(0.4f, 0.75f, 0.3f, 1), 0.4f)};
+    app.hatBurger = std::make_shared<engine::Prefab>("l043_burger_top_bun", [](engine::GameObject& root) {
+        AddProp("l043_burger_top_bun", &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, -38).SetColor(Color(0.9f, 0.65f, 0.3f, 1));
+        root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.5f);
+        root.AddComponent<engine::BoxCollider2D>().SetSize({2.6f, 0.9f});
+    });
+    appButton("Phone_Game_Start", gamePanel.transform(), {0, 0.6f, 0}, "Play", 0);
     auto& delivery = panelOf("Delivery", EPanelType::Delivery, Color(0.95f, 0.9f, 0.8f, 1));
     auto& preparing = Place("PrepareFood", &delivery.transform(), {0, 0.6f, 0});
     AddProp("l043_app_chef_cooking", &preparing.transform(), {0, 0, 0}, {2.0f, 1.6f}, -39);
@@ -411,7 +435,15 @@ MOMENTS_LEVEL_SCENE("L043") {
     appButton("Phone_Hub_Home", hub.transform(), {0, 0, 0}, "Home", 0);
     // The app opens when the level's play begins.
     engine::Ref<DeliveryPanelManager> appRef(&app);
-    Scenes::Templates::BindStateEvent(flow, "Interaction", [appRef] {
-        if (auto* a = appRef.get()) a->Initialize();
+    // The Game panel's "Play" has no action of its own: the scene starts the burger game on it.
+    engine::Ref<DeliveryClickableItem> play(engine::GameObject::Find("Phone_Game_Start")->GetComponent<DeliveryClickableItem>());
+    Scenes::Templates::BindStateEvent(flow, "Interaction", [appRef, play] {
+        auto* a = appRef.get();
+        if (!a) return;
+        a->Initialize();
+        if (auto* item = play.get(); item && item->interactEvent)
+            item->interactEvent->AddListener(*a, [appRef](Codes::Modules::InteractableSystem::Actors::InteractableActor*) {
+                if (auto* live = appRef.get()) live->StartGame();
+            });
     });
 }

@@ -383,6 +383,44 @@ TEST_F(L043PhoneTest, TheOrderGoesOutAndTheCallsEnd) {
     EXPECT_TRUE(data->IsCalling);
 }
 
+TEST_F(L043PhoneTest, BurgerStackGraceRestAndOneGameOverPerLoss) {
+    LoadPhone();
+    Press("Phone_Hub_Home");
+    Press("Phone_Home_Game");
+    StepSeconds(0.3);
+    Press("Phone_Game_Start");
+    ASSERT_TRUE(app->isGameRunning);
+    ASSERT_EQ(app->pieceStack.size(), 1u);
+    auto* first = app->pieceStack.back().get();
+    // No check in the piece's first second.
+    StepSeconds(0.9);
+    EXPECT_TRUE(first->isSettled);
+    EXPECT_FALSE(Logged("static - freeze"));
+    ASSERT_TRUE(StepUntil([&] { return Logged("static - freeze"); }, 8));
+    EXPECT_EQ(app->stackedCount, 1);
+    EXPECT_EQ(app->score->text(), "1");
+    EXPECT_EQ(app->pieceStack.size(), 2u);
+    // A lost piece reporting twice in one frame: one game over, one top bun at the last piece's x,
+    // one restart 5 s later.
+    const float x = app->pieceStack.back()->transform().localPosition().x;
+    app->GameOver();
+    app->GameOver();
+    EXPECT_FALSE(app->isGameRunning);
+    StepSeconds(0.05);
+    ASSERT_EQ(app->rootContainer->childCount(), 1);
+    EXPECT_NEAR(app->rootContainer->GetChild(0)->localPosition().x, x, 0.2f);
+    EXPECT_TRUE(app->rootContainer->GetChild(0)->gameObject().GetComponent<Delivery::BurgerPiece>() == nullptr);
+    // The score still shows the last game's points until the next piece comes to rest.
+    StepSeconds(5.0);
+    EXPECT_TRUE(app->isGameRunning);
+    EXPECT_EQ(app->pieceStack.size(), 1u);
+    EXPECT_EQ(app->stackedCount, 0);
+    EXPECT_EQ(app->score->text(), "1");
+    StepSeconds(0.1);
+    EXPECT_EQ(app->rootContainer->childCount(), 1);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST(L043Phone, ListsAreValidatedAtLoad) {
     using Delivery::DeliveryPanelManager;
     using T = Delivery::EPanelType;

@@ -5,6 +5,7 @@
 
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Format.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
@@ -135,7 +136,88 @@ void DeliveryPanelManager::PlayVideo(int index) {
 void DeliveryPanelManager::ResetGame() {
     if (auto* root = rootContainer.get())
         for (int i = 0; i < root->childCount(); ++i) engine::Destroy(root->GetChild(i)->gameObject());
+    pieceStack.clear();
     isGameRunning = false;
+}
+
+// ---- the burger game
+
+void DeliveryPanelManager::StartGame() {
+    ResetGame();
+    stackedCount = 0;
+    isGameRunning = true;
+    SpawnPiece();
+}
+
+void DeliveryPanelManager::SpawnPiece() {
+    if (!isGameRunning) return;
+    if (burgerPieces.empty()) throw std::out_of_range("Cannot select a random item from an empty list");
+    auto* root = rootContainer.get();
+    if (!root) return;
+    const auto& pick = burgerPieces[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(burgerPieces.size())))];
+    auto& copy = engine::Instantiate(*pick, root, false);
+    auto p = copy.transform().localPosition();
+    copy.transform().SetLocalPosition({engine::Random::Range(xRange.x, xRange.y), spawnPositionLocalY, p.z});
+    auto* piece = copy.GetComponent<BurgerPiece>();
+    if (!piece) throw std::runtime_error(copy.name() + " has no BurgerPiece");
+    piece->SetOwner(*this);
+    pieceStack.push_back(piece);
+}
+
+void DeliveryPanelManager::StackedAPiece() {
+    stackedCount += 1;
+    if (auto* text = score.get()) text->SetText(std::to_string(stackedCount));
+    SpawnPiece();
+}
+
+void DeliveryPanelManager::GameOver() {
+    // A lost piece reports again until it is gone at the frame's end: one game over a loss.
+    if (!isGameRunning) return;
+    // The top bun drops where the last piece was: read before the reset empties the stack.
+    float x = 0.0f;
+    if (!pieceStack.empty())
+        if (auto* top = pieceStack.back().get()) x = top->transform().localPosition().x;
+    ResetGame();
+    SpawnHatBurger(x);
+    RxTimerExtension::AttachRxTimer(*this, 5.0f, [this] { StartGame(); });
+}
+
+void DeliveryPanelManager::SpawnHatBurger(float x) {
+    auto* root = rootContainer.get();
+    if (!root || !hatBurger) return;
+    auto& copy = engine::Instantiate(*hatBurger, root, false);
+    auto p = copy.transform().localPosition();
+    copy.transform().SetLocalPosition({x, spawnPositionLocalY, p.z});
+    auto* body = copy.GetComponent<engine::Rigidbody2D>();
+    if (!body) throw std::runtime_error(copy.name() + " has no 2D body");
+    body->AddForce(gravity, engine::ForceMode2D::Force);
+}
+
+void BurgerPiece::SetOwner(DeliveryPanelManager& manager) {
+    body = gameObject().GetComponent<engine::Rigidbody2D>();
+    owner = &manager;
+    auto* b = body.get();
+    if (!b) throw std::runtime_error(gameObject().name() + " has no 2D body");
+    b->AddForce(manager.gravity * -100.0f, engine::ForceMode2D::Force);
+    RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { StartLandingCheck(); });
+}
+
+void BurgerPiece::Settle() {
+    if (auto* b = body.get()) b->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    if (auto* o = owner.get()) o->StackedAPiece();
+}
+
+void BurgerPiece::FixedUpdate() {
+    auto* b = body.get();
+    if (!b) return;
+    if (b->velocity().magnitude() < 0.05f && !isSettled) {
+        engine::Log::Info("static - freeze");
+        isSettled = true;
+        Settle();
+    }
+    auto* parent = transform().parent();
+    if (parent && transform().position().y < parent->position().y && !isSettled)
+        if (auto* o = owner.get()) o->GameOver();
 }
 
 // ---- the buttons

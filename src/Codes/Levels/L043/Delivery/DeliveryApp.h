@@ -33,6 +33,8 @@
 #include "Codes/Levels/Common/Interactbles/ClickableUIItem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -84,6 +86,22 @@ private:
     static std::weak_ptr<DeliveryData> instance_;
 };
 
+// One piece of the burger game: checks nothing for 1 s after it is dropped, then, each physics
+// step, comes to rest (slower than 0.05: frozen, counted, "static - freeze") or, below its
+// container's line, ends the game.
+class BurgerPiece : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(BurgerPiece)
+    engine::Ref<engine::Rigidbody2D> body;
+    engine::Ref<DeliveryPanelManager> owner;
+    bool isSettled = true;
+
+    void SetOwner(DeliveryPanelManager& manager);
+    void StartLandingCheck() { isSettled = false; }
+    void Settle();
+    void FixedUpdate() override;
+};
+
 class DeliveryPanelManager : public engine::Component {
 public:
     ENGINE_TYPE_NAME(DeliveryPanelManager)
@@ -93,13 +111,16 @@ public:
     engine::Ref<engine::Transform> deliveryFood;
     std::vector<engine::Ref<engine::GameObject>> videoAnims;
     engine::Ref<engine::WorldText> score;
+    std::vector<std::shared_ptr<engine::Prefab>> burgerPieces;
     engine::Ref<engine::Transform> rootContainer;
+    std::shared_ptr<engine::Prefab> hatBurger;
     float spawnPositionLocalY = 13.8f;
     engine::Vector2 xRange{-3.0f, 2.7f};
     engine::Vector2 gravity{0.2f, 1.0f};
     // Run time.
     std::map<EPanelType, DeliveryPhonePanel*> panelMap;
     engine::Ref<engine::GameObject> currentVideo;
+    std::vector<engine::Ref<BurgerPiece>> pieceStack;
     int stackedCount = 0;
     bool isGameRunning = false;
 
@@ -111,6 +132,14 @@ public:
     void SetDelivery(bool delivering);
     void PlayVideo(int index);
     void ResetGame();
+    // The burger game: a new game (the old pieces go, one piece drops), a piece at rest (a point,
+    // the next piece), a piece lost below the line (the pieces go, a top bun drops where the last
+    // piece was, a new game 5 s later; reports while no game runs are ignored).
+    void StartGame();
+    void StackedAPiece();
+    void GameOver();
+    void SpawnPiece();
+    void SpawnHatBurger(float x);
     DeliveryData* Data() const { return data_.get(); }
     // The scene's lists checked when it is built: no type twice, every type but the Hub there, at
     // least one video.
