@@ -446,4 +446,21 @@ MOMENTS_LEVEL_SCENE("L043") {
                 if (auto* live = appRef.get()) live->StartGame();
             });
     });
+
+    // ---- Adam's tablet beside the cup: four content panels over its home screen
+    auto& tablet = Place("Tablet", &table, kTablet);
+    PlainArea("l043_tablet_body_grey", &tablet.transform(), {0, 0, 0}, {3.4f, 4.2f}, Color(0.3f, 0.3f, 0.34f, 1), -46);
+    PlainArea("l043_tablet_home_screen", &tablet.transform(), {0, 0, 0}, {3.0f, 3.8f}, Color(0.7f, 0.8f, 0.9f, 1), -45);
+    auto contentPanel = [&](const std::string& name, const Color& c) -> engine::Transform& {
+        auto& go = Place("Tablet" + name + "Panel", &tablet.transform(), {0, -4.5f, 0});
+        go.transform().SetLocalScale({0, 0, 0});
+        PlainArea("l043_tablet_panel_" + name, &go.transform(), {0, 0, 0}, {2.8f, 3.6f}, c, -44);
+        Scenes::Templates::Label("Tablet" + name + "Word", &go.transform(), {0, 1.2f, 0}, name, 2.6f, {2.6f, 0.6f}, -43, Color(0.1f, 0.1f, 0.15f, 1));
+        return go.transform();
+    };
+    auto& content = tablet.AddComponent<PhoneContentControl>();
+    content.deliveryPanel = &contentPanel("Delivery", Color(0.95f, 0.9f, 0.8f, 1));
+    content.gamePanel = &contentPanel("Game", Color(0.95f, 0.85f, 0.6f, 1));
+    content.videoPanel = &contentPanel("Video", Color(0.3f, 0.3f, 0.35f, 1));
+    content.callingPanel = &contentPanel("Calling", Color(0.6f, 0.85f, 0.6f, 1));
 }

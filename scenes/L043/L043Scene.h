@@ -21,6 +21,8 @@ inline constexpr engine::Vector3 kGolfHole{2.2f, 2.2f, 0.0f};
 inline constexpr int kGolfBallCount = 10;
 // The phone with the delivery app, on the table between the cup and the watch.
 inline constexpr engine::Vector3 kPhone{4.6f, -4.0f, 0.0f};
+// Adam's tablet between the cup and the bowl.
+inline constexpr engine::Vector3 kTablet{4.4f, 1.9f, 0.0f};
 inline constexpr int kInitialLeakIndex = 3;
 // The left hand starts below the cup.
 inline constexpr engine::Vector3 kLeftHandStart{-3.0f, -5.0f, 0.0f};
