@@ -12,6 +12,7 @@
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
 #include "Codes/Levels/L043/Container/WaitForCupNoodleContainer.h"
 #include "Codes/Levels/L043/Delivery/DeliveryApp.h"
+#include "Codes/Levels/L043/DeliveryFoodMainActorController.h"
 #include "Codes/Levels/L043/Gameplay/GolfGame.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
@@ -20,6 +21,8 @@
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
+#include "engine/tween/Tweens.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "scenes/L043/L043Scene.h"
 
 namespace {
@@ -419,6 +422,25 @@ TEST_F(L043PhoneTest, BurgerStackGraceRestAndOneGameOverPerLoss) {
     StepSeconds(0.1);
     EXPECT_EQ(app->rootContainer->childCount(), 1);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(L043PhoneTest, AFailingAppStepEndsOnlyItsCallback) {
+    LoadPhone();
+    // A press whose panel has no panel of the wanted type, from a timer and from a tween: the
+    // error is logged and the frames go on.
+    app->panelMap.erase(Delivery::EPanelType::Video);
+    TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*app, 0.1f, [this] { app->ChangePanel(Delivery::EPanelType::Video); });
+    engine::tween::DelayedCall(0.2f, [this] { app->ChangePanel(static_cast<Delivery::EPanelType>(9)); });
+    const double before = Now();
+    StepSeconds(0.5);
+    EXPECT_GT(Now(), before + 0.4);
+    EXPECT_GE(Errors().size(), 2u);
+    EXPECT_TRUE(Shown(Delivery::EPanelType::Home));
+}
+
+TEST(L043Phone, TheDeliveryHandIsNeverTheMainActor) {
+    engine::HeadlessEngine e;
+    EXPECT_FALSE(engine::GameObject::Create("DeliveryHand").AddComponent<DeliveryFoodMainActorController>().isSetMainActor);
 }
 
 TEST(L043Phone, ListsAreValidatedAtLoad) {
