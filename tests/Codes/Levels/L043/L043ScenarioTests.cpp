@@ -19,6 +19,7 @@
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -422,6 +423,19 @@ TEST_F(L043PhoneTest, BurgerStackGraceRestAndOneGameOverPerLoss) {
     StepSeconds(0.1);
     EXPECT_EQ(app->rootContainer->childCount(), 1);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(L043PhoneTest, AButtonWithoutAPanelSaysSoOnEveryPress) {
+    LoadPhone();
+    auto& looseObject = engine::GameObject::Create("LooseButton");
+    looseObject.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
+    auto& loose = looseObject.AddComponent<Delivery::DeliveryClickableItem>();
+    StepSeconds(0.05);
+    loose.InteractWith({}, nullptr);
+    loose.InteractWith({}, nullptr);
+    EXPECT_TRUE(loose.hasSearchedPanel);
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_NE(Errors()[0].find("LooseButton : the attached PadPanel is Null. Abort!"), std::string::npos);
 }
 
 TEST_F(L043PhoneTest, AFailingAppStepEndsOnlyItsCallback) {
