@@ -1,0 +1,466 @@
+// "L043": waiting for cup noodles. The cup stands on the table, seen from above, its paper lid
+// shut; steam leaks from one rim segment. The player moves Adam's left hand over the lid: pressing
+// a leaking segment seals it (and knocks the bowl), pressing the tab peels the lid open. A watch
+// on the table counts down two minutes; the noodles cook in 119 s with the lid shut. The tab
+// ends the level once the noodles are cooked and the lid has been shut 5 s; the watch at zero
+// always ends it, well cooked or as a block of noodles.
+//
+// The graph moves "Introduction" to "Interaction" after 1 s and "End" to "Exit" after 4 s (the
+// 1.5 s before the ending's frame split and its 2 s show); no code of the level does.
+//
+// Layout: see scenes/L043/L043Scene.h. No art exists: every picture is a stand-in named after
+// what it shows.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
+#include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
+#include "Codes/Levels/L043/Delivery/DeliveryApp.h"
+#include "Codes/Levels/L043/Gameplay/GolfGame.h"
+#include "Codes/Levels/L043/L043LevelFlow.h"
+#include "Codes/Levels/L043/RightHandSubController.h"
+#include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Prefab.h"
+#include "engine/render/Material.h"
+#include "engine/render/deform/ModifyObject.h"
+#include "engine/render/deform/Modifiers.h"
+#include "scenes/L043/L043Scene.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+
+namespace {
+
+using namespace Codes::Levels::L043;
+using namespace Codes::Levels::L043::Container;
+using namespace Codes::Levels::L043::Container::Interaction;
+using namespace Codes::Levels::L043::Container::ViewController;
+using namespace Scenes::L043;
+using namespace Scenes::Templates::BuilderNames;
+namespace Layer = Brinvale::Constants;
+
+// A small steam puff that emits while its emission is on.
+engine::ParticleSystem& Steam(engine::GameObject& go, float rate, float size, int order, bool playOnAwake) {
+    auto& p = go.AddComponent<engine::ParticleSystem>();
+    p.main.playOnAwake = playOnAwake;
+    p.main.maxParticles = 24;
+    p.main.startLifetime = engine::MinMaxCurve(0.5f, 1.0f);
+    p.main.startSpeed = engine::MinMaxCurve(0.6f, 1.4f);
+    p.main.startSize = engine::MinMaxCurve(size * 0.6f, size);
+    p.main.startColor = Color(0.96f, 0.96f, 0.98f, 0.8f);
+    p.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    p.emission.rateOverTime = rate;
+    p.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    p.shape.radius = 0.3f;
+    p.renderer().SetSortingOrder(order);
+    return p;
+}
+
+// A touchable table prop: a trigger on the interactables' layer.
+engine::GameObject& Touchable(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size) {
+    auto& go = Place(name, parent, at);
+    go.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(go, size);
+    return go;
+}
+
+void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidOut, engine::Transform*& tabOut,
+              engine::SpriteRenderer*& tabPictureOut) {
+    auto& lidObject = Place("Lid", &table, kCupCentre);
+    // The lid's paper shows a fill amount ("_Fill"), the segments also their start angle.
+    auto fill = std::make_shared<engine::Material>();
+    fill->SetFloat("_Fill", 1.0f);
+    fill->SetFloat("_InitialDegree", 0.0f);
+    PlainArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, {kLidRadius * 1.85f, kLidRadius * 1.85f}, Color(0.96f, 0.92f, 0.8f, 1), -20);
+    AddProp("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19).SetColor(Color(0.85f, 0.2f, 0.18f, 1));
+    auto& back = AddProp("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 1.6f, kLidRadius * 1.7f}, -17);
+    back.SetColor(Color(0.78f, 0.8f, 0.84f, 1));
+    back.SetSharedMaterial(fill);
+    auto& line = AddProp("l043_lid_fold_line_grey", &lidObject.transform(), {-kLidRadius, 0, 0}, {0.01f, 0.1f}, -16);
+    line.SetColor(Color(0.45f, 0.42f, 0.4f, 1));
+    line.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    auto& tab = Place("TabLocator", &lidObject.transform(), {-kLidRadius, 0, 0});
+    auto& cloudObject = Place("VaporCloud", &lidObject.transform(), {0, 0, 0});
+    auto& cloud = Steam(cloudObject, 0.0f, 1.4f, 40, false);
+    cloud.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 20.0f}});
+
+    auto sealed = Picture("l043_lid_segment_sealed", {1.2f, 1.0f});
+    auto leaking = Picture("l043_lid_segment_leaking", {1.2f, 1.0f});
+    for (int i = 0; i < kLidSegmentCount; ++i) {
+        auto& segment = Place("LidSegment" + std::to_string(i), &lidObject.transform(), {0, 0, 0});
+        segment.SetLayer(Layer::LayerId::Interactables);
+        auto& touch = segment.AddComponent<engine::BoxCollider2D>();
+        touch.SetIsTrigger(true);
+        touch.SetSize({1.3f, 1.3f});
+        touch.SetOffset({-(kLidRadius - 0.55f), 0});
+        // The picture sits on the rim, over the segment's touch area.
+        auto& picture = AddProp(i == 0 ? "l043_lid_pull_tab_red" : "l043_lid_segment", &segment.transform(), {-(kLidRadius - 0.55f), 0, 0},
+                                {1.2f, 1.0f}, -15);
+        picture.SetSharedMaterial(fill);
+        auto& unit = segment.AddComponent<InteractableLidSealUnit>();
+        unit.spriteRenderer = &picture;
+        unit.sealSprite = i == 0 ? picture.sprite() : sealed;
+        unit.leakSprite = leaking;
+        if (i == 0) {
+            picture.SetColor(Color(0.85f, 0.2f, 0.18f, 1));
+            tabPictureOut = &picture;
+        } else {
+            picture.SetSprite(sealed);
+        }
+        auto& steamObject = Place("Vapor", &picture.transform(), {0, 0, 0});
+        auto& steam = Steam(steamObject, 8.0f, 0.6f, 30, true);
+        steam.emission.enabled = false;
+        unit.vaporParticle = &steam;
+    }
+    auto& lid = lidObject.AddComponent<SealLidController>();
+    lid.lidBack = &back;
+    lid.lidLine = &line;
+    lid.tabLocator = &tab.transform();
+    lid.vaporCloud = &cloud;
+    lid.lidRadius = kLidRadius;
+    lid.initialLeakIndex = kInitialLeakIndex;
+    lid.leakIndexPairList = {5, 9, 12, 15};
+    SealLidController::ValidateSealData(lid.initialLeakIndex, lid.leakIndexPairList);
+    lidOut = &lid;
+    tabOut = &tab.transform();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L043") {
+    const int player = Layer::LayerId::Player;
+    engine::Physics2D::IgnoreLayerCollision(player, Layer::LayerId::Interactables, false);
+    engine::Physics2D::IgnoreLayerCollision(player, player, true);
+
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L043LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 4.0f});
+    auto& flow = flowObject.AddComponent<L043LevelFlow>();
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L043_A0", "L043_A1", "L043_A2", "L043_A3"});
+
+    // ---- the page: one panel over the table
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.93f, 0.9f, 0.85f, 1));
+    (void)rig;
+
+    auto& tableObject = engine::GameObject::Create("Table");
+    auto& table = tableObject.transform();
+    PlainArea("l043_table_wood_brown", &table, {0, 0, 0}, {34.0f, 20.0f}, Color(0.66f, 0.47f, 0.3f, 1), -60);
+    PlainArea("l043_table_mat_green", &table, {kCupCentre.x, kCupCentre.y, 0}, {13.0f, 13.0f}, Color(0.42f, 0.6f, 0.45f, 1), -55);
+
+    // ---- the cup: its side below the lid (touchable), the lid on top
+    auto& cupSide = Touchable("CupNoodleSide", &table, kCupCentre, {kLidRadius * 2.2f, kLidRadius * 2.2f});
+    PlainArea("l043_cup_side_white", &cupSide.transform(), {0, 0, 0}, {kLidRadius * 2.15f, kLidRadius * 2.15f}, Color(0.98f, 0.98f, 0.96f, 1), -25);
+    cupSide.AddComponent<InteractableCupNoodleSide>();
+
+    SealLidController* lid = nullptr;
+    engine::Transform* tabLocator = nullptr;
+    engine::SpriteRenderer* tabPicture = nullptr;
+    BuildLid(table, flow, lid, tabLocator, tabPicture);
+
+    // ---- the cooking timer
+    auto& timer = Place("CupNoodleTime", &table, kCupCentre).AddComponent<CupNoodleTimeController>();
+    flow.cupNoodleTimeController = &timer;
+
+    // ---- the bowl and its two looks of the noodles
+    auto& bowlShadow = AddProp("l043_bowl_shadow_dark", &table, kBowl + Vector3{0.3f, -0.3f, 0}, {5.2f, 5.2f}, -30);
+    bowlShadow.SetColor(Color(0.3f, 0.2f, 0.15f, 0.5f));
+    auto& bowlObject = Place("Bowl", &table, kBowl);
+    PlainArea("l043_bowl_blue_rim", &bowlObject.transform(), {0, 0, 0}, {5.0f, 5.0f}, Color(0.3f, 0.45f, 0.75f, 1), -28);
+    PlainArea("l043_bowl_inside_white", &bowlObject.transform(), {0, 0, 0}, {4.0f, 4.0f}, Color(0.95f, 0.95f, 0.97f, 1), -27);
+    auto& wellCooked = AddProp("l043_bowl_noodles_wavy_yellow", &bowlObject.transform(), {0, 0, 0}, {3.4f, 3.0f}, -26);
+    wellCooked.SetColor(Color(0.98f, 0.85f, 0.35f, 1));
+    wellCooked.gameObject().SetActive(false);
+    auto& block = AddProp("l043_bowl_noodle_block_brown", &bowlObject.transform(), {0, 0, 0}, {2.8f, 2.4f}, -26);
+    block.SetColor(Color(0.7f, 0.5f, 0.25f, 1));
+    block.gameObject().SetActive(false);
+    auto& bowl = bowlObject.AddComponent<BowlController>();
+    bowl.shadow = &bowlShadow.transform();
+    flow.wellCookedNoodleInBowl = &wellCooked.gameObject();
+    flow.noodleBlockInBowl = &block.gameObject();
+
+    // ---- the two endings, over the cup
+    auto& normalEnd = Place("WellCookedEnding", &table, kCupCentre + Vector3{0, 0, -0.5f});
+    AddProp("l043_ending_adam_slurps_happy", &normalEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60).SetColor(Color(0.98f, 0.8f, 0.4f, 1));
+    Scenes::Templates::Label("WellCookedWord", &normalEnd.transform(), {0, -3.2f, 0}, "Yum!", 9.0f, {6.0f, 1.4f}, 61, Color(0.55f, 0.1f, 0.05f, 1));
+    normalEnd.SetActive(false);
+    auto& blockEnd = Place("NoodleBlockEnding", &table, kCupCentre + Vector3{0, 0, -0.5f});
+    AddProp("l043_ending_noodle_block_sad", &blockEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60).SetColor(Color(0.6f, 0.45f, 0.3f, 1));
+    Scenes::Templates::Label("NoodleBlockWord", &blockEnd.transform(), {0, -3.2f, 0}, "Too late...", 7.0f, {6.0f, 1.4f}, 61, Color(0.15f, 0.1f, 0.1f, 1));
+    blockEnd.SetActive(false);
+    flow.normalEndGroup = &normalEnd;
+    flow.noodleBlockEndGroup = &blockEnd;
+
+    // ---- the watch: its body (touchable), face, time and add-time button
+    auto& watchObject = Place("Watch", &table, kWatch);
+    auto& watchBody = Touchable("WatchBody", &watchObject.transform(), {0, 0.6f, 0}, {4.4f, 2.4f});
+    PlainArea("l043_watch_strap_black", &watchBody.transform(), {0, 0, 0}, {1.8f, 5.4f}, Color(0.12f, 0.12f, 0.14f, 1), -24);
+    PlainArea("l043_watch_case_grey", &watchBody.transform(), {0, 0, 0}, {4.2f, 2.4f}, Color(0.55f, 0.57f, 0.6f, 1), -23);
+    PlainArea("l043_watch_face_lcd", &watchBody.transform(), {0, 0, 0}, {3.6f, 1.8f}, Color(0.72f, 0.8f, 0.62f, 1), -22);
+    watchBody.AddComponent<InteractableWatch>();
+    auto& timeText = Scenes::Templates::Label("WatchTime", &watchBody.transform(), {0, 0, 0}, "02:00", 8.0f, {3.4f, 1.6f}, -21,
+                                              Color(0.1f, 0.12f, 0.1f, 1));
+    auto& addText = Scenes::Templates::Label("AddTimeText", &watchObject.transform(), {0, 2.6f, 0}, "+1s", 5.0f, {2.4f, 1.0f}, -21,
+                                             Color(0.1f, 0.35f, 0.1f, 1));
+    addText.gameObject().SetActive(false);
+    auto& watch = watchObject.AddComponent<WatchController>();
+    watch.timeText = &timeText;
+    watch.addTimeText = &addText;
+    auto& buttonObject = Touchable("WatchButton", &watchObject.transform(), {0, -1.6f, 0}, {1.6f, 1.0f});
+    auto& buttonTop = Place("WatchButtonTop", &buttonObject.transform(), {0, 0.15f, 0});
+    AddProp("l043_watch_button_orange", &buttonTop.transform(), {0, 0, 0}, {1.2f, 0.6f}, -22).SetColor(Color(0.95f, 0.55f, 0.2f, 1));
+    auto& button = buttonObject.AddComponent<InteractableWatchButton>();
+    button.buttonTop = &buttonTop.transform();
+    button.watchController = &watch;
+
+    // ---- the napkin and the pizza box
+    auto& napkinObject = Touchable("Napkin", &table, kNapkin, {4.0f, 4.0f});
+    auto napkinLook = [&](const char* name, const Vector3& at, const Color& c) -> engine::deform::Stretch& {
+        auto& sprite = AddProp(name, &napkinObject.transform(), at, {3.6f, 3.6f}, -40);
+        sprite.SetColor(c);
+        sprite.gameObject().AddComponent<engine::deform::ModifyObject>();
+        auto& stretch = sprite.gameObject().AddComponent<engine::deform::Stretch>();
+        stretch.SetAxis(engine::deform::DeformAxis::Y);
+        return stretch;
+    };
+    auto& napkin = napkinObject.AddComponent<InteractableNapkin>();
+    napkin.napkinStretch = &napkinLook("l043_napkin_white", {0, 0, 0}, Color(0.97f, 0.97f, 0.95f, 1));
+    napkin.napkinBrokenStretch = &napkinLook("l043_napkin_torn_corner", {1.1f, -1.1f, 0}, Color(0.9f, 0.9f, 0.88f, 1));
+    auto& pizzaObject = Touchable("PizzaBox", &table, kPizzaBox, {6.0f, 6.0f});
+    PlainArea("l043_pizza_box_cardboard", &pizzaObject.transform(), {0, 0, 0}, {6.0f, 6.0f}, Color(0.82f, 0.68f, 0.45f, 1), -45);
+    auto& pizzaLid = Place("PizzaBoxLid", &pizzaObject.transform(), {0, 0.2f, 0});
+    PlainArea("l043_pizza_box_lid_print", &pizzaLid.transform(), {0, 0, 0}, {5.4f, 5.2f}, Color(0.88f, 0.75f, 0.52f, 1), -44);
+    AddProp("l043_pizza_logo_red", &pizzaLid.transform(), {0, 0, 0}, {2.6f, 2.6f}, -43).SetColor(Color(0.8f, 0.2f, 0.15f, 1));
+    pizzaObject.AddComponent<InteractablePizzaBox>().lid = &pizzaLid.transform();
+
+    // ---- the left hand: the main actor
+    auto& handRoot = Place("Cutscene1", &table, {0, 0, 0});
+    auto& handObject = Place("LeftHand", &handRoot.transform(), kLeftHandStart);
+    auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
+    auto& emptyHand = Place("EmptyHand", &handObject.transform(), {0, 0, 0});
+    auto& finger = Place("Finger", &emptyHand.transform(), {0, 0, 0});
+    finger.transform().SetLocalEulerAngles({0, 0, 3.5f});
+    AddProp("l043_left_finger_skin", &finger.transform(), {0, 0.5f, 0}, {0.45f, 1.2f}, 20).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
+    AddProp("l043_left_hand_palm_skin", &emptyHand.transform(), {-0.4f, -1.0f, 0}, {1.6f, 1.8f}, 19).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
+    AddProp("l043_left_sleeve_green", &emptyHand.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    auto& handWithTab = Place("HandWithTab", &handObject.transform(), {0, 0, 0});
+    AddProp("l043_left_hand_pinching_tab", &handWithTab.transform(), {-0.4f, -0.6f, 0}, {1.8f, 2.0f}, 19).SetColor(Color(0.96f, 0.72f, 0.56f, 1));
+    AddProp("l043_left_sleeve_green", &handWithTab.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    handWithTab.SetActive(false);
+    auto& left = handObject.AddComponent<WaitForCupNoodleMainActorController>();
+    left.inputController = &hand.input;
+    left.moverController = &hand.mover;
+    left.interactableActor = &hand.interactor;
+    left.screenXRange = {kCupCentre.x - 6.0f, kCupCentre.x + 6.0f};
+    // Low enough for the bottom rim, and the sleeve stays inside the frame.
+    left.screenYRange = {kCupCentre.y - 4.4f, kCupCentre.y + 5.2f};
+    left.emptyHand = &emptyHand.transform();
+    left.handWithTab = &handWithTab.transform();
+    left.finger = &finger.transform();
+    left.tabLocator = tabLocator;
+    left.tabSpriteRenderer = tabPicture;
+    left.cutscene1 = &handRoot.transform();
+    left.sealLidController = lid;
+
+    // ---- the right hand with the fork: comes in from the right when the tab is pulled
+    auto& rim = Place("CupRim", &table, kCupCentre);
+    auto& rimEdge = rim.AddComponent<engine::EdgeCollider2D>();
+    std::vector<Vector2> ring;
+    for (int i = 0; i <= 36; ++i) {
+        const float a = static_cast<float>(i) * 10.0f * 3.14159265f / 180.0f;
+        ring.push_back({kCupRimRadius * std::cos(a), kCupRimRadius * std::sin(a)});
+    }
+    rimEdge.SetPoints(ring);
+    rimEdge.SetIsTrigger(true);
+    auto& forkArea = Place("ForkArea", &table, kCupCentre);
+    auto& forkCircle = forkArea.AddComponent<engine::CircleCollider2D>();
+    forkCircle.SetRadius(kCupRimRadius - 0.4f);
+    forkCircle.SetIsTrigger(true);
+    auto& hideTrigger = Area("HideForkTrigger", &table, {kHideForkTriggerX, -1.0f, 0}, {1.6f, 16.0f});
+    PlainArea("l043_hide_fork_arrow_strip", &hideTrigger.transform(), {0, 0, 0}, {1.2f, 14.0f}, Color(0.9f, 0.85f, 0.7f, 0.5f), -50);
+    auto& hideMark = Place("ForkHidePosition", &table, kForkHide);
+    auto& showMark = Place("ForkShowPosition", &table, kForkShow);
+    // It starts over the noodles, in the fork area (where its area starts), and goes out at once.
+    auto& forkObject = Place("RightHand", &table, kCupCentre);
+    auto fork = Scenes::Templates::PlayerHand(forkObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
+    auto& forkPicture = Place("HandWithFork", &forkObject.transform(), {0, 0, 0});
+    auto& prongs = AddProp("l043_fork_prongs_steel", &forkPicture.transform(), {0.3f, 0.2f, 0}, {0.9f, 0.6f}, 22);
+    prongs.SetColor(Color(0.8f, 0.82f, 0.86f, 1));
+    auto& handle = AddProp("l043_fork_handle_steel", &forkPicture.transform(), {1.3f, 0.5f, 0}, {1.6f, 0.3f}, 22);
+    handle.SetColor(Color(0.75f, 0.77f, 0.8f, 1));
+    AddProp("l043_right_hand_fist_skin", &forkPicture.transform(), {2.3f, 0.6f, 0}, {1.3f, 1.3f}, 23).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
+    AddProp("l043_right_sleeve_green", &forkPicture.transform(), {3.6f, 0.7f, 0}, {1.8f, 1.2f}, 21).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    auto& stabObject = Place("StabCollider", &forkObject.transform(), {0, 0, -3.0f});
+    auto& stabBox = stabObject.AddComponent<engine::BoxCollider>();
+    stabBox.SetSize({0.6f, 0.6f, 0.6f});
+    auto& right = forkObject.AddComponent<RightHandSubController>();
+    right.inputController = &fork.input;
+    right.moverController = &fork.mover;
+    right.interactableActor = &fork.interactor;
+    right.screenXRange = {-14.5f, kForkHide.x};
+    right.screenYRange = {-7.0f, 4.5f};
+    right.cupCollider = &rimEdge;
+    right.showForkColliderArea = &forkCircle;
+    right.hideForkTrigger = &hideTrigger;
+    right.stabColliderTransform = &stabObject.transform();
+    right.hidePositionMark = &hideMark.transform();
+    right.showPositionMark = &showMark.transform();
+    right.handWithFork = &forkPicture.transform();
+    right.forkSpriteRenderers = {&prongs, &handle};
+    right.inBowlMat = std::make_shared<engine::Material>();
+    right.onTableMat = std::make_shared<engine::Material>();
+
+    // ---- the golf game in the cup: ten balls on the water (z 0, +z into the water), the hole
+    // beside the noodle block; drawn under the lid
+    auto& golf = Place("GolfGame", &table, kCupCentre);
+    auto& hole = Place("GolfHole", &golf.transform(), kGolfHole);
+    AddProp("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -37).SetColor(Color(0.15f, 0.12f, 0.1f, 1));
+    auto& holeTrigger = hole.AddComponent<engine::SphereCollider>();
+    holeTrigger.SetRadius(1.6f);
+    holeTrigger.SetIsTrigger(true);
+    auto& noodleObject = Place("NoodleBlockInCup", &golf.transform(), {-2.8f, 2.2f, 0});
+    AddProp("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, {3.0f, 2.4f}, -38).SetColor(Color(0.85f, 0.7f, 0.4f, 1));
+    auto& noodleBody = noodleObject.AddComponent<engine::Rigidbody>();
+    noodleBody.SetIsKinematic(true);
+    noodleBody.SetUseGravity(false);
+    noodleObject.AddComponent<engine::BoxCollider>().SetSize({3.0f, 2.4f, 1.0f});
+    auto& ballContainer = Place("GolfBalls", &golf.transform(), {0, 0, 0});
+    for (int i = 0; i < kGolfBallCount; ++i) {
+        const float a = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
+        const bool last = i == kGolfBallCount - 1;
+        auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer.transform(),
+                           {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
+        ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-36);
+        AddProp(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0)
+            .SetColor(last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
+        auto& body = ball.AddComponent<engine::Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetMass(0.05f);
+        ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+        ball.AddComponent<Gameplay::GolfBallUnit>().isFinalBall = last;
+    }
+    auto& game = golf.AddComponent<Gameplay::GolfGameController>();
+    game.ballContainer = &ballContainer.transform();
+    game.hole = &hole.transform();
+    game.noodle = &noodleObject.transform();
+    game.starParticle = std::make_shared<engine::Prefab>("L043StarBurst", [](engine::GameObject& root) {
+        auto& p = Steam(root, 0.0f, 0.4f, -34, true);
+        p.main.startColor = Color(1.0f, 0.9f, 0.3f, 1);
+        p.main.loop = false;
+        p.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 12.0f}});
+    });
+
+    // ---- the phone on the table with its delivery app; the fork's jabs press its buttons
+    using namespace Codes::Levels::L043::Delivery;
+    auto& phone = Place("Phone", &table, kPhone);
+    PlainArea("l043_phone_body_black", &phone.transform(), {0, 0, 0}, {3.6f, 6.4f}, Color(0.1f, 0.1f, 0.12f, 1), -42);
+    auto& screen = Place("PhoneScreen", &phone.transform(), {0, 0.4f, 0});
+    PlainArea("l043_phone_home_screen", &screen.transform(), {0, 0, 0}, {3.2f, 5.0f}, Color(0.85f, 0.9f, 0.95f, 1), -41);
+    auto& app = screen.AddComponent<DeliveryPanelManager>();
+    std::vector<EPanelType> types;
+    auto panelOf = [&](const std::string& name, EPanelType type, const Color& paper) -> engine::GameObject& {
+        auto& go = Place("Panel" + name, &screen.transform(), {0, -4.5f, 0});
+        go.transform().SetLocalScale({0, 0, 0});
+        PlainArea("l043_app_panel_" + name, &go.transform(), {0, 0, 0}, {3.0f, 4.8f}, paper, -40);
+        Scenes::Templates::Label(name + "Title", &go.transform(), {0, 2.0f, 0}, name, 3.0f, {2.8f, 0.6f}, -38, Color(0.1f, 0.1f, 0.15f, 1));
+        go.AddComponent<DeliveryPhonePanel>().panelType = type;
+        app.panels.push_back(go.GetComponent<DeliveryPhonePanel>());
+        types.push_back(type);
+        return go;
+    };
+    auto appButton = [&](const std::string& name, engine::Transform& parent, const Vector3& at, const std::string& word, int index) {
+        auto& go = Touchable(name, &parent, at, {2.4f, 0.9f});
+        PlainArea("l043_app_button_orange", &go.transform(), {0, 0, 0}, {2.4f, 0.8f}, Color(0.95f, 0.55f, 0.2f, 1), -39);
+        Scenes::Templates::Label(name + "Word", &go.transform(), {0, 0, 0}, word, 2.6f, {2.2f, 0.7f}, -38, Color(0.1f, 0.1f, 0.1f, 1));
+        go.AddComponent<DeliveryClickableItem>().manualButtonIndex = index;
+    };
+    auto& home = panelOf("Home", EPanelType::Home, Color(0.95f, 0.95f, 0.9f, 1));
+    appButton("Phone_Home_Delivery", home.transform(), {0, 0.9f, 0}, "Delivery", 0);
+    appButton("Phone_Home_Game", home.transform(), {0, -0.2f, 0}, "Game", 1);
+    appButton("Phone_Home_Video", home.transform(), {0, -1.3f, 0}, "Video", 2);
+    auto& calling = panelOf("Calling", EPanelType::Calling, Color(0.6f, 0.85f, 0.6f, 1));
+    Scenes::Templates::Label("CallingWord", &calling.transform(), {0, 0, 0}, "Calling the driver...", 2.4f, {2.8f, 1.0f}, -38, Color(0.1f, 0.2f, 0.1f, 1));
+    auto& video = panelOf("Video", EPanelType::Video, Color(0.2f, 0.2f, 0.25f, 1));
+    for (int i = 0; i < 3; ++i) {
+        auto& clip = AddProp("l043_app_video_" + std::to_string(i + 1), &video.transform(), {0, 0.6f, 0}, {2.6f, 1.8f}, -39);
+        clip.gameObject().SetActive(i == 0);
+        app.videoAnims.push_back(&clip.gameObject());
+    }
+    appButton("Phone_Video_Next", video.transform(), {0, -1.5f, 0}, "Next", 0);
+    auto& gamePanel = panelOf("Game", EPanelType::Game, Color(0.95f, 0.85f, 0.6f, 1));
+    app.score = &Scenes::Templates::Label("BurgerScore", &gamePanel.transform(), {0, 1.4f, 0}, "0", 3.0f, {2.0f, 0.6f}, -38, Color(0.3f, 0.15f, 0.05f, 1));
+    // The burger game: pieces drop into the stack's container (a quarter scale, so its values
+    // fit the panel) onto the plate just above the container's line.
+    auto& stack = Place("BurgerStack", &gamePanel.transform(), {0, -1.9f, 0});
+    stack.transform().SetLocalScale({0.25f, 0.25f, 1});
+    app.rootContainer = &stack.transform();
+    auto& plate = AddProp("l043_app_burger_plate", &gamePanel.transform(), {0, -1.75f, 0}, {2.2f, 0.2f}, -39);
+    plate.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.2f});
+    auto piece = [](const char* name, const Color& c, float h) {
+        return std::make_shared<engine::Prefab>(name, [c, h, name](engine::GameObject& root) {
+            AddProp(name, &root.transform(), {0, 0, 0}, {2.4f, h}, -38).SetColor(c);
+            auto& body = root.AddComponent<engine::Rigidbody2D>();
+            body.SetGravityScale(0.5f);
+            root.AddComponent<engine::BoxCollider2D>().SetSize({2.4f, h});
+            root.AddComponent<BurgerPiece>();
+        });
+    };
+    app.burgerPieces = {piece("l043_burger_patty_brown", Color(0.5f, 0.3f, 0.15f, 1), 0.6f),
+                        piece("l043_burger_lettuce_green", Color(0.4f, 0.75f, 0.3f, 1), 0.4f)};
+    app.hatBurger = std::make_shared<engine::Prefab>("l043_burger_top_bun", [](engine::GameObject& root) {
+        AddProp("l043_burger_top_bun", &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, -38).SetColor(Color(0.9f, 0.65f, 0.3f, 1));
+        root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.5f);
+        root.AddComponent<engine::BoxCollider2D>().SetSize({2.6f, 0.9f});
+    });
+    appButton("Phone_Game_Start", gamePanel.transform(), {0, 0.6f, 0}, "Play", 0);
+    auto& delivery = panelOf("Delivery", EPanelType::Delivery, Color(0.95f, 0.9f, 0.8f, 1));
+    auto& preparing = Place("PrepareFood", &delivery.transform(), {0, 0.6f, 0});
+    AddProp("l043_app_chef_cooking", &preparing.transform(), {0, 0, 0}, {2.0f, 1.6f}, -39);
+    auto& outForDelivery = Place("DeliveryFood", &delivery.transform(), {0, 0.6f, 0});
+    AddProp("l043_app_scooter_on_the_way", &outForDelivery.transform(), {0, 0, 0}, {2.4f, 1.6f}, -39);
+    outForDelivery.SetActive(false);
+    appButton("Phone_Delivery_Call", delivery.transform(), {0, -1.4f, 0}, "Call", 0);
+    app.prepareFood = &preparing.transform();
+    app.deliveryFood = &outForDelivery.transform();
+    DeliveryPanelManager::ValidatePanels(types, app.videoAnims.size());
+    // The Hub: the phone's bar below the screen, outside the app's list, always shown.
+    auto& hub = Place("PanelHub", &phone.transform(), {0, -2.6f, 0});
+    hub.AddComponent<DeliveryPhonePanel>().panelType = EPanelType::Hub;
+    appButton("Phone_Hub_Home", hub.transform(), {0, 0, 0}, "Home", 0);
+    // The app opens when the level's play begins.
+    engine::Ref<DeliveryPanelManager> appRef(&app);
+    // The Game panel's "Play" has no action of its own: the scene starts the burger game on it.
+    engine::Ref<DeliveryClickableItem> play(engine::GameObject::Find("Phone_Game_Start")->GetComponent<DeliveryClickableItem>());
+    Scenes::Templates::BindStateEvent(flow, "Interaction", [appRef, play] {
+        auto* a = appRef.get();
+        if (!a) return;
+        a->Initialize();
+        if (auto* item = play.get(); item && item->interactEvent)
+            item->interactEvent->AddListener(*a, [appRef](Codes::Modules::InteractableSystem::Actors::InteractableActor*) {
+                if (auto* live = appRef.get()) live->StartGame();
+            });
+    });
+
+    // ---- Adam's tablet beside the cup: four content panels over its home screen
+    auto& tablet = Place("Tablet", &table, kTablet);
+    PlainArea("l043_tablet_body_grey", &tablet.transform(), {0, 0, 0}, {3.4f, 4.2f}, Color(0.3f, 0.3f, 0.34f, 1), -46);
+    PlainArea("l043_tablet_home_screen", &tablet.transform(), {0, 0, 0}, {3.0f, 3.8f}, Color(0.7f, 0.8f, 0.9f, 1), -45);
+    auto contentPanel = [&](const std::string& name, const Color& c) -> engine::Transform& {
+        auto& go = Place("Tablet" + name + "Panel", &tablet.transform(), {0, -4.5f, 0});
+        go.transform().SetLocalScale({0, 0, 0});
+        PlainArea("l043_tablet_panel_" + name, &go.transform(), {0, 0, 0}, {2.8f, 3.6f}, c, -44);
+        Scenes::Templates::Label("Tablet" + name + "Word", &go.transform(), {0, 1.2f, 0}, name, 2.6f, {2.6f, 0.6f}, -43, Color(0.1f, 0.1f, 0.15f, 1));
+        return go.transform();
+    };
+    auto& content = tablet.AddComponent<PhoneContentControl>();
+    content.deliveryPanel = &contentPanel("Delivery", Color(0.95f, 0.9f, 0.8f, 1));
+    content.gamePanel = &contentPanel("Game", Color(0.95f, 0.85f, 0.6f, 1));
+    content.videoPanel = &contentPanel("Video", Color(0.3f, 0.3f, 0.35f, 1));
+    content.callingPanel = &contentPanel("Calling", Color(0.6f, 0.85f, 0.6f, 1));
+}
