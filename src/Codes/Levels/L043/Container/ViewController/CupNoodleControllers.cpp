@@ -66,7 +66,8 @@ void WatchController::Update() {
 void WatchController::FormatTime(float seconds, char (&out)[8]) {
     const float whole = std::floor(seconds);
     const char separator = seconds - whole > 0.5f ? ' ' : ':';
-    const int total = static_cast<int>(seconds);
+    // (The watch shows at most 99:59; the countdown never reaches that.)
+    const int total = std::clamp(static_cast<int>(seconds), 0, 99 * 60 + 59);
     std::snprintf(out, sizeof out, "%02d%c%02d", total / 60, separator, total % 60);
 }
 
