@@ -171,19 +171,18 @@ std::shared_ptr<engine::Prefab> FigureTemplate() {
         feet.SetIsTrigger(true);
         feet.SetSize({0.8f, 0.6f});
         feet.SetOffset({0, 0.3f});
+        // The figure's spring to the car's body, on from its first walk. Both bodies are moved by
+        // the level (the figure by its walks, the car standing still), so the spring holds
+        // nothing; the jolts reach the figure through its force point below.
+        auto& joint = root.AddComponent<engine::SpringJoint2D>();
+        joint.SetFrequency(1.0f);
+        joint.SetEnabled(false);
         // The body the jolts push: held to the figure by a soft spring, it carries the look.
         auto& point = Place("ForcePoint", &root.transform(), {0, 0, 0});
         auto& pointBody = point.AddComponent<engine::Rigidbody2D>();
         pointBody.SetGravityScale(0.0f);
         pointBody.SetDrag(3.0f);
         pointBody.SetFreezeRotation(true);
-        // Its soft tie to the car's body, on from the figure's first walk (its length is where
-        // the figure stands then): the walking figure's look leans a little back towards the car.
-        auto& joint = point.AddComponent<engine::SpringJoint2D>();
-        joint.SetAutoConfigureDistance(true);
-        joint.SetFrequency(0.25f);
-        joint.SetDampingRatio(1.0f);
-        joint.SetEnabled(false);
         auto& hold = point.AddComponent<engine::SpringJoint2D>();
         hold.SetConnectedBody(&body);
         hold.SetAutoConfigureConnectedAnchor(false);
