@@ -37,6 +37,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -96,6 +97,11 @@ struct L044Station {
 L044Station BuildStation(engine::Transform* world) {
     auto& root = Place("StationRoot", world, {kStationRootX, 0, 0});
     auto& station = Place("Station", &root.transform(), {42.0f, 0, 0});
+    // The station sorts as one, behind the cars: the passengers left on its platform (moved
+    // under its disposal container as the train starts) are seen behind the car walls.
+    auto& group = station.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName(kBack);
+    group.SetSortingOrder(-55);
     auto* s = &station.transform();
     L044Prop("l044_platform_grey", s, {0, kPlatformY - 0.4f, 0}, {34.0f, 1.2f}, Color(0.62f, 0.62f, 0.6f, 1), -55, kBack);
     L044Prop("l044_platform_wall_tiles", s, {0, kWindowY + 0.8f, 0}, {34.0f, 2.6f}, Color(0.86f, 0.8f, 0.62f, 1), -56, kBack);
@@ -205,11 +211,15 @@ std::shared_ptr<engine::Prefab> FigureTemplate() {
         figure.springJoint = &joint;
         figure.forcePointRigidbody = &pointBody;
         figure.walkSpeedRange = {1.5f, 2.5f};
+        // A walk stays inside this train's short cars: from either end it reaches the doors,
+        // from the middle it stops short of the car's end.
+        figure.walkDist = 3.5f;
     });
 }
 
 // A door area: its trigger in front of the car's doors (a still body of its own, so that the
-// walking figures' triggers meet it), and two places on the platform behind the doors.
+// walking figures' triggers meet it), and two places in the doorway, where the passengers step
+// out onto the platform; left behind there, they go behind the car wall with the station.
 void DoorArea(engine::Transform* car, int index) {
     auto& area = Place("DoorArea" + std::to_string(index + 1), car, {0, kFloorBack - 0.4f, 0});
     auto& body = area.AddComponent<engine::Rigidbody2D>();
@@ -220,8 +230,8 @@ void DoorArea(engine::Transform* car, int index) {
     box.SetSize({2.0f, 1.6f});
     auto& walk = area.AddComponent<FigureWalkTriggerController>();
     walk.trigger = &box;
-    for (float x : {-1.0f, 1.0f})
-        walk.targets.emplace_back(&Place("PlatformTarget", car, {x, kPlatformY, 0}).transform());
+    for (float x : {-0.7f, 0.7f})
+        walk.targets.emplace_back(&Place("PlatformTarget", car, {x, kDoorBottom + 0.1f, 0}).transform());
 }
 
 // The car's three standing zones (left end, middle, right end) and its crowd spawner.
