@@ -626,6 +626,13 @@ TEST_F(L044ScenarioTest, AGangwayIgnoresAdamWhileHeWalksThroughAndNeverLocksForG
     StepSeconds(0.5);
     gangway.OnMainActorEntered(body);
     EXPECT_TRUE(gangway.inSwitch);
+    // The other gangway's walk completes too, into the Third car.
+    ASSERT_TRUE(StepUntil([&] { return !gangway.inSwitch; }, 6));
+    auto& onward = Named<CarSwitchTriggerController>("Gangway_2_3");
+    onward.OnMainActorEntered(body);
+    EXPECT_EQ(Model().ActiveCar.Value(), EActiveCar::Third);
+    ASSERT_TRUE(StepUntil([&] { return !onward.inSwitch; }, 10));
+    EXPECT_NEAR(adam->transform().position().x, onward.path->transform().position().x, 0.05f);
 }
 
 TEST_F(L044ScenarioTest, StandingPlacesAndTheStationPlatform) {
