@@ -338,6 +338,11 @@ void BuildAdam() {
     actor.capsuleCollider = &capsule;
 }
 
+// A small word beside a thing Adam can use, so that each of them says what it is.
+void L044UseLabel(const std::string& name, engine::Transform* parent, const Vector3& at, const char* text) {
+    Scenes::Templates::Label(name, parent, at, text, 4.5f, {3.6f, 0.8f}, 40, Color(0.12f, 0.12f, 0.16f, 1)).SetSortingLayerName(kMiddle);
+}
+
 void BuildInteractables() {
     // The money bag on the First car's floor.
     auto& bagObject = Place("MoneyBag", nullptr, kMoneyBag);
@@ -345,6 +350,7 @@ void BuildInteractables() {
     L044Prop("l044_money_bag_brown", &bagObject.transform(), {0, 0.35f, 0}, {0.8f, 0.7f}, Color(0.6f, 0.42f, 0.2f, 1), 20);
     L044Prop("l044_money_bag_coin_gold", &bagObject.transform(), {0, 0.8f, 0}, {0.35f, 0.2f}, Color(0.95f, 0.78f, 0.2f, 1), 21);
     Scenes::Templates::Trigger(bagObject, {1.2f, 1.2f}).SetOffset({0, 0.4f});
+    L044UseLabel("MoneyBagLabel", &bagObject.transform(), {0, 1.35f, 0}, "Money bag");
     auto& bag = bagObject.AddComponent<MoneyBagInteractable>();
     bag.value = 5;
     bag.hintIconKeyName = "Grab";
@@ -358,6 +364,7 @@ void BuildInteractables() {
     boxObject.SetLayer(Layer::LayerId::Interactables);
     L044Prop("l044_busker_box_dark", &boxObject.transform(), {0, 0.2f, 0}, {1.0f, 0.4f}, Color(0.25f, 0.2f, 0.18f, 1), 20);
     Scenes::Templates::Trigger(boxObject, {1.3f, 1.0f}).SetOffset({0, 0.3f});
+    L044UseLabel("BuskerBoxLabel", &boxObject.transform(), {0, -0.45f, 0}, "Busker's box");
     boxObject.AddComponent<BuskerBoxInteractable>().hintIconKeyName = "Grab";
 
     // The seat in the Second car, and the spot Adam walks to before he sits.
@@ -366,6 +373,7 @@ void BuildInteractables() {
     L044Prop("l044_seat_back_blue", &seatObject.transform(), {0, 1.3f, 0}, {2.0f, 1.2f}, Color(0.22f, 0.38f, 0.68f, 1), -30);
     L044Prop("l044_seat_cushion_blue", &seatObject.transform(), {0, 0.55f, 0}, {2.0f, 0.45f}, Color(0.18f, 0.3f, 0.58f, 1), -29);
     Scenes::Templates::Trigger(seatObject, {2.0f, 1.2f}).SetOffset({0, -0.3f});
+    L044UseLabel("SeatLabel", &seatObject.transform(), {0, 2.25f, 0}, "Seat");
     auto& seat = seatObject.AddComponent<SeatInteractable>();
     seat.hintIconKeyName = "Grab";
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeat + Vector3{0, -0.4f, 0}, {.speed = 5.0f});
