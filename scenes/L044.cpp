@@ -37,6 +37,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -96,6 +97,11 @@ struct L044Station {
 L044Station BuildStation(engine::Transform* world) {
     auto& root = Place("StationRoot", world, {kStationRootX, 0, 0});
     auto& station = Place("Station", &root.transform(), {42.0f, 0, 0});
+    // The station sorts as one, behind the cars: the passengers left on its platform (moved
+    // under its disposal container as the train starts) are seen behind the car walls.
+    auto& group = station.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName(kBack);
+    group.SetSortingOrder(-55);
     auto* s = &station.transform();
     L044Prop("l044_platform_grey", s, {0, kPlatformY - 0.4f, 0}, {34.0f, 1.2f}, Color(0.62f, 0.62f, 0.6f, 1), -55, kBack);
     L044Prop("l044_platform_wall_tiles", s, {0, kWindowY + 0.8f, 0}, {34.0f, 2.6f}, Color(0.86f, 0.8f, 0.62f, 1), -56, kBack);
@@ -171,19 +177,18 @@ std::shared_ptr<engine::Prefab> FigureTemplate() {
         feet.SetIsTrigger(true);
         feet.SetSize({0.8f, 0.6f});
         feet.SetOffset({0, 0.3f});
+        // The figure's spring to the car's body, on from its first walk. Both bodies are moved by
+        // the level (the figure by its walks, the car standing still), so the spring holds
+        // nothing; the jolts reach the figure through its force point below.
+        auto& joint = root.AddComponent<engine::SpringJoint2D>();
+        joint.SetFrequency(1.0f);
+        joint.SetEnabled(false);
         // The body the jolts push: held to the figure by a soft spring, it carries the look.
         auto& point = Place("ForcePoint", &root.transform(), {0, 0, 0});
         auto& pointBody = point.AddComponent<engine::Rigidbody2D>();
         pointBody.SetGravityScale(0.0f);
         pointBody.SetDrag(3.0f);
         pointBody.SetFreezeRotation(true);
-        // Its soft tie to the car's body, on from the figure's first walk (its length is where
-        // the figure stands then): the walking figure's look leans a little back towards the car.
-        auto& joint = point.AddComponent<engine::SpringJoint2D>();
-        joint.SetAutoConfigureDistance(true);
-        joint.SetFrequency(0.25f);
-        joint.SetDampingRatio(1.0f);
-        joint.SetEnabled(false);
         auto& hold = point.AddComponent<engine::SpringJoint2D>();
         hold.SetConnectedBody(&body);
         hold.SetAutoConfigureConnectedAnchor(false);
@@ -206,11 +211,15 @@ std::shared_ptr<engine::Prefab> FigureTemplate() {
         figure.springJoint = &joint;
         figure.forcePointRigidbody = &pointBody;
         figure.walkSpeedRange = {1.5f, 2.5f};
+        // A walk stays inside this train's short cars: from either end it reaches the doors,
+        // from the middle it stops short of the car's end.
+        figure.walkDist = 3.5f;
     });
 }
 
 // A door area: its trigger in front of the car's doors (a still body of its own, so that the
-// walking figures' triggers meet it), and two places on the platform behind the doors.
+// walking figures' triggers meet it), and two places in the doorway, where the passengers step
+// out onto the platform; left behind there, they go behind the car wall with the station.
 void DoorArea(engine::Transform* car, int index) {
     auto& area = Place("DoorArea" + std::to_string(index + 1), car, {0, kFloorBack - 0.4f, 0});
     auto& body = area.AddComponent<engine::Rigidbody2D>();
@@ -221,8 +230,8 @@ void DoorArea(engine::Transform* car, int index) {
     box.SetSize({2.0f, 1.6f});
     auto& walk = area.AddComponent<FigureWalkTriggerController>();
     walk.trigger = &box;
-    for (float x : {-1.0f, 1.0f})
-        walk.targets.emplace_back(&Place("PlatformTarget", car, {x, kPlatformY, 0}).transform());
+    for (float x : {-0.7f, 0.7f})
+        walk.targets.emplace_back(&Place("PlatformTarget", car, {x, kDoorBottom + 0.1f, 0}).transform());
 }
 
 // The car's three standing zones (left end, middle, right end) and its crowd spawner.
@@ -329,6 +338,11 @@ void BuildAdam() {
     actor.capsuleCollider = &capsule;
 }
 
+// A small word beside a thing Adam can use, so that each of them says what it is.
+void L044UseLabel(const std::string& name, engine::Transform* parent, const Vector3& at, const char* text) {
+    Scenes::Templates::Label(name, parent, at, text, 4.5f, {3.6f, 0.8f}, 40, Color(0.12f, 0.12f, 0.16f, 1)).SetSortingLayerName(kMiddle);
+}
+
 void BuildInteractables() {
     // The money bag on the First car's floor.
     auto& bagObject = Place("MoneyBag", nullptr, kMoneyBag);
@@ -336,6 +350,7 @@ void BuildInteractables() {
     L044Prop("l044_money_bag_brown", &bagObject.transform(), {0, 0.35f, 0}, {0.8f, 0.7f}, Color(0.6f, 0.42f, 0.2f, 1), 20);
     L044Prop("l044_money_bag_coin_gold", &bagObject.transform(), {0, 0.8f, 0}, {0.35f, 0.2f}, Color(0.95f, 0.78f, 0.2f, 1), 21);
     Scenes::Templates::Trigger(bagObject, {1.2f, 1.2f}).SetOffset({0, 0.4f});
+    L044UseLabel("MoneyBagLabel", &bagObject.transform(), {0, 1.35f, 0}, "Money bag");
     auto& bag = bagObject.AddComponent<MoneyBagInteractable>();
     bag.value = 5;
     bag.hintIconKeyName = "Grab";
@@ -349,6 +364,7 @@ void BuildInteractables() {
     boxObject.SetLayer(Layer::LayerId::Interactables);
     L044Prop("l044_busker_box_dark", &boxObject.transform(), {0, 0.2f, 0}, {1.0f, 0.4f}, Color(0.25f, 0.2f, 0.18f, 1), 20);
     Scenes::Templates::Trigger(boxObject, {1.3f, 1.0f}).SetOffset({0, 0.3f});
+    L044UseLabel("BuskerBoxLabel", &boxObject.transform(), {0, -0.45f, 0}, "Busker's box");
     boxObject.AddComponent<BuskerBoxInteractable>().hintIconKeyName = "Grab";
 
     // The seat in the Second car, and the spot Adam walks to before he sits.
@@ -357,6 +373,7 @@ void BuildInteractables() {
     L044Prop("l044_seat_back_blue", &seatObject.transform(), {0, 1.3f, 0}, {2.0f, 1.2f}, Color(0.22f, 0.38f, 0.68f, 1), -30);
     L044Prop("l044_seat_cushion_blue", &seatObject.transform(), {0, 0.55f, 0}, {2.0f, 0.45f}, Color(0.18f, 0.3f, 0.58f, 1), -29);
     Scenes::Templates::Trigger(seatObject, {2.0f, 1.2f}).SetOffset({0, -0.3f});
+    L044UseLabel("SeatLabel", &seatObject.transform(), {0, 2.25f, 0}, "Seat");
     auto& seat = seatObject.AddComponent<SeatInteractable>();
     seat.hintIconKeyName = "Grab";
     seat.interactableMoveTarget = &Scenes::Templates::WalkSpot("SeatSpot", kSeat + Vector3{0, -0.4f, 0}, {.speed = 5.0f});

@@ -1,8 +1,9 @@
 #pragma once
 // 2D joints over Box2D. A joint sits on an object with a Rigidbody2D and ties that body to
 // `connectedBody`, or to a fixed point of the world when there is none (also once the connected
-// body is destroyed). The joint exists while it is enabled, its object is active and both bodies
-// exist; it is rebuilt at the next step when an anchor, the connected body or the collision flag
+// body is destroyed). The joint exists while it is enabled, its object is active, both bodies
+// exist and at least one of them is dynamic (between two kinematic or static bodies it has
+// nothing to move and leaves both as they are); it is rebuilt at the next step when an anchor, the connected body or the collision flag
 // changes. Other settings (motor, limits, lengths, spring) reach the live joint at once.
 // `anchor` is in the own body's local space; `connectedAnchor` in the connected body's local
 // space, or a world point without a connected body. Angles are in degrees.

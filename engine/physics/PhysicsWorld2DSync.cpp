@@ -440,7 +440,10 @@ void PhysicsWorld2D::SyncJoint(Joint2D& j) {
     Rigidbody2D* own = j.leaving_ ? nullptr : j.gameObject().GetComponent<Rigidbody2D>();
     Rigidbody2D* connected = j.connected_.get();
     b2Body* a = connected ? connected->body_ : ground_;
-    bool want = own && own->body_ && a && a != own->body_ && j.awoken() && j.isActiveAndEnabled();
+    // A joint between two bodies of which neither is dynamic has nothing to move: it is left out
+    // of the world (solved, it would divide by their zero masses and send both to NaN).
+    bool want = own && own->body_ && a && a != own->body_ && j.awoken() && j.isActiveAndEnabled() &&
+                (own->body_->GetType() == b2_dynamicBody || a->GetType() == b2_dynamicBody);
     if (j.joint_ && (!want || j.dirty_ || j.builtA_ != a || j.builtB_ != own->body_)) {
         Touched();
         world_->DestroyJoint(j.joint_);

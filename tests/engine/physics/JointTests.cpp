@@ -1,5 +1,8 @@
 // Joints: hinge motor and limits, springs switched on and off, distance and fixed joints,
 // rebuilds when the connected body changes.
+#include <cmath>
+#include <string>
+
 #include "PhysicsTestUtil.h"
 
 using namespace engine;
@@ -148,6 +151,59 @@ TEST_F(JointTest, JointsComeAndGoWithTheirBodies) {
     Destroy(pendulum.GetComponent<Rigidbody2D>());
     Steps(2);
     EXPECT_FALSE(hinge.isBuilt());
+}
+
+
+// A joint whose bodies are neither dynamic (kinematic or static on both ends) has nothing to
+// move: each kind leaves both bodies where their own motion puts them, and a kinematic one
+// still moves at its velocity.
+TEST_F(JointTest, AJointBetweenTwoBodiesThatAreNotDynamicLeavesThemAsTheyAre) {
+    struct Case {
+        const char* joint;
+        RigidbodyType2D other;
+    };
+    for (const Case c : {Case{"spring", RigidbodyType2D::Kinematic}, Case{"spring", RigidbodyType2D::Static},
+                         Case{"stiff spring", RigidbodyType2D::Kinematic}, Case{"distance", RigidbodyType2D::Kinematic},
+                         Case{"hinge", RigidbodyType2D::Kinematic}, Case{"fixed", RigidbodyType2D::Kinematic}}) {
+        SCOPED_TRACE(std::string(c.joint) + (c.other == RigidbodyType2D::Static ? " to a static body" : " to a kinematic body"));
+        GameObject& car = Make("Car", {0, 0});
+        Rigidbody2D& carBody = Body(car, c.other);
+        GameObject& rider = Make("Rider", {2, 1});
+        Box(rider, {0.5f, 0.5f}, true);
+        Rigidbody2D& riderBody = Body(rider, RigidbodyType2D::Kinematic);
+        Joint2D* joint = nullptr;
+        const std::string kind = c.joint;
+        if (kind == "spring" || kind == "stiff spring") {
+            auto& spring = rider.AddComponent<SpringJoint2D>();
+            spring.SetFrequency(kind == "spring" ? 1.0f : 0.0f);
+            joint = &spring;
+        } else if (kind == "distance") {
+            joint = &rider.AddComponent<DistanceJoint2D>();
+        } else if (kind == "hinge") {
+            joint = &rider.AddComponent<HingeJoint2D>();
+        } else {
+            joint = &rider.AddComponent<FixedJoint2D>();
+        }
+        joint->SetConnectedBody(&carBody);
+        Steps(1);
+        riderBody.SetVelocity({-1, 0});
+        Steps(50);  // one second
+        const Vector3 r = rider.transform().position(), k = car.transform().position();
+        EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y)) << r.x << ", " << r.y;
+        EXPECT_NEAR(r.x, 1.0f, 0.02f);
+        EXPECT_NEAR(r.y, 1.0f, 1e-4f);
+        EXPECT_NEAR(k.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(k.y, 0.0f, 1e-4f);
+        EXPECT_TRUE(std::isfinite(joint->reactionForce().x) && std::isfinite(joint->reactionForce().y));
+        EXPECT_FALSE(joint->isBuilt());
+        // Made dynamic, the rider is tied again.
+        riderBody.SetBodyType(RigidbodyType2D::Dynamic);
+        Steps(1);
+        EXPECT_TRUE(joint->isBuilt());
+        Destroy(&rider);
+        Destroy(&car);
+        Steps(1);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/L044/Container/WaitInSubwayContainer.h"
 #include "Codes/Levels/L044/Gameplay/SubwayCars.h"
 #include "Codes/Levels/L044/Gameplay/SubwayCrowd.h"
@@ -28,6 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -153,6 +155,10 @@ TEST_F(L044ScenarioTest, OneStopIsReachedPerFrameAndAWaitOfZeroComesTheFrameAfte
     bool completed = false;
     sequence.OnCompleteAction = [&] { completed = true; };
     Load();
+    // Each stop has logged its line by the time its state is heard.
+    std::vector<size_t> linesWhenHeard;
+    Model().SubwayState.Subscribe(*probe, [&](ESubwayState) { linesWhenHeard.push_back(LinesWith("Sequence switching subway state to: ").size()); });
+    linesWhenHeard.clear();
     sequence.StartSequence(nullptr);
     const float dt = 1.0f / 60;
     for (int frame = 1; frame <= 3; ++frame) sequence.UpdateSequence(dt);  // the delay runs out, adding nothing
@@ -167,6 +173,7 @@ TEST_F(L044ScenarioTest, OneStopIsReachedPerFrameAndAWaitOfZeroComesTheFrameAfte
     const auto lines = LinesWith("Sequence switching subway state to: ");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[1].text.find("Stop"), std::string::npos);
+    EXPECT_EQ(linesWhenHeard, (std::vector<size_t>{1, 2, 3}));
 }
 
 // ---------------------------------------------------------------- Adam sits and stands
@@ -498,9 +505,17 @@ TEST_F(L044ScenarioTest, FiguresWalkAtTheStationsAndTheDepartedAreLeftBehind) {
     State(ESubwayState::Start);
     StepSeconds(0.1);
     auto& disposal = *Find<BackgroundController>().figureDisposalContainer;
+    const int wallLayer = engine::SortingLayer::NameToID(Brinvale::Constants::SortingLayerName::Middle);
     for (auto& f : figures) {
         ASSERT_TRUE(f);
         EXPECT_EQ(&f->transform().parent()->gameObject() == &disposal.gameObject(), f->finishedExit);
+        // Left on the platform, a passenger is drawn behind the car walls, with the station; in
+        // the car, in front of them.
+        auto* look = f->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_NE(look, nullptr);
+        const engine::SortingGroup* group = engine::SortingGroup::OutermostAround(*look);
+        const int layer = group ? group->sortingLayerID() : look->sortingLayerID();
+        EXPECT_EQ(engine::SortingLayer::GetLayerValueFromID(layer) < engine::SortingLayer::GetLayerValueFromID(wallLayer), f->finishedExit);
     }
     // The stayers stopped where they were; the departed go 3 s after the start.
     std::vector<float> stay;
@@ -554,6 +569,38 @@ TEST_F(L044ScenarioTest, AFigureWithoutALookOrADoorWithoutTargetsIsReportedAndPl
     EXPECT_EQ(ErrorsWith("BareDoorArea has no platform target"), 1);
 }
 
+TEST_F(L044ScenarioTest, AFigureEnteringADoorAreaWhileLeavingJumpsToItsTargetAndWalksOnToAnother) {
+    Load(true);
+    auto& spawner = Spawner(EActiveCar::Second);
+    spawner.spawnChance = 2.0f;
+    Send(Cmd::SwitchActiveCarCommand(EActiveCar::Second));
+    StepSeconds(0.05);
+    FigureController* figure = nullptr;
+    for (auto* t : spawner.figureContainer->children())
+        if ((figure = t->gameObject().GetComponent<FigureController>())) break;
+    ASSERT_NE(figure, nullptr);
+    auto& area = Named<FigureWalkTriggerController>("DoorArea2");
+    auto* feet = figure->gameObject().GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(feet, nullptr);
+    auto atATarget = [&] {
+        for (const auto& target : area.targets)
+            if ((target->position() - figure->transform().position()).magnitude() < 1e-3f) return true;
+        return false;
+    };
+    area.OnFigureEntered(feet);
+    StepSeconds(0.1);
+    EXPECT_FALSE(figure->finishedExit);
+    EXPECT_FALSE(atATarget());
+    // Entered again on the way: the walk ends at its target at once (departed), then goes on.
+    area.OnFigureEntered(feet);
+    EXPECT_TRUE(figure->finishedExit);
+    EXPECT_TRUE(atATarget());
+    EXPECT_TRUE(engine::tween::IsTweening(figure->transform()));
+    StepSeconds(3.0);
+    EXPECT_TRUE(atATarget());
+    EXPECT_FALSE(engine::tween::IsTweening(figure->transform()));
+}
+
 // ---------------------------------------------------------------- gangways and standing places
 
 TEST_F(L044ScenarioTest, AGangwayIgnoresAdamWhileHeWalksThroughAndNeverLocksForGood) {
@@ -583,6 +630,13 @@ TEST_F(L044ScenarioTest, AGangwayIgnoresAdamWhileHeWalksThroughAndNeverLocksForG
     StepSeconds(0.5);
     gangway.OnMainActorEntered(body);
     EXPECT_TRUE(gangway.inSwitch);
+    // The other gangway's walk completes too, into the Third car.
+    ASSERT_TRUE(StepUntil([&] { return !gangway.inSwitch; }, 6));
+    auto& onward = Named<CarSwitchTriggerController>("Gangway_2_3");
+    onward.OnMainActorEntered(body);
+    EXPECT_EQ(Model().ActiveCar.Value(), EActiveCar::Third);
+    ASSERT_TRUE(StepUntil([&] { return !onward.inSwitch; }, 10));
+    EXPECT_NEAR(adam->transform().position().x, onward.path->transform().position().x, 0.05f);
 }
 
 TEST_F(L044ScenarioTest, StandingPlacesAndTheStationPlatform) {

@@ -90,6 +90,11 @@ void FigureController::OnRemoveFigures(const NotifyRemoveFiguresArgs& args) {
 
 // ---------------------------------------------------------------- the spawner
 
+namespace {
+// "1 passenger", "3 passengers".
+std::string L044Passengers(int n) { return std::to_string(n) + (n == 1 ? " passenger" : " passengers"); }
+}  // namespace
+
 void CrowdSpawnerController::Start() {
     auto* model = WaitInSubwayContainer::StartingModel();
     model->ActiveCar.Subscribe(*this, [this](EActiveCar v) { OnActiveCarChanged(v); });
@@ -109,7 +114,7 @@ void CrowdSpawnerController::OnActiveCarChanged(EActiveCar v) {
     SpawnFigures(leftSpawnPoints, EAdamStandingPlace::Left);
     SpawnFigures(centerSpawnPoints, EAdamStandingPlace::Center);
     SpawnFigures(rightSpawnPoints, EAdamStandingPlace::Right);
-    D::Info(engine::Format("L044: the {0} car fills with {1} passengers", car, spawnedCount - before));
+    D::Info(engine::Format("L044: the {0} car fills with {1}", car, L044Passengers(spawnedCount - before)));
 }
 
 void CrowdSpawnerController::OnAdamStandingPlaceChanged(EAdamStandingPlace p) {
@@ -118,7 +123,9 @@ void CrowdSpawnerController::OnAdamStandingPlaceChanged(EAdamStandingPlace p) {
     const int before = spawnedCount;
     if (p == EAdamStandingPlace::Right) SpawnFigures(leftSpawnPoints, EAdamStandingPlace::Left);
     if (p == EAdamStandingPlace::Left) SpawnFigures(rightSpawnPoints, EAdamStandingPlace::Right);
-    D::Info(engine::Format("L044: Adam stands at the {0} of the {1} car; {2} more passengers board", p, car, spawnedCount - before));
+    const int boarded = spawnedCount - before;
+    D::Info(engine::Format("L044: Adam stands at the {0} of the {1} car; {2} more {3}", p, car, boarded,
+                           std::string(boarded == 1 ? "passenger boards" : "passengers board")));
 }
 
 void CrowdSpawnerController::OnSubwayStateChanged(ESubwayState s) {
