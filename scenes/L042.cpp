@@ -27,6 +27,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -158,7 +159,7 @@ AdamPhoneParts BuildAdamPhone() {
 
     // The chat app: the conversation (rows scroll up inside the screen's top) and the compose box.
     auto& app = Place("ChatApp", s, {0, 0, 0});
-    auto& listPanel = Place("ChatListPanel", &app.transform(), {0, 0.5f, 0});
+    auto& listPanel = Place("ChatListPanel", &app.transform(), {0, 0.8f, 0});
     listPanel.AddComponent<ChatPhonePanel>().panelType = EPanelType::ChatList;
     auto& conversation = Place("ChatPanelContainer", &listPanel.transform(), {0, 0, 0});
     auto& boxPanel = Place("MsgBoxPanel", &app.transform(), {0, -4.0f, 0});
@@ -189,11 +190,17 @@ AdamPhoneParts BuildAdamPhone() {
         item.manualButtonIndex = i;
     }
     // The row template: a bubble and three icon places.
-    const float rowX = 0.6f;
+    const float rowX = 0.4f;
     auto rowTemplate = std::make_shared<engine::Prefab>("L042ChatMessage", [rowX](engine::GameObject& root) {
         root.transform().SetLocalPosition({rowX, 0, 0});
         auto& row = root.AddComponent<ChatMessage>();
-        auto& bubble = Flat("l042_chat_bubble_green", &root.transform(), {0, 0, 0}, {2.0f, 1.4f}, Color(0.55f, 0.85f, 0.55f, 1), 40);
+        // The bubble grows to the left from its right edge, behind the last icon place.
+        auto& bubbleObject = Place("Bubble", &root.transform(), {2.3f, 0, 0});
+        auto& bubble = bubbleObject.AddComponent<engine::SpriteRenderer>();
+        bubble.SetSprite(engine::Sprite::CreatePlaceholder("l042_chat_bubble_green", {100.0f, 100.0f}, {1.0f, 0.5f}, 100.0f, {30, 30, 30, 30}));
+        bubble.SetColor(Color(0.55f, 0.85f, 0.55f, 1));
+        bubble.SetSortingLayerName(kMiddle);
+        bubble.SetSortingOrder(40);
         bubble.SetDrawMode(engine::SpriteDrawMode::Sliced);
         bubble.SetSize({2.0f, 1.4f});
         row.bubble = &bubble;
@@ -207,7 +214,7 @@ AdamPhoneParts BuildAdamPhone() {
     });
     // Jessie's reply (kept at scale 0 until it comes) and her typing indicator.
     auto& jessie = Place("JessieMsg", &conversation.transform(), {-1.0f, -2.5f, 0});
-    Flat("l042_jessie_bubble_pink", &jessie.transform(), {0, 0, 0}, {3.6f, 1.6f}, Color(0.98f, 0.7f, 0.8f, 1), 40);
+    Flat("l042_jessie_bubble_pink", &jessie.transform(), {0, 0, 0}, {3.6f, 1.4f}, Color(0.98f, 0.7f, 0.8f, 1), 40);
     Text("JessieText", &jessie.transform(), {0, 0, 0}, "Sure! :)", 3.5f, {3.4f, 1.2f}, 41, kInk);
     jessie.transform().SetLocalScale({0, 0, 0});
     auto& typing = Place("JessieTyping", &conversation.transform(), {-1.5f, -2.5f, 0});
