@@ -585,6 +585,8 @@ void QuickDrawGameController::OnReactionTimeOver() {
 }
 
 void QuickDrawGameController::OnFire() {
+    // Every round won: no round runs, and a late shot has no round to count for.
+    if (IsDuelWon()) return;
     switch (drawState) {
         case EQuickDrawState::TooSoon: D::Log("You Lose: too soon"); ShowRoundResult(); break;
         case EQuickDrawState::JustRight: D::Log("You Win"); ShowRoundResult(); break;
