@@ -414,12 +414,16 @@ void BuildLevel() {
     items.blueHighlighter = held[2];
     items.yellowHighlighter = held[3];
     items.witeOut = held[4];
+    // The hand's solid palm, which the table's right edge stops until the duel opens it.
+    auto& palm = Place("RightHandPalm", &rightObject.transform(), {0, 0, 0});
+    palm.SetLayer(Layer::LayerId::Player);
+    palm.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
     auto& right = rightObject.AddComponent<WaitForMessageRightHandSubController>();
     right.isSetMainActor = false;
     right.inputController = &rightParts.input;
     right.moverController = &rightParts.mover;
     right.interactableActor = &rightParts.interactor;
-    right.screenXRange = {-14.0f, 14.0f};
+    right.screenXRange = {-14.0f, kJohnnyPhoneOnTable.x + 4.0f};
     right.screenYRange = {-7.5f, 7.5f};
     right.finger = &rightFinger.transform();
     right.phoneOnTableMark = adamPhone.onTable;
