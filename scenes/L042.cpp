@@ -153,8 +153,8 @@ AdamPhoneParts BuildAdamPhone() {
         phone.speedLines.emplace_back(&line);
     }
     // The home button under the screen.
-    auto& home = Touch("AdamPhoneHomeButton", s, {0, -6.0f, 0}, {1.2f, 0.8f});
-    Flat("l042_home_button_grey", &home.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
+    auto& home = Touch("AdamPhoneHomeButton", s, {0, -6.2f, 0}, {1.2f, 0.6f});
+    Flat("l042_home_button_grey", &home.transform(), {0, 0, 0}, {1.2f, 0.5f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
     home.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Adam;
 
     // The chat app: the conversation (rows scroll up inside the screen's top) and the compose box.
@@ -176,7 +176,7 @@ AdamPhoneParts BuildAdamPhone() {
     const char* emojis[] = {"l042_emoji_smile_yellow", "l042_emoji_heart_red"};
     const Vector3 keyAt[] = {{2.2f, -0.6f, 0}, {-2.2f, -0.6f, 0}, {-0.6f, -0.6f, 0}};
     for (int i = 0; i < 3; ++i) {
-        auto& key = Touch(i == 0 ? "ChatSendKey" : "ChatEmojiKey" + std::to_string(i), &boxPanel.transform(), keyAt[i], {1.3f, 1.2f});
+        auto& key = Touch(i == 0 ? "ChatSendKey" : "ChatEmojiKey" + std::to_string(i), &boxPanel.transform(), keyAt[i], {1.3f, 1.0f});
         auto& r = key.AddComponent<engine::SpriteRenderer>();
         r.SetSortingLayerName(kMiddle);
         r.SetSortingOrder(34);
@@ -445,7 +445,7 @@ void BuildLevel() {
     auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", &johnnyScreen.transform(), {0, 0, 0});
     Flat("l042_adam_hand_on_johnny_phone_skin", &johnnyHandDrawing.transform(), {3.6f, -3.5f, 0}, {1.4f, 4.0f}, kSkin, 61);
     johnnyHandDrawing.SetActive(false);
-    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", &johnnyScreen.transform(), {0, -6.0f, 0}, {1.2f, 0.8f});
+    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", &johnnyScreen.transform(), {0, -6.2f, 0}, {1.2f, 0.6f});
     Flat("l042_johnny_home_button_grey", &johnnyHome.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
     johnnyHome.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Johnny;
     auto& johnnyPhone = johnnyScreen.AddComponent<PhoneController>();

@@ -163,6 +163,39 @@ TEST_F(L042ScenarioTest, ANewPatternCancelsTheClearingOfAWrongOne) {
     EXPECT_EQ(lock->linkedIndexList, std::vector<int>{5}) << "the old clearing ran";
 }
 
+// ---------------------------------------------------------------- the hands
+
+// Which hand has the input follows rightHandHoldingState: the tapping hand while a phone is
+// held (once it has settled on it), the right hand otherwise; a put-down sends the tapping hand
+// below the phone with its vertical clamp lifted.
+TEST_F(L042ScenarioTest, TheHoldingStateHandsTheInputToOneHand) {
+    Load();
+    ToInteraction();
+    auto& tap = Find<WaitForMessageMainActorController>();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    auto inputOf = [](Codes::Levels::Common::Characters::Base::AbstractHandMainActorController& hand) {
+        return hand.inputController->IsInGameInputEnabled();
+    };
+    EXPECT_TRUE(inputOf(tap));
+    EXPECT_FALSE(inputOf(right));
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    EXPECT_FALSE(inputOf(tap));
+    EXPECT_FLOAT_EQ(tap.screenYRange.Min, -999.0f);
+    StepSeconds(0.6);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Empty);
+    EXPECT_TRUE(inputOf(right));
+    EXPECT_NEAR(tap.transform().position().y, tap.handHidePosMark->position().y, 1e-3f);
+    // A pen in the hand keeps the input with the right hand; the phone picked up gives it back.
+    Send(Command::ChangePlayerRightHandHoldingStateCommand(EPlayerRightHandHoldingState::BlueHighlighter));
+    EXPECT_TRUE(inputOf(right));
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, true));
+    EXPECT_FALSE(inputOf(right));
+    StepSeconds(1.2);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    EXPECT_TRUE(inputOf(tap));
+    EXPECT_FLOAT_EQ(tap.screenYRange.Min, tap.savedScreenYRange.Min);
+}
+
 // ---------------------------------------------------------------- the chat
 
 // Three icons typed: the row's bubble is 4.6 wide and the icons fill the last places first; row
