@@ -316,6 +316,52 @@ TEST_F(L042ScenarioTest, FlipToStaggersTheLeavesAndRefusesPagesOffTheBook) {
     EXPECT_EQ(book->shownPageIndex, 1);
 }
 
+// Four spots painted, each with its own pen by the right hand: the count rises on the touch,
+// "L042_A1" comes when the fourth picture has faded in. A wrong pen, or a touch by the tapping
+// hand, paints nothing; a painted spot takes no second painting.
+TEST_F(L042ScenarioTest, FourSpotsPaintedWithTheirPensUnlockTheBookSticker) {
+    Load();
+    ToInteraction();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    auto& tap = Find<WaitForMessageMainActorController>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    std::vector<InteractableSpecialSpotOnBook*> spots;
+    for (int k = 0; k < 4; ++k)
+        spots.push_back(engine::GameObject::Find("SpecialSpot" + std::to_string(k))->GetComponent<InteractableSpecialSpotOnBook>());
+    const engine::RaycastHit2D nothing{};
+    for (int k = 0; k < 4; ++k) {
+        auto* spot = spots[static_cast<size_t>(k)];
+        Send(Command::FlipPageCommand(1 + k / 2));
+        StepSeconds(1.0);
+        Send(Command::ChangePlayerRightHandHoldingStateCommand(EPlayerRightHandHoldingState::Empty));
+        spot->InteractWith(nothing, right.interactableActor.get());
+        EXPECT_FALSE(spot->isPainted) << "an empty hand, spot " << k;
+        Send(Command::ChangePlayerRightHandHoldingStateCommand(spot->requiredItem));
+        spot->InteractWith(nothing, tap.interactableActor.get());
+        EXPECT_FALSE(spot->isPainted) << "the tapping hand, spot " << k;
+        spot->InteractWith(nothing, right.interactableActor.get());
+        EXPECT_TRUE(spot->isPainted);
+        EXPECT_EQ(TheModel().finishedPaintingCount, k + 1);
+        EXPECT_TRUE(right.isDrawing);
+        spot->InteractWith(nothing, right.interactableActor.get());
+        EXPECT_EQ(TheModel().finishedPaintingCount, k + 1) << "painted twice";
+        ASSERT_TRUE(StepUntil([&] { return !right.isDrawing; }, 10.0)) << "spot " << k;
+        StepSeconds(0.1);
+        EXPECT_NEAR(spot->finalPicture->color().a, 1.0f, 1e-3f);
+        EXPECT_TRUE(spot->highlighterLineRenderer->gameObject().activeSelf());
+        EXPECT_EQ(Logged("Achievement: L042_A1 is unlocked!"), k == 3) << "after spot " << k;
+    }
+    EXPECT_TRUE(Unlocked("L042_A1"));
+    // The stroke colour asked for with no highlighter in the hand falls back to yellow.
+    Send(Command::FlipPageCommand(1));
+    StepSeconds(1.0);
+    auto* line = engine::GameObject::Find("TextLine")->GetComponent<InteractableHighlighterArea>();
+    Send(Command::ChangePlayerRightHandHoldingStateCommand(EPlayerRightHandHoldingState::Empty));
+    EXPECT_EQ(line->GetHeldHighlighterColor(), line->yellow);
+    EXPECT_TRUE(Logged("No such a color, fallback to  yellow"));
+}
+
 // ---------------------------------------------------------------- the duel
 
 // Two rounds on a scripted draw stream (every range one value): round 1 won on its ring; round
