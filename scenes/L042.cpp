@@ -23,6 +23,9 @@
 #include "Codes/Levels/L042/Gameplay/TableGameplay.h"
 #include "Codes/Levels/L042/L042LevelFlow.h"
 #include "Codes/Levels/L042/WaitForMessageMainActorController.h"
+#include "engine/animator/AnimationClip.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
@@ -108,6 +111,30 @@ const EPlayerRightHandHoldingState kPenTypes[] = {EPlayerRightHandHoldingState::
                                                   EPlayerRightHandHoldingState::BlueHighlighter, EPlayerRightHandHoldingState::YellowHighlighter,
                                                   EPlayerRightHandHoldingState::WiteOut};
 const char* kPenNames[] = {"RedHighlighter", "GreenHighlighter", "BlueHighlighter", "YellowHighlighter", "WiteOut"};
+
+using P = engine::AnimatedProperty;
+
+// An animator controller whose states are entered by the trigger of the same name (from any
+// state, at once); the first clip is the default state.
+std::shared_ptr<engine::AnimatorController> TriggerStates(const std::string& name, const std::vector<std::shared_ptr<engine::AnimationClip>>& clips,
+                                                          const std::vector<std::string>& triggers) {
+    auto c = std::make_shared<engine::AnimatorController>(name);
+    for (const auto& t : triggers) c->AddParameter(t, engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base Layer");
+    for (const auto& clip : clips) layer.AddState(clip->name, clip);
+    for (const auto& t : triggers) layer.AddAnyStateTransition(t).If(t);
+    return c;
+}
+
+// One clip moving `path`'s local y through `keys` (time, value).
+std::shared_ptr<engine::AnimationClip> MoveYClip(const std::string& name, float length, const std::string& path,
+                                                 std::vector<std::pair<float, float>> keys) {
+    auto clip = Clip(name, length, false);
+    std::vector<engine::Keyframe> frames;
+    for (const auto& [t, v] : keys) frames.push_back({t, v});
+    clip->SetCurve(path, P::LocalPositionY, frames);
+    return clip;
+}
 
 // ---------------------------------------------------------------- Adam's phone and its chat
 
@@ -457,6 +484,13 @@ void BuildLevel() {
     johnnyPhone.rightHandHoldingThePhone = &johnnyHandDrawing.transform();
     auto& lockObject = Place("PatternLock", &johnnyScreen.transform(), {0, 0, 0});
     auto& lock = lockObject.AddComponent<PatternLockController>();
+    auto& lockAnimator = johnnyScreen.AddComponent<engine::Animator>();
+    // "Unlock" slides the lock's grid up and away.
+    lockAnimator.SetController(TriggerStates("L042PatternLock",
+                                             {MoveYClip("Locked", 0.1f, "PatternLock", {{0, 0}, {0.1f, 0}}),
+                                              MoveYClip("Unlock", 0.5f, "PatternLock", {{0, 0}, {0.5f, 12.0f}})},
+                                             {"Unlock"}));
+    lock.animator = &lockAnimator;
     for (int i = 0; i < 9; ++i) {
         auto& button = Place("PatternButton" + std::to_string(i), &lockObject.transform(),
                              {(static_cast<float>(i % 3) - 1.0f) * 1.8f, 1.5f - static_cast<float>(i / 3) * 1.8f, 0});
@@ -509,9 +543,19 @@ void BuildLevel() {
 
     // ---- the duel on page 5: the cowboy, the medals, the bars
     auto& cowboyObject = Place("CowboyPage", page5, {2.5f, 0.5f, 0});
-    Flat("l042_cowboy_hat_brown", &cowboyObject.transform(), {0, 2.0f, 0}, {2.4f, 0.8f}, Color(0.5f, 0.32f, 0.15f, 1), LeafOrder(5) + 3);
-    Flat("l042_cowboy_body_tan", &cowboyObject.transform(), {0, 0, 0}, {1.6f, 3.0f}, Color(0.8f, 0.65f, 0.4f, 1), LeafOrder(5) + 2);
+    auto& cowboyFigure = Place("Cowboy", &cowboyObject.transform(), {0, 0, 0});
+    Flat("l042_cowboy_hat_brown", &cowboyFigure.transform(), {0, 2.0f, 0}, {2.4f, 0.8f}, Color(0.5f, 0.32f, 0.15f, 1), LeafOrder(5) + 3);
+    Flat("l042_cowboy_body_tan", &cowboyFigure.transform(), {0, 0, 0}, {1.6f, 3.0f}, Color(0.8f, 0.65f, 0.4f, 1), LeafOrder(5) + 2);
+    auto& cowboyAnimator = cowboyObject.AddComponent<engine::Animator>();
+    // Ready stands, Fire jumps as he shoots, Sign shakes his head (a small dip), Surrender sinks.
+    cowboyAnimator.SetController(TriggerStates("L042Cowboy",
+                                               {MoveYClip("Ready", 0.2f, "Cowboy", {{0, 0}, {0.2f, 0}}),
+                                                MoveYClip("Fire", 0.4f, "Cowboy", {{0, 0}, {0.2f, 0.4f}, {0.4f, 0}}),
+                                                MoveYClip("Sign", 0.4f, "Cowboy", {{0, 0}, {0.2f, -0.2f}, {0.4f, 0}}),
+                                                MoveYClip("Surrender", 0.5f, "Cowboy", {{0, 0}, {0.5f, -0.8f}})},
+                                               {"Ready", "Fire", "Sign", "Surrender"}));
     auto& cowboy = cowboyObject.AddComponent<CowboyPageController>();
+    cowboy.animator = &cowboyAnimator;
     for (int i = 0; i < 2; ++i) {
         auto& medal = Flat("l042_medal_gold", &cowboyObject.transform(), {-1.0f + 2.0f * static_cast<float>(i), -3.2f, 0}, {0.9f, 0.9f},
                            Color(0.95f, 0.78f, 0.2f, 0), LeafOrder(5) + 4);
@@ -526,7 +570,17 @@ void BuildLevel() {
     auto& barCtl = bars.AddComponent<BlackBarController>();
     barCtl.barUp = &barUp.transform();
     barCtl.barDown = &barDown.transform();
+    // The gust that turns the book back: a streak that sweeps over the book.
+    auto& wind = Place("Wind", nullptr, {kBook.x, 0, 0});
+    auto& gust = Place("Gust", &wind.transform(), {0, -30.0f, 0});
+    Flat("l042_wind_gust_white", &gust.transform(), {0, 0, 0}, {12.0f, 0.4f}, Color(1, 1, 1, 0.7f), 140);
+    auto& windAnimator = wind.AddComponent<engine::Animator>();
+    windAnimator.SetController(TriggerStates("L042Wind",
+                                             {MoveYClip("Still", 0.1f, "Gust", {{0, -30.0f}, {0.1f, -30.0f}}),
+                                              MoveYClip("Blow", 0.6f, "Gust", {{0, -5.0f}, {0.6f, 5.0f}, {0.61f, -30.0f}})},
+                                             {"Blow"}));
     auto& duel = flowObject.AddComponent<QuickDrawGameController>();
+    duel.windAnimator = &windAnimator;
     duel.rightBlockCollider = &blockCollider;
     duel.cowboyPage = &cowboy;
     duel.blackBarController = &barCtl;

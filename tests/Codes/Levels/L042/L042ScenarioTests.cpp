@@ -384,7 +384,9 @@ TEST_F(L042ScenarioTest, TheDuelOnAScriptedStreamAndPageFiveAfterEveryRoundIsWon
     ASSERT_TRUE(Logged("Ready!"));
     Send(Command::FireInQuickDrawGameCommand());
     EXPECT_TRUE(Logged("You Win"));
-    StepSeconds(2.1);
+    StepSeconds(0.05);
+    EXPECT_TRUE(duel->cowboyPage->animator->GetCurrentAnimatorStateInfo(0).IsName("Surrender"));
+    StepSeconds(2.05);
     EXPECT_EQ(duel->roundIndex, 1);
     EXPECT_EQ(LinesWith("Start Quick Draw Game!").size(), 2u);
     StepSeconds(4.1);
@@ -398,6 +400,7 @@ TEST_F(L042ScenarioTest, TheDuelOnAScriptedStreamAndPageFiveAfterEveryRoundIsWon
     StepSeconds(2.1);
     EXPECT_EQ(LinesWith("Achievement: L042_A2 is unlocked!").size(), 1u);
     EXPECT_TRUE(Unlocked("L042_A2"));
+    EXPECT_TRUE(duel->windAnimator->GetCurrentAnimatorStateInfo(0).IsName("Blow"));
     StepSeconds(0.6);
     EXPECT_EQ(TheModel().currentPageIndex.Value(), 4);
 
