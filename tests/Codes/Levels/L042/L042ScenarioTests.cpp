@@ -444,3 +444,24 @@ TEST_F(L042ScenarioTest, TooSoonAndTooLateEndTheDuelAtTheSameRound) {
 }
 
 }  // namespace
+
+namespace {
+// At page 5 the right hand is parked on Adam's phone on the table, and its touch there is the
+// duel's shot (here before the ring: too soon), the phone snatched into the hand.
+TEST_F(L042ScenarioTest, TheParkedHandsTouchIsTheShot) {
+    Load();
+    ToInteraction();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::FlipPageCommand(5));
+    StepSeconds(2.5);
+    EXPECT_NEAR(right.transform().position().x, right.phoneOnTableMark->position().x, 1e-3f);
+    EXPECT_NEAR(right.transform().position().y, right.phoneOnTableMark->position().y, 1e-3f);
+    EXPECT_TRUE(right.isInQuickDraw);
+    right.PerformMove({1, 0});
+    right.PerformInteraction(true);
+    EXPECT_TRUE(Logged("You Lose: too soon"));
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone) << "the quick draw sets it at once";
+}
+}  // namespace

@@ -411,7 +411,8 @@ void InteractableItemOnTable::OnHoldingStateChanged(EPlayerRightHandHoldingState
         if (auto* c = itemCollider.get()) c->SetEnabled(true);
         if (r) {
             tween::LocalMove(r->transform(), {0, 0, 0}, 0.1f).SetEase(Ease::OutCubic).SetTarget(r->transform());
-            tween::LocalRotate(r->transform(), {0, 0, engine::Random::Range(10.0f, 15.0f)}, 0.0f).SetTarget(r->transform());
+            // The wobble starts from the random tilt at once; the tween back starts from it.
+            r->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, engine::Random::Range(10.0f, 15.0f)));
             tween::LocalRotate(r->transform(), {0, 0, 0}, 0.1f).SetEase(Ease::OutBounce).SetTarget(r->transform());
             tween::Fade(*r, 1.0f, 0.1f).SetEase(Ease::OutCubic);
         }

@@ -81,13 +81,12 @@ void PhoneController::PickUpPhone(std::function<void()> completion) {
         tween::LocalRotate(transform(), {0, 0, 0}, pickUpDuration).SetEase(Ease::InOutCubic).SetTarget(transform());
         return;
     }
-    // A zero-length tween sets its end value and runs its completion at once.
-    tween::LocalMove(transform(), {0, 0, 0}, 0.0f).SetEase(Ease::InOutCubic).SetTarget(transform()).OnComplete(*this, [this, completion] {
-        if (completion) completion();
-        tween::ShakePosition(transform(), 0.2f, 0.3f, {.vibrato = 30, .randomness = 90, .snapping = false, .fadeOut = true})
-            .SetTarget(transform());
-    });
-    tween::LocalRotate(transform(), {0, 0, 0}, 0.0f).SetTarget(transform());
+    // The snatch takes no time: the phone is in the hand and the completion has run before the
+    // touch that asked for it returns (a tween of no length would only end at the next update).
+    transform().SetLocalPosition({0, 0, 0});
+    transform().SetLocalRotation(engine::Quaternion::identity());
+    if (completion) completion();
+    tween::ShakePosition(transform(), 0.2f, 0.3f, {.vibrato = 30, .randomness = 90, .snapping = false, .fadeOut = true}).SetTarget(transform());
     for (auto& ref : speedLines) {
         if (auto* line = ref.get()) {
             line->gameObject().SetActive(true);
@@ -313,7 +312,7 @@ void PopUpWindowController::HidePopUp() {
 
 void PopUpWindowController::HidePopUpImmediately() {
     tween::Kill(transform());
-    tween::LocalMoveY(transform(), hideY, 0.0f).SetTarget(transform());
+    SetChatLocalY(transform(), hideY);
 }
 
 void PopUpWindowController::OnPageChanged(int page) {
