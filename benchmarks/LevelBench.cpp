@@ -111,6 +111,8 @@ void BM_L041IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L041");
 BENCHMARK(BM_L041IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L042IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L042"); }
 BENCHMARK(BM_L042IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L044IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L044"); }
+BENCHMARK(BM_L044IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -164,7 +164,8 @@ std::shared_ptr<engine::AnimatorController> MovingCarAnimatorController();
 //
 // With the texts comes the rest of the page every level has:
 // - its margin (`FramePageMargin` on the frame, in the camera's background colour, on the page's
-//   layer at order 790): whatever a level draws past its frame outline is hidden;
+//   layer at order 790): whatever a level draws past its frame outline or in the gutter between
+//   a split frame's panels is hidden;
 // - its zoom follower (`ScaleWithCameraZoom` on the camera, for the camera's size now): the frame,
 //   the title and the page number keep their place and size on the screen when a virtual camera
 //   zooms in or out (a level adds its own camera-hung parts to `zoom->parts`).

@@ -526,6 +526,53 @@ protected:
         EXPECT_EQ(wrong, 0) << "pixels outside the frame that are not the page's colour; the first at (" << firstX << ", "
                             << firstY << ") is (" << firstColour.r << ", " << firstColour.g << ", " << firstColour.b << ")";
 
+        // Between the two panels of a split frame (the gutter, clear of the outlines' lines) the
+        // page shows too, not the level's pictures.
+        const auto shown = [](const auto& outline) { return outline && outline->gameObject().activeInHierarchy(); };
+        const FrameOutlineGroupControl::Drawn& drawn = frame->drawn();  // where the outlines are drawn now
+        if (drawn.drawnOnce && drawn.clipValue > 0.0f && drawn.clipValue < 1.0f && shown(frame->frameOutlineL) &&
+            shown(frame->frameOutlineR)) {
+            const FrameOutlineGroupControl::Geometry& g = drawn.geometry;
+            // In the frame's own units: a pixel, and half a line (0.15 world units wide, whatever
+            // the frame's scale under a zoomed camera) and two pixels, across the slant.
+            const float scale = frame->transform().lossyScale().x;
+            const float pixel = 2.0f * camera->orthographicSize() / H() / scale;
+            const float slant = std::sqrt(1.0f + drawn.tilt * drawn.tilt);
+            const float line = 0.15f / scale;
+            const float edge = (line * 0.5f + 2.0f * pixel) * slant;
+            const float hw = drawn.width * 0.5f - line - 2.0f * pixel, hh = drawn.height * 0.5f - line - 2.0f * pixel;
+            // The screen maps to the frame's units along each axis (the frame is upright): two
+            // points give the map, and each row is looked at only across the band.
+            const auto toLocal = [&](float px, float py) {
+                return frame->transform().InverseTransformPoint(camera->ScreenToWorldPoint({px, py, 0}));
+            };
+            const engine::Vector3 o = toLocal(0, 0), u = toLocal(1, 1);
+            const float kx = u.x - o.x, ky = u.y - o.y;  // frame units per pixel
+            int gutterWrong = 0, gx = -1, gy = -1;
+            engine::Color gutterColour;
+            if (std::fabs(kx) > 1e-9f && std::fabs(ky) > 1e-9f) {
+                for (int y = 0; y < Size().height; ++y) {
+                    const float py = static_cast<float>(y) + 0.5f, ly = o.y + ky * py;
+                    if (std::fabs(ly) > hh) continue;
+                    // The band's ends on this row, in frame units and then in pixels.
+                    const float a = g.leftOffset + edge + drawn.tilt * ly, b = g.rightOffset - edge + drawn.tilt * ly;
+                    const float la = std::max(a, -hw), lb = std::min(b, hw);
+                    if (la >= lb) continue;  // the band lies past the frame's side on this row
+                    float xa = (la - o.x) / kx, xb = (lb - o.x) / kx;
+                    if (xa > xb) std::swap(xa, xb);
+                    for (int x = std::max(0, static_cast<int>(std::ceil(xa - 0.5f))); x < Size().width && x + 0.5f <= xb; ++x) {
+                        const float px = static_cast<float>(x) + 0.5f;
+                        if (std::any_of(title.begin(), title.end(), [&](const ScreenRect& r) { return In(r, px, py); })) continue;
+                        const engine::Color c = Pixel(x, y);
+                        if (Distance(c, pageColour) > 0.03f && gutterWrong++ == 0) gx = x, gy = y, gutterColour = c;
+                    }
+                }
+            }
+            EXPECT_EQ(gutterWrong, 0) << "pixels in the gutter between the panels that are not the page's colour; the first at ("
+                                      << gx << ", " << gy << ") is (" << gutterColour.r << ", " << gutterColour.g << ", "
+                                      << gutterColour.b << ")";
+        }
+
         // The page number: whole inside the frame and the screen, drawn, and readable.
         page->ForceMeshUpdate();
         const ScreenRect number = OnScreen(page->bounds());

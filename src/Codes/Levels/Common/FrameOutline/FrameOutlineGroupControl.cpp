@@ -45,6 +45,7 @@ void FrameOutlineGroupControl::Update() {
 
 void FrameOutlineGroupControl::RecalculateFrames() {
     const Geometry g = geometry();
+    drawn_ = {true, width, height, tilt, splitSpace, clipValue, g};
     if (frameOutlineL) frameOutlineL->DrawFrameOutline(width, height, tilt, g.leftOffset);
     if (frameOutlineR) frameOutlineR->DrawFrameOutline(width, height, tilt, g.rightOffset);
     if (maskMeshL) maskMeshL->DrawMaskMesh(g.maskWidth, g.maskHeight, tilt, g.leftMaskOffset);

@@ -68,6 +68,15 @@ public:
                            float clipValue);
     };
     Geometry geometry() const { return Geometry::Of(width, height, tilt, splitSpace, maskShrinkWidth, clipValue); }
+    // What the outlines and masks show: the numbers of their last redraw (a running tween moves
+    // the fields before the next redraw catches up with them). `drawnOnce` is false before the
+    // first.
+    struct Drawn {
+        bool drawnOnce = false;
+        float width = 0, height = 0, tilt = 0, splitSpace = 0, clipValue = 0;
+        Geometry geometry;
+    };
+    const Drawn& drawn() const { return drawn_; }
 
     // Moves the split to `value`: the flag is set when the tween starts (after the delay) and
     // cleared when it completes; the frame is redrawn at once.
@@ -94,5 +103,6 @@ public:
 
 private:
     void RecalculateFrames();
+    Drawn drawn_;
     engine::Tween TweenField(float& field, float to, float duration, float delay);
 };

@@ -3,9 +3,12 @@
 // page's colour cover everything outside the frame's outer rectangle (width x height of the
 // FrameOutlineGroupControl beside it, in the frame object's local units), `reach` units out, so
 // what a level draws past its frame outline (a long bridge, say) is hidden as a comic page hides
-// it. The strips follow the frame's size every LateUpdate (its resize tweens run in Update) and
-// draw on `sortingLayerName` at `sortingOrder`: above the level's pictures (a layer above every
-// layer the level draws on), below the frame's lines and the title.
+// it. A fifth strip fills the gutter of a split frame, between the two panels' outlines, where
+// the level's pictures would show through between the panels: it lies along the gutter's slant,
+// splitSpace wide, and is hidden while the split shows one panel alone (clip 0 or 1) or the frame
+// has not both outlines. The strips follow the frame's size and split every LateUpdate (its
+// tweens run in Update) and draw on `sortingLayerName` at `sortingOrder`: above the level's
+// pictures (a layer above every layer the level draws on), below the frame's lines and the title.
 #include <array>
 #include <string>
 
@@ -35,6 +38,8 @@ public:
     void Apply();
 
 private:
+    void PlaceGutter(const FrameOutlineGroupControl& frame);
+
     engine::Ref<FrameOutlineGroupControl> frame_;
-    std::array<engine::Ref<engine::SpriteRenderer>, 4> strips_;  // top, bottom, left, right
+    std::array<engine::Ref<engine::SpriteRenderer>, 5> strips_;  // top, bottom, left, right, gutter
 };
