@@ -311,6 +311,10 @@ QueueParts Queue(EQueueSide side, engine::Transform& root) {
     q.springJointConnection = &body;
     q.emptySlotsToSpawn = 2;
     q.joiningMemberWalkDelay = {1.0f, 1.0f};
+    // The exit path is 20.6 units long: 6.9 s at the slowest walk (3 units a second), while the
+    // quickest cook serves the next student 6.9 s after the last at the soonest (5 s, the call
+    // 1.5 s later, the walk to the counter): two served students on the path at once, at most.
+    q.studentsLeavingAtOnce = 2;
     // A force-walk zone between the line's front and the counter's serve point.
     auto& zone = Area(name + "ForceWalkZone", &go.transform(), {x, kServeY - 0.3f, 0}, {2.4f, 1.0f});
     zone.gameObject().AddComponent<QueueForceWalkLocator>().side = side;

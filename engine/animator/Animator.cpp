@@ -752,9 +752,12 @@ void Animator::OnEnable() {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine || hook_) return;
     hookEngine_ = engine;
-    hook_ = engine->AddHook(FramePhase::Animation, [self = Ref<Animator>(this)] {
-        if (Animator* a = self.get()) a->Evaluate(Time::deltaTime());
-    });
+    // Made once: an animator enabled anew (a pooled object shown again) adds no new function.
+    if (!hookFn_)
+        hookFn_ = std::make_shared<const std::function<void()>>([self = Ref<Animator>(this)] {
+            if (Animator* a = self.get()) a->Evaluate(Time::deltaTime());
+        });
+    hook_ = engine->AddHook(FramePhase::Animation, hookFn_);
 }
 
 void Animator::OnDisable() {

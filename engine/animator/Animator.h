@@ -30,6 +30,7 @@
 // Rebind() puts every parameter back to its default and forgets the playing states without
 // calling the behaviours; the next update enters the default states again. Disabling the
 // animator stops its updates and keeps its state.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +139,7 @@ private:
     float speed_ = 1.0f;
     int hook_ = 0;
     Engine* hookEngine_ = nullptr;
+    std::shared_ptr<const std::function<void()>> hookFn_;
 };
 
 }  // namespace engine

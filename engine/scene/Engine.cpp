@@ -87,8 +87,12 @@ void Engine::SetTargetFrameRate(int fps) {
 }
 
 Engine::HookId Engine::AddHook(FramePhase phase, std::function<void()> fn, int order) {
+    return AddHook(phase, std::make_shared<const std::function<void()>>(std::move(fn)), order);
+}
+
+Engine::HookId Engine::AddHook(FramePhase phase, std::shared_ptr<const std::function<void()>> fn, int order) {
     HookId id = nextHook_++;
-    Hook hook{id, phase, order, std::make_shared<const std::function<void()>>(std::move(fn))};
+    Hook hook{id, phase, order, std::move(fn)};
     auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), hook, [](const Hook& a, const Hook& b) {
         if (a.phase != b.phase) return a.phase < b.phase;
         return a.order < b.order;

@@ -72,6 +72,9 @@ public:
     // Hooks of the engine modules, called in `order` within their phase.
     using HookId = int;
     HookId AddHook(FramePhase phase, std::function<void()> fn, int order = 0);
+    // The same with a function the caller keeps: a hook added again and again (a component
+    // enabled anew) allocates nothing once the hook list has its room.
+    HookId AddHook(FramePhase phase, std::shared_ptr<const std::function<void()>> fn, int order = 0);
     void RemoveHook(HookId id);
 
     // Time state (read through engine::Time).

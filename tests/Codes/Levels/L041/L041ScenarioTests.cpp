@@ -3,12 +3,15 @@
 // turn, the cooks' serve delays (the first four at the middle of the range, Adam in 3 s, the
 // slow and medium ranges after a change of side, the away countdown at 0.2x while Adam serves),
 // the burger orders with a scripted draw stream, the rating table, the plate, the tong hand's
-// interaction table, the orderless and studentless burgers, the tray slots, and "Exit" when
-// Adam's exit path ends before its delay.
+// interaction table, the orderless and studentless burgers, the tray slots, "Exit" when Adam's
+// exit path ends before its delay, and the queues' pooled students (a student sent in again is
+// a fresh copy of its template; none is sent in while it still stands in a queue).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -620,6 +623,152 @@ TEST_F(L041ScenarioTest, TheTraySlots) {
     full->InteractWith({}, actor);
     StepSeconds(1.0);
     EXPECT_NEAR((adam->transform().position() - before).magnitude(), 0.0f, 0.05f);
+}
+
+// ---------------------------------------------------------------- the pooled students
+
+// What a queue member shows and holds that a fresh copy of its template has: the skin without
+// its drawn digit, the skin action, the clip on the skeleton, facing and its lock, sorting, the
+// body's side, the tray (its burger hidden), the transform and the walk.
+struct MemberLook {
+    std::string skinBase, skinAction, clip;
+    bool facingRight = false, facingLocked = false;
+    int sortingOrder = 0;
+    float capsuleX = 0;
+    bool burgerShown = false;
+    engine::Vector3 scale;
+    float rotationZ = 0;
+    EQueueMemberState state = EQueueMemberState::Idle;
+    std::string walkAnim;
+    size_t orderParts = 0;
+    bool operator==(const MemberLook&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const MemberLook& l) {
+    return os << "{" << l.skinBase << "+" << l.skinAction << " " << l.clip << " right " << l.facingRight << " locked "
+              << l.facingLocked << " order " << l.sortingOrder << " capsule " << l.capsuleX << " burger " << l.burgerShown
+              << " scale " << l.scale.x << "," << l.scale.y << " rot " << l.rotationZ << " state " << static_cast<int>(l.state)
+              << " walk " << l.walkAnim << " parts " << l.orderParts << "}";
+}
+
+MemberLook LookOf(CafeteriaQueueMemberController& m) {
+    MemberLook l;
+    if (auto* spine = m.spineController.get()) {
+        const std::string skin = spine->skinBaseName;
+        l.skinBase = skin.empty() ? skin : skin.substr(0, skin.size() - 1);
+        l.skinAction = spine->skinAction;
+        l.facingRight = spine->FacingDirection() == CafeteriaQueueMemberController::Spine::Direction::Right;
+        l.facingLocked = spine->facingLocked;
+        if (auto* animation = spine->skeletonAnimation.get()) {
+            l.sortingOrder = animation->sortingOrder();
+            if (auto entry = animation->state().GetCurrent(0)) l.clip = entry->animation().name;
+        }
+    }
+    if (auto* c = m.capsule.get()) l.capsuleX = c->offset().x;
+    if (auto* tray = m.burgerOnTrayAnimator.get())
+        if (auto* burger = tray->transform().Find("Burger")) l.burgerShown = burger->gameObject().activeSelf();
+    l.scale = m.transform().localScale();
+    l.rotationZ = m.transform().localEulerAngles().z;
+    l.state = m.GetState();
+    l.walkAnim = m.walkAnimName;
+    if (auto* orderer = dynamic_cast<CafeteriaQueueOrdererController*>(&m))
+        if (auto* order = orderer->order.get()) l.orderParts = order->GetOrder().size();
+    return l;
+}
+
+// A student that has walked the whole way (to the counter, served, out along the exit path with
+// its burger shown and its facing locked) is hidden at the path's end and waits in its queue's
+// pool; sent in again, it is what a fresh copy of its template is at the same moment: placed at
+// the spawn point, standing, started.
+TEST_F(L041ScenarioTest, AStudentSentInAgainIsAFreshCopyOfItsTemplate) {
+    Load();
+    for (auto* q : {left.get(), right.get()}) q->studentTemplates = {q->studentTemplates.front()};
+    ToInteraction();
+    for (auto* q : {left.get(), right.get()}) {
+        SCOPED_TRACE(q->gameObject().name());
+        const auto source = q->studentTemplates.front();
+        const int capacity = q->StudentPoolCapacity();
+        EXPECT_EQ(q->PooledStudents(*source), capacity);
+        // One copy out, the first new student: a whole life, from the spawn to the end of the
+        // exit path (taken over once its walk to the line has begun).
+        ASSERT_TRUE(StepUntil([&] { return q->joiningMember.get() != nullptr; }, 1.0));
+        auto* member = q->joiningMember.get();
+        q->spawnStudents = false;
+        const int waiting = q->WaitingStudents(*source);
+        EXPECT_LT(waiting, capacity);
+        ASSERT_TRUE(StepUntil([&] { return member->GetState() == EQueueMemberState::Walking; }, 1.5));
+        q->joiningMember = nullptr;
+        member->MoveToWaitForFood(q->side, q->serveFoodPoint->localPosition());
+        StepSeconds(0.2);
+        member->ExitWithFood(q->exitPath.get());
+        StepSeconds(1.0);
+        ASSERT_EQ(member->GetState(), EQueueMemberState::LeavingWithFood);
+        ASSERT_TRUE(member->spineController->facingLocked);
+        ASSERT_TRUE(StepUntil([&] { return !member->gameObject().activeSelf(); }, 12.0));
+        EXPECT_EQ(q->WaitingStudents(*source), waiting + 1);
+        StepSeconds(0.5);
+        // Sent in again (the last one back is the first out), beside a fresh copy made the same
+        // way at the same spot.
+        q->spawnStudents = true;
+        ASSERT_TRUE(StepUntil([&] { return q->joiningMember.get() != nullptr; }, 1.0));
+        q->spawnStudents = false;
+        ASSERT_EQ(q->joiningMember.get(), member);
+        EXPECT_TRUE(member->gameObject().activeInHierarchy());
+        auto& copy = engine::Instantiate(*source, q->queueMemberContainer.get(), false);
+        copy.transform().SetLocalPosition(member->transform().localPosition());
+        auto& fresh = *copy.GetComponent<CafeteriaQueueMemberController>();
+        fresh.InitOutOfQueue(q->springJointConnection.get());
+        StepSeconds(0.1);
+        EXPECT_EQ(LookOf(*member), LookOf(fresh));
+        EXPECT_EQ(member->GetState(), EQueueMemberState::Idle);
+        EXPECT_GE(member->speed, member->speedRange.Min);
+        EXPECT_LE(member->speed, member->speedRange.Max);
+        // Its walk to the line comes as a new student's does.
+        ASSERT_TRUE(StepUntil([&] { return member->GetState() == EQueueMemberState::Walking; }, 1.5));
+        engine::Destroy(&copy);
+    }
+}
+
+// Over a long play the queues keep serving and filling with their pooled copies alone: none is
+// sent in while it stands in a line, waits at the counter or is on its way, and each has been
+// sent in more than once; no queue makes a copy beyond its measured capacity.
+TEST_F(L041ScenarioTest, ThePoolNeverSendsInAStudentStillInAQueue) {
+    Load();
+    ToInteraction();
+    struct Watch {
+        CafeteriaQueueController* q;
+        CafeteriaQueueMemberController* last = nullptr;
+        std::map<const CafeteriaQueueMemberController*, int> sent;
+    };
+    std::vector<Watch> watches{{left.get(), nullptr, {}}, {right.get(), nullptr, {}}};
+    auto inUse = [&](const CafeteriaQueueMemberController* m) {
+        for (auto& w : watches)
+            if (w.q->Contains(m) || w.q->beingServedMember.get() == m) return true;
+        return false;
+    };
+    std::string fault;
+    StepUntil(
+        [&] {
+            for (auto& w : watches) {
+                auto* joining = w.q->joiningMember.get();
+                if (joining && joining != w.last) {
+                    if (inUse(joining)) fault = joining->gameObject().name() + " sent in while still in a queue";
+                    ++w.sent[joining];
+                }
+                w.last = joining;
+            }
+            return !fault.empty();
+        },
+        400.0);
+    EXPECT_EQ(fault, "");
+    for (auto& w : watches) {
+        SCOPED_TRACE(w.q->gameObject().name());
+        int again = 0;
+        for (auto& [member, times] : w.sent) again += times > 1;
+        EXPECT_GT(again, 0) << "no copy was sent in twice";
+        int made = 0;
+        for (const auto& source : w.q->studentTemplates) made += w.q->PooledStudents(*source);
+        EXPECT_EQ(made, w.q->StudentPoolCapacity() * static_cast<int>(w.q->studentTemplates.size()));
+    }
 }
 
 // ---------------------------------------------------------------- the end

@@ -33,7 +33,11 @@ namespace tween = engine::tween;
 
 bool BurgerOrder::Chance(float c) const { return (drawSource ? drawSource() : engine::Random::value()) < c; }
 
-void BurgerOrder::Start() {
+void BurgerOrder::Start() { NewOrder(); }
+
+void BurgerOrder::NewOrder() {
+    // The longest order: two buns or leaves, and at most eight parts between them.
+    parts.reserve(12);
     parts.clear();
     GenerateOrder();
 }

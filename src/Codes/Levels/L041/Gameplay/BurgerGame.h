@@ -69,6 +69,8 @@ public:
 
     void Start() override;
     void GenerateOrder();
+    // The parts drawn anew (as at the start), in room kept for the longest order.
+    void NewOrder();
     const std::vector<EBurgerPart>& GetOrder() const { return parts; }
 
 private:

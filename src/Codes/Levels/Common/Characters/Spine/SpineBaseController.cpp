@@ -113,10 +113,16 @@ void SpineBaseController::SetSkinAndSkinAction(const std::string& skin, const st
 }
 
 void SpineBaseController::ApplySkin() {
-    const std::string skin = skinBaseName + skinAction;
-    engine::SkeletonAnimation* animation = Animation("setting the skin \"" + skin + "\"");
-    if (!animation) return;
-    animation->SetSkin(skin);
+    // The skin's name is put together in kept room, and the message only when it is told: a
+    // change of skin makes no new text.
+    skinRoom_.assign(skinBaseName);
+    skinRoom_ += skinAction;
+    engine::SkeletonAnimation* animation = Animation({}, false);
+    if (!animation) {
+        Animation("setting the skin \"" + skinRoom_ + "\"");
+        return;
+    }
+    animation->SetSkin(skinRoom_);
     animation->SetSlotsToSetupPose();
     animation->ForceUpdate();
 }

@@ -147,6 +147,7 @@ private:
     static std::string RoomForStateName();
     std::string cachedRoom_ = RoomForStateName();
     std::string currentRoom_ = RoomForStateName();
+    std::string skinRoom_ = RoomForStateName();
 };
 ENGINE_ENUM_NAMES(SpineBaseController::Direction, "Left", "Right")
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
@@ -45,10 +46,99 @@ void TriggerCurrentFlow(engine::Component& sender, const std::string& state) {
 
 // ---------------------------------------------------------------- members
 
-void CafeteriaQueueMemberController::Start() {
+void CafeteriaQueueMemberController::Start() { Restart(); }
+
+void CafeteriaQueueMemberController::Restart() {
     speed = MinMaxExtensions::RandomInRange(speedRange);
     walkAnimName = kWalkBack;
     InitializeMember();
+}
+
+namespace {
+void KeepPartsBelow(engine::Transform& at, const std::function<void(engine::Transform&)>& keep) {
+    keep(at);
+    for (int i = 0; i < at.childCount(); ++i)
+        if (auto* child = at.GetChild(i)) KeepPartsBelow(*child, keep);
+}
+}  // namespace
+
+void CafeteriaQueueMemberController::KeepAsPooled(CafeteriaQueueController& pool, const engine::Prefab& source) {
+    pool_ = &pool;
+    pooledTemplate_ = &source;
+    freshParts_.clear();
+    KeepPartsBelow(transform(), [this](engine::Transform& t) {
+        freshParts_.push_back({&t, t.localPosition(), t.localRotation(), t.localScale(), t.gameObject().activeSelf()});
+    });
+    if (auto* spine = spineController.get()) {
+        freshLook_.skin = spine->skinBaseName;
+        freshLook_.skinAction = spine->skinAction;
+        freshLook_.facing = spine->FacingDirection();
+        freshLook_.facingLocked = spine->facingLocked;
+        if (auto* animation = spine->skeletonAnimation.get()) {
+            freshLook_.clip = animation->initialAnimationName();
+            freshLook_.loop = animation->initialLoop();
+            freshLook_.sortingLayer = animation->sortingLayerID();
+            freshLook_.sortingOrder = animation->sortingOrder();
+        }
+    }
+    if (auto* body = capsule.get()) {
+        freshCapsuleOffset = body->offset();
+        freshCapsuleEnabled = body->enabled();
+    }
+}
+
+void CafeteriaQueueMemberController::ParkInPool() {
+    gameObject().SetActive(false);
+    // The clips a copy sent in plays at once (standing, then its start's), played once here:
+    // its skeleton keeps the entries they need.
+    BackToFreshState();
+    PlayLooped(kIdleBack);
+    PlayLooped(kIdleBack);
+    BackToFreshState();
+}
+
+void CafeteriaQueueMemberController::BackToFreshState() {
+    tween::Kill(transform());
+    // The root's own activity is the pool's (hidden while it waits).
+    for (size_t i = 0; i < freshParts_.size(); ++i) {
+        auto& kept = freshParts_[i];
+        auto* t = kept.part.get();
+        if (!t) continue;
+        t->SetLocalPosition(kept.localPosition);
+        t->SetLocalRotation(kept.localRotation);
+        t->SetLocalScale(kept.localScale);
+        if (i > 0) t->gameObject().SetActive(kept.active);
+    }
+    if (auto* spine = spineController.get()) {
+        spine->facingLocked = freshLook_.facingLocked;
+        spine->SetSkinAndSkinAction(freshLook_.skin, freshLook_.skinAction);
+        spine->SetFaceDirection(freshLook_.facing);
+        if (auto* animation = spine->skeletonAnimation.get()) {
+            animation->SetSortingLayerID(freshLook_.sortingLayer);
+            animation->SetSortingOrder(freshLook_.sortingOrder);
+            if (!freshLook_.clip.empty()) {
+                animation->state().ClearTracks();
+                animation->SetToSetupPose();
+                animation->state().SetAnimation(0, freshLook_.clip, freshLook_.loop);
+                // The ended clips' and the new one's events now, as a frame of the skeleton
+                // would: a hidden skeleton holds no entries for them.
+                animation->state().DeliverEvents();
+            }
+        }
+    }
+    if (auto* body = capsule.get()) {
+        body->SetOffset(freshCapsuleOffset);
+        body->SetEnabled(freshCapsuleEnabled);
+    }
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    if (auto* tray = burgerOnTrayAnimator.get()) tray->Rebind();
+    state = EQueueMemberState::Idle;
+    walkAnimName = kWalkBack;
+    servingSide_ = EQueueSide::Left;
+    exitPoints_.clear();
 }
 
 void CafeteriaQueueMemberController::PlayLooped(const std::string& clip) {
@@ -167,7 +257,11 @@ void CafeteriaQueueMemberController::ExitWithFood(engine::TweenPath* exitPath) {
     walk.OnComplete(*this, [this] {
         OnExitPathEnd();
         gameObject().SetActive(false);
-        engine::Destroy(&gameObject());
+        // A pooled copy waits for its next turn; any other member goes.
+        if (auto* pool = pool_.get())
+            pool->ReturnToPool(*this);
+        else
+            engine::Destroy(&gameObject());
     });
     OnExitWithFood();
 }
@@ -199,6 +293,11 @@ void CafeteriaQueueStudentController::InitializeMember() {
 
 void CafeteriaQueueOrdererController::InitializeMember() {
     CafeteriaQueueStudentController::InitializeMember();
+    // A pooled orderer sent in again keeps its order's object and draws a new order in it.
+    if (auto* kept = order.get()) {
+        kept->NewOrder();
+        return;
+    }
     if (!orderTemplate) return;
     auto& copy = engine::Instantiate(*orderTemplate, &transform(), false);
     order = copy.GetComponent<Gameplay::BurgerOrder>();
@@ -318,10 +417,112 @@ engine::Vector3 CafeteriaQueueController::SlotPosition(int slot) const {
     return point ? point->localPosition() : engine::Vector3{};
 }
 
+int CafeteriaQueueController::StudentPoolCapacity() const {
+    const int line = std::max(1, static_cast<int>(queueWaypoints.size()) - emptySlotsToSpawn + 1);
+    return line + 1 + std::max(0, studentsLeavingAtOnce);
+}
+
+int CafeteriaQueueController::WaitingStudents(const engine::Prefab& source) const {
+    for (const auto& pool : studentPools_)
+        if (pool.source == &source) return static_cast<int>(pool.waiting.size());
+    return 0;
+}
+
+int CafeteriaQueueController::PooledStudents(const engine::Prefab& source) const {
+    for (const auto& pool : studentPools_)
+        if (pool.source == &source) return static_cast<int>(pool.all.size());
+    return 0;
+}
+
+CafeteriaQueueMemberController* CafeteriaQueueController::NewPooledStudent(const std::shared_ptr<engine::Prefab>& source) {
+    auto& copy = engine::Instantiate(*source, queueMemberContainer.get(), false);
+    auto* member = copy.GetComponent<CafeteriaQueueMemberController>();
+    if (!member) {
+        engine::Destroy(&copy);
+        return nullptr;
+    }
+    member->KeepAsPooled(*this, *source);
+    for (auto& pool : studentPools_)
+        if (pool.source == source.get()) {
+            pool.all.emplace_back(member);
+            if (pool.waiting.capacity() < pool.all.size()) pool.waiting.reserve(pool.all.capacity());
+        }
+    return member;
+}
+
+void CafeteriaQueueController::MakeStudentPools() {
+    const int capacity = StudentPoolCapacity();
+    engine::Vector3 at = transform().localPosition();
+    if (!spawnPoints.empty())
+        if (auto* point = spawnPoints.front().get()) at = point->localPosition();
+    for (const auto& source : studentTemplates) {
+        if (!source) continue;
+        if (std::any_of(studentPools_.begin(), studentPools_.end(), [&](const StudentPool& p) { return p.source == source.get(); })) continue;
+        auto& pool = studentPools_.emplace_back();
+        pool.source = source.get();
+        pool.all.reserve(static_cast<size_t>(capacity));
+        pool.waiting.reserve(static_cast<size_t>(capacity));
+    }
+    // The copies live their first frames at the spawn point, where every new student stands
+    // before its walk (their start, first poses and bodies are made before they are needed).
+    for (const auto& source : studentTemplates) {
+        if (!source || PooledStudents(*source) > 0) continue;
+        for (int i = 0; i < capacity; ++i)
+            if (auto* member = NewPooledStudent(source)) member->transform().SetLocalPosition(at);
+    }
+    poolWarming_ = true;
+}
+
+void CafeteriaQueueController::ParkWarmStudents() {
+    poolWarming_ = false;
+    for (auto& pool : studentPools_)
+        for (auto& kept : pool.all)
+            if (auto* member = kept.get()) {
+                member->ParkInPool();
+                pool.waiting.emplace_back(member);
+            }
+}
+
+void CafeteriaQueueController::ReturnToPool(CafeteriaQueueMemberController& member) {
+    for (auto& pool : studentPools_)
+        if (pool.source == member.PooledTemplate()) {
+            if (member.gameObject().activeSelf()) member.gameObject().SetActive(false);
+            if (std::none_of(pool.waiting.begin(), pool.waiting.end(), [&](const auto& m) { return m.get() == &member; }))
+                pool.waiting.emplace_back(&member);
+            return;
+        }
+    engine::Destroy(&member.gameObject());
+}
+
+CafeteriaQueueMemberController* CafeteriaQueueController::TakeStudent(const std::shared_ptr<engine::Prefab>& source, bool& reused) {
+    reused = false;
+    for (auto& pool : studentPools_) {
+        if (pool.source != source.get()) continue;
+        // A copy the level has destroyed meanwhile is dropped.
+        while (!pool.waiting.empty()) {
+            auto* member = pool.waiting.back().get();
+            pool.waiting.pop_back();
+            if (!member) continue;
+            member->BackToFreshState();
+            member->gameObject().SetActive(true);
+            reused = true;
+            return member;
+        }
+        break;
+    }
+    // Every copy is out (or the template came later): a new one, kept afterwards.
+    if (std::none_of(studentPools_.begin(), studentPools_.end(), [&](const StudentPool& p) { return p.source == source.get(); }))
+        studentPools_.emplace_back().source = source.get();
+    return NewPooledStudent(source);
+}
+
 void CafeteriaQueueController::Start() {
+    MakeStudentPools();
     beingServedMember = initialBeingServedMember;
     if (auto* member = beingServedMember.get()) member->InitOutOfQueue(springJointConnection.get());
     queueMembers.clear();
+    // Room for every slot, Johnny and Adam: joining adds no room.
+    queueMembers.reserve(std::max(queueWaypoints.size(), initialQueueMembers.size()) + 2);
     for (size_t i = 0; i < initialQueueMembers.size(); ++i) {
         auto* member = initialQueueMembers[i].get();
         if (member) member->InitInQueue(SlotPosition(static_cast<int>(i)), springJointConnection.get());
@@ -343,7 +544,10 @@ void CafeteriaQueueController::Start() {
     // The line's step repeats every advanceLineInterval of game time, for the queue's life.
     engine::UpdateAsObservable(*this).Subscribe(*this, [this] {
         advanceLineTimeLeft_ -= engine::Time::deltaTime();
-        if (advanceLineTimeLeft_ <= 0.0f) AdvanceLine();
+        if (advanceLineTimeLeft_ > 0.0f) return;
+        // The pool's copies have lived their first frames by the line's second step.
+        if (poolWarming_) ParkWarmStudents();
+        AdvanceLine();
     });
 }
 
@@ -389,10 +593,13 @@ void CafeteriaQueueController::SpawnJoiningMember() {
     auto& chosen = ListExtensions::GetRandomItem(studentTemplates);
     auto& point = ListExtensions::GetRandomItem(spawnPoints);
     if (!chosen) return;
-    auto& copy = engine::Instantiate(*chosen, queueMemberContainer.get(), false);
-    if (auto* p = point.get()) copy.transform().SetLocalPosition(p->localPosition());
-    auto* member = copy.GetComponent<CafeteriaQueueMemberController>();
+    if (poolWarming_) ParkWarmStudents();
+    // A copy of the template in the template's state: a waiting one put back in it, or a new
+    // one when every copy is out.
+    bool reused = false;
+    auto* member = TakeStudent(chosen, reused);
     if (!member) return;
+    if (auto* p = point.get()) member->transform().SetLocalPosition(p->localPosition());
     member->InitOutOfQueue(springJointConnection.get());
     joiningMember = member;
     // The walk's member is kept here, not in the timer's action: an action of the queue and the
@@ -405,6 +612,9 @@ void CafeteriaQueueController::SpawnJoiningMember() {
         joinWalker_ = nullptr;
         if (m) m->AdvanceInQueue(SlotPosition(static_cast<int>(queueWaypoints.size()) - 1));
     });
+    // A new copy starts on its own (its start runs before its first update); a waiting one
+    // goes through the same steps now.
+    if (reused) member->Restart();
 }
 
 void CafeteriaQueueController::OnMemberEnterQueueTrigger(engine::Collider2D* collider) {

@@ -13,7 +13,13 @@
 //
 // CafeteriaQueueController: one queue. Members stand in slots (slot 0 at the counter); every
 // advanceLineInterval the line moves up into free slots, and from "Interaction" on a new student
-// comes whenever emptySlotsToSpawn slots are free and none is on its way. A call for its side
+// comes whenever emptySlotsToSpawn slots are free and none is on its way. The new students are
+// copies of the templates made when the queue first becomes active (as many of each as the queue
+// can have out at once, StudentPoolCapacity), which live their first frames at the spawn point
+// and then wait hidden; one sent in is first put back in its template's state (its transform and
+// children, skeleton, body, tray and fields: a fresh copy's), and at the end of its exit path it
+// is hidden and waits again instead of being destroyed. When every copy of a template is out, a
+// new one is made (and kept afterwards). A call for its side
 // sends the front member to serveFoodPoint; a call that finds the front slot free is kept owed
 // and sent to the next member who reaches it. A serve sends the member at the counter out with
 // its food. Adam's figure joins at once before "Interaction"; from then on it is held as standby
@@ -45,6 +51,8 @@ class BurgerOrder;
 }
 
 namespace Codes::Levels::L041::Container::ViewController::Queue {
+
+class CafeteriaQueueController;
 
 class CafeteriaQueueMemberController : public WaitInCafeteriaViewController {
 public:
@@ -79,6 +87,19 @@ public:
 
     void Start() override;
 
+    // A queue's pooled copy of `source`: what it is like as made (before its start) is kept, and
+    // the end of its exit path hands it back to `pool` (hidden) instead of destroying it.
+    void KeepAsPooled(CafeteriaQueueController& pool, const engine::Prefab& source);
+    const engine::Prefab* PooledTemplate() const { return pooledTemplate_; }
+    // Back to the state it had as made: transform and children, skeleton (skin, clip, facing,
+    // sorting), body, tray, state and walk; the object stays hidden.
+    void BackToFreshState();
+    // Hidden and back in its fresh state, to wait in the pool for the first time.
+    void ParkInPool();
+    // The steps of the start once more (speed, walk clip, the kind's own set-up), for a pooled
+    // copy sent in again.
+    void Restart();
+
 protected:
     virtual void OnStartMove(const engine::Vector3& target) {}
     virtual void OnMoveToServePoint() {}
@@ -101,6 +122,30 @@ private:
     void OnPassedWaypoint(int index);
     std::vector<engine::Vector3> exitPoints_;
     EQueueSide servingSide_ = EQueueSide::Left;
+
+    // A pooled copy's queue and template, and what it was like as made.
+    engine::Ref<CafeteriaQueueController> pool_;
+    const engine::Prefab* pooledTemplate_ = nullptr;
+    struct FreshPart {
+        engine::Ref<engine::Transform> part;
+        engine::Vector3 localPosition;
+        engine::Quaternion localRotation;
+        engine::Vector3 localScale;
+        bool active = true;
+    };
+    std::vector<FreshPart> freshParts_;
+    struct FreshLook {
+        std::string skin;
+        std::string skinAction;
+        std::string clip;
+        bool loop = true;
+        Spine::Direction facing = Spine::Direction::Left;
+        bool facingLocked = false;
+        int sortingLayer = 0;
+        int sortingOrder = 0;
+    } freshLook_;
+    engine::Vector2 freshCapsuleOffset;
+    bool freshCapsuleEnabled = true;
 };
 
 class CafeteriaQueueStudentController : public CafeteriaQueueMemberController {
@@ -190,6 +235,9 @@ public:
     int emptySlotsToSpawn = 2;
     MorvLib::Types::MinMaxFloat joiningMemberWalkDelay{1.0f, 5.0f};
     float advanceLineInterval = 0.3f;
+    // How many served students may still walk the exit path at once (scene: from the path's
+    // length, the slowest walk and the quickest serving).
+    int studentsLeavingAtOnce = 2;
     // Run time. A free slot holds null.
     std::vector<engine::Ref<CafeteriaQueueMemberController>> queueMembers;
     engine::Ref<CafeteriaQueueMemberController> joiningMember;
@@ -203,6 +251,16 @@ public:
     void Start() override;
     void OnIntroductionEnter() override;
     void OnInteractionEnter() override;
+
+    // How many copies of each template the queue can have out at once: the line with the one on
+    // its way (a new student comes only while emptySlotsToSpawn slots are free), the one at the
+    // counter, and studentsLeavingAtOnce still on the exit path.
+    int StudentPoolCapacity() const;
+    // The copies of `source` waiting to be sent in, and all made so far.
+    int WaitingStudents(const engine::Prefab& source) const;
+    int PooledStudents(const engine::Prefab& source) const;
+    // A copy of `source` at the end of its exit path waits again (hidden).
+    void ReturnToPool(CafeteriaQueueMemberController& member);
 
     // The handlers and steps (public for tests).
     void AdvanceLine();
@@ -220,6 +278,18 @@ private:
     void UpdateEnterQueueTriggers();
     void SendFrontToCounter();
     engine::Vector3 SlotPosition(int slot) const;
+    void MakeStudentPools();
+    void ParkWarmStudents();
+    CafeteriaQueueMemberController* TakeStudent(const std::shared_ptr<engine::Prefab>& source, bool& reused);
+    CafeteriaQueueMemberController* NewPooledStudent(const std::shared_ptr<engine::Prefab>& source);
+    struct StudentPool {
+        const engine::Prefab* source = nullptr;
+        std::vector<engine::Ref<CafeteriaQueueMemberController>> all;
+        std::vector<engine::Ref<CafeteriaQueueMemberController>> waiting;
+    };
+    std::vector<StudentPool> studentPools_;
+    // The copies made at the start still live their first frames (hidden at the next step).
+    bool poolWarming_ = false;
     float advanceLineTimeLeft_ = 0.0f;
     // The new student whose walk to the back waits on its timer, and the number of its spawn.
     engine::Ref<CafeteriaQueueMemberController> joinWalker_;
