@@ -109,6 +109,8 @@ void BM_L000GameStartIdleFrame(benchmark::State& state) { LevelIdleFrames(state,
 BENCHMARK(BM_L000GameStartIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L041IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L041"); }
 BENCHMARK(BM_L041IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L042IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L042"); }
+BENCHMARK(BM_L042IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L043IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L043"); }
 BENCHMARK(BM_L043IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L044IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L044"); }
