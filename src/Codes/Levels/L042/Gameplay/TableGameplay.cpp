@@ -41,11 +41,6 @@ EPlayerRightHandHoldingState Holding() {
     auto* m = TableModel();
     return m ? m->rightHandHoldingState.Value() : EPlayerRightHandHoldingState::Empty;
 }
-void SetRendererAlpha(engine::SpriteRenderer& r, float a) {
-    engine::Color c = r.color();
-    c.a = a;
-    r.SetColor(c);
-}
 bool IsHighlighter(EPlayerRightHandHoldingState s) {
     return s == EPlayerRightHandHoldingState::RedHighlighter || s == EPlayerRightHandHoldingState::GreenHighlighter ||
            s == EPlayerRightHandHoldingState::BlueHighlighter || s == EPlayerRightHandHoldingState::YellowHighlighter;
