@@ -102,7 +102,7 @@ TEST(L043Watch, TimeText) {
     const Row rows[] = {{120.0f, "02:00"}, {65.3f, "01:05"}, {65.7f, "01 05"}, {9.2f, "00:09"}, {9.6f, "00 09"},
                         {0.0f, "00:00"}, {180.0f, "03:00"}, {59.5f, "00:59"}};
     for (const auto& r : rows) {
-        char text[8];
+        char text[16];
         WatchController::FormatTime(r.seconds, text);
         EXPECT_STREQ(text, r.text) << r.seconds;
     }

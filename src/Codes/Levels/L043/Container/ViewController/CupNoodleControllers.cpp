@@ -63,16 +63,16 @@ void WatchController::Update() {
         .SetTarget(transform());
 }
 
-void WatchController::FormatTime(float seconds, char (&out)[8]) {
+void WatchController::FormatTime(float seconds, char (&out)[16]) {
     const float whole = std::floor(seconds);
     const char separator = seconds - whole > 0.5f ? ' ' : ':';
-    // (The watch shows at most 99:59; the countdown never reaches that.)
+    // The watch shows at most 99:59, which the countdown never reaches.
     const int total = std::clamp(static_cast<int>(seconds), 0, 99 * 60 + 59);
     std::snprintf(out, sizeof out, "%02d%c%02d", total / 60, separator, total % 60);
 }
 
 void WatchController::RefreshTimeText() {
-    char text[8];
+    char text[16];
     FormatTime(currentCountdownTime, text);
     timeSeparator.assign(1, text[2]);
     if (auto* t = timeText.get()) t->SetText(text);

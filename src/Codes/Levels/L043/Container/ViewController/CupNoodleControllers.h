@@ -90,7 +90,7 @@ public:
     void BlinkTimeText();
     // The display's text for a number of seconds left ("02:00", or "02 00" in the first half of
     // a counted second).
-    static void FormatTime(float seconds, char (&out)[8]);
+    static void FormatTime(float seconds, char (&out)[16]);
 
 private:
     void SetTextColor(const engine::Color& c);
