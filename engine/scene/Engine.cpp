@@ -58,11 +58,15 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), internals_(std
     AddHook(FramePhase::AfterFrame, [] { Resources::PumpAsync(); }, 1000);
     // The settings store writes in the background; what its writer reports reaches the log here.
     // Headless, a frame is not a span of wall time: a line that waits for its save (an unlock's)
-    // is waited for at the end of its frame, so a run logs it in the same frame on any machine.
+    // is waited for at the end of its frame, so a run logs it in the same frame on any machine;
+    // and so is any save handed over in the frame, so that a line asked for in a later frame
+    // comes at once on any machine too (rather than at once or at that frame's end, as the
+    // writer thread happened to be quick or slow).
     const bool headless = config_.headless;
     AddHook(FramePhase::AfterFrame, [headless] {
         auto& store = SettingsStore::Current();
         if (headless && store.hasLinesWaitingForSave()) store.FlushWaitingLines(kHeadlessSaveWait);
+        else if (headless) store.WaitForHandedOver(kHeadlessSaveWait);
         store.Poll();
     }, 1100);
 }

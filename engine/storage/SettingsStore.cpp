@@ -439,16 +439,32 @@ bool SettingsStore::FlushWaitingLines(std::chrono::milliseconds timeout) {
         return linesWhenSaved_.empty();
     }
     if (Flush(timeout)) return linesWhenSaved_.empty();
-    if (writer_->Failing()) {
-        stopWaitingForSaves_ = true;
-        if (!saidStopWaiting_) {
-            saidStopWaiting_ = true;
-            Log::Warning("SettingsStore: the settings store " + path_.string() + " cannot be saved now (" +
-                         writer_->LastFailure() + "); frames no longer wait for its saves, and the lines waiting "
-                         "for them come once they are saved");
-        }
-    }
+    StopWaitingIfFailing();
     return linesWhenSaved_.empty();
+}
+
+bool SettingsStore::WaitForHandedOver(std::chrono::milliseconds timeout) {
+    if (!writer_ || writer_->Submitted() <= committedSeen_) return true;
+    if (stopWaitingForSaves_ && !writer_->Failing()) stopWaitingForSaves_ = false;
+    if (stopWaitingForSaves_) {
+        Poll();
+        return false;
+    }
+    const bool committed = writer_->WaitCommitted(Clock::now() + timeout);
+    Poll();
+    if (!committed) StopWaitingIfFailing();
+    return committed;
+}
+
+void SettingsStore::StopWaitingIfFailing() {
+    if (!writer_->Failing()) return;
+    stopWaitingForSaves_ = true;
+    if (!saidStopWaiting_) {
+        saidStopWaiting_ = true;
+        Log::Warning("SettingsStore: the settings store " + path_.string() + " cannot be saved now (" +
+                     writer_->LastFailure() + "); frames no longer wait for its saves, and the lines waiting "
+                     "for them come once they are saved");
+    }
 }
 
 bool SettingsStore::IsProvisional(std::string_view key) const {

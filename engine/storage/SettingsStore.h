@@ -125,6 +125,11 @@ public:
     // saves keep failing: after one wait that ran out while the store could not be written, it
     // waits no more until a save succeeds again, and says so once. True when nothing waits.
     bool FlushWaitingLines(std::chrono::milliseconds timeout);
+    // Waits up to `timeout` for what was handed to the writer so far to be committed, then polls
+    // (changes not handed over yet stay pending): a headless frame's end, so that whether a
+    // later frame's LogWhenSaved line comes at once never depends on the writer thread's speed.
+    // Bounded as FlushWaitingLines is once saves keep failing. True when nothing is uncommitted.
+    bool WaitForHandedOver(std::chrono::milliseconds timeout);
 
     // The store file; empty for a store in memory only.
     const std::filesystem::path& path() const { return path_; }
@@ -210,6 +215,8 @@ private:
     // succeeds.
     bool stopWaitingForSaves_ = false;
     bool saidStopWaiting_ = false;
+    // After a wait that ran out: stop waiting while the writer fails, and say so once.
+    void StopWaitingIfFailing();
     struct LineWhenSaved {
         std::uint64_t after;  // written once this many hand-overs are committed
         LogType type;

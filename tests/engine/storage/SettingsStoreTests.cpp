@@ -943,6 +943,27 @@ TEST_F(SettingsStoreTest, AHeadlessFrameWritesTheLinesWaitingForItsSavesBeforeIt
     EXPECT_EQ(store.GetString("Achievement/A4"), "1");
 }
 
+// A save handed over in one headless frame is on disk when the frame ends, so a line asked for
+// in a later frame comes at once, inside the call, on any machine. (It came at once or only at
+// that frame's end as the writer thread happened to commit before or after the frame's poll: an
+// unlock's line then came before or after the lines logged after it in its frame.)
+TEST_F(SettingsStoreTest, ALineAskedForAfterAHeadlessFrameThatSavedComesAtOnce) {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.dataDir = dir_.string();
+    engine::Engine engine(config);
+    engine.Frame();
+    for (int frame = 0; frame < 50; ++frame) {
+        const std::string key = "A" + std::to_string(frame);
+        SettingsStore::Current().SetString(std::string("Achievement/") + key, "1");
+        SettingsStore::Current().Save();
+        engine.Frame();
+        LogCapture log;
+        SettingsStore::Current().LogWhenSaved(LogType::Info, "Achievement: " + key + " is unlocked!");
+        ASSERT_TRUE(log.Contains(LogType::Info, "Achievement: " + key + " is unlocked!")) << "frame " << frame;
+    }
+}
+
 // A store whose table differs from the one this store makes (column types, keys, STRICT, a
 // trigger, a collation, another index) once reset number settings on every start, or failed
 // every save for ever. It is moved aside and rebuilt with every value that can be read.
