@@ -410,6 +410,9 @@ void SettingsStore::Poll() {
 }
 
 void SettingsStore::LogWhenSaved(LogType type, std::string text) {
+    // What the polls before this call saw committed decides; the poll inside Save() does not (it
+    // sees a hand-over made earlier in this frame committed or not as the writer is quick or slow).
+    const std::uint64_t seenBefore = committedSeen_;
     Save();
     if (!writer_ && !notSavedReason_.empty()) {
         // Nothing reaches the disk this run: the line must not read as if it did.
@@ -420,7 +423,7 @@ void SettingsStore::LogWhenSaved(LogType type, std::string text) {
     // poll that sees it committed. (Asking the writer whether it is done would race with its
     // thread: the line would come inside this call or at the frame's end as the disk goes, and a
     // scripted run would log its lines in another order from run to run.)
-    if (!writer_ || writer_->Submitted() <= committedSeen_) {
+    if (!writer_ || writer_->Submitted() <= seenBefore) {
         Log::Write(type, text);
         return;
     }

@@ -943,6 +943,26 @@ TEST_F(SettingsStoreTest, AHeadlessFrameWritesTheLinesWaitingForItsSavesBeforeIt
     EXPECT_EQ(store.GetString("Achievement/A4"), "1");
 }
 
+// A hand-over made earlier in the same frame makes the line wait for the frame's poll even when
+// the writer has already committed it: the poll inside the line's own save must not decide (it
+// made the line come at once or at the frame's end as the writer happened to be quick or slow).
+TEST_F(SettingsStoreTest, AHandOverEarlierInTheFrameMakesTheLineWaitHoweverQuickTheWriter) {
+    SettingsStore store(dir_);
+    store.Poll();
+    for (int k = 0; k < 20; ++k) {
+        const std::string line = "Achievement: B" + std::to_string(k) + " is unlocked!";
+        store.SetInt("B" + std::to_string(k), 1);
+        store.Save();
+        for (int wait = 0; wait < 10000 && store.hasUnsavedChanges(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_FALSE(store.hasUnsavedChanges());
+        LogCapture log;
+        store.LogWhenSaved(LogType::Info, line);
+        ASSERT_FALSE(log.Contains(LogType::Info, line)) << "written inside the call at the " << k << "th unlock";
+        ASSERT_TRUE(store.FlushWaitingLines(std::chrono::seconds(10)));
+        ASSERT_TRUE(log.Contains(LogType::Info, line)) << k;
+    }
+}
+
 // A save handed over in one headless frame is on disk when the frame ends, so a line asked for
 // in a later frame comes at once, inside the call, on any machine. (It came at once or only at
 // that frame's end as the writer thread happened to commit before or after the frame's poll: an
