@@ -84,6 +84,29 @@ engine::SpriteRenderer& Tinted(const std::string& name, engine::Transform* paren
     return r;
 }
 
+// A round picture of `diameter` tinted `color`: a white disc with a darker rim, for the cup's
+// round rim and its round paper lid seen from above.
+engine::SpriteRenderer& RoundArea(const std::string& name, engine::Transform* parent, const Vector3& at, float diameter, int order,
+                                  const Color& color) {
+    static const std::shared_ptr<engine::Sprite> disc = [] {
+        auto texture = Scenes::Templates::PaintedPicture("l043_round", 128, 128, [](int x, int y, int w, int h) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 0.5f) return Color(1, 1, 1, 0);
+            return d > 0.47f ? Color(0.55f, 0.55f, 0.55f, 1) : Color(1, 1, 1, 1);
+        });
+        auto s = engine::Sprite::Create(texture, {0, 0, 128, 128}, {0.5f, 0.5f}, 128.0f);
+        s->name = "l043_round_shape";
+        return s;
+    }();
+    auto& r = AddProp(name, parent, at, {diameter, diameter}, order);
+    r.SetSprite(disc);
+    r.transform().SetLocalScale({diameter, diameter, 1});
+    r.SetColor(color);
+    return r;
+}
+
 // A touchable table prop: a trigger on the interactables' layer.
 engine::GameObject& Touchable(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size) {
     auto& go = Place(name, parent, at);
@@ -99,7 +122,7 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     auto fill = std::make_shared<engine::Material>();
     fill->SetFloat("_Fill", 1.0f);
     fill->SetFloat("_InitialDegree", 0.0f);
-    PlainArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, {kLidRadius * 1.85f, kLidRadius * 1.85f}, Color(0.96f, 0.92f, 0.8f, 1), -20);
+    RoundArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, kLidRadius * 2.0f, -20, Color(0.96f, 0.92f, 0.8f, 1));
     Tinted("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19, Color(0.85f, 0.2f, 0.18f, 1));
     auto& back = Tinted("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 1.6f, kLidRadius * 1.7f}, -17, Color(0.78f, 0.8f, 0.84f, 1));
     back.SetSharedMaterial(fill);
@@ -175,7 +198,7 @@ MOMENTS_LEVEL_SCENE("L043") {
 
     // ---- the cup: its side below the lid (touchable), the lid on top
     auto& cupSide = Touchable("CupNoodleSide", &table, kCupCentre, {kLidRadius * 2.2f, kLidRadius * 2.2f});
-    PlainArea("l043_cup_side_white", &cupSide.transform(), {0, 0, 0}, {kLidRadius * 2.15f, kLidRadius * 2.15f}, Color(0.98f, 0.98f, 0.96f, 1), -25);
+    RoundArea("l043_cup_side_white", &cupSide.transform(), {0, 0, 0}, kLidRadius * 2.2f, -25, Color(0.98f, 0.98f, 0.96f, 1));
     cupSide.AddComponent<InteractableCupNoodleSide>();
 
     SealLidController* lid = nullptr;

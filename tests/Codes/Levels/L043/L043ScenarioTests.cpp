@@ -741,4 +741,34 @@ TEST_F(L043ScenarioTest, TintedPicturesDrawTheColourTheSceneSets) {
     }
 }
 
+// What a player must tell apart reads as what it is: the watch's button keeps its word, the
+// tablet its name, and the cup and its paper lid are round seen from above (their pictures are
+// clear at the corners and full in the middle).
+TEST_F(L043ScenarioTest, StandInsReadAsWhatTheyAre) {
+    Load();
+    const struct {
+        const char* name;
+        const char* text;
+    } words[] = {{"WatchButtonWord", "+1s"}, {"TabletWord", "Tablet"}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.name);
+        auto* go = engine::GameObject::Find(w.name);
+        ASSERT_TRUE(go);
+        EXPECT_TRUE(go->activeInHierarchy());
+        ASSERT_TRUE(go->GetComponent<engine::WorldText>());
+        EXPECT_EQ(go->GetComponent<engine::WorldText>()->text(), w.text);
+    }
+    for (const char* name : {"l043_cup_side_white", "l043_lid_paper_cream"}) {
+        SCOPED_TRACE(name);
+        auto* go = engine::GameObject::Find(name);
+        ASSERT_TRUE(go);
+        auto* r = go->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(r && r->sprite() && r->sprite()->texture());
+        const auto& texture = *r->sprite()->texture();
+        const auto& rect = r->sprite()->rect();
+        EXPECT_LT(texture.GetPixel(static_cast<int>(rect.x) + 1, static_cast<int>(rect.y) + 1).a, 0.01f);
+        EXPECT_GT(texture.GetPixel(static_cast<int>(rect.x + rect.width / 2), static_cast<int>(rect.y + rect.height / 2)).a, 0.99f);
+    }
+}
+
 }  // namespace
