@@ -29,7 +29,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Prefab.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/render/deform/Modifiers.h"
 #include "scenes/L043/L043Scene.h"
@@ -63,6 +66,47 @@ engine::ParticleSystem& Steam(engine::GameObject& go, float rate, float size, in
     return p;
 }
 
+// A picture of `size` tinted `color`: the engine's rounded stand-in shape, white with a dark rim,
+// sliced so its corners keep their radius, so it draws in the colour set and not in the colour
+// its name would give a stand-in (which a tint only darkens or shifts).
+engine::SpriteRenderer& Tinted(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, int order,
+                               const Color& color) {
+    static const std::shared_ptr<engine::Sprite> shape = [] {
+        auto s = engine::Sprite::Create(engine::DrawContext::PlaceholderTexture(), {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f, {16, 16, 16, 16});
+        s->name = "l043_tinted_shape";
+        return s;
+    }();
+    auto& r = AddProp(name, parent, at, size, order);
+    r.SetSprite(shape);
+    r.SetDrawMode(engine::SpriteDrawMode::Sliced);
+    r.SetSize(size);
+    r.SetColor(color);
+    return r;
+}
+
+// A round picture of `diameter` tinted `color`: a white disc with a darker rim, for the cup's
+// round rim and its round paper lid seen from above.
+engine::SpriteRenderer& RoundArea(const std::string& name, engine::Transform* parent, const Vector3& at, float diameter, int order,
+                                  const Color& color) {
+    static const std::shared_ptr<engine::Sprite> disc = [] {
+        auto texture = Scenes::Templates::PaintedPicture("l043_round", 128, 128, [](int x, int y, int w, int h) {
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 0.5f) return Color(1, 1, 1, 0);
+            return d > 0.47f ? Color(0.55f, 0.55f, 0.55f, 1) : Color(1, 1, 1, 1);
+        });
+        auto s = engine::Sprite::Create(texture, {0, 0, 128, 128}, {0.5f, 0.5f}, 128.0f);
+        s->name = "l043_round_shape";
+        return s;
+    }();
+    auto& r = AddProp(name, parent, at, {diameter, diameter}, order);
+    r.SetSprite(disc);
+    r.transform().SetLocalScale({diameter, diameter, 1});
+    r.SetColor(color);
+    return r;
+}
+
 // A touchable table prop: a trigger on the interactables' layer.
 engine::GameObject& Touchable(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size) {
     auto& go = Place(name, parent, at);
@@ -78,13 +122,11 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     auto fill = std::make_shared<engine::Material>();
     fill->SetFloat("_Fill", 1.0f);
     fill->SetFloat("_InitialDegree", 0.0f);
-    PlainArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, {kLidRadius * 1.85f, kLidRadius * 1.85f}, Color(0.96f, 0.92f, 0.8f, 1), -20);
-    AddProp("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19).SetColor(Color(0.85f, 0.2f, 0.18f, 1));
-    auto& back = AddProp("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 1.6f, kLidRadius * 1.7f}, -17);
-    back.SetColor(Color(0.78f, 0.8f, 0.84f, 1));
+    RoundArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, kLidRadius * 2.0f, -20, Color(0.96f, 0.92f, 0.8f, 1));
+    Tinted("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19, Color(0.85f, 0.2f, 0.18f, 1));
+    auto& back = Tinted("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 1.6f, kLidRadius * 1.7f}, -17, Color(0.78f, 0.8f, 0.84f, 1));
     back.SetSharedMaterial(fill);
-    auto& line = AddProp("l043_lid_fold_line_grey", &lidObject.transform(), {-kLidRadius, 0, 0}, {0.01f, 0.1f}, -16);
-    line.SetColor(Color(0.45f, 0.42f, 0.4f, 1));
+    auto& line = Tinted("l043_lid_fold_line_grey", &lidObject.transform(), {-kLidRadius, 0, 0}, {0.01f, 0.1f}, -16, Color(0.45f, 0.42f, 0.4f, 1));
     line.SetDrawMode(engine::SpriteDrawMode::Sliced);
     auto& tab = Place("TabLocator", &lidObject.transform(), {-kLidRadius, 0, 0});
     auto& cloudObject = Place("VaporCloud", &lidObject.transform(), {0, 0, 0});
@@ -101,15 +143,15 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
         touch.SetSize({1.3f, 1.3f});
         touch.SetOffset({-(kLidRadius - 0.55f), 0});
         // The picture sits on the rim, over the segment's touch area.
-        auto& picture = AddProp(i == 0 ? "l043_lid_pull_tab_red" : "l043_lid_segment", &segment.transform(), {-(kLidRadius - 0.55f), 0, 0},
-                                {1.2f, 1.0f}, -15);
+        const Vector3 onRim{-(kLidRadius - 0.55f), 0, 0};
+        auto& picture = i == 0 ? Tinted("l043_lid_pull_tab_red", &segment.transform(), onRim, {1.2f, 1.0f}, -15, Color(0.85f, 0.2f, 0.18f, 1))
+                               : AddProp("l043_lid_segment", &segment.transform(), onRim, {1.2f, 1.0f}, -15);
         picture.SetSharedMaterial(fill);
         auto& unit = segment.AddComponent<InteractableLidSealUnit>();
         unit.spriteRenderer = &picture;
         unit.sealSprite = i == 0 ? picture.sprite() : sealed;
         unit.leakSprite = leaking;
         if (i == 0) {
-            picture.SetColor(Color(0.85f, 0.2f, 0.18f, 1));
             tabPictureOut = &picture;
         } else {
             picture.SetSprite(sealed);
@@ -156,7 +198,7 @@ MOMENTS_LEVEL_SCENE("L043") {
 
     // ---- the cup: its side below the lid (touchable), the lid on top
     auto& cupSide = Touchable("CupNoodleSide", &table, kCupCentre, {kLidRadius * 2.2f, kLidRadius * 2.2f});
-    PlainArea("l043_cup_side_white", &cupSide.transform(), {0, 0, 0}, {kLidRadius * 2.15f, kLidRadius * 2.15f}, Color(0.98f, 0.98f, 0.96f, 1), -25);
+    RoundArea("l043_cup_side_white", &cupSide.transform(), {0, 0, 0}, kLidRadius * 2.2f, -25, Color(0.98f, 0.98f, 0.96f, 1));
     cupSide.AddComponent<InteractableCupNoodleSide>();
 
     SealLidController* lid = nullptr;
@@ -169,16 +211,13 @@ MOMENTS_LEVEL_SCENE("L043") {
     flow.cupNoodleTimeController = &timer;
 
     // ---- the bowl and its two looks of the noodles
-    auto& bowlShadow = AddProp("l043_bowl_shadow_dark", &table, kBowl + Vector3{0.3f, -0.3f, 0}, {5.2f, 5.2f}, -30);
-    bowlShadow.SetColor(Color(0.3f, 0.2f, 0.15f, 0.5f));
+    auto& bowlShadow = Tinted("l043_bowl_shadow_dark", &table, kBowl + Vector3{0.3f, -0.3f, 0}, {5.2f, 5.2f}, -30, Color(0.3f, 0.2f, 0.15f, 0.5f));
     auto& bowlObject = Place("Bowl", &table, kBowl);
     PlainArea("l043_bowl_blue_rim", &bowlObject.transform(), {0, 0, 0}, {5.0f, 5.0f}, Color(0.3f, 0.45f, 0.75f, 1), -28);
     PlainArea("l043_bowl_inside_white", &bowlObject.transform(), {0, 0, 0}, {4.0f, 4.0f}, Color(0.95f, 0.95f, 0.97f, 1), -27);
-    auto& wellCooked = AddProp("l043_bowl_noodles_wavy_yellow", &bowlObject.transform(), {0, 0, 0}, {3.4f, 3.0f}, -26);
-    wellCooked.SetColor(Color(0.98f, 0.85f, 0.35f, 1));
+    auto& wellCooked = Tinted("l043_bowl_noodles_wavy_yellow", &bowlObject.transform(), {0, 0, 0}, {3.4f, 3.0f}, -26, Color(0.98f, 0.85f, 0.35f, 1));
     wellCooked.gameObject().SetActive(false);
-    auto& block = AddProp("l043_bowl_noodle_block_brown", &bowlObject.transform(), {0, 0, 0}, {2.8f, 2.4f}, -26);
-    block.SetColor(Color(0.7f, 0.5f, 0.25f, 1));
+    auto& block = Tinted("l043_bowl_noodle_block_brown", &bowlObject.transform(), {0, 0, 0}, {2.8f, 2.4f}, -26, Color(0.7f, 0.5f, 0.25f, 1));
     block.gameObject().SetActive(false);
     auto& bowl = bowlObject.AddComponent<BowlController>();
     bowl.shadow = &bowlShadow.transform();
@@ -187,11 +226,11 @@ MOMENTS_LEVEL_SCENE("L043") {
 
     // ---- the two endings, over the cup
     auto& normalEnd = Place("WellCookedEnding", &table, kCupCentre + Vector3{0, 0, -0.5f});
-    AddProp("l043_ending_adam_slurps_happy", &normalEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60).SetColor(Color(0.98f, 0.8f, 0.4f, 1));
+    Tinted("l043_ending_adam_slurps_happy", &normalEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60, Color(0.98f, 0.8f, 0.4f, 1));
     Scenes::Templates::Label("WellCookedWord", &normalEnd.transform(), {0, -3.2f, 0}, "Yum!", 9.0f, {6.0f, 1.4f}, 61, Color(0.55f, 0.1f, 0.05f, 1));
     normalEnd.SetActive(false);
     auto& blockEnd = Place("NoodleBlockEnding", &table, kCupCentre + Vector3{0, 0, -0.5f});
-    AddProp("l043_ending_noodle_block_sad", &blockEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60).SetColor(Color(0.6f, 0.45f, 0.3f, 1));
+    Tinted("l043_ending_noodle_block_sad", &blockEnd.transform(), {0, 0, 0}, {7.0f, 5.0f}, 60, Color(0.6f, 0.45f, 0.3f, 1));
     Scenes::Templates::Label("NoodleBlockWord", &blockEnd.transform(), {0, -3.2f, 0}, "Too late...", 7.0f, {6.0f, 1.4f}, 61, Color(0.15f, 0.1f, 0.1f, 1));
     blockEnd.SetActive(false);
     flow.normalEndGroup = &normalEnd;
@@ -214,7 +253,9 @@ MOMENTS_LEVEL_SCENE("L043") {
     watch.addTimeText = &addText;
     auto& buttonObject = Touchable("WatchButton", &watchObject.transform(), {0, -1.6f, 0}, {1.6f, 1.0f});
     auto& buttonTop = Place("WatchButtonTop", &buttonObject.transform(), {0, 0.15f, 0});
-    AddProp("l043_watch_button_orange", &buttonTop.transform(), {0, 0, 0}, {1.2f, 0.6f}, -22).SetColor(Color(0.95f, 0.55f, 0.2f, 1));
+    Tinted("l043_watch_button_orange", &buttonTop.transform(), {0, 0, 0}, {1.2f, 0.6f}, -22, Color(0.95f, 0.55f, 0.2f, 1));
+    // The button's own word, always shown (the blinking "+1s" above the face answers a press).
+    Scenes::Templates::Label("WatchButtonWord", &buttonTop.transform(), {0, 0, 0}, "+1s", 3.0f, {1.2f, 0.6f}, -21, Color(0.1f, 0.1f, 0.1f, 1));
     auto& button = buttonObject.AddComponent<InteractableWatchButton>();
     button.buttonTop = &buttonTop.transform();
     button.watchController = &watch;
@@ -222,8 +263,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     // ---- the napkin and the pizza box
     auto& napkinObject = Touchable("Napkin", &table, kNapkin, {4.0f, 4.0f});
     auto napkinLook = [&](const char* name, const Vector3& at, const Color& c) -> engine::deform::Stretch& {
-        auto& sprite = AddProp(name, &napkinObject.transform(), at, {3.6f, 3.6f}, -40);
-        sprite.SetColor(c);
+        auto& sprite = Tinted(name, &napkinObject.transform(), at, {3.6f, 3.6f}, -40, c);
         sprite.gameObject().AddComponent<engine::deform::ModifyObject>();
         auto& stretch = sprite.gameObject().AddComponent<engine::deform::Stretch>();
         stretch.SetAxis(engine::deform::DeformAxis::Y);
@@ -236,7 +276,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     PlainArea("l043_pizza_box_cardboard", &pizzaObject.transform(), {0, 0, 0}, {6.0f, 6.0f}, Color(0.82f, 0.68f, 0.45f, 1), -45);
     auto& pizzaLid = Place("PizzaBoxLid", &pizzaObject.transform(), {0, 0.2f, 0});
     PlainArea("l043_pizza_box_lid_print", &pizzaLid.transform(), {0, 0, 0}, {5.4f, 5.2f}, Color(0.88f, 0.75f, 0.52f, 1), -44);
-    AddProp("l043_pizza_logo_red", &pizzaLid.transform(), {0, 0, 0}, {2.6f, 2.6f}, -43).SetColor(Color(0.8f, 0.2f, 0.15f, 1));
+    Tinted("l043_pizza_logo_red", &pizzaLid.transform(), {0, 0, 0}, {2.6f, 2.6f}, -43, Color(0.8f, 0.2f, 0.15f, 1));
     pizzaObject.AddComponent<InteractablePizzaBox>().lid = &pizzaLid.transform();
 
     // ---- the left hand: the main actor
@@ -246,12 +286,12 @@ MOMENTS_LEVEL_SCENE("L043") {
     auto& emptyHand = Place("EmptyHand", &handObject.transform(), {0, 0, 0});
     auto& finger = Place("Finger", &emptyHand.transform(), {0, 0, 0});
     finger.transform().SetLocalEulerAngles({0, 0, 3.5f});
-    AddProp("l043_left_finger_skin", &finger.transform(), {0, 0.5f, 0}, {0.45f, 1.2f}, 20).SetColor(Color(0.98f, 0.8f, 0.65f, 1));
-    AddProp("l043_left_hand_palm_skin", &emptyHand.transform(), {-0.4f, -1.0f, 0}, {1.6f, 1.8f}, 19).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
-    AddProp("l043_left_sleeve_green", &emptyHand.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    Tinted("l043_left_finger_skin", &finger.transform(), {0, 0.5f, 0}, {0.45f, 1.2f}, 20, Color(0.98f, 0.8f, 0.65f, 1));
+    Tinted("l043_left_hand_palm_skin", &emptyHand.transform(), {-0.4f, -1.0f, 0}, {1.6f, 1.8f}, 19, Color(0.96f, 0.76f, 0.6f, 1));
+    Tinted("l043_left_sleeve_green", &emptyHand.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18, Color(0.3f, 0.6f, 0.4f, 1));
     auto& handWithTab = Place("HandWithTab", &handObject.transform(), {0, 0, 0});
-    AddProp("l043_left_hand_pinching_tab", &handWithTab.transform(), {-0.4f, -0.6f, 0}, {1.8f, 2.0f}, 19).SetColor(Color(0.96f, 0.72f, 0.56f, 1));
-    AddProp("l043_left_sleeve_green", &handWithTab.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    Tinted("l043_left_hand_pinching_tab", &handWithTab.transform(), {-0.4f, -0.6f, 0}, {1.8f, 2.0f}, 19, Color(0.96f, 0.72f, 0.56f, 1));
+    Tinted("l043_left_sleeve_green", &handWithTab.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18, Color(0.3f, 0.6f, 0.4f, 1));
     handWithTab.SetActive(false);
     auto& left = handObject.AddComponent<WaitForCupNoodleMainActorController>();
     left.inputController = &hand.input;
@@ -283,19 +323,20 @@ MOMENTS_LEVEL_SCENE("L043") {
     forkCircle.SetRadius(kCupRimRadius - 0.4f);
     forkCircle.SetIsTrigger(true);
     auto& hideTrigger = Area("HideForkTrigger", &table, {kHideForkTriggerX, -1.0f, 0}, {1.6f, 16.0f});
-    PlainArea("l043_hide_fork_arrow_strip", &hideTrigger.transform(), {0, 0, 0}, {1.2f, 14.0f}, Color(0.9f, 0.85f, 0.7f, 0.5f), -50);
+    // The strip where the fork is sent away, under the sticker bar, with its word at its top.
+    PlainArea("l043_hide_fork_arrow_strip", &hideTrigger.transform(), {0, -1.0f, 0}, {1.2f, 12.0f}, Color(0.9f, 0.85f, 0.7f, 0.5f), -50);
+    Scenes::Templates::Label("HideForkWord", &hideTrigger.transform(), {0, 4.4f, 0}, "Fork away", 2.4f, {1.4f, 1.0f}, -49,
+                             Color(0.35f, 0.25f, 0.15f, 1));
     auto& hideMark = Place("ForkHidePosition", &table, kForkHide);
     auto& showMark = Place("ForkShowPosition", &table, kForkShow);
     // It starts over the noodles, in the fork area (where its area starts), and goes out at once.
     auto& forkObject = Place("RightHand", &table, kCupCentre);
     auto fork = Scenes::Templates::PlayerHand(forkObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
     auto& forkPicture = Place("HandWithFork", &forkObject.transform(), {0, 0, 0});
-    auto& prongs = AddProp("l043_fork_prongs_steel", &forkPicture.transform(), {0.3f, 0.2f, 0}, {0.9f, 0.6f}, 22);
-    prongs.SetColor(Color(0.8f, 0.82f, 0.86f, 1));
-    auto& handle = AddProp("l043_fork_handle_steel", &forkPicture.transform(), {1.3f, 0.5f, 0}, {1.6f, 0.3f}, 22);
-    handle.SetColor(Color(0.75f, 0.77f, 0.8f, 1));
-    AddProp("l043_right_hand_fist_skin", &forkPicture.transform(), {2.3f, 0.6f, 0}, {1.3f, 1.3f}, 23).SetColor(Color(0.96f, 0.76f, 0.6f, 1));
-    AddProp("l043_right_sleeve_green", &forkPicture.transform(), {3.6f, 0.7f, 0}, {1.8f, 1.2f}, 21).SetColor(Color(0.3f, 0.6f, 0.4f, 1));
+    auto& prongs = Tinted("l043_fork_prongs_steel", &forkPicture.transform(), {0.3f, 0.2f, 0}, {0.9f, 0.6f}, 22, Color(0.8f, 0.82f, 0.86f, 1));
+    auto& handle = Tinted("l043_fork_handle_steel", &forkPicture.transform(), {1.3f, 0.5f, 0}, {1.6f, 0.3f}, 22, Color(0.75f, 0.77f, 0.8f, 1));
+    Tinted("l043_right_hand_fist_skin", &forkPicture.transform(), {2.3f, 0.6f, 0}, {1.3f, 1.3f}, 23, Color(0.96f, 0.76f, 0.6f, 1));
+    Tinted("l043_right_sleeve_green", &forkPicture.transform(), {3.6f, 0.7f, 0}, {1.8f, 1.2f}, 21, Color(0.3f, 0.6f, 0.4f, 1));
     auto& stabObject = Place("StabCollider", &forkObject.transform(), {0, 0, -3.0f});
     auto& stabBox = stabObject.AddComponent<engine::BoxCollider>();
     stabBox.SetSize({0.6f, 0.6f, 0.6f});
@@ -320,12 +361,12 @@ MOMENTS_LEVEL_SCENE("L043") {
     // beside the noodle block; drawn under the lid
     auto& golf = Place("GolfGame", &table, kCupCentre);
     auto& hole = Place("GolfHole", &golf.transform(), kGolfHole);
-    AddProp("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -37).SetColor(Color(0.15f, 0.12f, 0.1f, 1));
+    Tinted("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -37, Color(0.15f, 0.12f, 0.1f, 1));
     auto& holeTrigger = hole.AddComponent<engine::SphereCollider>();
     holeTrigger.SetRadius(1.6f);
     holeTrigger.SetIsTrigger(true);
     auto& noodleObject = Place("NoodleBlockInCup", &golf.transform(), {-2.8f, 2.2f, 0});
-    AddProp("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, {3.0f, 2.4f}, -38).SetColor(Color(0.85f, 0.7f, 0.4f, 1));
+    Tinted("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, {3.0f, 2.4f}, -38, Color(0.85f, 0.7f, 0.4f, 1));
     auto& noodleBody = noodleObject.AddComponent<engine::Rigidbody>();
     noodleBody.SetIsKinematic(true);
     noodleBody.SetUseGravity(false);
@@ -337,8 +378,8 @@ MOMENTS_LEVEL_SCENE("L043") {
         auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer.transform(),
                            {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
         ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-36);
-        AddProp(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0)
-            .SetColor(last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
+        Tinted(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0,
+               last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
         auto& body = ball.AddComponent<engine::Rigidbody>();
         body.SetUseGravity(false);
         body.SetMass(0.05f);
@@ -404,7 +445,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     plate.gameObject().AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.2f});
     auto piece = [](const char* name, const Color& c, float h) {
         return std::make_shared<engine::Prefab>(name, [c, h, name](engine::GameObject& root) {
-            AddProp(name, &root.transform(), {0, 0, 0}, {2.4f, h}, -38).SetColor(c);
+            Tinted(name, &root.transform(), {0, 0, 0}, {2.4f, h}, -38, c);
             auto& body = root.AddComponent<engine::Rigidbody2D>();
             body.SetGravityScale(0.5f);
             root.AddComponent<engine::BoxCollider2D>().SetSize({2.4f, h});
@@ -414,7 +455,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     app.burgerPieces = {piece("l043_burger_patty_brown", Color(0.5f, 0.3f, 0.15f, 1), 0.6f),
                         piece("l043_burger_lettuce_green", Color(0.4f, 0.75f, 0.3f, 1), 0.4f)};
     app.hatBurger = std::make_shared<engine::Prefab>("l043_burger_top_bun", [](engine::GameObject& root) {
-        AddProp("l043_burger_top_bun", &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, -38).SetColor(Color(0.9f, 0.65f, 0.3f, 1));
+        Tinted("l043_burger_top_bun", &root.transform(), {0, 0, 0}, {2.6f, 0.9f}, -38, Color(0.9f, 0.65f, 0.3f, 1));
         root.AddComponent<engine::Rigidbody2D>().SetGravityScale(0.5f);
         root.AddComponent<engine::BoxCollider2D>().SetSize({2.6f, 0.9f});
     });
@@ -451,6 +492,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     auto& tablet = Place("Tablet", &table, kTablet);
     PlainArea("l043_tablet_body_grey", &tablet.transform(), {0, 0, 0}, {3.4f, 4.2f}, Color(0.3f, 0.3f, 0.34f, 1), -46);
     PlainArea("l043_tablet_home_screen", &tablet.transform(), {0, 0, 0}, {3.0f, 3.8f}, Color(0.7f, 0.8f, 0.9f, 1), -45);
+    Scenes::Templates::Label("TabletWord", &tablet.transform(), {0, 2.45f, 0}, "Tablet", 2.6f, {3.0f, 0.6f}, -45, Color(0.15f, 0.15f, 0.2f, 1));
     auto contentPanel = [&](const std::string& name, const Color& c) -> engine::Transform& {
         auto& go = Place("Tablet" + name + "Panel", &tablet.transform(), {0, -4.5f, 0});
         go.transform().SetLocalScale({0, 0, 0});

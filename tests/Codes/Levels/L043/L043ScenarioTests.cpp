@@ -20,6 +20,9 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -702,6 +705,70 @@ TEST_F(L043ScenarioTest, WatchMaximumFlashesAndUnlocks) {
     EXPECT_EQ(Count("Achievement: L043_A0 is unlocked!"), 2u);
     EXPECT_TRUE(Unlocked("L043_A0"));
     EXPECT_TRUE(Errors().empty());
+}
+
+// Every picture the scene tints draws in that tint: a tinted picture is a white shape (a texture
+// whose middle is white), never a stand-in whose name colour the tint would multiply (the watch's
+// orange button drew green, the palm reddish).
+TEST_F(L043ScenarioTest, TintedPicturesDrawTheColourTheSceneSets) {
+    Load();
+    int tinted = 0;
+    for (auto* r : engine::FindObjectsOfType<engine::SpriteRenderer>(true)) {
+        if (!r->sprite() || r->color() == engine::Color::white()) continue;
+        SCOPED_TRACE(r->gameObject().name());
+        ++tinted;
+        const auto& texture = r->sprite()->texture();
+        ASSERT_TRUE(texture) << "a tinted stand-in draws its name colour times the tint";
+        const auto& rect = r->sprite()->rect();
+        const engine::Color middle = texture->GetPixel(static_cast<int>(rect.x + rect.width / 2), static_cast<int>(rect.y + rect.height / 2));
+        EXPECT_GT(middle.r, 0.99f);
+        EXPECT_GT(middle.g, 0.99f);
+        EXPECT_GT(middle.b, 0.99f);
+    }
+    EXPECT_GT(tinted, 20);
+    const struct {
+        const char* name;
+        engine::Color color;
+    } named[] = {{"l043_watch_button_orange", engine::Color(0.95f, 0.55f, 0.2f, 1)},
+                 {"l043_left_hand_palm_skin", engine::Color(0.96f, 0.76f, 0.6f, 1)}};
+    for (const auto& n : named) {
+        SCOPED_TRACE(n.name);
+        auto* go = engine::GameObject::Find(n.name);
+        ASSERT_TRUE(go);
+        auto* r = go->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(r && r->sprite() && r->sprite()->texture());
+        EXPECT_EQ(r->color(), n.color);
+    }
+}
+
+// What a player must tell apart reads as what it is: the watch's button keeps its word, the
+// tablet its name, and the cup and its paper lid are round seen from above (their pictures are
+// clear at the corners and full in the middle).
+TEST_F(L043ScenarioTest, StandInsReadAsWhatTheyAre) {
+    Load();
+    const struct {
+        const char* name;
+        const char* text;
+    } words[] = {{"WatchButtonWord", "+1s"}, {"TabletWord", "Tablet"}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.name);
+        auto* go = engine::GameObject::Find(w.name);
+        ASSERT_TRUE(go);
+        EXPECT_TRUE(go->activeInHierarchy());
+        ASSERT_TRUE(go->GetComponent<engine::WorldText>());
+        EXPECT_EQ(go->GetComponent<engine::WorldText>()->text(), w.text);
+    }
+    for (const char* name : {"l043_cup_side_white", "l043_lid_paper_cream"}) {
+        SCOPED_TRACE(name);
+        auto* go = engine::GameObject::Find(name);
+        ASSERT_TRUE(go);
+        auto* r = go->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(r && r->sprite() && r->sprite()->texture());
+        const auto& texture = *r->sprite()->texture();
+        const auto& rect = r->sprite()->rect();
+        EXPECT_LT(texture.GetPixel(static_cast<int>(rect.x) + 1, static_cast<int>(rect.y) + 1).a, 0.01f);
+        EXPECT_GT(texture.GetPixel(static_cast<int>(rect.x + rect.width / 2), static_cast<int>(rect.y + rect.height / 2)).a, 0.99f);
+    }
 }
 
 }  // namespace
