@@ -50,6 +50,17 @@ engine::Vector3 StrokeStart(const engine::LineRenderer& line) {
     const engine::Vector3 first = line.positionCount() > 0 ? line.GetPosition(0) : engine::Vector3{0, 0, 0};
     return first + line.transform().position();
 }
+// The colour a spot is painted in, as its line tells it.
+const char* PaintingColourName(EPlayerRightHandHoldingState s) {
+    switch (s) {
+        case EPlayerRightHandHoldingState::RedHighlighter: return "red";
+        case EPlayerRightHandHoldingState::GreenHighlighter: return "green";
+        case EPlayerRightHandHoldingState::BlueHighlighter: return "blue";
+        case EPlayerRightHandHoldingState::YellowHighlighter: return "yellow";
+        case EPlayerRightHandHoldingState::WiteOut: return "white";
+        default: return "unknown";
+    }
+}
 void FillStroke(engine::LineRenderer& line, float duration) { tween::MaterialFloat(line, "_Fill", 1.0f, duration).SetTarget(line); }
 }  // namespace
 
@@ -489,6 +500,7 @@ void InteractableSpecialSpotOnBook::PaintAlongLine() {
         OnPaintingShown();
 }
 void InteractableSpecialSpotOnBook::OnPaintingShown() {
+    D::Log(std::string("L042: the ") + PaintingColourName(requiredItem) + " painting is done");
     auto* m = TableModel();
     if (m && m->finishedPaintingCount == 4) UnlockAchievement("L042_A1");
 }
