@@ -411,6 +411,12 @@ void BuildLevel() {
     tap.finger = &finger.transform();
     tap.handHidePosMark = &hide.transform();
     tap.handShowPosMark = &show.transform();
+    // The chat's second hand actor, on the tapping hand's fingertip: never the level's main actor
+    // and moved by no input; its HandleInteraction makes the tapping hand's interactable actor
+    // interact now with what it detects (no code of the level calls it).
+    auto& chatHand = Place("PhoneChatHand", &finger.transform(), {0, 0, 0}).AddComponent<PhoneChatMainActorController>();
+    chatHand.isSetMainActor = false;
+    chatHand.interactableActor = &tapParts.interactor;
 
     // ---- the right hand over the table
     auto& rightObject = Place("RightHand", nullptr, {2.0f, -4.0f, 0});

@@ -18,6 +18,7 @@
 #include "Codes/Levels/L043/Container/Interaction/CupNoodleInteractables.h"
 #include "Codes/Levels/L043/Container/ViewController/CupNoodleControllers.h"
 #include "Codes/Levels/L043/Delivery/DeliveryApp.h"
+#include "Codes/Levels/L043/DeliveryFoodMainActorController.h"
 #include "Codes/Levels/L043/Gameplay/GolfGame.h"
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
@@ -401,6 +402,10 @@ MOMENTS_LEVEL_SCENE("L043") {
     using namespace Codes::Levels::L043::Delivery;
     auto& phone = Place("Phone", &table, kPhone);
     PlainArea("l043_phone_body_black", &phone.transform(), {0, 0, 0}, {3.6f, 6.4f}, Color(0.1f, 0.1f, 0.12f, 1), -42);
+    // The delivery hand actor lies on the phone, never the level's main actor: it registers no
+    // input of its own, so the stick moves only the hands that do; the fork's jabs press the
+    // phone's buttons.
+    Place("DeliveryFoodHand", &phone.transform(), {0, 0, 0}).AddComponent<Codes::Levels::L043::DeliveryFoodMainActorController>();
     auto& screen = Place("PhoneScreen", &phone.transform(), {0, 0.4f, 0});
     PlainArea("l043_phone_home_screen", &screen.transform(), {0, 0, 0}, {3.2f, 5.0f}, Color(0.85f, 0.9f, 0.95f, 1), -41);
     auto& app = screen.AddComponent<DeliveryPanelManager>();

@@ -16,6 +16,7 @@
 #include "Codes/Levels/L042/L042LevelFlow.h"
 #include "Codes/Levels/L042/WaitForMessageMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -194,6 +195,23 @@ TEST_F(L042ScenarioTest, TheHoldingStateHandsTheInputToOneHand) {
     EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
     EXPECT_TRUE(inputOf(tap));
     EXPECT_FLOAT_EQ(tap.screenYRange.Min, tap.savedScreenYRange.Min);
+}
+
+// The chat's second hand actor rides on the tapping hand's fingertip and is never the level's
+// main actor: the game manager keeps the tapping hand, and the stick's hand is not moved off it.
+TEST_F(L042ScenarioTest, ThePhoneChatHandRidesOnTheFingerAndIsNeverTheMainActor) {
+    Load();
+    ToInteraction();
+    auto& chat = Find<PhoneChatMainActorController>();
+    auto& tap = Find<WaitForMessageMainActorController>();
+    EXPECT_FALSE(chat.isSetMainActor);
+    EXPECT_EQ(chat.transform().parent(), tap.finger.get());
+    EXPECT_EQ(chat.interactableActor.get(), tap.interactableActor.get());
+    auto* manager = Codes::Modules::GameManager::InstanceOrNull();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetMainActor<WaitForMessageMainActorController>(), &tap);
+    StepSeconds(1.0);
+    EXPECT_NEAR((chat.transform().position() - tap.finger->position()).magnitude(), 0.0f, 1e-4f);
 }
 
 // ---------------------------------------------------------------- the chat

@@ -18,6 +18,7 @@
 #include "Codes/Levels/L043/RightHandSubController.h"
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
@@ -458,6 +459,22 @@ TEST_F(L043PhoneTest, AFailingAppStepEndsOnlyItsCallback) {
 TEST(L043Phone, TheDeliveryHandIsNeverTheMainActor) {
     engine::HeadlessEngine e;
     EXPECT_FALSE(engine::GameObject::Create("DeliveryHand").AddComponent<DeliveryFoodMainActorController>().isSetMainActor);
+}
+
+// The scene lays the delivery hand actor on the phone; it never becomes the level's main actor
+// (the left hand stays it) and, registering no input, stays where the scene put it.
+TEST_F(L043PhoneTest, TheSceneLaysTheDeliveryHandOnThePhoneBesideTheMainActor) {
+    LoadPhone();
+    auto& delivery = Find<DeliveryFoodMainActorController>();
+    EXPECT_FALSE(delivery.isSetMainActor);
+    ASSERT_NE(delivery.transform().parent(), nullptr);
+    EXPECT_EQ(delivery.transform().parent()->gameObject().name(), "Phone");
+    auto* manager = Codes::Modules::GameManager::InstanceOrNull();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetMainActor<WaitForCupNoodleMainActorController>(), hand.get());
+    const engine::Vector3 at = delivery.transform().localPosition();
+    StepSeconds(1.0);
+    EXPECT_EQ(delivery.transform().localPosition(), at);
 }
 
 TEST(L043Phone, ListsAreValidatedAtLoad) {
