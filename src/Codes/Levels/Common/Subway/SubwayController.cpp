@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Codes/Levels/Common/CinemachineExtension/NoiseGainTween.h"
 #include "Codes/Levels/Common/Subway/SubwayCommands.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/camera/CameraPipeline.h"
@@ -17,37 +18,8 @@ using engine::Ease;
 using engine::Vector3;
 using MorvLib::MVCContainer::ModelViewControllerExtension;
 namespace tween = engine::tween;
-
-namespace {
-
-enum class Gain { Frequency, Amplitude };
-
-// A tween of one noise gain of the camera, from its value when the tween starts. The noise stage
-// is looked up at every step, so a camera that loses it mid-tween is simply left alone.
-engine::Tween GainTween(engine::VirtualCamera& camera, Gain gain, float to, float duration) {
-    engine::Ref<engine::VirtualCamera> cam(&camera);
-    auto noise = [cam]() -> engine::MultiChannelNoise* {
-        return cam ? cam->GetPipelineComponent<engine::MultiChannelNoise>() : nullptr;
-    };
-    return tween::To(
-               [noise, gain] {
-                   engine::MultiChannelNoise* n = noise();
-                   if (!n) return 0.0f;
-                   return gain == Gain::Frequency ? n->frequencyGain() : n->amplitudeGain();
-               },
-               [noise, gain](float v) {
-                   if (engine::MultiChannelNoise* n = noise()) {
-                       if (gain == Gain::Frequency)
-                           n->SetFrequencyGain(v);
-                       else
-                           n->SetAmplitudeGain(v);
-                   }
-               },
-               to, duration)
-        .SetTarget(camera);
-}
-
-}  // namespace
+using CinemachineExtension::NoiseGain;
+using CinemachineExtension::NoiseGainTween;
 
 SubwayModel* SubwayController::subwayModel() { return ModelViewControllerExtension::GetModel<SubwayModel>(*this); }
 
@@ -93,8 +65,8 @@ void SubwayController::SubwayRun() {
     engine::Sequence frequency = tween::NewSequence();
     frequency.SetTarget(*this);
     if (engine::VirtualCamera* cam = vCamInteraction.get()) {
-        frequency.Append(GainTween(*cam, Gain::Frequency, noiseFrequencyRunning, subwayStartDuration));
-        GainTween(*cam, Gain::Amplitude, noiseAmplitudeRunning, subwayStartDuration / 5.0f);
+        frequency.Append(NoiseGainTween(*cam, NoiseGain::Frequency, noiseFrequencyRunning, subwayStartDuration));
+        NoiseGainTween(*cam, NoiseGain::Amplitude, noiseAmplitudeRunning, subwayStartDuration / 5.0f);
     } else {
         frequency.AppendInterval(subwayStartDuration);
     }
@@ -122,16 +94,16 @@ void SubwayController::SubwayStop() {
     frequency.SetTarget(*this);
     engine::VirtualCamera* cam = vCamInteraction.get();
     if (cam)
-        frequency.Append(GainTween(*cam, Gain::Frequency, noiseFrequencyStopping, 0.5f));
+        frequency.Append(NoiseGainTween(*cam, NoiseGain::Frequency, noiseFrequencyStopping, 0.5f));
     else
         frequency.AppendInterval(0.5f);
     frequency.AppendInterval(half);
     frequency.AppendCallback([this] { baseForce = 0.0f; });
     if (cam) {
-        frequency.Append(GainTween(*cam, Gain::Frequency, noiseFrequencyStopped, half));
+        frequency.Append(NoiseGainTween(*cam, NoiseGain::Frequency, noiseFrequencyStopped, half));
         tween::NewSequence()
-            .Append(GainTween(*cam, Gain::Amplitude, noiseAmplitudeStopping, 0.5f))
-            .Append(GainTween(*cam, Gain::Amplitude, noiseAmplitudeStopped, half));
+            .Append(NoiseGainTween(*cam, NoiseGain::Amplitude, noiseAmplitudeStopping, 0.5f))
+            .Append(NoiseGainTween(*cam, NoiseGain::Amplitude, noiseAmplitudeStopped, half));
     }
 
     for (const auto& ref : people) {

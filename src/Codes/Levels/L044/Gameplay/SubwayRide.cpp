@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Codes/Levels/Common/CinemachineExtension/NoiseGainTween.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/camera/CameraPipeline.h"
@@ -20,6 +21,8 @@ using MorvLib::MVCContainer::Listen;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace Cmd = Container::Command;
 namespace tween = engine::tween;
+using Common::CinemachineExtension::NoiseGain;
+using Common::CinemachineExtension::NoiseGainTween;
 
 // ---------------------------------------------------------------- the stops
 
@@ -155,35 +158,6 @@ void SubwayDisplayController::DepartStation() {
 
 // ---------------------------------------------------------------- the camera shake
 
-namespace {
-
-enum class L044Gain { Frequency, Amplitude };
-
-// A tween of one noise gain of the camera from its value when the tween starts; the noise stage
-// is looked up at each step, so a camera that lost it is left alone.
-engine::Tween L044GainTween(engine::VirtualCamera& camera, L044Gain gain, float to, float duration) {
-    engine::Ref<engine::VirtualCamera> cam(&camera);
-    auto noise = [cam]() -> engine::MultiChannelNoise* { return cam ? cam->GetPipelineComponent<engine::MultiChannelNoise>() : nullptr; };
-    return tween::To(
-               [noise, gain] {
-                   engine::MultiChannelNoise* n = noise();
-                   if (!n) return 0.0f;
-                   return gain == L044Gain::Frequency ? n->frequencyGain() : n->amplitudeGain();
-               },
-               [noise, gain](float v) {
-                   if (engine::MultiChannelNoise* n = noise()) {
-                       if (gain == L044Gain::Frequency)
-                           n->SetFrequencyGain(v);
-                       else
-                           n->SetAmplitudeGain(v);
-                   }
-               },
-               to, duration)
-        .SetTarget(camera);
-}
-
-}  // namespace
-
 void ShakeCameraController::Start() {
     auto* cam = vCam.get();
     if (!cam || !cam->GetPipelineComponent<engine::MultiChannelNoise>())
@@ -199,22 +173,22 @@ void ShakeCameraController::OnSubwayStateChanged(ESubwayState state) {
 void ShakeCameraController::ShakeRunning() {
     auto* cam = vCam.get();
     if (!cam) return;
-    tween::NewSequence().Append(L044GainTween(*cam, L044Gain::Frequency, noiseFreqRunning, runningTweenTime)).SetTarget(*this);
-    tween::NewSequence().Append(L044GainTween(*cam, L044Gain::Amplitude, noiseAmpRunning, runningTweenTime)).SetTarget(*this);
+    tween::NewSequence().Append(NoiseGainTween(*cam, NoiseGain::Frequency, noiseFreqRunning, runningTweenTime)).SetTarget(*this);
+    tween::NewSequence().Append(NoiseGainTween(*cam, NoiseGain::Amplitude, noiseAmpRunning, runningTweenTime)).SetTarget(*this);
 }
 
 void ShakeCameraController::ShakeStopping() {
     auto* cam = vCam.get();
     if (!cam) return;
     tween::NewSequence()
-        .Append(L044GainTween(*cam, L044Gain::Frequency, noiseFreqStopping, stoppingTweenTime))
+        .Append(NoiseGainTween(*cam, NoiseGain::Frequency, noiseFreqStopping, stoppingTweenTime))
         .AppendInterval(stoppingLingerTime)
-        .Append(L044GainTween(*cam, L044Gain::Frequency, noiseFreqStopped, stoppedTweenTime))
+        .Append(NoiseGainTween(*cam, NoiseGain::Frequency, noiseFreqStopped, stoppedTweenTime))
         .SetTarget(*this);
     tween::NewSequence()
-        .Append(L044GainTween(*cam, L044Gain::Amplitude, noiseAmpStopping, stoppingTweenTime))
+        .Append(NoiseGainTween(*cam, NoiseGain::Amplitude, noiseAmpStopping, stoppingTweenTime))
         .AppendInterval(stoppingLingerTime)
-        .Append(L044GainTween(*cam, L044Gain::Amplitude, noiseAmpStopped, stoppedTweenTime))
+        .Append(NoiseGainTween(*cam, NoiseGain::Amplitude, noiseAmpStopped, stoppedTweenTime))
         .SetTarget(*this);
 }
 
