@@ -10,6 +10,7 @@
 //
 // Layout: see scenes/L043/L043Scene.h. No art exists: every picture is a stand-in named after
 // what it shows.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -125,7 +126,8 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     fill->SetFloat("_InitialDegree", 0.0f);
     RoundArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, kLidRadius * 2.0f, -20, Color(0.96f, 0.92f, 0.8f, 1));
     Tinted("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19, Color(0.85f, 0.2f, 0.18f, 1));
-    auto& back = Tinted("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 1.6f, kLidRadius * 1.7f}, -17, Color(0.78f, 0.8f, 0.84f, 1));
+    // The peeled paper: as wide as the lid, so its right edge is where the tab is.
+    auto& back = Tinted("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 2.0f, kLidRadius * 1.7f}, -17, Color(0.78f, 0.8f, 0.84f, 1));
     back.SetSharedMaterial(fill);
     auto& line = Tinted("l043_lid_fold_line_grey", &lidObject.transform(), {-kLidRadius, 0, 0}, {0.01f, 0.1f}, -16, Color(0.45f, 0.42f, 0.4f, 1));
     line.SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -212,13 +214,15 @@ MOMENTS_LEVEL_SCENE("L043") {
     flow.cupNoodleTimeController = &timer;
 
     // ---- the bowl and its two looks of the noodles
-    auto& bowlShadow = Tinted("l043_bowl_shadow_dark", &table, kBowl + Vector3{0.3f, -0.3f, 0}, {5.2f, 5.2f}, -30, Color(0.3f, 0.2f, 0.15f, 0.5f));
+    const float bowlSize = kBowlDiameter;
+    auto& bowlShadow = Tinted("l043_bowl_shadow_dark", &table, kBowl + Vector3{0.2f, -0.2f, 0}, {bowlSize * 1.04f, bowlSize * 1.04f}, -30,
+                              Color(0.3f, 0.2f, 0.15f, 0.5f));
     auto& bowlObject = Place("Bowl", &table, kBowl);
-    PlainArea("l043_bowl_blue_rim", &bowlObject.transform(), {0, 0, 0}, {5.0f, 5.0f}, Color(0.3f, 0.45f, 0.75f, 1), -28);
-    PlainArea("l043_bowl_inside_white", &bowlObject.transform(), {0, 0, 0}, {4.0f, 4.0f}, Color(0.95f, 0.95f, 0.97f, 1), -27);
-    auto& wellCooked = Tinted("l043_bowl_noodles_wavy_yellow", &bowlObject.transform(), {0, 0, 0}, {3.4f, 3.0f}, -26, Color(0.98f, 0.85f, 0.35f, 1));
+    PlainArea("l043_bowl_blue_rim", &bowlObject.transform(), {0, 0, 0}, {bowlSize, bowlSize}, Color(0.3f, 0.45f, 0.75f, 1), -28);
+    PlainArea("l043_bowl_inside_white", &bowlObject.transform(), {0, 0, 0}, {bowlSize * 0.8f, bowlSize * 0.8f}, Color(0.95f, 0.95f, 0.97f, 1), -27);
+    auto& wellCooked = Tinted("l043_bowl_noodles_wavy_yellow", &bowlObject.transform(), {0, 0, 0}, {bowlSize * 0.68f, bowlSize * 0.6f}, -26, Color(0.98f, 0.85f, 0.35f, 1));
     wellCooked.gameObject().SetActive(false);
-    auto& block = Tinted("l043_bowl_noodle_block_brown", &bowlObject.transform(), {0, 0, 0}, {2.8f, 2.4f}, -26, Color(0.7f, 0.5f, 0.25f, 1));
+    auto& block = Tinted("l043_bowl_noodle_block_brown", &bowlObject.transform(), {0, 0, 0}, {bowlSize * 0.56f, bowlSize * 0.48f}, -26, Color(0.7f, 0.5f, 0.25f, 1));
     block.gameObject().SetActive(false);
     auto& bowl = bowlObject.AddComponent<BowlController>();
     bowl.shadow = &bowlShadow.transform();
@@ -239,23 +243,23 @@ MOMENTS_LEVEL_SCENE("L043") {
 
     // ---- the watch: its body (touchable), face, time and add-time button
     auto& watchObject = Place("Watch", &table, kWatch);
-    auto& watchBody = Touchable("WatchBody", &watchObject.transform(), {0, 0.6f, 0}, {4.4f, 2.4f});
-    PlainArea("l043_watch_strap_black", &watchBody.transform(), {0, 0, 0}, {1.8f, 5.4f}, Color(0.12f, 0.12f, 0.14f, 1), -24);
-    PlainArea("l043_watch_case_grey", &watchBody.transform(), {0, 0, 0}, {4.2f, 2.4f}, Color(0.55f, 0.57f, 0.6f, 1), -23);
-    PlainArea("l043_watch_face_lcd", &watchBody.transform(), {0, 0, 0}, {3.6f, 1.8f}, Color(0.72f, 0.8f, 0.62f, 1), -22);
+    auto& watchBody = Touchable("WatchBody", &watchObject.transform(), {0, 0.3f, 0}, {4.0f, 2.0f});
+    PlainArea("l043_watch_strap_black", &watchBody.transform(), {0, 0, 0}, {1.4f, 2.2f}, Color(0.12f, 0.12f, 0.14f, 1), -24);
+    PlainArea("l043_watch_case_grey", &watchBody.transform(), {0, 0, 0}, {3.8f, 2.0f}, Color(0.55f, 0.57f, 0.6f, 1), -23);
+    PlainArea("l043_watch_face_lcd", &watchBody.transform(), {0, 0, 0}, {3.3f, 1.5f}, Color(0.72f, 0.8f, 0.62f, 1), -22);
     watchBody.AddComponent<InteractableWatch>();
-    auto& timeText = Scenes::Templates::Label("WatchTime", &watchBody.transform(), {0, 0, 0}, "02:00", 8.0f, {3.4f, 1.6f}, -21,
+    auto& timeText = Scenes::Templates::Label("WatchTime", &watchBody.transform(), {0, 0, 0}, "02:00", 7.0f, {3.1f, 1.3f}, -21,
                                               Color(0.1f, 0.12f, 0.1f, 1));
-    auto& addText = Scenes::Templates::Label("AddTimeText", &watchObject.transform(), {0, 2.6f, 0}, "+1s", 5.0f, {2.4f, 1.0f}, -21,
+    auto& addText = Scenes::Templates::Label("AddTimeText", &watchObject.transform(), {2.7f, 0.3f, 0}, "+1s", 5.0f, {2.4f, 1.0f}, -21,
                                              Color(0.1f, 0.35f, 0.1f, 1));
     addText.gameObject().SetActive(false);
     auto& watch = watchObject.AddComponent<WatchController>();
     watch.timeText = &timeText;
     watch.addTimeText = &addText;
-    auto& buttonObject = Touchable("WatchButton", &watchObject.transform(), {0, -1.6f, 0}, {1.6f, 1.0f});
+    auto& buttonObject = Touchable("WatchButton", &watchObject.transform(), {0, -1.6f, 0}, {1.6f, 0.8f});
     auto& buttonTop = Place("WatchButtonTop", &buttonObject.transform(), {0, 0.15f, 0});
     Tinted("l043_watch_button_orange", &buttonTop.transform(), {0, 0, 0}, {1.2f, 0.6f}, -22, Color(0.95f, 0.55f, 0.2f, 1));
-    // The button's own word, always shown (the blinking "+1s" above the face answers a press).
+    // The button's own word, always shown (the blinking "+1s" beside the face answers a press).
     Scenes::Templates::Label("WatchButtonWord", &buttonTop.transform(), {0, 0, 0}, "+1s", 3.0f, {1.2f, 0.6f}, -21, Color(0.1f, 0.1f, 0.1f, 1));
     auto& button = buttonObject.AddComponent<InteractableWatchButton>();
     button.buttonTop = &buttonTop.transform();
@@ -264,7 +268,10 @@ MOMENTS_LEVEL_SCENE("L043") {
     // ---- the napkin and the pizza box
     auto& napkinObject = Touchable("Napkin", &table, kNapkin, {4.0f, 4.0f});
     auto napkinLook = [&](const char* name, const Vector3& at, const Color& c) -> engine::deform::Stretch& {
+        // Drawn in simple mode (a mesh the stretch deforms), scaled to its size.
         auto& sprite = Tinted(name, &napkinObject.transform(), at, {3.6f, 3.6f}, -40, c);
+        sprite.SetDrawMode(engine::SpriteDrawMode::Simple);
+        sprite.transform().SetLocalScale({3.6f, 3.6f, 1});
         sprite.gameObject().AddComponent<engine::deform::ModifyObject>();
         auto& stretch = sprite.gameObject().AddComponent<engine::deform::Stretch>();
         stretch.SetAxis(engine::deform::DeformAxis::Y);
@@ -291,14 +298,18 @@ MOMENTS_LEVEL_SCENE("L043") {
     Tinted("l043_left_hand_palm_skin", &emptyHand.transform(), {-0.4f, -1.0f, 0}, {1.6f, 1.8f}, 19, Color(0.96f, 0.76f, 0.6f, 1));
     Tinted("l043_left_sleeve_green", &emptyHand.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18, Color(0.3f, 0.6f, 0.4f, 1));
     auto& handWithTab = Place("HandWithTab", &handObject.transform(), {0, 0, 0});
-    Tinted("l043_left_hand_pinching_tab", &handWithTab.transform(), {-0.4f, -0.6f, 0}, {1.8f, 2.0f}, 19, Color(0.96f, 0.72f, 0.56f, 1));
-    Tinted("l043_left_sleeve_green", &handWithTab.transform(), {-0.8f, -2.3f, 0}, {1.4f, 1.4f}, 18, Color(0.3f, 0.6f, 0.4f, 1));
+    // The hand holding the tab rests at its range's right end of the tab's place (where its range
+    // stops the grab's reach); its picture is drawn back at the tab, pinching it.
+    const Vector3 atTab{-std::min(4.7f, kCupCentre.x + kLeftHandReach), 0.42f, 0};
+    Tinted("l043_left_held_tab_red", &handWithTab.transform(), atTab, {1.0f, 0.8f}, 20, Color(0.85f, 0.2f, 0.18f, 1));
+    Tinted("l043_left_hand_pinching_tab", &handWithTab.transform(), atTab + Vector3{0.25f, -0.7f, 0}, {1.8f, 2.0f}, 19, Color(0.96f, 0.72f, 0.56f, 1));
+    Tinted("l043_left_sleeve_green", &handWithTab.transform(), atTab + Vector3{-0.1f, -2.2f, 0}, {1.4f, 1.4f}, 18, Color(0.3f, 0.6f, 0.4f, 1));
     handWithTab.SetActive(false);
     auto& left = handObject.AddComponent<WaitForCupNoodleMainActorController>();
     left.inputController = &hand.input;
     left.moverController = &hand.mover;
     left.interactableActor = &hand.interactor;
-    left.screenXRange = {kCupCentre.x - 6.0f, kCupCentre.x + 6.0f};
+    left.screenXRange = {kCupCentre.x - kLeftHandReach, kCupCentre.x + kLeftHandReach};
     // Low enough for the bottom rim, and the sleeve stays inside the frame.
     left.screenYRange = {kCupCentre.y - 4.4f, kCupCentre.y + 5.2f};
     left.emptyHand = &emptyHand.transform();
@@ -346,7 +357,8 @@ MOMENTS_LEVEL_SCENE("L043") {
     right.moverController = &fork.mover;
     right.interactableActor = &fork.interactor;
     right.screenXRange = {-14.5f, kForkHide.x};
-    right.screenYRange = {-7.0f, 4.5f};
+    // Low enough for the watch's button.
+    right.screenYRange = {-8.0f, 4.5f};
     right.cupCollider = &rimEdge;
     right.showForkColliderArea = &forkCircle;
     right.hideForkTrigger = &hideTrigger;
@@ -366,12 +378,14 @@ MOMENTS_LEVEL_SCENE("L043") {
     auto& holeTrigger = hole.AddComponent<engine::SphereCollider>();
     holeTrigger.SetRadius(1.6f);
     holeTrigger.SetIsTrigger(true);
-    auto& noodleObject = Place("NoodleBlockInCup", &golf.transform(), {-2.8f, 2.2f, 0});
-    Tinted("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, {3.0f, 2.4f}, -38, Color(0.85f, 0.7f, 0.4f, 1));
+    // The noodle block floats in the cup's upper left, its corners inside the cup's wall, clear
+    // of the balls.
+    auto& noodleObject = Place("NoodleBlockInCup", &golf.transform(), kNoodleBlockInCup);
+    Tinted("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, kNoodleBlockSize, -38, Color(0.85f, 0.7f, 0.4f, 1));
     auto& noodleBody = noodleObject.AddComponent<engine::Rigidbody>();
     noodleBody.SetIsKinematic(true);
     noodleBody.SetUseGravity(false);
-    noodleObject.AddComponent<engine::BoxCollider>().SetSize({3.0f, 2.4f, 1.0f});
+    noodleObject.AddComponent<engine::BoxCollider>().SetSize({kNoodleBlockSize.x, kNoodleBlockSize.y, 1.0f});
     auto& ballContainer = Place("GolfBalls", &golf.transform(), {0, 0, 0});
     for (int i = 0; i < kGolfBallCount; ++i) {
         const float a = static_cast<float>(i) * 36.0f * 3.14159265f / 180.0f;
@@ -493,16 +507,16 @@ MOMENTS_LEVEL_SCENE("L043") {
             });
     });
 
-    // ---- Adam's tablet beside the cup: four content panels over its home screen
+    // ---- Adam's tablet beside the bowl: four content panels over its home screen, its name below
     auto& tablet = Place("Tablet", &table, kTablet);
-    PlainArea("l043_tablet_body_grey", &tablet.transform(), {0, 0, 0}, {3.4f, 4.2f}, Color(0.3f, 0.3f, 0.34f, 1), -46);
-    PlainArea("l043_tablet_home_screen", &tablet.transform(), {0, 0, 0}, {3.0f, 3.8f}, Color(0.7f, 0.8f, 0.9f, 1), -45);
-    Scenes::Templates::Label("TabletWord", &tablet.transform(), {0, 2.45f, 0}, "Tablet", 2.6f, {3.0f, 0.6f}, -45, Color(0.15f, 0.15f, 0.2f, 1));
+    PlainArea("l043_tablet_body_grey", &tablet.transform(), {0, 0, 0}, {2.4f, 3.0f}, Color(0.3f, 0.3f, 0.34f, 1), -46);
+    PlainArea("l043_tablet_home_screen", &tablet.transform(), {0, 0, 0}, {2.1f, 2.6f}, Color(0.7f, 0.8f, 0.9f, 1), -45);
+    Scenes::Templates::Label("TabletWord", &tablet.transform(), {0, -1.8f, 0}, "Tablet", 2.4f, {2.4f, 0.5f}, -45, Color(0.15f, 0.15f, 0.2f, 1));
     auto contentPanel = [&](const std::string& name, const Color& c) -> engine::Transform& {
         auto& go = Place("Tablet" + name + "Panel", &tablet.transform(), {0, -4.5f, 0});
         go.transform().SetLocalScale({0, 0, 0});
-        PlainArea("l043_tablet_panel_" + name, &go.transform(), {0, 0, 0}, {2.8f, 3.6f}, c, -44);
-        Scenes::Templates::Label("Tablet" + name + "Word", &go.transform(), {0, 1.2f, 0}, name, 2.6f, {2.6f, 0.6f}, -43, Color(0.1f, 0.1f, 0.15f, 1));
+        PlainArea("l043_tablet_panel_" + name, &go.transform(), {0, 0, 0}, {2.0f, 2.4f}, c, -44);
+        Scenes::Templates::Label("Tablet" + name + "Word", &go.transform(), {0, 0.8f, 0}, name, 2.2f, {1.9f, 0.5f}, -43, Color(0.1f, 0.1f, 0.15f, 1));
         return go.transform();
     };
     auto& content = tablet.AddComponent<PhoneContentControl>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/WorldText.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "scenes/L043/L043Scene.h"
@@ -456,6 +458,51 @@ TEST_F(L043PhoneTest, AFailingAppStepEndsOnlyItsCallback) {
     EXPECT_TRUE(Shown(Delivery::EPanelType::Home));
 }
 
+// Two callbacks due in one frame, the first failing: the error ends only the first, and the
+// second runs in that same frame (a catch round the whole frame's timers or tweens would end
+// both, or put the second off).
+TEST_F(L043PhoneTest, TheNextCallbackOfAFrameRunsAfterOneThatThrows) {
+    using Delivery::EPanelType;
+    LoadPhone();
+    app->panelMap.erase(EPanelType::Video);
+    struct Case {
+        const char* name;
+        std::function<void(std::function<void()>, std::function<void()>)> schedule;
+        EPanelType shown;
+    };
+    const Case cases[] = {
+        {"timers", [this](std::function<void()> first, std::function<void()> second) {
+             TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*app, 0.1f, std::move(first));
+             TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*app, 0.1f, std::move(second));
+         }, EPanelType::Delivery},
+        {"tweens", [](std::function<void()> first, std::function<void()> second) {
+             engine::tween::DelayedCall(0.1f, std::move(first));
+             engine::tween::DelayedCall(0.1f, std::move(second));
+         }, EPanelType::Game},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t errors = Errors().size();
+        int thrownIn = -1, ranIn = -1;
+        c.schedule(
+            [&] {
+                thrownIn = engine::Time::frameCount();
+                app->ChangePanel(EPanelType::Video);
+            },
+            [&, to = c.shown] {
+                ranIn = engine::Time::frameCount();
+                app->ChangePanel(to);
+            });
+        ASSERT_TRUE(StepUntil([&] { return thrownIn >= 0; }, 1));
+        EXPECT_EQ(ranIn, thrownIn);
+        EXPECT_EQ(Errors().size(), errors + 1);
+        StepSeconds(0.3);
+        EXPECT_EQ(ranIn, thrownIn);
+        EXPECT_TRUE(Shown(c.shown));
+        EXPECT_EQ(Delivery::DeliveryPhonePanel::Current(), &Panel(c.shown));
+    }
+}
+
 TEST(L043Phone, TheDeliveryHandIsNeverTheMainActor) {
     engine::HeadlessEngine e;
     EXPECT_FALSE(engine::GameObject::Create("DeliveryHand").AddComponent<DeliveryFoodMainActorController>().isSetMainActor);
@@ -571,6 +618,50 @@ TEST_F(L043ScenarioTest, RightHandComesInAndGoesOutWithTheControl) {
     EXPECT_FALSE(fork.hideForkTrigger->gameObject().activeSelf());
     StepSeconds(0.6);
     EXPECT_NEAR((fork.transform().position() - fork.hidePositionMark->position()).magnitude(), 0.0f, 1e-3f);
+}
+
+// While the fork has control the lid is open: its peeled back and the left hand holding the tab
+// leave clear what the player looks at or jabs then (the phone, the tablet, the watch and the
+// bowl, their pictures and their touch areas).
+TEST_F(L043ScenarioTest, TheOpenLidAndTheHandOnItsTabLeaveTheTableThingsClear) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 3));
+    Press(0);
+    auto& fork = Find<RightHandSubController>();
+    ASSERT_TRUE(StepUntil([&] { return !fork.isBusy && lid->lidIsOpenProgress >= lid->lidIsOpenProgressMax - 1e-4f; }, 3));
+    struct Box {
+        std::string name;
+        engine::Vector3 min, max;
+    };
+    auto boxesUnder = [](const char* root) {
+        std::vector<Box> out;
+        auto* go = engine::GameObject::Find(root);
+        EXPECT_TRUE(go) << root;
+        if (!go) return out;
+        for (auto* r : go->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            const auto b = r->bounds();
+            out.push_back({r->gameObject().name(), b.min(), b.max()});
+        }
+        for (auto* c : go->GetComponentsInChildren<engine::Collider2D>()) {
+            const auto b = c->bounds();
+            out.push_back({c->gameObject().name() + " (touch)", b.min(), b.max()});
+        }
+        return out;
+    };
+    std::vector<Box> covering = boxesUnder("HandWithTab");
+    ASSERT_FALSE(covering.empty());
+    const auto back = engine::GameObject::Find("l043_lid_back_silver")->GetComponent<engine::SpriteRenderer>()->bounds();
+    covering.push_back({"l043_lid_back_silver", back.min(), back.max()});
+    for (const auto& c : covering) EXPECT_LE(c.max.x, Scenes::L043::kOpenLidRightEdge + 1e-3f) << c.name;
+    for (const char* root : {"Phone", "Tablet", "Watch", "Bowl"}) {
+        const auto shown = boxesUnder(root);
+        EXPECT_FALSE(shown.empty()) << root;
+        for (const auto& s : shown)
+            for (const auto& c : covering) {
+                const bool overlap = s.min.x < c.max.x && c.min.x < s.max.x && s.min.y < c.max.y && c.min.y < s.max.y;
+                EXPECT_FALSE(overlap) << s.name << " lies under " << c.name;
+            }
+    }
 }
 
 TEST_F(L043ScenarioTest, IdleEndsWellCookedAtTheWatchWithNoAchievement) {
