@@ -132,7 +132,7 @@ void RightHandSubController::OnPlayerControlTypeChanged(EPlayerControlType type)
         RxTimerExtension::AttachRxTimer(*this, showDelay, [this] { ShowHand([this] { OnHandShown(); }); });
         return;
     }
-    AbstractHandMainActorController::PerformMove({0, 0});
+    PerformMove({0, 0});
     SetInput(false);
     HideHand(nullptr);
     if (auto* hide = hideForkTrigger.get()) hide->gameObject().SetActive(false);

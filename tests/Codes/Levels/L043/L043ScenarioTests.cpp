@@ -4,6 +4,7 @@
 // not-ready and ready noodles, the watch at zero, once only, "L043_A1" only for the block).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -21,7 +22,9 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -248,6 +251,41 @@ TEST_F(L043GolfTest, NineThenTheFinalBallWins) {
     Send(Command::ToggleLidIsFullyClosedCommand(false));
     Send(Command::ToggleLidIsFullyClosedCommand(true));
     EXPECT_EQ(golf->ballsInHole.size(), 10u);
+}
+
+// The nine others in the hole, the final ball resting inside the hole's trigger but off its
+// centre: a kinematic pusher moved by the test shoves it in, and the hole's pull takes it from
+// there; only physics moves it.
+TEST_F(L043GolfTest, TheFinalBallPushedInLastWins) {
+    LoadGolf();
+    for (auto* b : others) Drop(*b);
+    ASSERT_EQ(golf->ballsInHole.size(), 9u);
+    const engine::Vector3 hole = golf->hole->position();
+    final_->transform().SetPosition(hole + engine::Vector3{1.3f, 0, 0});
+    final_->ballBody->SetVelocity({});
+    auto& pusher = engine::GameObject::Create("Pusher");
+    pusher.transform().SetPosition(hole + engine::Vector3{2.0f, 0, 0});
+    auto& body = pusher.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetIsKinematic(true);
+    pusher.AddComponent<engine::SphereCollider>().SetRadius(0.35f);
+    StepSeconds(0.1);
+    EXPECT_EQ(golf->ballsInHole.size(), 9u);
+    // The pusher glides towards the hole at 1 unit a second and stops 0.8 short of its centre.
+    double pushed = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            pushed = std::min(pushed + 1.0 / 60.0, 1.2);
+            body.MovePosition(hole + engine::Vector3{2.0f - static_cast<float>(pushed), 0, 0});
+            return golf->ballsInHole.size() == 10u;
+        },
+        8));
+    EXPECT_EQ(golf->ballsInHole.back(), final_);
+    EXPECT_EQ(Count("Win!"), 1u);
+    EXPECT_EQ(Count("Achievement: L043_A3 is unlocked!"), 1u);
+    EXPECT_TRUE(Unlocked("L043_A3"));
+    EXPECT_EQ(golf->starBurstCount, 20);
+    EXPECT_FALSE(golf->isGameLost);
 }
 
 TEST_F(L043GolfTest, TheFinalBallTooEarlyLosesUntilTheLidIsShut) {
@@ -503,6 +541,37 @@ TEST_F(L043PhoneTest, TheNextCallbackOfAFrameRunsAfterOneThatThrows) {
     }
 }
 
+// The buttons by their panel's type and index: Home 0..2 lead to their panels, Hub 0 home, and a
+// button on the Calling or the Game panel runs the base step only (the Game panel's Play starts
+// the burger game through the scene's binding of that step; the Calling panel's button does
+// nothing at all).
+TEST_F(L043PhoneTest, ButtonsDispatchOnTheirPanelsTypeAndIndex) {
+    using Delivery::EPanelType;
+    LoadPhone();
+    Press("Phone_Home_Game");
+    StepSeconds(0.3);
+    ASSERT_TRUE(Shown(EPanelType::Game));
+    EXPECT_FALSE(app->isGameRunning);
+    Press("Phone_Game_Start");
+    EXPECT_TRUE(app->isGameRunning);
+    EXPECT_EQ(Delivery::DeliveryPhonePanel::Current(), &Panel(EPanelType::Game));
+    auto& onCalling = engine::GameObject::Create("CallingButton");
+    onCalling.transform().SetParent(&Panel(EPanelType::Calling).transform(), false);
+    onCalling.AddComponent<engine::BoxCollider2D>().SetIsTrigger(true);
+    auto& calling = onCalling.AddComponent<Delivery::DeliveryClickableItem>();
+    StepSeconds(0.05);
+    const size_t lines = Lines().size();
+    calling.InteractWith({}, nullptr);
+    EXPECT_EQ(calling.attachedPanel.get(), &Panel(EPanelType::Calling));
+    EXPECT_EQ(Delivery::DeliveryPhonePanel::Current(), &Panel(EPanelType::Game));
+    EXPECT_FALSE(Delivery::DeliveryData::Instance()->IsCalling);
+    StepSeconds(0.3);
+    EXPECT_TRUE(Shown(EPanelType::Game));
+    EXPECT_TRUE(Hidden(EPanelType::Calling));
+    for (size_t i = lines; i < Lines().size(); ++i) EXPECT_EQ(Lines()[i].text.find("[TODO]"), std::string::npos) << Lines()[i].text;
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST(L043Phone, TheDeliveryHandIsNeverTheMainActor) {
     engine::HeadlessEngine e;
     EXPECT_FALSE(engine::GameObject::Create("DeliveryHand").AddComponent<DeliveryFoodMainActorController>().isSetMainActor);
@@ -662,6 +731,79 @@ TEST_F(L043ScenarioTest, TheOpenLidAndTheHandOnItsTabLeaveTheTableThingsClear) {
                 EXPECT_FALSE(overlap) << s.name << " lies under " << c.name;
             }
     }
+}
+
+// The left hand through its states: starting (busy, input on), free, taking the tab (input off,
+// on the tab), holding it (the hand with the tab, the lid's tab picture hidden), the lid closing
+// (input on but busy) and free again; a press turns the finger only when the hand is free, and a
+// release turns it back even when nothing was touched.
+TEST_F(L043ScenarioTest, LeftHandStateTable) {
+    Load();
+    auto fingerZ = [&] { return hand->finger->localEulerAngles().z; };
+    auto parentIs = [&](const engine::Transform* t) { return hand->transform().parent() == t; };
+    struct Row {
+        const char* state;
+        bool input, busy, onTab, withTab;
+    };
+    auto check = [&](const Row& r) {
+        SCOPED_TRACE(r.state);
+        EXPECT_EQ(hand->IsInputOn(), r.input);
+        EXPECT_EQ(hand->isBusy, r.busy);
+        EXPECT_TRUE(parentIs(r.onTab ? hand->tabLocator.get() : hand->cutscene1.get()));
+        EXPECT_EQ(hand->handWithTab->gameObject().activeSelf(), r.withTab);
+        EXPECT_EQ(hand->emptyHand->gameObject().activeSelf(), !r.withTab);
+        EXPECT_EQ(hand->tabSpriteRenderer->gameObject().activeSelf(), !r.withTab);
+    };
+    StepSeconds(0.2);
+    check({"starting", true, true, false, false});
+    hand->PerformInteraction(true);
+    StepSeconds(0.3);
+    EXPECT_NEAR(fingerZ(), hand->fingerRotOri, 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return !hand->isBusy; }, 2));
+    check({"free", true, false, false, false});
+    hand->PerformInteraction(true);
+    StepSeconds(0.3);
+    EXPECT_NEAR(fingerZ(), hand->fingerRotPressed, 1e-3f);
+    hand->PerformInteraction(false);
+    StepSeconds(0.3);
+    EXPECT_NEAR(fingerZ(), hand->fingerRotOri, 1e-3f);
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::RightHand));
+    StepSeconds(0.1);
+    check({"taking the tab", false, false, true, false});
+    StepSeconds(0.5);
+    check({"holding the tab", false, false, true, true});
+    Send(Command::ChangePlayerControlTypeCommand(EPlayerControlType::LeftHand));
+    StepSeconds(0.2);
+    check({"lid closing", true, true, true, true});
+    hand->PerformInteraction(true);
+    StepSeconds(0.3);
+    EXPECT_NEAR(fingerZ(), hand->fingerRotOri, 1e-3f);
+    StepSeconds(1.2);
+    check({"free again", true, false, false, false});
+}
+
+// The table props come back to their poses however quickly they are touched again.
+TEST_F(L043ScenarioTest, TablePropsComeBackAfterQuickTouches) {
+    Load();
+    auto& box = Find<InteractablePizzaBox>();
+    auto& side = Find<InteractableCupNoodleSide>();
+    auto& napkin = Find<InteractableNapkin>();
+    StepSeconds(0.1);
+    const engine::Vector3 lidAt = box.lid->localPosition();
+    const engine::Vector3 sideAngles = side.transform().eulerAngles();
+    for (int i = 0; i < 3; ++i) {
+        box.InteractWith({}, nullptr);
+        side.InteractWith({}, nullptr);
+        napkin.InteractWith({}, nullptr);
+        StepSeconds(0.05);
+    }
+    EXPECT_GT(napkin.napkinStretch->amount(), 0.0f);
+    StepSeconds(0.6);
+    EXPECT_NEAR((box.lid->localPosition() - lidAt).magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR((side.transform().eulerAngles() - sideAngles).magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR(napkin.napkinStretch->amount(), 0.0f, 1e-4f);
+    EXPECT_NEAR(napkin.napkinBrokenStretch->amount(), 0.0f, 1e-4f);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(L043ScenarioTest, IdleEndsWellCookedAtTheWatchWithNoAchievement) {

@@ -109,14 +109,14 @@ void DeliveryPanelManager::Initialize() {
 void DeliveryPanelManager::ChangePanel(EPanelType ePadPanel) {
     if (!ValidType(ePadPanel)) PanelOf(ePadPanel, "ePadPanel");
     if (ePadPanel == EPanelType::Calling)
-        if (auto* d = data_.get()) d->IsCalling = true;
+        if (auto* d = DeliveryData::Instance()) d->IsCalling = true;
     PanelOf(ePadPanel, "ePadPanel").ShowPanel();
 }
 
 void DeliveryPanelManager::HidePanel(EPanelType ePanelType) {
     if (!ValidType(ePanelType)) PanelOf(ePanelType, "ePanelType");
     if (ePanelType == EPanelType::Calling)
-        if (auto* d = data_.get()) d->IsCalling = false;
+        if (auto* d = DeliveryData::Instance()) d->IsCalling = false;
     PanelOf(ePanelType, "ePanelType").HidePanel();
 }
 

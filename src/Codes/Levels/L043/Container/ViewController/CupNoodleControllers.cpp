@@ -44,7 +44,6 @@ void CupNoodleTimeController::Update() {
 
 void WatchController::Start() {
     if (auto* text = timeText.get()) normalTextColor = text->color();
-    RefreshTimeText();
 }
 
 void WatchController::Update() {
