@@ -24,6 +24,7 @@
 #include "Codes/Levels/L043/L043LevelFlow.h"
 #include "Codes/Levels/L043/RightHandSubController.h"
 #include "Codes/Levels/L043/WaitForCupNoodleMainActorController.h"
+#include "engine/math/Vector4.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -117,6 +118,30 @@ engine::GameObject& Touchable(const std::string& name, engine::Transform* parent
     return go;
 }
 
+// The paper lid's look as it is peeled: the paper and its print show right of the fold line only
+// (the part left of it is peeled back), and the peeled back shows right of the fold too, where it
+// lies folded over the paper, so the cup's inside (the noodle block, the golf balls and the hole)
+// shows where the paper is gone. Each picture's clip follows the lid's opening progress.
+class LidPaperLook : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(LidPaperLook)
+    engine::Ref<SealLidController> lid;
+    std::vector<engine::Ref<engine::SpriteRenderer>> pictures;
+
+    void LateUpdate() override {
+        auto* l = lid.get();
+        if (!l || l->lidIsOpenProgress == shownProgress_) return;
+        shownProgress_ = l->lidIsOpenProgress;
+        const float foldX = l->transform().TransformPoint({(shownProgress_ - 0.5f) * 2.0f * l->lidRadius, 0, 0}).x;
+        for (auto& ref : pictures)
+            if (auto* r = ref.get())
+                if (auto m = r->material()) m->SetVector("_ClipRange", engine::Vector4(foldX, 1.0e4f, -1.0e4f, 1.0e4f));
+    }
+
+private:
+    float shownProgress_ = -1.0f;
+};
+
 void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidOut, engine::Transform*& tabOut,
               engine::SpriteRenderer*& tabPictureOut) {
     auto& lidObject = Place("Lid", &table, kCupCentre);
@@ -124,8 +149,8 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     auto fill = std::make_shared<engine::Material>();
     fill->SetFloat("_Fill", 1.0f);
     fill->SetFloat("_InitialDegree", 0.0f);
-    RoundArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, kLidRadius * 2.0f, -20, Color(0.96f, 0.92f, 0.8f, 1));
-    Tinted("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19, Color(0.85f, 0.2f, 0.18f, 1));
+    auto& paper = RoundArea("l043_lid_paper_cream", &lidObject.transform(), {0, 0, 0}, kLidRadius * 2.0f, -20, Color(0.96f, 0.92f, 0.8f, 1));
+    auto& logo = Tinted("l043_lid_logo_red", &lidObject.transform(), {0.6f, 0, 0}, {3.6f, 2.0f}, -19, Color(0.85f, 0.2f, 0.18f, 1));
     // The peeled paper: as wide as the lid, so its right edge is where the tab is.
     auto& back = Tinted("l043_lid_back_silver", &lidObject.transform(), {-2.0f * kLidRadius, 0, 0}, {kLidRadius * 2.0f, kLidRadius * 1.7f}, -17, Color(0.78f, 0.8f, 0.84f, 1));
     back.SetSharedMaterial(fill);
@@ -173,6 +198,12 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     lid.initialLeakIndex = kInitialLeakIndex;
     lid.leakIndexPairList = {5, 9, 12, 15};
     SealLidController::ValidateSealData(lid.initialLeakIndex, lid.leakIndexPairList);
+    // The paper and its print each draw with a material of their own, which the peel clips.
+    paper.SetSharedMaterial(std::make_shared<engine::Material>());
+    logo.SetSharedMaterial(std::make_shared<engine::Material>());
+    auto& look = lidObject.AddComponent<LidPaperLook>();
+    look.lid = &lid;
+    look.pictures = {&paper, &logo, &back};
     lidOut = &lid;
     tabOut = &tab.transform();
 }
@@ -371,17 +402,18 @@ MOMENTS_LEVEL_SCENE("L043") {
     right.onTableMat = std::make_shared<engine::Material>();
 
     // ---- the golf game in the cup: ten balls on the water (z 0, +z into the water), the hole
-    // beside the noodle block; drawn under the lid
+    // beside the noodle block; drawn over the cup's inside and under the lid (a sunk ball's
+    // order puts it under the cup's inside: it has gone down the hole)
     auto& golf = Place("GolfGame", &table, kCupCentre);
     auto& hole = Place("GolfHole", &golf.transform(), kGolfHole);
-    Tinted("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -37, Color(0.15f, 0.12f, 0.1f, 1));
+    Tinted("l043_golf_hole_dark", &hole.transform(), {0, 0, 0}, {1.0f, 1.0f}, -23, Color(0.15f, 0.12f, 0.1f, 1));
     auto& holeTrigger = hole.AddComponent<engine::SphereCollider>();
     holeTrigger.SetRadius(1.6f);
     holeTrigger.SetIsTrigger(true);
     // The noodle block floats in the cup's upper left, its corners inside the cup's wall, clear
     // of the balls.
     auto& noodleObject = Place("NoodleBlockInCup", &golf.transform(), kNoodleBlockInCup);
-    Tinted("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, kNoodleBlockSize, -38, Color(0.85f, 0.7f, 0.4f, 1));
+    Tinted("l043_cup_noodle_block_tan", &noodleObject.transform(), {0, 0, 0}, kNoodleBlockSize, -24, Color(0.85f, 0.7f, 0.4f, 1));
     auto& noodleBody = noodleObject.AddComponent<engine::Rigidbody>();
     noodleBody.SetIsKinematic(true);
     noodleBody.SetUseGravity(false);
@@ -392,7 +424,7 @@ MOMENTS_LEVEL_SCENE("L043") {
         const bool last = i == kGolfBallCount - 1;
         auto& ball = Place(last ? "GolfBallFinal" : "GolfBall" + std::to_string(i), &ballContainer.transform(),
                            {-0.8f + 1.8f * std::cos(a), -1.2f + 1.8f * std::sin(a), 0});
-        ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-36);
+        ball.AddComponent<engine::SortingGroup>().SetSortingOrder(-22);
         Tinted(last ? "l043_golf_ball_final_gold" : "l043_golf_ball_white", &ball.transform(), {0, 0, 0}, {0.6f, 0.6f}, 0,
                last ? Color(1.0f, 0.8f, 0.2f, 1) : Color(0.97f, 0.97f, 0.97f, 1));
         auto& body = ball.AddComponent<engine::Rigidbody>();
@@ -406,7 +438,7 @@ MOMENTS_LEVEL_SCENE("L043") {
     game.hole = &hole.transform();
     game.noodle = &noodleObject.transform();
     game.starParticle = std::make_shared<engine::Prefab>("L043StarBurst", [](engine::GameObject& root) {
-        auto& p = Steam(root, 0.0f, 0.4f, -34, true);
+        auto& p = Steam(root, 0.0f, 0.4f, -21, true);
         p.main.startColor = Color(1.0f, 0.9f, 0.3f, 1);
         p.main.loop = false;
         p.emission.SetBursts({engine::ParticleSystem::Burst{.time = 0.0f, .count = 12.0f}});

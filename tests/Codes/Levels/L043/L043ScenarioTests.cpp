@@ -722,6 +722,12 @@ TEST_F(L043ScenarioTest, TheOpenLidAndTheHandOnItsTabLeaveTheTableThingsClear) {
     const auto back = engine::GameObject::Find("l043_lid_back_silver")->GetComponent<engine::SpriteRenderer>()->bounds();
     covering.push_back({"l043_lid_back_silver", back.min(), back.max()});
     for (const auto& c : covering) EXPECT_LE(c.max.x, Scenes::L043::kOpenLidRightEdge + 1e-3f) << c.name;
+    // The paper shows right of the fold line only, so the cup's inside shows where it is peeled.
+    const float foldX = lid->lidLine->transform().position().x;
+    for (const char* name : {"l043_lid_paper_cream", "l043_lid_logo_red", "l043_lid_back_silver"}) {
+        auto* r = engine::GameObject::Find(name)->GetComponent<engine::SpriteRenderer>();
+        EXPECT_NEAR(r->material()->GetVector("_ClipRange").x, foldX, 1e-3f) << name;
+    }
     for (const char* root : {"Phone", "Tablet", "Watch", "Bowl"}) {
         const auto shown = boxesUnder(root);
         EXPECT_FALSE(shown.empty()) << root;
@@ -804,6 +810,30 @@ TEST_F(L043ScenarioTest, TablePropsComeBackAfterQuickTouches) {
     EXPECT_NEAR(napkin.napkinStretch->amount(), 0.0f, 1e-4f);
     EXPECT_NEAR(napkin.napkinBrokenStretch->amount(), 0.0f, 1e-4f);
     EXPECT_TRUE(Errors().empty());
+}
+
+// The noodle block floats inside the cup: its picture's corners lie within the cup's inside
+// (the white of the cup's round picture, inside its grey rim), and the lid's paper covers the
+// cup's inside and what floats in it while the lid is shut.
+TEST_F(L043ScenarioTest, TheNoodleBlockSitsInsideTheCup) {
+    Load();
+    StepSeconds(0.1);
+    auto bounds = [](const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::SpriteRenderer>()->bounds(); };
+    const auto cup = bounds("l043_cup_side_white");
+    const float inside = cup.extents.x * 0.94f;
+    const auto block = bounds("l043_cup_noodle_block_tan");
+    for (float x : {block.min().x, block.max().x})
+        for (float y : {block.min().y, block.max().y})
+            EXPECT_LT(std::hypot(x - cup.center.x, y - cup.center.y), inside) << x << ", " << y;
+    auto* paper = engine::GameObject::Find("l043_lid_paper_cream")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_LE(paper->material()->GetVector("_ClipRange").x, paper->bounds().min().x + 1e-3f);
+    for (const char* inCup : {"l043_cup_noodle_block_tan", "l043_golf_hole_dark", "l043_golf_ball_final_gold"}) {
+        auto* r = engine::GameObject::Find(inCup)->GetComponent<engine::SpriteRenderer>();
+        const int order = r->GetComponentInParent<engine::SortingGroup>() ? r->GetComponentInParent<engine::SortingGroup>()->sortingOrder()
+                                                                          : r->sortingOrder();
+        EXPECT_GT(order, engine::GameObject::Find("l043_cup_side_white")->GetComponent<engine::SpriteRenderer>()->sortingOrder()) << inCup;
+        EXPECT_LT(order, paper->sortingOrder()) << inCup;
+    }
 }
 
 TEST_F(L043ScenarioTest, IdleEndsWellCookedAtTheWatchWithNoAchievement) {
