@@ -466,6 +466,18 @@ TEST_F(L043PhoneTest, BurgerStackGraceRestAndOneGameOverPerLoss) {
     EXPECT_EQ(app->score->text(), "1");
     StepSeconds(0.1);
     EXPECT_EQ(app->rootContainer->childCount(), 1);
+    // A report a frame after the loss (no game runs then) is ignored too: one restart, whose
+    // first piece stays (a second restart a frame later would have reset it away).
+    app->GameOver();
+    StepSeconds(1.0 / 60.0);
+    app->GameOver();
+    ASSERT_TRUE(StepUntil([&] { return app->isGameRunning; }, 6));
+    ASSERT_EQ(app->pieceStack.size(), 1u);
+    engine::Ref<Delivery::BurgerPiece> restarted(app->pieceStack.back().get());
+    StepSeconds(0.1);
+    EXPECT_TRUE(restarted.get() != nullptr);
+    ASSERT_EQ(app->pieceStack.size(), 1u);
+    EXPECT_EQ(app->pieceStack.back().get(), restarted.get());
     EXPECT_TRUE(Errors().empty());
 }
 
