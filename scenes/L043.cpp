@@ -118,8 +118,8 @@ engine::GameObject& Touchable(const std::string& name, engine::Transform* parent
     return go;
 }
 
-// The paper lid's look as it is peeled: the paper and its print show right of the fold line only
-// (the part left of it is peeled back), and the peeled back shows right of the fold too, where it
+// The paper lid's look as it is peeled: the paper, its print and its rim segments show right of
+// the fold line only (the part left of it is peeled back), and the peeled back shows right of the fold too, where it
 // lies folded over the paper, so the cup's inside (the noodle block, the golf balls and the hole)
 // shows where the paper is gone. Each picture's clip follows the lid's opening progress.
 class LidPaperLook : public engine::Component {
@@ -163,6 +163,7 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
 
     auto sealed = Picture("l043_lid_segment_sealed", {1.2f, 1.0f});
     auto leaking = Picture("l043_lid_segment_leaking", {1.2f, 1.0f});
+    std::vector<engine::Ref<engine::SpriteRenderer>> rimPictures;
     for (int i = 0; i < kLidSegmentCount; ++i) {
         auto& segment = Place("LidSegment" + std::to_string(i), &lidObject.transform(), {0, 0, 0});
         segment.SetLayer(Layer::LayerId::Interactables);
@@ -175,6 +176,7 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
         auto& picture = i == 0 ? Tinted("l043_lid_pull_tab_red", &segment.transform(), onRim, {1.2f, 1.0f}, -15, Color(0.85f, 0.2f, 0.18f, 1))
                                : AddProp("l043_lid_segment", &segment.transform(), onRim, {1.2f, 1.0f}, -15);
         picture.SetSharedMaterial(fill);
+        rimPictures.push_back(&picture);
         auto& unit = segment.AddComponent<InteractableLidSealUnit>();
         unit.spriteRenderer = &picture;
         unit.sealSprite = i == 0 ? picture.sprite() : sealed;
@@ -204,6 +206,7 @@ void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidO
     auto& look = lidObject.AddComponent<LidPaperLook>();
     look.lid = &lid;
     look.pictures = {&paper, &logo, &back};
+    look.pictures.insert(look.pictures.end(), rimPictures.begin(), rimPictures.end());
     lidOut = &lid;
     tabOut = &tab.transform();
 }
