@@ -34,6 +34,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/deform/ModifyObject.h"
@@ -135,11 +136,12 @@ public:
         const float foldX = l->transform().TransformPoint({(shownProgress_ - 0.5f) * 2.0f * l->lidRadius, 0, 0}).x;
         for (auto& ref : pictures)
             if (auto* r = ref.get())
-                if (auto m = r->material()) m->SetVector("_ClipRange", engine::Vector4(foldX, 1.0e4f, -1.0e4f, 1.0e4f));
+                if (auto m = r->material()) m->SetVector(clipRangeId_, engine::Vector4(foldX, 1.0e4f, -1.0e4f, 1.0e4f));
     }
 
 private:
     float shownProgress_ = -1.0f;
+    int clipRangeId_ = engine::Shader::PropertyToID("_ClipRange");
 };
 
 void BuildLid(engine::Transform& table, L043LevelFlow&, SealLidController*& lidOut, engine::Transform*& tabOut,

@@ -1,7 +1,7 @@
 #pragma once
 // The delivery hand of the cup-noodle level: a hand that moves and presses exactly as the base
-// hand does. It is never the level's main actor (the left hand is). The scene places none: the
-// fork's table jabs press the phone's buttons.
+// hand does. It is never the level's main actor (the left hand is). The scene lays one on the
+// phone; registering no input, it stays there: the fork's table jabs press the phone's buttons.
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
 
 namespace Codes::Levels::L043 {
