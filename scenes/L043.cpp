@@ -435,6 +435,9 @@ MOMENTS_LEVEL_SCENE("L043") {
         auto& body = ball.AddComponent<engine::Rigidbody>();
         body.SetUseGravity(false);
         body.SetMass(0.05f);
+        // A ball seen from above turns only about the view's axis, so its round picture never
+        // tips into an oval.
+        body.SetConstraints(engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationY);
         ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
         ball.AddComponent<Gameplay::GolfBallUnit>().isFinalBall = last;
     }
