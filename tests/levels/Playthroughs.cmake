@@ -75,7 +75,8 @@ endforeach()
 #                            player must see clear of the bars, the title readable, no bare page,
 #                            and the "End" picture (kept as <build>/tests/levels/<level>/
 #                            <level>-end-<W>x<H>.png) not one flat colour
-#   <level>_edges            hold each arrow 10 s from "Interaction", then idle: the main actor
+#   <level>_edges            hold each direction key of the game's "Move" (a, d, w, s) 10 s from
+#                            "Interaction", then idle: the main actor
 #                            stays in the frame (the view check) and the level still ends
 #   <level>_pause_restart    the pause menu mid-play, "Restart", then idle to the end
 #   <level>_main_menu        the pause menu mid-play, "Exit" to the start menu: nothing of the
@@ -195,22 +196,23 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
   set(head "scene: ${level}\nseed: 1\n")
   set(view_args "-DARGS=--view-check")
 
-  # Edges: each arrow held 10 s, then idle.
+  # Edges: each direction of "Move" held 10 s, then idle. The arrows are the menus' keys, not the
+  # levels': holding them would move nothing.
   known_failure(${level} edges edges_known)
   if(edges_known STREQUAL "NOTFOUND")
     math(EXPR seconds "${idle_seconds} + 45")
-    set(script "# Generated (tests/levels/Playthroughs.cmake): each arrow held 10 s from the state of play, then idle.\n")
+    set(script "# Generated (tests/levels/Playthroughs.cmake): each direction key held 10 s from the state of play, then idle.\n")
     string(APPEND script "wait-state ${play} within 3600\n")
     set(holds "")
     set(at 1)
-    foreach(key leftArrow rightArrow upArrow downArrow)
+    foreach(key a d w s)
       math(EXPR up "${at} + 600")
       string(APPEND holds "${at} key ${key} down\n${up} key ${key} up\n")
       math(EXPR at "${up} + 1")
     endforeach()
-    # A short level may reach "End" (and leave it) while an arrow is still held: the holds stop
+    # A short level may reach "End" (and leave it) while a key is still held: the holds stop
     # when "End" comes (its entry's line, or, for a flow that logs only the states it leaves, the
-    # line of its leaving the state of play), the arrows are let go, and the route waits for its
+    # line of its leaving the state of play), the keys are let go, and the route waits for its
     # "Exit".
     set(end_line "")
     if(ends MATCHES "enter End")
@@ -220,7 +222,7 @@ foreach(level IN LISTS MOMENTS_BUILT_LEVELS)
     endif()
     if(end_line)
       string(APPEND script "repeat 1\n${holds}wait-state End within ${idle_frames}\nuntil \"${end_line}\"\n")
-      foreach(key leftArrow rightArrow upArrow downArrow)
+      foreach(key a d w s)
         string(APPEND script "0 key ${key} up\n")
       endforeach()
       string(APPEND script "wait-state Exit within 1800\n")
