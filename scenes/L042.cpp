@@ -347,6 +347,9 @@ void BuildLevel() {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L042_A0", "L042_A1", "L042_A2", "L042_A3"});
 
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.3f, 0.3f, 0.32f, 1));
+    // The main view of Adam's side of the table, which the rig returns to whenever the right-side
+    // view is switched off (after a glance at Johnny's phone, and when Adam picks it up).
+    auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f);
     auto& rightCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRight", {kRightViewX, 0, -10}, 9.0f);
     rightCam.SetPriority(20);
     rightCam.gameObject().SetActive(false);
@@ -526,6 +529,7 @@ void BuildLevel() {
     Flat("l042_lockout_panel_grey", &lockGroup.transform(), {0, 0, 0}, {4.0f, 1.2f}, Color(0.3f, 0.3f, 0.35f, 1), 37);
     lock.lockTimeTextMesh = &Text("LockTime", &lockGroup.transform(), {0, 0, 0}, "", 4.0f, {3.6f, 1.0f}, 38, Color::white());
     lockGroup.transform().SetLocalScale({0, 0, 0});
+    lock.lockGroup = &lockGroup.transform();
     auto& johnnyHandObject = Place("JohnnyHand", nullptr, {kPhoneInHand.x + 16.0f, kPhoneInHand.y, 0});
     auto& reach = Place("HandReach", &johnnyHandObject.transform(), {0, 0, 0});
     Flat("l042_johnny_hand_open_tan", &reach.transform(), {3.5f, 0, 0}, {3.0f, 2.0f}, Color(0.85f, 0.65f, 0.5f, 1), 95);
@@ -591,6 +595,8 @@ void BuildLevel() {
     duel.cowboyPage = &cowboy;
     duel.blackBarController = &barCtl;
     duel.enemyReactionTimeList = {1.0f, 1.0f};
+    duel.vcamInteraction = &interactionCam.gameObject();
+    duel.vcamRightX = kRightViewX;
 }
 
 }  // namespace

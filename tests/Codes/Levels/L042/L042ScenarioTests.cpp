@@ -19,6 +19,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -117,6 +118,49 @@ TEST_F(L042ScenarioTest, LinkingAndTheExactOrderCheck) {
     EXPECT_TRUE(Logged("Change back to right hand sub controller"));
 }
 
+// The fingertip links the dots it touches while a pattern is drawn. A press that starts on a dot
+// links that dot first, also when the finger moves on at once (before the physics has stepped
+// with the fingertip's sensor shown); a press off the dots links nothing until the tip reaches one.
+TEST_F(L042ScenarioTest, APressOnADotLinksItFirst) {
+    Load();
+    ToInteraction();
+    auto& tap = Find<WaitForMessageMainActorController>();
+    const engine::RaycastHit2D nothing{};
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    engine::GameObject::Find("JohnnyPhoneOnTable")
+        ->GetComponent<InteractablePhoneOnTable>()
+        ->InteractWith(nothing, Find<WaitForMessageRightHandSubController>().interactableActor.get());
+    StepSeconds(1.5);
+    ASSERT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    auto putTip = [&](const engine::Vector3& world) {
+        const engine::Vector3 offset = lock->patternLockTrigger->transform().position() - tap.transform().position();
+        tap.transform().SetPosition(world - offset);
+    };
+    auto dot = [&](int i) { return lock->patternLockButtons[static_cast<size_t>(i)]->transform().position(); };
+    // The tip rests near a dot's rim, as a person's aim does.
+    const engine::Vector3 rim{0.26f, -0.51f, 0};
+    // (the dot the press starts on, or -1 for the gap between dots 0 and 1; the dots the tip is
+    // moved onto right after the press, each for a tenth of a second; the pattern linked)
+    const std::vector<std::tuple<int, std::vector<int>, std::vector<int>>> cases = {
+        {0, {}, {0}}, {0, {4}, {0, 4}}, {0, {2}, {0, 1, 2}}, {0, {1, 0, 3}, {0, 1, 3}}, {4, {}, {4}}, {8, {5}, {8, 5}},
+        {-1, {}, {}}, {-1, {2}, {2}}};
+    for (const auto& [start, entered, linked] : cases) {
+        putTip(start >= 0 ? dot(start) + rim : (dot(0) + dot(1)) * 0.5f);
+        StepSeconds(0.1);
+        tap.PerformInteraction(true);
+        for (int b : entered) {
+            putTip(dot(b) + rim);
+            StepSeconds(0.1);
+        }
+        StepSeconds(0.1);
+        EXPECT_EQ(lock->linkedIndexList, linked) << "a press on dot " << start;
+        tap.PerformInteraction(false);
+        StepSeconds(3.5);  // past the clearing of a wrong pattern
+        ASSERT_EQ(TheModel().patternLockState.Value(), EPatternLockState::Unlinked);
+    }
+}
+
 // The 5th wrong attempt locks for 60 s, the 6th to 9th do not, the 10th for 3659 s, later ones
 // never; the countdown runs on a test clock, and a lock-out's end unlinks the phone.
 TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
@@ -128,13 +172,17 @@ TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
         EXPECT_EQ(TheModel().patternLockState.Value(), locks ? EPatternLockState::Locked : EPatternLockState::Unlinked) << attempt;
         if (!locks) continue;
         EXPECT_FLOAT_EQ(lock->lockDuration, attempt == 5 ? 60.0f : 3659.0f);
+        // The lock-out screen with its countdown comes in over the dots.
+        StepSeconds(0.6);
+        ASSERT_NE(lock->lockGroup.get(), nullptr);
+        EXPECT_NEAR(lock->lockGroup->localScale().x, 1.0f, 1e-3f) << attempt;
         // A press while locked starts nothing.
         Find<WaitForMessageMainActorController>().PerformInteraction(true);
         EXPECT_EQ(TheModel().patternLockState.Value(), EPatternLockState::Locked);
         // The countdown by whole seconds left: (time left, text).
         const std::vector<std::tuple<float, std::string>> steps =
-            attempt == 5 ? std::vector<std::tuple<float, std::string>>{{59.5f, "59s"}, {30.0f, "30s"}, {0.9f, "0s"}}
-                         : std::vector<std::tuple<float, std::string>>{{3658.0f, "60m"}, {61.0f, "1m"}, {60.0f, "60s"}, {59.0f, "59s"}};
+            attempt == 5 ? std::vector<std::tuple<float, std::string>>{{59.5f, "59s"}, {30.5f, "30s"}, {0.9f, "0s"}}
+                         : std::vector<std::tuple<float, std::string>>{{3658.5f, "60m"}, {61.5f, "1m"}, {60.5f, "60s"}, {59.5f, "59s"}};
         for (const auto& [left, text] : steps) {
             lock->UpdateLock(lock->lockDuration - lock->lockTimer - left);
             EXPECT_EQ(lock->lockTimeTextMesh->text(), text) << left << " s left after attempt " << attempt;
@@ -143,6 +191,8 @@ TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
         lock->UpdateLock(lock->lockDuration - lock->lockTimer);
         EXPECT_EQ(lock->lockTimeTextMesh->text(), "");
         EXPECT_EQ(TheModel().patternLockState.Value(), EPatternLockState::Unlinked);
+        StepSeconds(0.6);
+        EXPECT_NEAR(lock->lockGroup->localScale().x, 0.0f, 1e-3f) << attempt;
     }
     EXPECT_EQ(LinesWith("Lock for 1 min").size(), 1u);
     EXPECT_EQ(LinesWith("Lock for 1 hour").size(), 1u);
@@ -195,6 +245,40 @@ TEST_F(L042ScenarioTest, TheHoldingStateHandsTheInputToOneHand) {
     EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
     EXPECT_TRUE(inputOf(tap));
     EXPECT_FLOAT_EQ(tap.screenYRange.Min, tap.savedScreenYRange.Min);
+}
+
+// The right-side view comes and goes: the duel's glance at Johnny's phone and the table's camera
+// areas turn it on, and picking Johnny's phone up turns it off, so the main view shows the phone
+// in Adam's hand with every dot of its lock (and the lock-out panel) inside the frame.
+TEST_F(L042ScenarioTest, PickingUpJohnnysPhoneBringsTheViewBackToItsLock) {
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto inView = [&](const engine::Vector3& world) {
+        const engine::Vector3 v = camera->WorldToViewportPoint(world);
+        return v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
+    };
+    const float mainX = camera->transform().position().x;
+    auto& johnnyTable = *engine::GameObject::Find("JohnnyPhoneOnTable")->GetComponent<InteractablePhoneOnTable>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::ToggleRightCameraCommand(true));
+    StepSeconds(3.0);
+    EXPECT_GT(camera->transform().position().x, mainX + 5.0f) << "the right-side view";
+    EXPECT_TRUE(inView(johnnyTable.transform().position()));
+    const engine::RaycastHit2D nothing{};
+    johnnyTable.InteractWith(nothing, Find<WaitForMessageRightHandSubController>().interactableActor.get());
+    StepSeconds(3.0);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    EXPECT_NEAR(camera->transform().position().x, mainX, 1e-3f) << "the view stays on the right";
+    for (auto& button : lock->patternLockButtons) EXPECT_TRUE(inView(button->transform().position())) << button->index;
+    ASSERT_NE(lock->lockGroup.get(), nullptr);
+    EXPECT_TRUE(inView(lock->lockGroup->position()));
+    // Put down again, the right-side view comes back.
+    Send(Command::ToggleRightCameraCommand(true));
+    StepSeconds(3.0);
+    EXPECT_GT(camera->transform().position().x, mainX + 5.0f);
 }
 
 // The chat's second hand actor rides on the tapping hand's fingertip and is never the level's

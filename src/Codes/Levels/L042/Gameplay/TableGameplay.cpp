@@ -9,6 +9,7 @@
 #include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -178,6 +179,32 @@ void PatternLockController::LinkIndex(int index) {
     ringAt(index);
 }
 
+void PatternLockController::LinkButtonsUnderTip() {
+    // The sensor's first contacts come with the next physics step, by which time a finger that
+    // moves on at once has left the dot the press started on: that dot is linked now.
+    auto* tip = dynamic_cast<engine::CircleCollider2D*>(patternLockTrigger.get());
+    if (!tip || !tip->enabled() || !tip->gameObject().activeInHierarchy()) return;
+    const engine::Vector3 scale = tip->transform().lossyScale();
+    const float radius = tip->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (radius <= 0.0f) return;
+    const engine::Vector3 centre = tip->transform().TransformPoint({tip->offset().x, tip->offset().y, 0});
+    engine::Collider2D* hits[9] = {};
+    const int count = engine::Physics2D::OverlapCircleNonAlloc({centre.x, centre.y}, radius, hits, 9);
+    InteractablePatternLockButton* nearest = nullptr;
+    float best = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        auto* button = hits[i] ? hits[i]->gameObject().GetComponent<InteractablePatternLockButton>() : nullptr;
+        if (!button) continue;
+        const engine::Vector3 d = button->transform().position() - centre;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (!nearest || distance < best) {
+            nearest = button;
+            best = distance;
+        }
+    }
+    if (nearest) LinkIndex(nearest->index);
+}
+
 engine::Vector3 PatternLockController::ButtonPoint(int index) const {
     if (index < 0 || index >= static_cast<int>(patternLockButtons.size())) return {0, 0, 0};
     auto* b = patternLockButtons[static_cast<size_t>(index)].get();
@@ -263,6 +290,7 @@ void PatternLockController::OnStateChanged(EPatternLockState state) {
             showTrigger(true);
             isAcceptingLinks = true;
             D::Log("Start Linking...");
+            LinkButtonsUnderTip();
             break;
         case EPatternLockState::Finished:
             showTrigger(false);

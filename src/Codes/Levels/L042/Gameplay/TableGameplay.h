@@ -123,6 +123,8 @@ public:
     void LinkIndex(int index);
     // The lock-out countdown's step.
     void UpdateLock(float deltaTime);
+    // A pattern's start: the dot the fingertip rests on is linked at once.
+    void LinkButtonsUnderTip();
 
 private:
     void OnStateChanged(EPatternLockState state);
