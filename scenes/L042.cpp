@@ -136,6 +136,17 @@ std::shared_ptr<engine::AnimationClip> MoveYClip(const std::string& name, float 
     return clip;
 }
 
+// One clip scaling `path` (x and y alike) through `keys` (time, value).
+std::shared_ptr<engine::AnimationClip> ScaleClip(const std::string& name, float length, const std::string& path,
+                                                 std::vector<std::pair<float, float>> keys) {
+    auto clip = Clip(name, length, false);
+    std::vector<engine::Keyframe> frames;
+    for (const auto& [t, v] : keys) frames.push_back({t, v});
+    clip->SetCurve(path, P::LocalScaleX, frames);
+    clip->SetCurve(path, P::LocalScaleY, frames);
+    return clip;
+}
+
 // ---------------------------------------------------------------- Adam's phone and its chat
 
 struct AdamPhoneParts {
@@ -145,7 +156,6 @@ struct AdamPhoneParts {
 
 AdamPhoneParts BuildAdamPhone() {
     auto& inHand = Place("AdamPhoneInHandLocator", nullptr, kPhoneInHand);
-    inHand.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
     auto& onTable = Place("AdamPhoneOnTableLocator", nullptr, kPhoneOnTable);
     // The phone lying on the table: its back, touched to pick it up.
     auto& tablePhone = Touch("AdamPhoneOnTable", &onTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
@@ -154,7 +164,11 @@ AdamPhoneParts BuildAdamPhone() {
     tablePhone.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Adam;
 
     auto& screen = Place("AdamPhoneScreen", &inHand.transform(), {0, 0, 0});
-    auto* s = &screen.transform();
+    // The phone's drawing, scaled inside the phone object: the phone itself is shown at scale 1
+    // and hidden at 0 wherever it lies, so a phone picked up again is as big as it was at first.
+    auto& display = Place("AdamPhoneDisplay", &screen.transform(), {0, 0, 0});
+    display.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
+    auto* s = &display.transform();
     Flat("l042_adam_phone_body_black", s, {0, 0, 0}, {7.0f, 13.0f}, Color(0.08f, 0.08f, 0.1f, 1), 30);
     Flat("l042_chat_screen_white", s, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.93f, 0.95f, 0.98f, 1), 31);
     auto& black = Flat("l042_adam_phone_black_screen", s, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
@@ -470,18 +484,20 @@ void BuildLevel() {
     // ---- Johnny's phone at the right, its lock, and Johnny's hand
     auto& johnnyOnTable = Place("JohnnyPhoneOnTableLocator", nullptr, kJohnnyPhoneOnTable);
     auto& johnnyInHand = Place("JohnnyPhoneInHandLocator", nullptr, kPhoneInHand);
-    johnnyInHand.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
     auto& johnnyTable = Touch("JohnnyPhoneOnTable", &johnnyOnTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
     auto& johnnyBack = Flat("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
     johnnyTable.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Johnny;
     auto& johnnyScreen = Place("JohnnyPhoneScreen", &johnnyOnTable.transform(), {0, 0, 0});
-    Flat("l042_johnny_phone_body_red", &johnnyScreen.transform(), {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
-    Flat("l042_johnny_lock_screen_dark", &johnnyScreen.transform(), {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
-    auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", &johnnyScreen.transform(), {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
-    auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", &johnnyScreen.transform(), {0, 0, 0});
+    auto& johnnyDisplay = Place("JohnnyPhoneDisplay", &johnnyScreen.transform(), {0, 0, 0});
+    johnnyDisplay.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
+    auto* jd = &johnnyDisplay.transform();
+    Flat("l042_johnny_phone_body_red", jd, {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
+    Flat("l042_johnny_lock_screen_dark", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
+    auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
+    auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", jd, {0, 0, 0});
     Flat("l042_adam_hand_on_johnny_phone_skin", &johnnyHandDrawing.transform(), {3.6f, -3.5f, 0}, {1.4f, 4.0f}, kSkin, 61);
     johnnyHandDrawing.SetActive(false);
-    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", &johnnyScreen.transform(), {0, -6.2f, 0}, {1.2f, 0.6f});
+    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", jd, {0, -6.2f, 0}, {1.2f, 0.6f});
     Flat("l042_johnny_home_button_grey", &johnnyHome.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
     johnnyHome.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Johnny;
     auto& johnnyPhone = johnnyScreen.AddComponent<PhoneController>();
@@ -491,13 +507,13 @@ void BuildLevel() {
     johnnyPhone.phoneOnTableLocator = &johnnyOnTable.transform();
     johnnyPhone.phoneInHandLocator = &johnnyInHand.transform();
     johnnyPhone.rightHandHoldingThePhone = &johnnyHandDrawing.transform();
-    auto& lockObject = Place("PatternLock", &johnnyScreen.transform(), {0, 0, 0});
+    auto& lockObject = Place("PatternLock", jd, {0, 0, 0});
     auto& lock = lockObject.AddComponent<PatternLockController>();
     auto& lockAnimator = johnnyScreen.AddComponent<engine::Animator>();
-    // "Unlock" slides the lock's grid up and away.
+    // "Unlock" shrinks the lock's grid away, inside the phone's screen.
     lockAnimator.SetController(TriggerStates("L042PatternLock",
-                                             {MoveYClip("Locked", 0.1f, "PatternLock", {{0, 0}, {0.1f, 0}}),
-                                              MoveYClip("Unlock", 0.5f, "PatternLock", {{0, 0}, {0.5f, 12.0f}})},
+                                             {ScaleClip("Locked", 0.1f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.1f, 1}}),
+                                              ScaleClip("Unlock", 0.4f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.4f, 0}})},
                                              {"Unlock"}));
     lock.animator = &lockAnimator;
     for (int i = 0; i < 9; ++i) {

@@ -138,8 +138,10 @@ TEST_F(L042ScenarioTest, APressOnADotLinksItFirst) {
         tap.transform().SetPosition(world - offset);
     };
     auto dot = [&](int i) { return lock->patternLockButtons[static_cast<size_t>(i)]->transform().position(); };
-    // The tip rests near a dot's rim, as a person's aim does.
-    const engine::Vector3 rim{0.26f, -0.51f, 0};
+    // The tip rests near a dot's rim, as a person's aim does: overlapping it by a tenth.
+    const float reach = lock->patternLockButtons[0]->gameObject().GetComponent<engine::Collider2D>()->bounds().extents.x +
+                        lock->patternLockTrigger->bounds().extents.x;
+    const engine::Vector3 rim = engine::Vector3{0.45f, -0.89f, 0} * (0.9f * reach);
     // (the dot the press starts on, or -1 for the gap between dots 0 and 1; the dots the tip is
     // moved onto right after the press, each for a tenth of a second; the pattern linked)
     const std::vector<std::tuple<int, std::vector<int>, std::vector<int>>> cases = {
