@@ -10,6 +10,8 @@
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // and "End" to "Exit" after 2 s; "End" comes from the chat once Jessie's reply has come and Adam
 // holds his phone.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -61,6 +63,39 @@ constexpr float kRightViewX = 18.0f;
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                              int order) {
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, kMiddle);
+}
+
+// A plain rectangle drawn at `size` by its own sprite, at scale 1: for the pictures whose scale
+// the level tweens (the held pens), where a rectangle sized by its scale would lose its shape.
+engine::SpriteRenderer& Solid(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                              int order) {
+    constexpr float kPixelsPerUnit = 20.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
+    auto texture = Scenes::Templates::PaintedPicture("l042_solid", w, h, [](int, int, int, int) { return Color::white(); });
+    auto& r = Place(name, parent, at).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, kPixelsPerUnit));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    r.SetSortingLayerName(kMiddle);
+    return r;
+}
+
+// The ring drawn round a linked dot of the pattern lock: `diameter` across at scale 1 (the lock
+// shows it at its ring scale).
+engine::SpriteRenderer& Ring(const std::string& name, engine::Transform* parent, float diameter, int order) {
+    constexpr int kSide = 32;
+    auto texture = Scenes::Templates::PaintedPicture("l042_ring", kSide, kSide, [](int x, int y, int w, int h) {
+        const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
+        const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2.0f - 1.0f;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        return d <= 1.0f && d >= 0.72f ? Color::white() : Color(1, 1, 1, 0);
+    });
+    auto& r = Place(name, parent, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(texture, {0, 0, kSide, kSide}, {0.5f, 0.5f}, static_cast<float>(kSide) / diameter));
+    r.SetSortingOrder(order);
+    r.SetSortingLayerName(kMiddle);
+    return r;
 }
 
 engine::WorldText& Text(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float size,
@@ -456,7 +491,7 @@ void BuildLevel() {
     items.thumb = &thumb.transform();
     engine::SpriteRenderer* held[5] = {};
     for (int k = 0; k < 5; ++k) {
-        held[k] = &Flat(std::string("l042_held_") + kPenNames[k], &withItem.transform(), {0, -0.6f, 0}, {0.5f, 2.2f}, kPenColors[k], 91);
+        held[k] = &Solid(std::string("l042_held_") + kPenNames[k], &withItem.transform(), {0, -0.6f, 0}, {0.5f, 2.2f}, kPenColors[k], 91);
         held[k]->gameObject().SetActive(false);
     }
     items.redHighlighter = held[0];
@@ -523,7 +558,7 @@ void BuildLevel() {
         button.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f);
         button.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
         Flat("l042_pattern_dot_white", &button.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.9f, 0.9f, 0.95f, 1), 35);
-        auto& ring = Flat("l042_pattern_ring", &button.transform(), {0, 0, 0}, {0.25f, 0.25f}, Color::white(), 34);
+        auto& ring = Ring("l042_pattern_ring", &button.transform(), 0.25f, 34);
         ring.transform().SetLocalScale({0, 0, 0});
         auto& ctl = button.AddComponent<InteractablePatternLockButton>();
         ctl.index = i;

@@ -163,6 +163,38 @@ TEST_F(L042ScenarioTest, APressOnADotLinksItFirst) {
     }
 }
 
+// The pictures whose scale the game tweens keep their shape: a linked dot's ring, shown at its
+// ring scale, rings that dot alone (narrower than the gap to the next dot); a pen taken into the
+// hand, popped to 1.1 and back, is still a pen (taller than wide).
+TEST_F(L042ScenarioTest, RingsAndHeldPensKeepTheirShapeAtTheirTweenedScale) {
+    Load();
+    ToInteraction();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    auto& items = *Find<WaitForMessageRightHandSubController>().handWithItemController;
+    for (auto state : {EPlayerRightHandHoldingState::RedHighlighter, EPlayerRightHandHoldingState::WiteOut}) {
+        Send(Command::ChangePlayerRightHandHoldingStateCommand(state));
+        StepSeconds(0.3);
+        ASSERT_NE(items.currentItem.get(), nullptr);
+        const engine::Bounds pen = items.currentItem->bounds();
+        EXPECT_GT(pen.extents.y, 2.0f * pen.extents.x) << engine::ToText(state);
+    }
+    Send(Command::ChangePlayerRightHandHoldingStateCommand(EPlayerRightHandHoldingState::Empty));
+    const engine::RaycastHit2D nothing{};
+    engine::GameObject::Find("JohnnyPhoneOnTable")
+        ->GetComponent<InteractablePhoneOnTable>()
+        ->InteractWith(nothing, Find<WaitForMessageRightHandSubController>().interactableActor.get());
+    StepSeconds(1.5);
+    Draw({0, 1});
+    StepSeconds(0.3);
+    const float pitch = (lock->patternLockButtons[1]->transform().position() - lock->patternLockButtons[0]->transform().position()).magnitude();
+    for (int i : {0, 1}) {
+        const engine::Bounds ring = lock->patternLockButtons[static_cast<size_t>(i)]->ring->bounds();
+        EXPECT_GT(ring.extents.x, 0.0f) << i;
+        EXPECT_LT(2.0f * ring.extents.x, pitch) << "ring " << i << " spills over the next dot";
+    }
+}
+
 // The 5th wrong attempt locks for 60 s, the 6th to 9th do not, the 10th for 3659 s, later ones
 // never; the countdown runs on a test clock, and a lock-out's end unlinks the phone.
 TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
