@@ -194,7 +194,8 @@ AdamPhoneParts BuildAdamPhone() {
     auto& onTable = Place("AdamPhoneOnTableLocator", nullptr, kPhoneOnTable);
     // The phone lying on the table: its back, touched to pick it up.
     auto& tablePhone = Touch("AdamPhoneOnTable", &onTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& back = Flat("l042_adam_phone_back_navy", &tablePhone.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.15f, 0.2f, 0.35f, 1), 20);
+    auto& back = Solid("l042_adam_phone_back_navy", &tablePhone.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.15f, 0.2f, 0.35f, 1), 20);
+    Text("AdamPhoneLabel", &back.transform(), {0, 0.9f, 0}, "Adam", 2.6f, {2.0f, 0.6f}, 21, Color::white());
     back.gameObject().SetActive(false);
     tablePhone.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Adam;
 
@@ -261,6 +262,7 @@ AdamPhoneParts BuildAdamPhone() {
             Text("SendText", &key.transform(), {0, 0, 0}, "SEND", 3.0f, {1.4f, 0.8f}, 35, Color::white());
         } else {
             r.SetSprite(Picture(emojis[i - 1], {1.1f, 1.1f}));
+            Text("EmojiText", &key.transform(), {0, 0, 0}, i == 1 ? ":)" : "<3", 3.0f, {1.0f, 0.8f}, 35, kInk);
         }
         auto& item = key.AddComponent<PhoneChatClickableItem>();
         item.manualButtonIndex = i;
@@ -336,7 +338,8 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
         pageCtl.backPage = &back.transform();
         book.pageList.emplace_back(&pageCtl);
         leaves.push_back(&pageCtl);
-        for (int l = 0; l < 5; ++l)
+        // Text lines on every page but the duel's, which holds the cowboy.
+        for (int l = 0; l < (i == kQuickDrawPage ? 0 : 5); ++l)
             Flat("l042_text_line_grey", &front.transform(), {2.5f, 3.0f - 1.2f * static_cast<float>(l), 0}, {3.8f, 0.25f}, Color(0.6f, 0.6f, 0.62f, 1), base + 1);
         if (i == 5) page5 = &front.transform();
     }
@@ -520,7 +523,8 @@ void BuildLevel() {
     auto& johnnyOnTable = Place("JohnnyPhoneOnTableLocator", nullptr, kJohnnyPhoneOnTable);
     auto& johnnyInHand = Place("JohnnyPhoneInHandLocator", nullptr, kPhoneInHand);
     auto& johnnyTable = Touch("JohnnyPhoneOnTable", &johnnyOnTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& johnnyBack = Flat("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
+    auto& johnnyBack = Solid("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
+    Text("JohnnyPhoneLabel", &johnnyBack.transform(), {0, 0.9f, 0}, "Johnny", 2.6f, {2.0f, 0.6f}, 21, Color::white());
     johnnyTable.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Johnny;
     auto& johnnyScreen = Place("JohnnyPhoneScreen", &johnnyOnTable.transform(), {0, 0, 0});
     auto& johnnyDisplay = Place("JohnnyPhoneDisplay", &johnnyScreen.transform(), {0, 0, 0});
@@ -528,6 +532,7 @@ void BuildLevel() {
     auto* jd = &johnnyDisplay.transform();
     Flat("l042_johnny_phone_body_red", jd, {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
     Flat("l042_johnny_lock_screen_dark", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
+    Text("JohnnyLockHeader", jd, {0, 5.3f, 0}, "Johnny's phone", 3.4f, {5.6f, 0.9f}, 33, Color(0.85f, 0.85f, 0.9f, 1));
     auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
     auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", jd, {0, 0, 0});
     Flat("l042_adam_hand_on_johnny_phone_skin", &johnnyHandDrawing.transform(), {3.6f, -3.5f, 0}, {1.4f, 4.0f}, kSkin, 61);
@@ -605,6 +610,7 @@ void BuildLevel() {
     // ---- the duel on page 5: the cowboy, the medals, the bars
     auto& cowboyObject = Place("CowboyPage", page5, {2.5f, 0.5f, 0});
     auto& cowboyFigure = Place("Cowboy", &cowboyObject.transform(), {0, 0, 0});
+    Text("QuickDrawTitle", page5, {2.5f, 4.1f, 0}, "Quick draw!", 3.2f, {4.2f, 0.8f}, LeafOrder(5) + 5, kInk);
     Flat("l042_cowboy_hat_brown", &cowboyFigure.transform(), {0, 2.0f, 0}, {2.4f, 0.8f}, Color(0.5f, 0.32f, 0.15f, 1), LeafOrder(5) + 3);
     Flat("l042_cowboy_body_tan", &cowboyFigure.transform(), {0, 0, 0}, {1.6f, 3.0f}, Color(0.8f, 0.65f, 0.4f, 1), LeafOrder(5) + 2);
     auto& cowboyAnimator = cowboyObject.AddComponent<engine::Animator>();
