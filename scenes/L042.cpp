@@ -512,7 +512,8 @@ void BuildLevel() {
     right.moverController = &rightParts.mover;
     right.interactableActor = &rightParts.interactor;
     right.screenXRange = {-14.0f, kJohnnyPhoneOnTable.x + 4.0f};
-    right.screenYRange = {-7.5f, 7.5f};
+    // Up to just above the page tabs: the hand stays below the title and the sticker bar.
+    right.screenYRange = {-7.5f, 4.5f};
     right.finger = &rightFinger.transform();
     right.phoneOnTableMark = adamPhone.onTable;
     right.hand = &emptyHand.transform();

@@ -315,6 +315,27 @@ TEST_F(L042ScenarioTest, PickingUpJohnnysPhoneBringsTheViewBackToItsLock) {
     EXPECT_GT(camera->transform().position().x, mainX + 5.0f);
 }
 
+// The right hand held against the top of the table stops below the title band and the sticker
+// bar: its fingertip never goes into the top fifth of the view.
+TEST_F(L042ScenarioTest, TheRightHandStaysBelowTheTitleBand) {
+    Load();
+    ToInteraction();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (const engine::Vector2 stick : {engine::Vector2{0, 1}, engine::Vector2{-1, 1}, engine::Vector2{0.3f, 1}}) {
+        for (int frame = 0; frame < 300; ++frame) {
+            right.PerformMove(stick);
+            StepSeconds(1.0 / 60.0);
+        }
+        const engine::Bounds tip = right.interactableActor->actorCollider->bounds();
+        const engine::Vector3 top{tip.center.x, tip.center.y + tip.extents.y, 0};
+        EXPECT_LT(camera->WorldToViewportPoint(top).y, 0.8f) << stick.x << ", " << stick.y;
+    }
+}
+
 // The chat's second hand actor rides on the tapping hand's fingertip and is never the level's
 // main actor: the game manager keeps the tapping hand, and the stick's hand is not moved off it.
 TEST_F(L042ScenarioTest, ThePhoneChatHandRidesOnTheFingerAndIsNeverTheMainActor) {
