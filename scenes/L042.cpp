@@ -592,11 +592,14 @@ void BuildLevel() {
     Flat("l042_johnny_hand_open_tan", &reach.transform(), {3.5f, 0, 0}, {3.0f, 2.0f}, Color(0.85f, 0.65f, 0.5f, 1), 95);
     auto& grab = Place("HandGrab", &johnnyHandObject.transform(), {0, 0, 0});
     Flat("l042_johnny_hand_closed_tan", &grab.transform(), {3.5f, 0, 0}, {2.4f, 2.0f}, Color(0.85f, 0.65f, 0.5f, 1), 95);
+    // Johnny's arm, reaching in from the right in his red sleeve.
+    Flat("l042_johnny_sleeve_red", &johnnyHandObject.transform(), {8.7f, 0, 0}, {8.0f, 1.8f}, Color(0.7f, 0.18f, 0.18f, 1), 94);
     auto& johnnyHand = johnnyHandObject.AddComponent<JohnnyHandController>();
     johnnyHand.handReach = &reach.transform();
     johnnyHand.handGrab = &grab.transform();
     johnnyHand.johnnyPhoneController = &johnnyPhone;
-    johnnyHand.grabPos = {kPhoneInHand.x + 2.0f, kPhoneInHand.y, 0};
+    // The hand closes on the right half of the phone in Adam's hand.
+    johnnyHand.grabPos = {kPhoneInHand.x - 1.5f, kPhoneInHand.y, 0};
     johnnyHand.hidePos = {kPhoneInHand.x + 24.0f, kPhoneInHand.y, 0};
     // The edge of the main view that the right hand cannot pass until the duel opens it, and
     // the camera areas beside it.
