@@ -146,6 +146,7 @@ const EPlayerRightHandHoldingState kPenTypes[] = {EPlayerRightHandHoldingState::
                                                   EPlayerRightHandHoldingState::BlueHighlighter, EPlayerRightHandHoldingState::YellowHighlighter,
                                                   EPlayerRightHandHoldingState::WiteOut};
 const char* kPenNames[] = {"RedHighlighter", "GreenHighlighter", "BlueHighlighter", "YellowHighlighter", "WiteOut"};
+const char* kSpotHints[] = {"red", "green", "blue", "yellow"};
 
 using P = engine::AnimatedProperty;
 
@@ -358,7 +359,9 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
         const int base = LeafOrder(leaf);
         auto* front = leaves[static_cast<size_t>(leaf)]->frontPage.get();
         auto& spot = Touch("SpecialSpot" + std::to_string(k), front, spotAt[k], {1.4f, 1.4f});
-        Flat("l042_special_spot_outline_grey", &spot.transform(), {0, 0, 0}, {1.4f, 1.4f}, Color(0.85f, 0.85f, 0.85f, 1), base + 2);
+        Flat("l042_special_spot_outline_grey", &spot.transform(), {0, 0, 0}, {1.4f, 1.4f}, Color(0.85f, 0.85f, 0.85f, 1), base + 1);
+        // The picture to paint, as its colour's name: the pen it wants.
+        Text("SpotHint", &spot.transform(), {0, 0, 0}, kSpotHints[k], 2.4f, {1.3f, 0.6f}, base + 2, Color(0.45f, 0.45f, 0.5f, 1));
         auto& final = Flat(std::string("l042_painted_spot_") + kPenNames[k], &spot.transform(), {0, 0, 0}, {1.3f, 1.3f}, kPenColors[k], base + 3);
         Color c = kPenColors[k];
         c.a = 0;
@@ -384,6 +387,8 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
     for (int k = 0; k < 5; ++k) {
         auto& pen = Touch(std::string("Pen") + kPenNames[k], nullptr, {-3.8f + 1.2f * static_cast<float>(k), 0.5f, 0}, {0.8f, 2.4f});
         Flat(std::string("l042_pen_") + kPenNames[k], &pen.transform(), {0, 0, 0}, {0.5f, 2.2f}, kPenColors[k], 30);
+        // Its name on the table under it (the picture stays its first child).
+        Text("PenName", &pen.transform(), {0, -1.45f, 0}, k < 4 ? kSpotHints[k] : "white-out", 2.0f, {1.2f, 0.5f}, 30, kInk);
         pen.AddComponent<InteractableItemOnTable>().type = kPenTypes[k];
     }
 }

@@ -576,6 +576,41 @@ TEST_F(L042ScenarioTest, TheDuelOnAScriptedStreamAndPageFiveAfterEveryRoundIsWon
     EXPECT_TRUE(flow->IsInState("End"));
 }
 
+// A duel of one round plays it as the last round: a shot before Johnny's ring loses "too soon"
+// and leaves the feint for the next try, which has it ("Fool!"), and whose win ends the duel with
+// "L042_A2", the right-side glance at Johnny's phone and the way to it opened.
+TEST_F(L042ScenarioTest, AOneRoundDuelKeepsTheFeintForTheTryThatReachesIt) {
+    Load();
+    ToInteraction();
+    duel->enemyReactionTimeList = {1.0f};
+    duel->lastRoundJohnnyPhoneRingsTimeRange = {4, 4};
+    duel->lastRoundPhoneRingsTimeRange = {9, 9};
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::FlipPageCommand(5));
+    StepSeconds(2.0);
+    Send(Command::FireInQuickDrawGameCommand());
+    EXPECT_TRUE(Logged("You Lose: too soon"));
+    StepSeconds(5.0);
+    EXPECT_FALSE(Logged("Fool!")) << "the shot cancelled Johnny's ring";
+    EXPECT_FALSE(duel->isJohnnyTrickDone);
+    EXPECT_TRUE(duel->rightBlockCollider->gameObject().activeSelf());
+    EXPECT_EQ(TheModel().currentPageIndex.Value(), 4);
+    Send(Command::FlipPageCommand(5));
+    StepSeconds(4.1);
+    EXPECT_TRUE(Logged("Fool!"));
+    StepSeconds(5.0);
+    ASSERT_TRUE(Logged("Ready!"));
+    Send(Command::FireInQuickDrawGameCommand());
+    EXPECT_TRUE(Logged("You Win"));
+    EXPECT_FALSE(duel->rightBlockCollider->gameObject().activeSelf());
+    StepSeconds(2.1);
+    EXPECT_EQ(LinesWith("Achievement: L042_A2 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L042_A2"));
+    StepSeconds(0.6);
+    EXPECT_EQ(TheModel().currentPageIndex.Value(), 4);
+}
+
 // A shot before the ring loses "too soon"; the same round is played again when page 5 opens
 // again. No shot in the window loses "too late".
 TEST_F(L042ScenarioTest, TooSoonAndTooLateEndTheDuelAtTheSameRound) {
