@@ -569,9 +569,12 @@ void QuickDrawGameController::Start() {
     started_ = true;
     Container::WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { OnPageChanged(page); });
     Listen<Event::NotifyFireInQuickDrawGameEventArgs>(*this, [this] { OnFire(); });
-    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] {
-        if (auto* c = rightBlockCollider.get()) c->gameObject().SetActive(true);
-    });
+    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] { OnTakePhoneBack(); });
+}
+
+// Johnny has his phone back: the right side of the table is closed again.
+void QuickDrawGameController::OnTakePhoneBack() {
+    if (auto* c = rightBlockCollider.get()) c->gameObject().SetActive(true);
 }
 
 void QuickDrawGameController::OnPageChanged(int page) {
@@ -651,7 +654,7 @@ void QuickDrawGameController::ShowRoundResult() {
             break;
         case EQuickDrawState::TooLate:
             if (cowboy) cowboy->SwitchCowboyState(ECowboyState::Fire);
-            RxTimerExtension::AttachRxTimer(*this, showResultTime, [this] { EndDuel(); });
+            RxTimerExtension::AttachRxTimer(*this, showResultTime, [this] { AfterTooLateResult(); });
             break;
     }
     if (isJohnnyPhoneShowPending) {
@@ -682,6 +685,8 @@ void QuickDrawGameController::AfterWinResult() {
     EndDuel();
     UnlockAchievement("L042_A2");
 }
+
+void QuickDrawGameController::AfterTooLateResult() { EndDuel(); }
 
 void QuickDrawGameController::EndDuel() {
     if (auto* w = windAnimator.get()) w->SetTrigger("Blow");

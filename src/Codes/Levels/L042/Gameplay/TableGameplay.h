@@ -303,7 +303,9 @@ private:
     void CancelRoundTimers();
     void AfterTooSoonResult();
     void AfterWinResult();
+    void AfterTooLateResult();
     void EndDuel();
+    void OnTakePhoneBack();
     bool started_ = false;
 };
 
