@@ -336,6 +336,42 @@ TEST_F(L042ScenarioTest, TheRightHandStaysBelowTheTitleBand) {
     }
 }
 
+// A toggle that comes while the phone is still moving the other way ends that move without its
+// ending: a pick-up during a put-down ends with the phone held (the tapping hand has the input,
+// the hand drawing and the screen stay shown), a put-down during a pick-up with the phone on the
+// table and the hand Empty.
+TEST_F(L042ScenarioTest, AToggleDuringTheOtherMoveEndsItWithoutItsEnding) {
+    Load();
+    ToInteraction();
+    auto& phone = *engine::GameObject::Find("AdamPhoneScreen")->GetComponent<PhoneController>();
+    auto inputOf = [](Codes::Levels::Common::Characters::Base::AbstractHandMainActorController& hand) {
+        return hand.inputController->IsInGameInputEnabled();
+    };
+    auto& tap = Find<WaitForMessageMainActorController>();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.2);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, true));
+    StepSeconds(1.5);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    EXPECT_TRUE(phone.rightHandHoldingThePhone->gameObject().activeSelf());
+    EXPECT_NEAR(phone.transform().localScale().x, 1.0f, 1e-4f) << "the screen stays shown";
+    EXPECT_TRUE(inputOf(tap));
+    EXPECT_FALSE(inputOf(right));
+    Send(Command::TogglePhoneCommand(EPhoneType::Johnny, false));  // the other phone: ignored
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, true));
+    StepSeconds(0.2);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Empty);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(1.5);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Empty);
+    EXPECT_FALSE(phone.rightHandHoldingThePhone->gameObject().activeSelf());
+    EXPECT_NEAR(phone.transform().localScale().x, 0.0f, 1e-4f);
+}
+
 // The chat's second hand actor rides on the tapping hand's fingertip and is never the level's
 // main actor: the game manager keeps the tapping hand, and the stick's hand is not moved off it.
 TEST_F(L042ScenarioTest, ThePhoneChatHandRidesOnTheFingerAndIsNeverTheMainActor) {
