@@ -72,15 +72,19 @@ WaitForMessageRightHandSubController* RightHandOf(InteractableActor* actor) {
 // ---------------------------------------------------------------- phones
 
 void InteractablePhoneOnTable::OnInitialize() {
-    Listen<Event::NotifyPhoneRingEventArgs>(*this, [this](const Event::NotifyPhoneRingEventArgs& a) {
-        if (a.phoneType != phoneType) return;
-        tween::Kill(transform());
-        tween::ShakePosition(transform(), 0.5f, engine::Vector3{0.15f, 0.15f, 0}, {.vibrato = 50, .randomness = 90, .snapping = false, .fadeOut = false})
-            .SetTarget(transform());
-    });
-    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] {
-        if (phoneType == EPhoneType::Johnny) gameObject().SetActive(false);
-    });
+    Listen<Event::NotifyPhoneRingEventArgs>(*this, [this](const Event::NotifyPhoneRingEventArgs& a) { OnPhoneRing(a); });
+    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] { OnTakePhoneBack(); });
+}
+
+void InteractablePhoneOnTable::OnPhoneRing(const Event::NotifyPhoneRingEventArgs& args) {
+    if (args.phoneType != phoneType) return;
+    tween::Kill(transform());
+    tween::ShakePosition(transform(), 0.5f, engine::Vector3{0.15f, 0.15f, 0}, {.vibrato = 50, .randomness = 90, .snapping = false, .fadeOut = false})
+        .SetTarget(transform());
+}
+
+void InteractablePhoneOnTable::OnTakePhoneBack() {
+    if (phoneType == EPhoneType::Johnny) gameObject().SetActive(false);
 }
 
 void InteractablePhoneOnTable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
@@ -378,8 +382,10 @@ void BookPageController::UpdateVisibleSide() {
 }
 
 void BookController::Start() {
-    Container::WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { FlipTo(page); });
+    Container::WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { OnPageChanged(page); });
 }
+
+void BookController::OnPageChanged(int page) { FlipTo(page); }
 
 void BookController::FlipTo(int target) {
     if (target < 0 || target >= static_cast<int>(pageList.size())) {

@@ -57,6 +57,8 @@ public:
     EPhoneType phoneType = EPhoneType::Adam;
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) override;
+    void OnPhoneRing(const Container::Event::NotifyPhoneRingEventArgs& args);
+    void OnTakePhoneBack();
 };
 
 class InteractablePhoneHomeButton : public WaitForMessageInteractable {
@@ -166,6 +168,9 @@ public:
 
     void Start() override;
     void FlipTo(int target);
+
+private:
+    void OnPageChanged(int page);
 };
 
 class InteractablePageNoteArea : public WaitForMessageInteractable {

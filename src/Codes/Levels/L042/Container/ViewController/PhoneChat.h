@@ -137,6 +137,7 @@ public:
     void SendMsg();
     void JessieStartTyping(float seconds);
     void ShowEndJessie();
+    void OnTogglePhone(const Event::NotifyTogglePhoneEventArgs& args);
     int GetRowCount() const { return static_cast<int>(sentMessages.size()) + (isJessieTyping ? 1 : 0); }
     // The local y of row n (counting from 1).
     float RowY(int n) const { return -2.5f - rowSpacing * static_cast<float>(n); }
@@ -191,6 +192,9 @@ public:
     void ShowNewPopUp();
     void HidePopUp();
     void HidePopUpImmediately();
+
+    void OnPhoneRing(const Event::NotifyPhoneRingEventArgs& args);
+    void OnTogglePhone(const Event::NotifyTogglePhoneEventArgs& args);
 
 private:
     void OnPageChanged(int page);
