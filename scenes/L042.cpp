@@ -67,7 +67,7 @@ engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent,
 
 // A plain rectangle drawn at `size` by its own sprite, at scale 1: for the pictures whose scale
 // the level tweens (the held pens), where a rectangle sized by its scale would lose its shape.
-engine::SpriteRenderer& Solid(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+engine::SpriteRenderer& SizedPlain(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                               int order) {
     constexpr float kPixelsPerUnit = 20.0f;
     const int w = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
@@ -83,7 +83,7 @@ engine::SpriteRenderer& Solid(const std::string& name, engine::Transform* parent
 
 // The ring drawn round a linked dot of the pattern lock: `diameter` across at scale 1 (the lock
 // shows it at its ring scale).
-engine::SpriteRenderer& Ring(const std::string& name, engine::Transform* parent, float diameter, int order) {
+engine::SpriteRenderer& DotRing(const std::string& name, engine::Transform* parent, float diameter, int order) {
     constexpr int kSide = 32;
     auto texture = Scenes::Templates::PaintedPicture("l042_ring", kSide, kSide, [](int x, int y, int w, int h) {
         const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
@@ -173,7 +173,7 @@ std::shared_ptr<engine::AnimationClip> MoveYClip(const std::string& name, float 
 }
 
 // One clip scaling `path` (x and y alike) through `keys` (time, value).
-std::shared_ptr<engine::AnimationClip> ScaleClip(const std::string& name, float length, const std::string& path,
+std::shared_ptr<engine::AnimationClip> UniformScaleClip(const std::string& name, float length, const std::string& path,
                                                  std::vector<std::pair<float, float>> keys) {
     auto clip = Clip(name, length, false);
     std::vector<engine::Keyframe> frames;
@@ -195,7 +195,7 @@ AdamPhoneParts BuildAdamPhone() {
     auto& onTable = Place("AdamPhoneOnTableLocator", nullptr, kPhoneOnTable);
     // The phone lying on the table: its back, touched to pick it up.
     auto& tablePhone = Touch("AdamPhoneOnTable", &onTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& back = Solid("l042_adam_phone_back_navy", &tablePhone.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.15f, 0.2f, 0.35f, 1), 20);
+    auto& back = SizedPlain("l042_adam_phone_back_navy", &tablePhone.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.15f, 0.2f, 0.35f, 1), 20);
     Text("AdamPhoneLabel", &back.transform(), {0, 0.9f, 0}, "Adam", 2.6f, {2.0f, 0.6f}, 21, Color::white());
     back.gameObject().SetActive(false);
     tablePhone.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Adam;
@@ -499,7 +499,7 @@ void BuildLevel() {
     items.thumb = &thumb.transform();
     engine::SpriteRenderer* held[5] = {};
     for (int k = 0; k < 5; ++k) {
-        held[k] = &Solid(std::string("l042_held_") + kPenNames[k], &withItem.transform(), {0, -0.6f, 0}, {0.5f, 2.2f}, kPenColors[k], 91);
+        held[k] = &SizedPlain(std::string("l042_held_") + kPenNames[k], &withItem.transform(), {0, -0.6f, 0}, {0.5f, 2.2f}, kPenColors[k], 91);
         held[k]->gameObject().SetActive(false);
     }
     items.redHighlighter = held[0];
@@ -529,7 +529,7 @@ void BuildLevel() {
     auto& johnnyOnTable = Place("JohnnyPhoneOnTableLocator", nullptr, kJohnnyPhoneOnTable);
     auto& johnnyInHand = Place("JohnnyPhoneInHandLocator", nullptr, kPhoneInHand);
     auto& johnnyTable = Touch("JohnnyPhoneOnTable", &johnnyOnTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& johnnyBack = Solid("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
+    auto& johnnyBack = SizedPlain("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
     Text("JohnnyPhoneLabel", &johnnyBack.transform(), {0, 0.9f, 0}, "Johnny", 2.6f, {2.0f, 0.6f}, 21, Color::white());
     johnnyTable.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Johnny;
     auto& johnnyScreen = Place("JohnnyPhoneScreen", &johnnyOnTable.transform(), {0, 0, 0});
@@ -558,8 +558,8 @@ void BuildLevel() {
     auto& lockAnimator = johnnyScreen.AddComponent<engine::Animator>();
     // "Unlock" shrinks the lock's grid away, inside the phone's screen.
     lockAnimator.SetController(TriggerStates("L042PatternLock",
-                                             {ScaleClip("Locked", 0.1f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.1f, 1}}),
-                                              ScaleClip("Unlock", 0.4f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.4f, 0}})},
+                                             {UniformScaleClip("Locked", 0.1f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.1f, 1}}),
+                                              UniformScaleClip("Unlock", 0.4f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.4f, 0}})},
                                              {"Unlock"}));
     lock.animator = &lockAnimator;
     for (int i = 0; i < 9; ++i) {
@@ -569,7 +569,7 @@ void BuildLevel() {
         button.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f);
         button.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
         Flat("l042_pattern_dot_white", &button.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.9f, 0.9f, 0.95f, 1), 35);
-        auto& ring = Ring("l042_pattern_ring", &button.transform(), 0.25f, 34);
+        auto& ring = DotRing("l042_pattern_ring", &button.transform(), 0.25f, 34);
         ring.transform().SetLocalScale({0, 0, 0});
         auto& ctl = button.AddComponent<InteractablePatternLockButton>();
         ctl.index = i;
