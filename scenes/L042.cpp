@@ -10,6 +10,8 @@
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // and "End" to "Exit" after 2 s; "End" comes from the chat once Jessie's reply has come and Adam
 // holds his phone.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -63,6 +65,39 @@ engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent,
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, kMiddle);
 }
 
+// A plain rectangle drawn at `size` by its own sprite, at scale 1: for the pictures whose scale
+// the level tweens (the held pens), where a rectangle sized by its scale would lose its shape.
+engine::SpriteRenderer& SizedPlain(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                              int order) {
+    constexpr float kPixelsPerUnit = 20.0f;
+    const int w = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
+    auto texture = Scenes::Templates::PaintedPicture("l042_solid", w, h, [](int, int, int, int) { return Color::white(); });
+    auto& r = Place(name, parent, at).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, kPixelsPerUnit));
+    r.SetColor(color);
+    r.SetSortingOrder(order);
+    r.SetSortingLayerName(kMiddle);
+    return r;
+}
+
+// The ring drawn round a linked dot of the pattern lock: `diameter` across at scale 1 (the lock
+// shows it at its ring scale).
+engine::SpriteRenderer& DotRing(const std::string& name, engine::Transform* parent, float diameter, int order) {
+    constexpr int kSide = 32;
+    auto texture = Scenes::Templates::PaintedPicture("l042_ring", kSide, kSide, [](int x, int y, int w, int h) {
+        const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2.0f - 1.0f;
+        const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2.0f - 1.0f;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        return d <= 1.0f && d >= 0.72f ? Color::white() : Color(1, 1, 1, 0);
+    });
+    auto& r = Place(name, parent, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(texture, {0, 0, kSide, kSide}, {0.5f, 0.5f}, static_cast<float>(kSide) / diameter));
+    r.SetSortingOrder(order);
+    r.SetSortingLayerName(kMiddle);
+    return r;
+}
+
 engine::WorldText& Text(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float size,
                         const Vector2& box, int order, const Color& color) {
     auto& label = Label(name, parent, at, text, size, box, order, color);
@@ -111,6 +146,7 @@ const EPlayerRightHandHoldingState kPenTypes[] = {EPlayerRightHandHoldingState::
                                                   EPlayerRightHandHoldingState::BlueHighlighter, EPlayerRightHandHoldingState::YellowHighlighter,
                                                   EPlayerRightHandHoldingState::WiteOut};
 const char* kPenNames[] = {"RedHighlighter", "GreenHighlighter", "BlueHighlighter", "YellowHighlighter", "WiteOut"};
+const char* kSpotHints[] = {"red", "green", "blue", "yellow"};
 
 using P = engine::AnimatedProperty;
 
@@ -136,6 +172,17 @@ std::shared_ptr<engine::AnimationClip> MoveYClip(const std::string& name, float 
     return clip;
 }
 
+// One clip scaling `path` (x and y alike) through `keys` (time, value).
+std::shared_ptr<engine::AnimationClip> UniformScaleClip(const std::string& name, float length, const std::string& path,
+                                                 std::vector<std::pair<float, float>> keys) {
+    auto clip = Clip(name, length, false);
+    std::vector<engine::Keyframe> frames;
+    for (const auto& [t, v] : keys) frames.push_back({t, v});
+    clip->SetCurve(path, P::LocalScaleX, frames);
+    clip->SetCurve(path, P::LocalScaleY, frames);
+    return clip;
+}
+
 // ---------------------------------------------------------------- Adam's phone and its chat
 
 struct AdamPhoneParts {
@@ -145,16 +192,20 @@ struct AdamPhoneParts {
 
 AdamPhoneParts BuildAdamPhone() {
     auto& inHand = Place("AdamPhoneInHandLocator", nullptr, kPhoneInHand);
-    inHand.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
     auto& onTable = Place("AdamPhoneOnTableLocator", nullptr, kPhoneOnTable);
     // The phone lying on the table: its back, touched to pick it up.
     auto& tablePhone = Touch("AdamPhoneOnTable", &onTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& back = Flat("l042_adam_phone_back_navy", &tablePhone.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.15f, 0.2f, 0.35f, 1), 20);
+    auto& back = SizedPlain("l042_adam_phone_back_navy", &tablePhone.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.15f, 0.2f, 0.35f, 1), 20);
+    Text("AdamPhoneLabel", &back.transform(), {0, 0.9f, 0}, "Adam", 2.6f, {2.0f, 0.6f}, 21, Color::white());
     back.gameObject().SetActive(false);
     tablePhone.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Adam;
 
     auto& screen = Place("AdamPhoneScreen", &inHand.transform(), {0, 0, 0});
-    auto* s = &screen.transform();
+    // The phone's drawing, scaled inside the phone object: the phone itself is shown at scale 1
+    // and hidden at 0 wherever it lies, so a phone picked up again is as big as it was at first.
+    auto& display = Place("AdamPhoneDisplay", &screen.transform(), {0, 0, 0});
+    display.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
+    auto* s = &display.transform();
     Flat("l042_adam_phone_body_black", s, {0, 0, 0}, {7.0f, 13.0f}, Color(0.08f, 0.08f, 0.1f, 1), 30);
     Flat("l042_chat_screen_white", s, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.93f, 0.95f, 0.98f, 1), 31);
     auto& black = Flat("l042_adam_phone_black_screen", s, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
@@ -212,6 +263,7 @@ AdamPhoneParts BuildAdamPhone() {
             Text("SendText", &key.transform(), {0, 0, 0}, "SEND", 3.0f, {1.4f, 0.8f}, 35, Color::white());
         } else {
             r.SetSprite(Picture(emojis[i - 1], {1.1f, 1.1f}));
+            Text("EmojiText", &key.transform(), {0, 0, 0}, i == 1 ? ":)" : "<3", 3.0f, {1.0f, 0.8f}, 35, kInk);
         }
         auto& item = key.AddComponent<PhoneChatClickableItem>();
         item.manualButtonIndex = i;
@@ -287,7 +339,8 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
         pageCtl.backPage = &back.transform();
         book.pageList.emplace_back(&pageCtl);
         leaves.push_back(&pageCtl);
-        for (int l = 0; l < 5; ++l)
+        // Text lines on every page but the duel's, which holds the cowboy.
+        for (int l = 0; l < (i == kQuickDrawPage ? 0 : 5); ++l)
             Flat("l042_text_line_grey", &front.transform(), {2.5f, 3.0f - 1.2f * static_cast<float>(l), 0}, {3.8f, 0.25f}, Color(0.6f, 0.6f, 0.62f, 1), base + 1);
         if (i == 5) page5 = &front.transform();
     }
@@ -306,7 +359,9 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
         const int base = LeafOrder(leaf);
         auto* front = leaves[static_cast<size_t>(leaf)]->frontPage.get();
         auto& spot = Touch("SpecialSpot" + std::to_string(k), front, spotAt[k], {1.4f, 1.4f});
-        Flat("l042_special_spot_outline_grey", &spot.transform(), {0, 0, 0}, {1.4f, 1.4f}, Color(0.85f, 0.85f, 0.85f, 1), base + 2);
+        Flat("l042_special_spot_outline_grey", &spot.transform(), {0, 0, 0}, {1.4f, 1.4f}, Color(0.85f, 0.85f, 0.85f, 1), base + 1);
+        // The picture to paint, as its colour's name: the pen it wants.
+        Text("SpotHint", &spot.transform(), {0, 0, 0}, kSpotHints[k], 2.4f, {1.3f, 0.6f}, base + 2, Color(0.45f, 0.45f, 0.5f, 1));
         auto& final = Flat(std::string("l042_painted_spot_") + kPenNames[k], &spot.transform(), {0, 0, 0}, {1.3f, 1.3f}, kPenColors[k], base + 3);
         Color c = kPenColors[k];
         c.a = 0;
@@ -332,6 +387,8 @@ void BuildBook(engine::Transform*& page5, std::vector<BookPageController*>& leav
     for (int k = 0; k < 5; ++k) {
         auto& pen = Touch(std::string("Pen") + kPenNames[k], nullptr, {-3.8f + 1.2f * static_cast<float>(k), 0.5f, 0}, {0.8f, 2.4f});
         Flat(std::string("l042_pen_") + kPenNames[k], &pen.transform(), {0, 0, 0}, {0.5f, 2.2f}, kPenColors[k], 30);
+        // Its name on the table under it (the picture stays its first child).
+        Text("PenName", &pen.transform(), {0, -1.45f, 0}, k < 4 ? kSpotHints[k] : "white-out", 2.0f, {1.2f, 0.5f}, 30, kInk);
         pen.AddComponent<InteractableItemOnTable>().type = kPenTypes[k];
     }
 }
@@ -347,6 +404,9 @@ void BuildLevel() {
     Scenes::Templates::ConfigureLevelFlow(flow, {"L042_A0", "L042_A1", "L042_A2", "L042_A3"});
 
     auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.3f, 0.3f, 0.32f, 1));
+    // The main view of Adam's side of the table, which the rig returns to whenever the right-side
+    // view is switched off (after a glance at Johnny's phone, and when Adam picks it up).
+    auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, 9.0f);
     auto& rightCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRight", {kRightViewX, 0, -10}, 9.0f);
     rightCam.SetPriority(20);
     rightCam.gameObject().SetActive(false);
@@ -439,7 +499,7 @@ void BuildLevel() {
     items.thumb = &thumb.transform();
     engine::SpriteRenderer* held[5] = {};
     for (int k = 0; k < 5; ++k) {
-        held[k] = &Flat(std::string("l042_held_") + kPenNames[k], &withItem.transform(), {0, -0.6f, 0}, {0.5f, 2.2f}, kPenColors[k], 91);
+        held[k] = &SizedPlain(std::string("l042_held_") + kPenNames[k], &withItem.transform(), {0, -0.6f, 0}, {0.5f, 2.2f}, kPenColors[k], 91);
         held[k]->gameObject().SetActive(false);
     }
     items.redHighlighter = held[0];
@@ -457,7 +517,8 @@ void BuildLevel() {
     right.moverController = &rightParts.mover;
     right.interactableActor = &rightParts.interactor;
     right.screenXRange = {-14.0f, kJohnnyPhoneOnTable.x + 4.0f};
-    right.screenYRange = {-7.5f, 7.5f};
+    // Up to just above the page tabs: the hand stays below the title and the sticker bar.
+    right.screenYRange = {-7.5f, 4.5f};
     right.finger = &rightFinger.transform();
     right.phoneOnTableMark = adamPhone.onTable;
     right.hand = &emptyHand.transform();
@@ -467,18 +528,22 @@ void BuildLevel() {
     // ---- Johnny's phone at the right, its lock, and Johnny's hand
     auto& johnnyOnTable = Place("JohnnyPhoneOnTableLocator", nullptr, kJohnnyPhoneOnTable);
     auto& johnnyInHand = Place("JohnnyPhoneInHandLocator", nullptr, kPhoneInHand);
-    johnnyInHand.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
     auto& johnnyTable = Touch("JohnnyPhoneOnTable", &johnnyOnTable.transform(), {0, 0, 0}, {2.2f, 3.6f});
-    auto& johnnyBack = Flat("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
+    auto& johnnyBack = SizedPlain("l042_johnny_phone_back_red", &johnnyTable.transform(), {0, 0, 0}, {2.2f, 3.6f}, Color(0.75f, 0.2f, 0.2f, 1), 20);
+    Text("JohnnyPhoneLabel", &johnnyBack.transform(), {0, 0.9f, 0}, "Johnny", 2.6f, {2.0f, 0.6f}, 21, Color::white());
     johnnyTable.AddComponent<InteractablePhoneOnTable>().phoneType = EPhoneType::Johnny;
     auto& johnnyScreen = Place("JohnnyPhoneScreen", &johnnyOnTable.transform(), {0, 0, 0});
-    Flat("l042_johnny_phone_body_red", &johnnyScreen.transform(), {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
-    Flat("l042_johnny_lock_screen_dark", &johnnyScreen.transform(), {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
-    auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", &johnnyScreen.transform(), {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
-    auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", &johnnyScreen.transform(), {0, 0, 0});
+    auto& johnnyDisplay = Place("JohnnyPhoneDisplay", &johnnyScreen.transform(), {0, 0, 0});
+    johnnyDisplay.transform().SetLocalScale({kHeldScale, kHeldScale, 1});
+    auto* jd = &johnnyDisplay.transform();
+    Flat("l042_johnny_phone_body_red", jd, {0, 0, 0}, {7.0f, 13.0f}, Color(0.5f, 0.12f, 0.12f, 1), 30);
+    Flat("l042_johnny_lock_screen_dark", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0.15f, 0.15f, 0.22f, 1), 31);
+    Text("JohnnyLockHeader", jd, {0, 5.3f, 0}, "Johnny's phone", 3.4f, {5.6f, 0.9f}, 33, Color(0.85f, 0.85f, 0.9f, 1));
+    auto& johnnyBlack = Flat("l042_johnny_phone_black_screen", jd, {0, 0.6f, 0}, {6.2f, 10.6f}, Color(0, 0, 0, 0), 60);
+    auto& johnnyHandDrawing = Place("AdamHandHoldingJohnnyPhone", jd, {0, 0, 0});
     Flat("l042_adam_hand_on_johnny_phone_skin", &johnnyHandDrawing.transform(), {3.6f, -3.5f, 0}, {1.4f, 4.0f}, kSkin, 61);
     johnnyHandDrawing.SetActive(false);
-    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", &johnnyScreen.transform(), {0, -6.2f, 0}, {1.2f, 0.6f});
+    auto& johnnyHome = Touch("JohnnyPhoneHomeButton", jd, {0, -6.2f, 0}, {1.2f, 0.6f});
     Flat("l042_johnny_home_button_grey", &johnnyHome.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.4f, 0.4f, 0.45f, 1), 33);
     johnnyHome.AddComponent<InteractablePhoneHomeButton>().phoneType = EPhoneType::Johnny;
     auto& johnnyPhone = johnnyScreen.AddComponent<PhoneController>();
@@ -488,13 +553,13 @@ void BuildLevel() {
     johnnyPhone.phoneOnTableLocator = &johnnyOnTable.transform();
     johnnyPhone.phoneInHandLocator = &johnnyInHand.transform();
     johnnyPhone.rightHandHoldingThePhone = &johnnyHandDrawing.transform();
-    auto& lockObject = Place("PatternLock", &johnnyScreen.transform(), {0, 0, 0});
+    auto& lockObject = Place("PatternLock", jd, {0, 0, 0});
     auto& lock = lockObject.AddComponent<PatternLockController>();
     auto& lockAnimator = johnnyScreen.AddComponent<engine::Animator>();
-    // "Unlock" slides the lock's grid up and away.
+    // "Unlock" shrinks the lock's grid away, inside the phone's screen.
     lockAnimator.SetController(TriggerStates("L042PatternLock",
-                                             {MoveYClip("Locked", 0.1f, "PatternLock", {{0, 0}, {0.1f, 0}}),
-                                              MoveYClip("Unlock", 0.5f, "PatternLock", {{0, 0}, {0.5f, 12.0f}})},
+                                             {UniformScaleClip("Locked", 0.1f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.1f, 1}}),
+                                              UniformScaleClip("Unlock", 0.4f, "JohnnyPhoneDisplay/PatternLock", {{0, 1}, {0.4f, 0}})},
                                              {"Unlock"}));
     lock.animator = &lockAnimator;
     for (int i = 0; i < 9; ++i) {
@@ -504,7 +569,7 @@ void BuildLevel() {
         button.AddComponent<engine::CircleCollider2D>().SetRadius(0.45f);
         button.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
         Flat("l042_pattern_dot_white", &button.transform(), {0, 0, 0}, {0.4f, 0.4f}, Color(0.9f, 0.9f, 0.95f, 1), 35);
-        auto& ring = Flat("l042_pattern_ring", &button.transform(), {0, 0, 0}, {0.25f, 0.25f}, Color::white(), 34);
+        auto& ring = DotRing("l042_pattern_ring", &button.transform(), 0.25f, 34);
         ring.transform().SetLocalScale({0, 0, 0});
         auto& ctl = button.AddComponent<InteractablePatternLockButton>();
         ctl.index = i;
@@ -526,16 +591,20 @@ void BuildLevel() {
     Flat("l042_lockout_panel_grey", &lockGroup.transform(), {0, 0, 0}, {4.0f, 1.2f}, Color(0.3f, 0.3f, 0.35f, 1), 37);
     lock.lockTimeTextMesh = &Text("LockTime", &lockGroup.transform(), {0, 0, 0}, "", 4.0f, {3.6f, 1.0f}, 38, Color::white());
     lockGroup.transform().SetLocalScale({0, 0, 0});
+    lock.lockGroup = &lockGroup.transform();
     auto& johnnyHandObject = Place("JohnnyHand", nullptr, {kPhoneInHand.x + 16.0f, kPhoneInHand.y, 0});
     auto& reach = Place("HandReach", &johnnyHandObject.transform(), {0, 0, 0});
     Flat("l042_johnny_hand_open_tan", &reach.transform(), {3.5f, 0, 0}, {3.0f, 2.0f}, Color(0.85f, 0.65f, 0.5f, 1), 95);
     auto& grab = Place("HandGrab", &johnnyHandObject.transform(), {0, 0, 0});
     Flat("l042_johnny_hand_closed_tan", &grab.transform(), {3.5f, 0, 0}, {2.4f, 2.0f}, Color(0.85f, 0.65f, 0.5f, 1), 95);
+    // Johnny's arm, reaching in from the right in his red sleeve.
+    Flat("l042_johnny_sleeve_red", &johnnyHandObject.transform(), {8.7f, 0, 0}, {8.0f, 1.8f}, Color(0.7f, 0.18f, 0.18f, 1), 94);
     auto& johnnyHand = johnnyHandObject.AddComponent<JohnnyHandController>();
     johnnyHand.handReach = &reach.transform();
     johnnyHand.handGrab = &grab.transform();
     johnnyHand.johnnyPhoneController = &johnnyPhone;
-    johnnyHand.grabPos = {kPhoneInHand.x + 2.0f, kPhoneInHand.y, 0};
+    // The hand closes on the right half of the phone in Adam's hand.
+    johnnyHand.grabPos = {kPhoneInHand.x - 1.5f, kPhoneInHand.y, 0};
     johnnyHand.hidePos = {kPhoneInHand.x + 24.0f, kPhoneInHand.y, 0};
     // The edge of the main view that the right hand cannot pass until the duel opens it, and
     // the camera areas beside it.
@@ -550,6 +619,7 @@ void BuildLevel() {
     // ---- the duel on page 5: the cowboy, the medals, the bars
     auto& cowboyObject = Place("CowboyPage", page5, {2.5f, 0.5f, 0});
     auto& cowboyFigure = Place("Cowboy", &cowboyObject.transform(), {0, 0, 0});
+    Text("QuickDrawTitle", page5, {2.5f, 4.1f, 0}, "Quick draw!", 3.2f, {4.2f, 0.8f}, LeafOrder(5) + 5, kInk);
     Flat("l042_cowboy_hat_brown", &cowboyFigure.transform(), {0, 2.0f, 0}, {2.4f, 0.8f}, Color(0.5f, 0.32f, 0.15f, 1), LeafOrder(5) + 3);
     Flat("l042_cowboy_body_tan", &cowboyFigure.transform(), {0, 0, 0}, {1.6f, 3.0f}, Color(0.8f, 0.65f, 0.4f, 1), LeafOrder(5) + 2);
     auto& cowboyAnimator = cowboyObject.AddComponent<engine::Animator>();
@@ -591,6 +661,8 @@ void BuildLevel() {
     duel.cowboyPage = &cowboy;
     duel.blackBarController = &barCtl;
     duel.enemyReactionTimeList = {1.0f, 1.0f};
+    duel.vcamInteraction = &interactionCam.gameObject();
+    duel.vcamRightX = kRightViewX;
 }
 
 }  // namespace

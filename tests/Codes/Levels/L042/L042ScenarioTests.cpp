@@ -19,6 +19,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -117,6 +118,83 @@ TEST_F(L042ScenarioTest, LinkingAndTheExactOrderCheck) {
     EXPECT_TRUE(Logged("Change back to right hand sub controller"));
 }
 
+// The fingertip links the dots it touches while a pattern is drawn. A press that starts on a dot
+// links that dot first, also when the finger moves on at once (before the physics has stepped
+// with the fingertip's sensor shown); a press off the dots links nothing until the tip reaches one.
+TEST_F(L042ScenarioTest, APressOnADotLinksItFirst) {
+    Load();
+    ToInteraction();
+    auto& tap = Find<WaitForMessageMainActorController>();
+    const engine::RaycastHit2D nothing{};
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    engine::GameObject::Find("JohnnyPhoneOnTable")
+        ->GetComponent<InteractablePhoneOnTable>()
+        ->InteractWith(nothing, Find<WaitForMessageRightHandSubController>().interactableActor.get());
+    StepSeconds(1.5);
+    ASSERT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    auto putTip = [&](const engine::Vector3& world) {
+        const engine::Vector3 offset = lock->patternLockTrigger->transform().position() - tap.transform().position();
+        tap.transform().SetPosition(world - offset);
+    };
+    auto dot = [&](int i) { return lock->patternLockButtons[static_cast<size_t>(i)]->transform().position(); };
+    // The tip rests near a dot's rim, as a person's aim does: overlapping it by a tenth.
+    const float reach = lock->patternLockButtons[0]->gameObject().GetComponent<engine::Collider2D>()->bounds().extents.x +
+                        lock->patternLockTrigger->bounds().extents.x;
+    const engine::Vector3 rim = engine::Vector3{0.45f, -0.89f, 0} * (0.9f * reach);
+    // (the dot the press starts on, or -1 for the gap between dots 0 and 1; the dots the tip is
+    // moved onto right after the press, each for a tenth of a second; the pattern linked)
+    const std::vector<std::tuple<int, std::vector<int>, std::vector<int>>> cases = {
+        {0, {}, {0}}, {0, {4}, {0, 4}}, {0, {2}, {0, 1, 2}}, {0, {1, 0, 3}, {0, 1, 3}}, {4, {}, {4}}, {8, {5}, {8, 5}},
+        {-1, {}, {}}, {-1, {2}, {2}}};
+    for (const auto& [start, entered, linked] : cases) {
+        putTip(start >= 0 ? dot(start) + rim : (dot(0) + dot(1)) * 0.5f);
+        StepSeconds(0.1);
+        tap.PerformInteraction(true);
+        for (int b : entered) {
+            putTip(dot(b) + rim);
+            StepSeconds(0.1);
+        }
+        StepSeconds(0.1);
+        EXPECT_EQ(lock->linkedIndexList, linked) << "a press on dot " << start;
+        tap.PerformInteraction(false);
+        StepSeconds(3.5);  // past the clearing of a wrong pattern
+        ASSERT_EQ(TheModel().patternLockState.Value(), EPatternLockState::Unlinked);
+    }
+}
+
+// The pictures whose scale the game tweens keep their shape: a linked dot's ring, shown at its
+// ring scale, rings that dot alone (narrower than the gap to the next dot); a pen taken into the
+// hand, popped to 1.1 and back, is still a pen (taller than wide).
+TEST_F(L042ScenarioTest, RingsAndHeldPensKeepTheirShapeAtTheirTweenedScale) {
+    Load();
+    ToInteraction();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    auto& items = *Find<WaitForMessageRightHandSubController>().handWithItemController;
+    for (auto state : {EPlayerRightHandHoldingState::RedHighlighter, EPlayerRightHandHoldingState::WiteOut}) {
+        Send(Command::ChangePlayerRightHandHoldingStateCommand(state));
+        StepSeconds(0.3);
+        ASSERT_NE(items.currentItem.get(), nullptr);
+        const engine::Bounds pen = items.currentItem->bounds();
+        EXPECT_GT(pen.extents.y, 2.0f * pen.extents.x) << engine::ToText(state);
+    }
+    Send(Command::ChangePlayerRightHandHoldingStateCommand(EPlayerRightHandHoldingState::Empty));
+    const engine::RaycastHit2D nothing{};
+    engine::GameObject::Find("JohnnyPhoneOnTable")
+        ->GetComponent<InteractablePhoneOnTable>()
+        ->InteractWith(nothing, Find<WaitForMessageRightHandSubController>().interactableActor.get());
+    StepSeconds(1.5);
+    Draw({0, 1});
+    StepSeconds(0.3);
+    const float pitch = (lock->patternLockButtons[1]->transform().position() - lock->patternLockButtons[0]->transform().position()).magnitude();
+    for (int i : {0, 1}) {
+        const engine::Bounds ring = lock->patternLockButtons[static_cast<size_t>(i)]->ring->bounds();
+        EXPECT_GT(ring.extents.x, 0.0f) << i;
+        EXPECT_LT(2.0f * ring.extents.x, pitch) << "ring " << i << " spills over the next dot";
+    }
+}
+
 // The 5th wrong attempt locks for 60 s, the 6th to 9th do not, the 10th for 3659 s, later ones
 // never; the countdown runs on a test clock, and a lock-out's end unlinks the phone.
 TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
@@ -128,13 +206,17 @@ TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
         EXPECT_EQ(TheModel().patternLockState.Value(), locks ? EPatternLockState::Locked : EPatternLockState::Unlinked) << attempt;
         if (!locks) continue;
         EXPECT_FLOAT_EQ(lock->lockDuration, attempt == 5 ? 60.0f : 3659.0f);
+        // The lock-out screen with its countdown comes in over the dots.
+        StepSeconds(0.6);
+        ASSERT_NE(lock->lockGroup.get(), nullptr);
+        EXPECT_NEAR(lock->lockGroup->localScale().x, 1.0f, 1e-3f) << attempt;
         // A press while locked starts nothing.
         Find<WaitForMessageMainActorController>().PerformInteraction(true);
         EXPECT_EQ(TheModel().patternLockState.Value(), EPatternLockState::Locked);
         // The countdown by whole seconds left: (time left, text).
         const std::vector<std::tuple<float, std::string>> steps =
-            attempt == 5 ? std::vector<std::tuple<float, std::string>>{{59.5f, "59s"}, {30.0f, "30s"}, {0.9f, "0s"}}
-                         : std::vector<std::tuple<float, std::string>>{{3658.0f, "60m"}, {61.0f, "1m"}, {60.0f, "60s"}, {59.0f, "59s"}};
+            attempt == 5 ? std::vector<std::tuple<float, std::string>>{{59.5f, "59s"}, {30.5f, "30s"}, {0.9f, "0s"}}
+                         : std::vector<std::tuple<float, std::string>>{{3658.5f, "60m"}, {61.5f, "1m"}, {60.5f, "60s"}, {59.5f, "59s"}};
         for (const auto& [left, text] : steps) {
             lock->UpdateLock(lock->lockDuration - lock->lockTimer - left);
             EXPECT_EQ(lock->lockTimeTextMesh->text(), text) << left << " s left after attempt " << attempt;
@@ -143,6 +225,8 @@ TEST_F(L042ScenarioTest, TheFifthAndTenthWrongAttemptsLockThePhone) {
         lock->UpdateLock(lock->lockDuration - lock->lockTimer);
         EXPECT_EQ(lock->lockTimeTextMesh->text(), "");
         EXPECT_EQ(TheModel().patternLockState.Value(), EPatternLockState::Unlinked);
+        StepSeconds(0.6);
+        EXPECT_NEAR(lock->lockGroup->localScale().x, 0.0f, 1e-3f) << attempt;
     }
     EXPECT_EQ(LinesWith("Lock for 1 min").size(), 1u);
     EXPECT_EQ(LinesWith("Lock for 1 hour").size(), 1u);
@@ -195,6 +279,97 @@ TEST_F(L042ScenarioTest, TheHoldingStateHandsTheInputToOneHand) {
     EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
     EXPECT_TRUE(inputOf(tap));
     EXPECT_FLOAT_EQ(tap.screenYRange.Min, tap.savedScreenYRange.Min);
+}
+
+// The right-side view comes and goes: the duel's glance at Johnny's phone and the table's camera
+// areas turn it on, and picking Johnny's phone up turns it off, so the main view shows the phone
+// in Adam's hand with every dot of its lock (and the lock-out panel) inside the frame.
+TEST_F(L042ScenarioTest, PickingUpJohnnysPhoneBringsTheViewBackToItsLock) {
+    Load();
+    ToInteraction();
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto inView = [&](const engine::Vector3& world) {
+        const engine::Vector3 v = camera->WorldToViewportPoint(world);
+        return v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
+    };
+    const float mainX = camera->transform().position().x;
+    auto& johnnyTable = *engine::GameObject::Find("JohnnyPhoneOnTable")->GetComponent<InteractablePhoneOnTable>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::ToggleRightCameraCommand(true));
+    StepSeconds(3.0);
+    EXPECT_GT(camera->transform().position().x, mainX + 5.0f) << "the right-side view";
+    EXPECT_TRUE(inView(johnnyTable.transform().position()));
+    const engine::RaycastHit2D nothing{};
+    johnnyTable.InteractWith(nothing, Find<WaitForMessageRightHandSubController>().interactableActor.get());
+    StepSeconds(3.0);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    EXPECT_NEAR(camera->transform().position().x, mainX, 1e-3f) << "the view stays on the right";
+    for (auto& button : lock->patternLockButtons) EXPECT_TRUE(inView(button->transform().position())) << button->index;
+    ASSERT_NE(lock->lockGroup.get(), nullptr);
+    EXPECT_TRUE(inView(lock->lockGroup->position()));
+    // Put down again, the right-side view comes back.
+    Send(Command::ToggleRightCameraCommand(true));
+    StepSeconds(3.0);
+    EXPECT_GT(camera->transform().position().x, mainX + 5.0f);
+}
+
+// The right hand held against the top of the table stops below the title band and the sticker
+// bar: its fingertip never goes into the top fifth of the view.
+TEST_F(L042ScenarioTest, TheRightHandStaysBelowTheTitleBand) {
+    Load();
+    ToInteraction();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (const engine::Vector2 stick : {engine::Vector2{0, 1}, engine::Vector2{-1, 1}, engine::Vector2{0.3f, 1}}) {
+        for (int frame = 0; frame < 300; ++frame) {
+            right.PerformMove(stick);
+            StepSeconds(1.0 / 60.0);
+        }
+        const engine::Bounds tip = right.interactableActor->actorCollider->bounds();
+        const engine::Vector3 top{tip.center.x, tip.center.y + tip.extents.y, 0};
+        EXPECT_LT(camera->WorldToViewportPoint(top).y, 0.8f) << stick.x << ", " << stick.y;
+    }
+}
+
+// A toggle that comes while the phone is still moving the other way ends that move without its
+// ending: a pick-up during a put-down ends with the phone held (the tapping hand has the input,
+// the hand drawing and the screen stay shown), a put-down during a pick-up with the phone on the
+// table and the hand Empty.
+TEST_F(L042ScenarioTest, AToggleDuringTheOtherMoveEndsItWithoutItsEnding) {
+    Load();
+    ToInteraction();
+    auto& phone = *engine::GameObject::Find("AdamPhoneScreen")->GetComponent<PhoneController>();
+    auto inputOf = [](Codes::Levels::Common::Characters::Base::AbstractHandMainActorController& hand) {
+        return hand.inputController->IsInGameInputEnabled();
+    };
+    auto& tap = Find<WaitForMessageMainActorController>();
+    auto& right = Find<WaitForMessageRightHandSubController>();
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.2);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, true));
+    StepSeconds(1.5);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    EXPECT_TRUE(phone.rightHandHoldingThePhone->gameObject().activeSelf());
+    EXPECT_NEAR(phone.transform().localScale().x, 1.0f, 1e-4f) << "the screen stays shown";
+    EXPECT_TRUE(inputOf(tap));
+    EXPECT_FALSE(inputOf(right));
+    Send(Command::TogglePhoneCommand(EPhoneType::Johnny, false));  // the other phone: ignored
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Phone);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, true));
+    StepSeconds(0.2);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Empty);
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(1.5);
+    EXPECT_EQ(TheModel().rightHandHoldingState.Value(), EPlayerRightHandHoldingState::Empty);
+    EXPECT_FALSE(phone.rightHandHoldingThePhone->gameObject().activeSelf());
+    EXPECT_NEAR(phone.transform().localScale().x, 0.0f, 1e-4f);
 }
 
 // The chat's second hand actor rides on the tapping hand's fingertip and is never the level's
@@ -435,6 +610,41 @@ TEST_F(L042ScenarioTest, TheDuelOnAScriptedStreamAndPageFiveAfterEveryRoundIsWon
     Send(Command::TogglePhoneCommand(EPhoneType::Adam, true));
     StepSeconds(0.1);
     EXPECT_TRUE(flow->IsInState("End"));
+}
+
+// A duel of one round plays it as the last round: a shot before Johnny's ring loses "too soon"
+// and leaves the feint for the next try, which has it ("Fool!"), and whose win ends the duel with
+// "L042_A2", the right-side glance at Johnny's phone and the way to it opened.
+TEST_F(L042ScenarioTest, AOneRoundDuelKeepsTheFeintForTheTryThatReachesIt) {
+    Load();
+    ToInteraction();
+    duel->enemyReactionTimeList = {1.0f};
+    duel->lastRoundJohnnyPhoneRingsTimeRange = {4, 4};
+    duel->lastRoundPhoneRingsTimeRange = {9, 9};
+    Send(Command::TogglePhoneCommand(EPhoneType::Adam, false));
+    StepSeconds(0.6);
+    Send(Command::FlipPageCommand(5));
+    StepSeconds(2.0);
+    Send(Command::FireInQuickDrawGameCommand());
+    EXPECT_TRUE(Logged("You Lose: too soon"));
+    StepSeconds(5.0);
+    EXPECT_FALSE(Logged("Fool!")) << "the shot cancelled Johnny's ring";
+    EXPECT_FALSE(duel->isJohnnyTrickDone);
+    EXPECT_TRUE(duel->rightBlockCollider->gameObject().activeSelf());
+    EXPECT_EQ(TheModel().currentPageIndex.Value(), 4);
+    Send(Command::FlipPageCommand(5));
+    StepSeconds(4.1);
+    EXPECT_TRUE(Logged("Fool!"));
+    StepSeconds(5.0);
+    ASSERT_TRUE(Logged("Ready!"));
+    Send(Command::FireInQuickDrawGameCommand());
+    EXPECT_TRUE(Logged("You Win"));
+    EXPECT_FALSE(duel->rightBlockCollider->gameObject().activeSelf());
+    StepSeconds(2.1);
+    EXPECT_EQ(LinesWith("Achievement: L042_A2 is unlocked!").size(), 1u);
+    EXPECT_TRUE(Unlocked("L042_A2"));
+    StepSeconds(0.6);
+    EXPECT_EQ(TheModel().currentPageIndex.Value(), 4);
 }
 
 // A shot before the ring loses "too soon"; the same round is played again when page 5 opens

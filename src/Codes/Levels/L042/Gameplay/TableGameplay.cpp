@@ -9,6 +9,7 @@
 #include "MorvLib/Types/MinMaxExtensions.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
@@ -71,15 +72,19 @@ WaitForMessageRightHandSubController* RightHandOf(InteractableActor* actor) {
 // ---------------------------------------------------------------- phones
 
 void InteractablePhoneOnTable::OnInitialize() {
-    Listen<Event::NotifyPhoneRingEventArgs>(*this, [this](const Event::NotifyPhoneRingEventArgs& a) {
-        if (a.phoneType != phoneType) return;
-        tween::Kill(transform());
-        tween::ShakePosition(transform(), 0.5f, engine::Vector3{0.15f, 0.15f, 0}, {.vibrato = 50, .randomness = 90, .snapping = false, .fadeOut = false})
-            .SetTarget(transform());
-    });
-    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] {
-        if (phoneType == EPhoneType::Johnny) gameObject().SetActive(false);
-    });
+    Listen<Event::NotifyPhoneRingEventArgs>(*this, [this](const Event::NotifyPhoneRingEventArgs& a) { OnPhoneRing(a); });
+    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] { OnTakePhoneBack(); });
+}
+
+void InteractablePhoneOnTable::OnPhoneRing(const Event::NotifyPhoneRingEventArgs& args) {
+    if (args.phoneType != phoneType) return;
+    tween::Kill(transform());
+    tween::ShakePosition(transform(), 0.5f, engine::Vector3{0.15f, 0.15f, 0}, {.vibrato = 50, .randomness = 90, .snapping = false, .fadeOut = false})
+        .SetTarget(transform());
+}
+
+void InteractablePhoneOnTable::OnTakePhoneBack() {
+    if (phoneType == EPhoneType::Johnny) gameObject().SetActive(false);
 }
 
 void InteractablePhoneOnTable::InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) {
@@ -178,6 +183,32 @@ void PatternLockController::LinkIndex(int index) {
     ringAt(index);
 }
 
+void PatternLockController::LinkButtonsUnderTip() {
+    // The sensor's first contacts come with the next physics step, by which time a finger that
+    // moves on at once has left the dot the press started on: that dot is linked now.
+    auto* tip = dynamic_cast<engine::CircleCollider2D*>(patternLockTrigger.get());
+    if (!tip || !tip->enabled() || !tip->gameObject().activeInHierarchy()) return;
+    const engine::Vector3 scale = tip->transform().lossyScale();
+    const float radius = tip->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (radius <= 0.0f) return;
+    const engine::Vector3 centre = tip->transform().TransformPoint({tip->offset().x, tip->offset().y, 0});
+    engine::Collider2D* hits[9] = {};
+    const int count = engine::Physics2D::OverlapCircleNonAlloc({centre.x, centre.y}, radius, hits, 9);
+    InteractablePatternLockButton* nearest = nullptr;
+    float best = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        auto* button = hits[i] ? hits[i]->gameObject().GetComponent<InteractablePatternLockButton>() : nullptr;
+        if (!button) continue;
+        const engine::Vector3 d = button->transform().position() - centre;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (!nearest || distance < best) {
+            nearest = button;
+            best = distance;
+        }
+    }
+    if (nearest) LinkIndex(nearest->index);
+}
+
 engine::Vector3 PatternLockController::ButtonPoint(int index) const {
     if (index < 0 || index >= static_cast<int>(patternLockButtons.size())) return {0, 0, 0};
     auto* b = patternLockButtons[static_cast<size_t>(index)].get();
@@ -263,6 +294,7 @@ void PatternLockController::OnStateChanged(EPatternLockState state) {
             showTrigger(true);
             isAcceptingLinks = true;
             D::Log("Start Linking...");
+            LinkButtonsUnderTip();
             break;
         case EPatternLockState::Finished:
             showTrigger(false);
@@ -350,8 +382,10 @@ void BookPageController::UpdateVisibleSide() {
 }
 
 void BookController::Start() {
-    Container::WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { FlipTo(page); });
+    Container::WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { OnPageChanged(page); });
 }
+
+void BookController::OnPageChanged(int page) { FlipTo(page); }
 
 void BookController::FlipTo(int target) {
     if (target < 0 || target >= static_cast<int>(pageList.size())) {
@@ -541,9 +575,12 @@ void QuickDrawGameController::Start() {
     started_ = true;
     Container::WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { OnPageChanged(page); });
     Listen<Event::NotifyFireInQuickDrawGameEventArgs>(*this, [this] { OnFire(); });
-    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] {
-        if (auto* c = rightBlockCollider.get()) c->gameObject().SetActive(true);
-    });
+    Listen<Event::NotifyTakePhoneBackEventArgs>(*this, [this] { OnTakePhoneBack(); });
+}
+
+// Johnny has his phone back: the right side of the table is closed again.
+void QuickDrawGameController::OnTakePhoneBack() {
+    if (auto* c = rightBlockCollider.get()) c->gameObject().SetActive(true);
 }
 
 void QuickDrawGameController::OnPageChanged(int page) {
@@ -623,7 +660,7 @@ void QuickDrawGameController::ShowRoundResult() {
             break;
         case EQuickDrawState::TooLate:
             if (cowboy) cowboy->SwitchCowboyState(ECowboyState::Fire);
-            RxTimerExtension::AttachRxTimer(*this, showResultTime, [this] { EndDuel(); });
+            RxTimerExtension::AttachRxTimer(*this, showResultTime, [this] { AfterTooLateResult(); });
             break;
     }
     if (isJohnnyPhoneShowPending) {
@@ -654,6 +691,8 @@ void QuickDrawGameController::AfterWinResult() {
     EndDuel();
     UnlockAchievement("L042_A2");
 }
+
+void QuickDrawGameController::AfterTooLateResult() { EndDuel(); }
 
 void QuickDrawGameController::EndDuel() {
     if (auto* w = windAnimator.get()) w->SetTrigger("Blow");

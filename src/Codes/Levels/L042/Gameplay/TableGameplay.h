@@ -57,6 +57,8 @@ public:
     EPhoneType phoneType = EPhoneType::Adam;
     void OnInitialize() override;
     void InteractWith(const engine::RaycastHit2D& hit, InteractableActor* actor) override;
+    void OnPhoneRing(const Container::Event::NotifyPhoneRingEventArgs& args);
+    void OnTakePhoneBack();
 };
 
 class InteractablePhoneHomeButton : public WaitForMessageInteractable {
@@ -123,6 +125,8 @@ public:
     void LinkIndex(int index);
     // The lock-out countdown's step.
     void UpdateLock(float deltaTime);
+    // A pattern's start: the dot the fingertip rests on is linked at once.
+    void LinkButtonsUnderTip();
 
 private:
     void OnStateChanged(EPatternLockState state);
@@ -164,6 +168,9 @@ public:
 
     void Start() override;
     void FlipTo(int target);
+
+private:
+    void OnPageChanged(int page);
 };
 
 class InteractablePageNoteArea : public WaitForMessageInteractable {
@@ -301,7 +308,9 @@ private:
     void CancelRoundTimers();
     void AfterTooSoonResult();
     void AfterWinResult();
+    void AfterTooLateResult();
     void EndDuel();
+    void OnTakePhoneBack();
     bool started_ = false;
 };
 

@@ -173,10 +173,12 @@ void ChatPhonePanelManager::Awake() {
 }
 
 void ChatPhonePanelManager::Start() {
-    Listen<Event::NotifyTogglePhoneEventArgs>(*this, [this](const Event::NotifyTogglePhoneEventArgs& a) {
-        if (a.phoneType == EPhoneType::Adam) screenIsVisible = a.isPickUp;
-    });
+    Listen<Event::NotifyTogglePhoneEventArgs>(*this, [this](const Event::NotifyTogglePhoneEventArgs& a) { OnTogglePhone(a); });
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
+}
+
+void ChatPhonePanelManager::OnTogglePhone(const Event::NotifyTogglePhoneEventArgs& args) {
+    if (args.phoneType == EPhoneType::Adam) screenIsVisible = args.isPickUp;
 }
 
 void ChatPhonePanelManager::TypeIn(PhoneChatClickableItem& key) {
@@ -273,16 +275,20 @@ void ChatPhonePanelManager::OnInteractionUpdate() {
 // ---------------------------------------------------------------- the pop-up
 
 void PopUpWindowController::Start() {
-    Listen<Event::NotifyPhoneRingEventArgs>(*this, [this](const Event::NotifyPhoneRingEventArgs& a) {
-        if (a.phoneType == EPhoneType::Adam) ShowNewPopUp();
-    });
-    Listen<Event::NotifyTogglePhoneEventArgs>(*this, [this](const Event::NotifyTogglePhoneEventArgs& a) {
-        if (a.phoneType != EPhoneType::Adam) return;
-        isScreenVisible = a.isPickUp;
-        if (a.isPickUp) HidePopUp();
-    });
+    Listen<Event::NotifyPhoneRingEventArgs>(*this, [this](const Event::NotifyPhoneRingEventArgs& a) { OnPhoneRing(a); });
+    Listen<Event::NotifyTogglePhoneEventArgs>(*this, [this](const Event::NotifyTogglePhoneEventArgs& a) { OnTogglePhone(a); });
     WaitForMessageContainer::StartingModel()->currentPageIndex.Subscribe(*this, [this](int page) { OnPageChanged(page); });
     SendWhileLive(FlowMachine::SubscribeFlowEventCommand(this));
+}
+
+void PopUpWindowController::OnPhoneRing(const Event::NotifyPhoneRingEventArgs& args) {
+    if (args.phoneType == EPhoneType::Adam) ShowNewPopUp();
+}
+
+void PopUpWindowController::OnTogglePhone(const Event::NotifyTogglePhoneEventArgs& args) {
+    if (args.phoneType != EPhoneType::Adam) return;
+    isScreenVisible = args.isPickUp;
+    if (args.isPickUp) HidePopUp();
 }
 
 void PopUpWindowController::OnInteractionUpdate() {

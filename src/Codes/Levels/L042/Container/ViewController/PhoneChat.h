@@ -23,6 +23,7 @@
 #include "Codes/Levels/Common/Panel/BasePanel.h"
 #include "Codes/Levels/Common/Panel/BasePanelClickableItem.h"
 #include "Codes/Levels/Common/Panel/BasePanelManager.h"
+#include "Codes/Levels/Common/Sequence/Base/BaseActionSequence.h"
 #include "Codes/Levels/L042/Container/WaitForMessageContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "engine/core/Ref.h"
@@ -136,6 +137,7 @@ public:
     void SendMsg();
     void JessieStartTyping(float seconds);
     void ShowEndJessie();
+    void OnTogglePhone(const Event::NotifyTogglePhoneEventArgs& args);
     int GetRowCount() const { return static_cast<int>(sentMessages.size()) + (isJessieTyping ? 1 : 0); }
     // The local y of row n (counting from 1).
     float RowY(int n) const { return -2.5f - rowSpacing * static_cast<float>(n); }
@@ -146,6 +148,16 @@ private:
     void RelayoutChat();
     void EndJessieTyping();
 };
+
+// Jessie's automatic messages as an action sequence: each item, when it runs, hands itself to the
+// sequence's worker. Nothing in the level plays one; a scene may carry it.
+class AutoMsg : public Common::Sequence::Base::BaseSequenceItemData {
+public:
+    float keepDuration = 0.0f;
+    void ExecuteWith(Common::Sequence::Base::ISequenceWorkerBase* worker) override { HandTo(worker, *this); }
+};
+
+class JessieMessageActionSequence : public Common::Sequence::Base::BaseActionSequence<AutoMsg> {};
 
 class PopUpWindowController : public WaitForMessageViewController,
                               public virtual FlowMachine::IOnInteractionUpdate,
@@ -180,6 +192,9 @@ public:
     void ShowNewPopUp();
     void HidePopUp();
     void HidePopUpImmediately();
+
+    void OnPhoneRing(const Event::NotifyPhoneRingEventArgs& args);
+    void OnTogglePhone(const Event::NotifyTogglePhoneEventArgs& args);
 
 private:
     void OnPageChanged(int page);
