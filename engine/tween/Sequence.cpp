@@ -272,6 +272,8 @@ protected:
     friend class engine::Sequence;
 };
 
+std::size_t SequenceCoreBlockSize() { return PooledBlockSize<SequenceCore>(); }
+
 }  // namespace engine::detail
 
 namespace engine {
