@@ -510,11 +510,11 @@ void FriendController::OnChangeFriendState(EFriendState state, bool isCheating) 
 
 void FriendController::PlayDealTilt(bool isCheating) {
     auto* body = spriteRenderer.get();
-    engine::Ref<Common::IdleScaleControl> pulse = idleScaleControl;
-    const float confident = scaleFrequencyWhenConfident, thinking = scaleFrequencyWhenThinking;
+    // The callbacks hold the friend alone (they run only while it lives) and read its scene
+    // data when they come.
     auto tilt = tween::NewSequence();
-    tilt.AppendCallback(*this, [pulse, confident] {
-        if (pulse) pulse->scaleFrequency = confident;
+    tilt.AppendCallback(*this, [this] {
+        if (auto* pulse = idleScaleControl.get()) pulse->scaleFrequency = scaleFrequencyWhenConfident;
     });
     if (body) {
         tilt.Append(tween::LocalRotate(body->transform(), dealCardRotation, dealCardRotateDuration).SetEase(engine::Ease::InOutCubic));
@@ -523,18 +523,17 @@ void FriendController::PlayDealTilt(bool isCheating) {
     } else {
         tilt.AppendInterval(dealCardRotateDuration * 2 + dealCardHoldDuration);
     }
-    tilt.AppendCallback(*this, [pulse, thinking] {
-        if (pulse) pulse->scaleFrequency = thinking;
+    tilt.AppendCallback(*this, [this] {
+        if (auto* pulse = idleScaleControl.get()) pulse->scaleFrequency = scaleFrequencyWhenThinking;
     });
     tiltSequence_ = tilt;
 
     auto fan = tween::NewSequence();
-    engine::Ref<InHandCardController> cards = inHandCardController;
-    if (auto* f = cards.get()) {
+    if (auto* f = inHandCardController.get()) {
         const int count = isCheating ? 2 : 1;
         fan.Append(tween::LocalMove(f->transform(), inHandCardHidePos, dealCardRotateDuration).SetEase(engine::Ease::InOutCubic));
-        fan.AppendCallback(*this, [cards, count] {
-            if (cards) cards->RemoveCards(count);
+        fan.AppendCallback(*this, [this, count] {
+            if (auto* cards = inHandCardController.get()) cards->RemoveCards(count);
         });
         fan.Append(tween::LocalMove(f->transform(), inHandCardShowPos, dealCardRotateDuration).SetEase(engine::Ease::InOutCubic));
     }
