@@ -24,7 +24,7 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-std::size_t Rounded(std::size_t size) { return (size + kStep - 1) / kStep * kStep; }
+std::size_t Rounded(std::size_t size) { return BlockPool::BlockSize(size); }
 
 struct Lists {
     FreeBlock* heads[kLists] = {};
@@ -84,6 +84,20 @@ void BlockPool::Give(void* block, std::size_t size) noexcept {
     lists->heads[index] = b;
     ++lists->counts[index];
     MOMENTS_POOL_POISON(b, rounded);
+}
+
+void BlockPool::Reserve(std::size_t size, std::size_t count) {
+    const std::size_t rounded = Rounded(size);
+    Lists* lists = rounded <= kLargest && rounded > 0 ? ThreadLists() : nullptr;
+    if (!lists) return;
+    const std::size_t index = rounded / kStep - 1;
+    while (lists->counts[index] < count && lists->counts[index] < kKeptPerList) {
+        auto* b = static_cast<FreeBlock*>(::operator new(rounded));
+        b->next = lists->heads[index];
+        lists->heads[index] = b;
+        ++lists->counts[index];
+        MOMENTS_POOL_POISON(b, rounded);
+    }
 }
 
 std::size_t BlockPool::Waiting(std::size_t size) {

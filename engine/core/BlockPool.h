@@ -17,6 +17,11 @@ public:
     static void Give(void* block, std::size_t size) noexcept;
     // Blocks waiting in the calling thread's list for `size` (for tests).
     static std::size_t Waiting(std::size_t size);
+    // Tops the calling thread's list for `size` up to `count` waiting blocks (at most what a
+    // list keeps), so the first `count` takes of that size at once come from the list.
+    static void Reserve(std::size_t size, std::size_t count);
+    // The size of the blocks a take of `size` gets (blocks of one such size share a list).
+    static std::size_t BlockSize(std::size_t size) { return (size + 15) / 16 * 16; }
 };
 
 // A standard allocator over BlockPool, for std::allocate_shared.
@@ -42,6 +47,40 @@ struct PoolAllocator {
         return true;
     }
 };
+
+// The size of the block std::allocate_shared<T> asks of an empty allocator such as
+// PoolAllocator<T>: measured once per type by making one T (default-constructed) on the heap.
+template <class T>
+struct BlockSizeProbe {
+    using value_type = T;
+    static inline thread_local std::size_t measured = 0;
+    BlockSizeProbe() = default;
+    template <class U>
+    BlockSizeProbe(const BlockSizeProbe<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        BlockSizeProbe<char>::measured = sizeof(T) * n;
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept { std::allocator<T>().deallocate(p, n); }
+    template <class U>
+    bool operator==(const BlockSizeProbe<U>&) const noexcept {
+        return true;
+    }
+};
+template <class T>
+std::size_t PooledBlockSize() {
+    static const std::size_t size = [] {
+        (void)std::allocate_shared<T>(BlockSizeProbe<T>());
+        return BlockSizeProbe<char>::measured;
+    }();
+    return size;
+}
+
+// Room for `count` blocks of MakePooled<T> waiting in the calling thread's pool.
+template <class T>
+void ReservePooled(std::size_t count) {
+    BlockPool::Reserve(PooledBlockSize<T>(), count);
+}
 
 // std::make_shared from the pool.
 template <class T, class... Args>

@@ -1,4 +1,5 @@
 #include "engine/core/Ref.h"
+#include "engine/core/RefReserve.h"
 
 #include <cstddef>
 
@@ -19,6 +20,14 @@ LifeToken* LifeToken::Make(RefTarget* target) {
     --g_freeTokenCount;
     *t = LifeToken{target, 1, nullptr};
     return t;
+}
+
+void ReserveRefTokens(std::size_t count) {
+    while (g_freeTokenCount < count && g_freeTokenCount < kKeptTokens) {
+        auto* t = new LifeToken{nullptr, 0, g_freeTokens};
+        g_freeTokens = t;
+        ++g_freeTokenCount;
+    }
 }
 
 void LifeToken::Free(LifeToken* t) {

@@ -95,6 +95,7 @@ public:
     static void SetSceneRecursive(GameObject& go, int handle);
 
     static void RefreshComponent(Component& c);
+    static void StartAgain(Component& c);
     static void UpdateActive(GameObject& go);
     static void AddToLists(Component& c);
     static void RemoveFromLists(Component& c);

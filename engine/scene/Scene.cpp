@@ -5,6 +5,7 @@
 
 #include "engine/scene/EngineInternals.h"
 #include "engine/core/Log.h"
+#include "engine/core/RefReserve.h"
 
 namespace engine {
 
@@ -108,6 +109,8 @@ Scene SceneRuntime::LoadNow(const std::string& name, LoadSceneMode mode) {
         Log::Exception(std::string("building scene '") + name + "': " + e.what());
     }
     EndBuild();
+    // Tokens up front for the first references to the objects the scene makes as it plays.
+    ReserveRefTokens(kRefTokensReservedAtLoad);
     auto listeners = in.loadedListeners;
     for (auto& l : listeners) l.fn(scene, mode);
     return scene;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/EngineInternals.h"
+#include "engine/scene/StartAgain.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -165,6 +166,18 @@ bool SceneRuntime::IsTearingDown(int sceneHandle) {
     auto& t = In().teardownScenes;
     return std::find(t.begin(), t.end(), sceneHandle) != t.end();
 }
+
+void SceneRuntime::StartAgain(Component& c) {
+    if (c.IsDestroyRequested() || (c.gameObject_ && c.gameObject_->IsDestroyRequested())) return;
+    c.started_ = false;
+    // A live one starts at the next start pass; one switched off, when it is live again.
+    if (c.live_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        In().startQueue.emplace_back(&c);
+    }
+}
+
+void StartAgain(Component& c) { SceneRuntime::StartAgain(c); }
 
 void SceneRuntime::RefreshComponent(Component& c) {
     auto& in = In();

@@ -18,9 +18,35 @@
 
 namespace engine::detail {
 
+class SequenceCore;
+
+// The lists of sequences that ended, kept with their room for the next ones (a sequence made
+// again and again, as an animation's tilt on every deal is, fills room kept from the last one).
+template <class T>
+class KeptLists {
+public:
+    std::vector<T> Take() {
+        if (lists_.empty()) return {};
+        std::vector<T> list = std::move(lists_.back());
+        lists_.pop_back();
+        return list;
+    }
+    void Give(std::vector<T>&& list) {
+        if (list.capacity() == 0) return;
+        list.clear();
+        if (lists_.capacity() == 0) lists_.reserve(kKept);
+        if (lists_.size() < kKept) lists_.push_back(std::move(list));
+    }
+
+private:
+    static constexpr std::size_t kKept = 64;
+    std::vector<std::vector<T>> lists_;
+};
+
 class SequenceCore final : public TweenBase {
 public:
-    SequenceCore() : TweenBase(true) {}
+    SequenceCore();
+    ~SequenceCore() override;
 
     struct Item {
         double time = 0;
@@ -103,7 +129,10 @@ public:
 protected:
     bool Startup() override {
         if (target.dead()) return false;
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.time < b.time; });
+        // In time order, items of one time in the order they were added (an insertion sort: the
+        // items are few and mostly in order, and it takes no buffer).
+        for (size_t i = 1; i < items.size(); ++i)
+            for (size_t j = i; j > 0 && items[j].time < items[j - 1].time; --j) std::swap(items[j], items[j - 1]);
         return true;
     }
 
@@ -260,17 +289,51 @@ protected:
         }
     }
 
-    void ReleaseNow() override {
-        TweenBase::ReleaseNow();
-        auto old = std::move(items);
-        items.clear();
-        for (auto& item : old) {
-            if (item.tween) item.tween->Release();
-        }
-    }
+    void ReleaseNow() override;
 
     friend class engine::Sequence;
 };
+
+namespace {
+// One set a thread; once it is gone (the thread's statics being destroyed), lists are freed.
+thread_local bool t_keptSequenceListsGone = false;
+struct KeptSequenceLists {
+    KeptLists<SequenceCore::Item> items;
+    KeptLists<double> marks;
+    ~KeptSequenceLists() { t_keptSequenceListsGone = true; }
+};
+KeptSequenceLists* KeptSequence() {
+    if (t_keptSequenceListsGone) return nullptr;
+    thread_local KeptSequenceLists kept;
+    return &kept;
+}
+}  // namespace
+
+SequenceCore::SequenceCore() : TweenBase(true) {
+    if (auto* kept = KeptSequence()) {
+        items = kept->items.Take();
+        marks_ = kept->marks.Take();
+    }
+}
+
+SequenceCore::~SequenceCore() {
+    if (auto* kept = KeptSequence()) {
+        kept->items.Give(std::move(items));
+        kept->marks.Give(std::move(marks_));
+    }
+}
+
+void SequenceCore::ReleaseNow() {
+    TweenBase::ReleaseNow();
+    auto old = std::move(items);
+    items.clear();
+    for (auto& item : old) {
+        if (item.tween) item.tween->Release();
+    }
+    if (auto* kept = KeptSequence()) kept->items.Give(std::move(old));
+}
+
+std::size_t SequenceCoreBlockSize() { return PooledBlockSize<SequenceCore>(); }
 
 }  // namespace engine::detail
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenReserve.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine::detail {
@@ -311,6 +312,8 @@ TweenManager& TweenManager::Of(Engine& engine) {
     }
     std::shared_ptr<TweenManager> manager(new TweenManager());
     manager->engine_ = &engine;
+    // Room up front for the first tweens of each kind that run at once.
+    tween::ReserveCores(tween::kCoresReservedPerKind);
     // The hook owns the manager, so it lives exactly as long as the engine's hooks.
     engine.AddHook(FramePhase::Tweens, [manager] { manager->Update(UpdateClock::Frame); });
     // Before the physics (3D at 999, 2D at 1000), so what a step tween moves is stepped with it.

@@ -205,6 +205,9 @@ private:
     bool updating_ = false;
 };
 
+// The size of a sequence's pooled block (Sequence.cpp), for tween::ReserveCores.
+std::size_t SequenceCoreBlockSize();
+
 // Makes a value tween core of the right kind and registers it.
 template <class T>
 std::shared_ptr<T> MakeTween(std::shared_ptr<T> core, float duration) {

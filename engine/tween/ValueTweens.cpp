@@ -12,6 +12,7 @@
 #include "engine/tween/PathGeometry.h"
 #include "engine/core/BlockPool.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenReserve.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine::detail {
@@ -313,6 +314,19 @@ public:
 
     OnTransform(Transform& t, std::function<T(Transform&)> read, std::function<void(Transform&, T)> write)
         : transform(&t), get(std::move(read)), set(std::move(write)) {
+        Bind();
+    }
+    // Of no transform (reads T{}, writes nothing): the size the reserve of blocks measures.
+    OnTransform() { Bind(); }
+    void ReleaseNow() override {
+        Base::ReleaseNow();
+        get = nullptr;
+        set = nullptr;
+        transform = nullptr;
+    }
+
+private:
+    void Bind() {
         this->getter = [this] {
             Transform* tr = transform.get();
             return tr ? get(*tr) : T{};
@@ -320,12 +334,6 @@ public:
         this->setter = [this](T v) {
             if (Transform* tr = transform.get()) set(*tr, v);
         };
-    }
-    void ReleaseNow() override {
-        Base::ReleaseNow();
-        get = nullptr;
-        set = nullptr;
-        transform = nullptr;
     }
 };
 
@@ -340,7 +348,16 @@ public:
     T (*get)(Object&) = nullptr;
     void (*set)(Object&, T) = nullptr;
 
-    OnObject(Object& o, T (*read)(Object&), void (*write)(Object&, T)) : object(&o), get(read), set(write) {
+    OnObject(Object& o, T (*read)(Object&), void (*write)(Object&, T)) : object(&o), get(read), set(write) { Bind(); }
+    // Of no object (reads T{}, writes nothing): the size the reserve of blocks measures.
+    OnObject() { Bind(); }
+    void ReleaseNow() override {
+        PropertyTween<T>::ReleaseNow();
+        object = nullptr;
+    }
+
+private:
+    void Bind() {
         this->getter = [this] {
             Object* p = object.get();
             return p ? get(*p) : T{};
@@ -348,10 +365,6 @@ public:
         this->setter = [this](T v) {
             if (Object* p = object.get()) set(*p, v);
         };
-    }
-    void ReleaseNow() override {
-        PropertyTween<T>::ReleaseNow();
-        object = nullptr;
     }
 };
 
@@ -662,6 +675,34 @@ Tween Float(float from, float to, float duration, std::function<void(float)> onV
                          if (onValue) onValue(v);
                      },
                      to, duration);
+}
+
+void ReserveCores(int perKind) {
+    const auto n = static_cast<std::size_t>(std::max(0, perKind));
+    using detail::PooledBlockSize;
+    const std::size_t sizes[] = {
+        PooledBlockSize<PropertyTween<float>>(),
+        PooledBlockSize<PropertyTween<Vector2>>(),
+        PooledBlockSize<PropertyTween<Vector3>>(),
+        PooledBlockSize<PropertyTween<Vector4>>(),
+        PooledBlockSize<PropertyTween<Color>>(),
+        PooledBlockSize<detail::OnTransform<PropertyTween<float>, float>>(),
+        PooledBlockSize<detail::OnTransform<PropertyTween<Vector3>, Vector3>>(),
+        PooledBlockSize<detail::OnTransform<JumpTween, Vector3>>(),
+        PooledBlockSize<detail::OnTransform<OffsetTween, Vector3>>(),
+        PooledBlockSize<detail::OnTransform<PathTween, Vector3>>(),
+        PooledBlockSize<detail::OnObject<float>>(),
+        PooledBlockSize<detail::OnObject<Color>>(),
+        PooledBlockSize<detail::CallTween>(),
+        detail::SequenceCoreBlockSize(),
+    };
+    // Kinds whose blocks are of one size share that size's list: room for each of them.
+    for (std::size_t size : sizes) {
+        std::size_t kinds = 0;
+        for (std::size_t other : sizes)
+            if (detail::BlockPool::BlockSize(other) == detail::BlockPool::BlockSize(size)) ++kinds;
+        detail::BlockPool::Reserve(size, n * kinds);
+    }
 }
 
 Tween DelayedCall(float delay, std::function<void()> callback) {

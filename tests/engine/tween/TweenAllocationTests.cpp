@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/SpriteRenderer.h"
@@ -119,6 +121,41 @@ TEST(TweenStarts, ATweenOfAKindThatRanBeforeAllocatesNothingWhenItStarts) {
     EXPECT_NEAR(t.localEulerAngles().z, 45.0f, 1e-3f);  // the turn ran to its end
     EXPECT_NEAR(sprite.color().b, 0.6f, 1e-4f);
     EXPECT_NEAR(sprite.color().a, 0.5f, 1e-4f);
+}
+
+// The first tweens of their kinds that run together (a row of icons popping in, wobbling and
+// hopping at once) take their blocks from the room the tween store made up front: on a thread
+// whose pool never had a block of their sizes, starting them allocates nothing, and they run.
+TEST(TweenStarts, TheFirstTweensOfAKindRunningTogetherTakeTheRoomMadeUpFront) {
+    long long count = -1;
+    Vector3 scale, place;
+    std::thread fresh([&] {
+        HeadlessEngine e;
+        std::vector<Transform*> icons;
+        std::vector<Ref<Transform>> held;  // their first references made (the tokens are the objects')
+        for (int i = 0; i < 12; ++i) {
+            icons.push_back(&GameObject::Create("Icon").transform());
+            held.emplace_back(icons.back());
+        }
+        // The store's own list at its size, through delayed calls (a kind of their own).
+        for (int i = 0; i < 60; ++i) tween::DelayedCall(0.0f, [] {});
+        e.step(2);
+        testing_support::AllocationScope scope;
+        for (Transform* t : icons) {
+            t->SetLocalScale({0, 0, 0});
+            tween::Scale(*t, 1.0f, 0.2f).SetEase(Ease::OutBack);
+            tween::ShakeRotation(*t, 0.3f, Vector3{1, 1, 1}, {.vibrato = 10, .randomness = 90.0f, .fadeOut = false});
+            tween::LocalJump(*t, {2, 0, 0}, 1.0f, 1, 0.2f);
+        }
+        count = scope.count();
+        e.step(30);
+        scale = icons.back()->localScale();
+        place = icons.back()->localPosition();
+    });
+    fresh.join();
+    EXPECT_EQ(count, 0);
+    EXPECT_NEAR(scale.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(place.x, 2.0f, 1e-4f);
 }
 
 // A block given back to the pool is poisoned under the address sanitizer and handed out again

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -17,6 +20,8 @@
 #include "Codes/Modules/Transition/LevelTransitionManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "scenes/L001/L001Scene.h"
 #include "support/FreshContainer.h"
 
@@ -78,6 +83,70 @@ protected:
     std::vector<double> stateTimes;
     int slotOrderOnReturn = -1;
 };
+
+
+// Two slots alike below their roots: the same parts, shown or hidden alike, in the same poses.
+void ExpectSlotPartsAlike(engine::Transform& a, engine::Transform& b, const std::string& path, bool root) {
+    EXPECT_EQ(a.gameObject().activeSelf(), b.gameObject().activeSelf()) << path;
+    if (!root) EXPECT_LT((a.localPosition() - b.localPosition()).magnitude(), 1e-4f) << path;
+    EXPECT_LT((a.localScale() - b.localScale()).magnitude(), 1e-4f) << path;
+    EXPECT_GT(std::fabs(engine::Quaternion::Dot(a.localRotation(), b.localRotation())), 1.0f - 1e-5f) << path;
+    ASSERT_EQ(a.childCount(), b.childCount()) << path;
+    for (int i = 0; i < a.childCount(); ++i)
+        ExpectSlotPartsAlike(*a.GetChild(i), *b.GetChild(i), path + "/" + a.GetChild(i)->gameObject().name(), false);
+}
+
+// A slot that left the queue comes back from the pool at the tail as a new copy of the template
+// would be: alike below its root, its sorting order, collider, animator state, bodies and kind
+// as made, a look of its list drawn, and no copy of the template made while one waits.
+TEST_F(L001ScenarioTest, ASlotFromThePoolIsLikeANewCopy) {
+    Load();
+    std::set<const SlotUnitController*> built;
+    for (const auto& slot : queue->Slots()) built.insert(slot.get());
+    // The first jump's slot gone to the pool, then handed out again at a later jump's top.
+    ASSERT_TRUE(StepUntil([&] { return queue->WaitingSlots() > 0; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return built.count(queue->Slots().back().get()) > 0; }, 10));
+    SlotUnitController& pooled = *queue->Slots().back();
+    EXPECT_TRUE(pooled.gameObject().activeSelf());
+    EXPECT_FALSE(pooled.IsPutAway());
+
+    // A new copy, away from the queue (their bubbles would push each other), for three frames.
+    auto& freshObject = engine::Instantiate(*queue->bubbleSlotPrefab, &queue->transform(), false);
+    freshObject.transform().SetLocalPosition(pooled.transform().localPosition() + engine::Vector3(200, 0, 0));
+    auto* fresh = freshObject.GetComponent<SlotUnitController>();
+    ASSERT_NE(fresh, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::string at = "frame " + std::to_string(frame);
+        ExpectSlotPartsAlike(pooled.transform(), fresh->transform(), at, true);
+        EXPECT_EQ(pooled.slotUnitType, fresh->slotUnitType) << at;
+        auto* a = pooled.connectedBubbleUnit.get();
+        auto* b = fresh->connectedBubbleUnit.get();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->connectedSlotUnitSortingGroup->sortingOrder(), b->connectedSlotUnitSortingGroup->sortingOrder()) << at;
+        EXPECT_EQ(a->connectedSlotUnitCollider->enabled(), b->connectedSlotUnitCollider->enabled()) << at;
+        // (The new copy's animator enters its first state at its first frame; the pooled slot was
+        // handed out a frame before.)
+        if (frame > 0) {
+            EXPECT_TRUE(a->connectedSlotUnitAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << at;
+            EXPECT_TRUE(b->connectedSlotUnitAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << at;
+        }
+        EXPECT_LT(a->bubbleRigidbody->velocity().magnitude(), 1e-3f) << at;
+        EXPECT_LT(b->bubbleRigidbody->velocity().magnitude(), 1e-3f) << at;
+        for (auto* bubble : {a, b}) {
+            auto* look = bubble->gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+            ASSERT_NE(look, nullptr);
+            const auto& list = bubble->generalBubbleSprites;
+            EXPECT_NE(std::find(list.begin(), list.end(), look->sprite()), list.end()) << at;
+        }
+        StepSeconds(kFrame);
+    }
+    engine::Destroy(&freshObject);
+
+    // Later jumps take their slots from the pool: the queue's slots, shown and waiting, are the
+    // ones built at the start and the first jump's new one.
+    StepSeconds(12);
+    EXPECT_LE(engine::FindObjectsOfType<SlotUnitController>(true).size(), built.size() + 1);
+}
 
 TEST_F(L001ScenarioTest, TheIdleRunEndsWhenAdamReachesTheHead) {
     Load();

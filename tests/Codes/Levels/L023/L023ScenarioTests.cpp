@@ -22,6 +22,10 @@
 #include "MorvLib/MVCContainer/MVCContainer.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scenes/L023/L023Scene.h"
 
 namespace {
@@ -88,6 +92,92 @@ protected:
 };
 
 // ---------------------------------------------------------------- the course of the level
+
+// Two cards alike part by part: shown or hidden alike, on the same layer, in the same poses, with
+// the same faces and sorting, their bodies and boxes as made.
+void ExpectCardsAlike(engine::GameObject& a, engine::GameObject& b, const std::string& path) {
+    EXPECT_EQ(a.activeSelf(), b.activeSelf()) << path;
+    EXPECT_EQ(a.layer(), b.layer()) << path;
+    auto& ta = a.transform();
+    auto& tb = b.transform();
+    EXPECT_LT((ta.localPosition() - tb.localPosition()).magnitude(), 1e-5f) << path;
+    EXPECT_LT((ta.localScale() - tb.localScale()).magnitude(), 1e-5f) << path;
+    EXPECT_GT(std::fabs(engine::Quaternion::Dot(ta.localRotation(), tb.localRotation())), 1.0f - 1e-6f) << path;
+    if (auto* ra = a.GetComponent<engine::SpriteRenderer>()) {
+        auto* rb = b.GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(rb, nullptr) << path;
+        EXPECT_EQ(ra->sprite(), rb->sprite()) << path;
+        EXPECT_EQ(ra->sortingLayerID(), rb->sortingLayerID()) << path;
+        EXPECT_EQ(ra->sortingOrder(), rb->sortingOrder()) << path;
+        EXPECT_EQ(ra->enabled(), rb->enabled()) << path;
+    }
+    if (auto* ba = a.GetComponent<engine::Rigidbody2D>()) {
+        auto* bb = b.GetComponent<engine::Rigidbody2D>();
+        ASSERT_NE(bb, nullptr) << path;
+        EXPECT_EQ(ba->bodyType(), bb->bodyType()) << path;
+        EXPECT_EQ(ba->simulated(), bb->simulated()) << path;
+        EXPECT_EQ(ba->gravityScale(), bb->gravityScale()) << path;
+        EXPECT_EQ(ba->drag(), bb->drag()) << path;
+        EXPECT_LT((ba->velocity() - bb->velocity()).magnitude(), 1e-6f) << path;
+    }
+    if (auto* ca = a.GetComponent<engine::BoxCollider2D>()) {
+        auto* cb = b.GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(cb, nullptr) << path;
+        EXPECT_EQ(ca->enabled(), cb->enabled()) << path;
+        EXPECT_LT((ca->size() - cb->size()).magnitude(), 1e-6f) << path;
+    }
+    ASSERT_EQ(ta.childCount(), tb.childCount()) << path;
+    for (int i = 0; i < ta.childCount(); ++i)
+        ExpectCardsAlike(ta.GetChild(i)->gameObject(), tb.GetChild(i)->gameObject(), path + "/" + ta.GetChild(i)->gameObject().name());
+}
+
+// A card a hand deals is one the table made for the deals when they began (each hand's turns, and
+// a cheat card and a re-deal's card for each cheat turn), handed out under the hand as its new copy
+// of the card template would be: alike part by part, last under the hand; past them a deal makes
+// a new copy.
+TEST_F(L023ScenarioTest, ADealtCardMadeUpFrontIsLikeANewCopy) {
+    LoadPlaying();
+    const int made = table->DealCardsLeft();
+    int expected = static_cast<int>(table->dealSequence.size());
+    for (int f = 0; f < 3; ++f) {
+        auto& h = Hand(static_cast<EFriend>(f));
+        int turns = 0;
+        for (const auto& t : table->dealSequence) turns += t.friendType == h.friendType ? 1 : 0;
+        for (int turn = 1; turn <= turns; ++turn)
+            if (std::find(h.cheatTurnList.begin(), h.cheatTurnList.end(), turn) != h.cheatTurnList.end()) expected += 2;
+    }
+    EXPECT_EQ(made, expected);
+
+    auto& h = Hand(EFriend::Peter);
+    ASSERT_FALSE(table->frontCardSprites.empty());
+    const auto& face = table->frontCardSprites.front();
+    h.DealCard(face, true);
+    auto* dealt = h.DealtCard();
+    ASSERT_NE(dealt, nullptr);
+    EXPECT_EQ(table->DealCardsLeft(), made - 1);
+    // The new copy the hand made before the cards were made up front, set as a deal sets it.
+    auto& fresh = engine::Instantiate(*h.umoCardPrefab, h.cardInHandContainer.get(), false);
+    fresh.transform().SetLocalPosition({0, 0, 0});
+    fresh.transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 0));
+    fresh.transform().SetLocalScale({1, 1, 1});
+    auto* r = fresh.GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(r, nullptr);
+    r->SetSortingLayerName(h.inHandCardSortingLayerName);
+    r->SetSortingOrder(h.inHandCardSortingOrder);
+    r->SetSprite(face);
+    EXPECT_EQ(dealt->transform().parent(), h.cardInHandContainer.get());
+    EXPECT_EQ(dealt->transform().GetSiblingIndex(), fresh.transform().GetSiblingIndex() - 1);
+    ExpectCardsAlike(*dealt, fresh, "dealt");
+    engine::Destroy(&fresh);
+
+    // Past the cards made up front, new copies.
+    for (int i = 1; i < made; ++i) h.DealCard(face, true);
+    EXPECT_EQ(table->DealCardsLeft(), 0);
+    h.DealCard(face, true);
+    ASSERT_NE(h.DealtCard(), nullptr);
+    EXPECT_TRUE(h.DealtCard()->activeSelf());
+}
+
 
 // Left alone: three turns of 5.3 s, "To End" when Peter's hand is back, "End" after the 0.5 s
 // pan to Adam, Peter hidden 0.5 s into Adam's turn and Adam's ten cards 2 s into it; no

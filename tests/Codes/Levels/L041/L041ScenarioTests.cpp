@@ -8,6 +8,7 @@
 // a fresh copy of its template; none is sent in while it still stands in a queue).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -517,6 +519,86 @@ TEST_F(L041ScenarioTest, OrdersAndBurgersWithNobodyToTakeThemAreIgnored) {
     game->OnSkipBurgerOrder();
     Send(Command::CallStudentCommand(EQueueSide::Left));
     EXPECT_EQ(game->orderingStudent.get(), nullptr);
+}
+
+// Two students alike, part by part: the same parts, shown or hidden alike, in the same poses, and
+// the icons showing the same pictures in the same order.
+void ExpectStudentsAlike(engine::Transform& a, engine::Transform& b, const std::string& path) {
+    EXPECT_EQ(a.gameObject().activeSelf(), b.gameObject().activeSelf()) << path;
+    EXPECT_LT((a.localPosition() - b.localPosition()).magnitude(), 1e-4f) << path;
+    EXPECT_LT((a.localScale() - b.localScale()).magnitude(), 1e-4f) << path;
+    EXPECT_GT(std::fabs(engine::Quaternion::Dot(a.localRotation(), b.localRotation())), 1.0f - 1e-5f) << path;
+    if (auto* ia = a.gameObject().GetComponent<BurgerOrderPart>()) {
+        auto* ib = b.gameObject().GetComponent<BurgerOrderPart>();
+        ASSERT_NE(ib, nullptr) << path;
+        ASSERT_TRUE(ia->partRenderer && ib->partRenderer) << path;
+        // Each copy has pictures of its own: the same picture is the same entry of the list.
+        auto pictureOf = [](const BurgerOrderPart& icon) {
+            const auto& list = icon.partSprites;
+            return std::find(list.begin(), list.end(), icon.partRenderer->sprite()) - list.begin();
+        };
+        EXPECT_EQ(pictureOf(*ia), pictureOf(*ib)) << path;
+        EXPECT_EQ(ia->partRenderer->sortingOrder(), ib->partRenderer->sortingOrder()) << path;
+    }
+    // The parts that count: not the hidden icons a pooled student keeps for its next order.
+    auto shownParts = [](engine::Transform& t) {
+        std::vector<engine::Transform*> parts;
+        for (int i = 0; i < t.childCount(); ++i) {
+            auto* child = t.GetChild(i);
+            if (!child->gameObject().activeSelf() && child->gameObject().GetComponent<BurgerOrderPart>()) continue;
+            parts.push_back(child);
+        }
+        return parts;
+    };
+    const auto pa = shownParts(a), pb = shownParts(b);
+    ASSERT_EQ(pa.size(), pb.size()) << path;
+    for (size_t i = 0; i < pa.size(); ++i) ExpectStudentsAlike(*pa[i], *pb[i], path + "/" + pa[i]->gameObject().name());
+}
+
+// A student sent away without its burger waits hidden and comes back at a later call as a new
+// copy of the template would: alike part by part as called, as started, and frame by frame while
+// its order's icons pop in (three of them kept from its earlier order, two new).
+TEST_F(L041ScenarioTest, AnOrderingStudentCalledAgainIsLikeANewCopy) {
+    Load();
+    const double frame = 1.0 / 60.0;
+    game->OnCallStudent(EQueueSide::Right);
+    auto* first = game->orderingStudent.get();
+    ASSERT_NE(first, nullptr);
+    StepSeconds(2 * frame);
+    game->OnGiveBurgerOrder({P::BottomBun, P::Patty, P::TopBun});
+    StepSeconds(0.5);
+    game->OnSkipBurgerOrder();
+    EXPECT_EQ(game->WaitingStudents(), 1);
+    EXPECT_FALSE(first->gameObject().activeSelf());
+    StepSeconds(frame);
+
+    game->OnCallStudent(EQueueSide::Right);
+    auto* pooled = game->orderingStudent.get();
+    ASSERT_EQ(pooled, first);
+    EXPECT_EQ(game->WaitingStudents(), 0);
+    EXPECT_TRUE(pooled->gameObject().activeSelf());
+    EXPECT_FALSE(pooled->hasOrder);
+    auto& freshObject = engine::Instantiate(*game->orderingStudentTemplate, game->orderingStudentContainer.get(), false);
+    auto* fresh = freshObject.GetComponent<OrderingStudent>();
+    ASSERT_NE(fresh, nullptr);
+    fresh->SetLook(game->orderingStudentSkinNum, game->orderingStudentGender);
+    ExpectStudentsAlike(pooled->transform(), fresh->transform(), "called");
+    StepSeconds(frame);
+    ExpectStudentsAlike(pooled->transform(), fresh->transform(), "started");
+
+    const std::vector<P> order{P::BottomBun, P::Lettuce, P::Patty, P::Cheese, P::TopBun};
+    game->OnGiveBurgerOrder(order);
+    fresh->SetOrderParts(order);
+    fresh->ShowOrderBubble();
+    EXPECT_EQ(pooled->KeptIcons(), 5);
+    ExpectStudentsAlike(pooled->transform(), fresh->transform(), "ordered");
+    // Up to the icons' first wobble (its directions are drawn anew for each icon).
+    for (int i = 0; i < 60 && !HasFailure(); ++i) {
+        StepSeconds(frame);
+        ExpectStudentsAlike(pooled->transform(), fresh->transform(), "frame " + std::to_string(i));
+    }
+    EXPECT_EQ(game->orderingStudent.get(), pooled);
+    EXPECT_EQ(pooled->orderPartTypes, order);
 }
 
 // The tong hand's interaction table (the first matching row wins).

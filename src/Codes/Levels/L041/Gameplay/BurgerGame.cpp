@@ -12,6 +12,8 @@
 #include "Brinvale/Constants/LayerConstants.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StartAgain.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L041::Gameplay {
@@ -125,6 +127,11 @@ void BurgerOrderPart::CleanUp(bool animate) {
     if (animate) tween::Scale(transform(), 0.0f, punchTime).SetEase(engine::Ease::InQuad);
 }
 
+void BurgerOrderPart::Reuse() {
+    CleanUp(false);
+    cleanedUp_ = false;
+}
+
 // ---------------------------------------------------------------- ingredients
 
 void BurgerPart::Start() {
@@ -197,11 +204,27 @@ void OrderingStudent::SetOrderParts(const std::vector<EBurgerPart>& parts) {
     for (int i = 0; i < n; ++i) {
         ++countOfEachPartInOrder[static_cast<size_t>(parts[static_cast<size_t>(i)])];
         if (!burgerOrderPart) continue;
-        auto& icon = engine::Instantiate(*burgerOrderPart, orderPartContainer.get(), false);
-        const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-        icon.transform().SetPosition(first + (last - first) * t);
-        auto* part = icon.GetComponent<BurgerOrderPart>();
+        // An icon of an earlier order of this (pooled) student, put back as made, or a new one.
+        BurgerOrderPart* part = nullptr;
+        if (static_cast<size_t>(i) < icons_.size()) {
+            auto& kept = icons_[static_cast<size_t>(i)];
+            part = kept.icon.get();
+            if (part) {
+                part->Reuse();
+                part->transform().SetLocalRotation(kept.localRotation);
+                part->transform().SetLocalScale(kept.localScale);
+                engine::StartAgain(*part);
+                part->gameObject().SetActive(true);
+            }
+        } else {
+            auto& icon = engine::Instantiate(*burgerOrderPart, orderPartContainer.get(), false);
+            part = icon.GetComponent<BurgerOrderPart>();
+            if (!madeParts_.empty())
+                icons_.push_back({part, icon.transform().localRotation(), icon.transform().localScale()});
+        }
         if (!part) continue;
+        const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+        part->transform().SetPosition(first + (last - first) * t);
         part->SetSprite(parts[static_cast<size_t>(i)]);
         part->SetSortingOrder(i);
         part->SetPunchInDelay(partPopInDelay * static_cast<float>(i));
@@ -239,7 +262,7 @@ EOrderRating OrderingStudent::ScoreBurger(const std::vector<EBurgerPart>& parts,
 void OrderingStudent::ShowRating(engine::Transform* mark) {
     if (!mark) return;
     engine::Ref<engine::Transform> ref(mark);
-    RxTimerExtension::AttachRxTimer(*this, showRatingDelay, [this, ref] {
+    ratingTimer_ = RxTimerExtension::AttachRxTimer(*this, showRatingDelay, [this, ref] {
         auto* m = ref.get();
         if (!m) return;
         m->gameObject().SetActive(true);
@@ -261,6 +284,64 @@ void OrderingStudent::ForceDestroy() {
     for (auto& icon : orderPartControllers)
         if (auto* i = icon.get()) i->CleanUp(false);
     engine::Destroy(&gameObject());
+}
+
+namespace {
+void WalkOrderingStudentParts(engine::Transform& at, std::vector<engine::Transform*>& out) {
+    out.push_back(&at);
+    for (int i = 0; i < at.childCount(); ++i)
+        if (auto* child = at.GetChild(i)) WalkOrderingStudentParts(*child, out);
+}
+}  // namespace
+
+void OrderingStudent::KeepAsMade() {
+    std::vector<engine::Transform*> parts;
+    WalkOrderingStudentParts(transform(), parts);
+    madeParts_.clear();
+    madeParts_.reserve(parts.size());
+    for (auto* t : parts) madeParts_.push_back({t, t->localPosition(), t->localRotation(), t->localScale(), t->gameObject().activeSelf()});
+    // The longest order: two buns or leaves and at most eight parts between them.
+    icons_.reserve(12);
+    orderPartControllers.reserve(12);
+    orderPartTypes.reserve(12);
+}
+
+void OrderingStudent::PutAway() {
+    for (auto& icon : orderPartControllers)
+        if (auto* i = icon.get()) i->CleanUp(false);
+    // The burger it holds goes with it, as with a student removed.
+    if (auto* c = burgerContainer.get())
+        for (int i = 0; i < c->childCount(); ++i)
+            if (auto* child = c->GetChild(i)) engine::Destroy(&child->gameObject());
+    gameObject().SetActive(false);
+    BackAsMade();
+}
+
+void OrderingStudent::BackAsMade() {
+    ratingTimer_.DisposableTimer.Dispose();
+    for (auto& kept : icons_)
+        if (auto* icon = kept.icon.get()) {
+            icon->CleanUp(false);
+            icon->gameObject().SetActive(false);
+        }
+    // The root's own activity is the pool's.
+    for (size_t i = 0; i < madeParts_.size(); ++i) {
+        auto& made = madeParts_[i];
+        auto* t = made.part.get();
+        if (!t) continue;
+        engine::tween::Kill(*t);
+        t->SetLocalPosition(made.localPosition);
+        t->SetLocalRotation(made.localRotation);
+        t->SetLocalScale(made.localScale);
+        if (i > 0 && t->gameObject().activeSelf() != made.active) t->gameObject().SetActive(made.active);
+    }
+    if (auto* animator = studentAnimator.get()) animator->Rebind();
+    orderPartTypes.clear();
+    countOfEachPartInOrder.fill(0);
+    orderPartControllers.clear();
+    lookSet = false;
+    hasOrder = false;
+    engine::StartAgain(*this);
 }
 
 // ---------------------------------------------------------------- the plate
@@ -404,10 +485,34 @@ void BurgerGameController::OnAdamStateChanged(EAdamState state) {
 void BurgerGameController::OnCallStudent(EQueueSide side) {
     if (side != EQueueSide::Right || !orderingStudentTemplate) return;
     // One student at the counter: a kept one (its burger never came) goes first.
-    if (auto* old = orderingStudent.get()) old->ForceDestroy();
-    auto& copy = engine::Instantiate(*orderingStudentTemplate, orderingStudentContainer.get(), false);
-    orderingStudent = copy.GetComponent<OrderingStudent>();
+    if (auto* old = orderingStudent.get()) PutAwayStudent(*old);
+    orderingStudent = TakeStudent();
     if (auto* s = orderingStudent.get()) s->SetLook(orderingStudentSkinNum, orderingStudentGender);
+}
+
+OrderingStudent* BurgerGameController::TakeStudent() {
+    // One put away in this frame is still going (a removed student lasts to its frame's end).
+    while (!waitingStudents_.empty() && (!waitingStudents_.front().student.get() ||
+                                         waitingStudents_.front().frame != engine::Time::frameCount())) {
+        auto* s = waitingStudents_.front().student.get();
+        waitingStudents_.erase(waitingStudents_.begin());
+        if (!s) continue;
+        // Last under the container, where a new copy goes, and started again as one is.
+        s->BackAsMade();
+        s->transform().SetAsLastSibling();
+        s->gameObject().SetActive(true);
+        return s;
+    }
+    auto& copy = engine::Instantiate(*orderingStudentTemplate, orderingStudentContainer.get(), false);
+    auto* s = copy.GetComponent<OrderingStudent>();
+    if (s) s->KeepAsMade();
+    return s;
+}
+
+void BurgerGameController::PutAwayStudent(OrderingStudent& student) {
+    student.PutAway();
+    if (waitingStudents_.capacity() == 0) waitingStudents_.reserve(4);
+    waitingStudents_.push_back({&student, engine::Time::frameCount()});
 }
 
 void BurgerGameController::OnSyncOrdererLook(int skinNum, EGender gender) {
@@ -457,7 +562,7 @@ void BurgerGameController::DismissStudent() {
 }
 
 void BurgerGameController::OnSkipBurgerOrder() {
-    if (auto* s = orderingStudent.get()) s->ForceDestroy();
+    if (auto* s = orderingStudent.get()) PutAwayStudent(*s);
     orderingStudent = nullptr;
 }
 

@@ -98,6 +98,8 @@ public:
     void SetPunchInDelay(float seconds) { punchInDelay = seconds; }
     // Stops the wobbling and a pop-in still to come; with `animate` the icon shrinks away.
     void CleanUp(bool animate);
+    // For its student's next order: no wobble and no pop-in to come, and not cleaned up.
+    void Reuse();
 
 private:
     void PunchIn();
@@ -183,12 +185,36 @@ public:
     void ForceDestroy();
     engine::Transform* GetBurgerContainer() const { return burgerContainer.get(); }
 
+    // A copy kept by the game's pool: what it is like as made (every part's pose and whether it
+    // is shown) is kept, and its order icons are kept for its next order.
+    void KeepAsMade();
+    // Sent away without its burger: its icons stop, the burger it holds goes, and it is hidden.
+    void PutAway();
+    // Back as made (parts, animator, fields, no icon shown); it starts again as a new copy does.
+    void BackAsMade();
+    int KeptIcons() const { return static_cast<int>(icons_.size()); }
+
     // The rating of a burger against an order (the bounds included).
     static EOrderRating Rate(const std::vector<EBurgerPart>& order, const std::vector<EBurgerPart>& burger, float misalignment,
                              float maxForGood, float maxForOkay);
 
 private:
     void ShowRating(engine::Transform* mark);
+    struct MadePart {
+        engine::Ref<engine::Transform> part;
+        engine::Vector3 localPosition;
+        engine::Quaternion localRotation;
+        engine::Vector3 localScale;
+        bool active = true;
+    };
+    std::vector<MadePart> madeParts_;
+    struct KeptIcon {
+        engine::Ref<BurgerOrderPart> icon;
+        engine::Quaternion localRotation;
+        engine::Vector3 localScale;
+    };
+    std::vector<KeptIcon> icons_;
+    TesskUtil::Core::FluentExt::RxTimerInfo ratingTimer_;
 };
 
 class BurgerPlateController : public Container::WaitInCafeteriaViewController {
@@ -240,9 +266,20 @@ public:
     void OnCompleteBurgerOrder(const std::vector<EBurgerPart>& parts);
     void OnSkipBurgerOrder();
 
+    // Students sent away without their burger, waiting hidden to be called again (for tests).
+    int WaitingStudents() const { return static_cast<int>(waitingStudents_.size()); }
+
 private:
     void DismissStudent();
     void CancelPending();
+    // A copy of the template as made: a waiting one put back, or a new one.
+    OrderingStudent* TakeStudent();
+    void PutAwayStudent(OrderingStudent& student);
+    struct WaitingStudent {
+        engine::Ref<OrderingStudent> student;
+        int frame = 0;  // the frame it was put away in
+    };
+    std::vector<WaitingStudent> waitingStudents_;
     TesskUtil::Core::FluentExt::RxTimerInfo pendingTimer_;
     bool pendingTimerSet_ = false;
     // The pending dismissal and call: left behind when Adam leaves the game.

@@ -39,11 +39,40 @@ SlotUnitController* BubbleQueueController::MakeSlot(int index) {
         engine::Log::Error(gameObject().name() + ": BubbleQueueController has no slot template");
         return nullptr;
     }
+    // A slot that left the queue, as the template makes one (last under the queue, where a new
+    // copy goes), or a new copy when none waits.
+    while (!waitingSlots_.empty()) {
+        SlotUnitController* kept = waitingSlots_.back().get();
+        waitingSlots_.pop_back();
+        if (!kept) continue;
+        kept->transform().SetAsLastSibling();
+        kept->BackAsMade();
+        kept->transform().SetLocalPosition(GetSlotPosition(index));
+        return kept;
+    }
     engine::GameObject& go = engine::Instantiate(*bubbleSlotPrefab, &transform(), false);
     go.transform().SetLocalPosition(GetSlotPosition(index));
     auto* slot = go.GetComponent<SlotUnitController>();
-    if (!slot) engine::Log::Error(go.name() + ": the slot template carries no SlotUnitController");
+    if (!slot) {
+        engine::Log::Error(go.name() + ": the slot template carries no SlotUnitController");
+        return nullptr;
+    }
+    slot->KeepAsMade();
+    if (waitingSlots_.capacity() == 0) waitingSlots_.reserve(8);
     return slot;
+}
+
+void BubbleQueueController::RemoveSlot(SlotUnitController& slot) {
+    tween::Kill(slot.transform(), false);
+    if (!slot.IsPooled() || slot.IsPutAway()) {
+        if (!slot.IsPooled()) engine::Destroy(&slot.gameObject());
+        return;
+    }
+    // Nothing of the queue points at a slot gone from it (a destroyed one's references go null).
+    if (adamSlot.get() == &slot) adamSlot = nullptr;
+    if (jumpingSlot.get() == &slot) jumpingSlot = nullptr;
+    slot.PutAway();
+    waitingSlots_.emplace_back(&slot);
 }
 
 void BubbleQueueController::BuildQueue() {
@@ -101,21 +130,23 @@ void BubbleQueueController::FirstBubbleJump() {
         // leaves the queue at once, so the queue goes on.
         engine::Log::Warning(firstSlot->gameObject().name() + ": the head slot has no bubble; it leaves the queue without a jump");
         OnFirstBubbleJumpToTop();
-        if (firstSlot) {
-            tween::Kill(firstSlot->transform(), false);
-            engine::Destroy(&firstSlot->gameObject());
-        }
+        if (firstSlot) RemoveSlot(*firstSlot);
         return;
     }
     jumpingSlot = firstSlot;
-    engine::Ref<BubbleQueueController> self(this);
-    firstSlot->FinalJumpCurrentSlotUnit(
-        [self] {
-            if (self) self->OnFirstBubbleJumpToTop();
-        },
-        [self, firstSlot, adamQueueOrder] {
-            if (self) self->OnFirstBubbleJumpFinish(firstSlot, adamQueueOrder);
-        });
+    // The jump's steps are plain functions: the queue and Adam's place ride on the slot.
+    firstSlot->jumpQueue = this;
+    firstSlot->jumpAdamOrder = adamQueueOrder;
+    firstSlot->FinalJumpCurrentSlotUnit(&BubbleQueueController::HeadJumpToTop, &BubbleQueueController::HeadJumpFinish);
+}
+
+void BubbleQueueController::HeadJumpToTop(SlotUnitController& slot) {
+    if (auto* queue = dynamic_cast<BubbleQueueController*>(slot.jumpQueue.get())) queue->OnFirstBubbleJumpToTop();
+}
+
+void BubbleQueueController::HeadJumpFinish(SlotUnitController& slot) {
+    if (auto* queue = dynamic_cast<BubbleQueueController*>(slot.jumpQueue.get()))
+        queue->OnFirstBubbleJumpFinish(engine::Ref<SlotUnitController>(&slot), slot.jumpAdamOrder);
 }
 
 void BubbleQueueController::OnFirstBubbleJumpToTop() {
@@ -128,10 +159,7 @@ void BubbleQueueController::OnFirstBubbleJumpToTop() {
 }
 
 void BubbleQueueController::OnFirstBubbleJumpFinish(engine::Ref<SlotUnitController> firstSlot, int adamQueueOrder) {
-    if (firstSlot) {
-        tween::Kill(firstSlot->transform(), false);
-        engine::Destroy(&firstSlot->gameObject());
-    }
+    if (firstSlot) RemoveSlot(*firstSlot);
     if (adamQueueOrder <= 5)
         Modules::AudioSystem::AudioKit::PlaySound(Sounds::L001_Voice_Baby, Modules::AudioSystem::EAudioPlayerType::Sound);
 }
@@ -158,7 +186,8 @@ engine::Routine BubbleQueueController::UpdateQueue(int startSlotIndex) {
     D::Log("start updating queue");
     for (int i = startSlotIndex; i < static_cast<int>(cachedSlotsList.size()); ++i) {
         SlotUnitController* cached = cachedSlotsList[i].get();
-        if (!cached || cached->gameObject().IsDestroyRequested()) continue;
+        // A slot gone from the queue (destroyed, or waiting in the pool) is passed over.
+        if (!cached || cached->gameObject().IsDestroyRequested() || cached->IsPutAway()) continue;
         const engine::Vector3 place = GetSlotPosition(i);
         if (i < static_cast<int>(slots.size())) {
             if (SlotUnitController* current = slots[i].get()) {
@@ -179,7 +208,7 @@ void BubbleQueueController::OnTellQueueChangeAdamState(MorvLib::Module::SimpleEv
             if (SlotUnitController* slot = adamSlot.get()) {
                 RemoveSlotAndAppendNew(slot);
                 D::Log(slot->gameObject().name());
-                engine::Destroy(&slot->gameObject());
+                RemoveSlot(*slot);
             }
             break;
         case EAdamState::ThrownUp:

@@ -10,6 +10,10 @@
 // than the 1.5 s to the top). A jump is not started while the head slot is still jumping, so a
 // slot is never made to jump twice, and an empty queue makes no jump. A head slot that has lost
 // its bubble leaves the queue at once, without a jump (and without "first bubble jump").
+//
+// A slot that leaves (destroyed, as the queue's own behaviour has it) goes to a pool instead,
+// hidden, and the next slot the queue makes is one of them put back as a new copy of the template
+// would be (SlotUnitController::BackAsMade); the template is copied only while the pool is empty.
 #include <memory>
 #include <vector>
 
@@ -60,12 +64,19 @@ public:
     int AdamQueueOrder() const;
     bool IsQueueStopped() const { return isQueueStopped; }
     float JumpTimer() const { return jumpTimer; }
+    // Slots waiting in the pool (for tests).
+    int WaitingSlots() const { return static_cast<int>(waitingSlots_.size()); }
 
 private:
     engine::Routine UpdateQueue(int startSlotIndex);
     void OnFirstBubbleJumpToTop();
     void OnFirstBubbleJumpFinish(engine::Ref<SlotUnitController> firstSlot, int adamQueueOrder);
     SlotUnitController* MakeSlot(int index);
+    // A slot leaving the queue: to the pool (or destroyed, when it is not a pooled copy).
+    void RemoveSlot(SlotUnitController& slot);
+    static void HeadJumpToTop(SlotUnitController& slot);
+    static void HeadJumpFinish(SlotUnitController& slot);
+    std::vector<engine::Ref<SlotUnitController>> waitingSlots_;
 
     float jumpTimer = 0.0f;
     engine::Vector3 queueHeadPosition;

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L001::Container::ViewController {
 
@@ -16,6 +17,10 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 void BubbleUnitController::Awake() {
     birthModel = Model();
     bubbleRigidbody = gameObject().GetComponent<engine::Rigidbody2D>();
+    DrawLook();
+}
+
+void BubbleUnitController::DrawLook() {
     auto* renderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
     if (!renderer) return;
     if (generalBubbleSprites.empty()) {
@@ -33,18 +38,34 @@ void BubbleUnitController::PushAdam(engine::Transform& adam) {
     body->AddForce(engine::Vector2(d.x, d.y) * pushingAdamForce);
 }
 
-void BubbleUnitController::DoFinalJump(std::function<void()> onJumpToTop, std::function<void()> onJumpFinish) {
-    // The callbacks themselves, not closures around them (an empty one is not called).
-    RxTimerExtension::AttachRxTimer(*this, onJumpToTopDuration, std::move(onJumpToTop));
-    RxTimerExtension::AttachRxTimer(*this, onJumpFinishDuration, std::move(onJumpFinish));
+void BubbleUnitController::DoFinalJump(SlotUnitController& slot, SlotJumpStep onJumpToTop, SlotJumpStep onJumpFinish) {
+    // The steps ride on the bubble: its timers' actions hold the bubble alone (and do nothing
+    // once its timers are cancelled: the steps are let go then).
+    jumpSlot_ = &slot;
+    onJumpToTop_ = onJumpToTop;
+    onJumpFinish_ = onJumpFinish;
+    RxTimerExtension::AttachRxTimer(*this, onJumpToTopDuration, [this] {
+        if (auto* s = jumpSlot_.get(); s && onJumpToTop_) onJumpToTop_(*s);
+    });
+    RxTimerExtension::AttachRxTimer(*this, onJumpFinishDuration, [this] {
+        if (auto* s = jumpSlot_.get(); s && onJumpFinish_) onJumpFinish_(*s);
+    });
     if (auto* animator = connectedSlotUnitAnimator.get()) animator->SetTrigger(jumpTrigger);
+}
+
+void BubbleUnitController::CancelTimers() {
+    jumpSlot_ = nullptr;
+    onJumpToTop_ = nullptr;
+    onJumpFinish_ = nullptr;
+    flyTimer_.DisposableTimer.Dispose();
+    flyTimer_ = {};
 }
 
 void BubbleUnitController::DoFlyAway(std::function<void()> onFlown) {
     if (auto* collider = connectedSlotUnitCollider.get()) collider->SetEnabled(false);
     if (auto* animator = connectedSlotUnitAnimator.get()) animator->SetTrigger(flyTrigger);
     if (auto* group = connectedSlotUnitSortingGroup.get()) group->SetSortingOrder(-1);
-    RxTimerExtension::AttachRxTimer(*this, flyDuration, std::move(onFlown));
+    flyTimer_ = RxTimerExtension::AttachRxTimer(*this, flyDuration, std::move(onFlown));
     if (!birthModel || !birthModel->isBackToTalkPlaying) AudioKit::PlaySound(Sounds::L001_Bubble_FlyAway, EAudioPlayerType::Sound);
 }
 
@@ -58,13 +79,79 @@ void SlotUnitController::PushAwayCurrentSlotUnit() {
     slotUnitType = Model::EBubbleSlotUnitType::Adam;
 }
 
-void SlotUnitController::FinalJumpCurrentSlotUnit(std::function<void()> onJumpToTop, std::function<void()> onJumpFinish) {
-    if (auto* bubble = connectedBubbleUnit.get()) bubble->DoFinalJump(std::move(onJumpToTop), std::move(onJumpFinish));
+void SlotUnitController::FinalJumpCurrentSlotUnit(SlotJumpStep onJumpToTop, SlotJumpStep onJumpFinish) {
+    if (auto* bubble = connectedBubbleUnit.get()) bubble->DoFinalJump(*this, onJumpToTop, onJumpFinish);
 }
 
 void SlotUnitController::HideCurrentSlotUnit() {
     if (auto* bubble = connectedBubbleUnit.get()) bubble->gameObject().SetActive(false);
     slotUnitType = Model::EBubbleSlotUnitType::Adam;
+}
+
+namespace {
+void WalkSlotParts(engine::Transform& at, std::vector<engine::Transform*>& out) {
+    out.push_back(&at);
+    for (int i = 0; i < at.childCount(); ++i)
+        if (auto* child = at.GetChild(i)) WalkSlotParts(*child, out);
+}
+}  // namespace
+
+void SlotUnitController::KeepAsMade() {
+    std::vector<engine::Transform*> parts;
+    WalkSlotParts(transform(), parts);
+    madeParts_.clear();
+    madeParts_.reserve(parts.size());
+    for (auto* t : parts) madeParts_.push_back({t, t->localPosition(), t->localRotation(), t->localScale(), t->gameObject().activeSelf()});
+    auto* bubble = connectedBubbleUnit.get();
+    if (auto* group = bubble ? bubble->connectedSlotUnitSortingGroup.get() : nullptr) madeSortingOrder_ = group->sortingOrder();
+    if (auto* collider = bubble ? bubble->connectedSlotUnitCollider.get() : nullptr) madeColliderEnabled_ = collider->enabled();
+    // Room for its bubble's timers (the jump's two, the flight's) made with the slot, not at the
+    // bubble's first jump.
+    if (bubble) {
+        auto& holder = bubble->gameObject();
+        holder.RemoveDestroyListener(holder.AddDestroyListener([] {}));
+    }
+}
+
+void SlotUnitController::PutAway() {
+    putAway_ = true;
+    if (auto* bubble = connectedBubbleUnit.get()) bubble->CancelTimers();
+    for (auto& made : madeParts_)
+        if (auto* t = made.part.get()) engine::tween::Kill(*t, false);
+    gameObject().SetActive(false);
+}
+
+void SlotUnitController::BackAsMade() {
+    // The root's own activity is the pool's.
+    for (size_t i = 0; i < madeParts_.size(); ++i) {
+        auto& made = madeParts_[i];
+        auto* t = made.part.get();
+        if (!t) continue;
+        t->SetLocalPosition(made.localPosition);
+        t->SetLocalRotation(made.localRotation);
+        t->SetLocalScale(made.localScale);
+        if (i > 0 && t->gameObject().activeSelf() != made.active) t->gameObject().SetActive(made.active);
+    }
+    auto* bubble = connectedBubbleUnit.get();
+    if (bubble) {
+        if (auto* group = bubble->connectedSlotUnitSortingGroup.get()) group->SetSortingOrder(madeSortingOrder_);
+        if (auto* collider = bubble->connectedSlotUnitCollider.get()) collider->SetEnabled(madeColliderEnabled_);
+        if (auto* animator = bubble->connectedSlotUnitAnimator.get()) animator->Rebind();
+        if (auto* body = bubble->bubbleRigidbody.get()) {
+            body->SetVelocity({0, 0});
+            body->SetAngularVelocity(0);
+        }
+    }
+    if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    slotUnitType = Model::EBubbleSlotUnitType::Default;
+    jumpQueue = nullptr;
+    jumpAdamOrder = 0;
+    putAway_ = false;
+    gameObject().SetActive(true);
+    if (bubble) bubble->DrawLook();
 }
 
 }  // namespace Codes::Levels::L001::Container::ViewController

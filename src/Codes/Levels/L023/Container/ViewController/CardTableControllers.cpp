@@ -153,7 +153,41 @@ void UmoCardsController::IncreaseCurrentCardsNumber() {
 
 void UmoCardsController::SendDeal(const DealTurn& turn) { Send<Command::DealCardCommand>(turn.friendType, turn.cardSprite); }
 
+void UmoCardsController::MakeDealCards() {
+    dealCardsMade_ = true;
+    if (!umoCardPrefab) return;
+    size_t count = 0;
+    for (auto* hand : engine::FindObjectsOfType<FriendHandController>(true)) {
+        if (hand->umoCardsController.get() != this || hand->umoCardPrefab != umoCardPrefab) continue;
+        const auto turns = std::count_if(dealSequence.begin(), dealSequence.end(),
+                                         [hand](const DealTurn& t) { return t.friendType == hand->friendType; });
+        long cheats = 0;
+        for (long turn = 1; turn <= turns; ++turn)
+            if (std::find(hand->cheatTurnList.begin(), hand->cheatTurnList.end(), turn) != hand->cheatTurnList.end()) ++cheats;
+        count += static_cast<size_t>(turns + 2 * cheats);
+    }
+    dealCards_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        auto& card = engine::Instantiate(*umoCardPrefab, &transform(), false);
+        card.SetActive(false);
+        dealCards_.emplace_back(&card);
+    }
+}
+
+engine::GameObject* UmoCardsController::TakeDealCard(const engine::Prefab& source, engine::Transform& parent) {
+    if (&source != umoCardPrefab.get()) return nullptr;
+    while (nextDealCard_ < dealCards_.size()) {
+        auto* card = dealCards_[nextDealCard_++].get();
+        if (!card) continue;
+        card->transform().SetParent(&parent, false);
+        card->SetActive(true);
+        return card;
+    }
+    return nullptr;
+}
+
 void UmoCardsController::StartAllDeals() {
+    if (!dealCardsMade_) MakeDealCards();
     dealIndex_ = 0;
     if (dealSequence.empty()) {
         D::Err("UmoCardsController: the deal sequence has no turn");
@@ -291,7 +325,10 @@ engine::GameObject* FriendHandController::NewCard(const engine::Vector3& localEu
         renderer = nullptr;
         return nullptr;
     }
-    auto& card = engine::Instantiate(*umoCardPrefab, container, false);
+    // One of the table's cards made for the deals, or a new copy past them.
+    auto* table = umoCardsController.get();
+    engine::GameObject* made = table ? table->TakeDealCard(*umoCardPrefab, *container) : nullptr;
+    auto& card = made ? *made : engine::Instantiate(*umoCardPrefab, container, false);
     card.transform().SetLocalPosition({0, 0, 0});
     card.transform().SetLocalRotation(engine::Quaternion::Euler(localEuler.x, localEuler.y, localEuler.z));
     card.transform().SetLocalScale({1, 1, 1});
@@ -473,11 +510,11 @@ void FriendController::OnChangeFriendState(EFriendState state, bool isCheating) 
 
 void FriendController::PlayDealTilt(bool isCheating) {
     auto* body = spriteRenderer.get();
-    engine::Ref<Common::IdleScaleControl> pulse = idleScaleControl;
-    const float confident = scaleFrequencyWhenConfident, thinking = scaleFrequencyWhenThinking;
+    // The callbacks hold the friend alone (they run only while it lives) and read its scene
+    // data when they come.
     auto tilt = tween::NewSequence();
-    tilt.AppendCallback(*this, [pulse, confident] {
-        if (pulse) pulse->scaleFrequency = confident;
+    tilt.AppendCallback(*this, [this] {
+        if (auto* pulse = idleScaleControl.get()) pulse->scaleFrequency = scaleFrequencyWhenConfident;
     });
     if (body) {
         tilt.Append(tween::LocalRotate(body->transform(), dealCardRotation, dealCardRotateDuration).SetEase(engine::Ease::InOutCubic));
@@ -486,18 +523,17 @@ void FriendController::PlayDealTilt(bool isCheating) {
     } else {
         tilt.AppendInterval(dealCardRotateDuration * 2 + dealCardHoldDuration);
     }
-    tilt.AppendCallback(*this, [pulse, thinking] {
-        if (pulse) pulse->scaleFrequency = thinking;
+    tilt.AppendCallback(*this, [this] {
+        if (auto* pulse = idleScaleControl.get()) pulse->scaleFrequency = scaleFrequencyWhenThinking;
     });
     tiltSequence_ = tilt;
 
     auto fan = tween::NewSequence();
-    engine::Ref<InHandCardController> cards = inHandCardController;
-    if (auto* f = cards.get()) {
+    if (auto* f = inHandCardController.get()) {
         const int count = isCheating ? 2 : 1;
         fan.Append(tween::LocalMove(f->transform(), inHandCardHidePos, dealCardRotateDuration).SetEase(engine::Ease::InOutCubic));
-        fan.AppendCallback(*this, [cards, count] {
-            if (cards) cards->RemoveCards(count);
+        fan.AppendCallback(*this, [this, count] {
+            if (auto* cards = inHandCardController.get()) cards->RemoveCards(count);
         });
         fan.Append(tween::LocalMove(f->transform(), inHandCardShowPos, dealCardRotateDuration).SetEase(engine::Ease::InOutCubic));
     }

@@ -34,6 +34,12 @@
 // base) to have been; so a scatter that happens to lie separated or stacked gives nothing until
 // the player has made it so.
 //
+// The cards the hands deal are made up front, when the deals start: as many as the deal sequence
+// can deal (each hand's turns, and for each of its cheat turns a cheat card and a fair re-deal's
+// card), hidden under the table in the order they are made; a deal takes the next one, as the
+// hand's new copy of the card template would be (under the hand, shown), so the dealt cards keep
+// the order of their making among the table's bodies. A deal past them makes a new copy.
+//
 // A table without face sprites cannot show a face-up card: its start reports the scene's error
 // and the scattered and cheat cards show no face (nothing throws).
 //
@@ -150,6 +156,10 @@ public:
 
     void StartAllDeals();
     void DoNextDealInSequence();
+    // The next card made for the deals, under `parent` and shown; null when none is left or the
+    // template is not the table's.
+    engine::GameObject* TakeDealCard(const engine::Prefab& source, engine::Transform& parent);
+    int DealCardsLeft() const { return static_cast<int>(dealCards_.size() - nextDealCard_); }
     void IncreaseCurrentCardsNumber();
     int SortingOrderCurrent() const { return sortingOrderIncreaseStep * currentCardsNumber; }
     // A random face (null, with the scene's error reported at the start, when there is none).
@@ -198,6 +208,10 @@ private:
     bool isFrontCardsStacked_ = false;
     int dealIndex_ = 0;
     engine::Tween maskTween_;
+    void MakeDealCards();
+    std::vector<engine::Ref<engine::GameObject>> dealCards_;
+    size_t nextDealCard_ = 0;
+    bool dealCardsMade_ = false;
 };
 
 class FriendHandController : public PlayCardsViewController {
