@@ -88,7 +88,9 @@ protected:
 // Two slots alike below their roots: the same parts, shown or hidden alike, in the same poses.
 void ExpectSlotPartsAlike(engine::Transform& a, engine::Transform& b, const std::string& path, bool root) {
     EXPECT_EQ(a.gameObject().activeSelf(), b.gameObject().activeSelf()) << path;
-    if (!root) EXPECT_LT((a.localPosition() - b.localPosition()).magnitude(), 1e-4f) << path;
+    if (!root) {
+        EXPECT_LT((a.localPosition() - b.localPosition()).magnitude(), 1e-4f) << path;
+    }
     EXPECT_LT((a.localScale() - b.localScale()).magnitude(), 1e-4f) << path;
     EXPECT_GT(std::fabs(engine::Quaternion::Dot(a.localRotation(), b.localRotation())), 1.0f - 1e-5f) << path;
     ASSERT_EQ(a.childCount(), b.childCount()) << path;
