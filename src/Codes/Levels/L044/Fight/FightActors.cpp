@@ -8,7 +8,7 @@
 #include "Codes/Levels/L044/Fight/FightStates.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
-#include "engine/physics/LayerMask.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -316,7 +316,7 @@ void FightActorController::FixedUpdate() { stateMachine.FixedTick(engine::Time::
 // ---------------------------------------------------------------- hero
 
 void FightHeroActorController::InitActor() {
-    interactableLayerMask = engine::LayerMask::GetMask({"Interactables"});
+    interactableLayerMask = Brinvale::Constants::LayerMaskValue::Interactables;
     if (auto* model = FightGameContainer::StartingModel()) {
         auto game = model->GetGameConfig();
         if (game && game->heroConfig) InitializeCharacterData(game->heroConfig);
@@ -452,7 +452,7 @@ void FightEnemyActorController::Awake() {
 }
 
 void FightEnemyActorController::InitActor() {
-    interactableLayerMask = engine::LayerMask::GetMask({"Interactables"});
+    interactableLayerMask = Brinvale::Constants::LayerMaskValue::Interactables;
     FightActorController::InitActor();
     strategyAi_ = std::make_unique<EnemyStrategyAI>(this);
     strategyAi_->StartStrategy("Patrol");
