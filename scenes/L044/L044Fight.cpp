@@ -45,8 +45,10 @@ TBox& FighterBox(const std::string& name, engine::Transform* parent, const Vecto
 // the skeleton, the identity and the boxes (the hands reach forward, to -x as the art faces).
 template <class TFighter>
 TFighter& Fighter(engine::GameObject& root, const char* skin, bool enemy) {
+    // Heavy enough that the configs' pushes (a heavy blow's lunge, a knockdown's launch) carry a
+    // fighter a few steps, not across the train; walking sets the velocity and ignores it.
     auto& body = Scenes::Templates::FloatingBody(root, 6.0f);
-    body.SetMass(1.0f);
+    body.SetMass(10.0f);
     auto& feet = Place("Feet", &root.transform(), {0, 0, 0});
     feet.SetLayer(Layer::LayerId::OnlySelfAndWater);
     auto& capsule = feet.AddComponent<engine::CapsuleCollider2D>();

@@ -64,6 +64,13 @@ protected:
         engine::Destroy(&spawner->gameObject());
         StepSeconds(0.05);
     }
+    // The stage's items without its enemies: the spawn routine stopped, the enemies gone.
+    void NoEnemies() {
+        spawner->OnDestroy();
+        for (auto& enemy : spawner->SpawnedEnemies())
+            if (enemy) engine::Destroy(&enemy->gameObject());
+        StepSeconds(0.05);
+    }
     // An enemy that only stands for the frames the case sends: its updates (state and AI) off.
     FightEnemyActorController& FrameSource() {
         auto& enemy = WaitForEnemy(0);
@@ -302,6 +309,7 @@ TEST_F(L044FightTest, ATapPunchesAHoldChargesAndItsReleaseFiresTheHeavyAttack) {
 
 TEST_F(L044FightTest, APressNextToTheBatPicksItUpAndItsReleaseDoesNothingThenAHoldIsTheWeaponState) {
     StartFight();
+    NoEnemies();
     auto* bat = engine::GameObject::Find("WeaponItem_0_Bat");
     ASSERT_NE(bat, nullptr);
     StepSeconds(0.1);
@@ -585,6 +593,7 @@ TEST_F(L044FightTest, AnEnemyWithAShortComboPunchesOnInsteadOfSwitchingToAFinish
     auto& enemy = WaitForEnemy(0);
     auto copy = std::make_shared<FightCharacterConfig>(*enemy.config);
     copy->lightAttackComboMaxCount = 2;
+    copy->lightAttackTimeScale = 1.0f;
     enemy.InitializeCharacterData(copy);
     enemy.ReInitialize();
     enemy.transform().SetPosition(hero->transform().position() + engine::Vector3{-12, 0, 0});
