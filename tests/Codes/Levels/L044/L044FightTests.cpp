@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/Common/Fight/Command/AttackFrameCommand.h"
 #include "Codes/Levels/L044/Fight/EnemyStrategyAI.h"
 #include "Codes/Levels/L044/Fight/FightFlow.h"
 #include "Codes/Levels/L044/Fight/FightStates.h"
@@ -384,6 +385,28 @@ TEST_F(L044FightTest, HitsCostHpAndReactByTheirKindAndAKillingBlowLeavesZeroAndD
     StepSeconds(0.05);
     EXPECT_FALSE(binding->IsFightRunning()) << "a beaten hero hands the input back to Adam";
     EXPECT_TRUE(adam->GetInputController()->IsInGameInputEnabled());
+}
+
+TEST_F(L044FightTest, ANewFightAfterADefeatBringsTheHeroBackWhoTakesEachFrameOnce) {
+    StartFight();
+    auto& enemy = FrameSource();
+    // Beaten in the middle of a punch: its timers and event handler were live.
+    Tap();
+    StepSeconds(0.1);
+    hero->OnAttackFrame(Frame(enemy, *hero, EActorState::BoxLightAttack, 500));
+    ASSERT_TRUE(StepUntil([&] { return !binding->IsFightRunning(); }, 2));
+    StepSeconds(0.5);
+    binding->InteractWith({}, adam->interactableActor.get());
+    ASSERT_TRUE(binding->IsFightRunning());
+    StepSeconds(2.0);
+    EXPECT_TRUE(hero->gameObject().activeSelf()) << "the last death's timers are gone with its states";
+    EXPECT_EQ(hero->GetCurrentStateType(), EActorState::Idle);
+    EXPECT_NEAR(hero->transform().localEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_FALSE(hero->isDead);
+    EXPECT_EQ(hero->GetActorProperty()->hp.Value(), 100);
+    Codes::Levels::Common::Fight::Command::AttackFrameCommand command(Frame(enemy, *hero, EActorState::BoxLightAttack, 7));
+    FightGameContainer::Container()->SendCommand(command);
+    EXPECT_EQ(hero->GetActorProperty()->hp.Value(), 93) << "one listener after the restart";
 }
 
 TEST_F(L044FightTest, AKillDuringAReactionEndsTheReactionInDie) {

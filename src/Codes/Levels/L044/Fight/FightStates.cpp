@@ -42,6 +42,20 @@ void ActorState::Cancel(RxTimerInfo& timer) {
     timer = RxTimerInfo{};
 }
 
+int ActorState::ListenAnimationEvents(std::function<void(const std::string&)> handler) {
+    eventSource_ = actor ? actor->ExecuteGetSkeletonAnimation() : nullptr;
+    auto* animation = eventSource_.get();
+    if (!animation) return -1;
+    return animation->state().onEvent.Add(
+        *actor, [handler = std::move(handler)](engine::TrackEntry&, const engine::SkeletonEvent& e) { handler(e.stringValue); });
+}
+
+void ActorState::StopListeningAnimationEvents(int& handlerId) {
+    if (handlerId >= 0)
+        if (auto* animation = eventSource_.get()) animation->state().onEvent.Remove(handlerId);
+    handlerId = -1;
+}
+
 void ActorState::EndInto() { actor->SwitchState(actor->isDead ? EActorState::Die : EActorState::Idle); }
 
 // ---------------------------------------------------------------- base states
@@ -66,20 +80,21 @@ void ItemInteractionState::Enter(int, const StateArgs& args) {
         if (const bool* weapon = std::any_cast<bool>(&args[0])) isWeaponPickUp = *weapon;
     if (args.size() > 1)
         if (const std::string* name = std::any_cast<std::string>(&args[1])) weaponName = *name;
-    if (auto* animation = actor->ExecuteGetSkeletonAnimation())
-        eventHandler_ = animation->state().onEvent.Add(*actor, [this](engine::TrackEntry&, const engine::SkeletonEvent& e) {
-            if (e.stringValue == "PickUp" && isWeaponPickUp) actor->SetSkinAction("_" + weaponName);
-        });
+    StopListeningAnimationEvents(eventHandler_);
+    eventHandler_ = ListenAnimationEvents([this](const std::string& value) {
+        if (value == "PickUp" && isWeaponPickUp) actor->SetSkinAction("_" + weaponName);
+    });
     const float length = actor->PlayDefaultAnimation("PickUp", 1, false, false);
     // Not cancelled when the state is left: it switches the fighter to Idle from the state it is
     // in once the clip's time has passed.
     endTimer_ = After(length, [this] { actor->SwitchState(EActorState::Idle); });
 }
 
-void ItemInteractionState::Exit(int, const StateArgs&) {
-    if (eventHandler_ >= 0)
-        if (auto* animation = actor->ExecuteGetSkeletonAnimation()) animation->state().onEvent.Remove(eventHandler_);
-    eventHandler_ = -1;
+void ItemInteractionState::Exit(int, const StateArgs&) { StopListeningAnimationEvents(eventHandler_); }
+
+ItemInteractionState::~ItemInteractionState() {
+    StopListeningAnimationEvents(eventHandler_);
+    Cancel(endTimer_);
 }
 
 void WeaponLightAttackState::Initialize(const StateArgs& args) {
@@ -101,8 +116,14 @@ void DieState::Enter(int, const StateArgs&) {
     engine::Transform& t = actor->transform();
     t.SetLocalEulerAngles({0, 0, 90});
     FightActorController* owner = actor;
-    After(0.35f, [owner] { owner->transform().SetLocalEulerAngles({0, 0, 90}); });
-    After(1.5f, [owner] { owner->ExecuteHide(); });
+    layTimer_ = After(0.35f, [owner] { owner->transform().SetLocalEulerAngles({0, 0, 90}); });
+    hideTimer_ = After(1.5f, [owner] { owner->ExecuteHide(); });
+}
+
+// A fighter set up anew (the hero at the next fight) is not hidden by its last death.
+DieState::~DieState() {
+    Cancel(layTimer_);
+    Cancel(hideTimer_);
 }
 
 // ---------------------------------------------------------------- ActorAttackState
@@ -114,9 +135,8 @@ void ActorAttackState::Initialize(const StateArgs& args) {
 
 void ActorAttackState::Enter(int, const StateArgs&) {
     if (!actor) return;
-    if (auto* animation = actor->ExecuteGetSkeletonAnimation())
-        eventHandler_ = animation->state().onEvent.Add(
-            *actor, [this](engine::TrackEntry&, const engine::SkeletonEvent& e) { OnAttackAnimationEvent(e.stringValue); });
+    StopListeningAnimationEvents(eventHandler_);
+    eventHandler_ = ListenAnimationEvents([this](const std::string& value) { OnAttackAnimationEvent(value); });
     actor->SetScaleAttackBoxes(1, 1, useOtherHandBox);
 }
 
@@ -139,11 +159,11 @@ void ActorAttackState::FixedTick(float) {
 
 void ActorAttackState::Exit(int, const StateArgs&) {
     if (!actor) return;
-    if (eventHandler_ >= 0)
-        if (auto* animation = actor->ExecuteGetSkeletonAnimation()) animation->state().onEvent.Remove(eventHandler_);
-    eventHandler_ = -1;
+    StopListeningAnimationEvents(eventHandler_);
     actor->SetAttackBoxes(false, EActorState::None, 0, useOtherHandBox);
 }
+
+ActorAttackState::~ActorAttackState() { StopListeningAnimationEvents(eventHandler_); }
 
 // ---------------------------------------------------------------- light attack
 
@@ -209,6 +229,11 @@ void BoxLightAttackState::OnAttackEnd() {
 void BoxLightAttackState::OnComboExpired() {
     comboExitTimer = RxTimerInfo{};
     EndInto();
+}
+
+BoxLightAttackState::~BoxLightAttackState() {
+    Cancel(attackEndTimer);
+    Cancel(comboExitTimer);
 }
 
 void BoxLightAttackState::Exit(int next, const StateArgs& args) {
@@ -330,6 +355,11 @@ void BoxHeavyAttackState::FixedTick(float) {
     if (isLunging && actorRigidbody) actorRigidbody->AddForce(lungeForce);
 }
 
+BoxHeavyAttackState::~BoxHeavyAttackState() {
+    Cancel(halfTimer_);
+    Cancel(endTimer_);
+}
+
 void BoxHeavyAttackState::Exit(int, const StateArgs&) {
     // Leaving early (a knockdown) ends both timers and the armed box with the state.
     Cancel(halfTimer_);
@@ -420,6 +450,11 @@ void HitHardKnockdownState::OnGetUp() {
     const float length = actor->PlayDefaultAnimation("KnockDown_Recover", scale, false, true);
     Cancel(phaseTimer);
     phaseTimer = After(length * (1.0f / scale), [this] { EndInto(); });
+}
+
+HitHardKnockdownState::~HitHardKnockdownState() {
+    Cancel(landTimer_);
+    Cancel(phaseTimer);
 }
 
 void HitHardKnockdownState::Exit(int, const StateArgs&) {

@@ -24,6 +24,7 @@
 
 #include "Codes/Levels/L044/Fight/FightActors.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Codes::Levels::L044::Fight {
 
@@ -45,9 +46,15 @@ public:
     void OnInputInteractionUp(const PlayerInputInfo&) override {}
 
 protected:
+    // The states die with their machine's table (a new set-up clears it without exits): each
+    // cancels what it started, so nothing calls back into a state that is gone.
+    static void Cancel(RxTimerInfo& timer);
+    // A handler on the owner's skeleton events, and its removal.
+    int ListenAnimationEvents(std::function<void(const std::string&)> handler);
+    void StopListeningAnimationEvents(int& handlerId);
+    engine::Ref<engine::SkeletonAnimation> eventSource_;
     // A one-shot timer on the owner (scaled game time).
     RxTimerInfo After(float seconds, std::function<void()> fn);
-    static void Cancel(RxTimerInfo& timer);
     void EndInto();  // Die when the owner is dead, else Idle
 };
 
@@ -71,6 +78,7 @@ public:
     bool isWeaponPickUp = false;
     std::string weaponName;
     int StateId() const override { return static_cast<int>(EActorState::ItemInteraction); }
+    ~ItemInteractionState() override;
     void Enter(int, const StateArgs& args) override;
     void Exit(int, const StateArgs&) override;
 
@@ -95,8 +103,13 @@ public:
 
 class DieState : public ActorState {
 public:
+    ~DieState() override;
     int StateId() const override { return static_cast<int>(EActorState::Die); }
     void Enter(int, const StateArgs&) override;
+
+private:
+    RxTimerInfo layTimer_;
+    RxTimerInfo hideTimer_;
 };
 
 class ActorAttackState : public ActorState {
@@ -105,6 +118,7 @@ public:
     bool useOtherHandBox = false;
     engine::Vector2 stepForce;
 
+    ~ActorAttackState() override;
     void Initialize(const StateArgs& args) override;
     void Enter(int, const StateArgs&) override;
     void Exit(int, const StateArgs&) override;
@@ -128,6 +142,7 @@ public:
     float attackDuration = 0;
     float comboExitDelay = 0;
 
+    ~BoxLightAttackState() override;
     void Initialize(const StateArgs& args) override;
     void Enter(int from, const StateArgs& args) override;
     void Exit(int next, const StateArgs& args) override;
@@ -150,6 +165,7 @@ public:
     float recoveryDuration = 0;
     RxTimerInfo phaseTimer;
 
+    ~BoxLightAttackFinisherState() override { Cancel(phaseTimer); }
     void Initialize(const StateArgs& args) override;
     void Enter(int from, const StateArgs& args) override;
     void Exit(int next, const StateArgs& args) override;
@@ -179,6 +195,7 @@ public:
     int GetHeavyAttackPower(float ratio) const;
     static float ChargeRatio(float pressedDuration, float fullChargeTime);
 
+    ~BoxHeavyAttackState() override;
     int StateId() const override { return static_cast<int>(EActorState::BoxHeavyAttack); }
     void Initialize(const StateArgs& args) override;
     void Enter(int, const StateArgs& args) override;
@@ -195,6 +212,7 @@ private:
 class HitStunState : public ActorState {
 public:
     RxTimerInfo stunTimer;
+    ~HitStunState() override { Cancel(stunTimer); }
     int StateId() const override { return static_cast<int>(EActorState::HitStun); }
     void Enter(int, const StateArgs& args) override;
     void Reenter(const StateArgs& args) override;
@@ -212,6 +230,7 @@ public:
     engine::Rigidbody2D* actorRigidbody = nullptr;
     engine::Vector3 launchDirection;
     bool isLaunching = false;
+    ~HitHardKnockdownState() override;
     int StateId() const override { return static_cast<int>(EActorState::HitHardKnockdown); }
     void Initialize(const StateArgs& args) override;
     void Enter(int, const StateArgs& args) override;
