@@ -493,6 +493,13 @@ TEST_F(L044FightTest, StrategiesSwitchAtTheirDistancesAndHpLosses) {
     ASSERT_NE(move, nullptr);
     EXPECT_LT(move->moveInput.x, 0.0f);
     EXPECT_GT(move->moveInput.y, 0.0f);
+    // It flees while nearer than 20 and patrols again from 20 on.
+    place(-19.9f);
+    ai->Tick(1.0f / 60);
+    EXPECT_EQ(ai->GetCurrentStrategyName(), "Escape");
+    place(-20.0f);
+    ai->Tick(1.0f / 60);
+    EXPECT_EQ(ai->GetCurrentStrategyName(), "Patrol");
 }
 
 TEST_F(L044FightTest, APatrolWalksStraightAtTheHeroWithinEightAndAHalfAndAlongXBeyond) {
