@@ -22,6 +22,7 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/time/Time.h"
 
@@ -444,6 +445,62 @@ TEST_F(L044FightTest, APunchReachesAnEnemyInFrontOnceAndNotAnotherOfItsSide) {
     EXPECT_EQ(b.GetActorProperty()->hp.Value(), bHp);
 }
 
+TEST_F(L044FightTest, FoodHealsPastTheStartAndNotAtZeroAndTwoFightersOfOneNameShareHits) {
+    StartFight();
+    NoEnemies();
+    auto* bun = engine::GameObject::Find("FoodItem_0_Bun");
+    ASSERT_NE(bun, nullptr);
+    engine::Destroy(engine::GameObject::Find("WeaponItem_0_Bat"));  // it would lie in the probe too
+    hero->transform().SetPosition(bun->transform().position());
+    StepSeconds(0.1);
+    hero->HandleAttackButton(true);
+    hero->HandleAttackButton(false);
+    EXPECT_EQ(hero->GetActorProperty()->hp.Value(), 110) << "no upper limit";
+    EXPECT_EQ(hero->GetCurrentStateType(), EActorState::Idle) << "eating is no attack";
+    auto& box = *bun->GetComponent<FoodItemBox>();
+    hero->GetActorProperty()->hp.SetValue(0);
+    hero->ConsumeFood(box);
+    EXPECT_EQ(hero->GetActorProperty()->hp.Value(), 0);
+    // A second fighter named like the first shares its entity id and its hits.
+    spawner = &Find<StageSpawnController>();
+    engine::GameObject& twin = engine::Instantiate(*engine::Prefab::Find("L044/Fight/Thug"), {0, -5, 0}, engine::Quaternion::identity());
+    engine::GameObject& other = engine::Instantiate(*engine::Prefab::Find("L044/Fight/Thug"), {2, -5, 0}, engine::Quaternion::identity());
+    twin.SetName("Enemy_9_0_Thug");
+    other.SetName("Enemy_9_0_Thug");
+    auto config = hero->config;
+    auto* a = twin.GetComponent<FightEnemyActorController>();
+    auto* b = other.GetComponent<FightEnemyActorController>();
+    a->InitializeCharacterData(config);
+    b->InitializeCharacterData(config);
+    StepSeconds(0.05);
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+    Codes::Levels::Common::Fight::Command::AttackFrameCommand command(Frame(*hero, *a, EActorState::BoxLightAttack, 5));
+    FightGameContainer::Container()->SendCommand(command);
+    EXPECT_EQ(a->GetActorProperty()->hp.Value(), 95);
+    EXPECT_EQ(b->GetActorProperty()->hp.Value(), 95);
+}
+
+TEST_F(L044FightTest, AnInterruptedPunchKeepsItsStepAndADeadPuncherArmsNothing) {
+    StartFight();
+    HeroAlone();
+    Tap();
+    StepSeconds(0.1);  // past "Step_Start" (0.05 s), before "Hit_Start" (0.15 s)
+    auto* punch = dynamic_cast<BoxLightAttackState*>(hero->stateMachine.GetCurrentState());
+    ASSERT_NE(punch, nullptr);
+    ASSERT_TRUE(punch->isStepping);
+    hero->OnAttackFrame(Frame(*hero, *hero, EActorState::None, 0));
+    hero->SwitchState(EActorState::HitStun, {AttackFrame{}});
+    EXPECT_TRUE(punch->isStepping) << "kept over the interrupted clip";
+    ASSERT_TRUE(StepUntil([&] { return hero->GetCurrentStateType() == EActorState::Idle; }, 3));
+    hero->isDead = true;
+    hero->SwitchState(EActorState::BoxLightAttack);
+    hero->OnStateInputInteractionUp(PlayerInputInfo{});
+    StepSeconds(0.2);
+    EXPECT_FALSE(hero->mainAttackBox->gameObject().activeSelf()) << "Hit_Start arms nothing for the dead";
+    ASSERT_TRUE(StepUntil([&] { return hero->GetCurrentStateType() == EActorState::Die; }, 3)) << "the punch ends in Die";
+}
+
 // ---------------------------------------------------------------- the enemies' strategies
 
 TEST_F(L044FightTest, StrategiesSwitchAtTheirDistancesAndHpLosses) {
@@ -771,6 +828,7 @@ TEST_F(L044FightTest, AnExceptionInAFightersTimerIsLoggedAndTheGameGoesOn) {
     bool later = false;
     TesskUtil::Core::FluentExt::RxTimerExtension::AttachRxTimer(*hero, 0.2f, [&later] { later = true; });
     StepSeconds(0.3);
+    EXPECT_EQ(ErrorsWith("State not registered: 77"), 1) << "logged where it was thrown";
     EXPECT_TRUE(later);
     EXPECT_EQ(hero->GetCurrentStateType(), EActorState::Idle);
     Tap();
