@@ -41,6 +41,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "scenes/L044/L044Fight.h"
 #include "scenes/L044/L044Scene.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -310,7 +311,7 @@ void Handle() {
     controller.handleRigidbody = &body;
 }
 
-void BuildAdam() {
+WaitInSubwayMainActorController& BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.45f);
     parts.collider.SetOffset({0, 0.3f});
@@ -336,6 +337,7 @@ void BuildAdam() {
     actor.interactableActor = &parts.interactor;
     actor.sitRenderer = &seated.transform();
     actor.capsuleCollider = &capsule;
+    return actor;
 }
 
 // A small word beside a thing Adam can use, so that each of them says what it is.
@@ -462,7 +464,7 @@ void BuildLevel() {
     Handle();
     BuildGangways();
     BuildInteractables();
-    BuildAdam();
+    BuildFightGame(BuildAdam());
     // The train's ends and the floor's edges, which Adam's body meets.
     const float midX = (kFloorLeft + kFloorRight) / 2, midY = (kFloorFront + kFloorBack) / 2;
     const float width = kFloorRight - kFloorLeft + 2, depth = kFloorBack - kFloorFront + 2;

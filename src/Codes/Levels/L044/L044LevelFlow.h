@@ -21,6 +21,9 @@ public:
 
     L044LevelFlow() { levelDataTableId = kLevelId; }
 
+    // The fight game's container goes with the level's own, so a replay starts no fight.
+    void OnDestroy() override;
+
 protected:
     void InitializeOnEntry() override;
     void OnStateUpdated(MorvLib::FStateMachine::IState& state) override;

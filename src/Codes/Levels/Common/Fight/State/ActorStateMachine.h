@@ -46,6 +46,8 @@ public:
     void OnInputMove(const engine::Vector2& move);
     void OnInputInteractionUp(const Input::PlayerInputInfo& info);
 
+    // Whether a state is registered under the id.
+    bool HasState(int stateId) const { return states.count(stateId) != 0; }
     // The current state's id; 0 when there is none.
     int GetCurrentStateId() const { return currentState ? currentState->StateId() : 0; }
     IActorState* GetCurrentState() const { return currentState.get(); }
