@@ -224,8 +224,9 @@ void BuildTable(const char* name, const Vector3& at, bool rightTable, engine::Na
     L047Prop("l047_table_drink_cup_red", t, {0.5f, 1.45f, 0}, {0.3f, 0.4f}, Color(0.85f, 0.2f, 0.25f, 1), 11);
     auto& spring = tableObject.AddComponent<engine::Rigidbody2D>();
     spring.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    // Where a route walks to reach the table (a small trigger nothing reacts to).
-    Area(std::string(name) + "Near", t, {0, -2.0f, 0}, {1.0f, 1.0f});
+    // Where a route walks to come near the table, just inside the distance that brings a newcomer
+    // (a small trigger nothing reacts to), on the side towards the garden's middle.
+    Area(std::string(name) + "Near", t, {rightTable ? -8.9f : 8.9f, -2.5f, 0}, {0.6f, 0.6f});
     auto& goers = Place("PartyGoers", t, {0, 0, 0});
     auto& table = tableObject.AddComponent<TableController>();
     table.partyGoerContainer = &goers.transform();

@@ -5,6 +5,7 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/render/Shader.h"

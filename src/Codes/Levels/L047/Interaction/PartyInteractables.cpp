@@ -51,7 +51,7 @@ void PoolInteractable::OnInitialize() {
     if (auto* trigger = forceWalkTrigger.get())
         engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (!other) return;
-            if (auto* adam = other->gameObject().GetComponentInParent<InSwimPartyMainActorController>()) OnForceWalkEntered(*adam);
+            if (auto* adam = other->gameObject().GetComponent<InSwimPartyMainActorController>()) OnForceWalkEntered(*adam);
         });
 }
 

@@ -348,7 +348,7 @@ void VickeyController::Start() {
     if (auto* trigger = talkTrigger.get()) {
         engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
             if (!other) return;
-            auto* adam = other->gameObject().GetComponentInParent<InSwimPartyMainActorController>();
+            auto* adam = other->gameObject().GetComponent<InSwimPartyMainActorController>();
             if (!adam) return;
             auto* t = talkTrigger.get();
             if (!t || !t->enabled()) return;

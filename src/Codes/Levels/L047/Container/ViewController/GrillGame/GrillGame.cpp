@@ -1,6 +1,7 @@
 #include "Codes/Levels/L047/Container/ViewController/GrillGame/GrillGame.h"
 
 #include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"

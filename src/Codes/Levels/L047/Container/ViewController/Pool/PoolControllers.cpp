@@ -29,7 +29,7 @@ void PoolController::Start() {
     InSwimPartyContainer::StartingModel()->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
     if (auto* trigger = poolTrigger.get())
         engine::OnTriggerEnter2DAsObservable(trigger->gameObject()).Subscribe(*this, [this](engine::Collider2D* other) {
-            if (other && other->gameObject().GetComponentInParent<InSwimPartyMainActorController>())
+            if (other && other->gameObject().GetComponent<InSwimPartyMainActorController>())
                 SendWhileLive(Cmd::SwitchAdamStateCommand(EAdamState::Swimming));
         });
 }
