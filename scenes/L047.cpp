@@ -87,7 +87,9 @@ std::shared_ptr<engine::Sprite> L047Colour(const char* name, engine::Color (*pai
     return engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 8, 8, paint), {0, 0, 8, 8}, {0.5f, 0.5f}, 8.0f);
 }
 
-// A speech bubble of the party's chatter: the bubble, the line's text inside it.
+// A speech bubble of the party's chatter: the bubble, the line's text inside it. Its corner points
+// down to the left: a speaker's "left" bubble stands up to his right, towards the one he faces
+// when that one is to the right; his "right" bubble up to his left.
 ChatterBubble& Chatter(const std::string& name, engine::Transform* parent, const Vector3& at, int order) {
     auto& bubble = Scenes::Templates::MangaBubble(name, parent, at, {2.6f, 1.2f}, order,
                                                   {.prefix = "l047", .ink = kInk, .sortingLayer = kMiddle});
@@ -153,9 +155,9 @@ void BuildLights() {
 
 void PartyGoerAccessories(engine::Transform* look, const std::string& prefix) {
     auto& hats = Place("Hats", look, {0, 0, 0});
-    const std::tuple<const char*, Color, Vector2, float> kinds[3] = {{"_hat_party_cone_red", Color(0.9f, 0.25f, 0.3f, 1), {0.5f, 0.7f}, 3.15f},
-                                                                     {"_hat_cap_yellow", Color(0.95f, 0.8f, 0.2f, 1), {0.8f, 0.3f}, 2.95f},
-                                                                     {"_hat_flower_white", Color(0.98f, 0.96f, 0.9f, 1), {0.35f, 0.35f}, 2.95f}};
+    const std::tuple<const char*, Color, Vector2, float> kinds[3] = {{"_hat_party_cone_red", Color(0.9f, 0.25f, 0.3f, 1), {0.5f, 0.7f}, 4.3f},
+                                                                     {"_hat_cap_yellow", Color(0.95f, 0.8f, 0.2f, 1), {0.8f, 0.3f}, 4.1f},
+                                                                     {"_hat_flower_white", Color(0.98f, 0.96f, 0.9f, 1), {0.35f, 0.35f}, 4.1f}};
     for (const auto& [name, color, size, y] : kinds) {
         auto& hat = L047Prop(prefix + name, &hats.transform(), {0.1f, y, 0}, size, color, 24);
         hat.gameObject().SetActive(false);
@@ -192,12 +194,12 @@ std::shared_ptr<engine::Prefab> PartyGoerTemplate() {
             animation.SetInitialAnimation("Idle", true);
             animation.SetSortingLayerName(kMiddle);
             animation.SetSortingOrder(20);
-            lookObject.transform().SetLocalScale({1.5f, 1.5f, 1});
+            lookObject.transform().SetLocalScale({2.0f, 2.0f, 1});
             auto& look = lookObject.AddComponent<PartyGoerLook>();
             look.skeletonAnimation = &animation;
             auto& hatHolder = Place("HatHolder", &lookGroup.transform(), {0, 0, 0});
             hatHolder.transform().SetParent(&lookObject.transform(), false);
-            hatHolder.transform().SetLocalScale({1.0f / 1.5f, 1.0f / 1.5f, 1});
+            hatHolder.transform().SetLocalScale({0.5f, 0.5f, 1});
             PartyGoerAccessories(&hatHolder.transform(), "l047");
             look.accessoryContainers.emplace_back(hatHolder.transform().GetChild(0));
             lookObject.SetActive(false);
@@ -211,17 +213,17 @@ std::shared_ptr<engine::Prefab> PartyGoerTemplate() {
         goer.swingControl = &swing;
         goer.navAgent = &agent;
         goer.springJoint = &joint;
-        goer.leftChatterBubble = &Chatter("LeftChatterBubble", &root.transform(), {-1.6f, 3.6f, 0}, 60);
-        goer.rightChatterBubble = &Chatter("RightChatterBubble", &root.transform(), {1.6f, 3.6f, 0}, 60);
+        goer.leftChatterBubble = &Chatter("LeftChatterBubble", &root.transform(), {1.6f, 4.6f, 0}, 60);
+        goer.rightChatterBubble = &Chatter("RightChatterBubble", &root.transform(), {-1.6f, 4.6f, 0}, 60);
     });
 }
 
 void BuildTable(const char* name, const Vector3& at, bool rightTable, engine::NavMap2D& map) {
     auto& tableObject = Place(name, nullptr, at);
     auto* t = &tableObject.transform();
-    L047Prop("l047_table_top_white", t, {0, 1.1f, 0}, {2.6f, 0.3f}, Color(0.96f, 0.95f, 0.92f, 1), 10);
-    L047Prop("l047_table_leg_grey", t, {0, 0.5f, 0}, {0.25f, 1.0f}, Color(0.45f, 0.45f, 0.5f, 1), 9);
-    L047Prop("l047_table_drink_cup_red", t, {0.5f, 1.45f, 0}, {0.3f, 0.4f}, Color(0.85f, 0.2f, 0.25f, 1), 11);
+    L047Prop("l047_table_top_white", t, {0, 1.5f, 0}, {3.2f, 0.35f}, Color(0.96f, 0.95f, 0.92f, 1), 10);
+    L047Prop("l047_table_leg_grey", t, {0, 0.7f, 0}, {0.3f, 1.4f}, Color(0.45f, 0.45f, 0.5f, 1), 9);
+    L047Prop("l047_table_drink_cup_red", t, {0.5f, 1.9f, 0}, {0.3f, 0.4f}, Color(0.85f, 0.2f, 0.25f, 1), 11);
     auto& spring = tableObject.AddComponent<engine::Rigidbody2D>();
     spring.SetBodyType(engine::RigidbodyType2D::Kinematic);
     // Where a route walks to come near the table, just inside the distance that brings a newcomer
@@ -255,7 +257,7 @@ void BuildVickey(engine::NavMap2D& map) {
     agent.SetMaxSpeed(3.5f);
     agent.SetStoppingDistance(0.3f);
     auto* spine = Scenes::Templates::SkeletonFigure<TableSpine>(
-        vickeyObject, {.level = "L047", .skeleton = "Vickey_SkeletonData", .skin = "Vickey_Teen_Default", .sortingOrder = 22, .scale = 1.8f,
+        vickeyObject, {.level = "L047", .skeleton = "Vickey_SkeletonData", .skin = "Vickey_Teen_Default", .sortingOrder = 22, .scale = 2.2f,
                        .sortingLayer = kMiddle});
     L047Prop("l047_vickey_shadow_dark", &vickeyObject.transform(), {0, 0, 0}, {1.3f, 0.3f}, Color(0.1f, 0.2f, 0.12f, 1), 2);
     auto& trigger = Place("VickeyTalkTrigger", &vickeyObject.transform(), {0, 0, 0});
@@ -267,8 +269,8 @@ void BuildVickey(engine::NavMap2D& map) {
     vickey.navAgent = &agent;
     vickey.spineController = spine;
     vickey.talkTrigger = &circle;
-    vickey.leftChatterBubble = &Chatter("VickeyLeftBubble", &vickeyObject.transform(), {-1.7f, 4.0f, 0}, 70);
-    vickey.rightChatterBubble = &Chatter("VickeyRightBubble", &vickeyObject.transform(), {1.7f, 4.0f, 0}, 70);
+    vickey.leftChatterBubble = &Chatter("VickeyLeftBubble", &vickeyObject.transform(), {1.7f, 4.6f, 0}, 70);
+    vickey.rightChatterBubble = &Chatter("VickeyRightBubble", &vickeyObject.transform(), {-1.7f, 4.6f, 0}, 70);
 }
 
 // ---------------------------------------------------------------- the grill and its close-up
@@ -582,7 +584,7 @@ void BuildAdam() {
     parts.collider.SetOffset({0, 0.3f});
     // The figure's size is on its parent, so the stretch of the climb out works on scale 1.
     auto& figure = Place("Figure", &adam.transform(), {0, 0, 0});
-    figure.transform().SetLocalScale({1.8f, 1.8f, 1});
+    figure.transform().SetLocalScale({2.2f, 2.2f, 1});
     auto* spine = Scenes::Templates::SkeletonFigure<Spine>(
         figure, {.level = "L047", .skeleton = "AdamPool_SkeletonData", .skin = "Adam_Teen_Default", .sortingOrder = 25, .scale = 1.0f, .sortingLayer = kMiddle});
     parts.mover.spineController = spine;
@@ -604,8 +606,8 @@ void BuildAdam() {
     actor.shadow = &shadow.transform();
     actor.kebab = &kebab.transform();
     actor.ladderReturnPoint = &Place("LadderReturnPoint", nullptr, kLadderTop).transform();
-    actor.leftChatterBubble = &Chatter("AdamLeftBubble", &adam.transform(), {-1.7f, 4.2f, 0}, 70);
-    actor.rightChatterBubble = &Chatter("AdamRightBubble", &adam.transform(), {1.7f, 4.2f, 0}, 70);
+    actor.leftChatterBubble = &Chatter("AdamLeftBubble", &adam.transform(), {1.7f, 4.6f, 0}, 70);
+    actor.rightChatterBubble = &Chatter("AdamRightBubble", &adam.transform(), {-1.7f, 4.6f, 0}, 70);
     if (spine) {
         auto* mesh = spine->gameObject().GetComponent<engine::SkeletonAnimation>();
         auto& over = spine->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
@@ -639,12 +641,12 @@ void BuildLevel() {
     rig.frame->SetClipValue(1.0f);
     Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = {0.97f, 0.95f, 0.86f, 1}, .pageColor = {0.97f, 0.95f, 0.86f, 1}});
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
-    auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", kAdamStart + Vector3{0, 1.0f, -10}, 9.0f);
+    auto& intro = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", kAdamStart + Vector3{0, 2.0f, -10}, 9.0f);
     intro.SetPriority(10);
     BuildAdam();
     auto* adam = engine::GameObject::Find("Adam");
-    auto& interaction = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", kAdamStart + Vector3{0, 1.0f, -10}, 9.0f,
-                                                            adam ? &adam->transform() : nullptr, {0, 1.0f, -10});
+    auto& interaction = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", kAdamStart + Vector3{0, 2.0f, -10}, 9.0f,
+                                                            adam ? &adam->transform() : nullptr, {0, 2.0f, -10});
     interaction.SetPriority(20);
     interaction.gameObject().SetActive(false);
     auto& grilling = Scenes::Templates::AddVirtualCamera(rig, "VcamGrilling", kGrillView, kGrillViewSize);
