@@ -659,6 +659,9 @@ void BuildLevel() {
     flow.interactionCamera = &interaction;
     flow.grillingCamera = &grilling;
     flow.swimmingCamera = &swimming;
+    // The grilling camera's picture is the one the split places: at the middle of the view in
+    // both layouts here (its split and end places are 0), so the split's second is its move.
+    flow.cutsceneControl.activeShootingCamera = &grilling.transform();
 
     // ---- the garden, its people and its things
     BuildGarden();
