@@ -289,6 +289,28 @@ TEST_F(L047ScenarioTest, TheHandsTimelines) {
     StepUntil([&] { return hand.inTween; }, 4);
     EXPECT_NEAR(Now() - order, 3.5, 0.04);
     (void)second;
+    // Leaving the grill while the hand fetches: the drop order is ignored; the fetch still brings
+    // a kebab and lays it on the grid, where it waits untouched.
+    ASSERT_TRUE(hand.inTween);
+    Send(Cmd::SwitchAdamStateCommand(EAdamState::Walking));
+    EXPECT_TRUE(hand.inTween);
+    ASSERT_TRUE(StepUntil([&] { return hand.currentKebab && hand.currentKebab->inGrid; }, 10));
+    engine::Ref<KebabController> waiting(hand.currentKebab.get());
+    StepSeconds(3);
+    EXPECT_TRUE(waiting && waiting->inGrid);
+    Send(Cmd::SwitchAdamStateCommand(EAdamState::Grilling));
+    StepSeconds(0.02);
+    EXPECT_FALSE(waiting);  // grilling again destroys it (at the frame's end) and fetches anew
+    ASSERT_TRUE(StepUntil([&] { return hand.currentKebab && hand.currentKebab->inGrid; }, 10));
+    // Turn poses: left and right for 0.16 s; a step up shows none.
+    Send(Cmd::MoveHandCommand(Vector2{0, 1}));
+    EXPECT_TRUE(hand.noTurnGroup->gameObject().activeSelf());
+    Send(Cmd::MoveHandCommand(Vector2{-1, 0}));
+    EXPECT_TRUE(hand.leftTurnGroup->gameObject().activeSelf());
+    EXPECT_FALSE(hand.noTurnGroup->gameObject().activeSelf());
+    StepSeconds(0.2);
+    EXPECT_TRUE(hand.noTurnGroup->gameObject().activeSelf());
+    EXPECT_FALSE(hand.leftTurnGroup->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------- the pool
