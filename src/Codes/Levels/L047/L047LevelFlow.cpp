@@ -16,7 +16,7 @@ using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace Cmd = Container::Command;
 
 namespace {
-void ShowCamera(engine::VirtualCamera* camera, bool on) {
+void L047ShowCamera(engine::VirtualCamera* camera, bool on) {
     if (camera) camera->gameObject().SetActive(on);
 }
 }  // namespace
@@ -40,13 +40,13 @@ void L047LevelFlow::OnAdamStateChanged(EAdamState state) {
     switch (state) {
         case EAdamState::Grilling:
             PlayFrameSplit(true);
-            ShowCamera(grillingCamera.get(), true);
+            L047ShowCamera(grillingCamera.get(), true);
             return;
-        case EAdamState::Swimming: ShowCamera(swimmingCamera.get(), true); return;
+        case EAdamState::Swimming: L047ShowCamera(swimmingCamera.get(), true); return;
         case EAdamState::Walking:
             PlayFrameSplit(false);
-            ShowCamera(grillingCamera.get(), false);
-            ShowCamera(swimmingCamera.get(), false);
+            L047ShowCamera(grillingCamera.get(), false);
+            L047ShowCamera(swimmingCamera.get(), false);
             if (readyToEnd) SendWhileLive(Cmd::MoveVickeyCommand());
             return;
     }
@@ -69,7 +69,7 @@ void L047LevelFlow::OnConversationStarted() {
 void L047LevelFlow::OnStateEntered(MorvLib::FStateMachine::IState& state) {
     LevelFlow::OnStateEntered(state);
     if (IsInState(StateMachineDefaultDefines::Interaction))
-        ShowCamera(interactionCamera.get(), true);
+        L047ShowCamera(interactionCamera.get(), true);
     else if (IsInState(StateMachineDefaultDefines::End)) {
         if (auto* camera = interactionCamera.get()) camera->SetFollow(nullptr);
     }

@@ -29,8 +29,8 @@ namespace Cmd = Command;
 namespace tween = engine::tween;
 
 namespace {
-void CancelTimer(Timer& timer) { timer.DisposableTimer.Dispose(); }
-engine::Vector2 Flat(const engine::Vector3& v) { return {v.x, v.y}; }
+void L047CancelTimer(Timer& timer) { timer.DisposableTimer.Dispose(); }
+engine::Vector2 L047Flat(const engine::Vector3& v) { return {v.x, v.y}; }
 }  // namespace
 
 // ---------------------------------------------------------------- ChatterBubble
@@ -66,7 +66,7 @@ void ChatterBubble::CloseChatter() {
 }
 
 void ChatterBubble::ForceEndChatter(bool invokeCallback) {
-    CancelTimer(chatterTimer);
+    L047CancelTimer(chatterTimer);
     if (auto* b = bubble.get()) b->HideBubble(0.0f, true);
     if (invokeCallback && onChatterFinished) onChatterFinished();
 }
@@ -144,7 +144,7 @@ void PartyGoerController::SetSpringParent(engine::Rigidbody2D* body) {
 
 void PartyGoerController::SetFacing(bool flag) { SetLookScaleX(flag ? 1.0f : -1.0f); }
 
-void PartyGoerController::StopFlipTimer() { CancelTimer(flipTimer); }
+void PartyGoerController::StopFlipTimer() { L047CancelTimer(flipTimer); }
 
 void PartyGoerController::WalkToTable(const engine::Vector3& position, PartyGoerController* partner) {
     walking = true;
@@ -157,7 +157,7 @@ void PartyGoerController::WalkToTable(const engine::Vector3& position, PartyGoer
         // On arrival, whatever the agent reports, it opens the conversation with its partner. The
         // second first line the original start made there is left out: it would type a second
         // line over the first in the same bubble.
-        agent->SetDestination(Flat(position), engine::LiveHandler<void(bool)>::Bind(this, [this, partnerRef](bool) {
+        agent->SetDestination(L047Flat(position), engine::LiveHandler<void(bool)>::Bind(this, [this, partnerRef](bool) {
                                   StartTalking(partnerRef.get(), true, false);
                               }));
     }
@@ -222,7 +222,7 @@ void PartyGoerController::WalkToExit(const engine::Vector3& position) {
     if (auto* bubble = chatterBubble.get()) bubble->ForceEndChatter(false);
     if (auto* swing = swingControl.get()) swing->FadeOut(0.2f, 0.0f);
     if (auto* agent = navAgent.get())
-        agent->SetDestination(Flat(position), engine::LiveHandler<void(bool)>::Bind(this, [this](bool) { OnReachedExit(); }));
+        agent->SetDestination(L047Flat(position), engine::LiveHandler<void(bool)>::Bind(this, [this](bool) { OnReachedExit(); }));
     conversationPartner = nullptr;
 }
 
@@ -379,7 +379,7 @@ void VickeyController::OnMoveVickey() {
 void VickeyController::WalkToAdam() {
     auto* adam = adamTransform.get();
     if (!adam) return;
-    cacheWalkTarget = Flat(adam->position());
+    cacheWalkTarget = L047Flat(adam->position());
     if (auto* agent = navAgent.get()) agent->SetDestination(cacheWalkTarget);
 }
 
@@ -472,6 +472,6 @@ void PartyLightController::SwitchToNextFilter() {
     ShowCurrentFilter();
 }
 
-void PartyLightController::OnExitEnter() { CancelTimer(switchTimer); }
+void PartyLightController::OnExitEnter() { L047CancelTimer(switchTimer); }
 
 }  // namespace Codes::Levels::L047::Container::ViewController

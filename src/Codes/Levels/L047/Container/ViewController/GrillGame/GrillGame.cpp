@@ -19,12 +19,12 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-bool Is(Vector2 d, float x, float y) { return d.x == x && d.y == y; }
-bool IsLeft(Vector2 d) { return Is(d, -1, 0); }
-bool IsRight(Vector2 d) { return Is(d, 1, 0); }
-bool IsUp(Vector2 d) { return Is(d, 0, 1); }
-bool IsDown(Vector2 d) { return Is(d, 0, -1); }
-void SetScaleX(engine::Transform& t, float x) {
+bool L047IsDirection(Vector2 d, float x, float y) { return d.x == x && d.y == y; }
+bool L047IsLeft(Vector2 d) { return L047IsDirection(d, -1, 0); }
+bool L047IsRight(Vector2 d) { return L047IsDirection(d, 1, 0); }
+bool L047IsUp(Vector2 d) { return L047IsDirection(d, 0, 1); }
+bool L047IsDown(Vector2 d) { return L047IsDirection(d, 0, -1); }
+void L047SetScaleX(engine::Transform& t, float x) {
     const Vector3 s = t.localScale();
     t.SetLocalScale({x, s.y, s.z});
 }
@@ -112,7 +112,7 @@ void MeatBlockController::ShowFaces() {
 void MeatBlockController::Squash(engine::Transform* pivot, LiveHandler<void()> onSquashed) {
     if (!pivot) return;
     tween::Kill(*pivot);
-    SetScaleX(*pivot, initialScaleX);
+    L047SetScaleX(*pivot, initialScaleX);
     auto t = tween::ScaleX(*pivot, squishScale, squishTime * 0.5f).SetEase(engine::Ease::InCubic);
     if (onSquashed) t.OnComplete(std::move(onSquashed));
 }
@@ -128,8 +128,8 @@ void MeatBlockController::FlipRotate(bool left) {
     engine::Ref<engine::Transform> other(left ? rightPivot.get() : leftPivot.get());
     if (!leading) return;
     Squash(leading.get(), LiveHandler<void()>::Bind(this, [this, leading, other] {
-               if (auto* l = leading.get()) SetScaleX(*l, initialScaleX);
-               if (auto* o = other.get()) SetScaleX(*o, squishScale);
+               if (auto* l = leading.get()) L047SetScaleX(*l, initialScaleX);
+               if (auto* o = other.get()) L047SetScaleX(*o, squishScale);
                std::swap(frontSideState, backSideState);
                ShowFaces();
                if (auto* f = frontRenderer.get()) f->SetFlipX(!f->flipX());
@@ -186,21 +186,21 @@ bool KebabController::AllMeatCooked() const {
 }
 
 bool KebabController::IsValidMove(Vector2 d) const {
-    if (IsLeft(d) && rootCoord.x <= 0) return false;
-    if (IsDown(d) && rootCoord.y <= 0) return false;
-    if (IsRight(d) && rootCoord.x >= GrillController::GridWidth - 1) return false;
-    if (IsUp(d) && rootCoord.y >= GrillController::GridHeight - 1) return false;
+    if (L047IsLeft(d) && rootCoord.x <= 0) return false;
+    if (L047IsDown(d) && rootCoord.y <= 0) return false;
+    if (L047IsRight(d) && rootCoord.x >= GrillController::GridWidth - 1) return false;
+    if (L047IsUp(d) && rootCoord.y >= GrillController::GridHeight - 1) return false;
     return true;
 }
 
 void KebabController::AdvanceTargetCoord(Vector2 d) {
-    if (IsLeft(d))
+    if (L047IsLeft(d))
         --targetCoord.x;
-    else if (IsDown(d))
+    else if (L047IsDown(d))
         --targetCoord.y;
-    else if (IsRight(d))
+    else if (L047IsRight(d))
         ++targetCoord.x;
-    else if (IsUp(d))
+    else if (L047IsUp(d))
         ++targetCoord.y;
 }
 
@@ -216,7 +216,7 @@ void KebabController::OnMoveKebab(Vector2 direction) {
 
 void KebabController::Move(Vector2 direction) {
     SendWhileLive(Cmd::MoveHandCommand(direction));
-    if (AllMeatCooked() && IsRight(direction) && rootCoord.x >= GrillController::GridWidth - 1)
+    if (AllMeatCooked() && L047IsRight(direction) && rootCoord.x >= GrillController::GridWidth - 1)
         SendWhileLive(Cmd::DropKebabCommand(true));
     else if (IsValidMove(direction))
         PerformValidMove(direction);
@@ -228,9 +228,9 @@ void KebabController::Move(Vector2 direction) {
 }
 
 void KebabController::PerformValidMove(Vector2 direction) {
-    if (IsLeft(direction) || IsRight(direction))
+    if (L047IsLeft(direction) || L047IsRight(direction))
         for (auto& m : meatControllers)
-            if (auto* block = m.get()) block->FlipRotate(IsLeft(direction));
+            if (auto* block = m.get()) block->FlipRotate(L047IsLeft(direction));
     AdvanceTargetCoord(direction);
     const Vector3 target = GrillController::GridCoordToPos(targetCoord);
     const Vector3 from = transform().position();
@@ -245,9 +245,9 @@ void KebabController::PerformValidMove(Vector2 direction) {
 }
 
 void KebabController::PerformInvalidMove(Vector2 direction) {
-    if (IsLeft(direction) || IsRight(direction))
+    if (L047IsLeft(direction) || L047IsRight(direction))
         for (auto& m : meatControllers)
-            if (auto* block = m.get()) block->BounceRotate(IsLeft(direction));
+            if (auto* block = m.get()) block->BounceRotate(L047IsLeft(direction));
     const Vector3 rest = transform().localPosition();
     tween::Kill(transform());
     const Vector3 out = rest + Vector3{direction.x, direction.y, 0} * invalidMoveDist;

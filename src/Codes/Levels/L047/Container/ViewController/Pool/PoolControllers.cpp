@@ -18,7 +18,7 @@ namespace Cmd = Command;
 namespace tween = engine::tween;
 
 namespace {
-void ShowObject(engine::Component* c, bool on) {
+void L047ShowObject(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 }  // namespace
@@ -36,11 +36,11 @@ void PoolController::Start() {
 
 void PoolController::OnAdamStateChanged(EAdamState state) {
     if (state == EAdamState::Swimming) {
-        ShowObject(poolEdge.get(), true);
-        ShowObject(poolTrigger.get(), false);
+        L047ShowObject(poolEdge.get(), true);
+        L047ShowObject(poolTrigger.get(), false);
     } else if (state == EAdamState::Walking) {
-        ShowObject(poolTrigger.get(), true);
-        ShowObject(poolEdge.get(), false);
+        L047ShowObject(poolTrigger.get(), true);
+        L047ShowObject(poolEdge.get(), false);
     }
 }
 
@@ -91,7 +91,7 @@ void AdamInPoolController::OnAdamStateChanged(EAdamState state) {
             SetSwimInput(true);
             return;
         case EAdamState::Walking:
-            ShowObject(headGroup.get(), false);
+            L047ShowObject(headGroup.get(), false);
             if (auto* p = rippleParticles.get()) p->Stop();
             SetSwimInput(false);
             return;
@@ -100,7 +100,7 @@ void AdamInPoolController::OnAdamStateChanged(EAdamState state) {
 }
 
 void AdamInPoolController::AppearInPool() {
-    ShowObject(headGroup.get(), true);
+    L047ShowObject(headGroup.get(), true);
     if (auto* p = rippleParticles.get()) p->Play();
     if (auto* ripple = rippleScalePoint.get()) {
         ripple->SetLocalScale({0, 0, 0});
@@ -135,7 +135,7 @@ void AdamInPoolController::DisappearFromPool() {
     if (!head) return;
     tween::LocalMoveY(head->transform(), -appearTweenDist, appearTweenTime).SetEase(engine::Ease::InOutQuad).OnComplete(*this, [this] {
         if (auto* p = rippleParticles.get()) p->Stop();
-        RxTimerExtension::AttachRxTimer(*this, hideDelay, [this] { ShowObject(headGroup.get(), false); });
+        RxTimerExtension::AttachRxTimer(*this, hideDelay, [this] { L047ShowObject(headGroup.get(), false); });
     });
 }
 
