@@ -470,9 +470,9 @@ void BuildPool() {
     auto* p = &poolObject.transform();
     const float midX = (kPoolLeft + kPoolRight) / 2, width = kPoolRight - kPoolLeft;
     const float midY = (kWaterTop + kWaterBottom) / 2, height = kWaterTop - kWaterBottom;
-    L047Prop("l047_pool_tiles_white", p, {midX, midY, 0}, {width + 1.2f, height + 1.2f}, Color(0.88f, 0.92f, 0.95f, 1), -55, kBack);
+    L047Prop("l047_pool_tiles_white", p, {midX, midY, 0}, {width + 1.2f, height + 1.2f}, Color(0.42f, 0.5f, 0.58f, 1), -55, kBack);
     L047Prop("l047_pool_water_blue", p, {midX, midY, 0}, {width, height}, Color(0.1f, 0.33f, 0.58f, 1), -54, kBack);
-    L047Prop("l047_pool_rim_stone", p, {midX, kLawnFront - 1.1f, 0}, {width + 1.2f, 1.4f}, Color(0.75f, 0.72f, 0.66f, 1), -53, kBack);
+    L047Prop("l047_pool_rim_stone", p, {midX, kLawnFront - 1.1f, 0}, {width + 1.2f, 1.4f}, Color(0.45f, 0.43f, 0.4f, 1), -53, kBack);
     // The water's trigger and the edge that keeps the swimmer in.
     auto& water = Place("PoolWater", p, {midX, midY, 0});
     water.SetLayer(Layer::LayerId::OnlySelfAndWater);
