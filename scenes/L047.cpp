@@ -148,7 +148,7 @@ void BuildLights() {
                                                        {"l047_light_filter_blue", Color(0.3f, 0.5f, 1.0f, 0.12f)},
                                                        {"l047_light_filter_green", Color(0.3f, 1.0f, 0.5f, 0.12f)}};
     for (const auto& [name, color] : filters)
-        controller.filters.emplace_back(&L047Prop(name, &lights.transform(), {0, 0, 0}, {100, 24}, color, 120));
+        controller.filters.emplace_back(&L047Prop(name, &lights.transform(), {0, -8, 0}, {120, 44}, color, 120));
 }
 
 // ---------------------------------------------------------------- the party goers and the tables
