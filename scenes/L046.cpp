@@ -293,7 +293,7 @@ void BuildLevel() {
     rig.frame->tilt = 0.25f;
     rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kDrinkPanel);
     rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kPartyPanel);
-    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    Scenes::Templates::AddLevelTexts(rig, flow, {.titleColor = Color(0.98f, 0.95f, 0.85f, 1), .pageColor = Color(0.98f, 0.95f, 0.85f, 1)});
     flow.frameOutlineControl = rig.frame;
     flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     rig.frame->SetClipValue(0.0f);
@@ -303,7 +303,7 @@ void BuildLevel() {
     auto& room = engine::GameObject::Create("PartyRoom");
     auto* roomT = &room.transform();
     PlainArea("l046_wall_violet", roomT, {0, 3.0f, 0}, {40, 18}, Color(0.45f, 0.32f, 0.55f, 1), -40);
-    PlainArea("l046_wall_stripe_gold", roomT, {0, 6.2f, 0}, {40, 0.4f}, Color(0.9f, 0.75f, 0.3f, 1), -39);
+    PlainArea("l046_wall_stripe_gold", roomT, {0, 2.9f, 0}, {40, 0.4f}, Color(0.9f, 0.75f, 0.3f, 1), -39);
     Label("PartySign", roomT, {0, 4.6f, 0}, "Party!", 14.0f, {8.0f, 2.0f}, -38, Color(0.98f, 0.85f, 0.35f, 1));
     PlainArea("l046_table_wood_brown", roomT, {0, -6.8f, 0}, {40, 5.0f}, Color(0.5f, 0.32f, 0.2f, 1), 20);
     PlainArea("l046_table_edge_dark", roomT, {0, -4.4f, 0}, {40, 0.3f}, Color(0.35f, 0.22f, 0.14f, 1), 21);
