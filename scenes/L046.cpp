@@ -135,23 +135,23 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     auto& viewObject = Place("DrinkingView", &rig.camera->transform(), {kDrinkingViewEndX, 0, 10});
     auto* v = &viewObject.transform();
     ViewProp("l046_glass_inside_dark_red", v, {0, 0, 0}, {36, 22}, 100, Color(0.22f, 0.05f, 0.1f, 1));
-    ViewProp("l046_glass_wall_left_pale", v, {-2.3f, -2.0f, 0}, {0.4f, 8.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f))
-        .transform()
-        .SetLocalEulerAngles({0, 0, 25});
-    ViewProp("l046_glass_wall_right_pale", v, {2.3f, -2.0f, 0}, {0.4f, 8.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f))
-        .transform()
-        .SetLocalEulerAngles({0, 0, -25});
+    ViewProp("l046_glass_wall_left_pale", v, {-4.1f, -0.5f, 0}, {0.4f, 10.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
+    ViewProp("l046_glass_wall_right_pale", v, {4.1f, -0.5f, 0}, {0.4f, 10.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
 
-    // The glass: two slanted capsules that meet at the bottom while it holds the wine and part
-    // when they shorten.
+    // The glass: two upright walls and a floor, a lying capsule that reaches both walls while the
+    // glass holds the wine and shortens to leave a gap at each wall when it opens.
     auto& glass = Place("WineGlass", v, {0, 0, 0});
     for (int side = -1; side <= 1; side += 2) {
-        auto& wall = Place(side < 0 ? "GlassWallLeft" : "GlassWallRight", &glass.transform(), {1.9f * static_cast<float>(side), -2.0f, 0});
+        auto& wall = Place(side < 0 ? "GlassWallLeft" : "GlassWallRight", &glass.transform(), {4.1f * static_cast<float>(side), -0.5f, 0});
         wall.SetLayer(Layer::LayerId::Water);
-        wall.transform().SetLocalEulerAngles({0, 0, 25.0f * static_cast<float>(-side)});
-        auto& capsule = wall.AddComponent<engine::CapsuleCollider2D>();
-        capsule.SetSize({0.5f, 8.0f});
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({0.4f, 10.0f});
     }
+    auto& floor = Place("GlassFloor", &glass.transform(), {0, -5.2f, 0});
+    floor.SetLayer(Layer::LayerId::Water);
+    floor.transform().SetLocalEulerAngles({0, 0, 90});
+    floor.AddComponent<engine::CapsuleCollider2D>().SetSize({0.5f, 8.0f});
+    // (The part of the floor that stays when the glass opens.)
+    ViewProp("l046_glass_floor_pale", &floor.transform(), {0, 0, 0}, {0.5f, 4.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
     auto& drops = Place("WineDrops", v, {0, 0, 0});
     auto& spawnerObject = Place("WineSpawner", v, {0, 1.0f, 0});
     auto& spawner = spawnerObject.AddComponent<WineSpawner>();
@@ -195,7 +195,7 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     fluid.pouringTimeMax = kPouringTimeMax;
     fluid.blurAmount = kBlurAmount;
     fluid.closeContainerColliderHeight = 8.0f;
-    fluid.openContainerColliderHeight = 5.6f;
+    fluid.openContainerColliderHeight = 4.0f;
 
     // The fogged memory above the glass: Jessi's picture under the scratch layer.
     auto& memoryGroup = Place("MemoryGroup", v, {0, 5.3f, 0});
@@ -230,7 +230,7 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     flowers.renderer().SetSharedMaterial(DrinkViewContent());
 
     // Adam in his boat on the wine, his wiper reaching up to the memory.
-    auto& boatObject = Place("AdamBoat", v, {0, -3.4f, 0});
+    auto& boatObject = Place("AdamBoat", v, {0, -4.4f, 0});
     boatObject.SetLayer(Layer::LayerId::Water);
     auto& boatBody = boatObject.AddComponent<engine::Rigidbody2D>();
     boatBody.SetFreezeRotation(true);
@@ -363,6 +363,12 @@ void BuildLevel() {
     auto& endObject = Place("ThrowUpEnd", &throwUp.transform(), {0, -0.3f, 0});
     auto& endBody = endObject.AddComponent<engine::Rigidbody2D>();
     endBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    // Adam bent over the table, shown with the stream.
+    auto& bent = Place("AdamBentOver", &throwUp.transform(), {0, 0, 0});
+    PlainArea("l046_adam_bent_jeans", &bent.transform(), {-1.3f, -3.4f, 0}, {1.4f, 2.4f}, Color(0.23f, 0.35f, 0.6f, 1), 11);
+    auto& bentShirt = PlainArea("l046_adam_bent_shirt_green", &bent.transform(), {-0.9f, -1.4f, 0}, {1.9f, 2.6f}, Color(0.3f, 0.6f, 0.35f, 1), 12);
+    bentShirt.transform().SetLocalEulerAngles({0, 0, -28});
+    PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.1f, 0.3f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
     auto& linesHolder = Place("ThrowUpLines", &throwUp.transform(), {0, 0, 0});
     for (int i = 0; i < 3; ++i) {
         auto& lineObject = Place("ThrowUpLine" + std::to_string(i), &linesHolder.transform(), {0, 0, 0});

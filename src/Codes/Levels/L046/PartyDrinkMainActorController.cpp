@@ -159,7 +159,7 @@ void PartyDrinkMainActorController::OnJohnnyWalkAway(float delay) {
 void PartyDrinkMainActorController::ThrowUp() {
     thrownUp_ = true;
     D::Info("L046: Adam throws up");
-    if (auto* head = headMesh.get()) head->SetEnabled(false);
+    if (auto* head = headMesh.get()) head->gameObject().SetActive(false);
     if (auto* separator = skeletonRenderSeparator.get())
         if (auto* skeleton = separator->gameObject().GetComponent<engine::SkeletonAnimation>()) skeleton->SetEnabled(false);
     ShowL046Part(cup.get(), false);
