@@ -153,7 +153,7 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     // (The part of the floor that stays when the glass opens.)
     ViewProp("l046_glass_floor_pale", &floor.transform(), {0, 0, 0}, {0.5f, 4.0f}, 101, Color(0.85f, 0.85f, 0.95f, 0.6f));
     auto& drops = Place("WineDrops", v, {0, 0, 0});
-    auto& spawnerObject = Place("WineSpawner", v, {0, 1.0f, 0});
+    auto& spawnerObject = Place("WineSpawner", v, {0, 0.6f, 0});
     auto& spawner = spawnerObject.AddComponent<WineSpawner>();
     spawner.DropsParent = &drops;
     spawner.waterDropTemplate = WineDrop();
@@ -198,7 +198,7 @@ DrinkingView BuildDrinkingView(Scenes::Templates::LevelCameraRig& rig, L046Level
     fluid.openContainerColliderHeight = 4.0f;
 
     // The fogged memory above the glass: Jessi's picture under the scratch layer.
-    auto& memoryGroup = Place("MemoryGroup", v, {0, 5.3f, 0});
+    auto& memoryGroup = Place("MemoryGroup", v, {0, 2.8f, 0});
     auto& memory = ViewProp("l046_memory_jessi_smiling", &memoryGroup.transform(), {0, 0, 0}, {6.0f, 3.0f}, 102, Color(0.95f, 0.6f, 0.75f, 1));
     auto& fogObject = Place("MemoryFog", &memoryGroup.transform(), {0, 0, 0});
     constexpr int kFogW = 120, kFogH = 60;
@@ -368,7 +368,7 @@ void BuildLevel() {
     PlainArea("l046_adam_bent_jeans", &bent.transform(), {-1.3f, -3.4f, 0}, {1.4f, 2.4f}, Color(0.23f, 0.35f, 0.6f, 1), 11);
     auto& bentShirt = PlainArea("l046_adam_bent_shirt_green", &bent.transform(), {-0.9f, -1.4f, 0}, {1.9f, 2.6f}, Color(0.3f, 0.6f, 0.35f, 1), 12);
     bentShirt.transform().SetLocalEulerAngles({0, 0, -28});
-    PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.1f, 0.3f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
+    PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.5f, 0.6f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
     auto& linesHolder = Place("ThrowUpLines", &throwUp.transform(), {0, 0, 0});
     for (int i = 0; i < 3; ++i) {
         auto& lineObject = Place("ThrowUpLine" + std::to_string(i), &linesHolder.transform(), {0, 0, 0});
