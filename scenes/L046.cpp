@@ -417,7 +417,7 @@ void BuildLevel() {
     johnnyFloat.floatIntensity = {0.0f, 0.15f, 0.0f};
     johnnyFloat.floatFrequency = 8.0f;
     // Johnny's reach: where Adam's cup is under his bottle's way.
-    Scenes::Templates::Trigger(johnnyObject, {13.0f, 5.0f}).SetOffset({-11.0f, 4.4f});
+    Scenes::Templates::Trigger(johnnyObject, {6.0f, 5.0f}).SetOffset({-13.0f, 4.4f});
     auto& johnnyCup = Place("JohnnyCup", &johnnyObject.transform(), {-1.6f, 3.7f, 0});
     PlainArea("l046_johnny_cup_glass", &johnnyCup.transform(), {0, 0, 0}, {0.8f, 1.0f}, Color(0.85f, 0.88f, 0.95f, 1), 31);
     auto& johnnyWine = Place("JohnnyWineInCup", &johnnyCup.transform(), {0, -0.45f, 0});
