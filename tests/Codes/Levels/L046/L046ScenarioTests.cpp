@@ -422,13 +422,14 @@ TEST_F(L046ScenarioTest, TheSpawnerPoursEverySecondFrameAndStopsItselfAtItsCount
 TEST_F(L046ScenarioTest, ABatchEndsWhereTheCountIsReached) {
     Load();
     ViewInPanel();
-    spawner->dropsCount = 5;
+    spawner->dropsCount = 4;
     spawner->dropNumberEachSpawn = 3;
     spawner->ApplyDropSettings();
     spawner->StartSpawning();
     StepSeconds(0.5);
-    // Batches of 3: 3, then 2 of the next; no "Drop 1" made again after the stop.
-    EXPECT_EQ(Drops(), 5);
+    // Batches of 3: 3, then 1 of the next and the stop; the batch's last call makes no new
+    // "Drop 1" after the stop.
+    EXPECT_EQ(Drops(), 4);
     int ones = 0;
     for (auto* t : glass->dropsHolder->children()) ones += t->gameObject().name() == "Drop 1" ? 1 : 0;
     EXPECT_EQ(ones, 1);
