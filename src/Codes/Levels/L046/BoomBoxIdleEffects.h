@@ -1,8 +1,8 @@
 #pragma once
 // The boom box at the wine party, thumping to an endless beat: its scale is set to one, then
 // punched by 0.1 on each axis for 0.2 s after a rest of 0.5 s; the music particles play from the
-// punch's start; at its end the scale is set to one, the next beat begins and the particles stop
-// emitting (those out live on). A beat is 0.7 s; the loop ends with the object.
+// punch's start; at its end the scale is set to one, the particles stop emitting (those out live
+// on) and the next beat begins. A beat is 0.7 s; the loop ends with the object.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 

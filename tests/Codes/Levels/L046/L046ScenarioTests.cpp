@@ -593,8 +593,8 @@ TEST_F(L046ScenarioTest, TheBoomBoxBeatsEverySevenTenthsOfASecondAfterAHalfSecon
         }
         if (!beats.empty()) {
             const double into = Now() - beats.back();
-            if (into > 0.05 && into < 0.15) emittingInPunch.push_back(notes->isEmitting());
-            if (into > 0.3 && into < 0.6) emittingInRest.push_back(notes->isEmitting());
+            if (into > 0.05 && into < 0.15) emittingInPunch.push_back(notes->emission.enabled);
+            if (into > 0.3 && into < 0.6) emittingInRest.push_back(notes->emission.enabled);
         }
     }
     ASSERT_GE(beats.size(), 3u);
