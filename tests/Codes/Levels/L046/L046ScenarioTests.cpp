@@ -24,6 +24,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "MorvLib/MVCContainer/Listen.h"
+#include "engine/input/InputSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -558,6 +559,39 @@ TEST_F(L046ScenarioTest, TheTiltIsSignedClampedAndMappedOntoTheWiper) {
     }
     // The input is off until 2 s into a drink: nothing held tilts it.
     EXPECT_FALSE(boat.IsInputOn());
+}
+
+TEST_F(L046ScenarioTest, TheBoatTakesTheHeldKeysOnlyFromTwoSecondsIntoADrink) {
+    Load();
+    ToInteraction();
+    auto& boat = Find<AdamOnBoatController>();
+    adam->wineAmount.SetValue(60.0f);
+    adam->PerformInteraction(true);
+    auto& input = engine::InputSystem::Current();
+    // Held in the drink's first second: the boat's input is still off, nothing moves.
+    input.QueueKey(engine::Key::A, true);
+    StepSeconds(0.5);
+    input.QueueKey(engine::Key::A, false);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(AdamOnBoatController::SignedAngle(boat.adamPivot->localEulerAngles().z), 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return boat.IsInputOn(); }, 2));
+    // Left leans Adam at rotationSpeed up to the range's end; up raises the wiper.
+    input.QueueKey(engine::Key::A, true);
+    StepSeconds(0.25);
+    const float leaned = AdamOnBoatController::SignedAngle(boat.adamPivot->localEulerAngles().z);
+    EXPECT_NEAR(leaned, boat.rotationSpeed * 0.25f, boat.rotationSpeed / 30.0f);
+    StepSeconds(1.0);
+    EXPECT_NEAR(AdamOnBoatController::SignedAngle(boat.adamPivot->localEulerAngles().z), boat.adamPivotRotateRange.Max, 1e-3);
+    EXPECT_NEAR(AdamOnBoatController::SignedAngle(boat.wiperPivot->localEulerAngles().z), boat.wiperRotateRange.Max, 1e-3);
+    input.QueueKey(engine::Key::A, false);
+    const float wiperY = boat.wiper->localPosition().y;
+    input.QueueKey(engine::Key::W, true);
+    StepSeconds(0.3);
+    input.QueueKey(engine::Key::W, false);
+    EXPECT_GT(boat.wiper->localPosition().y, wiperY + 0.5f);
+    // 2 s after the drink ends the boat lets go again.
+    ASSERT_TRUE(StepUntil([&] { return !Model().IsAdamDrinking.Value(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return !boat.IsInputOn(); }, 2.1));
 }
 
 TEST_F(L046ScenarioTest, EachTouchingObjectCountsOnce) {
