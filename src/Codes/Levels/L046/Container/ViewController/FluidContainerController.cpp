@@ -92,7 +92,10 @@ void FluidContainerController::EndDrink() {
 }
 
 void FluidContainerController::ResetWine() {
+    auto* holder = dropsHolder.get();
+    const int left = holder ? holder->childCount() : 0;
     if (auto* s = wineSpawner.get()) s->Reset();
+    D::Info(engine::Format("L046: the glass is reset, {0} drops cleared", left));
 }
 
 float FluidContainerController::GetBlurAmount() const { return blurEffect ? blurEffect->amount : 0.0f; }
