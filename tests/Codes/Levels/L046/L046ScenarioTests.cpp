@@ -314,10 +314,14 @@ TEST_F(L046ScenarioTest, JohnnysDrinkCountTable) {
         EXPECT_EQ(johnny->currentDrinkingNumber, row.drinks);
         EXPECT_EQ(johnny->johnnyState.Value(), row.after);
         EXPECT_EQ(johnny->feelsNotGood, row.unwell);
-        if (row.drinks == Scenes::L046::kNotGoodDrinkingNumber) EXPECT_EQ(johnny->lastFace(), johnny->faceNotGood);
+        if (row.drinks == Scenes::L046::kNotGoodDrinkingNumber) {
+            EXPECT_EQ(johnny->lastFace(), johnny->faceNotGood);
+        }
         EXPECT_EQ(johnny->spinePunches(), punches + 2);
         EXPECT_EQ(probe->walkAways.size(), row.after == JState::WalkAway ? 1u : 0u);
-        if (!probe->walkAways.empty()) EXPECT_FLOAT_EQ(probe->walkAways[0], 6.0f);
+        if (!probe->walkAways.empty()) {
+            EXPECT_FLOAT_EQ(probe->walkAways[0], 6.0f);
+        }
         TearDown();
         SetUp();
     }
