@@ -108,7 +108,7 @@ void BuildCashierLane() {
     cashier.toiletPaperHolder = &holder.transform();
     cashier.toiletPaperPrefab = PackTemplate("L045/PileRoll", kBackLane + 7);
     cashier.toiletPaperHeight = 0.6f;
-    cashier.toiletPaperNumber = 4;
+    cashier.toiletPaperNumber = 8;
 
     // The old man and his cart, whose three slots take the thrown packs in turn.
     auto& oldManObject = Place("OldMan", nullptr, kOldMan);
@@ -116,7 +116,13 @@ void BuildCashierLane() {
     auto& cart = Place("OldManCart", &oldManObject.transform(), {-2.0f, 0, 0});
     L045Prop("l045_old_man_cart_basket", &cart.transform(), {0, 0.9f, 0}, {2.2f, 1.2f}, Color(0.6f, 0.62f, 0.68f, 0.8f), kBackLane + 1);
     auto& oldMan = oldManObject.AddComponent<OldManController>();
-    for (int i = 0; i < 3; ++i) oldMan.toiletPaperSlots.emplace_back(&Place("PackSlot" + std::to_string(i), &cart.transform(), {-0.7f + 0.7f * static_cast<float>(i), 1.3f, 0}));
+    for (int i = 0; i < 3; ++i) {
+        auto& slot = Place("PackSlot" + std::to_string(i), &cart.transform(), {-0.7f + 0.7f * static_cast<float>(i), 1.3f, 0});
+        // As authored the slots hold stacked packs, which the old man clears when he starts: the
+        // slots then have room for the packs he catches without growing mid-play.
+        for (int k = 0; k < 8; ++k) Place("AuthoredPack", &slot.transform(), {0, 0.5f * static_cast<float>(k), 0});
+        oldMan.toiletPaperSlots.emplace_back(&slot);
+    }
     auto& thrown = Place("ThrownPack", &oldManObject.transform(), {0, 0, 0});
     Scenes::Templates::AddPicture(thrown, "l045_toilet_paper_pack_flying", {0.9f, 0.6f}, kBackLane + 20).SetSortingLayerName(kMiddle);
     oldMan.thrownToiletPaper = &thrown;

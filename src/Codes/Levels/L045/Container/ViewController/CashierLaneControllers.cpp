@@ -148,26 +148,30 @@ void OldManController::OnThrowToiletPaper() {
     paper->SetActive(true);
     paper->transform().SetParent(&transform(), true);
     if (auto* start = thrownPaperStartPoint.get()) paper->transform().SetPosition(start->transform().position());
-    const engine::Vector3 target = slot->transform().position() + engine::Vector3{0, toiletPaperHeight * static_cast<float>(slot->transform().childCount()), 0};
-    engine::Ref<engine::GameObject> slotRef(slot);
-    RxTimerExtension::AttachRxTimer(*this, 0.5f, [this, slotRef] {
-        if (auto* p = thrownToiletPaper.get(); p && slotRef) p->transform().SetParent(&slotRef->transform(), true);
+    // One pack flies at a time (a throw every 1.5 s, each flight 1 s): its slot, landing point and
+    // drawing order are kept here for the flight's steps.
+    flightSlot_ = slot;
+    flightTarget_ = slot->transform().position() + engine::Vector3{0, toiletPaperHeight * static_cast<float>(slot->transform().childCount()), 0};
+    flightOrder_ = ++thrownCount;
+    RxTimerExtension::AttachRxTimer(*this, 0.5f, [this] {
+        if (auto* p = thrownToiletPaper.get(); p && flightSlot_) p->transform().SetParent(&flightSlot_->transform(), true);
     });
-    const int order = ++thrownCount;
-    tween::Jump(paper->transform(), target, 10.0f, 1, 1.0f).SetEase(thrownCurve).SetTarget(paper->transform()).OnComplete(*this, [this, slotRef, target, order] {
-        auto* p = thrownToiletPaper.get();
-        if (p) {
-            p->SetActive(false);
-            p->transform().SetParent(&transform(), true);
-        }
-        auto* pack = toiletPaperTemplate.get();
-        if (!pack || !slotRef) return;
-        auto& copy = engine::Instantiate(*pack, target, engine::Quaternion::identity());
-        copy.SetActive(true);
-        copy.transform().SetParent(&slotRef->transform(), true);
-        if (auto* r = copy.GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(order);
-        tween::PunchScale(copy.transform(), {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).SetTarget(copy.transform());
-    });
+    tween::Jump(paper->transform(), flightTarget_, 10.0f, 1, 1.0f).SetEase([this](float t) { return thrownCurve.Evaluate(t); }).SetTarget(paper->transform()).OnComplete(*this, [this] { Land(); });
+}
+
+void OldManController::Land() {
+    if (auto* p = thrownToiletPaper.get()) {
+        p->SetActive(false);
+        p->transform().SetParent(&transform(), true);
+    }
+    auto* pack = toiletPaperTemplate.get();
+    auto* slot = flightSlot_.get();
+    if (!pack || !slot) return;
+    auto& copy = engine::Instantiate(*pack, flightTarget_, engine::Quaternion::identity());
+    copy.SetActive(true);
+    copy.transform().SetParent(&slot->transform(), true);
+    if (auto* r = copy.GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(flightOrder_);
+    tween::PunchScale(copy.transform(), {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).SetTarget(copy.transform());
 }
 
 void OldManController::OnOldManLeaveChanged(bool leave) {

@@ -86,7 +86,11 @@ public:
 
 private:
     void OnThrowToiletPaper();
+    void Land();
     void OnOldManLeaveChanged(bool leave);
+    engine::Ref<engine::GameObject> flightSlot_;
+    engine::Vector3 flightTarget_;
+    int flightOrder_ = 0;
 };
 
 // The shopper at the self-checkout: with her back to the camera 0.1 s after the start, and on
