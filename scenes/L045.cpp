@@ -10,9 +10,12 @@
 // and "End" to "Exit" after 3 s, since nothing in the level's code does; "End" comes from the main
 // actor at the end of his roll up to the cashier.
 //
+// "L045LongQueue" is the same level behind a pile of forty packs.
+//
 // Layout: see scenes/L045/L045Scene.h. No art exists: the props are plain shapes named after what
 // they show; Adam, Johnny, the cashier, the old man and the shopper are skeletons drawn with their
 // parts' stand-in shapes.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -21,7 +24,10 @@
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
+#include "Codes/Levels/L045/Container/Interaction/ShelfInteractables.h"
 #include "Codes/Levels/L045/Container/ViewController/CashierLaneControllers.h"
+#include "Codes/Levels/L045/Container/ViewController/CheckoutControllers.h"
+#include "Codes/Levels/Common/FrameOutline/FrameOutlineGroupControl.h"
 #include "Codes/Levels/L045/L045LevelFlow.h"
 #include "Codes/Levels/L045/ShoppingMainActorController.h"
 #include "engine/physics/Collider2D.h"
@@ -31,7 +37,9 @@
 #include "engine/scene/Prefab.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
+#include "scenes/L045/L045CloseUps.h"
 #include "scenes/L045/L045Scene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/SkeletonFigure.h"
@@ -41,6 +49,7 @@ namespace {
 using namespace Codes::Levels::L045;
 using namespace Codes::Levels::L045::Container;
 using namespace Codes::Levels::L045::Container::ViewController;
+using namespace Codes::Levels::L045::Container::Interaction;
 using namespace Scenes::L045;
 using namespace Scenes::Templates::BuilderNames;
 namespace Layer = Brinvale::Constants;
@@ -94,7 +103,7 @@ void BuildStore() {
     L045Prop("l045_lane_rail_steel", t, {-3.0f, (kCashierLaneY + kSelfLaneY) / 2, 0}, {18, 0.25f}, Color(0.55f, 0.56f, 0.6f, 1), 30);
 }
 
-void BuildCashierLane() {
+void BuildCashierLane(int packs) {
     // The counter with the cashier behind it and the pile of packs on it.
     auto& counter = Place("CashierCounter", nullptr, kCounter);
     L045Prop("l045_cashier_counter_grey", &counter.transform(), {0, 0.7f, 0}, {5.0f, 1.4f}, Color(0.45f, 0.47f, 0.52f, 1), kBackLane + 5);
@@ -107,8 +116,16 @@ void BuildCashierLane() {
     cashier.spineBaseController = cashierSpine;
     cashier.toiletPaperHolder = &holder.transform();
     cashier.toiletPaperPrefab = PackTemplate("L045/PileRoll", kBackLane + 7);
-    cashier.toiletPaperHeight = 0.6f;
-    cashier.toiletPaperNumber = 8;
+    // The pile keeps below the frame's top edge, however many packs it holds.
+    cashier.toiletPaperHeight = std::min(0.6f, 4.8f / static_cast<float>(std::max(packs, 1)));
+    cashier.toiletPaperNumber = packs;
+
+    // The cashier standing, shown only while she helps at the self-checkout.
+    auto& fullObject = Place("CashierStanding", nullptr, kCashier + Vector3{0, -1.4f, 0});
+    auto* fullSpine = Figure(fullObject, "CashierFull_SkeletonData", "CashierFull", kFrontLane + 5);
+    auto& full = fullObject.AddComponent<CashierFullBodyController>();
+    full.spineController = fullSpine;
+    full.helpPosition = {kSelfCounter.x + 2.0f, kSelfLaneY + 0.1f, 0};
 
     // The old man and his cart, whose three slots take the thrown packs in turn.
     auto& oldManObject = Place("OldMan", nullptr, kOldMan);
@@ -142,12 +159,66 @@ void BuildSelfLane() {
     L045Prop("l045_self_checkout_terminal_blue", &terminal.transform(), {0, 1.0f, 0}, {2.4f, 2.0f}, Color(0.25f, 0.45f, 0.75f, 1), kFrontLane + 2);
     L045Prop("l045_self_checkout_screen_light", &terminal.transform(), {0, 2.3f, 0}, {1.4f, 0.9f}, Color(0.75f, 0.92f, 1.0f, 1), kFrontLane + 3);
     L045Label("SelfCheckoutLabel", &terminal.transform(), {0, -0.5f, 0}, "Self-checkout", kFrontLane + 3);
+    auto& light = Scenes::Templates::AddPicture(Place("SelfCheckoutLight", &terminal.transform(), {0.9f, 2.9f, 0}), "l045_self_checkout_light_green",
+                                                {0.4f, 0.4f}, kFrontLane + 4);
+    light.SetSortingLayerName(kMiddle);
+    // Adam uses the counter from his spot in the self lane, left of the terminal.
+    auto& touch = Place("SelfCounter", nullptr, {kSelfLaneX + 2.5f, kSelfLaneY + 0.5f, 0});
+    touch.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(touch, {1.6f, 1.6f});
+    auto& counter = touch.AddComponent<SelfCounterInteractable>();
+    counter.lightRenderer = &light;
+    counter.redLightSprite = Scenes::Templates::Picture("l045_self_checkout_light_red", {0.4f, 0.4f});
+    counter.hintIconKeyName = "Grab";
     auto& shopperObject = Place("SelfCheckoutShopper", nullptr, kShopper);
     auto* shopperSpine = Figure(shopperObject, "ShopperFemale_SkeletonData", "Bypasser_Female_Normal7", kFrontLane + 1);
     shopperObject.AddComponent<SelfCounterNpcController>().spineBaseController = shopperSpine;
     auto& wall = Place("SelfLaneEnd", nullptr, {kLaneRightWallX, kSelfLaneY + 0.5f, 0});
     wall.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 2.0f});
     wall.AddComponent<PhysicalColliderDetector>();
+}
+
+void BuildAisleShelf() {
+    auto& shelfObject = Place("AisleShelf", nullptr, {kAdamStart.x + 1.0f, kCashierLaneY + 0.6f, 0});
+    shelfObject.SetLayer(Layer::LayerId::Interactables);
+    Scenes::Templates::Trigger(shelfObject, {2.0f, 1.6f});
+    auto& diamond = Place("AisleDiamond", nullptr, {kAdamStart.x + 1.0f, 3.3f, 0});
+    auto& picture = L045Prop("l045_aisle_diamond_cyan", &diamond.transform(), {0, 0, 0}, {0.5f, 0.5f}, Color(0.55f, 0.95f, 1.0f, 1), -53, kBack);
+    picture.transform().SetLocalEulerAngles({0, 0, 45});
+    L045Label("ShelfLabel", &shelfObject.transform(), {0, 2.4f, 0}, "Shelf", kBackLane + 6);
+    auto& shelf = shelfObject.AddComponent<ShelfInteractable>();
+    shelf.diamond = &diamond.transform();
+    shelf.hintIconKeyName = "Grab";
+}
+
+// A shopper at the far lane who unloads her basket onto the belt, item by item.
+void BuildFarLane() {
+    auto& belt = Place("FarLaneBelt", nullptr, {12.5f, 2.2f, 0});
+    L045Prop("l045_far_lane_belt_black", &belt.transform(), {0, 0, 0}, {3.0f, 0.3f}, Color(0.2f, 0.2f, 0.22f, 1), -40, kBack);
+    auto& beltTop = belt.AddComponent<engine::BoxCollider2D>();
+    beltTop.SetSize({3.0f, 0.3f});
+    auto& figure = Place("FarLaneShopper", nullptr, {14.2f, 1.0f, 0});
+    auto* spine = Scenes::Templates::SkeletonFigure<SpineBaseController>(
+        figure, {.level = "L045", .skeleton = "OldMan_SkeletonData", .skin = "OldMan_Default", .sortingOrder = -38, .scale = 1.0f, .clip = "Idle",
+                 .configKey = nullptr, .sortingLayer = kBack});
+    auto& basket = Place("FarLaneBasket", nullptr, {14.2f, 1.4f, 0});
+    // Two goods in her basket: she has put both on the belt 7 s in.
+    for (int i = 0; i < 2; ++i) {
+        auto& good = Place("FarLaneGood", &basket.transform(), {-0.3f + 0.3f * static_cast<float>(i), 0, 0});
+        L045Prop("l045_far_lane_good_orange", &good.transform(), {0, 0, 0}, {0.25f, 0.25f}, Color(0.95f, 0.6f, 0.2f, 1), -37, kBack);
+        auto& body = good.AddComponent<engine::Rigidbody2D>();
+        body.SetIsKinematic(true);
+        auto& box = good.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.25f, 0.25f});
+        box.SetIsTrigger(true);
+    }
+    auto& hand = Place("FarLaneHand", &figure.transform(), {-0.6f, 1.0f, 0});
+    auto& counter = Place("FarLaneCounter", nullptr, {12.5f, 2.5f, 0});
+    auto& loop = figure.AddComponent<OldManSpine>();
+    loop.spineBaseController = spine;
+    loop.itemContainer = &basket.transform();
+    loop.itemOnOldManHandSlot = &hand.transform();
+    loop.counterContainer = &counter.transform();
 }
 
 void LaneTrigger(const char* name, float y, EAdamState state) {
@@ -182,10 +253,12 @@ void BuildJohnny() {
 void BuildAdam() {
     auto& adam = Place("Adam", nullptr, kAdamStart);
     auto parts = Scenes::Templates::WalkingPlayer(adam, 0.5f);
-    // The cart's body: solid, so the lanes' end walls stop it; it meets the triggers of the lanes
-    // and of what Adam can use.
-    parts.collider.SetIsTrigger(false);
+    // His trigger meets the lanes' triggers and what he can use; the cart's solid body, beside it,
+    // meets the lanes' end walls.
     parts.collider.SetOffset({0, 0.5f});
+    auto& cartBody = Place("CartBody", &adam.transform(), {1.5f, 0.5f, 0});
+    cartBody.SetLayer(Layer::LayerId::Player);
+    cartBody.AddComponent<engine::BoxCollider2D>().SetSize({4.0f, 0.8f});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, {.level = "L045", .skeleton = "AdamTeenCart_SkeletonData", .skin = "Adam_Teen_ShoppingCart", .sortingOrder = kBackLane + 6,
                .scale = kFigureScale, .configKey = nullptr, .sortingLayer = kMiddle});
@@ -226,7 +299,7 @@ void BuildAdam() {
     }
 }
 
-void BuildLevel() {
+void BuildLevel(int packs) {
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Default, false);
     engine::Physics2D::IgnoreLayerCollision(Layer::LayerId::Player, Layer::LayerId::Interactables, false);
 
@@ -236,16 +309,31 @@ void BuildLevel() {
     auto& flow = flowObject.AddComponent<L045LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L045_A0"});
 
-    // ---- the page and the camera
-    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.95f, 0.94f, 0.9f, 1));
+    // ---- the page and the camera: the lanes in the right panel, a close-up split in at the left
+    auto rig = Scenes::Templates::AddLevelCameraRig(9.0f, Color(0.95f, 0.94f, 0.9f, 1));
+    rig.frame->width = 31.0f;
+    rig.frame->height = 17.0f;
+    rig.frame->tilt = 0.0f;
+    rig.frame->maskMeshL = &Scenes::Templates::PanelMask("MaskMeshL", false, rig.frame->transform(), kCloseUpPanel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kLanesPanel);
+    rig.frame->SetClipValue(0.0f);
+    Scenes::Templates::AddLevelTexts(rig, flow, {});
+    flow.cutsceneControl.frameOutlineGroupControl = rig.frame;
     Scenes::Templates::AddVirtualCamera(rig, "VcamCheckout", {0, 0, -10}, 9.0f);
     flow.frameOutlineControl = rig.frame;
+    flow.shelfClip = 0.5f;
+    flow.selfCheckoutClip = 0.5f;
+    const auto closeUps = Scenes::L045::BuildCloseUps(rig.camera->transform());
+    flow.shelfCutscene = closeUps.shelf;
+    flow.selfCheckoutCutscene = closeUps.checkout;
 
     BuildStore();
-    BuildCashierLane();
+    BuildCashierLane(packs);
     BuildSelfLane();
     LaneTrigger("CashierLaneChange", kCashierLaneY, EAdamState::CashierLaneMoveOut);
     LaneTrigger("SelfLaneChange", kSelfLaneY, EAdamState::SelfLaneMoveOut);
+    BuildAisleShelf();
+    BuildFarLane();
     BuildJohnny();
     BuildAdam();
     // The store's left edge, behind the lane ends.
@@ -255,4 +343,9 @@ void BuildLevel() {
 
 }  // namespace
 
-MOMENTS_LEVEL_SCENE("L045") { BuildLevel(); }
+// The old man's pile: eight packs, scanned in 12 s.
+MOMENTS_LEVEL_SCENE("L045") { BuildLevel(8); }
+
+// The same level behind a pile of forty packs (a minute of scanning): time for the shelf and the
+// self-checkout before the cashier is done.
+MOMENTS_LEVEL_VARIANT("L045LongQueue", "L045") { BuildLevel(40); }

@@ -8,6 +8,8 @@
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -148,6 +150,7 @@ void ShoppingMainActorController::OnLaneMoveOutComplete(EAdamState state) {
 
 void ShoppingMainActorController::OnAdamStateChanged(EAdamState state) {
     auto* collider = cartCollider.get();
+    MorvLib::Core::Logger::D::Info(engine::Format("L045: Adam is now {0}", state));
     switch (state) {
         case EAdamState::CashierLaneMoveOut:
         case EAdamState::SelfLaneMoveOut: {

@@ -17,6 +17,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/scene/Component.h"
 
 namespace Codes::Levels::L045 {
 
@@ -74,6 +75,25 @@ EAdamState CurrentAdamState();
 ESelfCheckoutState CurrentSelfCheckoutState();
 EDiamondState CurrentDiamondState();
 bool OldManHasLeft();
+
+}  // namespace Container
+
+namespace Container {
+
+// Markers other components test for on a contact's object: the shopping cart's collider that
+// catches the falling diamond, the bag's trigger zone, the scanner's trigger zone.
+class ShoppingCartDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ShoppingCartDetector)
+};
+class BagTriggerDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(BagTriggerDetector)
+};
+class ScannerDetector : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(ScannerDetector)
+};
 
 }  // namespace Container
 

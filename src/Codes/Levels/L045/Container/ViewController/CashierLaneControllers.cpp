@@ -5,7 +5,10 @@
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/scene/Prefab.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -180,6 +183,87 @@ void OldManController::OnOldManLeaveChanged(bool leave) {
     MorvLib::Core::Logger::D::Info("L045: the old man leaves");
     tween::LocalMoveX(transform(), transform().localPosition().x + 30.0f, 10.0f).SetEase(engine::Ease::Linear).SetTarget(transform())
         .OnComplete(*this, [this] { gameObject().SetActive(false); });
+}
+
+// ---------------------------------------------------------------- the old man's checking loop
+
+void OldManSpine::Start() {
+    line_.reserve(64);
+    auto* spine = spineBaseController.get();
+    if (auto* animation = spine ? spine->skeletonAnimation.get() : nullptr; animation && animation->hasSkeleton()) {
+        animation->state().onComplete.Add(*this, [this](engine::TrackEntry& entry) {
+            const std::string& name = entry.animationName();
+            // The line is written into room taken once, so the loop's steps take no memory.
+            line_.assign("complete ");
+            line_.append(name);
+            MorvLib::Core::Logger::D::Info(line_);
+            if (name == "BendOver")
+                PickItem();
+            else if (name == "PutOnCounter")
+                Play("BendOver");
+        });
+    }
+    StartChecking();
+}
+
+void OldManSpine::StartChecking() {
+    checking_ = true;
+    Play("BendOver");
+}
+
+void OldManSpine::Play(const char* clip) {
+    if (auto* spine = spineBaseController.get()) spine->ForcePlayAnimation(clip, 1, false, false, true);
+}
+
+void OldManSpine::PickItem() {
+    auto* stock = itemContainer.get();
+    auto* hand = itemOnOldManHandSlot.get();
+    engine::Transform* nearest = nullptr;
+    if (stock && hand) {
+        float best = 9999.0f;
+        for (auto* child : stock->children()) {
+            const float d = (child->position() - hand->position()).magnitude();
+            if (d < best) {
+                best = d;
+                nearest = child;
+            }
+        }
+    }
+    if (!nearest) {
+        // Nothing left to put down (or none near enough): the loop ends here.
+        checking_ = false;
+        MorvLib::Core::Logger::D::Info("L045: the old man has put everything on the counter");
+        if (auto* spine = spineBaseController.get()) spine->ForcePlayAnimation("Idle", 1, true, false, true);
+        return;
+    }
+    isHoldingItem = true;
+    nearest->SetParent(hand, true);
+    tween::LocalMove(*nearest, {0, 0, 0}, 0.5f).SetTarget(*nearest).OnComplete(*this, [this] { Play("PutOnCounter"); });
+}
+
+void OldManSpine::Update() {
+    if (!isHoldingItem) return;
+    auto* spine = spineBaseController.get();
+    auto* animation = spine ? spine->skeletonAnimation.get() : nullptr;
+    if (!animation || !animation->hasSkeleton()) return;
+    auto entry = animation->state().GetCurrent(0);
+    if (entry && entry->animationName() == "PutOnCounter" && entry->animationTime() > 1.0f) DropItem();
+}
+
+void OldManSpine::DropItem() {
+    isHoldingItem = false;
+    auto* hand = itemOnOldManHandSlot.get();
+    auto* counter = counterContainer.get();
+    if (!hand || !counter) return;
+    while (hand->childCount() > 0) {
+        auto* held = hand->GetChild(0);
+        held->SetParent(counter, true);
+        if (auto* box = held->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetIsTrigger(false);
+        if (auto* body = held->gameObject().GetComponent<engine::Rigidbody2D>()) {
+            body->SetIsKinematic(false);
+            body->SetVelocity({0, 8});
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the self-checkout shopper

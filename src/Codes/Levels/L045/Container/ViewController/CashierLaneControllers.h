@@ -93,6 +93,32 @@ private:
     int flightOrder_ = 0;
 };
 
+// The old man's own loop with his figure: he bends over ("BendOver"), takes the item nearest his
+// hand from his stock, holds it for "PutOnCounter" and, more than 1 s into that clip, lets it hop
+// onto the counter; then he bends over again. When his stock is empty the loop stops there (he
+// rests in "Idle") instead of reaching for an item that is not there.
+class OldManSpine : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(OldManSpine)
+    engine::Ref<engine::Transform> itemOnOldManHandSlot;
+    engine::Ref<engine::Transform> itemContainer;
+    engine::Ref<engine::Transform> counterContainer;
+    engine::Ref<SpineBaseController> spineBaseController;
+    bool isHoldingItem = false;
+    bool IsChecking() const { return checking_; }
+
+    void Start() override;
+    void Update() override;
+    void StartChecking();
+    void PickItem();
+    void DropItem();
+
+private:
+    void Play(const char* clip);
+    bool checking_ = false;
+    std::string line_;
+};
+
 // The shopper at the self-checkout: with her back to the camera 0.1 s after the start, and on
 // IsSelfCounterNpcLeave she walks 30 units to the right at 5 units a second and is hidden.
 class SelfCounterNpcController : public ShoppingViewController {
