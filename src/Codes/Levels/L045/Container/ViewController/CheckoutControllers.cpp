@@ -186,7 +186,6 @@ void ItemUnitController::ShowOnCounter(std::function<void()> onComplete) {
     if (itemType == EItemType::Diamond) Send<Cmd::ChangeSelfCheckoutStateCommand>(ESelfCheckoutState::IsDiamond);
     isLocked = true;
     onComplete_ = std::move(onComplete);
-    gameObject().SetActive(true);
     auto& t = transform();
     const float rise = showDuration * showToMaxHeightPercentage;
     tween::LocalMoveX(t, showLocalPosX, showDuration).SetEase(engine::Ease::OutCubic).SetTarget(t).OnComplete(*this, [this] {
