@@ -229,3 +229,50 @@ TEST_F(L045ScenarioTest, TheSelfCheckoutEndingBagsTheGoodsAndSendsEndAfterOnePoi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(L045ScenarioTest, StraightBackFromTheSelfLaneTheLateEndingRollsAtOnce) {
+    Load(0);
+    Send(Cmd::ChangeAdamStateCommand(EAdamState::SelfLane));
+    ASSERT_TRUE(StepUntil([&] { return Model().IsOldManLeave.Value(); }, 5));
+    // The roll back from the self lane arrives in the cashier lane; the nested CashierLaneOver
+    // still sees SelfLaneMoveOut as the last state and does not wait.
+    Send(Cmd::ChangeAdamStateCommand(EAdamState::SelfLaneMoveOut));
+    ASSERT_TRUE(StepUntil([&] { return Model().AdamState.Value() == EAdamState::CashierLaneOver; }, 10));
+    const double back = Now();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 10));
+    EXPECT_NEAR(Now() - back, (Scenes::L045::kCashierCheckoutX - Scenes::L045::kAdamStart.x) / 4.0, 0.05);
+}
+
+TEST_F(L045ScenarioTest, TheCartRollsOnTheHorizontalInputOnlyWithItsClipAndWheels) {
+    Load(40);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    struct Row {
+        engine::Vector2 input;
+        ShoppingMainActorController::EMoveAnimState anim;
+        float wheelZ;
+    };
+    using A = ShoppingMainActorController::EMoveAnimState;
+    for (const Row r : {Row{{1, 0}, A::Walk, -300}, Row{{-1, 0}, A::WalkReverse, 300}, Row{{0, 0}, A::Idle, 0}, Row{{0, 1}, A::Idle, 0}}) {
+        SCOPED_TRACE(r.input.x);
+        const float y = adam->transform().localPosition().y;
+        adam->PerformMove(r.input);
+        StepSeconds(0.1);
+        EXPECT_EQ(adam->moveAnimState.Value(), r.anim);
+        EXPECT_FLOAT_EQ(adam->wheelAngularVelocity.z, r.wheelZ);
+        EXPECT_NEAR(adam->transform().localPosition().y, y, 1e-3);
+    }
+    // Blocked by a solid obstacle the wheels stand still while the clip follows the input.
+    adam->PerformMove({1, 0});
+    adam->isBlocked = true;
+    auto* wheel = adam->wheelGroup->GetChild(0);
+    const float angle = wheel->localEulerAngles().z;
+    StepSeconds(0.05);
+    adam->isBlocked = true;
+    EXPECT_EQ(adam->moveAnimState.Value(), A::Walk);
+    EXPECT_NEAR(wheel->localEulerAngles().z, angle, 1e-3);
+    adam->PerformMove({0, 0});
+}
+
+}  // namespace
