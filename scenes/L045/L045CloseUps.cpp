@@ -292,11 +292,13 @@ ItemUnitController& Item(engine::Transform& holder, const ItemLook& look, int in
     return item;
 }
 
+// Drawn from the back: the wall and the counter below every item (an item thrown into the bag
+// takes the order 1, between the counter and the bag's front), the items, the bag in front.
 void BuildCheckout(engine::Transform& root, ItemMovementSubActorController& feeder) {
     const int layer = kCheckoutLayer;
     auto* t = &root;
-    CloseUpProp("l045_checkout_closeup_wall", t, {-7.75f, 0, 0}, {16.0f, 18.0f}, Color(0.82f, 0.86f, 0.92f, 1), 100);
-    CloseUpProp("l045_checkout_counter_top", t, {-7.75f, -3.0f, 0}, {16.0f, 7.0f}, Color(0.6f, 0.64f, 0.7f, 1), 101);
+    CloseUpProp("l045_checkout_closeup_wall", t, {-7.75f, 0, 0}, {16.0f, 18.0f}, Color(0.82f, 0.86f, 0.92f, 1), -20);
+    CloseUpProp("l045_checkout_counter_top", t, {-7.75f, -3.0f, 0}, {16.0f, 7.0f}, Color(0.6f, 0.64f, 0.7f, 1), -19);
     // The counter's edges keep the item on it.
     Solid("CounterLeft", t, {-15.4f, -3.0f, 0}, {0.4f, 8.0f}, layer);
     Solid("CounterRight", t, {0.2f, -3.0f, 0}, {0.4f, 8.0f}, layer);
@@ -309,8 +311,8 @@ void BuildCheckout(engine::Transform& root, ItemMovementSubActorController& feed
     scanZone.SetIsTrigger(true);
     scanZone.SetSize({1.4f, 2.4f});
     scanner.AddComponent<ScannerDetector>();
-    CloseUpProp("l045_scanner_glass_red", &scanner.transform(), {0, 0, 0}, {1.4f, 2.4f}, Color(0.85f, 0.25f, 0.25f, 0.7f), 102);
-    CloseUpLabel("ScannerLabel", &scanner.transform(), {0, -1.5f, 0}, "Scan", 4.0f, {1.6f, 0.6f}, 103, Color(0.1f, 0.1f, 0.14f, 1));
+    CloseUpProp("l045_scanner_glass_red", &scanner.transform(), {0, 0, 0}, {1.4f, 2.4f}, Color(0.85f, 0.25f, 0.25f, 0.7f), -18);
+    CloseUpLabel("ScannerLabel", &scanner.transform(), {0, -1.5f, 0}, "Scan", 4.0f, {1.6f, 0.6f}, -17, Color(0.1f, 0.1f, 0.14f, 1));
     // The bag, its mouth and its trigger zone.
     auto& bagObject = Place("Bag", t, kBag);
     CloseUpProp("l045_bag_paper_brown", &bagObject.transform(), {0, -1.0f, 0}, {2.6f, 3.0f}, Color(0.78f, 0.62f, 0.42f, 1), 150);

@@ -17,10 +17,10 @@ inline constexpr float kCaseLeftX = -9.6f, kCaseRightX = -6.4f;
 inline constexpr engine::Vector3 kDiamondStart{-8.4f, 1.5f, 0};
 inline constexpr engine::Vector3 kShelfHandStart{-3.5f, 2.4f, 0};
 inline constexpr engine::Vector3 kJohnnyHandStart{-2.5f, -4.2f, 0};
-inline constexpr engine::Vector3 kItemsHolder{-3.5f, -3.5f, 0};
+inline constexpr engine::Vector3 kItemsHolder{-4.1f, -3.5f, 0};
 inline constexpr engine::Vector3 kScanner{-8.0f, -1.8f, 0};
-inline constexpr engine::Vector3 kBag{-1.6f, -6.4f, 0};
-inline constexpr engine::Vector3 kScreen{-8.0f, 5.2f, 0};
+inline constexpr engine::Vector3 kBag{-2.2f, -6.4f, 0};
+inline constexpr engine::Vector3 kScreen{-6.5f, 3.7f, 0};
 
 struct CloseUps {
     engine::Transform* shelf;
