@@ -544,3 +544,45 @@ TEST_F(L045CheckoutTest, TheUnloadingLoopEndsWhenTheBasketIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(L045CheckoutTest, TheCounterAndTheAisleShelfAnswerOnlyInTheirLanes) {
+    Load();
+    auto& counter = Find<SelfCounterInteractable>();
+    auto& shelf = Find<ShelfInteractable>();
+    for (const EAdamState s : {EAdamState::CashierLane, EAdamState::Shelf, EAdamState::SelfCheckout}) {
+        SCOPED_TRACE(static_cast<int>(s));
+        Send(Cmd::ChangeAdamStateCommand(s));
+        counter.InteractWith(engine::RaycastHit2D{}, nullptr);
+        EXPECT_EQ(Model().AdamState.Value(), s);
+    }
+    Send(Cmd::ChangeAdamStateCommand(EAdamState::SelfLane));
+    shelf.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::SelfLane);
+    counter.InteractWith(engine::RaycastHit2D{}, nullptr);
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::SelfCheckout);
+    EXPECT_TRUE(Logged("self checkout starts"));
+}
+
+TEST_F(L045CheckoutTest, AnItemOnItsWayToTheCounterIgnoresMovesAndFlipsAndTheFirstIsCurrentFromTheStart) {
+    Load();
+    Send(Cmd::ChangeAdamStateCommand(EAdamState::SelfLane));
+    Send(Cmd::ChangeAdamStateCommand(EAdamState::SelfCheckout));
+    auto& milk = Item("Milk");
+    EXPECT_EQ(feeder->currentItem.get(), &milk);
+    EXPECT_TRUE(milk.isLocked);
+    feeder->PerformMove({1, 0});
+    feeder->PerformInteraction(true);
+    auto* mover = static_cast<Codes::Levels::Common::Characters::Mover::AbstractMoverController*>(milk.mover.get());
+    EXPECT_FLOAT_EQ(mover->moveVector.x, 0.0f);
+    EXPECT_EQ(milk.flipCount, 0);
+    ASSERT_TRUE(StepUntil([&] { return !milk.isLocked; }, 1.2));
+    EXPECT_NEAR(milk.transform().localPosition().x, milk.showLocalPosX, 1e-3);
+    EXPECT_NEAR(milk.transform().localPosition().y, milk.showLocalPosY, 1e-2);
+    feeder->PerformMove({1, 0});
+    EXPECT_FLOAT_EQ(mover->moveVector.x, 1.0f);
+    feeder->PerformMove({0, 0});
+}
+
+}  // namespace
