@@ -258,7 +258,8 @@ void BuildAdam() {
     parts.collider.SetOffset({0, 0.5f});
     auto& cartBody = Place("CartBody", &adam.transform(), {1.5f, 0.5f, 0});
     cartBody.SetLayer(Layer::LayerId::Player);
-    cartBody.AddComponent<engine::BoxCollider2D>().SetSize({4.0f, 0.8f});
+    auto& cartBox = cartBody.AddComponent<engine::BoxCollider2D>();
+    cartBox.SetSize({4.0f, 0.8f});
     auto* spine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, {.level = "L045", .skeleton = "AdamTeenCart_SkeletonData", .skin = "Adam_Teen_ShoppingCart", .sortingOrder = kBackLane + 6,
                .scale = kFigureScale, .configKey = nullptr, .sortingLayer = kMiddle});
@@ -267,7 +268,9 @@ void BuildAdam() {
     actor.inputController = &parts.input;
     actor.moverController = &parts.mover;
     actor.interactableActor = &parts.interactor;
-    actor.cartCollider = &parts.collider;
+    // The cart's body is the collider the lane changes and the checkout ending switch off (the
+    // ending's roll then passes the lane's end wall).
+    actor.cartCollider = &cartBox;
     actor.moveOutX = kMoveOutX;
     actor.cashierCheckoutX = kCashierCheckoutX;
     actor.selfLanePosition = {kSelfLaneX, kSelfLaneY};
