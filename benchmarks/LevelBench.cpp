@@ -115,6 +115,8 @@ void BM_L043IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L043");
 BENCHMARK(BM_L043IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L044IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L044"); }
 BENCHMARK(BM_L044IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L045IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L045"); }
+BENCHMARK(BM_L045IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L046IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L046"); }
 BENCHMARK(BM_L046IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L047IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L047"); }

@@ -1,0 +1,30 @@
+#pragma once
+// The layout of "L045" (world units), shared by the scene builder and the level's tests.
+//
+// The checkout seen from the side, the view 31 x 17 around the origin: the staffed lane at the
+// back (Adam with his cart at its left, the old man and his cart of toilet paper ahead of him,
+// the cashier seated behind her counter with the pile of packs at the right), the self-checkout
+// lane in front (its terminal with the shopper at it). The lane-change triggers lie at the left
+// ends of the two lanes, off the path of the cashier ending's roll.
+#include "engine/math/Vector3.h"
+
+namespace Scenes::L045 {
+
+inline constexpr float kCashierLaneY = -0.8f;
+inline constexpr float kSelfLaneY = -6.0f;
+inline constexpr engine::Vector3 kAdamStart{-8.0f, kCashierLaneY, 0};
+inline constexpr float kSelfLaneX = -8.0f;
+inline constexpr float kMoveOutX = -13.0f;
+inline constexpr float kLaneTriggerX = -12.2f;
+inline constexpr float kCashierCheckoutX = -1.0f;
+inline constexpr float kLaneRightWallX = 9.0f;
+inline constexpr engine::Vector3 kCounter{7.0f, kCashierLaneY, 0};
+inline constexpr engine::Vector3 kCashier{9.5f, kCashierLaneY + 1.4f, 0};
+inline constexpr engine::Vector3 kPaperHolder{6.0f, kCashierLaneY + 1.9f, 0};
+inline constexpr engine::Vector3 kOldMan{2.5f, kCashierLaneY, 0};
+inline constexpr engine::Vector3 kJohnnyHome{-12.0f, kCashierLaneY + 0.3f, 0};
+inline constexpr engine::Vector3 kSelfCounter{0.5f, kSelfLaneY, 0};
+inline constexpr engine::Vector3 kShopper{2.5f, kSelfLaneY + 0.2f, 0};
+inline constexpr float kFigureScale = 1.5f;
+
+}  // namespace Scenes::L045
