@@ -189,9 +189,17 @@ void BuildL049() {
     auto& phoneObject = Place("Phone", nullptr, {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(phoneObject, {.tipRadius = 0.3f, .moveSpeed = 300.0f});
     auto* pt = &phoneObject.transform();
-    L049Flat("l049_adam_hand_skin", pt, {0.2f, -2.2f, 0}, {1.6f, 1.4f}, {0.98f, 0.8f, 0.65f, 1}, 110, kL049Front);
+    L049Flat("l049_adam_hand_skin", pt, {0.2f, -2.5f, 0}, {1.6f, 1.0f}, {0.98f, 0.8f, 0.65f, 1}, 110, kL049Front);
     L049Flat("l049_adam_sleeve_blue", pt, {0.4f, -3.6f, 0}, {1.6f, 1.8f}, {0.3f, 0.45f, 0.8f, 1}, 109, kL049Front);
-    L049Flat("l049_phone_body_black", pt, {0, 0, 0}, kPhoneSize, {0.08f, 0.08f, 0.1f, 1}, 100, kL049Front);
+    // The phone's bezel (the screen inside it is the picture: the back camera shows the room
+    // behind the phone through it).
+    const Color bezel(0.08f, 0.08f, 0.1f, 1);
+    const float bx = (kPhoneSize.x + kPhoneScreenSize.x) / 4, by = (kPhoneSize.y + kPhoneScreenSize.y) / 4;
+    const float sideW = (kPhoneSize.x - kPhoneScreenSize.x) / 2, sideH = (kPhoneSize.y - kPhoneScreenSize.y) / 2;
+    L049Flat("l049_phone_bezel_left_black", pt, {-bx, 0, 0}, {sideW, kPhoneSize.y}, bezel, 100, kL049Front);
+    L049Flat("l049_phone_bezel_right_black", pt, {bx, 0, 0}, {sideW, kPhoneSize.y}, bezel, 100, kL049Front);
+    L049Flat("l049_phone_bezel_top_black", pt, {0, by, 0}, {kPhoneSize.x, sideH}, bezel, 100, kL049Front);
+    L049Flat("l049_phone_bezel_bottom_black", pt, {0, -by, 0}, {kPhoneSize.x, sideH}, bezel, 100, kL049Front);
     auto& picture = Place("Picture", pt, {0, 0, 0});
     auto* pict = &picture.transform();
     auto& front = Place("FrontView", pict, {0, 0, 0});
@@ -202,14 +210,23 @@ void BuildL049() {
     auto& pumpkinHead = L049Flat("l049_pumpkin_head_orange", &front.transform(), {0, 0.35f, 0}, {1.7f, 1.7f}, {0.95f, 0.5f, 0.05f, 1}, 104, kL049Front);
     pumpkinHead.gameObject().SetActive(false);
     auto& back = Place("BackView", pict, {0, 0, 0});
-    L049Flat("l049_back_camera_room_view_grey", &back.transform(), {0, 0, 0}, kPhoneScreenSize, {0.55f, 0.6f, 0.65f, 1}, 101, kL049Front);
-    L049Flat("l049_back_camera_aim_frame_white", &back.transform(), {0, 0, 0}, {1.0f, 1.0f}, {0.95f, 0.95f, 0.95f, 0.6f}, 102, kL049Front);
+    // The back camera films the room behind the phone: the screen tinted, with the camera's
+    // corner marks.
+    L049Flat("l049_back_camera_screen_tint_blue", &back.transform(), {0, 0, 0}, kPhoneScreenSize, {0.6f, 0.8f, 1.0f, 0.25f}, 101, kL049Front);
+    for (float cx : {-1.0f, 1.0f})
+        for (float cy : {-1.0f, 1.0f}) {
+            const Vector3 corner{cx * (kPhoneScreenSize.x / 2 - 0.25f), cy * (kPhoneScreenSize.y / 2 - 0.25f), 0};
+            L049Flat("l049_back_camera_corner_mark_white", &back.transform(), corner + Vector3{-cx * 0.1f, 0, 0}, {0.3f, 0.06f}, {1, 1, 1, 1}, 102, kL049Front);
+            L049Flat("l049_back_camera_corner_mark_white", &back.transform(), corner + Vector3{0, -cy * 0.1f, 0}, {0.06f, 0.3f}, {1, 1, 1, 1}, 102, kL049Front);
+        }
     back.SetActive(false);
     auto& flip = picture.AddComponent<FlipScreenController>();
     (void)flip;
-    auto& calling = Scenes::Templates::Label("CallingLabel", pt, {0, 1.55f, 0}, "Calling...", 3.0f, {2.0f, 0.4f}, 105, {1, 1, 1, 1});
+    auto& calling = Scenes::Templates::Label("CallingLabel", pt, {0, 1.55f, 0}, "Calling...", 3.0f, {2.0f, 0.4f}, 105, {0.15f, 0.15f, 0.2f, 1});
+    calling.SetSortingLayerName(kL049Front);
     calling.gameObject().SetActive(false);
-    auto& connected = Scenes::Templates::Label("ConnectedLabel", pt, {0, 1.55f, 0}, "Connected", 3.0f, {2.0f, 0.4f}, 105, {0.4f, 1.0f, 0.4f, 1});
+    auto& connected = Scenes::Templates::Label("ConnectedLabel", pt, {0, 1.55f, 0}, "Connected", 3.0f, {2.0f, 0.4f}, 105, {0.1f, 0.55f, 0.15f, 1});
+    connected.SetSortingLayerName(kL049Front);
     connected.gameObject().SetActive(false);
     // The screen's area: what the pumpkin and Santa know the screen by.
     auto& screen = Scenes::Templates::Area("PhoneScreen", pt, {0, 0, 0}, kPhoneScreenSize);
