@@ -208,6 +208,9 @@ void BuildL049() {
     L049Flat("l049_front_camera_adam_hair_brown", &front.transform(), {0, 1.05f, 0}, {1.4f, 0.4f}, {0.4f, 0.25f, 0.15f, 1}, 103, kL049Front);
     L049Flat("l049_front_camera_adam_shirt_blue", &front.transform(), {0, -1.3f, 0}, {1.9f, 0.9f}, {0.3f, 0.45f, 0.8f, 1}, 102, kL049Front);
     auto& pumpkinHead = L049Flat("l049_pumpkin_head_orange", &front.transform(), {0, 0.35f, 0}, {1.7f, 1.7f}, {0.95f, 0.5f, 0.05f, 1}, 104, kL049Front);
+    for (float ex : {-0.35f, 0.35f})
+        L049Flat("l049_pumpkin_head_eye_black", &pumpkinHead.transform(), {ex, 0.2f, 0}, {0.35f, 0.3f}, {0.1f, 0.05f, 0.02f, 1}, 105, kL049Front);
+    L049Flat("l049_pumpkin_head_grin_black", &pumpkinHead.transform(), {0, -0.4f, 0}, {0.9f, 0.2f}, {0.1f, 0.05f, 0.02f, 1}, 105, kL049Front);
     pumpkinHead.gameObject().SetActive(false);
     auto& back = Place("BackView", pict, {0, 0, 0});
     // The back camera films the room behind the phone: the screen tinted, with the camera's
@@ -236,6 +239,10 @@ void BuildL049() {
     auto& spooky = L049Flat("l049_spooky_backdrop_dark_purple", pt, {0, 0, 0}, {30.0f, 16.0f}, {0.2f, 0.05f, 0.25f, 1}, 90, kL049Front);
     auto& behindPhone = L049Flat("l049_backdrop_behind_phone_green_glow", pt, {0, 0, 0}, {4.0f, 6.0f}, {0.4f, 0.9f, 0.3f, 1}, 92, kL049Front);
     auto& speedLine = L049Flat("l049_speed_lines_white", pt, {0, 0, 0}, {24.0f, 0.15f}, {1, 1, 1, 0.8f}, 91, kL049Front);
+    // More lines above and below the first, placed in its scaled space (24 x 0.15).
+    for (float ly : {-4.5f, -3.0f, -1.5f, 1.5f, 3.0f, 4.5f})
+        L049Flat("l049_speed_line_white", &speedLine.transform(), {ly * 0.7f / 24.0f, ly / 0.15f, 0}, {18.0f / 24.0f, 0.8f}, {1, 1, 1, 0.8f}, 91,
+                 kL049Front);
     auto& overlay = L049Flat("l049_black_overlay", pt, {0, 0, 0}, {34.0f, 20.0f}, {0, 0, 0, 1}, 200, kL049Front);
     for (auto* r : {&spooky, &behindPhone, &speedLine, &overlay}) r->gameObject().SetActive(false);
     pumpkin.pumpkinAdamHead = &pumpkinHead;
