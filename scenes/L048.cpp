@@ -80,7 +80,11 @@ std::shared_ptr<engine::AnimatorController> L048Controller(const std::string& na
 }
 
 InteractableMoveTarget& L048Spot(const std::string& name, float x, float speed = 5.0f) {
-    return Scenes::Templates::WalkSpot(name, {x, kFloorY, 0}, {.speed = speed});
+    auto& spot = Scenes::Templates::WalkSpot(name, {x, kFloorY, 0}, {.speed = speed});
+    // A mark Adam's reach meets when he stands on the spot (what a scripted walk aims at).
+    auto& mark = Scenes::Templates::Trigger(spot.gameObject(), {0.4f, 0.6f});
+    mark.SetOffset({0, 1.6f});
+    return spot;
 }
 
 // One drawing of a machine: the body with its wobble, the door ring, the drum spinning on its
@@ -288,7 +292,7 @@ void BuildLevel() {
     adamCollider.SetRadius(0.4f);
     adamCollider.SetOffset({0, 0.4f});
     auto& reach = Place("AdamReach", &adam.transform(), {0, 1.6f, 0}).AddComponent<engine::CircleCollider2D>();
-    reach.SetRadius(0.8f);
+    reach.SetRadius(0.6f);
     reach.SetIsTrigger(true);
     auto& interactor = reach.gameObject().AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
@@ -337,7 +341,7 @@ void BuildLevel() {
     L048Prop("l048_wall_mint_tiles", w, {8, 4.0f, 0}, {80, 20}, -60, Color(0.72f, 0.86f, 0.8f, 1));
     L048Prop("l048_floor_checker_grey", w, {8, -8.5f, 0}, {80, 9}, -59, Color(0.62f, 0.62f, 0.66f, 1));
     L048Prop("l048_wall_skirting_dark", w, {8, -4.1f, 0}, {80, 0.3f}, -58, Color(0.35f, 0.4f, 0.42f, 1));
-    L048Label("LaundromatSign", w, {8, 6.2f, 0}, "COIN LAUNDRY", 9.0f, {10, 1.4f}, -50, Color(0.15f, 0.35f, 0.5f, 1));
+    L048Label("LaundromatSign", w, {8, 2.4f, 0}, "COIN LAUNDRY", 9.0f, {10, 1.4f}, -50, Color(0.15f, 0.35f, 0.5f, 1));
     L048Prop("l048_window_daylight", w, {-5.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
     L048Prop("l048_window_daylight", w, {21.5f, 3.0f, 0}, {4, 3}, -55, Color(0.85f, 0.95f, 1.0f, 1));
     // The ends of the laundromat: Adam walks between them.
@@ -454,6 +458,7 @@ void BuildLevel() {
     pictureRect.SetLocalPosition({0, 0, 0});
     auto& canvas = pictureObject.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
     canvas.SetSortingOrder(500);
     auto& imageObject = engine::GameObject::CreateWith<engine::RectTransform>("CloseUpImage", &pictureObject.transform());
     auto& imageRect = static_cast<engine::RectTransform&>(imageObject.transform());

@@ -40,7 +40,10 @@ void WaitForLaundryMainActorController::InitActor() {
         }
         OnAdamStateChanged(s);
     });
-    Listen<NotifySlapArgs>(*this, [this](const NotifySlapArgs&) { OnSlap(); });
+    Listen<NotifySlapArgs>(*this, [this](const NotifySlapArgs& a) {
+        D::Info("L048: Adam slaps machine " + std::to_string(a.MachineId));
+        OnSlap();
+    });
     Listen<NotifyEndInteractionLockoutArgs>(*this, [this](const NotifyEndInteractionLockoutArgs&) {
         if (!levelEnding) lockout = false;
     });

@@ -120,7 +120,8 @@ void WashingMachine::Start() {
 }
 
 void WashingMachine::Show(const std::string& text) {
-    if (text == shown_) return;
+    if (hasShown_ && text == shown_) return;
+    hasShown_ = true;
     shown_ = text;
     if (auto* t = timerText.get()) t->SetText(text);
 }

@@ -133,6 +133,7 @@ private:
     void Show(const std::string& text);
     void StepFlicker();
     std::string shown_;
+    bool hasShown_ = false;
     bool started_ = false;
     engine::Tween motorTween_;
     TesskUtil::Core::FluentExt::RxTimerInfo flickerTimer_;
