@@ -115,6 +115,8 @@ void BM_L043IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L043");
 BENCHMARK(BM_L043IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L044IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L044"); }
 BENCHMARK(BM_L044IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L048IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L048"); }
+BENCHMARK(BM_L048IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -209,12 +209,17 @@ TGap& L048GapZone(ZoneCommon& c, int leftId, int rightId) {
     L048Prop("l048_coin_gold", &coin.transform(), {0, 0, 0}, {0.9f, 0.5f}, 30, Color(1.0f, 0.82f, 0.2f, 1));
     auto hasCoin = Clip("WithCoin", 1.0f, true);
     hasCoin->SetCurve("", P::LocalScaleX, {{0, 1}, {1, 1}});
-    auto picked = Clip("Picked", 1.0f, false);
-    picked->SetCurve("", P::LocalScaleX, {{0, 1}, {1.0f, 1}, {1.2f, 0}});
-    auto gone = Clip("Gone", 1.0f, true);
-    gone->SetCurve("", P::LocalScaleX, {{0, 0}, {1, 0}});
-    auto c2 = L048Controller("L048GapCoin", {hasCoin, picked, gone},
-                             {{"PickUpFirst", "Picked"}, {"PickUpSecond", "Picked"}, {"PickUpThird", "Picked"}, {"PickUpFourth", "Picked"}}, {"HasCoin"});
+    // The hand takes the coin; one state per trigger (the coins Adam already holds).
+    std::vector<std::shared_ptr<engine::AnimationClip>> states{hasCoin};
+    for (const char* n : {"PickedFirst", "PickedSecond", "PickedThird", "PickedFourth"}) {
+        auto picked = Clip(n, 1.2f, false);
+        picked->SetCurve("", P::LocalScaleX, {{0, 1}, {1.0f, 1}, {1.2f, 0}});
+        states.push_back(picked);
+    }
+    auto c2 = L048Controller("L048GapCoin", states,
+                             {{"PickUpFirst", "PickedFirst"}, {"PickUpSecond", "PickedSecond"}, {"PickUpThird", "PickedThird"},
+                              {"PickUpFourth", "PickedFourth"}},
+                             {"HasCoin"});
     auto& animator = coin.AddComponent<engine::Animator>();
     animator.SetController(c2);
     auto& zoneObject = Place("Gap" + std::to_string(leftId), c.world, {x, kZoneY, 0});

@@ -1,5 +1,6 @@
 #include "Codes/Levels/L048/Container/ViewController/LaundryViewControllers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -358,38 +359,59 @@ void MachineCrouchZoneController::SquishMachine() {
 
 void MachineCrouchZoneController::OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args) {
     if (args.MachineId != machineId) return;
-    if (hasGlimmerTimer_) coinGlimmerTimer_.DisposableTimer.Dispose();
-    hasGlimmerTimer_ = false;
-    if (glimmerTween_.IsActive()) glimmerTween_.Kill();
+    glimmerPhase_ = GlimmerPhase::None;
     if (auto* g = coinGlimmer.get()) g->gameObject().SetActive(false);
     hasCoinToLeft = false;
 }
 
-void MachineCrouchZoneController::ScheduleCoinGlimmer() {
-    const float wait = engine::Random::Range(coinGlimmerIntervalMin, coinGlimmerIntervalMax);
-    coinGlimmerTimer_ = RxTimerExtension::AttachRxTimer(*this, wait, [this] { FadeCoinGlimmer(1.0f, true); });
-    hasGlimmerTimer_ = true;
+void MachineCrouchZoneController::Update() {
+    CrouchZoneController::Update();
+    if (glimmerPhase_ != GlimmerPhase::None) StepCoinGlimmer(engine::Time::deltaTime());
 }
 
-void MachineCrouchZoneController::FadeCoinGlimmer(float to, bool thenOut) {
-    auto* g = coinGlimmer.get();
-    if (!g || !hasCoinToLeft) return;
-    engine::Ref<engine::SpriteRenderer> ref(g);
-    glimmerTween_ = tween::To([ref] { return ref.get() ? ref->color().a : 0.0f; },
-                              [ref](float a) {
-                                  if (auto* r = ref.get()) {
-                                      auto c = r->color();
-                                      c.a = a;
-                                      r->SetColor(c);
-                                  }
-                              },
-                              to, coinGlimmerFadeTime);
-    glimmerTween_.SetTarget(*this).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this, thenOut] {
-        if (thenOut)
-            FadeCoinGlimmer(0.0f, false);
-        else
-            ScheduleCoinGlimmer();
-    });
+void MachineCrouchZoneController::ScheduleCoinGlimmer() {
+    glimmerWait_ = engine::Random::Range(coinGlimmerIntervalMin, coinGlimmerIntervalMax);
+    glimmerClock_ = 0.0f;
+    glimmerPhase_ = GlimmerPhase::Waiting;
+}
+
+void MachineCrouchZoneController::SetGlimmerAlpha(float alpha) {
+    if (auto* g = coinGlimmer.get()) {
+        auto c = g->color();
+        c.a = alpha;
+        g->SetColor(c);
+    }
+}
+
+void MachineCrouchZoneController::StepCoinGlimmer(float deltaTime) {
+    glimmerClock_ += deltaTime;
+    const float fade = coinGlimmerFadeTime > 0.0f ? coinGlimmerFadeTime : 0.0001f;
+    // The fades ease out (the tweens' default ease).
+    auto eased = [](float t) { return 1.0f - (1.0f - t) * (1.0f - t); };
+    switch (glimmerPhase_) {
+        case GlimmerPhase::None: break;
+        case GlimmerPhase::Waiting:
+            if (glimmerClock_ >= glimmerWait_) {
+                glimmerClock_ = 0.0f;
+                glimmerPhase_ = GlimmerPhase::FadingIn;
+            }
+            break;
+        case GlimmerPhase::FadingIn: {
+            const float t = std::min(glimmerClock_ / fade, 1.0f);
+            SetGlimmerAlpha(eased(t));
+            if (t >= 1.0f) {
+                glimmerClock_ = 0.0f;
+                glimmerPhase_ = GlimmerPhase::FadingOut;
+            }
+            break;
+        }
+        case GlimmerPhase::FadingOut: {
+            const float t = std::min(glimmerClock_ / fade, 1.0f);
+            SetGlimmerAlpha(1.0f - eased(t));
+            if (t >= 1.0f) ScheduleCoinGlimmer();
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- Adam's machine
@@ -734,10 +756,8 @@ void RenderTextureCamController::OnMoveRenderTextureCam(const Event::NotifyMoveR
         t.SetPosition({args.targetPosition.x, args.targetPosition.y, p.z});
         return;
     }
-    // The glide ends where a jump would land: the target is taken into the parent's space.
-    engine::Vector3 local{args.targetPosition.x, args.targetPosition.y, 0};
-    if (auto* parent = t.parent()) local = parent->InverseTransformPoint(args.targetPosition);
-    tween::LocalMove(t, {local.x, local.y, t.localPosition().z}, args.duration).SetEase(engine::Ease::InOutQuad);
+    // The glide moves the local position (the camera has no offset parent: the two agree).
+    tween::LocalMove(t, {args.targetPosition.x, args.targetPosition.y, t.localPosition().z}, args.duration).SetEase(engine::Ease::InOutQuad);
 }
 
 }  // namespace Codes::Levels::L048::Container::ViewController

@@ -202,6 +202,7 @@ public:
 
     bool IsPaused() const { return !running && !finished; }
     void OnIntroductionEnter() override;
+    void Update() override;
     virtual void ToggleMachineViews();
     void FinishTimer() override;
     void CrouchInteract() override;
@@ -214,11 +215,14 @@ protected:
     void OnSlapSquish(const Event::NotifySlapArgs& args);
     void OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args);
     void ScheduleCoinGlimmer();
-    void FadeCoinGlimmer(float to, bool thenOut);
+    void StepCoinGlimmer(float deltaTime);
+    void SetGlimmerAlpha(float alpha);
     void SquishMachine();
-    TesskUtil::Core::FluentExt::RxTimerInfo coinGlimmerTimer_;
-    bool hasGlimmerTimer_ = false;
-    engine::Tween glimmerTween_;
+    // The glint cycle, stepped each frame: waiting, fading in, fading out (none: no cycle).
+    enum class GlimmerPhase { None, Waiting, FadingIn, FadingOut };
+    GlimmerPhase glimmerPhase_ = GlimmerPhase::None;
+    float glimmerClock_ = 0.0f;
+    float glimmerWait_ = 0.0f;
 };
 
 class AdamMachineCrouchZoneController : public MachineCrouchZoneController {
