@@ -124,6 +124,7 @@ void WaitForLaundryMainActorController::PerformMove(engine::Vector2 input) {
         case EAdamState::Crouching:
             if (input.y > 0) StandUp();
             break;
+        default: D::Err("L048: a move in no posture (" + std::to_string(static_cast<int>(State())) + ") is dropped"); break;
     }
 }
 
@@ -137,17 +138,26 @@ void WaitForLaundryMainActorController::PerformInteraction() {
         }
         case EAdamState::Walking: BaseAdamMainActorController::PerformInteraction(); break;
         case EAdamState::HoldingHamper: break;
+        default: D::Err("L048: an interaction in no posture (" + std::to_string(static_cast<int>(State())) + ") is dropped"); break;
     }
 }
 
 void WaitForLaundryMainActorController::OnAdamStateChanged(EAdamState state) {
+    if (!Container::IsValidAdamState(state)) {
+        D::Err("L048: Adam has no posture " + std::to_string(static_cast<int>(state)) + "; his look stays");
+        return;
+    }
     D::Info(std::string("L048: Adam is ") + EngineEnumName(state));
     switch (state) {
         case EAdamState::HoldingHamper: SetSkin(kHandsUpSkin); break;
         case EAdamState::Crouching: {
             auto* model = Container::WaitForLaundryContainer::LiveModel();
             const EZone zone = model ? model->CurrentZone.Value() : EZone::Main;
-            switch (Container::CheckedZone(zone)) {
+            if (!Container::IsValidZone(zone)) {
+                D::Err("L048: Adam crouches in no zone (" + std::to_string(static_cast<int>(zone)) + "); his look stays");
+                break;
+            }
+            switch (zone) {
                 case EZone::Main: break;
                 case EZone::Machine:
                     SetSkin(kBackSkin);

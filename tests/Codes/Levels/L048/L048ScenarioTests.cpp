@@ -209,6 +209,24 @@ TEST_F(L048ScenarioTest, PostureInputFollowsTheStateAndWaitsForTheSplit) {
     EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
 }
 
+TEST_F(L048ScenarioTest, ACrouchInNoZoneOrAPostureOutsideTheListIsLoggedAndSkipped) {
+    Load();
+    Send(Command::SwitchZoneCommand(static_cast<EZone>(7)));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Crouching));
+    EXPECT_TRUE(ErrorLogged("L048: Adam crouches in no zone (7); his look stays"));
+    Send(Command::SwitchAdamStateCommand(static_cast<EAdamState>(5)));
+    EXPECT_TRUE(ErrorLogged("L048: Adam has no posture 5; his look stays"));
+    StepSeconds(1.5);
+    adam->PerformMove({1, 0});
+    adam->PerformInteraction();
+    EXPECT_TRUE(ErrorLogged("L048: a move in no posture (5) is dropped"));
+    // The level goes on: back on his feet, the next state is heard as before.
+    Send(Command::SwitchZoneCommand(EZone::Main));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    EXPECT_TRUE(Logged("L048: Adam is Walking"));
+    EXPECT_TRUE(flow->IsInState("Interaction"));
+}
+
 struct EndCase {
     const char* name;
     EAdamState state;

@@ -10,7 +10,7 @@
 //
 // Every command runs at once; an event command sends its event with itself as the sender, and
 // every listener has run when the send returns.
-#include <stdexcept>
+#include <string>
 
 #include "Codes/Levels/Common/Kit/LevelKit.h"
 #include "MorvLib/MVCContainer/MVCContainer.h"
@@ -28,12 +28,10 @@ ENGINE_ENUM_NAMES(EAdamState, "Walking", "Crouching", "HoldingHamper")
 enum class EZone { Main = 0, Machine = 1, Gap = 2 };
 ENGINE_ENUM_NAMES(EZone, "Main", "Machine", "Gap")
 
-// Throws std::out_of_range naming the value when `zone` is none of the three.
-inline EZone CheckedZone(EZone zone) {
-    const int v = static_cast<int>(zone);
-    if (v < 0 || v > 2) throw std::out_of_range("L048: no zone " + std::to_string(v));
-    return zone;
-}
+// Whether a value read from the model is one of the enumerations' values (a value outside them
+// is logged and skipped by its reader, never thrown out of a subscriber).
+inline bool IsValidZone(EZone zone) { return static_cast<int>(zone) >= 0 && static_cast<int>(zone) <= 2; }
+inline bool IsValidAdamState(EAdamState state) { return static_cast<int>(state) >= 0 && static_cast<int>(state) <= 2; }
 
 }  // namespace Container
 
