@@ -121,6 +121,8 @@ void BM_L046IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L046");
 BENCHMARK(BM_L046IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L047IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L047"); }
 BENCHMARK(BM_L047IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L048IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L048"); }
+BENCHMARK(BM_L048IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L049IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L049"); }
 BENCHMARK(BM_L049IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,338 @@
+// Level "L048" played headless and seeded: the timer texts, the countdown's finishing frame,
+// the machine table (a later row of an id wins, a missing id, no table, a bad row left out) and
+// a zone whose machine the table lacks refusing to start, the downward search's ties and its
+// hit buffer, the posture input while the split animates, the four ways the level ends, the
+// push button's lockout against its toggle, the coin pick-up's trigger by the coins held, and
+// the close-up camera's jump during a glide.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L048/Container/ViewController/LaundryViewControllers.h"
+#include "Codes/Levels/L048/Container/WaitForLaundryContainer.h"
+#include "Codes/Levels/L048/L048LevelFlow.h"
+#include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "engine/animator/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+using namespace Codes::Levels::L048;
+using namespace Codes::Levels::L048::Container;
+using namespace Codes::Levels::L048::Container::ViewController;
+
+class L048ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L048", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+        flow = &Find<L048LevelFlow>();
+        adam = &Find<WaitForLaundryMainActorController>();
+        ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
+    }
+    Model::WaitForLaundryModel& M() { return *WaitForLaundryContainer::LiveModel(); }
+    template <class C>
+    void Send(C&& command) {
+        WaitForLaundryContainer::Container()->SendCommand(command);
+    }
+    template <class T>
+    T& Named(const std::string& name) {
+        auto* go = engine::GameObject::Find(name);
+        EXPECT_NE(go, nullptr) << name;
+        return *go->GetComponent<T>();
+    }
+    bool SplitAnimating() const { return flow->IsCutsceneInAnimation(); }
+    bool ErrorLogged(const std::string& fragment) const {
+        for (const auto& e : Errors())
+            if (e.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    engine::Ref<L048LevelFlow> flow;
+    engine::Ref<WaitForLaundryMainActorController> adam;
+};
+
+TEST(L048Timer, TextsRoundUpToWholeSeconds) {
+    const std::vector<std::pair<float, std::string>> cases{{0.2f, "00:01"}, {60.0f, "01:00"}, {5400.0f, "90:00"}, {59.01f, "01:00"},
+                                                           {0.0f, "00:00"}, {9999.0f, "166:39"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(WashingMachine::TimerText(seconds), text) << seconds;
+}
+
+TEST_F(L048ScenarioTest, TimerWithoutATimeShowsDashesAndATextShowsAsItIs) {
+    Load();
+    // The gap's close-up machines show no time; the coin machine's are blank.
+    auto& gapLeft = Named<WashingMachine>("GapLeft1");
+    EXPECT_EQ(gapLeft.shownText(), "--:--");
+    EXPECT_EQ(Named<WashingMachine>("Machine5").shownText(), "");
+    gapLeft.UpdateTimer(60.0f);
+    EXPECT_EQ(gapLeft.shownText(), "01:00");
+    gapLeft.UpdateTimer();
+    EXPECT_EQ(gapLeft.shownText(), "--:--");
+}
+
+TEST_F(L048ScenarioTest, CountdownFinishesOnlyBelowZeroAndShowsZeroOnThatFrame) {
+    Load();
+    auto& zone = Named<MachineCrouchZoneController>("Zone2");
+    // A time of exactly 0 finishes at the first tick.
+    zone.timeRemaining = 0.0f;
+    zone.TickTimer(1.0f / 60.0f);
+    EXPECT_TRUE(zone.finished);
+    EXPECT_EQ(zone.timeRemaining, 0.0f);
+    EXPECT_EQ(zone.mainMachine->shownText(), "00:00");
+    // A positive time that reaches exactly 0 does not finish; the next tick does.
+    auto& other = Named<MachineCrouchZoneController>("Zone4");
+    other.timeRemaining = 0.5f;
+    other.TickTimer(0.5f);
+    EXPECT_FALSE(other.finished);
+    other.TickTimer(0.25f);
+    EXPECT_TRUE(other.finished);
+    EXPECT_EQ(other.mainMachine->shownText(), "00:00");
+    // Paused (not running), nothing counts.
+    auto& zone1 = Named<AdamMachineCrouchZoneController>("Zone1");
+    zone1.running = false;
+    const float before = zone1.timeRemaining;
+    zone1.TickTimer(1.0f);
+    EXPECT_EQ(zone1.timeRemaining, before);
+}
+
+TEST_F(L048ScenarioTest, MachineTableTakesTheLaterRowAndTellsMissingIdsAndBadRows) {
+    Load();
+    MachineDataAccess::Fill({{7, 10.0f, EMachineType::NormalMachine, ELaundryOwner::Fish, true, 0.5f},
+                             {7, 20.0f, EMachineType::NormalMachine, ELaundryOwner::Miku, false, 1.0f},
+                             {8, -1.0f, EMachineType::NormalMachine, ELaundryOwner::Miku, false, 1.0f},
+                             {9, 5.0f, static_cast<EMachineType>(9), ELaundryOwner::Miku, false, 1.0f}});
+    EXPECT_EQ(MachineDataAccess::GetInitialTimeRemaining(7), 20.0f);
+    EXPECT_EQ(MachineDataAccess::GetLaundryOwner(7), ELaundryOwner::Miku);
+    EXPECT_FALSE(MachineDataAccess::HasInitialCoinToLeft(7));
+    EXPECT_TRUE(ErrorLogged("Machine data row of id 8 is invalid and left out"));
+    EXPECT_TRUE(ErrorLogged("Machine data row of id 9 is invalid and left out"));
+    MachineData row;
+    EXPECT_FALSE(MachineDataAccess::TryGetRow(8, row));
+    EXPECT_EQ(MachineDataAccess::GetInitialTimeRemaining(3), 0.0f);
+    EXPECT_TRUE(ErrorLogged("Machine data dict does not contain id 3"));
+    MachineDataAccess::Forget();
+    EXPECT_FALSE(MachineDataAccess::TryGetRow(7, row));
+    EXPECT_EQ(MachineDataAccess::GetInitialTimeRemaining(7), 0.0f);
+    EXPECT_TRUE(ErrorLogged("Machine data dict not initialized!"));
+}
+
+TEST_F(L048ScenarioTest, AZoneWhoseMachineTheTableLacksRefusesToStartAndNeverEndsTheLevel) {
+    Load();
+    auto& go = engine::GameObject::Create("StrayZone");
+    auto& zone = go.AddComponent<AdamMachineCrouchZoneController>();
+    zone.machineId = 42;
+    StepSeconds(0.5);
+    EXPECT_TRUE(zone.refused);
+    EXPECT_FALSE(zone.running);
+    EXPECT_FALSE(zone.finished);
+    EXPECT_TRUE(ErrorLogged("has no machine 42 in the machine table and does not start"));
+    EXPECT_TRUE(flow->IsInState("Interaction"));
+}
+
+TEST_F(L048ScenarioTest, DownwardSearchPrefersTheEarlierHitOnTiesAndLooksAtTenHits) {
+    Load();
+    auto& origin = engine::GameObject::Create("TestRayPoint");
+    origin.transform().SetPosition({200, 0, 0});
+    adam->raycastPoint = &origin.transform();
+    auto slotAt = [](const std::string& name, engine::Vector3 node, engine::Vector2 colliderOffset) -> HamperSlotController& {
+        auto& go = engine::GameObject::Create(name);
+        go.transform().SetPosition(node);
+        auto& box = go.AddComponent<engine::BoxCollider2D>();
+        box.SetSize({0.5f, 0.5f});
+        box.SetOffset(colliderOffset);
+        box.SetIsTrigger(true);
+        return go.AddComponent<HamperSlotController>();
+    };
+    // Two nodes at the same distance; the first one's box lies higher, so the ray hits it first.
+    auto& first = slotAt("TieFirst", {201, -10, 0}, {-1, 8});
+    auto& second = slotAt("TieSecond", {199, -10, 0}, {1, 4});
+    StepSeconds(0.05);
+    EXPECT_EQ(adam->FindNearestBelow<HamperSlotController>(), &first);
+    engine::Destroy(first.gameObject());
+    engine::Destroy(second.gameObject());
+    StepSeconds(0.05);
+    // Eleven boxes down the ray: the last one hit has its node nearest, but only ten hits count.
+    origin.transform().SetPosition({300, 0, 0});
+    for (int i = 0; i < 10; ++i) slotAt("Far" + std::to_string(i), {300, -50.0f - i, 0}, {0, 49});
+    auto& nearNode = slotAt("NearNode", {300, -0.5f, 0}, {0, -20});
+    StepSeconds(0.05);
+    auto* found = adam->FindNearestBelow<HamperSlotController>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, &nearNode);
+    adam->hitBufferLength = 11;
+    EXPECT_EQ(adam->FindNearestBelow<HamperSlotController>(), &nearNode);
+}
+
+TEST_F(L048ScenarioTest, PostureInputFollowsTheStateAndWaitsForTheSplit) {
+    Load();
+    auto* zoneSpot = engine::GameObject::Find("Zone2Spot");
+    ASSERT_NE(zoneSpot, nullptr);
+    adam->transform().SetPosition(zoneSpot->transform().position());
+    StepSeconds(0.1);
+    // Walking, down: he crouches at the zone below him.
+    adam->PerformMove({0, -1});
+    adam->PerformMove({0, 0});
+    ASSERT_TRUE(StepUntil([&] { return M().AdamState.Value() == EAdamState::Crouching; }, 2));
+    EXPECT_EQ(M().CurrentZone.Value(), EZone::Machine);
+    // Crouching, up while the split opens: he stays.
+    ASSERT_TRUE(SplitAnimating());
+    adam->PerformMove({0, 1});
+    adam->PerformMove({0, 0});
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Crouching);
+    // ... and once it has opened he stands.
+    ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
+    adam->PerformMove({0, 1});
+    adam->PerformMove({0, 0});
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
+    EXPECT_EQ(M().CurrentZone.Value(), EZone::Main);
+    // Walking, down while the split closes: no crouch.
+    ASSERT_TRUE(SplitAnimating());
+    adam->PerformMove({0, -1});
+    adam->PerformMove({0, 0});
+    StepSeconds(0.5);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
+    // Holding a hamper: interact does nothing; down puts it into the empty place below.
+    ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
+    adam->PerformMove({0, 1});
+    adam->PerformMove({0, 0});
+    ASSERT_TRUE(StepUntil([&] { return M().AdamState.Value() == EAdamState::HoldingHamper; }, 2));
+    adam->PerformInteraction();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::HoldingHamper);
+    adam->PerformMove({0, -1});
+    adam->PerformMove({0, 0});
+    StepSeconds(1.0);
+    // The place he took it from is empty again, so it takes the hamper back.
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
+}
+
+TEST_F(L048ScenarioTest, ACrouchInNoZoneOrAPostureOutsideTheListIsLoggedAndSkipped) {
+    Load();
+    Send(Command::SwitchZoneCommand(static_cast<EZone>(7)));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Crouching));
+    EXPECT_TRUE(ErrorLogged("L048: Adam crouches in no zone (7); his look stays"));
+    Send(Command::SwitchAdamStateCommand(static_cast<EAdamState>(5)));
+    EXPECT_TRUE(ErrorLogged("L048: Adam has no posture 5; his look stays"));
+    StepSeconds(1.5);
+    adam->PerformMove({1, 0});
+    adam->PerformInteraction();
+    EXPECT_TRUE(ErrorLogged("L048: a move in no posture (5) is dropped"));
+    // The level goes on: back on his feet, the next state is heard as before.
+    Send(Command::SwitchZoneCommand(EZone::Main));
+    Send(Command::SwitchAdamStateCommand(EAdamState::Walking));
+    EXPECT_TRUE(Logged("L048: Adam is Walking"));
+    EXPECT_TRUE(flow->IsInState("Interaction"));
+}
+
+struct EndCase {
+    const char* name;
+    EAdamState state;
+    bool splitOpening;
+};
+
+class L048EndTest : public L048ScenarioTest, public ::testing::WithParamInterface<EndCase> {};
+
+// The machine running out ends the level at once while Adam walks, else once he stands and the
+// split has closed; from then on he stays locked.
+TEST_P(L048EndTest, TheMachineRunningOutEndsTheLevelOnceAdamStandsInTheMainView) {
+    const auto c = GetParam();
+    Load();
+    if (c.state == EAdamState::Crouching) {
+        Send(Command::SwitchZoneCommand(EZone::Machine));
+        Send(Command::SwitchAdamStateCommand(EAdamState::Crouching));
+        if (!c.splitOpening) ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
+    } else if (c.state == EAdamState::HoldingHamper) {
+        Send(Command::SwitchAdamStateCommand(EAdamState::HoldingHamper));
+        ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
+    }
+    Send(Command::FinishAdamMachineTimerCommand());
+    EXPECT_TRUE(adam->levelEnding);
+    StepSeconds(0.05);
+    if (c.state == EAdamState::Walking) {
+        EXPECT_TRUE(flow->IsInState("End"));
+        return;
+    }
+    EXPECT_FALSE(flow->IsInState("End"));
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 4));
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Walking);
+    EXPECT_FALSE(SplitAnimating());
+    Send(Command::EndInteractionLockoutCommand());
+    EXPECT_TRUE(adam->lockout);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndPaths, L048EndTest,
+                         ::testing::Values(EndCase{"walking", EAdamState::Walking, false}, EndCase{"crouched", EAdamState::Crouching, false},
+                                           EndCase{"splitOpening", EAdamState::Crouching, true},
+                                           EndCase{"holdingHamper", EAdamState::HoldingHamper, false}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(L048ScenarioTest, ButtonLocksForTwoAndAHalfSecondsAndTogglesAfterOneAndAQuarter) {
+    Load();
+    auto& zone = Named<MachineCrouchZoneController>("Zone2");
+    zone.ActivateZone();
+    ASSERT_TRUE(zone.running);
+    Send(Command::CrouchInteractCommand(EZone::Machine));
+    EXPECT_TRUE(zone.lockout);
+    StepSeconds(1.2);
+    EXPECT_TRUE(zone.running);
+    StepSeconds(0.1);
+    EXPECT_FALSE(zone.running);
+    EXPECT_TRUE(zone.IsPaused());
+    // A press inside the lockout is ignored.
+    StepSeconds(0.6);
+    Send(Command::CrouchInteractCommand(EZone::Machine));
+    StepSeconds(1.5);
+    EXPECT_FALSE(zone.running);
+    EXPECT_FALSE(zone.lockout);
+    // A press after it toggles again 1.25 s later.
+    Send(Command::CrouchInteractCommand(EZone::Machine));
+    StepSeconds(1.3);
+    EXPECT_TRUE(zone.running);
+}
+
+TEST_F(L048ScenarioTest, CoinPickUpTriggerFollowsTheCoinsHeld) {
+    Load();
+    const std::vector<std::pair<int, const char*>> cases{{0, "PickedFirst"}, {1, "PickedSecond"}, {2, "PickedThird"}, {5, "PickedFourth"}};
+    int gap = 1;
+    for (const auto& [held, state] : cases) {
+        SCOPED_TRACE(state);
+        Send(Command::SwitchNumCoinsCommand(held - M().NumCoins.Value()));
+        auto& zone = Named<GapCrouchZoneController>("Gap" + std::to_string(gap++));
+        ASSERT_TRUE(zone.hasCoin);
+        zone.ActivateZone();
+        Send(Command::CrouchInteractCommand(EZone::Gap));
+        StepSeconds(0.1);
+        EXPECT_TRUE(zone.pickUpCoinAnimator->GetCurrentAnimatorStateInfo(0).IsName(state));
+        StepSeconds(2.3);
+        EXPECT_FALSE(zone.hasCoin);
+        EXPECT_EQ(M().NumCoins.Value(), held + 1);
+        // No coin any more: nothing happens.
+        Send(Command::CrouchInteractCommand(EZone::Gap));
+        EXPECT_FALSE(zone.lockout);
+        zone.DeactivateZone();
+    }
+}
+
+TEST_F(L048ScenarioTest, CloseUpCameraJumpsDuringAGlideAndKeepsItsDepth) {
+    Load();
+    auto& cam = Find<RenderTextureCamController>();
+    const float z = cam.transform().position().z;
+    Send(Command::MoveRenderTextureCamCommand(engine::Vector3{50, -290, 7}, 1.0f));
+    StepSeconds(0.3);
+    const auto mid = cam.transform().position();
+    EXPECT_GT(std::abs(mid.x - 50), 0.5f);
+    Send(Command::MoveRenderTextureCamCommand(engine::Vector3{10, -305, 3}, -1.0f));
+    auto p = cam.transform().position();
+    EXPECT_FLOAT_EQ(p.x, 10);
+    EXPECT_FLOAT_EQ(p.y, -305);
+    EXPECT_FLOAT_EQ(p.z, z);
+    StepSeconds(1.0);
+    p = cam.transform().position();
+    EXPECT_FLOAT_EQ(p.x, 10);
+    EXPECT_FLOAT_EQ(p.y, -305);
+}
+
+}  // namespace
