@@ -243,7 +243,9 @@ TEST_P(L048EndTest, TheMachineRunningOutEndsTheLevelOnceAdamStandsInTheMainView)
     if (c.state == EAdamState::Crouching) {
         Send(Command::SwitchZoneCommand(EZone::Machine));
         Send(Command::SwitchAdamStateCommand(EAdamState::Crouching));
-        if (!c.splitOpening) ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
+        if (!c.splitOpening) {
+            ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
+        }
     } else if (c.state == EAdamState::HoldingHamper) {
         Send(Command::SwitchAdamStateCommand(EAdamState::HoldingHamper));
         ASSERT_TRUE(StepUntil([&] { return !SplitAnimating(); }, 2));
