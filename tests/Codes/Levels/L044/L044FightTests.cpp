@@ -19,6 +19,9 @@
 #include "Codes/Levels/L044/WaitInSubwayMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/GamePauseManager.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InputSystem/PlayerInputActions.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -258,6 +261,27 @@ TEST_F(L044FightTest, TheConsoleMovesOnOnceEveryEnemyOfTheStageIsDeadAndHandsAda
     EXPECT_FALSE(binding->IsFightRunning());
     EXPECT_TRUE(adam->GetInputController()->IsInGameInputEnabled());
     EXPECT_FALSE(hero->GetInputController()->IsInGameInputEnabled());
+}
+
+// The hero's input is made while the fight lies hidden; the pause still reaches it, so the
+// keys that work the pause menu neither walk nor punch with the hero.
+TEST_F(L044FightTest, ThePauseHoldsTheHerosInputAndTheResumeGivesItBack) {
+    StartFight();
+    auto* actions = hero->GetInputController()->PlayerInputActions();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return actions->enabled(); }, 10)) << "the keys work the hero once the level plays";
+    auto* pause = Codes::Modules::GamePauseManager::Instance();
+    pause->PauseGame();
+    for (int i = 0; i < 3; ++i) e.step(1);  // game time stands still
+    EXPECT_FALSE(actions->enabled()) << "paused";
+    pause->ResumeGame();
+    StepSeconds(0.05);
+    EXPECT_TRUE(actions->enabled()) << "resumed";
+    HeroAlone();
+    ASSERT_TRUE(StepUntil([&] { return hero->GetCurrentStateType() == EActorState::Idle; }, 2));
+    Tap();
+    ASSERT_EQ(hero->GetCurrentStateType(), EActorState::BoxLightAttack);
+    EXPECT_TRUE(StepUntil([&] { return hero->mainAttackBox->gameObject().activeSelf(); }, 0.4)) << "the punch lands after a pause";
 }
 
 TEST_F(L044FightTest, SwitchingStagesBeforeAnyStartIsAnErrorLine) {
