@@ -426,8 +426,6 @@ void BuildGrillCloseUp() {
     controller.noTurnGroup = &straight.transform();
     controller.leftTurnGroup = &turnLeft.transform();
     controller.rightTurnGroup = &turnRight.transform();
-    // The close-up is wide: the hand crosses it faster than the Part's 4 units a second.
-    controller.tweenSpeed = 12.0f;
 }
 
 void BuildGrillSpot() {
