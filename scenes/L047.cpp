@@ -1,6 +1,6 @@
 // "L047": the pool party. A garden at night seen from the side: the lawn before a hedge under
-// the party's coloured lights, a table with two party goers at each end, the barbecue left of the
-// middle, the pool in front of the lawn's right half with its ladder, and Vickey standing apart
+// the party's coloured lights, a table with two party goers at each end, the barbecue left of
+// where Adam starts, the pool in front of the lawn right of him with its ladder, and Vickey standing apart
 // at the right end. Adam walks about; at the barbecue he grills kebabs in its close-up (built far
 // above the garden, where the grilling camera looks); stepping onto the pool's edge he is walked
 // in and falls into the water, swims as a head and climbs out by the ladder.
@@ -114,14 +114,14 @@ void BuildGarden() {
     auto* g = &garden.transform();
     L047Prop("l047_night_sky_dark_blue", g, {0, 30, 0}, {140, 64}, Color(0.1f, 0.12f, 0.26f, 1), -80, kBack);
     // The page's title stands over the top of the view, which follows Adam up and down the lawn:
-    // over world y from 4.5 (Adam at the front edge) up. The hedge and its string of lamps stay
-    // below that, so nothing but the plain night sky and the hedge's top lies under the title.
+    // over world y from 3.7 (Adam on the pool's edge) up. The string of lamps stays below that,
+    // so nothing but the plain night sky and the hedge's top lies under the title.
     L047Prop("l047_hedge_dark_green", g, {0, kLawnBack + 1.3f, 0}, {100, 2.6f}, Color(0.12f, 0.3f, 0.18f, 1), -70, kBack);
     // The string of lamps along the hedge.
     for (int i = 0; i < 22; ++i)
-        L047Prop("l047_lamp_bulb_warm", g, {-45.0f + 4.3f * static_cast<float>(i), kLawnBack + 1.9f + (i % 2 ? -0.25f : 0.0f), 0}, {0.4f, 0.5f},
+        L047Prop("l047_lamp_bulb_warm", g, {-45.0f + 4.3f * static_cast<float>(i), kLawnBack + 1.3f + (i % 2 ? -0.25f : 0.0f), 0}, {0.4f, 0.5f},
                  Color(1.0f, 0.85f, 0.45f, 1), -68, kBack);
-    L047Prop("l047_lamp_wire_dark", g, {0, kLawnBack + 2.0f, 0}, {96, 0.08f}, Color(0.2f, 0.2f, 0.2f, 1), -69, kBack);
+    L047Prop("l047_lamp_wire_dark", g, {0, kLawnBack + 1.4f, 0}, {96, 0.08f}, Color(0.2f, 0.2f, 0.2f, 1), -69, kBack);
     L047Prop("l047_lawn_green", g, {0, (kLawnFront + kLawnBack) / 2 - 0.5f, 0}, {100, kLawnBack - kLawnFront + 1.0f}, Color(0.2f, 0.45f, 0.25f, 1),
              -60, kBack);
     // Below the lawn: the paving round the pool and the ground.
