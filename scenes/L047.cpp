@@ -116,16 +116,17 @@ void BuildGarden() {
     // The page's title stands over the top of the view, which follows Adam up and down the lawn:
     // over world y from 3.7 (Adam on the pool's edge) up. The string of lamps stays below that,
     // so nothing but the plain night sky and the hedge's top lies under the title.
-    L047Prop("l047_hedge_dark_green", g, {0, kLawnBack + 1.3f, 0}, {100, 2.6f}, Color(0.12f, 0.3f, 0.18f, 1), -70, kBack);
+    L047Prop("l047_hedge_dark_green", g, {0, kLawnBack + 1.3f, 0}, {140, 2.6f}, Color(0.12f, 0.3f, 0.18f, 1), -70, kBack);
     // The string of lamps along the hedge.
-    for (int i = 0; i < 22; ++i)
-        L047Prop("l047_lamp_bulb_warm", g, {-45.0f + 4.3f * static_cast<float>(i), kLawnBack + 1.3f + (i % 2 ? -0.25f : 0.0f), 0}, {0.4f, 0.5f},
+    for (int i = 0; i < 29; ++i)
+        L047Prop("l047_lamp_bulb_warm", g, {-60.2f + 4.3f * static_cast<float>(i), kLawnBack + 1.3f + (i % 2 ? -0.25f : 0.0f), 0}, {0.4f, 0.5f},
                  Color(1.0f, 0.85f, 0.45f, 1), -68, kBack);
-    L047Prop("l047_lamp_wire_dark", g, {0, kLawnBack + 1.4f, 0}, {96, 0.08f}, Color(0.2f, 0.2f, 0.2f, 1), -69, kBack);
-    L047Prop("l047_lawn_green", g, {0, (kLawnFront + kLawnBack) / 2 - 0.5f, 0}, {100, kLawnBack - kLawnFront + 1.0f}, Color(0.2f, 0.45f, 0.25f, 1),
+    L047Prop("l047_lamp_wire_dark", g, {0, kLawnBack + 1.4f, 0}, {124, 0.08f}, Color(0.2f, 0.2f, 0.2f, 1), -69, kBack);
+    L047Prop("l047_lawn_green", g, {0, (kLawnFront + kLawnBack) / 2 - 0.5f, 0}, {140, kLawnBack - kLawnFront + 1.0f}, Color(0.2f, 0.45f, 0.25f, 1),
              -60, kBack);
-    // Below the lawn: the paving round the pool and the ground.
-    L047Prop("l047_paving_stone_grey", g, {0, kWaterBottom / 2 - 3.0f, 0}, {100, -kWaterBottom + 4.0f}, Color(0.3f, 0.3f, 0.34f, 1), -62, kBack);
+    // Below the lawn: the paving round the pool and the ground. The garden's pictures reach past
+    // the lawn's ends as far as the view goes with Adam at either end.
+    L047Prop("l047_paving_stone_grey", g, {0, kWaterBottom / 2 - 3.0f, 0}, {140, -kWaterBottom + 4.0f}, Color(0.3f, 0.3f, 0.34f, 1), -62, kBack);
     // The lawn's edges, which Adam's body meets (the pool's stretch of the front edge is its edge zone).
     const float midY = (kLawnFront + kLawnBack) / 2, depth = kLawnBack - kLawnFront + 2;
     for (const auto& [name, at, size] :
