@@ -1,6 +1,6 @@
 // "L047": the pool party. A garden at night seen from the side: the lawn before a hedge under
-// the party's coloured lights, a table with two party goers at each end, the barbecue left of the
-// middle, the pool in front of the lawn's right half with its ladder, and Vickey standing apart
+// the party's coloured lights, a table with two party goers at each end, the barbecue left of
+// where Adam starts, the pool in front of the lawn right of him with its ladder, and Vickey standing apart
 // at the right end. Adam walks about; at the barbecue he grills kebabs in its close-up (built far
 // above the garden, where the grilling camera looks); stepping onto the pool's edge he is walked
 // in and falls into the water, swims as a head and climbs out by the ladder.
@@ -113,19 +113,20 @@ void BuildGarden() {
     auto& garden = engine::GameObject::Create("Garden");
     auto* g = &garden.transform();
     L047Prop("l047_night_sky_dark_blue", g, {0, 30, 0}, {140, 64}, Color(0.1f, 0.12f, 0.26f, 1), -80, kBack);
-    for (int i = 0; i < 14; ++i)
-        L047Prop("l047_star_pale", g, {-60.0f + 9.3f * static_cast<float>(i), 9.0f + static_cast<float>((i * 7) % 5), 0}, {0.25f, 0.25f},
-                 Color(0.95f, 0.95f, 0.8f, 1), -79, kBack);
-    L047Prop("l047_hedge_dark_green", g, {0, kLawnBack + 2.2f, 0}, {100, 4.4f}, Color(0.12f, 0.3f, 0.18f, 1), -70, kBack);
+    // The page's title stands over the top of the view, which follows Adam up and down the lawn:
+    // over world y from 3.7 (Adam on the pool's edge) up. The string of lamps stays below that,
+    // so nothing but the plain night sky and the hedge's top lies under the title.
+    L047Prop("l047_hedge_dark_green", g, {0, kLawnBack + 1.3f, 0}, {140, 2.6f}, Color(0.12f, 0.3f, 0.18f, 1), -70, kBack);
     // The string of lamps along the hedge.
-    for (int i = 0; i < 22; ++i)
-        L047Prop("l047_lamp_bulb_warm", g, {-45.0f + 4.3f * static_cast<float>(i), kLawnBack + 5.2f + (i % 2 ? -0.3f : 0.0f), 0}, {0.4f, 0.5f},
+    for (int i = 0; i < 29; ++i)
+        L047Prop("l047_lamp_bulb_warm", g, {-60.2f + 4.3f * static_cast<float>(i), kLawnBack + 1.3f + (i % 2 ? -0.25f : 0.0f), 0}, {0.4f, 0.5f},
                  Color(1.0f, 0.85f, 0.45f, 1), -68, kBack);
-    L047Prop("l047_lamp_wire_dark", g, {0, kLawnBack + 5.3f, 0}, {96, 0.08f}, Color(0.2f, 0.2f, 0.2f, 1), -69, kBack);
-    L047Prop("l047_lawn_green", g, {0, (kLawnFront + kLawnBack) / 2 - 0.5f, 0}, {100, kLawnBack - kLawnFront + 1.0f}, Color(0.2f, 0.45f, 0.25f, 1),
+    L047Prop("l047_lamp_wire_dark", g, {0, kLawnBack + 1.4f, 0}, {124, 0.08f}, Color(0.2f, 0.2f, 0.2f, 1), -69, kBack);
+    L047Prop("l047_lawn_green", g, {0, (kLawnFront + kLawnBack) / 2 - 0.5f, 0}, {140, kLawnBack - kLawnFront + 1.0f}, Color(0.2f, 0.45f, 0.25f, 1),
              -60, kBack);
-    // Below the lawn: the paving round the pool and the ground.
-    L047Prop("l047_paving_stone_grey", g, {0, kWaterBottom / 2 - 3.0f, 0}, {100, -kWaterBottom + 4.0f}, Color(0.3f, 0.3f, 0.34f, 1), -62, kBack);
+    // Below the lawn: the paving round the pool and the ground. The garden's pictures reach past
+    // the lawn's ends as far as the view goes with Adam at either end.
+    L047Prop("l047_paving_stone_grey", g, {0, kWaterBottom / 2 - 3.0f, 0}, {140, -kWaterBottom + 4.0f}, Color(0.3f, 0.3f, 0.34f, 1), -62, kBack);
     // The lawn's edges, which Adam's body meets (the pool's stretch of the front edge is its edge zone).
     const float midY = (kLawnFront + kLawnBack) / 2, depth = kLawnBack - kLawnFront + 2;
     for (const auto& [name, at, size] :
@@ -426,8 +427,6 @@ void BuildGrillCloseUp() {
     controller.noTurnGroup = &straight.transform();
     controller.leftTurnGroup = &turnLeft.transform();
     controller.rightTurnGroup = &turnRight.transform();
-    // The close-up is wide: the hand crosses it faster than the Part's 4 units a second.
-    controller.tweenSpeed = 12.0f;
 }
 
 void BuildGrillSpot() {

@@ -18,17 +18,17 @@ inline constexpr engine::Vector3 kAdamStart{-4.0f, -1.0f, 0};
 inline constexpr engine::Vector3 kVickeyStart{40.0f, 0.0f, 0};
 inline constexpr engine::Vector3 kTableLeft{-30.0f, 0.5f, 0};
 inline constexpr engine::Vector3 kTableRight{30.0f, 0.5f, 0};
-inline constexpr engine::Vector3 kGrill{-9.0f, 1.2f, 0};
+inline constexpr engine::Vector3 kGrill{-14.0f, 1.2f, 0};
 // The pool: its edge zone on the lawn's front edge from kPoolLeft to kPoolRight; the water below.
-inline constexpr float kPoolLeft = 8.0f, kPoolRight = 22.0f;
+inline constexpr float kPoolLeft = -3.0f, kPoolRight = 9.0f;
 inline constexpr float kWaterTop = -6.5f, kWaterBottom = -21.0f;
-inline constexpr engine::Vector3 kPoolEdgeSpot{16.0f, -5.6f, 0};
-inline constexpr engine::Vector3 kLadder{17.2f, -7.8f, 0};
-inline constexpr engine::Vector3 kLadderTop{17.2f, -3.0f, 0};
+inline constexpr engine::Vector3 kPoolEdgeSpot{4.0f, -4.8f, 0};
+inline constexpr engine::Vector3 kLadder{5.2f, -7.8f, 0};
+inline constexpr engine::Vector3 kLadderTop{5.2f, -3.0f, 0};
 // The grill's close-up: cell (0, 0) at kGridOrigin.
 inline constexpr engine::Vector3 kGridOrigin{-16.38f, 74.0f, 0};
 inline constexpr engine::Vector3 kGrillView{0.0f, 81.0f, -10.0f};
 inline constexpr float kGrillViewSize = 11.0f;
-inline constexpr engine::Vector3 kPoolView{15.0f, -12.0f, -10.0f};
+inline constexpr engine::Vector3 kPoolView{3.0f, -12.0f, -10.0f};
 
 }  // namespace Scenes::L047

@@ -199,7 +199,9 @@ TEST_F(L047ScenarioTest, TheKebabMoveTable) {
     ASSERT_EQ(probe->drops.size(), 1u);
     EXPECT_TRUE(probe->drops[0]);
     EXPECT_FALSE(kebab.inGrid);
-    EXPECT_TRUE(StepUntil([&] { return Logged("L047: a kebab is handed in"); }, 5));
+    // The hand crosses the close-up at 4 units a second: from column 0, where the kebab still
+    // stands, to the turn-in point at the right takes about 9 s.
+    EXPECT_TRUE(StepUntil([&] { return Logged("L047: a kebab is handed in"); }, 12));
     EXPECT_EQ(Model().NumCompletedKebabs.Value(), 1);
 }
 

@@ -154,9 +154,9 @@ void PartyGoerController::WalkToTable(const engine::Vector3& position, PartyGoer
     if (auto* joint = springJoint.get()) joint->SetEnabled(false);
     engine::Ref<PartyGoerController> partnerRef(partner);
     if (auto* agent = navAgent.get()) {
-        // On arrival, whatever the agent reports, it opens the conversation with its partner. The
-        // second first line the original start made there is left out: it would type a second
-        // line over the first in the same bubble.
+        // On arrival, whatever the agent reports, it opens the conversation with its partner.
+        // Opening it already says the first line; a second SayLine here is left out, since it
+        // would type a second line over the first in the same bubble.
         agent->SetDestination(L047Flat(position), engine::LiveHandler<void(bool)>::Bind(this, [this, partnerRef](bool) {
                                   StartTalking(partnerRef.get(), true, false);
                               }));
