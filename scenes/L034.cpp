@@ -19,7 +19,6 @@
 // what it shows; the people are skeletons drawn with stand-in parts.
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -383,29 +382,6 @@ MOMENTS_LEVEL_SCENE("L034") {
                .sortingOrder = 100, .scale = 2.2f, .sortingLayer = SL::Middle});
     if (adamSpine) adamSpine->slotTop = &slotTop.transform();
     mover.spineController = adamSpine;
-    // His feet, and the hall floor's four edges: walls that hold his feet on the floor in front
-    // of the belt, with the whole of him inside the frame. Walls and feet share a layer that
-    // meets only itself (and water), so his trigger and what it touches stay as they are (the
-    // others walk in from beyond the frame through them).
-    {
-        const int floorLayer = Layer::LayerId::OnlySelfAndWater;
-        for (int layer = 0; layer < 32; ++layer)
-            engine::Physics2D::IgnoreLayerCollision(floorLayer, layer, layer != floorLayer && layer != Layer::LayerId::Water);
-        auto& feet = Place("AdamFeet", &adam.transform(), {0, 0, 0});
-        feet.SetLayer(floorLayer);
-        feet.AddComponent<engine::CircleCollider2D>().SetRadius(kAdamFeetRadius);
-        const float r = kAdamFeetRadius, midX = (kFloorMinX + kFloorMaxX) / 2, midY = (kFloorMinY + kFloorMaxY) / 2;
-        const float width = kFloorMaxX - kFloorMinX + 2 * r + 2, depth = kFloorMaxY - kFloorMinY + 2 * r + 2;
-        for (const auto& [name, at, size] :
-             {std::tuple{"FloorEdgeLeft", engine::Vector3{kFloorMinX - r - 0.5f, midY, 0}, engine::Vector2{1, depth}},
-              std::tuple{"FloorEdgeRight", engine::Vector3{kFloorMaxX + r + 0.5f, midY, 0}, engine::Vector2{1, depth}},
-              std::tuple{"FloorEdgeBelt", engine::Vector3{midX, kFloorMaxY + r + 0.5f, 0}, engine::Vector2{width, 1}},
-              std::tuple{"FloorEdgeFront", engine::Vector3{midX, kFloorMinY - r - 0.5f, 0}, engine::Vector2{width, 1}}}) {
-            auto& wall = Place(name, nullptr, at);
-            wall.SetLayer(floorLayer);
-            wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
-        }
-    }
     auto& actorObject = Place("Actor", &adam.transform(), {0, 0, 0});
     actorObject.SetLayer(player);
     auto& actorTrigger = actorObject.AddComponent<engine::CircleCollider2D>();
