@@ -453,8 +453,10 @@ PrepareBreakfastMainActorController& BuildHand() {
     actor.inputController = &input;
     actor.moverController = &mover;
     actor.interactableActor = &actorOfTip;
-    actor.screenXRange = {-16.0f, 16.0f};
-    actor.screenYRange = {-8.5f, 8.0f};
+    // The palm (2.2 across, 1.6 below the finger's tip at the root) stays whole inside the frame
+    // (17 either side of the middle, 9.5 below it).
+    actor.screenXRange = {-15.5f, 15.5f};
+    actor.screenYRange = {-6.6f, 8.0f};
     actor.hand = &hand.transform();
     actor.finger = &finger.transform();
     actor.rippleParticles = &ripple;

@@ -11,6 +11,7 @@
 // live at the start), the board close-up and the pug close-up. No art exists: every picture is a
 // stand-in named after what it shows.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -35,6 +36,7 @@
 #include "Codes/Modules/AudioSystem/SoundEventTableDefine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -213,12 +215,38 @@ MOMENTS_LEVEL_SCENE("L003") {
     pan("PanToLeft", -19.5f, 20.0f, ECameraState::Left);
     pan("PanToRight", 12.0f, 38.0f, ECameraState::Right);
 
+    // The street's two ends, where the frame of the left and the right view ends (x -22.3 and
+    // 14.3), and the sidewalk's two edges: walls that stop Adam's feet with the whole of him in
+    // the frame, on the sidewalk. Walls and feet share a layer that meets only itself (and
+    // water), so his trigger and what it touches stay as they are.
+    const int endLayer = Brinvale::Constants::LayerId::OnlySelfAndWater;
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics2D::IgnoreLayerCollision(endLayer, layer, layer != endLayer && layer != Brinvale::Constants::LayerId::Water);
+    {
+        namespace S = Scenes::L003;
+        const float r = S::kAdamFeetRadius, midX = (S::kStreetLeftX + S::kStreetRightX) / 2, midY = (S::kWalkLowY + S::kWalkHighY) / 2;
+        const float width = S::kStreetRightX - S::kStreetLeftX + 2 * r + 2, depth = S::kWalkHighY - S::kWalkLowY + 2 * r + 2;
+        for (const auto& [name, at, size] :
+             {std::tuple{"StreetEndLeft", engine::Vector3{S::kStreetLeftX - r - 0.5f, midY, 0}, engine::Vector2{1, depth}},
+              std::tuple{"StreetEndRight", engine::Vector3{S::kStreetRightX + r + 0.5f, midY, 0}, engine::Vector2{1, depth}},
+              std::tuple{"SidewalkBack", engine::Vector3{midX, S::kWalkHighY + r + 0.5f, 0}, engine::Vector2{width, 1}},
+              std::tuple{"SidewalkKerb", engine::Vector3{midX, S::kWalkLowY - r - 0.5f, 0}, engine::Vector2{width, 1}}}) {
+            auto& wall = engine::GameObject::Create(name);
+            wall.SetLayer(endLayer);
+            wall.transform().SetPosition(at);
+            wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        }
+    }
+
     // ---- Adam
     auto& adam = engine::GameObject::Create("Adam");
     adam.SetLayer(Brinvale::Constants::LayerId::Player);
     adam.transform().SetPosition({Scenes::L003::kAdamStartX, y + 1, 0});
     auto& adamBody = FloatingBody(adam);
     BoxTrigger(adam, {1.0f, 2.0f});
+    auto& feet = engine::GameObject::Create("AdamFeet", &adam.transform());
+    feet.SetLayer(endLayer);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(Scenes::L003::kAdamFeetRadius);
     auto& adamGroup = adam.AddComponent<engine::SortingGroup>();
     adamGroup.SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
     adamGroup.SetSortingOrder(10);

@@ -313,7 +313,11 @@ MOMENTS_LEVEL_SCENE("L011") {
     // One trigger: the waiting areas, the pass areas and what Adam can touch all meet it.
     auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
     // He walks on the part of the stadium the view shows (the frame's inside, his head below its top).
-    adam.AddComponent<StayOnTheField>().body = &body;
+    auto& field = adam.AddComponent<StayOnTheField>();
+    field.body = &body;
+    // His figure is about 1.6 wide: his middle at most 14.6 from the view's, so all of him lies
+    // inside the frame (15.5).
+    field.xRange = {-14.6f, 14.6f};
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, "AdamGym_SkeletonData", "Adam_Young_Gym", 25);
     mover.spineController = adamSpine;

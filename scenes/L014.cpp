@@ -18,6 +18,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultHandMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L014/Container/Interaction/StudyInteractables.h"
@@ -312,8 +313,13 @@ MOMENTS_LEVEL_SCENE("L014") {
     actor.inputController = &input;
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
-    actor.screenXRange = {-15.0f, 15.0f};
-    actor.screenYRange = {-2.0f, 17.5f};
+    // What the player steers is the palm with its fingers (the sleeve reaches in from beyond the
+    // frame; about 1.6 left, 2.7 right, 1.6 up and 1.7 down of the hand's middle): whole inside the
+    // frame (15.5 either side of the middle, 1.5 to 18.5 high) and below the title and the sticker
+    // bar (from 14.2 up).
+    if (right.picture) right.picture->gameObject().AddComponent<Codes::Debugger::ViewSteeredPart>();
+    actor.screenXRange = {-13.8f, 12.7f};
+    actor.screenYRange = {3.3f, 12.5f};
     actor.defaultHandSprite = right.normal;
     actor.hitHandSprite = right.flat;
     actor.handSpriteRenderer = right.palm;

@@ -21,9 +21,11 @@
 // what it shows.
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/IdleScaleControl.h"
 #include "Codes/Levels/L023/Container/ViewController/CardTableControllers.h"
 #include "Codes/Levels/L023/L023LevelFlow.h"
@@ -313,6 +315,30 @@ void BuildL023(const TableOptions& options) {
     auto& sweepCollider = sweep.AddComponent<engine::BoxCollider2D>();
     sweepCollider.SetSize({1.6f, 1.6f});
     sweepCollider.SetEnabled(false);
+    // The hand is not clamped: its palm and walls round the table's part of the view (on a layer
+    // that meets only itself, so its trigger and the cards stay as they are) keep the whole of it
+    // in that part, within reach of the friends' hands and marks. The view check measures it by
+    // all of its pictures.
+    handObject.AddComponent<Codes::Debugger::ViewSteeredPart>();
+    {
+        const int wallLayer = Layer::OnlySelfAndWater;
+        for (int layer = 0; layer < 32; ++layer)
+            engine::Physics2D::IgnoreLayerCollision(wallLayer, layer, layer != wallLayer && layer != Layer::Water);
+        auto& palm = Place("AdamLeftHandPalm", &handObject.transform(), {0, 0, 0});
+        palm.SetLayer(wallLayer);
+        palm.AddComponent<engine::CircleCollider2D>().SetRadius(kHandPalmRadius);
+        const float r = kHandPalmRadius, midX = (kHandMinX + kHandMaxX) / 2, midY = (kHandMinY + kHandMaxY) / 2;
+        const float width = kHandMaxX - kHandMinX + 2 * r + 2, depth = kHandMaxY - kHandMinY + 2 * r + 2;
+        for (const auto& [name, at, size] :
+             {std::tuple{"HandWallLeft", Vector3{kHandMinX - r - 0.5f, midY, 0}, engine::Vector2{1, depth}},
+              std::tuple{"HandWallRight", Vector3{kHandMaxX + r + 0.5f, midY, 0}, engine::Vector2{1, depth}},
+              std::tuple{"HandWallFar", Vector3{midX, kHandMaxY + r + 0.5f, 0}, engine::Vector2{width, 1}},
+              std::tuple{"HandWallNear", Vector3{midX, kHandMinY - r - 0.5f, 0}, engine::Vector2{width, 1}}}) {
+            auto& wall = Place(name, nullptr, at);
+            wall.SetLayer(wallLayer);
+            wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+        }
+    }
     auto& point = Place("AdamLeftHandPoint", &handObject.transform(), {0, 0, 0});
     auto& actor = handObject.AddComponent<PlayCardsLeftHandMainActorController>();
     actor.inputController = &input;

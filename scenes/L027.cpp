@@ -274,6 +274,10 @@ MOMENTS_LEVEL_SCENE("L027") {
 
     // ---- the building below the sky: the row of puzzles
     auto& rowObject = Place("LightsOutRow", &locator, kBuildingRow);
+    // The building's face behind its puzzles, past the view on every side of each of them: the
+    // view on the building shows the building wherever it stands (also when the level ends there).
+    PlainArea("l027_building_facade", &rowObject.transform(), {kPuzzleSpacing, 0, 0.6f}, {2 * kPuzzleSpacing + 34, 20},
+              Color(0.2f, 0.19f, 0.26f, 1), kBuildingOrder - 1);
     Puzzle(rowObject.transform(), 0, {false, true, false, true, true, true, false, true, false});
     Puzzle(rowObject.transform(), 1, {true, true, false, true, false, false, false, false, false});
     Puzzle(rowObject.transform(), 2, {true, false, true, true, false, true, true, false, true});

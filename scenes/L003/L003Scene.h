@@ -23,6 +23,14 @@ inline constexpr float kFlyerManX = 5.0f;
 inline constexpr float kBoardX = 10.0f;
 inline constexpr float kPugX = 14.0f;
 inline constexpr float kBusLaneX = 24.0f;
+// Where Adam walks: his middle (1 above his feet) between these, so his figure (1.2 wide) lies
+// inside the frame of the left and the right view and his feet on the sidewalk; walls stop his
+// feet there.
+inline constexpr float kStreetLeftX = -21.4f;
+inline constexpr float kStreetRightX = 13.4f;
+inline constexpr float kWalkLowY = kSidewalkY + 0.4f;
+inline constexpr float kWalkHighY = kSidewalkY + 1.6f;
+inline constexpr float kAdamFeetRadius = 0.25f;
 // The close-up of the board lies far above the street: the board's centre.
 inline constexpr engine::Vector3 kCloseUpCentre{0.0f, 100.0f, 0.0f};
 // Printed flyers on the close-up board, in the board's own units.

@@ -53,7 +53,13 @@ inline constexpr FriendPlace kDylan{{5.6f, 6.2f, 0}, {3.4f, 4.6f, 0}, 150.0f, {1
 inline constexpr FriendPlace kPeter{{9.2f, -0.5f, 0}, {7.4f, 1.0f, 0}, 70.0f, {3.6f, 0.0f, 0}, 90.0f, {8.8f, -0.6f, 0}};
 
 // Adam's left hand at the start.
-inline constexpr engine::Vector3 kAdamHand{1.6f, -6.4f, 0.0f};
+inline constexpr engine::Vector3 kAdamHand{1.6f, -5.5f, 0.0f};
+// Where Adam's hand moves (its middle; walls stop its palm there, and it starts on the near
+// edge): its pictures (about 2.2 x 2.5, reaching 2.3 below its middle) inside the frame however
+// the panner has moved the view (up to 0.6 up, towards Dylan), and the friends' marks (x -8.8
+// and 8.8) within reach.
+inline constexpr float kHandMinX = -9.1f, kHandMaxX = 9.1f, kHandMinY = -5.5f, kHandMaxY = 7.5f;
+inline constexpr float kHandPalmRadius = 0.25f;
 
 // Adam's panel: its root under the camera (where it slides to as the frame splits, and where it
 // waits before), and the ending view inside it (at the split, and moved to on "End").

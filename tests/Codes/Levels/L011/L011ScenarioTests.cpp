@@ -753,6 +753,12 @@ namespace {
 TEST_F(L011ScenarioTest, AdamHeldInAnyDirectionStaysInTheView) {
     Load();
     ASSERT_TRUE(StepUntil([&] { return Flow()->IsInState("Interaction"); }, 10));
+    auto* field = adam->gameObject().GetComponent<Codes::Levels::L011::Gameplay::StayOnTheField>();
+    ASSERT_NE(field, nullptr);
+    // His middle's edge: his figure whole inside the frame (15.5 from the view's middle).
+    const float edge = field->xRange.Max;
+    EXPECT_LE(edge, 14.7f);
+    EXPECT_EQ(field->xRange.Min, -edge);
     const engine::Vector2 directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     for (const engine::Vector2& d : directions) {
         SCOPED_TRACE(testing::Message() << "held (" << d.x << ", " << d.y << ")");
@@ -766,12 +772,12 @@ TEST_F(L011ScenarioTest, AdamHeldInAnyDirectionStaysInTheView) {
         adam->PerformMove({0, 0});
         const engine::Vector3 p = adam->transform().position();
         // (Held at the edge before each physics step, he ends a step at most a step's walk past it.)
-        EXPECT_LE(std::fabs(p.x), 15.0f + 0.1f);
+        EXPECT_LE(std::fabs(p.x), edge + 0.1f);
         EXPECT_GE(p.y, -7.0f - 0.1f);
         EXPECT_LE(p.y, 5.5f + 0.1f);
-        EXPECT_LE(farthestX, 15.0f + 0.2f) << "never further out on the way";
+        EXPECT_LE(farthestX, edge + 0.2f) << "never further out on the way";
         if (d.x != 0) {
-            EXPECT_NEAR(std::fabs(p.x), 15.0f, 0.1f) << "up to the edge";
+            EXPECT_NEAR(std::fabs(p.x), edge, 0.1f) << "up to the edge";
         }
     }
 }
