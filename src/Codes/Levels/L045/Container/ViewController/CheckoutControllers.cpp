@@ -236,12 +236,18 @@ void ItemUnitController::ShowSide(bool back) {
     auto* stretch = back ? itemFlipStretch.get() : itemStretch.get();
     if (running.IsActive()) running.Kill();
     if (!stretch) return;
-    // Squash to itemStretchAmount in the first half, back to 0 in the second.
-    const float from = stretch->amount(), to = itemStretchAmount;
+    // Squash to itemStretchAmount in the first half, back to 0 in the second, each half with the
+    // tweens' default ease.
     engine::Ref<engine::deform::Stretch> target(stretch);
-    running = tween::Float(0.0f, 1.0f, itemStretchDuration, [target, from, to](float t) {
-                  if (auto* s = target.get()) s->SetAmount(t < 0.5f ? from + (to - from) * (t * 2.0f) : to * (2.0f - t * 2.0f));
-              }).SetEase(engine::Ease::Linear).SetTarget(*stretch);
+    const auto set = [target](float v) {
+        if (auto* s = target.get()) s->SetAmount(v);
+    };
+    const float half = itemStretchDuration * 0.5f;
+    auto squash = tween::NewSequence();
+    squash.Append(tween::Float(stretch->amount(), itemStretchAmount, half, set));
+    squash.Append(tween::Float(itemStretchAmount, 0.0f, half, set));
+    squash.SetTarget(*stretch);
+    running = squash;
 }
 
 void ItemUnitController::UncoverBarcode() {
