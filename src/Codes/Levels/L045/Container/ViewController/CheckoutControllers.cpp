@@ -85,53 +85,37 @@ void RotateSpeedLineControl::Start() {
 }
 
 void RotateSpeedLineControl::RenderTrailAnimation(bool isReversed) {
-    reversed_ = isReversed;
-    running_ = true;
-    step_ = 0;
-    accumulator_ = 0;
-    drawPending_ = false;
-    waitFrame_ = -1;
-    Run();
+    engine::StopRoutine(trailRoutine);
+    trailRoutine = {};
+    // (A routine runs only on a live object; a hidden line has nothing to show.)
+    if (!gameObject().activeInHierarchy()) return;
+    trailRoutine = engine::StartRoutine(*this, TrailRoutine(isReversed));
 }
 
-void RotateSpeedLineControl::Update() {
-    if (!running_ || engine::Time::frameCount() <= waitFrame_) return;
-    if (drawPending_) {
-        drawPending_ = false;
-        Draw(step_++);
-    }
-    Run();
-}
-
-// The steps up to the next wait. A step adds trailStayTime / n / (the last frame's length) to the
-// accumulator and waits one frame when it reaches 1; a frame of no length (the game paused at time
-// scale 0) draws nothing and waits for the next.
-void RotateSpeedLineControl::Run() {
+// A step adds trailStayTime / n / (the last frame's length) to the accumulator and waits one frame
+// when it reaches 1; a frame of no length (the game paused at time scale 0) adds nothing: the run
+// waits for a frame that has one.
+engine::Routine RotateSpeedLineControl::TrailRoutine(bool isReversed) {
     const int n = segmentCount;
-    while (step_ <= n) {
-        const float dt = engine::Time::deltaTime();
-        if (n <= 0 || dt <= 0.0f) {
-            waitFrame_ = engine::Time::frameCount();
-            return;
+    if (n <= 0) co_return;
+    float accumulator = 0.0f;
+    for (int step = 0; step <= n; ++step) {
+        while (engine::Time::deltaTime() <= 0.0f) co_await engine::NextFrame{};
+        accumulator += trailStayTime / static_cast<float>(n) / engine::Time::deltaTime();
+        if (accumulator >= 1.0f) {
+            accumulator -= 1.0f;
+            co_await engine::NextFrame{};
         }
-        accumulator_ += trailStayTime / static_cast<float>(n) / dt;
-        if (accumulator_ >= 1.0f) {
-            accumulator_ -= 1.0f;
-            drawPending_ = true;
-            waitFrame_ = engine::Time::frameCount();
-            return;
-        }
-        Draw(step_++);
+        Draw(step, isReversed);
     }
-    running_ = false;
 }
 
-void RotateSpeedLineControl::Draw(int step) {
+void RotateSpeedLineControl::Draw(int step, bool isReversed) {
     auto* line = lineRenderer.get();
     const int n = segmentCount;
     const int count = n - step;
     if (!line || count < 0 || static_cast<int>(trailPoints.size()) < n + 1) return;
-    const int first = reversed_ ? 0 : step;
+    const int first = isReversed ? 0 : step;
     line->SetPositionCount(count);
     for (int k = 0; k < count; ++k) line->SetPosition(k, trailPoints[static_cast<size_t>(first + k)]);
 }
