@@ -216,7 +216,7 @@ void ItemUnitController::ShowSide(bool back) {
     ShowObject(itemShadow.get(), !back);
     ShowObject(itemFlip.get(), back);
     ShowObject(itemFlipShadow.get(), back);
-    auto& running = back ? itemFlipStretchTween_ : itemStretchTween_;
+    auto& running = back ? itemFlipStretchTween : itemStretchTween;
     auto* stretch = back ? itemFlipStretch.get() : itemStretch.get();
     if (running.IsActive()) running.Kill();
     if (!stretch) return;

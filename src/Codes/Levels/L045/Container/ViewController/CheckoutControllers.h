@@ -151,8 +151,8 @@ private:
     void Land();
     void SetPhysics(bool on);
     std::function<void()> onComplete_;
-    engine::Tween itemStretchTween_;
-    engine::Tween itemFlipStretchTween_;
+    engine::Tween itemStretchTween;
+    engine::Tween itemFlipStretchTween;
 };
 
 // The feeder: a hand-type actor of its own input (on from the level's start) that moves nothing
