@@ -312,7 +312,8 @@ void BuildCheckout(engine::Transform& root, ItemMovementSubActorController& feed
     scanZone.SetSize({1.4f, 2.4f});
     scanner.AddComponent<ScannerDetector>();
     CloseUpProp("l045_scanner_glass_red", &scanner.transform(), {0, 0, 0}, {1.4f, 2.4f}, Color(0.85f, 0.25f, 0.25f, 0.7f), -18);
-    CloseUpLabel("ScannerLabel", &scanner.transform(), {0, -1.5f, 0}, "Scan", 4.0f, {1.6f, 0.6f}, -17, Color(0.1f, 0.1f, 0.14f, 1));
+    // Above the glass: the item on the counter lies over its lower half.
+    CloseUpLabel("ScannerLabel", &scanner.transform(), {0, 1.6f, 0}, "Scan", 4.0f, {1.6f, 0.6f}, -17, Color(0.1f, 0.1f, 0.14f, 1));
     // The bag, its mouth and its trigger zone.
     auto& bagObject = Place("Bag", t, kBag);
     CloseUpProp("l045_bag_paper_brown", &bagObject.transform(), {0, -1.0f, 0}, {2.6f, 3.0f}, Color(0.78f, 0.62f, 0.42f, 1), 150);

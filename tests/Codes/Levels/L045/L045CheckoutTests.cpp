@@ -312,6 +312,30 @@ TEST_F(L045CheckoutTest, AFirstPassScansWithItsChanceAndEveryLaterPassScansAgain
     EXPECT_EQ(milk.scanCount, 2);
 }
 
+// A side that lands squashes to its stretch amount in the first half of the squash and springs back
+// to 0 in the second, each half eased as the tweens' default (out-quad): a quarter of the way
+// through, three quarters of the squash are there; at three quarters, a quarter is left.
+TEST_F(L045CheckoutTest, ALandingSideSquashesAndSpringsBackInTwoEasedHalves) {
+    Load();
+    auto& bread = Item("Bread");
+    bread.isLocked = false;
+    bread.itemStretchAmount = -1.0f;
+    bread.itemStretchDuration = 1.0f;  // long enough to see the curve between frames
+    auto* stretch = bread.itemFlipStretch.get();
+    ASSERT_NE(stretch, nullptr);
+    bread.Flip(true);
+    ASSERT_TRUE(StepUntil([&] { return bread.itemFlip->gameObject().activeSelf() && !bread.item->gameObject().activeSelf(); }, 1));
+    const double shown = Now();
+    const auto at = [&](double t) {
+        StepSeconds(shown + t - Now());
+        return stretch->amount();
+    };
+    EXPECT_NEAR(at(0.25), -0.75f, 0.06f);
+    EXPECT_NEAR(at(0.5), -1.0f, 0.06f);
+    EXPECT_NEAR(at(0.75), -0.25f, 0.06f);
+    EXPECT_NEAR(at(1.1), 0.0f, 1e-4f);
+}
+
 TEST_F(L045CheckoutTest, TheCoverComesOffAtTheFourthFlipWithinHalfASecondAndTheForcedSecondScanFollows) {
     Load();
     auto& bread = Item("Bread");

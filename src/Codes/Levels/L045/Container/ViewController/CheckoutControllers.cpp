@@ -85,53 +85,37 @@ void RotateSpeedLineControl::Start() {
 }
 
 void RotateSpeedLineControl::RenderTrailAnimation(bool isReversed) {
-    reversed_ = isReversed;
-    running_ = true;
-    step_ = 0;
-    accumulator_ = 0;
-    drawPending_ = false;
-    waitFrame_ = -1;
-    Run();
+    engine::StopRoutine(trailRoutine);
+    trailRoutine = {};
+    // (A routine runs only on a live object; a hidden line has nothing to show.)
+    if (!gameObject().activeInHierarchy()) return;
+    trailRoutine = engine::StartRoutine(*this, TrailRoutine(isReversed));
 }
 
-void RotateSpeedLineControl::Update() {
-    if (!running_ || engine::Time::frameCount() <= waitFrame_) return;
-    if (drawPending_) {
-        drawPending_ = false;
-        Draw(step_++);
-    }
-    Run();
-}
-
-// The steps up to the next wait. A step adds trailStayTime / n / (the last frame's length) to the
-// accumulator and waits one frame when it reaches 1; a frame of no length (the game paused at time
-// scale 0) draws nothing and waits for the next.
-void RotateSpeedLineControl::Run() {
+// A step adds trailStayTime / n / (the last frame's length) to the accumulator and waits one frame
+// when it reaches 1; a frame of no length (the game paused at time scale 0) adds nothing: the run
+// waits for a frame that has one.
+engine::Routine RotateSpeedLineControl::TrailRoutine(bool isReversed) {
     const int n = segmentCount;
-    while (step_ <= n) {
-        const float dt = engine::Time::deltaTime();
-        if (n <= 0 || dt <= 0.0f) {
-            waitFrame_ = engine::Time::frameCount();
-            return;
+    if (n <= 0) co_return;
+    float accumulator = 0.0f;
+    for (int step = 0; step <= n; ++step) {
+        while (engine::Time::deltaTime() <= 0.0f) co_await engine::NextFrame{};
+        accumulator += trailStayTime / static_cast<float>(n) / engine::Time::deltaTime();
+        if (accumulator >= 1.0f) {
+            accumulator -= 1.0f;
+            co_await engine::NextFrame{};
         }
-        accumulator_ += trailStayTime / static_cast<float>(n) / dt;
-        if (accumulator_ >= 1.0f) {
-            accumulator_ -= 1.0f;
-            drawPending_ = true;
-            waitFrame_ = engine::Time::frameCount();
-            return;
-        }
-        Draw(step_++);
+        Draw(step, isReversed);
     }
-    running_ = false;
 }
 
-void RotateSpeedLineControl::Draw(int step) {
+void RotateSpeedLineControl::Draw(int step, bool isReversed) {
     auto* line = lineRenderer.get();
     const int n = segmentCount;
     const int count = n - step;
     if (!line || count < 0 || static_cast<int>(trailPoints.size()) < n + 1) return;
-    const int first = reversed_ ? 0 : step;
+    const int first = isReversed ? 0 : step;
     line->SetPositionCount(count);
     for (int k = 0; k < count; ++k) line->SetPosition(k, trailPoints[static_cast<size_t>(first + k)]);
 }
@@ -232,16 +216,22 @@ void ItemUnitController::ShowSide(bool back) {
     ShowObject(itemShadow.get(), !back);
     ShowObject(itemFlip.get(), back);
     ShowObject(itemFlipShadow.get(), back);
-    auto& running = back ? itemFlipStretchTween_ : itemStretchTween_;
+    auto& running = back ? itemFlipStretchTween : itemStretchTween;
     auto* stretch = back ? itemFlipStretch.get() : itemStretch.get();
     if (running.IsActive()) running.Kill();
     if (!stretch) return;
-    // Squash to itemStretchAmount in the first half, back to 0 in the second.
-    const float from = stretch->amount(), to = itemStretchAmount;
+    // Squash to itemStretchAmount in the first half, back to 0 in the second, each half with the
+    // tweens' default ease.
     engine::Ref<engine::deform::Stretch> target(stretch);
-    running = tween::Float(0.0f, 1.0f, itemStretchDuration, [target, from, to](float t) {
-                  if (auto* s = target.get()) s->SetAmount(t < 0.5f ? from + (to - from) * (t * 2.0f) : to * (2.0f - t * 2.0f));
-              }).SetEase(engine::Ease::Linear).SetTarget(*stretch);
+    const auto set = [target](float v) {
+        if (auto* s = target.get()) s->SetAmount(v);
+    };
+    const float half = itemStretchDuration * 0.5f;
+    auto squash = tween::NewSequence();
+    squash.Append(tween::Float(stretch->amount(), itemStretchAmount, half, set));
+    squash.Append(tween::Float(itemStretchAmount, 0.0f, half, set));
+    squash.SetTarget(*stretch);
+    running = squash;
 }
 
 void ItemUnitController::UncoverBarcode() {

@@ -16,6 +16,7 @@
 #include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/L045/Container/ShoppingContainer.h"
 #include "MorvLib/Types/MinMax.h"
+#include "engine/routine/Routine.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -62,22 +63,17 @@ public:
     float trailStayTime = 0.1f;
     engine::Ref<engine::LineRenderer> lineRenderer;
     std::vector<engine::Vector3> trailPoints;
+    // The run in progress (a routine stepped once a frame, stopped with the component).
+    engine::RoutineHandle trailRoutine;
 
     void Start() override;
-    void Update() override;
     // Stops a running trail and starts it again in the given direction.
     void RenderTrailAnimation(bool isReversed);
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const { return trailRoutine.IsRunning(); }
 
 private:
-    void Run();
-    void Draw(int step);
-    bool running_ = false;
-    bool reversed_ = false;
-    int step_ = 0;
-    float accumulator_ = 0;
-    bool drawPending_ = false;
-    int waitFrame_ = -1;
+    engine::Routine TrailRoutine(bool isReversed);
+    void Draw(int step, bool isReversed);
 };
 
 class ItemUnitController : public ShoppingViewController {
@@ -155,8 +151,8 @@ private:
     void Land();
     void SetPhysics(bool on);
     std::function<void()> onComplete_;
-    engine::Tween itemStretchTween_;
-    engine::Tween itemFlipStretchTween_;
+    engine::Tween itemStretchTween;
+    engine::Tween itemFlipStretchTween;
 };
 
 // The feeder: a hand-type actor of its own input (on from the level's start) that moves nothing
