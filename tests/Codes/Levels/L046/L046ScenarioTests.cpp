@@ -354,6 +354,29 @@ TEST_F(L046ScenarioTest, JohnnyWalkingAwayEndsTheLevelSixAndAHalfSecondsLater) {
     }
 }
 
+// Adam may stand anywhere in his range when Johnny leaves: the stream and the bent-over picture
+// show where he is, falling from his head, not where he stood at the start.
+TEST_F(L046ScenarioTest, TheThrowUpComesFromAdamWhereverHeStands) {
+    Load();
+    ToInteraction();
+    for (const float x : {Scenes::L046::kAdamMinX, Scenes::L046::kAdamMaxX}) {
+        SCOPED_TRACE(x);
+        auto p = adam->transform().position();
+        adam->transform().SetPosition({x, p.y, p.z});
+        StepSeconds(0.1);
+        const float headX = adam->headMesh->transform().position().x;
+        auto* line = adam->throwUpLineControl.get();
+        EXPECT_NEAR(line->startPoint->position().x, headX + 0.7f, 0.5f);
+        engine::GameObject* bent = nullptr;  // hidden until the throw-up, so looked up under the line
+        for (auto* child : line->transform().children())
+            if (child->gameObject().name() == "AdamBentOver") bent = &child->gameObject();
+        ASSERT_NE(bent, nullptr);
+        EXPECT_NEAR(bent->transform().position().x, headX + 0.7f, 0.5f);
+        // Its end hangs just below the mouth until it is dropped.
+        EXPECT_NEAR(line->endPoint->transform().position().x, line->startPoint->position().x, 1e-3);
+    }
+}
+
 // ---------------------------------------------------------------- the memory
 
 TEST_F(L046ScenarioTest, TheMemoryIsRevealedOnlyAboveResetPercentAndNotAgainDuringTheReveal) {
