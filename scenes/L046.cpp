@@ -413,11 +413,14 @@ void BuildLevel() {
     // ---- Johnny with the bottle
     auto& johnnyObject = Place("Johnny", nullptr, kJohnnyStart);
     johnnyObject.SetLayer(Layer::LayerId::Interactables);
+    // His size is on a holder of his figure: his punches put the skeleton's own scale back to one.
+    auto& johnnySize = Place("JohnnySize", &johnnyObject.transform(), {0, 0, 0});
+    johnnySize.transform().SetLocalScale({1.6f, 1.6f, 1.0f});
     auto* johnnySpine = Scenes::Templates::SkeletonFigure<SpineBaseController>(
-        johnnyObject, {.level = "L046", .skeleton = "JohnnyParty_SkeletonData", .skin = "Johnny_WineBottle", .sortingOrder = 10, .scale = 1.6f, .configKey = nullptr});
+        johnnySize, {.level = "L046", .skeleton = "JohnnyParty_SkeletonData", .skin = "Johnny_WineBottle", .sortingOrder = 10, .configKey = nullptr});
     auto& johnnyLook = johnnySpine ? johnnySpine->gameObject() : johnnyObject;
     auto& johnnyFloat = johnnyLook.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
-    johnnyFloat.floatIntensity = {0.0f, 0.15f, 0.0f};
+    johnnyFloat.floatIntensity = {0.0f, 0.15f / 1.6f, 0.0f};  // 0.15 on the page
     johnnyFloat.floatFrequency = 8.0f;
     // Johnny's reach: where Adam's cup is under his bottle's way.
     Scenes::Templates::Trigger(johnnyObject, {6.0f, 5.0f}).SetOffset({-13.0f, 4.4f});

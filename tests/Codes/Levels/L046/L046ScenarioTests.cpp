@@ -327,6 +327,21 @@ TEST_F(L046ScenarioTest, JohnnysDrinkCountTable) {
     }
 }
 
+// Johnny's punch when he starts and ends a drink puts his skeleton's own scale back to one: he is
+// drawn at the same size before and after every drink, not shrunk by it.
+TEST_F(L046ScenarioTest, JohnnyKeepsHisSizeThroughHisDrinks) {
+    Load();
+    ToInteraction();
+    auto& look = johnny->spineMesh->transform();
+    const float size = look.lossyScale().y;
+    ASSERT_GT(size, 1.0f);  // the scene draws him larger than his skeleton's own size
+    for (const JState s : {JState::PourSelf, JState::Drink, JState::PourSelf}) {
+        johnny->SetState(s);
+        StepSeconds(0.5);
+        EXPECT_NEAR(look.lossyScale().y, size, 1e-4) << static_cast<int>(s);
+    }
+}
+
 TEST_F(L046ScenarioTest, JohnnyWalkingAwayEndsTheLevelSixAndAHalfSecondsLater) {
     Load();
     ToInteraction();
