@@ -426,6 +426,9 @@ void BuildLevel() {
     Scenes::Templates::Trigger(johnnyObject, {6.0f, 5.0f}).SetOffset({-13.0f, 4.4f});
     auto& johnnyCup = Place("JohnnyCup", &johnnyObject.transform(), {-1.6f, 3.7f, 0});
     PlainArea("l046_johnny_cup_glass", &johnnyCup.transform(), {0, 0, 0}, {0.8f, 1.0f}, Color(0.85f, 0.88f, 0.95f, 1), 31);
+    // The wine he pours for himself ends in his cup (a hit there adds nothing to Adam's).
+    johnnyCup.SetLayer(player);
+    johnnyCup.AddComponent<engine::BoxCollider2D>().SetSize({0.8f, 1.0f});
     auto& johnnyWine = Place("JohnnyWineInCup", &johnnyCup.transform(), {0, -0.45f, 0});
     PlainArea("l046_johnny_cup_wine", &johnnyWine.transform(), {0, 0.45f, 0}, {0.65f, 0.9f}, kWine, 32);
     auto& johnnyHand = Place("JohnnyHand", &johnnyObject.transform(), {-1.0f, 6.0f, 0});
