@@ -342,6 +342,33 @@ TEST_F(L046ScenarioTest, JohnnyKeepsHisSizeThroughHisDrinks) {
     }
 }
 
+// The wine Johnny pours for himself ends in his cup: none of the stream falls below it, and his
+// cup's hits add nothing to Adam's.
+TEST_F(L046ScenarioTest, TheWineJohnnyPoursForHimselfEndsInHisCup) {
+    Load();
+    ToInteraction();
+    CupTo(-1.0f);  // Adam out of his reach
+    johnny->SetState(JState::PourSelf);
+    auto* stream = johnny->wineParticle.get();
+    const float cupBottom = johnny->cup->position().y - 0.5f;
+    std::vector<engine::Particle> particles;
+    int seen = 0, below = 0;
+    for (int f = 0; f < 240; ++f) {
+        StepSeconds(1.0 / 60.0);
+        stream->GetParticles(particles);
+        for (const auto& p : particles) {
+            const auto world = stream->main.simulationSpace == engine::ParticleSystemSimulationSpace::World
+                                   ? p.position
+                                   : stream->transform().TransformPoint(p.position);
+            ++seen;
+            below += world.y < cupBottom - 0.1f;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(below, 0) << "of " << seen;
+    EXPECT_FLOAT_EQ(adam->wineAmount.Value(), 0.0f);
+}
+
 TEST_F(L046ScenarioTest, JohnnyWalkingAwayEndsTheLevelSixAndAHalfSecondsLater) {
     Load();
     ToInteraction();
