@@ -349,7 +349,7 @@ void BuildLevel() {
     auto& drunk = Place("DrunkEffects", &adam.transform(), {0.1f, 6.3f, 0});
     PlainArea("l046_drunk_spiral_left", &drunk.transform(), {-0.8f, 0, 0}, {0.5f, 0.5f}, Color(0.9f, 0.9f, 0.3f, 1), 14);
     PlainArea("l046_drunk_spiral_right", &drunk.transform(), {0.8f, 0.2f, 0}, {0.5f, 0.5f}, Color(0.9f, 0.9f, 0.3f, 1), 14);
-    auto& bubble = Place("ThinkingBubble", &adam.transform(), {-1.8f, 7.7f, 0});
+    auto& bubble = Place("ThinkingBubble", &adam.transform(), {-1.0f, 7.7f, 0});
     PlainArea("l046_thinking_bubble_white", &bubble.transform(), {0, 0, 0}, {3.2f, 2.2f}, Color(0.98f, 0.98f, 0.98f, 1), 40);
     auto& jessi = PlainArea("l046_bubble_jessi_pink", &bubble.transform(), {0, 0, 0}, {2.2f, 1.5f}, Color(0.95f, 0.55f, 0.7f, 1), 41);
     auto& bubblePulse = bubble.AddComponent<Codes::Levels::Common::IdleScaleControl>();
@@ -357,8 +357,9 @@ void BuildLevel() {
     bubblePulse.scaleFrequency = 3.0f;
     bubblePulse.SetEnabled(false);
 
-    // The throw-up stream from Adam's mouth: three lines down to a falling end.
-    auto& throwUp = Place("ThrowUpLine", nullptr, kAdamStart + Vector3{0.8f, 5.0f, 0});
+    // The throw-up stream from Adam's mouth: three lines down to a falling end; on Adam, so that it
+    // comes where he stands when Johnny leaves.
+    auto& throwUp = Place("ThrowUpLine", &adam.transform(), {0.8f, 5.0f, 0});
     auto& mouth = Place("ThrowUpStart", &throwUp.transform(), {0, 0, 0});
     auto& endObject = Place("ThrowUpEnd", &throwUp.transform(), {0, -0.3f, 0});
     auto& endBody = endObject.AddComponent<engine::Rigidbody2D>();
@@ -366,9 +367,11 @@ void BuildLevel() {
     // Adam bent over the table, shown with the stream.
     auto& bent = Place("AdamBentOver", &throwUp.transform(), {0, 0, 0});
     PlainArea("l046_adam_bent_jeans", &bent.transform(), {-1.3f, -3.4f, 0}, {1.4f, 2.4f}, Color(0.23f, 0.35f, 0.6f, 1), 11);
-    auto& bentShirt = PlainArea("l046_adam_bent_shirt_green", &bent.transform(), {-0.9f, -1.4f, 0}, {1.9f, 2.6f}, Color(0.3f, 0.6f, 0.35f, 1), 12);
+    // In the navy top and with the brown hair he stood in, his face gone green.
+    auto& bentShirt = PlainArea("l046_adam_bent_top_navy", &bent.transform(), {-0.9f, -1.4f, 0}, {1.9f, 2.6f}, Color(0.15f, 0.25f, 0.33f, 1), 12);
     bentShirt.transform().SetLocalEulerAngles({0, 0, -28});
-    PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.5f, 0.6f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
+    auto& bentHead = PlainArea("l046_adam_bent_head_green_faced", &bent.transform(), {-0.5f, 0.6f, 0}, {1.3f, 1.3f}, Color(0.75f, 0.85f, 0.55f, 1), 13);
+    PlainArea("l046_adam_bent_hair_brown", &bentHead.transform(), {-0.1f, 0.55f, 0}, {1.4f, 0.4f}, Color(0.35f, 0.22f, 0.12f, 1), 14);
     auto& linesHolder = Place("ThrowUpLines", &throwUp.transform(), {0, 0, 0});
     for (int i = 0; i < 3; ++i) {
         auto& lineObject = Place("ThrowUpLine" + std::to_string(i), &linesHolder.transform(), {0, 0, 0});
@@ -410,16 +413,22 @@ void BuildLevel() {
     // ---- Johnny with the bottle
     auto& johnnyObject = Place("Johnny", nullptr, kJohnnyStart);
     johnnyObject.SetLayer(Layer::LayerId::Interactables);
+    // His size is on a holder of his figure: his punches put the skeleton's own scale back to one.
+    auto& johnnySize = Place("JohnnySize", &johnnyObject.transform(), {0, 0, 0});
+    johnnySize.transform().SetLocalScale({1.6f, 1.6f, 1.0f});
     auto* johnnySpine = Scenes::Templates::SkeletonFigure<SpineBaseController>(
-        johnnyObject, {.level = "L046", .skeleton = "JohnnyParty_SkeletonData", .skin = "Johnny_WineBottle", .sortingOrder = 10, .scale = 1.6f, .configKey = nullptr});
+        johnnySize, {.level = "L046", .skeleton = "JohnnyParty_SkeletonData", .skin = "Johnny_WineBottle", .sortingOrder = 10, .configKey = nullptr});
     auto& johnnyLook = johnnySpine ? johnnySpine->gameObject() : johnnyObject;
     auto& johnnyFloat = johnnyLook.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
-    johnnyFloat.floatIntensity = {0.0f, 0.15f, 0.0f};
+    johnnyFloat.floatIntensity = {0.0f, 0.15f / 1.6f, 0.0f};  // 0.15 on the page
     johnnyFloat.floatFrequency = 8.0f;
     // Johnny's reach: where Adam's cup is under his bottle's way.
     Scenes::Templates::Trigger(johnnyObject, {6.0f, 5.0f}).SetOffset({-13.0f, 4.4f});
     auto& johnnyCup = Place("JohnnyCup", &johnnyObject.transform(), {-1.6f, 3.7f, 0});
     PlainArea("l046_johnny_cup_glass", &johnnyCup.transform(), {0, 0, 0}, {0.8f, 1.0f}, Color(0.85f, 0.88f, 0.95f, 1), 31);
+    // The wine he pours for himself ends in his cup (a hit there adds nothing to Adam's).
+    johnnyCup.SetLayer(player);
+    johnnyCup.AddComponent<engine::BoxCollider2D>().SetSize({0.8f, 1.0f});
     auto& johnnyWine = Place("JohnnyWineInCup", &johnnyCup.transform(), {0, -0.45f, 0});
     PlainArea("l046_johnny_cup_wine", &johnnyWine.transform(), {0, 0.45f, 0}, {0.65f, 0.9f}, kWine, 32);
     auto& johnnyHand = Place("JohnnyHand", &johnnyObject.transform(), {-1.0f, 6.0f, 0});

@@ -327,6 +327,48 @@ TEST_F(L046ScenarioTest, JohnnysDrinkCountTable) {
     }
 }
 
+// Johnny's punch when he starts and ends a drink puts his skeleton's own scale back to one: he is
+// drawn at the same size before and after every drink, not shrunk by it.
+TEST_F(L046ScenarioTest, JohnnyKeepsHisSizeThroughHisDrinks) {
+    Load();
+    ToInteraction();
+    auto& look = johnny->spineMesh->transform();
+    const float size = look.lossyScale().y;
+    ASSERT_GT(size, 1.0f);  // the scene draws him larger than his skeleton's own size
+    for (const JState s : {JState::PourSelf, JState::Drink, JState::PourSelf}) {
+        johnny->SetState(s);
+        StepSeconds(0.5);
+        EXPECT_NEAR(look.lossyScale().y, size, 1e-4) << static_cast<int>(s);
+    }
+}
+
+// The wine Johnny pours for himself ends in his cup: none of the stream falls below it, and his
+// cup's hits add nothing to Adam's.
+TEST_F(L046ScenarioTest, TheWineJohnnyPoursForHimselfEndsInHisCup) {
+    Load();
+    ToInteraction();
+    CupTo(-1.0f);  // Adam out of his reach
+    johnny->SetState(JState::PourSelf);
+    auto* stream = johnny->wineParticle.get();
+    const float cupBottom = johnny->cup->position().y - 0.5f;
+    std::vector<engine::Particle> particles;
+    int seen = 0, below = 0;
+    for (int f = 0; f < 240; ++f) {
+        StepSeconds(1.0 / 60.0);
+        stream->GetParticles(particles);
+        for (const auto& p : particles) {
+            const auto world = stream->main.simulationSpace == engine::ParticleSystemSimulationSpace::World
+                                   ? p.position
+                                   : stream->transform().TransformPoint(p.position);
+            ++seen;
+            below += world.y < cupBottom - 0.1f;
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(below, 0) << "of " << seen;
+    EXPECT_FLOAT_EQ(adam->wineAmount.Value(), 0.0f);
+}
+
 TEST_F(L046ScenarioTest, JohnnyWalkingAwayEndsTheLevelSixAndAHalfSecondsLater) {
     Load();
     ToInteraction();
@@ -351,6 +393,29 @@ TEST_F(L046ScenarioTest, JohnnyWalkingAwayEndsTheLevelSixAndAHalfSecondsLater) {
         EXPECT_NEAR(line->lines[i]->GetPosition(0).x, s.x + static_cast<float>(i) * line->lineDifferenceX, 1e-4);
         EXPECT_FLOAT_EQ(line->lines[i]->GetPosition(0).z, 0.0f);
         EXPECT_NEAR(line->lines[i]->GetPosition(1).y, line->endPoint->transform().position().y, 1e-3);
+    }
+}
+
+// Adam may stand anywhere in his range when Johnny leaves: the stream and the bent-over picture
+// show where he is, falling from his head, not where he stood at the start.
+TEST_F(L046ScenarioTest, TheThrowUpComesFromAdamWhereverHeStands) {
+    Load();
+    ToInteraction();
+    for (const float x : {Scenes::L046::kAdamMinX, Scenes::L046::kAdamMaxX}) {
+        SCOPED_TRACE(x);
+        auto p = adam->transform().position();
+        adam->transform().SetPosition({x, p.y, p.z});
+        StepSeconds(0.1);
+        const float headX = adam->headMesh->transform().position().x;
+        auto* line = adam->throwUpLineControl.get();
+        EXPECT_NEAR(line->startPoint->position().x, headX + 0.7f, 0.5f);
+        engine::GameObject* bent = nullptr;  // hidden until the throw-up, so looked up under the line
+        for (auto* child : line->transform().children())
+            if (child->gameObject().name() == "AdamBentOver") bent = &child->gameObject();
+        ASSERT_NE(bent, nullptr);
+        EXPECT_NEAR(bent->transform().position().x, headX + 0.7f, 0.5f);
+        // Its end hangs just below the mouth until it is dropped.
+        EXPECT_NEAR(line->endPoint->transform().position().x, line->startPoint->position().x, 1e-3);
     }
 }
 
