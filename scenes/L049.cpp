@@ -236,11 +236,13 @@ void BuildL049() {
     screen.gameObject().AddComponent<Gameplay::PhoneScreenDetector>();
 
     // The pumpkin moment's pictures, around the phone (where the camera looks).
-    auto& spooky = L049Flat("l049_spooky_backdrop_dark_purple", pt, {0, 0, 0}, {30.0f, 16.0f}, {0.2f, 0.05f, 0.25f, 1}, 90, kL049Front);
+    // A mid violet, not a dark one: the level's title (dark ink) stays readable over it.
+    auto& spooky = L049Flat("l049_spooky_backdrop_violet", pt, {0, 0, 0}, {30.0f, 16.0f}, {0.6f, 0.42f, 0.75f, 1}, 90, kL049Front);
     auto& behindPhone = L049Flat("l049_backdrop_behind_phone_green_glow", pt, {0, 0, 0}, {4.0f, 6.0f}, {0.4f, 0.9f, 0.3f, 1}, 92, kL049Front);
     auto& speedLine = L049Flat("l049_speed_lines_white", pt, {0, 0, 0}, {24.0f, 0.15f}, {1, 1, 1, 0.8f}, 91, kL049Front);
-    // More lines above and below the first, placed in its scaled space (24 x 0.15).
-    for (float ly : {-4.5f, -3.0f, -1.5f, 1.5f, 3.0f, 4.5f})
+    // More lines above and below the first, placed in its scaled space (24 x 0.15); none as high
+    // as the title and the sticker bar.
+    for (float ly : {-4.5f, -3.0f, -1.5f, 1.5f, 3.0f})
         L049Flat("l049_speed_line_white", &speedLine.transform(), {ly * 0.7f / 24.0f, ly / 0.15f, 0}, {18.0f / 24.0f, 0.8f}, {1, 1, 1, 0.8f}, 91,
                  kL049Front);
     auto& overlay = L049Flat("l049_black_overlay", pt, {0, 0, 0}, {34.0f, 20.0f}, {0, 0, 0, 1}, 200, kL049Front);
