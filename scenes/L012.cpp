@@ -358,21 +358,7 @@ MOMENTS_LEVEL_SCENE("L012") {
     auto& view = Place("EyeView", &rig.camera->transform(), {0, 0, 10});
     auto fieldPicture = std::make_shared<engine::RenderTexture>(640, 360, 16);
     fieldPicture->name = "L012FieldView";
-    auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>("FieldPicture", &view.transform());
-    auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
-    pictureRect.SetSizeDelta({32, 18});
-    pictureRect.SetLocalPosition({0, 0, 0});
-    auto& pictureCanvas = pictureObject.AddComponent<engine::Canvas>();
-    pictureCanvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    pictureCanvas.SetSortingOrder(-30);
-    auto& imageObject = engine::GameObject::CreateWith<engine::RectTransform>("FieldPictureImage", &pictureObject.transform());
-    auto& imageRect = static_cast<engine::RectTransform&>(imageObject.transform());
-    imageRect.SetAnchorMin({0, 0});
-    imageRect.SetAnchorMax({1, 1});
-    imageRect.SetSizeDelta({0, 0});
-    auto& fieldImage = imageObject.AddComponent<engine::RawImage>();
-    fieldImage.SetTexture(fieldPicture);
-    fieldImage.SetRaycastTarget(false);
+    Scenes::Templates::CameraPicture("FieldPicture", "FieldPictureImage", &view.transform(), {32, 18}, fieldPicture, -30);
 
     // The hands, the gun's grip and the muzzle.
     auto& hands = Place("Hands", &view.transform(), {0, 0, 0});

@@ -377,21 +377,7 @@ MOMENTS_LEVEL_SCENE("L024") {
 
     // ---- Adam's view on the left panel: the eye camera's picture, his hands, the mask, the lids
     auto& view = Place("AdamView", &rig.camera->transform(), {kViewEndX, 0, 10});
-    auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>("ViewPicture", &view.transform());
-    auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
-    pictureRect.SetSizeDelta({kViewWidth, 17.0f});
-    pictureRect.SetLocalPosition({0, 0, 0});
-    auto& pictureCanvas = pictureObject.AddComponent<engine::Canvas>();
-    pictureCanvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    pictureCanvas.SetSortingOrder(-20);
-    auto& imageObject = engine::GameObject::CreateWith<engine::RectTransform>("ViewPictureImage", &pictureObject.transform());
-    auto& imageRect = static_cast<engine::RectTransform&>(imageObject.transform());
-    imageRect.SetAnchorMin({0, 0});
-    imageRect.SetAnchorMax({1, 1});
-    imageRect.SetSizeDelta({0, 0});
-    auto& image = imageObject.AddComponent<engine::RawImage>();
-    image.SetTexture(viewPicture);
-    image.SetRaycastTarget(false);
+    Scenes::Templates::CameraPicture("ViewPicture", "ViewPictureImage", &view.transform(), {kViewWidth, 17.0f}, viewPicture, -20);
     // The panel shows the yard as the eye camera films it; the friends and the hiders in it are
     // what the player looks for.
     auto& viewPanel = view.AddComponent<ViewPanel>();

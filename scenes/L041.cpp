@@ -464,21 +464,7 @@ void BuildKitchen(L041LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     cam.SetDepth(-10);
     cam.SetTargetTexture(picture);
     auto& panel = Place("KitchenPanel", &rig.camera->transform(), {kKitchenPictureEndX, 0, 10});
-    auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>("KitchenPicture", &panel.transform());
-    auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
-    pictureRect.SetSizeDelta({kKitchenPictureWidth, 17.0f});
-    pictureRect.SetLocalPosition({0, 0, 0});
-    auto& canvas = pictureObject.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas.SetSortingOrder(500);
-    auto& imageObject = engine::GameObject::CreateWith<engine::RectTransform>("KitchenImage", &pictureObject.transform());
-    auto& imageRect = static_cast<engine::RectTransform&>(imageObject.transform());
-    imageRect.SetAnchorMin({0, 0});
-    imageRect.SetAnchorMax({1, 1});
-    imageRect.SetSizeDelta({0, 0});
-    auto& image = imageObject.AddComponent<engine::RawImage>();
-    image.SetTexture(picture);
-    image.SetRaycastTarget(false);
+    auto& pictureObject = Scenes::Templates::CameraPicture("KitchenPicture", "KitchenImage", &panel.transform(), {kKitchenPictureWidth, 17.0f}, picture, 500);
     // The panel shows the kitchen as its camera films it; the tong hand in it is what the player works.
     auto& viewPanel = panel.AddComponent<ViewPanel>();
     viewPanel.size = {kKitchenPictureWidth, 17.0f};

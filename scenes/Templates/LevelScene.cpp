@@ -22,6 +22,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Physics2DRaycaster.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Canvas.h"
 #include "Codes/Modules/Localization/LocTextMeshElement.h"
 #include "scenes/Templates/TopStickerBar.h"
 
@@ -152,6 +154,28 @@ engine::GameObject& Place(const std::string& name, engine::Transform* parent, co
     auto& go = engine::GameObject::Create(name, parent);
     go.transform().SetLocalPosition(localPosition);
     return go;
+}
+
+engine::GameObject& CameraPicture(const std::string& name, const std::string& imageName, engine::Transform* parent,
+                                  const engine::Vector2& size, std::shared_ptr<engine::Texture> texture, int sortingOrder,
+                                  const char* layer) {
+    auto& pictureObject = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto& pictureRect = static_cast<engine::RectTransform&>(pictureObject.transform());
+    pictureRect.SetSizeDelta(size);
+    pictureRect.SetLocalPosition({0, 0, 0});
+    auto& canvas = pictureObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    if (layer) canvas.SetSortingLayerName(layer);
+    canvas.SetSortingOrder(sortingOrder);
+    auto& imageObject = engine::GameObject::CreateWith<engine::RectTransform>(imageName, &pictureObject.transform());
+    auto& imageRect = static_cast<engine::RectTransform&>(imageObject.transform());
+    imageRect.SetAnchorMin({0, 0});
+    imageRect.SetAnchorMax({1, 1});
+    imageRect.SetSizeDelta({0, 0});
+    auto& image = imageObject.AddComponent<engine::RawImage>();
+    image.SetTexture(std::move(texture));
+    image.SetRaycastTarget(false);
+    return pictureObject;
 }
 
 engine::Rigidbody2D& FloatingBody(engine::GameObject& go, float drag) {

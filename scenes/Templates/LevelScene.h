@@ -129,6 +129,14 @@ engine::SpriteRenderer& AddProp(const std::string& name, engine::Transform* pare
 // A picture of w x h pixels painted by `paint(x, y, w, h)`, without mipmaps (the scenes' stand-in art).
 std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h, engine::Color (*paint)(int, int, int, int));
 
+// A new object `name` under `parent`: a world-space canvas `size` world units across (its
+// centre at the parent), at `sortingOrder` (and on the sorting layer `layer`, if given), showing the
+// whole of `texture` (a render camera's picture) on its child `imageName`, which takes no pointer.
+// The levels' panels that show another camera's view (a close-up, a kitchen, an eye) are one each.
+engine::GameObject& CameraPicture(const std::string& name, const std::string& imageName, engine::Transform* parent,
+                                  const engine::Vector2& size, std::shared_ptr<engine::Texture> texture, int sortingOrder,
+                                  const char* layer = nullptr);
+
 // A new object `name` under `parent`: a flat area of one colour (a wall, a floor, a sky), `size`
 // in world units, at `sortingOrder` on the sorting layer `layer`.
 engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,
