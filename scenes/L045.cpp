@@ -346,8 +346,8 @@ void BuildLevel(int packs) {
 
 }  // namespace
 
-// The old man's pile: eight packs, scanned in 12 s.
-MOMENTS_LEVEL_SCENE("L045") { BuildLevel(8); }
+// The old man's pile: four packs, scanned in 6 s.
+MOMENTS_LEVEL_SCENE("L045") { BuildLevel(4); }
 
 // The same level behind a pile of forty packs (a minute of scanning): time for the shelf and the
 // self-checkout before the cashier is done.

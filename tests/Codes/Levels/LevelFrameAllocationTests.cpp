@@ -20,6 +20,17 @@ namespace {
 
 class LevelFrameAllocation : public ::testing::TestWithParam<std::string> {};
 
+// Where a level's steady second lies: ten seconds in, past every opening, unless the level's own
+// idle play has left "Interaction" by then (its "End" saves and poses, which is no steady frame).
+int SteadyFrameOf(const std::string& scene) {
+    // L045: the cashier's four packs are done 5.5 s in (the frame then closes anew over 2 s) and
+    // "End" comes at 9.25 s; from 3.75 s on she is at her third and fourth packs, between two
+    // landings in the old man's cart (its variant "L045LongQueue" keeps her at it for a minute
+    // and is sampled at ten seconds).
+    if (scene == "L045") return 225;
+    return 600;
+}
+
 TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
     // The lines go to a sink, as in the game, that keeps none (a capture's own copies of the
     // lines would be the test's allocations, not the level's).
@@ -40,7 +51,7 @@ TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
     auto* flow = engine::FindObjectOfType<Codes::FlowMachine::BaseStateMainFlow>();
     ASSERT_NE(flow, nullptr);
     Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
-    e.step(600);  // ten seconds in: the opening is over
+    e.step(SteadyFrameOf(GetParam()));  // the opening is over
     testing_support::AllocationScope frames;
     e.step(60);
     const long long count = frames.count();

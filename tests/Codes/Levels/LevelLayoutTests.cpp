@@ -407,6 +407,7 @@ const LevelRow kLevelMoments[] = {
     {"L037", {0.5, 4.0, 9.0}},        // the room alone, the bed's panel split in, the split night
     {"L038", {0.5, 3.0, 20.0}},       // the car at the start, Adam on his handle, the first station
     {"L039", {0.5, 4.0, 9.0}},        // the lawn's intro view, the left view while the speech runs
+    {"L045", {0.5, 3.0, 5.0}},        // the lanes at the start, the pile half scanned, its last pack (the end at 9.25 s)
 };
 
 const LevelRow kDefaultMoments{"", {0.5, 4.0, 8.0}};

@@ -81,14 +81,14 @@ TEST_F(L045ScenarioTest, IdleTheCashierEmptiesThePileAndAdamRollsUpToHerForTheEn
     const double end = Now();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Exit"); }, 5));
     EXPECT_NEAR(Now() - end, 3.0, 0.05);
-    // Eight packs: the eighth put-away, 11.5 s into "Introduction", finds the pile empty.
+    // Four packs: the fourth put-away, 5.5 s into "Introduction", finds the pile empty.
     const double last = TimeOf("L045: the cashier has scanned the last pack");
-    EXPECT_NEAR(last - intro, 11.5, 0.05);
+    EXPECT_NEAR(last - intro, 5.5, 0.05);
     EXPECT_NEAR(TimeOf("L045: the old man leaves") - last, 1.0, 0.05);
     // 2 s of wait, then 7 units at 4 a second.
     EXPECT_NEAR(end - last, 2.0 + (Scenes::L045::kCashierCheckoutX - Scenes::L045::kAdamStart.x) / 4.0, 0.05);
     EXPECT_NEAR(adam->transform().localPosition().x, Scenes::L045::kCashierCheckoutX, 0.01);
-    EXPECT_EQ(probe->throws, 8);
+    EXPECT_EQ(probe->throws, 4);
     EXPECT_EQ(cashier->cashierState.Value(), ECashierState::Idle);
     EXPECT_EQ(LinesWith("L045: the self-checkout shopper leaves").size(), 1u);
     EXPECT_TRUE(Unlocked("L045_A0"));
