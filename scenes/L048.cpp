@@ -19,6 +19,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L048/Container/ViewController/LaundryViewControllers.h"
+#include "Codes/Levels/L048/Gameplay/LaundryCart.h"
 #include "Codes/Levels/L048/L048LevelFlow.h"
 #include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
@@ -33,6 +34,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/L048/L048Scene.h"
@@ -354,11 +356,36 @@ void BuildLevel() {
         auto& end = Place(x < 0 ? "LeftEnd" : "RightEnd", w, {x, kFloorY, 0});
         end.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 6.0f});
     }
-    // The cart at the left, by the window.
-    auto& cart = Place("LaundryCart", w, {-6.0f, kFloorY + 0.9f, 0});
-    L048Prop("l048_laundry_cart_blue", &cart.transform(), {0, 0, 0}, {2.2f, 1.4f}, 5, Color(0.3f, 0.45f, 0.75f, 1));
-    L048Prop("l048_cart_wheel_black", &cart.transform(), {-0.8f, -0.85f, 0}, {0.35f, 0.35f}, 6, kInk);
-    L048Prop("l048_cart_wheel_black", &cart.transform(), {0.8f, -0.85f, 0}, {0.35f, 0.35f}, 6, kInk);
+    // The cart at the left, by the window, on wheels: Adam walking into it pushes it along the
+    // floor (its body floats, slowed by its drag) and its wheels turn with it. Its look is drawn
+    // behind Adam; while he stands at it the cart's own group draws it in front of him, so he
+    // seems to stand behind the cart he pushes.
+    auto& cart = Place("LaundryCart", w, {-5.0f, kFloorY + 0.9f, 0});
+    auto& cartBody = Scenes::Templates::FloatingBody(cart, 3.0f);
+    cartBody.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    cart.AddComponent<engine::BoxCollider2D>().SetSize({1.8f, 1.6f});
+    auto& cartFront = cart.AddComponent<engine::SortingGroup>();
+    cartFront.SetSortingLayerName(kMiddle);
+    cartFront.SetSortingOrder(60);
+    auto& cartLook = Place("CartLook", &cart.transform(), {0, 0, 0});
+    auto& cartBehind = cartLook.AddComponent<engine::SortingGroup>();
+    cartBehind.SetSortingLayerName(kMiddle);
+    cartBehind.SetSortingOrder(5);
+    L048Prop("l048_laundry_cart_blue", &cartLook.transform(), {0, 0, 0}, {2.2f, 1.4f}, 0, Color(0.3f, 0.45f, 0.75f, 1));
+    auto& laundryCart = cart.AddComponent<Codes::Levels::L048::Gameplay::LaundryCart>();
+    for (float x : {-0.8f, 0.8f}) {
+        auto& wheel = Place("CartWheel", &cartLook.transform(), {x, -0.85f, 0});
+        L048Prop("l048_cart_wheel_black", &wheel.transform(), {0, 0, 0}, {0.4f, 0.4f}, 1, kInk);
+        L048Prop("l048_cart_wheel_spoke_grey", &wheel.transform(), {0, 0, 0}, {0.4f, 0.08f}, 2, Color(0.75f, 0.75f, 0.78f, 1));
+        laundryCart.wheels.push_back(&wheel.transform());
+    }
+    auto& cartArea = Place("CartFrontArea", &cart.transform(), {0, 0, 0});
+    cartArea.SetLayer(Brinvale::Constants::LayerId::IgnoreRaycast);
+    laundryCart.cartRigidbody = &cartBody;
+    laundryCart.alternateSortingPoint = &cartFront;
+    laundryCart.altSortingTrigger = &Scenes::Templates::Trigger(cartArea, {3.4f, 2.0f});
+    laundryCart.wheelSpinSpeed = -286.0f;  // a wheel of radius 0.2 rolls with the cart
+    laundryCart.enableDynamicSorting = true;
 
     // ---- the close-ups, far below, filmed by their own camera into the split's right panel
     auto& closeUps = Place("CloseUps", nullptr, {0, 0, 0});

@@ -7,17 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Codes/Levels/L048/Container/ViewController/LaundryViewControllers.h"
 #include "Codes/Levels/L048/Container/WaitForLaundryContainer.h"
+#include "Codes/Levels/L048/Gameplay/LaundryCart.h"
 #include "Codes/Levels/L048/L048LevelFlow.h"
 #include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/animator/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -29,8 +33,11 @@ using namespace Codes::Levels::L048::Container::ViewController;
 
 class L048ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
-    void Load() {
-        LoadLevel("L048", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+    void Load(const std::function<void()>& beforeFirstFrame = {}) {
+        LoadLevel("L048", [&] {
+            Codes::Modules::AchievementSystem::AchievementManager::Instance();
+            if (beforeFirstFrame) beforeFirstFrame();
+        });
         flow = &Find<L048LevelFlow>();
         adam = &Find<WaitForLaundryMainActorController>();
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
@@ -338,3 +345,87 @@ TEST_F(L048ScenarioTest, CloseUpCameraJumpsDuringAGlideAndKeepsItsDepth) {
 }
 
 }  // namespace
+
+TEST_F(L048ScenarioTest, ABrokenMachineWithAOneEntryTableBurstsAtTheFirstSlap) {
+    Load([&] { Named<BrokenMachineCrouchZoneController>("Zone3").scaleMultipliers = {1.3f}; });
+    auto& zone = Named<BrokenMachineCrouchZoneController>("Zone3");
+    EXPECT_EQ(zone.numSlapsToBreak, 1);
+    // Another machine's slap leaves it whole.
+    Send(Command::SlapCommand(2));
+    EXPECT_EQ(zone.numSlaps, 0);
+    EXPECT_FALSE(zone.broken);
+    Send(Command::SlapCommand(3));
+    EXPECT_TRUE(zone.broken);
+    EXPECT_TRUE(zone.lockout);
+    StepSeconds(0.3);
+    EXPECT_TRUE(zone.finished);
+    EXPECT_FALSE(Logged("Achievement: L048_A3 is unlocked!"));
+    StepSeconds(2.1);
+    EXPECT_TRUE(Logged("Achievement: L048_A3 is unlocked!"));
+    // Broken for good: a later slap counts nothing more.
+    Send(Command::SlapCommand(3));
+    EXPECT_EQ(zone.numSlaps, 1);
+}
+
+TEST_F(L048ScenarioTest, AMachineWhoseTimeRanOutNeverCountsAsStopped) {
+    Load();
+    auto& check = Find<MachineCheckController>();
+    auto& broken = Named<BrokenMachineCrouchZoneController>("Zone3");
+    Send(Command::ToggleMachineCommand(2, false));
+    Send(Command::ToggleMachineCommand(4, false));
+    broken.FinishTimer();
+    ASSERT_TRUE(broken.finished);
+    // The finished machine's toggle flips its running flag; it still does not stand.
+    Send(Command::ToggleMachineCommand(3, false));
+    EXPECT_FALSE(broken.IsPaused());
+    StepSeconds(1.5);
+    EXPECT_FALSE(Logged("Achievement: L048_A0 is unlocked!"));
+    // Without it in the list the same machines pass: the finished one was what failed the check.
+    check.machines = {&Named<MachineCrouchZoneController>("Zone2"), &Named<MachineCrouchZoneController>("Zone4")};
+    Send(Command::ToggleMachineCommand(5, false));
+    StepSeconds(1.1);
+    EXPECT_TRUE(Logged("Achievement: L048_A0 is unlocked!"));
+}
+
+TEST_F(L048ScenarioTest, CartWheelsTurnWithItsVelocityAndItsDrawOrderFollowsAdam) {
+    Load();
+    auto& cart = Find<Codes::Levels::L048::Gameplay::LaundryCart>();
+    auto* body = cart.cartRigidbody.get();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(cart.wheels.size(), 2u);
+    auto angle = [&](size_t i) {
+        float z = cart.wheels[i]->eulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    // At rest the wheels stay; rolling right turns them one way, rolling left the other.
+    const float rest = angle(0);
+    StepSeconds(0.3);
+    EXPECT_NEAR(angle(0), rest, 1e-3f);
+    const std::vector<std::pair<float, float>> rolls{{1.0f, -1.0f}, {-1.0f, 1.0f}};
+    for (const auto& [vx, sign] : rolls) {
+        const float before0 = angle(0), before1 = angle(1);
+        body->SetVelocity({vx, 0});
+        StepSeconds(1.0 / 60);
+        EXPECT_GT((angle(0) - before0) * sign, 0.0f) << vx;
+        EXPECT_NEAR(angle(0) - before0, angle(1) - before1, 1e-3f) << vx;
+        body->SetVelocity({0, 0});
+        StepSeconds(1.0 / 60);
+    }
+    // Its front group is off until Adam stands at it; another object in the area changes nothing.
+    auto* front = cart.alternateSortingPoint.get();
+    ASSERT_NE(front, nullptr);
+    EXPECT_FALSE(front->enabled());
+    auto& stranger = engine::GameObject::Create("Stranger");
+    stranger.transform().SetPosition(cart.transform().position() + engine::Vector3(-1.4f, 0, 0));
+    stranger.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+    stranger.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
+    StepSeconds(0.1);
+    EXPECT_FALSE(front->enabled());
+    const auto home = adam->transform().position();
+    adam->transform().SetPosition(cart.transform().position() + engine::Vector3(1.4f, -0.9f, 0));
+    StepSeconds(0.1);
+    EXPECT_TRUE(front->enabled());
+    adam->transform().SetPosition(home);
+    StepSeconds(0.1);
+    EXPECT_FALSE(front->enabled());
+}
