@@ -127,11 +127,13 @@ MachineParts L048Machine(const std::string& name, engine::Transform* parent, con
     auto& clothes = Place(name + "Clothes", &drum.transform(), {0, 0, 0});
     parts.clothes = &clothes.transform();
     auto& machine = root.AddComponent<WashingMachine>();
+    auto& laundry = clothes.AddComponent<Laundry>();
+    machine.laundry = &laundry;
     for (int i = 0; i < kLaundryOwnerCount; ++i) {
         auto& look = Place(name + "Look" + std::to_string(i), &clothes.transform(), {0, 0, 0});
         L048Prop(std::string("l048_laundry_") + kOwnerNames[i], &look.transform(), {0.3f, -0.3f, 0}, {0.8f, 0.6f}, order + 3, kOwnerColors[i]);
         L048Prop(std::string("l048_laundry_") + kOwnerNames[i], &look.transform(), {-0.35f, 0.25f, 0}, {0.6f, 0.5f}, order + 3, kOwnerColors[i]);
-        machine.laundryLooks.push_back(&look.transform());
+        laundry.laundryLooks.push_back(&look.transform());
     }
     parts.door = &L048Prop("l048_machine_door_glass", b, {0, -0.35f, 0}, {1.8f, 1.8f}, order + 4, Color(0.8f, 0.9f, 1.0f, 0.25f)).transform();
     auto& text = L048Label(name + "Timer", b, {0.4f, kMachineHeight / 2 - 0.45f, 0}, "--:--", 5.0f, {1.6f, 0.6f}, order + 5,

@@ -429,3 +429,28 @@ TEST_F(L048ScenarioTest, CartWheelsTurnWithItsVelocityAndItsDrawOrderFollowsAdam
     StepSeconds(0.1);
     EXPECT_FALSE(front->enabled());
 }
+
+TEST_F(L048ScenarioTest, LaundryShowsOnlyItsChosenLookAndAnIndexPastTheListHidesAll) {
+    Load();
+    auto& laundry = Named<Laundry>("Machine2Clothes");
+    const int count = static_cast<int>(laundry.laundryLooks.size());
+    ASSERT_EQ(count, kLaundryOwnerCount);
+    auto shown = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < count; ++i)
+            if (laundry.laundryLooks[i]->gameObject().activeSelf()) on.push_back(i);
+        return on;
+    };
+    for (int index : {static_cast<int>(ELaundryOwner::Fish), 0, count - 1}) {
+        laundry.SetLook(index);
+        EXPECT_EQ(shown(), std::vector<int>{index}) << index;
+        EXPECT_EQ(laundry.lookIndex, index);
+    }
+    laundry.SetLook(count);
+    EXPECT_TRUE(shown().empty());
+    // A machine drawing without laundry takes a look change and shows nothing new.
+    auto& machine = Named<WashingMachine>("Machine2");
+    machine.laundry = nullptr;
+    machine.ChangeLaundryLook(0);
+    EXPECT_TRUE(shown().empty());
+}

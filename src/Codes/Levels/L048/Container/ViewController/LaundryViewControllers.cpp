@@ -192,7 +192,10 @@ void WashingMachine::StepFlicker() {
 }
 
 void WashingMachine::ChangeLaundryLook(int index) {
-    if (laundryLooks.empty()) return;
+    if (auto* clothes = laundry.get()) clothes->SetLook(index);
+}
+
+void Laundry::SetLook(int index) {
     lookIndex = index;
     for (size_t i = 0; i < laundryLooks.size(); ++i) L048Show(laundryLooks[i].get(), static_cast<int>(i) == index);
 }

@@ -100,20 +100,29 @@ private:
     engine::Tween multiplierTween_;
 };
 
+// The clothes in a machine's drum: one look per laundry owner (in owner order), one shown.
+class Laundry : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(Laundry)
+    std::vector<engine::Ref<engine::Transform>> laundryLooks;
+    int lookIndex = -1;
+    // Shows the look at `index` and hides every other one; an index outside the list hides all.
+    void SetLook(int index);
+};
+
 class WashingMachine : public engine::Component {
 public:
     ENGINE_TYPE_NAME(WashingMachine)
     engine::Ref<engine::WorldText> timerText;
     engine::Ref<IdleScaleControlWithPhaseOffset> scaleControl;
     engine::Ref<engine::HingeJoint2D> laundryHingeJoint;
-    std::vector<engine::Ref<engine::Transform>> laundryLooks;  // one look per owner
+    engine::Ref<Laundry> laundry;  // may be empty
     float windDownTime = 5.0f;
     float windUpTime = 2.0f;
     float textFlickerInterval = 0.5f;
     bool on = true;
     bool textOn = true;
     float runningMotorSpeed = 0.0f;
-    int lookIndex = -1;
 
     void Start() override;
     void SetInitiallyOn(bool isOn);
