@@ -359,6 +359,9 @@ TEST_F(L048ScenarioTest, ABrokenMachineWithAOneEntryTableBurstsAtTheFirstSlap) {
     EXPECT_TRUE(zone.lockout);
     StepSeconds(0.3);
     EXPECT_TRUE(zone.finished);
+    // Its time has run out: the log says so rather than that it runs again.
+    EXPECT_TRUE(Logged("L048: machine 3 has run out"));
+    EXPECT_FALSE(Logged("L048: machine 3 runs"));
     EXPECT_FALSE(Logged("Achievement: L048_A3 is unlocked!"));
     StepSeconds(2.1);
     EXPECT_TRUE(Logged("Achievement: L048_A3 is unlocked!"));

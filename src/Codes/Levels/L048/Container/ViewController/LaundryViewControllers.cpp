@@ -342,7 +342,8 @@ void MachineCrouchZoneController::OnToggleMachine(const Event::NotifyToggleMachi
     if (args.MachineId != machineId) return;
     ToggleMachineViews();
     running = !running;
-    D::Info("L048: machine " + std::to_string(machineId) + (running ? " runs" : " stands"));
+    // A machine whose time ran out neither runs nor stands: its toggle only flips the flag.
+    D::Info("L048: machine " + std::to_string(machineId) + (finished ? " has run out" : running ? " runs" : " stands"));
 }
 
 void MachineCrouchZoneController::OnSlapSquish(const Event::NotifySlapArgs& args) {
