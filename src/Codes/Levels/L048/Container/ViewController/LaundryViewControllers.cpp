@@ -11,6 +11,7 @@
 #include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
@@ -374,9 +375,21 @@ void MachineCrouchZoneController::Update() {
 }
 
 void MachineCrouchZoneController::ScheduleCoinGlimmer() {
-    glimmerWait_ = engine::Random::Range(coinGlimmerIntervalMin, coinGlimmerIntervalMax);
+    glimmerWait_ = MorvLib::Types::MinMaxExtensions::RandomInRange(coinGlimmerInterval);
     glimmerClock_ = 0.0f;
     glimmerPhase_ = GlimmerPhase::Waiting;
+}
+
+// The fades are stepped each frame (StepCoinGlimmer) rather than tweened, so a glint costs the
+// steady frame no allocation.
+void MachineCrouchZoneController::FadeInCoinGlimmer() {
+    glimmerClock_ = 0.0f;
+    glimmerPhase_ = GlimmerPhase::FadingIn;
+}
+
+void MachineCrouchZoneController::FadeOutCoinGlimmer() {
+    glimmerClock_ = 0.0f;
+    glimmerPhase_ = GlimmerPhase::FadingOut;
 }
 
 void MachineCrouchZoneController::SetGlimmerAlpha(float alpha) {
@@ -395,18 +408,12 @@ void MachineCrouchZoneController::StepCoinGlimmer(float deltaTime) {
     switch (glimmerPhase_) {
         case GlimmerPhase::None: break;
         case GlimmerPhase::Waiting:
-            if (glimmerClock_ >= glimmerWait_) {
-                glimmerClock_ = 0.0f;
-                glimmerPhase_ = GlimmerPhase::FadingIn;
-            }
+            if (glimmerClock_ >= glimmerWait_) FadeInCoinGlimmer();
             break;
         case GlimmerPhase::FadingIn: {
             const float t = std::min(glimmerClock_ / fade, 1.0f);
             SetGlimmerAlpha(eased(t));
-            if (t >= 1.0f) {
-                glimmerClock_ = 0.0f;
-                glimmerPhase_ = GlimmerPhase::FadingOut;
-            }
+            if (t >= 1.0f) FadeOutCoinGlimmer();
             break;
         }
         case GlimmerPhase::FadingOut: {

@@ -21,6 +21,7 @@
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/L048/Container/WaitForLaundryContainer.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "MorvLib/Types/MinMax.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
@@ -204,8 +205,7 @@ public:
     float pushButtonToggleDelay = 1.25f;
     float pushButtonLockoutTime = 2.5f;
     float coinGlimmerFadeTime = 0.4f;
-    float coinGlimmerIntervalMin = 2.0f;
-    float coinGlimmerIntervalMax = 4.0f;
+    MorvLib::Types::MinMaxFloat coinGlimmerInterval{2.0f, 4.0f};
     bool hasCoinToLeft = false;
     float initialScaleY = 1.0f;
 
@@ -224,6 +224,8 @@ protected:
     void OnSlapSquish(const Event::NotifySlapArgs& args);
     void OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args);
     void ScheduleCoinGlimmer();
+    void FadeInCoinGlimmer();
+    void FadeOutCoinGlimmer();
     void StepCoinGlimmer(float deltaTime);
     void SetGlimmerAlpha(float alpha);
     void SquishMachine();
