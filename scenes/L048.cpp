@@ -35,6 +35,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/L048/L048Scene.h"
@@ -427,22 +428,23 @@ void BuildLevel() {
         broken.closeUpOpenDoor = &cuOpen.transform();
         broken.mainClotheGroup = &broken.mainMachine->transform().Find("Machine3Body")->Find("Machine3Drum")->Find("Machine3Clothes")->transform();
         broken.closeUpClotheGroup = &closeBody->Find("CloseUpMachine3Drum")->Find("CloseUpMachine3Clothes")->transform();
-        auto& burst = Place("Explosion", &broken.transform(), {0, kMachineY - kZoneY, 0});
-        auto& ps = burst.AddComponent<engine::ParticleSystem>();
-        ps.main.loop = false;
-        ps.main.duration = 0.3f;
-        ps.main.startLifetime = 0.8f;
-        ps.main.startSpeed = 6.0f;
-        ps.main.startSize = 0.35f;
-        ps.main.startColor = Color(0.95f, 0.95f, 0.9f, 1);
-        ps.main.maxParticles = 40;
-        ps.emission.rateOverTime = 120.0f;
-        ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
-        ps.shape.radius = 0.6f;
-        ps.renderer().SetSortingLayerName(kMiddle);
-        ps.renderer().SetSortingOrder(60);
-        burst.SetActive(false);
-        broken.explosionParticles = &burst;
+        // The burst: made under the zone when the machine explodes, at the main view's drum.
+        broken.explosionParticles = std::make_shared<engine::Prefab>("L048Explosion", [](engine::GameObject& burst) {
+            burst.transform().SetLocalPosition({0, kMachineY - kZoneY, 0});
+            auto& ps = burst.AddComponent<engine::ParticleSystem>();
+            ps.main.loop = false;
+            ps.main.duration = 0.3f;
+            ps.main.startLifetime = 0.8f;
+            ps.main.startSpeed = 6.0f;
+            ps.main.startSize = 0.35f;
+            ps.main.startColor = Color(0.95f, 0.95f, 0.9f, 1);
+            ps.main.maxParticles = 40;
+            ps.emission.rateOverTime = 120.0f;
+            ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+            ps.shape.radius = 0.6f;
+            ps.renderer().SetSortingLayerName(kMiddle);
+            ps.renderer().SetSortingOrder(60);
+        });
     }
     // The coin machine's price displays and coin slot.
     {

@@ -19,6 +19,7 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/animator/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
@@ -359,6 +360,10 @@ TEST_F(L048ScenarioTest, ABrokenMachineWithAOneEntryTableBurstsAtTheFirstSlap) {
     EXPECT_TRUE(zone.lockout);
     StepSeconds(0.3);
     EXPECT_TRUE(zone.finished);
+    // The explosion is made under the zone.
+    auto* burst = zone.transform().Find("L048Explosion(Clone)");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_NE(burst->gameObject().GetComponent<engine::ParticleSystem>(), nullptr);
     // Its time has run out: the log says so rather than that it runs again.
     EXPECT_TRUE(Logged("L048: machine 3 has run out"));
     EXPECT_FALSE(Logged("L048: machine 3 runs"));

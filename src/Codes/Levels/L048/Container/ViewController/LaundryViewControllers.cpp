@@ -583,10 +583,7 @@ void BrokenMachineCrouchZoneController::OnSlap(const Event::NotifySlapArgs& args
 
 void BrokenMachineCrouchZoneController::Explode() {
     SendWhileLive(Command::ShakeCameraCommand(shakeAmp, rampTime, fadeTime));
-    if (auto* effect = explosionParticles.get()) {
-        effect->SetActive(false);
-        effect->SetActive(true);
-    }
+    if (explosionParticles) engine::Instantiate(*explosionParticles, &transform(), false);
     MachineCrouchZoneController::FinishTimer();
     RxTimerExtension::AttachRxTimer(*this, achievementDelay, [] { UnlockAchievement("L048_A3"); });
 }

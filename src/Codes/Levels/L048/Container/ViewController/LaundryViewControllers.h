@@ -15,6 +15,7 @@
 // textFlickerInterval once the countdown has run out. IdleScaleControlWithPhaseOffset wobbles a
 // body: scale = base + intensity * sin(phase) * multiplier, the phase advancing after.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -279,7 +281,7 @@ private:
 class BrokenMachineCrouchZoneController : public MachineCrouchZoneController {
 public:
     ENGINE_TYPE_NAME(BrokenMachineCrouchZoneController)
-    engine::Ref<engine::GameObject> explosionParticles;  // the effect's object under the zone
+    std::shared_ptr<engine::Prefab> explosionParticles;  // made under the zone when it explodes
     engine::Ref<engine::Transform> mainClosedDoor, mainOpenDoor, closeUpClosedDoor, closeUpOpenDoor;
     engine::Ref<engine::Transform> mainClotheGroup, closeUpClotheGroup;
     std::vector<float> scaleMultipliers{1, 1, 1, 1, 1.1f, 1.15f, 1.2f, 1.4f};
