@@ -449,8 +449,8 @@ void BuildLevel() {
     // The coin machine's price displays and coin slot.
     {
         auto* mainBody = special.mainMachineTransform.get();
-        special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-0.6f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 4.0f,
-                                                          {1.2f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
+        special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-1.0f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 3.0f,
+                                                          {1.0f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
         auto* closeBody = special.machine->transform().Find("CloseUpMachine5Body");
         special.closeUpPriceText = &L048Label("CoinMachineCloseUpPrice", closeBody, {0.2f, 1.0f, 0}, "$1.00", 4.0f, {1.2f, 0.5f}, 16,
                                                              Color(1.0f, 0.85f, 0.2f, 1));

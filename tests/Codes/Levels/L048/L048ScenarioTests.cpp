@@ -363,7 +363,9 @@ TEST_F(L048ScenarioTest, ABrokenMachineWithAOneEntryTableBurstsAtTheFirstSlap) {
     // The explosion is made under the zone.
     auto* burst = zone.transform().Find("L048Explosion(Clone)");
     ASSERT_NE(burst, nullptr);
-    EXPECT_NE(burst->gameObject().GetComponent<engine::ParticleSystem>(), nullptr);
+    auto* particles = burst->gameObject().GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_GT(particles->particleCount(), 0);
     // Its time has run out: the log says so rather than that it runs again.
     EXPECT_TRUE(Logged("L048: machine 3 has run out"));
     EXPECT_FALSE(Logged("L048: machine 3 runs"));
