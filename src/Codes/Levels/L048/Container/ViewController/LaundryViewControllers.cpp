@@ -533,16 +533,7 @@ void BrokenMachineCrouchZoneController::StartStep() {
     numSlapsToBreak = static_cast<int>(scaleMultipliers.size());
     for (auto& s : idleScales)
         if (auto* scale = s.get()) scale->TweenMultiply(scaleMultipliers[0], 0.0f);
-    if (auto* d = mainClosedDoor.get()) {
-        auto s = d->localScale();
-        d->SetLocalScale({1.0f, s.y, s.z});
-        d->gameObject().SetActive(true);
-    }
-    if (auto* d = mainOpenDoor.get()) {
-        auto s = d->localScale();
-        d->SetLocalScale({0.0f, s.y, s.z});
-        d->gameObject().SetActive(false);
-    }
+    ResetMainDoor();
     L048Show(closeUpOpenDoor.get(), false);
     Listen<Event::NotifySlapArgs>(*this, [this](const Event::NotifySlapArgs& a) { OnSlap(a); });
     MachineCrouchZoneController::StartStep();
@@ -559,27 +550,50 @@ void BrokenMachineCrouchZoneController::OnSlap(const Event::NotifySlapArgs& args
     broken = true;
     D::Info("L048: the broken machine bursts");
     MachineCrouchZoneController::ToggleMachineViews();
-    if (auto* closed = mainClosedDoor.get()) {
-        tween::Kill(*closed);
-        if (auto* open = mainOpenDoor.get()) tween::Kill(*open);
-        tween::ScaleX(*closed, 0.0f, doorSwingTime).SetEase(engine::Ease::InCubic).OnComplete(*this, [this] {
-            L048Show(mainClosedDoor.get(), false);
-            if (auto* open = mainOpenDoor.get()) {
-                open->gameObject().SetActive(true);
-                tween::ScaleX(*open, 1.0f, doorSwingTime).SetEase(engine::Ease::OutCubic);
-            }
-        });
-    }
+    SwingMainDoorOpen();
     RxTimerExtension::AttachRxTimer(*this, explosionDelay, [this] { Explode(); });
-    RxTimerExtension::AttachRxTimer(*this, switchDelay, [this] {
-        L048Show(mainClotheGroup.get(), false);
-        L048Show(closeUpClotheGroup.get(), false);
-        L048Show(closeUpClosedDoor.get(), false);
-        L048Show(closeUpOpenDoor.get(), true);
-    });
+    RxTimerExtension::AttachRxTimer(*this, switchDelay, [this] { EmptyMachine(); });
     lockout = true;
-    RxTimerExtension::AttachRxTimer(*this, lockoutTime, [this] { lockout = false; });
+    RxTimerExtension::AttachRxTimer(*this, lockoutTime, [this] { EndBreakLockout(); });
 }
+
+void BrokenMachineCrouchZoneController::ResetMainDoor() {
+    if (auto* d = mainClosedDoor.get()) {
+        auto s = d->localScale();
+        d->SetLocalScale({1.0f, s.y, s.z});
+        d->gameObject().SetActive(true);
+    }
+    if (auto* d = mainOpenDoor.get()) {
+        auto s = d->localScale();
+        d->SetLocalScale({0.0f, s.y, s.z});
+        d->gameObject().SetActive(false);
+    }
+}
+
+void BrokenMachineCrouchZoneController::SwingMainDoorOpen() {
+    auto* closed = mainClosedDoor.get();
+    if (!closed) return;
+    tween::Kill(*closed);
+    if (auto* open = mainOpenDoor.get()) tween::Kill(*open);
+    tween::ScaleX(*closed, 0.0f, doorSwingTime).SetEase(engine::Ease::InCubic).OnComplete(*this, [this] { ShowMainOpenDoor(); });
+}
+
+void BrokenMachineCrouchZoneController::ShowMainOpenDoor() {
+    L048Show(mainClosedDoor.get(), false);
+    if (auto* open = mainOpenDoor.get()) {
+        open->gameObject().SetActive(true);
+        tween::ScaleX(*open, 1.0f, doorSwingTime).SetEase(engine::Ease::OutCubic);
+    }
+}
+
+void BrokenMachineCrouchZoneController::EmptyMachine() {
+    L048Show(mainClotheGroup.get(), false);
+    L048Show(closeUpClotheGroup.get(), false);
+    L048Show(closeUpClosedDoor.get(), false);
+    L048Show(closeUpOpenDoor.get(), true);
+}
+
+void BrokenMachineCrouchZoneController::EndBreakLockout() { lockout = false; }
 
 void BrokenMachineCrouchZoneController::Explode() {
     SendWhileLive(Command::ShakeCameraCommand(shakeAmp, rampTime, fadeTime));

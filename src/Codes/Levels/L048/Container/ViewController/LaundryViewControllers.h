@@ -303,6 +303,11 @@ public:
 
 private:
     void OnSlap(const Event::NotifySlapArgs& args);
+    void ResetMainDoor();
+    void SwingMainDoorOpen();
+    void ShowMainOpenDoor();
+    void EmptyMachine();
+    void EndBreakLockout();
     void Explode();
 };
 
