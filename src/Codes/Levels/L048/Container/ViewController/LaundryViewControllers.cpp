@@ -295,7 +295,7 @@ void MachineCrouchZoneController::StartStep() {
     if (auto* slot = hamperSlot.get()) slot->SetTargetOwner(owner);
     if (auto* target = machineInteractable.get()) target->SetOwnerMachineId(machineId);
     Listen<Event::NotifyToggleMachineArgs>(*this, [this](const Event::NotifyToggleMachineArgs& a) { OnToggleMachine(a); });
-    Listen<Event::NotifySlapArgs>(*this, [this](const Event::NotifySlapArgs& a) { OnSlapSquish(a); });
+    Listen<Event::NotifySlapArgs>(*this, [this](const Event::NotifySlapArgs& a) { OnSlap(a); });
     Listen<Event::NotifyPickUpCoinArgs>(*this, [this](const Event::NotifyPickUpCoinArgs& a) { OnPickUpCoin(a); });
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
@@ -330,14 +330,17 @@ void MachineCrouchZoneController::CrouchInteract() {
     if (lockout) return;
     lockout = true;
     Send<Command::DoBackInteractionAnimCommand>();
-    RxTimerExtension::AttachRxTimer(*this, pushButtonLockoutTime, [this] {
-        lockout = false;
-        SendWhileLive(Command::EndInteractionLockoutCommand());
-    });
-    RxTimerExtension::AttachRxTimer(*this, pushButtonToggleDelay,
-                                    [this] { SendWhileLive(Command::ToggleMachineCommand(machineId, activeZone)); });
+    RxTimerExtension::AttachRxTimer(*this, pushButtonLockoutTime, [this] { EndPushLockout(); });
+    RxTimerExtension::AttachRxTimer(*this, pushButtonToggleDelay, [this] { SendToggleMachine(); });
     if (auto* a = pushButtonAnimator.get()) a->SetTrigger(PushHash);
 }
+
+void MachineCrouchZoneController::EndPushLockout() {
+    lockout = false;
+    SendWhileLive(Command::EndInteractionLockoutCommand());
+}
+
+void MachineCrouchZoneController::SendToggleMachine() { SendWhileLive(Command::ToggleMachineCommand(machineId, activeZone)); }
 
 void MachineCrouchZoneController::OnToggleMachine(const Event::NotifyToggleMachineArgs& args) {
     if (args.MachineId != machineId) return;
@@ -347,7 +350,7 @@ void MachineCrouchZoneController::OnToggleMachine(const Event::NotifyToggleMachi
     D::Info("L048: machine " + std::to_string(machineId) + (finished ? " has run out" : running ? " runs" : " stands"));
 }
 
-void MachineCrouchZoneController::OnSlapSquish(const Event::NotifySlapArgs& args) {
+void MachineCrouchZoneController::OnSlap(const Event::NotifySlapArgs& args) {
     if (args.MachineId != machineId) return;
     RxTimerExtension::AttachRxTimer(*this, squishDelay, [this] { SquishMachine(); });
 }
@@ -356,10 +359,11 @@ void MachineCrouchZoneController::SquishMachine() {
     auto* t = mainMachineTransform.get();
     if (!t) return;
     tween::Kill(*t);
-    engine::Ref<engine::Transform> ref(t);
-    tween::ScaleY(*t, squishScale, squishTime * 0.5f).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this, ref] {
-        if (auto* tt = ref.get()) tween::ScaleY(*tt, initialScaleY, squishTime * 0.5f).SetEase(engine::Ease::InQuad);
-    });
+    tween::ScaleY(*t, squishScale, squishTime * 0.5f).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] { UnsquishMachine(); });
+}
+
+void MachineCrouchZoneController::UnsquishMachine() {
+    if (auto* t = mainMachineTransform.get()) tween::ScaleY(*t, initialScaleY, squishTime * 0.5f).SetEase(engine::Ease::InQuad);
 }
 
 void MachineCrouchZoneController::OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args) {

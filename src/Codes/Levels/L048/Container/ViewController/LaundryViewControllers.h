@@ -223,7 +223,7 @@ public:
 
 protected:
     void OnToggleMachine(const Event::NotifyToggleMachineArgs& args);
-    void OnSlapSquish(const Event::NotifySlapArgs& args);
+    void OnSlap(const Event::NotifySlapArgs& args);
     void OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args);
     void ScheduleCoinGlimmer();
     void FadeInCoinGlimmer();
@@ -231,6 +231,9 @@ protected:
     void StepCoinGlimmer(float deltaTime);
     void SetGlimmerAlpha(float alpha);
     void SquishMachine();
+    void UnsquishMachine();
+    void EndPushLockout();
+    void SendToggleMachine();
     // The glint cycle, stepped each frame: waiting, fading in, fading out (none: no cycle).
     enum class GlimmerPhase { None, Waiting, FadingIn, FadingOut };
     GlimmerPhase glimmerPhase_ = GlimmerPhase::None;
