@@ -494,13 +494,13 @@ void SpecialMachineCrouchZoneController::CrouchInteract() {
         auto* animator = insertCoinAnimator.get();
         if (coins < 1) {
             if (animator) animator->SetTrigger(InsertNoneHash);
-            RxTimerExtension::AttachRxTimer(*this, noCoinAnimTime, [this] { EndLockout(); });
+            RxTimerExtension::AttachRxTimer(*this, noCoinAnimTime, [this] { OnNoCoinFinished(); });
             return;
         }
         Send<Command::DoBackInteractionAnimCommand>();
         if (animator)
             animator->SetTrigger(coins == 1 ? InsertFirstHash : coins == 2 ? InsertSecondHash : coins == 3 ? InsertThirdHash : InsertFourthHash);
-        RxTimerExtension::AttachRxTimer(*this, spendCoinDelay, [this] { SpendCoin(); });
+        ScheduleSpendCoin();
         RxTimerExtension::AttachRxTimer(*this, insertCoinAnimTime, [this] { OnInsertCoinFinished(); });
         return;
     }
@@ -509,6 +509,14 @@ void SpecialMachineCrouchZoneController::CrouchInteract() {
     startedOnce = true;
     RxTimerExtension::AttachRxTimer(*this, achievementDelay, [] { UnlockAchievement("L048_A2"); });
 }
+
+void SpecialMachineCrouchZoneController::ScheduleSpendCoin() {
+    RxTimerExtension::AttachRxTimer(*this, spendCoinDelay, [this] { SpendCoin(); });
+}
+
+void SpecialMachineCrouchZoneController::OnNoCoinFinished() { EndLockout(); }
+
+void SpecialMachineCrouchZoneController::OnCamTweenFinished() { EndLockout(); }
 
 void SpecialMachineCrouchZoneController::SpendCoin() {
     SendWhileLive(Command::SwitchNumCoinsCommand(-1));
@@ -525,7 +533,7 @@ void SpecialMachineCrouchZoneController::OnInsertCoinFinished() {
     auto* cam = camTargetTransform.get();
     if (auto* button = toggleMachineCamTarget.get(); cam && button) cam->SetLocalPosition(button->localPosition());
     if (cam) SendWhileLive(Command::MoveRenderTextureCamCommand(cam->position(), camTweenTime));
-    RxTimerExtension::AttachRxTimer(*this, camTweenTime, [this] { EndLockout(); });
+    RxTimerExtension::AttachRxTimer(*this, camTweenTime, [this] { OnCamTweenFinished(); });
     timeRemaining = timeRemainingAfterCoins;
     MachineCrouchZoneController::RefreshTimerDisplay();
 }

@@ -279,6 +279,9 @@ private:
     void SpendCoin();
     void OnInsertCoinFinished();
     void EndLockout();
+    void ScheduleSpendCoin();
+    void OnNoCoinFinished();
+    void OnCamTweenFinished();
 };
 
 class BrokenMachineCrouchZoneController : public MachineCrouchZoneController {
