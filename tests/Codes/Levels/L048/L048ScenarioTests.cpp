@@ -464,3 +464,22 @@ TEST_F(L048ScenarioTest, LaundryShowsOnlyItsChosenLookAndAnIndexPastTheListHides
     machine.ChangeLaundryLook(0);
     EXPECT_TRUE(shown().empty());
 }
+
+TEST_F(L048ScenarioTest, ACartWithoutDynamicSortingLeavesItsGroupAsTheSceneSetIt) {
+    Load();
+    auto& cart = Find<Codes::Levels::L048::Gameplay::LaundryCart>();
+    auto& other = engine::GameObject::Create("StillCart");
+    other.transform().SetPosition(adam->transform().position() + engine::Vector3(0, 30.0f, 0));
+    auto& group = other.AddComponent<engine::SortingGroup>();
+    auto& area = other.AddComponent<engine::BoxCollider2D>();
+    area.SetSize({3.0f, 2.0f});
+    area.SetIsTrigger(true);
+    auto& still = other.AddComponent<Codes::Levels::L048::Gameplay::LaundryCart>();
+    still.cartRigidbody = cart.cartRigidbody.get();
+    still.alternateSortingPoint = &group;
+    still.altSortingTrigger = &area;
+    still.enableDynamicSorting = false;
+    // Started, with nobody at it: the group stays on as set.
+    StepSeconds(0.2);
+    EXPECT_TRUE(group.enabled());
+}
