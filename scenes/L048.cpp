@@ -19,6 +19,7 @@
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L048/Container/ViewController/LaundryViewControllers.h"
+#include "Codes/Levels/L048/Gameplay/LaundryCart.h"
 #include "Codes/Levels/L048/L048LevelFlow.h"
 #include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
@@ -33,6 +34,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "scenes/L048/L048Scene.h"
@@ -125,11 +128,13 @@ MachineParts L048Machine(const std::string& name, engine::Transform* parent, con
     auto& clothes = Place(name + "Clothes", &drum.transform(), {0, 0, 0});
     parts.clothes = &clothes.transform();
     auto& machine = root.AddComponent<WashingMachine>();
+    auto& laundry = clothes.AddComponent<Laundry>();
+    machine.laundry = &laundry;
     for (int i = 0; i < kLaundryOwnerCount; ++i) {
         auto& look = Place(name + "Look" + std::to_string(i), &clothes.transform(), {0, 0, 0});
         L048Prop(std::string("l048_laundry_") + kOwnerNames[i], &look.transform(), {0.3f, -0.3f, 0}, {0.8f, 0.6f}, order + 3, kOwnerColors[i]);
         L048Prop(std::string("l048_laundry_") + kOwnerNames[i], &look.transform(), {-0.35f, 0.25f, 0}, {0.6f, 0.5f}, order + 3, kOwnerColors[i]);
-        machine.laundryLooks.push_back(&look.transform());
+        laundry.laundryLooks.push_back(&look.transform());
     }
     parts.door = &L048Prop("l048_machine_door_glass", b, {0, -0.35f, 0}, {1.8f, 1.8f}, order + 4, Color(0.8f, 0.9f, 1.0f, 0.25f)).transform();
     auto& text = L048Label(name + "Timer", b, {0.4f, kMachineHeight / 2 - 0.45f, 0}, "--:--", 5.0f, {1.6f, 0.6f}, order + 5,
@@ -354,11 +359,36 @@ void BuildLevel() {
         auto& end = Place(x < 0 ? "LeftEnd" : "RightEnd", w, {x, kFloorY, 0});
         end.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 6.0f});
     }
-    // The cart at the left, by the window.
-    auto& cart = Place("LaundryCart", w, {-6.0f, kFloorY + 0.9f, 0});
-    L048Prop("l048_laundry_cart_blue", &cart.transform(), {0, 0, 0}, {2.2f, 1.4f}, 5, Color(0.3f, 0.45f, 0.75f, 1));
-    L048Prop("l048_cart_wheel_black", &cart.transform(), {-0.8f, -0.85f, 0}, {0.35f, 0.35f}, 6, kInk);
-    L048Prop("l048_cart_wheel_black", &cart.transform(), {0.8f, -0.85f, 0}, {0.35f, 0.35f}, 6, kInk);
+    // The cart at the left, by the window, on wheels: Adam walking into it pushes it along the
+    // floor (its body floats, slowed by its drag) and its wheels turn with it. Its look is drawn
+    // behind Adam; while he stands at it the cart's own group draws it in front of him, so he
+    // seems to stand behind the cart he pushes.
+    auto& cart = Place("LaundryCart", w, {-5.0f, kFloorY + 0.9f, 0});
+    auto& cartBody = Scenes::Templates::FloatingBody(cart, 3.0f);
+    cartBody.SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    cart.AddComponent<engine::BoxCollider2D>().SetSize({1.8f, 1.6f});
+    auto& cartFront = cart.AddComponent<engine::SortingGroup>();
+    cartFront.SetSortingLayerName(kMiddle);
+    cartFront.SetSortingOrder(60);
+    auto& cartLook = Place("CartLook", &cart.transform(), {0, 0, 0});
+    auto& cartBehind = cartLook.AddComponent<engine::SortingGroup>();
+    cartBehind.SetSortingLayerName(kMiddle);
+    cartBehind.SetSortingOrder(5);
+    L048Prop("l048_laundry_cart_blue", &cartLook.transform(), {0, 0, 0}, {2.2f, 1.4f}, 0, Color(0.3f, 0.45f, 0.75f, 1));
+    auto& laundryCart = cart.AddComponent<Codes::Levels::L048::Gameplay::LaundryCart>();
+    for (float x : {-0.8f, 0.8f}) {
+        auto& wheel = Place("CartWheel", &cartLook.transform(), {x, -0.85f, 0});
+        L048Prop("l048_cart_wheel_black", &wheel.transform(), {0, 0, 0}, {0.4f, 0.4f}, 1, kInk);
+        L048Prop("l048_cart_wheel_spoke_grey", &wheel.transform(), {0, 0, 0}, {0.4f, 0.08f}, 2, Color(0.75f, 0.75f, 0.78f, 1));
+        laundryCart.wheels.push_back(&wheel.transform());
+    }
+    auto& cartArea = Place("CartFrontArea", &cart.transform(), {0, 0, 0});
+    cartArea.SetLayer(Brinvale::Constants::LayerId::IgnoreRaycast);
+    laundryCart.cartRigidbody = &cartBody;
+    laundryCart.alternateSortingPoint = &cartFront;
+    laundryCart.altSortingTrigger = &Scenes::Templates::Trigger(cartArea, {3.4f, 2.0f});
+    laundryCart.wheelSpinSpeed = -286.0f;  // a wheel of radius 0.2 rolls with the cart
+    laundryCart.enableDynamicSorting = true;
 
     // ---- the close-ups, far below, filmed by their own camera into the split's right panel
     auto& closeUps = Place("CloseUps", nullptr, {0, 0, 0});
@@ -398,28 +428,29 @@ void BuildLevel() {
         broken.closeUpOpenDoor = &cuOpen.transform();
         broken.mainClotheGroup = &broken.mainMachine->transform().Find("Machine3Body")->Find("Machine3Drum")->Find("Machine3Clothes")->transform();
         broken.closeUpClotheGroup = &closeBody->Find("CloseUpMachine3Drum")->Find("CloseUpMachine3Clothes")->transform();
-        auto& burst = Place("Explosion", &broken.transform(), {0, kMachineY - kZoneY, 0});
-        auto& ps = burst.AddComponent<engine::ParticleSystem>();
-        ps.main.loop = false;
-        ps.main.duration = 0.3f;
-        ps.main.startLifetime = 0.8f;
-        ps.main.startSpeed = 6.0f;
-        ps.main.startSize = 0.35f;
-        ps.main.startColor = Color(0.95f, 0.95f, 0.9f, 1);
-        ps.main.maxParticles = 40;
-        ps.emission.rateOverTime = 120.0f;
-        ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
-        ps.shape.radius = 0.6f;
-        ps.renderer().SetSortingLayerName(kMiddle);
-        ps.renderer().SetSortingOrder(60);
-        burst.SetActive(false);
-        broken.explosionParticles = &burst;
+        // The burst: made under the zone when the machine explodes, at the main view's drum.
+        broken.explosionParticles = std::make_shared<engine::Prefab>("L048Explosion", [](engine::GameObject& burst) {
+            burst.transform().SetLocalPosition({0, kMachineY - kZoneY, 0});
+            auto& ps = burst.AddComponent<engine::ParticleSystem>();
+            ps.main.loop = false;
+            ps.main.duration = 0.3f;
+            ps.main.startLifetime = 0.8f;
+            ps.main.startSpeed = 6.0f;
+            ps.main.startSize = 0.35f;
+            ps.main.startColor = Color(0.95f, 0.95f, 0.9f, 1);
+            ps.main.maxParticles = 40;
+            ps.emission.rateOverTime = 120.0f;
+            ps.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+            ps.shape.radius = 0.6f;
+            ps.renderer().SetSortingLayerName(kMiddle);
+            ps.renderer().SetSortingOrder(60);
+        });
     }
     // The coin machine's price displays and coin slot.
     {
         auto* mainBody = special.mainMachineTransform.get();
-        special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-0.6f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 4.0f,
-                                                          {1.2f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
+        special.mainPriceText = &L048Label("CoinMachinePrice", mainBody, {-1.0f, kMachineHeight / 2 - 0.45f, 0}, "$1.00", 3.0f,
+                                                          {1.0f, 0.5f}, 16, Color(1.0f, 0.85f, 0.2f, 1));
         auto* closeBody = special.machine->transform().Find("CloseUpMachine5Body");
         special.closeUpPriceText = &L048Label("CoinMachineCloseUpPrice", closeBody, {0.2f, 1.0f, 0}, "$1.00", 4.0f, {1.2f, 0.5f}, 16,
                                                              Color(1.0f, 0.85f, 0.2f, 1));

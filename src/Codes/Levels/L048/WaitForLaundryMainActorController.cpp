@@ -44,17 +44,9 @@ void WaitForLaundryMainActorController::InitActor() {
         D::Info("L048: Adam slaps machine " + std::to_string(a.MachineId));
         OnSlap();
     });
-    Listen<NotifyEndInteractionLockoutArgs>(*this, [this](const NotifyEndInteractionLockoutArgs&) {
-        if (!levelEnding) lockout = false;
-    });
-    Listen<NotifyStartPickUpCoinArgs>(*this, [this](const NotifyStartPickUpCoinArgs&) {
-        lockout = true;
-        PlayLater(crouchInteractDelay, "Crouch_Interact", crouchInteractTime, "Crouch");
-    });
-    Listen<NotifyDoBackInteractionAnimArgs>(*this, [this](const NotifyDoBackInteractionAnimArgs&) {
-        lockout = true;
-        PlayLater(crouchBackInteractDelay, "Crouch_Back_Interact", crouchBackInteractTime, "Crouch_Back");
-    });
+    Listen<NotifyEndInteractionLockoutArgs>(*this, [this](const NotifyEndInteractionLockoutArgs&) { OnEndInteractionLockout(); });
+    Listen<NotifyStartPickUpCoinArgs>(*this, [this](const NotifyStartPickUpCoinArgs&) { OnStartPickUpCoin(); });
+    Listen<NotifyDoBackInteractionAnimArgs>(*this, [this](const NotifyDoBackInteractionAnimArgs&) { OnDoBackInteractionAnim(); });
     Listen<NotifyFinishAdamMachineTimerArgs>(*this, [this](const NotifyFinishAdamMachineTimerArgs&) { OnFinishAdamMachineTimer(); });
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(
@@ -216,6 +208,20 @@ void WaitForLaundryMainActorController::OnFinishCutsceneSplit(bool split) {
         TriggerEnd();
     else
         StandUp();
+}
+
+void WaitForLaundryMainActorController::OnEndInteractionLockout() {
+    if (!levelEnding) lockout = false;
+}
+
+void WaitForLaundryMainActorController::OnStartPickUpCoin() {
+    lockout = true;
+    PlayLater(crouchInteractDelay, "Crouch_Interact", crouchInteractTime, "Crouch");
+}
+
+void WaitForLaundryMainActorController::OnDoBackInteractionAnim() {
+    lockout = true;
+    PlayLater(crouchBackInteractDelay, "Crouch_Back_Interact", crouchBackInteractTime, "Crouch_Back");
 }
 
 }  // namespace Codes::Levels::L048

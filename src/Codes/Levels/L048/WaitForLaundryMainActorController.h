@@ -90,6 +90,9 @@ private:
     void WalkToNearestHamperSlot();
     void OnAdamStateChanged(Container::EAdamState state);
     void OnSlap();
+    void OnEndInteractionLockout();
+    void OnStartPickUpCoin();
+    void OnDoBackInteractionAnim();
     void OnFinishAdamMachineTimer();
     void OnFinishCutsceneSplit(bool split);
     void PlayLater(float delay, const char* first, float then, const char* second);

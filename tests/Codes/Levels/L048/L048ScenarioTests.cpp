@@ -7,17 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Codes/Levels/L048/Container/ViewController/LaundryViewControllers.h"
 #include "Codes/Levels/L048/Container/WaitForLaundryContainer.h"
+#include "Codes/Levels/L048/Gameplay/LaundryCart.h"
 #include "Codes/Levels/L048/L048LevelFlow.h"
 #include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "engine/animator/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -29,8 +34,11 @@ using namespace Codes::Levels::L048::Container::ViewController;
 
 class L048ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
-    void Load() {
-        LoadLevel("L048", [] { Codes::Modules::AchievementSystem::AchievementManager::Instance(); });
+    void Load(const std::function<void()>& beforeFirstFrame = {}) {
+        LoadLevel("L048", [&] {
+            Codes::Modules::AchievementSystem::AchievementManager::Instance();
+            if (beforeFirstFrame) beforeFirstFrame();
+        });
         flow = &Find<L048LevelFlow>();
         adam = &Find<WaitForLaundryMainActorController>();
         ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
@@ -338,3 +346,140 @@ TEST_F(L048ScenarioTest, CloseUpCameraJumpsDuringAGlideAndKeepsItsDepth) {
 }
 
 }  // namespace
+
+TEST_F(L048ScenarioTest, ABrokenMachineWithAOneEntryTableBurstsAtTheFirstSlap) {
+    Load([&] { Named<BrokenMachineCrouchZoneController>("Zone3").scaleMultipliers = {1.3f}; });
+    auto& zone = Named<BrokenMachineCrouchZoneController>("Zone3");
+    EXPECT_EQ(zone.numSlapsToBreak, 1);
+    // Another machine's slap leaves it whole.
+    Send(Command::SlapCommand(2));
+    EXPECT_EQ(zone.numSlaps, 0);
+    EXPECT_FALSE(zone.broken);
+    Send(Command::SlapCommand(3));
+    EXPECT_TRUE(zone.broken);
+    EXPECT_TRUE(zone.lockout);
+    StepSeconds(0.3);
+    EXPECT_TRUE(zone.finished);
+    // The explosion is made under the zone.
+    auto* burst = zone.transform().Find("L048Explosion(Clone)");
+    ASSERT_NE(burst, nullptr);
+    auto* particles = burst->gameObject().GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_GT(particles->particleCount(), 0);
+    // Its time has run out: the log says so rather than that it runs again.
+    EXPECT_TRUE(Logged("L048: machine 3 has run out"));
+    EXPECT_FALSE(Logged("L048: machine 3 runs"));
+    EXPECT_FALSE(Logged("Achievement: L048_A3 is unlocked!"));
+    StepSeconds(2.1);
+    EXPECT_TRUE(Logged("Achievement: L048_A3 is unlocked!"));
+    // Broken for good: a later slap counts nothing more.
+    Send(Command::SlapCommand(3));
+    EXPECT_EQ(zone.numSlaps, 1);
+}
+
+TEST_F(L048ScenarioTest, AMachineWhoseTimeRanOutNeverCountsAsStopped) {
+    Load();
+    auto& check = Find<MachineCheckController>();
+    auto& broken = Named<BrokenMachineCrouchZoneController>("Zone3");
+    Send(Command::ToggleMachineCommand(2, false));
+    Send(Command::ToggleMachineCommand(4, false));
+    broken.FinishTimer();
+    ASSERT_TRUE(broken.finished);
+    // The finished machine's toggle flips its running flag; it still does not stand.
+    Send(Command::ToggleMachineCommand(3, false));
+    EXPECT_FALSE(broken.IsPaused());
+    StepSeconds(1.5);
+    EXPECT_FALSE(Logged("Achievement: L048_A0 is unlocked!"));
+    // Without it in the list the same machines pass: the finished one was what failed the check.
+    check.machines = {&Named<MachineCrouchZoneController>("Zone2"), &Named<MachineCrouchZoneController>("Zone4")};
+    Send(Command::ToggleMachineCommand(5, false));
+    StepSeconds(1.1);
+    EXPECT_TRUE(Logged("Achievement: L048_A0 is unlocked!"));
+}
+
+TEST_F(L048ScenarioTest, CartWheelsTurnWithItsVelocityAndItsDrawOrderFollowsAdam) {
+    Load();
+    auto& cart = Find<Codes::Levels::L048::Gameplay::LaundryCart>();
+    auto* body = cart.cartRigidbody.get();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(cart.wheels.size(), 2u);
+    auto angle = [&](size_t i) {
+        float z = cart.wheels[i]->eulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    // At rest the wheels stay; rolling right turns them one way, rolling left the other.
+    const float rest = angle(0);
+    StepSeconds(0.3);
+    EXPECT_NEAR(angle(0), rest, 1e-3f);
+    const std::vector<std::pair<float, float>> rolls{{1.0f, -1.0f}, {-1.0f, 1.0f}};
+    for (const auto& [vx, sign] : rolls) {
+        const float before0 = angle(0), before1 = angle(1);
+        body->SetVelocity({vx, 0});
+        StepSeconds(1.0 / 60);
+        EXPECT_GT((angle(0) - before0) * sign, 0.0f) << vx;
+        EXPECT_NEAR(angle(0) - before0, angle(1) - before1, 1e-3f) << vx;
+        body->SetVelocity({0, 0});
+        StepSeconds(1.0 / 60);
+    }
+    // Its front group is off until Adam stands at it; another object in the area changes nothing.
+    auto* front = cart.alternateSortingPoint.get();
+    ASSERT_NE(front, nullptr);
+    EXPECT_FALSE(front->enabled());
+    auto& stranger = engine::GameObject::Create("Stranger");
+    stranger.transform().SetPosition(cart.transform().position() + engine::Vector3(-1.4f, 0, 0));
+    stranger.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+    stranger.AddComponent<engine::CircleCollider2D>().SetRadius(0.3f);
+    StepSeconds(0.1);
+    EXPECT_FALSE(front->enabled());
+    const auto home = adam->transform().position();
+    adam->transform().SetPosition(cart.transform().position() + engine::Vector3(1.4f, -0.9f, 0));
+    StepSeconds(0.1);
+    EXPECT_TRUE(front->enabled());
+    adam->transform().SetPosition(home);
+    StepSeconds(0.1);
+    EXPECT_FALSE(front->enabled());
+}
+
+TEST_F(L048ScenarioTest, LaundryShowsOnlyItsChosenLookAndAnIndexPastTheListHidesAll) {
+    Load();
+    auto& laundry = Named<Laundry>("Machine2Clothes");
+    const int count = static_cast<int>(laundry.laundryLooks.size());
+    ASSERT_EQ(count, kLaundryOwnerCount);
+    auto shown = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < count; ++i)
+            if (laundry.laundryLooks[i]->gameObject().activeSelf()) on.push_back(i);
+        return on;
+    };
+    for (int index : {static_cast<int>(ELaundryOwner::Fish), 0, count - 1}) {
+        laundry.SetLook(index);
+        EXPECT_EQ(shown(), std::vector<int>{index}) << index;
+        EXPECT_EQ(laundry.lookIndex, index);
+    }
+    laundry.SetLook(count);
+    EXPECT_TRUE(shown().empty());
+    // A machine drawing without laundry takes a look change and shows nothing new.
+    auto& machine = Named<WashingMachine>("Machine2");
+    machine.laundry = nullptr;
+    machine.ChangeLaundryLook(0);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(L048ScenarioTest, ACartWithoutDynamicSortingLeavesItsGroupAsTheSceneSetIt) {
+    Load();
+    auto& cart = Find<Codes::Levels::L048::Gameplay::LaundryCart>();
+    auto& other = engine::GameObject::Create("StillCart");
+    other.transform().SetPosition(adam->transform().position() + engine::Vector3(0, 30.0f, 0));
+    auto& group = other.AddComponent<engine::SortingGroup>();
+    auto& area = other.AddComponent<engine::BoxCollider2D>();
+    area.SetSize({3.0f, 2.0f});
+    area.SetIsTrigger(true);
+    auto& still = other.AddComponent<Codes::Levels::L048::Gameplay::LaundryCart>();
+    still.cartRigidbody = cart.cartRigidbody.get();
+    still.alternateSortingPoint = &group;
+    still.altSortingTrigger = &area;
+    still.enableDynamicSorting = false;
+    // Started, with nobody at it: the group stays on as set.
+    StepSeconds(0.2);
+    EXPECT_TRUE(group.enabled());
+}

@@ -11,6 +11,7 @@
 #include "Codes/Levels/L048/WaitForLaundryMainActorController.h"
 #include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "MorvLib/Core/Logger/D.h"
+#include "MorvLib/Types/MinMaxExtensions.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
@@ -192,7 +193,10 @@ void WashingMachine::StepFlicker() {
 }
 
 void WashingMachine::ChangeLaundryLook(int index) {
-    if (laundryLooks.empty()) return;
+    if (auto* clothes = laundry.get()) clothes->SetLook(index);
+}
+
+void Laundry::SetLook(int index) {
     lookIndex = index;
     for (size_t i = 0; i < laundryLooks.size(); ++i) L048Show(laundryLooks[i].get(), static_cast<int>(i) == index);
 }
@@ -291,7 +295,7 @@ void MachineCrouchZoneController::StartStep() {
     if (auto* slot = hamperSlot.get()) slot->SetTargetOwner(owner);
     if (auto* target = machineInteractable.get()) target->SetOwnerMachineId(machineId);
     Listen<Event::NotifyToggleMachineArgs>(*this, [this](const Event::NotifyToggleMachineArgs& a) { OnToggleMachine(a); });
-    Listen<Event::NotifySlapArgs>(*this, [this](const Event::NotifySlapArgs& a) { OnSlapSquish(a); });
+    Listen<Event::NotifySlapArgs>(*this, [this](const Event::NotifySlapArgs& a) { OnSlap(a); });
     Listen<Event::NotifyPickUpCoinArgs>(*this, [this](const Event::NotifyPickUpCoinArgs& a) { OnPickUpCoin(a); });
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
@@ -326,23 +330,27 @@ void MachineCrouchZoneController::CrouchInteract() {
     if (lockout) return;
     lockout = true;
     Send<Command::DoBackInteractionAnimCommand>();
-    RxTimerExtension::AttachRxTimer(*this, pushButtonLockoutTime, [this] {
-        lockout = false;
-        SendWhileLive(Command::EndInteractionLockoutCommand());
-    });
-    RxTimerExtension::AttachRxTimer(*this, pushButtonToggleDelay,
-                                    [this] { SendWhileLive(Command::ToggleMachineCommand(machineId, activeZone)); });
+    RxTimerExtension::AttachRxTimer(*this, pushButtonLockoutTime, [this] { EndPushLockout(); });
+    RxTimerExtension::AttachRxTimer(*this, pushButtonToggleDelay, [this] { SendToggleMachine(); });
     if (auto* a = pushButtonAnimator.get()) a->SetTrigger(PushHash);
 }
+
+void MachineCrouchZoneController::EndPushLockout() {
+    lockout = false;
+    SendWhileLive(Command::EndInteractionLockoutCommand());
+}
+
+void MachineCrouchZoneController::SendToggleMachine() { SendWhileLive(Command::ToggleMachineCommand(machineId, activeZone)); }
 
 void MachineCrouchZoneController::OnToggleMachine(const Event::NotifyToggleMachineArgs& args) {
     if (args.MachineId != machineId) return;
     ToggleMachineViews();
     running = !running;
-    D::Info("L048: machine " + std::to_string(machineId) + (running ? " runs" : " stands"));
+    // A machine whose time ran out neither runs nor stands: its toggle only flips the flag.
+    D::Info("L048: machine " + std::to_string(machineId) + (finished ? " has run out" : running ? " runs" : " stands"));
 }
 
-void MachineCrouchZoneController::OnSlapSquish(const Event::NotifySlapArgs& args) {
+void MachineCrouchZoneController::OnSlap(const Event::NotifySlapArgs& args) {
     if (args.MachineId != machineId) return;
     RxTimerExtension::AttachRxTimer(*this, squishDelay, [this] { SquishMachine(); });
 }
@@ -351,10 +359,11 @@ void MachineCrouchZoneController::SquishMachine() {
     auto* t = mainMachineTransform.get();
     if (!t) return;
     tween::Kill(*t);
-    engine::Ref<engine::Transform> ref(t);
-    tween::ScaleY(*t, squishScale, squishTime * 0.5f).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this, ref] {
-        if (auto* tt = ref.get()) tween::ScaleY(*tt, initialScaleY, squishTime * 0.5f).SetEase(engine::Ease::InQuad);
-    });
+    tween::ScaleY(*t, squishScale, squishTime * 0.5f).SetEase(engine::Ease::OutQuad).OnComplete(*this, [this] { UnsquishMachine(); });
+}
+
+void MachineCrouchZoneController::UnsquishMachine() {
+    if (auto* t = mainMachineTransform.get()) tween::ScaleY(*t, initialScaleY, squishTime * 0.5f).SetEase(engine::Ease::InQuad);
 }
 
 void MachineCrouchZoneController::OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args) {
@@ -370,9 +379,21 @@ void MachineCrouchZoneController::Update() {
 }
 
 void MachineCrouchZoneController::ScheduleCoinGlimmer() {
-    glimmerWait_ = engine::Random::Range(coinGlimmerIntervalMin, coinGlimmerIntervalMax);
+    glimmerWait_ = MorvLib::Types::MinMaxExtensions::RandomInRange(coinGlimmerInterval);
     glimmerClock_ = 0.0f;
     glimmerPhase_ = GlimmerPhase::Waiting;
+}
+
+// The fades are stepped each frame (StepCoinGlimmer) rather than tweened, so a glint costs the
+// steady frame no allocation.
+void MachineCrouchZoneController::FadeInCoinGlimmer() {
+    glimmerClock_ = 0.0f;
+    glimmerPhase_ = GlimmerPhase::FadingIn;
+}
+
+void MachineCrouchZoneController::FadeOutCoinGlimmer() {
+    glimmerClock_ = 0.0f;
+    glimmerPhase_ = GlimmerPhase::FadingOut;
 }
 
 void MachineCrouchZoneController::SetGlimmerAlpha(float alpha) {
@@ -391,18 +412,12 @@ void MachineCrouchZoneController::StepCoinGlimmer(float deltaTime) {
     switch (glimmerPhase_) {
         case GlimmerPhase::None: break;
         case GlimmerPhase::Waiting:
-            if (glimmerClock_ >= glimmerWait_) {
-                glimmerClock_ = 0.0f;
-                glimmerPhase_ = GlimmerPhase::FadingIn;
-            }
+            if (glimmerClock_ >= glimmerWait_) FadeInCoinGlimmer();
             break;
         case GlimmerPhase::FadingIn: {
             const float t = std::min(glimmerClock_ / fade, 1.0f);
             SetGlimmerAlpha(eased(t));
-            if (t >= 1.0f) {
-                glimmerClock_ = 0.0f;
-                glimmerPhase_ = GlimmerPhase::FadingOut;
-            }
+            if (t >= 1.0f) FadeOutCoinGlimmer();
             break;
         }
         case GlimmerPhase::FadingOut: {
@@ -479,13 +494,13 @@ void SpecialMachineCrouchZoneController::CrouchInteract() {
         auto* animator = insertCoinAnimator.get();
         if (coins < 1) {
             if (animator) animator->SetTrigger(InsertNoneHash);
-            RxTimerExtension::AttachRxTimer(*this, noCoinAnimTime, [this] { EndLockout(); });
+            RxTimerExtension::AttachRxTimer(*this, noCoinAnimTime, [this] { OnNoCoinFinished(); });
             return;
         }
         Send<Command::DoBackInteractionAnimCommand>();
         if (animator)
             animator->SetTrigger(coins == 1 ? InsertFirstHash : coins == 2 ? InsertSecondHash : coins == 3 ? InsertThirdHash : InsertFourthHash);
-        RxTimerExtension::AttachRxTimer(*this, spendCoinDelay, [this] { SpendCoin(); });
+        ScheduleSpendCoin();
         RxTimerExtension::AttachRxTimer(*this, insertCoinAnimTime, [this] { OnInsertCoinFinished(); });
         return;
     }
@@ -494,6 +509,14 @@ void SpecialMachineCrouchZoneController::CrouchInteract() {
     startedOnce = true;
     RxTimerExtension::AttachRxTimer(*this, achievementDelay, [] { UnlockAchievement("L048_A2"); });
 }
+
+void SpecialMachineCrouchZoneController::ScheduleSpendCoin() {
+    RxTimerExtension::AttachRxTimer(*this, spendCoinDelay, [this] { SpendCoin(); });
+}
+
+void SpecialMachineCrouchZoneController::OnNoCoinFinished() { EndLockout(); }
+
+void SpecialMachineCrouchZoneController::OnCamTweenFinished() { EndLockout(); }
 
 void SpecialMachineCrouchZoneController::SpendCoin() {
     SendWhileLive(Command::SwitchNumCoinsCommand(-1));
@@ -510,7 +533,7 @@ void SpecialMachineCrouchZoneController::OnInsertCoinFinished() {
     auto* cam = camTargetTransform.get();
     if (auto* button = toggleMachineCamTarget.get(); cam && button) cam->SetLocalPosition(button->localPosition());
     if (cam) SendWhileLive(Command::MoveRenderTextureCamCommand(cam->position(), camTweenTime));
-    RxTimerExtension::AttachRxTimer(*this, camTweenTime, [this] { EndLockout(); });
+    RxTimerExtension::AttachRxTimer(*this, camTweenTime, [this] { OnCamTweenFinished(); });
     timeRemaining = timeRemainingAfterCoins;
     MachineCrouchZoneController::RefreshTimerDisplay();
 }
@@ -522,16 +545,7 @@ void BrokenMachineCrouchZoneController::StartStep() {
     numSlapsToBreak = static_cast<int>(scaleMultipliers.size());
     for (auto& s : idleScales)
         if (auto* scale = s.get()) scale->TweenMultiply(scaleMultipliers[0], 0.0f);
-    if (auto* d = mainClosedDoor.get()) {
-        auto s = d->localScale();
-        d->SetLocalScale({1.0f, s.y, s.z});
-        d->gameObject().SetActive(true);
-    }
-    if (auto* d = mainOpenDoor.get()) {
-        auto s = d->localScale();
-        d->SetLocalScale({0.0f, s.y, s.z});
-        d->gameObject().SetActive(false);
-    }
+    ResetMainDoor();
     L048Show(closeUpOpenDoor.get(), false);
     Listen<Event::NotifySlapArgs>(*this, [this](const Event::NotifySlapArgs& a) { OnSlap(a); });
     MachineCrouchZoneController::StartStep();
@@ -548,34 +562,54 @@ void BrokenMachineCrouchZoneController::OnSlap(const Event::NotifySlapArgs& args
     broken = true;
     D::Info("L048: the broken machine bursts");
     MachineCrouchZoneController::ToggleMachineViews();
-    if (auto* closed = mainClosedDoor.get()) {
-        tween::Kill(*closed);
-        if (auto* open = mainOpenDoor.get()) tween::Kill(*open);
-        tween::ScaleX(*closed, 0.0f, doorSwingTime).SetEase(engine::Ease::InCubic).OnComplete(*this, [this] {
-            L048Show(mainClosedDoor.get(), false);
-            if (auto* open = mainOpenDoor.get()) {
-                open->gameObject().SetActive(true);
-                tween::ScaleX(*open, 1.0f, doorSwingTime).SetEase(engine::Ease::OutCubic);
-            }
-        });
-    }
+    SwingMainDoorOpen();
     RxTimerExtension::AttachRxTimer(*this, explosionDelay, [this] { Explode(); });
-    RxTimerExtension::AttachRxTimer(*this, switchDelay, [this] {
-        L048Show(mainClotheGroup.get(), false);
-        L048Show(closeUpClotheGroup.get(), false);
-        L048Show(closeUpClosedDoor.get(), false);
-        L048Show(closeUpOpenDoor.get(), true);
-    });
+    RxTimerExtension::AttachRxTimer(*this, switchDelay, [this] { EmptyMachine(); });
     lockout = true;
-    RxTimerExtension::AttachRxTimer(*this, lockoutTime, [this] { lockout = false; });
+    RxTimerExtension::AttachRxTimer(*this, lockoutTime, [this] { EndBreakLockout(); });
 }
+
+void BrokenMachineCrouchZoneController::ResetMainDoor() {
+    if (auto* d = mainClosedDoor.get()) {
+        auto s = d->localScale();
+        d->SetLocalScale({1.0f, s.y, s.z});
+        d->gameObject().SetActive(true);
+    }
+    if (auto* d = mainOpenDoor.get()) {
+        auto s = d->localScale();
+        d->SetLocalScale({0.0f, s.y, s.z});
+        d->gameObject().SetActive(false);
+    }
+}
+
+void BrokenMachineCrouchZoneController::SwingMainDoorOpen() {
+    auto* closed = mainClosedDoor.get();
+    if (!closed) return;
+    tween::Kill(*closed);
+    if (auto* open = mainOpenDoor.get()) tween::Kill(*open);
+    tween::ScaleX(*closed, 0.0f, doorSwingTime).SetEase(engine::Ease::InCubic).OnComplete(*this, [this] { ShowMainOpenDoor(); });
+}
+
+void BrokenMachineCrouchZoneController::ShowMainOpenDoor() {
+    L048Show(mainClosedDoor.get(), false);
+    if (auto* open = mainOpenDoor.get()) {
+        open->gameObject().SetActive(true);
+        tween::ScaleX(*open, 1.0f, doorSwingTime).SetEase(engine::Ease::OutCubic);
+    }
+}
+
+void BrokenMachineCrouchZoneController::EmptyMachine() {
+    L048Show(mainClotheGroup.get(), false);
+    L048Show(closeUpClotheGroup.get(), false);
+    L048Show(closeUpClosedDoor.get(), false);
+    L048Show(closeUpOpenDoor.get(), true);
+}
+
+void BrokenMachineCrouchZoneController::EndBreakLockout() { lockout = false; }
 
 void BrokenMachineCrouchZoneController::Explode() {
     SendWhileLive(Command::ShakeCameraCommand(shakeAmp, rampTime, fadeTime));
-    if (auto* effect = explosionParticles.get()) {
-        effect->SetActive(false);
-        effect->SetActive(true);
-    }
+    if (explosionParticles) engine::Instantiate(*explosionParticles, &transform(), false);
     MachineCrouchZoneController::FinishTimer();
     RxTimerExtension::AttachRxTimer(*this, achievementDelay, [] { UnlockAchievement("L048_A3"); });
 }

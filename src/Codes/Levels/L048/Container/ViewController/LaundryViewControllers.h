@@ -15,18 +15,21 @@
 // textFlickerInterval once the countdown has run out. IdleScaleControlWithPhaseOffset wobbles a
 // body: scale = base + intensity * sin(phase) * multiplier, the phase advancing after.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/L048/Container/WaitForLaundryContainer.h"
 #include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
+#include "MorvLib/Types/MinMax.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/animator/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -100,20 +103,29 @@ private:
     engine::Tween multiplierTween_;
 };
 
+// The clothes in a machine's drum: one look per laundry owner (in owner order), one shown.
+class Laundry : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(Laundry)
+    std::vector<engine::Ref<engine::Transform>> laundryLooks;
+    int lookIndex = -1;
+    // Shows the look at `index` and hides every other one; an index outside the list hides all.
+    void SetLook(int index);
+};
+
 class WashingMachine : public engine::Component {
 public:
     ENGINE_TYPE_NAME(WashingMachine)
     engine::Ref<engine::WorldText> timerText;
     engine::Ref<IdleScaleControlWithPhaseOffset> scaleControl;
     engine::Ref<engine::HingeJoint2D> laundryHingeJoint;
-    std::vector<engine::Ref<engine::Transform>> laundryLooks;  // one look per owner
+    engine::Ref<Laundry> laundry;  // may be empty
     float windDownTime = 5.0f;
     float windUpTime = 2.0f;
     float textFlickerInterval = 0.5f;
     bool on = true;
     bool textOn = true;
     float runningMotorSpeed = 0.0f;
-    int lookIndex = -1;
 
     void Start() override;
     void SetInitiallyOn(bool isOn);
@@ -195,8 +207,7 @@ public:
     float pushButtonToggleDelay = 1.25f;
     float pushButtonLockoutTime = 2.5f;
     float coinGlimmerFadeTime = 0.4f;
-    float coinGlimmerIntervalMin = 2.0f;
-    float coinGlimmerIntervalMax = 4.0f;
+    MorvLib::Types::MinMaxFloat coinGlimmerInterval{2.0f, 4.0f};
     bool hasCoinToLeft = false;
     float initialScaleY = 1.0f;
 
@@ -212,12 +223,17 @@ public:
 
 protected:
     void OnToggleMachine(const Event::NotifyToggleMachineArgs& args);
-    void OnSlapSquish(const Event::NotifySlapArgs& args);
+    void OnSlap(const Event::NotifySlapArgs& args);
     void OnPickUpCoin(const Event::NotifyPickUpCoinArgs& args);
     void ScheduleCoinGlimmer();
+    void FadeInCoinGlimmer();
+    void FadeOutCoinGlimmer();
     void StepCoinGlimmer(float deltaTime);
     void SetGlimmerAlpha(float alpha);
     void SquishMachine();
+    void UnsquishMachine();
+    void EndPushLockout();
+    void SendToggleMachine();
     // The glint cycle, stepped each frame: waiting, fading in, fading out (none: no cycle).
     enum class GlimmerPhase { None, Waiting, FadingIn, FadingOut };
     GlimmerPhase glimmerPhase_ = GlimmerPhase::None;
@@ -263,12 +279,15 @@ private:
     void SpendCoin();
     void OnInsertCoinFinished();
     void EndLockout();
+    void ScheduleSpendCoin();
+    void OnNoCoinFinished();
+    void OnCamTweenFinished();
 };
 
 class BrokenMachineCrouchZoneController : public MachineCrouchZoneController {
 public:
     ENGINE_TYPE_NAME(BrokenMachineCrouchZoneController)
-    engine::Ref<engine::GameObject> explosionParticles;  // the effect's object under the zone
+    std::shared_ptr<engine::Prefab> explosionParticles;  // made under the zone when it explodes
     engine::Ref<engine::Transform> mainClosedDoor, mainOpenDoor, closeUpClosedDoor, closeUpOpenDoor;
     engine::Ref<engine::Transform> mainClotheGroup, closeUpClotheGroup;
     std::vector<float> scaleMultipliers{1, 1, 1, 1, 1.1f, 1.15f, 1.2f, 1.4f};
@@ -290,6 +309,11 @@ public:
 
 private:
     void OnSlap(const Event::NotifySlapArgs& args);
+    void ResetMainDoor();
+    void SwingMainDoorOpen();
+    void ShowMainOpenDoor();
+    void EmptyMachine();
+    void EndBreakLockout();
     void Explode();
 };
 
