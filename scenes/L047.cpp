@@ -472,11 +472,14 @@ void BuildPool() {
     L047Prop("l047_pool_tiles_white", p, {midX, midY, 0}, {width + 1.2f, height + 1.2f}, Color(0.42f, 0.5f, 0.58f, 1), -55, kBack);
     L047Prop("l047_pool_water_blue", p, {midX, midY, 0}, {width, height}, Color(0.1f, 0.33f, 0.58f, 1), -54, kBack);
     L047Prop("l047_pool_rim_stone", p, {midX, kLawnFront - 1.1f, 0}, {width + 1.2f, 1.4f}, Color(0.45f, 0.43f, 0.4f, 1), -53, kBack);
-    // The water's trigger and the edge that keeps the swimmer in.
+    // The water's trigger and the edge that keeps the swimmer in. The trigger is the deep part of
+    // the pool, which Adam's feet reach in the last frames of his drop from the edge (13 units
+    // down): met higher up, it would end the fall as it starts and hide him above the water line.
     auto& water = Place("PoolWater", p, {midX, midY, 0});
     water.SetLayer(Layer::LayerId::OnlySelfAndWater);
     auto& waterTrigger = water.AddComponent<engine::PolygonCollider2D>();
-    waterTrigger.SetPoints({{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2 - 0.8f}, {-width / 2, height / 2 - 0.8f}});
+    const float triggerTop = kPoolEdgeSpot.y - 13.0f + 1.0f - midY;
+    waterTrigger.SetPoints({{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, triggerTop}, {-width / 2, triggerTop}});
     waterTrigger.SetIsTrigger(true);
     auto& edgeObject = Place("PoolEdge", p, {midX, midY, 0});
     edgeObject.SetLayer(Layer::LayerId::OnlySelfAndWater);
