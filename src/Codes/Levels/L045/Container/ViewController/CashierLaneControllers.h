@@ -57,6 +57,8 @@ public:
 
 private:
     void OnCashierStateChanged(ECashierState state);
+    void OnSelfCheckoutStateChanged(ESelfCheckoutState state);
+    void OnCashierComeHelp(const Event::NotifyCashierComeHelpArgs& e);
     void TakeBottomPaper();
     void Look(const std::string& skin, const std::string* clip);
 };
@@ -85,6 +87,8 @@ public:
     int NextSlotIndex() const;
 
 private:
+    void ClearToiletPaperSlots();
+    void SpinThrownToiletPaper();
     void OnThrowToiletPaper();
     void Land();
     void OnOldManLeaveChanged(bool leave);
