@@ -143,9 +143,12 @@ void ShoppingMainActorController::OnLaneMoveOutComplete(EAdamState state) {
     auto p = transform().localPosition();
     transform().SetLocalPosition({p.x, target.y, p.z});
     const float d = std::abs(target.x - p.x) / laneMoveSpeed;
-    RollTo(target.x, d, 0, nullptr, [this, toSelf] {
-        Send<Cmd::ChangeAdamStateCommand>(toSelf ? EAdamState::SelfLane : EAdamState::CashierLane);
-    });
+    RollTo(target.x, d, 0, nullptr, [this, toSelf] { OnLaneReached(toSelf); });
+}
+
+// The roll into the other lane has arrived: Adam now stands in it.
+void ShoppingMainActorController::OnLaneReached(bool reachedSelfLane) {
+    Send<Cmd::ChangeAdamStateCommand>(reachedSelfLane ? EAdamState::SelfLane : EAdamState::CashierLane);
 }
 
 void ShoppingMainActorController::OnAdamStateChanged(EAdamState state) {

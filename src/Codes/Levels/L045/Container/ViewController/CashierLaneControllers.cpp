@@ -206,20 +206,24 @@ void OldManSpine::Start() {
     line_.reserve(64);
     auto* spine = spineBaseController.get();
     if (auto* animation = spine ? spine->skeletonAnimation.get() : nullptr; animation && animation->hasSkeleton()) {
-        animation->state().onComplete.Add(*this, [this](engine::TrackEntry& entry) {
-            const std::string& name = entry.animationName();
-            // The line is written into room taken once, so the loop's steps take no memory.
-            line_.assign("complete ");
-            line_.append(name);
-            MorvLib::Core::Logger::D::Info(line_);
-            if (name == "BendOver")
-                PickItem();
-            else if (name == "PutOnCounter")
-                Play("BendOver");
-        });
+        animation->state().onComplete.Add(*this, [this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
     }
     StartChecking();
 }
+
+void OldManSpine::OnAnimationComplete(engine::TrackEntry& entry) {
+    const std::string& name = entry.animationName();
+    // The line is written into room taken once, so the loop's steps take no memory.
+    line_.assign("complete ");
+    line_.append(name);
+    MorvLib::Core::Logger::D::Info(line_);
+    if (name == "BendOver")
+        PickItem();
+    else if (name == "PutOnCounter")
+        Play("BendOver");
+}
+
+void OldManSpine::PlayPutOnCounter() { Play("PutOnCounter"); }
 
 void OldManSpine::StartChecking() {
     checking_ = true;
@@ -253,7 +257,7 @@ void OldManSpine::PickItem() {
     }
     isHoldingItem = true;
     nearest->SetParent(hand, true);
-    tween::LocalMove(*nearest, {0, 0, 0}, 0.5f).SetTarget(*nearest).OnComplete(*this, [this] { Play("PutOnCounter"); });
+    tween::LocalMove(*nearest, {0, 0, 0}, 0.5f).SetTarget(*nearest).OnComplete(*this, [this] { PlayPutOnCounter(); });
 }
 
 void OldManSpine::Update() {

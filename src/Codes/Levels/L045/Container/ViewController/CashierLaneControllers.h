@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
 
 namespace Codes::Levels::L045::Container::ViewController {
@@ -118,6 +119,8 @@ public:
     void DropItem();
 
 private:
+    void OnAnimationComplete(engine::TrackEntry& entry);
+    void PlayPutOnCounter();
     void Play(const char* clip);
     bool checking_ = false;
     std::string line_;
