@@ -158,7 +158,8 @@ void BuildSelfLane() {
     auto& terminal = Place("SelfCheckoutTerminal", nullptr, kSelfCounter);
     L045Prop("l045_self_checkout_terminal_blue", &terminal.transform(), {0, 1.0f, 0}, {2.4f, 2.0f}, Color(0.25f, 0.45f, 0.75f, 1), kFrontLane + 2);
     L045Prop("l045_self_checkout_screen_light", &terminal.transform(), {0, 2.3f, 0}, {1.4f, 0.9f}, Color(0.75f, 0.92f, 1.0f, 1), kFrontLane + 3);
-    L045Label("SelfCheckoutLabel", &terminal.transform(), {0, -0.5f, 0}, "Self-checkout", kFrontLane + 3);
+    // Off to the terminal's right half, so the whole word stays inside the right panel of the split frame.
+    L045Label("SelfCheckoutLabel", &terminal.transform(), {1.6f, -0.5f, 0}, "Self-checkout", kFrontLane + 3);
     auto& light = Scenes::Templates::AddPicture(Place("SelfCheckoutLight", &terminal.transform(), {0.9f, 2.9f, 0}), "l045_self_checkout_light_green",
                                                 {0.4f, 0.4f}, kFrontLane + 4);
     light.SetSortingLayerName(kMiddle);

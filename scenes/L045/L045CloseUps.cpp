@@ -299,6 +299,7 @@ void BuildCheckout(engine::Transform& root, ItemMovementSubActorController& feed
     auto* t = &root;
     CloseUpProp("l045_checkout_closeup_wall", t, {-7.75f, 0, 0}, {16.0f, 18.0f}, Color(0.82f, 0.86f, 0.92f, 1), -20);
     CloseUpProp("l045_checkout_counter_top", t, {-7.75f, -3.0f, 0}, {16.0f, 7.0f}, Color(0.6f, 0.64f, 0.7f, 1), -19);
+    CloseUpLabel("CounterLabel", t, {-13.0f, -6.0f, 0}, "Counter", 4.0f, {2.4f, 0.6f}, -17, Color(0.1f, 0.1f, 0.14f, 1));
     // The counter's edges keep the item on it.
     Solid("CounterLeft", t, {-15.4f, -3.0f, 0}, {0.4f, 8.0f}, layer);
     Solid("CounterRight", t, {0.2f, -3.0f, 0}, {0.4f, 8.0f}, layer);
@@ -354,6 +355,7 @@ void BuildCheckout(engine::Transform& root, ItemMovementSubActorController& feed
     panel.transform().SetLocalScale({0, 0, 0});
     auto& staffHand = Place("StaffHand", &screenObject.transform(), {4.5f, -3.0f, 0});
     CloseUpProp("l045_staff_hand_card_blue", &staffHand.transform(), {0, 0, 0}, {1.2f, 0.8f}, Color(0.3f, 0.45f, 0.85f, 1), 137);
+    CloseUpLabel("StaffCardLabel", &staffHand.transform(), {0, 0, 0}, "Staff card", 3.0f, {1.2f, 0.6f}, 138, Color(1, 1, 1, 1));
     auto& screen = screenObject.AddComponent<ScreenController>();
     screen.itemPrefab = ScreenRowTemplate();
     screen.needAssistantPanel = &panel.transform();

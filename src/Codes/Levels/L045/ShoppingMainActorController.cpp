@@ -7,6 +7,7 @@
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/core/Format.h"
@@ -143,9 +144,12 @@ void ShoppingMainActorController::OnLaneMoveOutComplete(EAdamState state) {
     auto p = transform().localPosition();
     transform().SetLocalPosition({p.x, target.y, p.z});
     const float d = std::abs(target.x - p.x) / laneMoveSpeed;
-    RollTo(target.x, d, 0, nullptr, [this, toSelf] {
-        Send<Cmd::ChangeAdamStateCommand>(toSelf ? EAdamState::SelfLane : EAdamState::CashierLane);
-    });
+    RollTo(target.x, d, 0, nullptr, [this, toSelf] { OnLaneReached(toSelf); });
+}
+
+// The roll into the other lane has arrived: Adam now stands in it.
+void ShoppingMainActorController::OnLaneReached(bool reachedSelfLane) {
+    Send<Cmd::ChangeAdamStateCommand>(reachedSelfLane ? EAdamState::SelfLane : EAdamState::CashierLane);
 }
 
 void ShoppingMainActorController::OnAdamStateChanged(EAdamState state) {
@@ -171,6 +175,8 @@ void ShoppingMainActorController::OnAdamStateChanged(EAdamState state) {
         case EAdamState::Shelf:
         case EAdamState::SelfCheckout:
             SwitchInputEnabled(false);
+            // At a close-up the shelf and the counter no longer answer Adam: his hint bubble goes.
+            if (auto* actor = interactableActor.get()) actor->SetInTweenAnimation(true);
             Skin(turnHeadSkin);
             Play(idleAnim);
             wheelAngularVelocity = {0, 0, 0};
@@ -214,6 +220,8 @@ void ShoppingMainActorController::OnAdamStateChanged(EAdamState state) {
         }
         case EAdamState::CashierLane:
         case EAdamState::SelfLane:
+            if (lastAdamState == EAdamState::Shelf || lastAdamState == EAdamState::SelfCheckout)
+                if (auto* actor = interactableActor.get()) actor->SetInTweenAnimation(false);
             Skin(cartSkin);
             Play(idleAnim);
             if (collider) collider->SetEnabled(true);

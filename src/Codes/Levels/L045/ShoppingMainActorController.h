@@ -86,6 +86,7 @@ private:
     void UpdateMoveAnimState();
     void RotateWheels();
     void OnLaneMoveOutComplete(Container::EAdamState state);
+    void OnLaneReached(bool reachedSelfLane);
     void Play(const std::string& clip);
     void Skin(const std::string& skin);
     void RollTo(float x, float duration, float delay, std::function<void()> onStart, std::function<void()> onArrive);

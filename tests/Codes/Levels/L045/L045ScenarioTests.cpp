@@ -2,7 +2,7 @@
 // last pack, Adam's 2 s wait and roll, "End", "Exit", only the do-nothing sticker), the cashier's
 // releases (the self-checkout shopper at the put-away that leaves fewer than three quarters of the
 // packs, once; the cashier ending only with Adam in her lane; the old man in any case), the help
-// requests she serves, the old man's slots, the cart's lane change and the self-checkout ending.
+// requests she serves, the old man's slots, the cart's lane change, Adam's hint bubble at the close-ups and the self-checkout ending.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,8 @@
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "Codes/Modules/InteractableSystem/Actors/InteractableActor.h"
+#include "Codes/Modules/InteractableSystem/Hints/InteractableActorHint.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -209,6 +211,25 @@ TEST_F(L045ScenarioTest, TheLaneChangeBacksOutToMoveOutXAndArrivesInTheOtherLane
     EXPECT_NEAR(adam->transform().localPosition().x, Scenes::L045::kSelfLaneX, 0.01);
     EXPECT_TRUE(AdamInputOn());
     EXPECT_TRUE(adam->cartCollider->enabled());
+}
+
+// At either close-up the shelf and the counter do not answer Adam, so his hint bubble is away;
+// back in a lane it shows again for what is still in reach (he starts at the shelf).
+TEST_F(L045ScenarioTest, AdamsHintBubbleIsAwayAtTheCloseUpsAndBackInTheLane) {
+    Load(40);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 5));
+    auto* actor = adam->interactableActor.get();
+    ASSERT_TRUE(actor && actor->actorHint);
+    auto bubbleShown = [&] { return actor->actorHint->gameObject().activeInHierarchy(); };
+    EXPECT_TRUE(bubbleShown());
+    for (EAdamState closeUp : {EAdamState::Shelf, EAdamState::SelfCheckout}) {
+        Send(Cmd::ChangeAdamStateCommand(closeUp));
+        StepSeconds(0.05);
+        EXPECT_FALSE(bubbleShown()) << static_cast<int>(closeUp);
+        Send(Cmd::ChangeAdamStateCommand(EAdamState::CashierLane));
+        StepSeconds(0.05);
+        EXPECT_TRUE(bubbleShown()) << static_cast<int>(closeUp);
+    }
 }
 
 TEST_F(L045ScenarioTest, TheSelfCheckoutEndingBagsTheGoodsAndSendsEndAfterOnePointOneSeconds) {

@@ -155,14 +155,16 @@ void DiamondInteractable::OnInitialize() {
         material->friction = 200.0f;
         body->SetSharedMaterial(material);
     }
-    engine::OnCollisionEnter2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collision2D* c) {
-        if (!c || !c->gameObject || CurrentDiamondState() == EDiamondState::InCart) return;
-        if (c->gameObject->GetComponent<ShoppingCartDetector>()) {
-            D::Info("L045: the diamond falls into the cart");
-            Send<Cmd::ChangeDiamondStateCommand>(EDiamondState::InCart);
-        }
-    });
+    engine::OnCollisionEnter2DAsObservable(gameObject()).Subscribe(*this, [this](engine::Collision2D* c) { OnDiamondContact(c); });
     ShoppingContainer::StartingModel()->DiamondState.Subscribe(*this, [this](EDiamondState s) { OnDiamondStateChanged(s); });
+}
+
+void DiamondInteractable::OnDiamondContact(engine::Collision2D* c) {
+    if (!c || !c->gameObject || CurrentDiamondState() == EDiamondState::InCart) return;
+    if (c->gameObject->GetComponent<ShoppingCartDetector>()) {
+        D::Info("L045: the diamond falls into the cart");
+        Send<Cmd::ChangeDiamondStateCommand>(EDiamondState::InCart);
+    }
 }
 
 void DiamondInteractable::OnDiamondStateChanged(EDiamondState s) {
@@ -196,7 +198,9 @@ float DiamondInteractable::SpinFor(float vx) const {
     return -(angularVelRange.Min + (angularVelRange.Max - angularVelRange.Min) * t);
 }
 
-void DiamondInteractable::Update() {
+void DiamondInteractable::Update() { UpdateDiamondMotion(); }
+
+void DiamondInteractable::UpdateDiamondMotion() {
     auto* body = diamondBody.get();
     if (!body) return;
     const EDiamondState s = CurrentDiamondState();
@@ -259,26 +263,37 @@ void JohnnyHandController::Start() {
     });
 }
 
-void JohnnyHandController::Update() {
+void JohnnyHandController::Update() { UpdateHand(); }
+
+void JohnnyHandController::UpdateHand() {
+    if (handState == EHandState::HoverShoppingCart)
+        SweepOverShoppingCart();
+    else if (handState == EHandState::FollowDiamond)
+        MoveTowardsDiamond();
+}
+
+// Guards the cart: back and forth along x at 10 units a second while a diamond falls.
+void JohnnyHandController::SweepOverShoppingCart() {
     if (CurrentDiamondState() != EDiamondState::Dropping) return;
-    const float dt = engine::Time::deltaTime();
-    if (handState == EHandState::HoverShoppingCart) {
-        auto p = transform().localPosition();
-        p.x += (isHoverMovingLeft ? -1.0f : 1.0f) * dt * 10.0f;
-        transform().SetLocalPosition(p);
-        if (isHoverMovingLeft ? p.x < hoverShoppingCartRangeX.Min : p.x > hoverShoppingCartRangeX.Max) isHoverMovingLeft = !isHoverMovingLeft;
-    } else if (handState == EHandState::FollowDiamond) {
-        auto* d = diamondInteractable.get();
-        if (!d) return;
-        // Both are measured in their parents' spaces; the scene gives them the same parent.
-        const engine::Vector3 target = d->transform().localPosition();
-        const engine::Vector3 p = transform().localPosition();
-        const engine::Vector3 delta = target - p;
-        const float distance = delta.magnitude();
-        const float step = dt * 25.0f;
-        transform().SetLocalPosition(distance <= step ? target : p + delta * (step / distance));
-        if (distance < 0.1f) Send<Cmd::ChangeDiamondStateCommand>(EDiamondState::JohnnyGrab);
-    }
+    auto p = transform().localPosition();
+    p.x += (isHoverMovingLeft ? -1.0f : 1.0f) * engine::Time::deltaTime() * 10.0f;
+    transform().SetLocalPosition(p);
+    if (isHoverMovingLeft ? p.x < hoverShoppingCartRangeX.Min : p.x > hoverShoppingCartRangeX.Max) isHoverMovingLeft = !isHoverMovingLeft;
+}
+
+// Chases the falling diamond at 25 units a second and catches it once within 0.1.
+void JohnnyHandController::MoveTowardsDiamond() {
+    if (CurrentDiamondState() != EDiamondState::Dropping) return;
+    auto* d = diamondInteractable.get();
+    if (!d) return;
+    // Both are measured in their parents' spaces; the scene gives them the same parent.
+    const engine::Vector3 target = d->transform().localPosition();
+    const engine::Vector3 p = transform().localPosition();
+    const engine::Vector3 delta = target - p;
+    const float distance = delta.magnitude();
+    const float step = engine::Time::deltaTime() * 25.0f;
+    transform().SetLocalPosition(distance <= step ? target : p + delta * (step / distance));
+    if (distance < 0.1f) Send<Cmd::ChangeDiamondStateCommand>(EDiamondState::JohnnyGrab);
 }
 
 void JohnnyHandController::OnDiamondStateChanged(EDiamondState s) {
@@ -314,22 +329,29 @@ void JohnnyHandController::GrabAndPutDiamondBack() {
     auto& t = transform();
     auto seq = tween::NewSequence();
     seq.Append(tween::LocalMoveX(t, startLocalPosition.x, 1.0f).SetEase(engine::Ease::InCubic));
-    seq.AppendCallback(*this, [this] {
-        auto p = transform().localPosition();
-        transform().SetLocalPosition({p.x, putDiamondPosition.y, p.z});
-    });
+    seq.AppendCallback(*this, [this] { LiftToPutHeight(); });
     seq.Append(tween::LocalMoveX(t, putDiamondPosition.x, 2.0f).SetEase(engine::Ease::OutCubic));
-    seq.AppendCallback(*this, [this] {
-        if (auto* diamond = diamondInteractable.get()) diamond->transform().SetParent(transform().parent(), true);
-    });
+    seq.AppendCallback(*this, [this] { ReleaseDiamond(); });
     seq.Append(tween::LocalMoveX(t, startLocalPosition.x, 1.5f).SetEase(engine::Ease::InCubic));
-    seq.AppendCallback(*this, [this] {
-        Send<Cmd::ChangeDiamondStateCommand>(EDiamondState::Idle);
-        transform().SetLocalPosition(startLocalPosition);
-        handState = EHandState::HoverShoppingCart;
-    });
+    seq.AppendCallback(*this, [this] { FinishPutDiamondBack(); });
     seq.Append(tween::LocalMoveX(t, startLocalPosition.x - 5.0f, 1.0f).SetEase(engine::Ease::OutCubic));
     seq.SetTarget(t);
+}
+
+void JohnnyHandController::LiftToPutHeight() {
+    auto p = transform().localPosition();
+    transform().SetLocalPosition({p.x, putDiamondPosition.y, p.z});
+}
+
+// The diamond stays on the shelf where the hand leaves it.
+void JohnnyHandController::ReleaseDiamond() {
+    if (auto* diamond = diamondInteractable.get()) diamond->transform().SetParent(transform().parent(), true);
+}
+
+void JohnnyHandController::FinishPutDiamondBack() {
+    Send<Cmd::ChangeDiamondStateCommand>(EDiamondState::Idle);
+    transform().SetLocalPosition(startLocalPosition);
+    handState = EHandState::HoverShoppingCart;
 }
 
 }  // namespace Codes::Levels::L045::Container::Interaction

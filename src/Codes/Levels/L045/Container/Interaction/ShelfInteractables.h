@@ -97,6 +97,8 @@ public:
 
 private:
     void OnDiamondStateChanged(EDiamondState s);
+    void OnDiamondContact(engine::Collision2D* c);
+    void UpdateDiamondMotion();
 };
 
 // Johnny's hand: 3 s after a drop from rest it chases the falling diamond (25 units a second,
@@ -121,6 +123,12 @@ private:
     void OnAdamStateChanged(EAdamState s);
     void StartFollowDiamond();
     void GrabAndPutDiamondBack();
+    void UpdateHand();
+    void SweepOverShoppingCart();
+    void MoveTowardsDiamond();
+    void LiftToPutHeight();
+    void ReleaseDiamond();
+    void FinishPutDiamondBack();
 };
 
 }  // namespace Codes::Levels::L045::Container::Interaction

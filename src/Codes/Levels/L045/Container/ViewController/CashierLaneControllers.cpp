@@ -37,16 +37,24 @@ void CashierController::Start() {
         }
     }
     cashierState.Subscribe(*this, [this](ECashierState s) { OnCashierStateChanged(s); });
-    model->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) {
-        if (s == ESelfCheckoutState::NeedHelp && (cashierState.Value() == ECashierState::Empty || cashierState.Value() == ECashierState::Idle))
-            cashierState.SetValue(ECashierState::Help);
-    });
+    model->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) { OnSelfCheckoutStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyCashierComeHelpArgs>::Create(this, [this](Sender, const Event::NotifyCashierComeHelpArgs& e) {
-            if (e.isComing) return;
-            cashierState.SetValue(OldManHasLeft() ? ECashierState::Empty : ECashierState::Grab);
-        }));
+        *this, SimpleEvent<Event::NotifyCashierComeHelpArgs>::Create(
+                   this, [this](Sender, const Event::NotifyCashierComeHelpArgs& e) { OnCashierComeHelp(e); }));
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
+}
+
+// A NeedHelp while she rests is served at once; while the loop runs, the next Grab takes it up.
+void CashierController::OnSelfCheckoutStateChanged(ESelfCheckoutState state) {
+    if (state == ESelfCheckoutState::NeedHelp && (cashierState.Value() == ECashierState::Empty || cashierState.Value() == ECashierState::Idle))
+        cashierState.SetValue(ECashierState::Help);
+}
+
+// Only the end of the help concerns the seated cashier: she resumes the pile, or rests once the
+// old man has gone.
+void CashierController::OnCashierComeHelp(const Event::NotifyCashierComeHelpArgs& e) {
+    if (e.isComing) return;
+    cashierState.SetValue(OldManHasLeft() ? ECashierState::Empty : ECashierState::Grab);
 }
 
 void CashierController::OnIntroductionEnter() { cashierState.SetValue(ECashierState::Grab); }
@@ -117,11 +125,7 @@ void CashierController::OnCashierStateChanged(ECashierState state) {
 
 void OldManController::Start() {
     auto* model = ShoppingContainer::StartingModel();
-    for (auto& slot : toiletPaperSlots) {
-        auto* s = slot.get();
-        if (!s) continue;
-        for (int i = s->transform().childCount() - 1; i >= 0; --i) engine::Destroy(&s->transform().GetChild(i)->gameObject());
-    }
+    ClearToiletPaperSlots();
     if (auto* t = thrownToiletPaper.get()) t->SetActive(false);
     if (auto* spine = spineBaseController.get()) spine->ForcePlayAnimation(idleAnim, 1, true, false, true);
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
@@ -129,7 +133,18 @@ void OldManController::Start() {
     model->IsOldManLeave.Subscribe(*this, [this](bool leave) { OnOldManLeaveChanged(leave); });
 }
 
-void OldManController::Update() {
+void OldManController::ClearToiletPaperSlots() {
+    for (auto& slot : toiletPaperSlots) {
+        auto* s = slot.get();
+        if (!s) continue;
+        for (int i = s->transform().childCount() - 1; i >= 0; --i) engine::Destroy(&s->transform().GetChild(i)->gameObject());
+    }
+}
+
+void OldManController::Update() { SpinThrownToiletPaper(); }
+
+// The pack in flight turns 1000 degrees a second about its own z axis, shown or not.
+void OldManController::SpinThrownToiletPaper() {
     if (auto* t = thrownToiletPaper.get()) {
         auto& tr = t->transform();
         auto e = tr.localEulerAngles();
@@ -191,20 +206,24 @@ void OldManSpine::Start() {
     line_.reserve(64);
     auto* spine = spineBaseController.get();
     if (auto* animation = spine ? spine->skeletonAnimation.get() : nullptr; animation && animation->hasSkeleton()) {
-        animation->state().onComplete.Add(*this, [this](engine::TrackEntry& entry) {
-            const std::string& name = entry.animationName();
-            // The line is written into room taken once, so the loop's steps take no memory.
-            line_.assign("complete ");
-            line_.append(name);
-            MorvLib::Core::Logger::D::Info(line_);
-            if (name == "BendOver")
-                PickItem();
-            else if (name == "PutOnCounter")
-                Play("BendOver");
-        });
+        animation->state().onComplete.Add(*this, [this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
     }
     StartChecking();
 }
+
+void OldManSpine::OnAnimationComplete(engine::TrackEntry& entry) {
+    const std::string& name = entry.animationName();
+    // The line is written into room taken once, so the loop's steps take no memory.
+    line_.assign("complete ");
+    line_.append(name);
+    MorvLib::Core::Logger::D::Info(line_);
+    if (name == "BendOver")
+        PickItem();
+    else if (name == "PutOnCounter")
+        Play("BendOver");
+}
+
+void OldManSpine::PlayPutOnCounter() { Play("PutOnCounter"); }
 
 void OldManSpine::StartChecking() {
     checking_ = true;
@@ -238,7 +257,7 @@ void OldManSpine::PickItem() {
     }
     isHoldingItem = true;
     nearest->SetParent(hand, true);
-    tween::LocalMove(*nearest, {0, 0, 0}, 0.5f).SetTarget(*nearest).OnComplete(*this, [this] { Play("PutOnCounter"); });
+    tween::LocalMove(*nearest, {0, 0, 0}, 0.5f).SetTarget(*nearest).OnComplete(*this, [this] { PlayPutOnCounter(); });
 }
 
 void OldManSpine::Update() {

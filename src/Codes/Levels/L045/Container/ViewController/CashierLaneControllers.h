@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonBoneLink.h"
 
 namespace Codes::Levels::L045::Container::ViewController {
@@ -57,6 +58,8 @@ public:
 
 private:
     void OnCashierStateChanged(ECashierState state);
+    void OnSelfCheckoutStateChanged(ESelfCheckoutState state);
+    void OnCashierComeHelp(const Event::NotifyCashierComeHelpArgs& e);
     void TakeBottomPaper();
     void Look(const std::string& skin, const std::string* clip);
 };
@@ -85,6 +88,8 @@ public:
     int NextSlotIndex() const;
 
 private:
+    void ClearToiletPaperSlots();
+    void SpinThrownToiletPaper();
     void OnThrowToiletPaper();
     void Land();
     void OnOldManLeaveChanged(bool leave);
@@ -114,6 +119,8 @@ public:
     void DropItem();
 
 private:
+    void OnAnimationComplete(engine::TrackEntry& entry);
+    void PlayPutOnCounter();
     void Play(const char* clip);
     bool checking_ = false;
     std::string line_;

@@ -48,10 +48,13 @@ void ShowObject(engine::Transform* t, bool on) {
 void SelfCounterInteractable::OnInitialize() {
     ShoppingInteractable::OnInitialize();
     if (auto* r = lightRenderer.get()) defaultLightSprite = r->sprite();
-    ShoppingContainer::StartingModel()->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) {
-        if (s == ESelfCheckoutState::NeedHelp) return;
-        if (auto* r = lightRenderer.get()) r->SetSprite(defaultLightSprite);
-    });
+    ShoppingContainer::StartingModel()->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) { OnSelfCheckoutStateChanged(s); });
+}
+
+// Out of NeedHelp the light stops blinking on its own sprite.
+void SelfCounterInteractable::OnSelfCheckoutStateChanged(ESelfCheckoutState state) {
+    if (state == ESelfCheckoutState::NeedHelp) return;
+    if (auto* r = lightRenderer.get()) r->SetSprite(defaultLightSprite);
 }
 
 void SelfCounterInteractable::Update() {
@@ -384,26 +387,30 @@ void ItemMovementSubActorController::PerformMove(engine::Vector2 direction) {
 // ---------------------------------------------------------------- the bag
 
 void BagController::Start() {
-    ShoppingContainer::StartingModel()->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) {
-        auto* zone = bagTrigger.get();
-        switch (s) {
-            case ESelfCheckoutState::WaitForScan:
-            case ESelfCheckoutState::NeedHelp:
-                if (zone) zone->gameObject().SetActive(false);
-                return;
-            case ESelfCheckoutState::Scanned:
-                SetTrigger(waitForItemTrigger);
-                if (zone) zone->gameObject().SetActive(true);
-                return;
-            case ESelfCheckoutState::IsDiamond:
-                if (zone) zone->gameObject().SetActive(true);
-                return;
-        }
-    });
+    ShoppingContainer::StartingModel()->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) { OnSelfCheckoutStateChanged(s); });
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
         *this, SimpleEvent<Event::NotifyShowDropBagAnimationEventArgs>::Create(
-                   this, [this](Sender, const Event::NotifyShowDropBagAnimationEventArgs&) { SetTrigger(withItemTrigger); }));
+                   this, [this](Sender, const Event::NotifyShowDropBagAnimationEventArgs&) { OnShowDropBagAnimation(); }));
 }
+
+void BagController::OnSelfCheckoutStateChanged(ESelfCheckoutState state) {
+    auto* zone = bagTrigger.get();
+    switch (state) {
+        case ESelfCheckoutState::WaitForScan:
+        case ESelfCheckoutState::NeedHelp:
+            if (zone) zone->gameObject().SetActive(false);
+            return;
+        case ESelfCheckoutState::Scanned:
+            SetTrigger(waitForItemTrigger);
+            if (zone) zone->gameObject().SetActive(true);
+            return;
+        case ESelfCheckoutState::IsDiamond:
+            if (zone) zone->gameObject().SetActive(true);
+            return;
+    }
+}
+
+void BagController::OnShowDropBagAnimation() { SetTrigger(withItemTrigger); }
 
 void BagController::SetTrigger(const std::string& name) {
     if (auto* a = bagAnimator.get()) a->SetTrigger(name);
@@ -422,15 +429,23 @@ void ScreenController::Start() {
         *this, SimpleEvent<Event::NotifyAddScannedItemEventArgs>::Create(
                    this, [this](Sender, const Event::NotifyAddScannedItemEventArgs& e) { OnAddScannedItem(e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyCashierScanCardArgs>::Create(this, [this](Sender, const Event::NotifyCashierScanCardArgs& e) {
-            if (e.isStart) PlayStaffHandScan();
-        }));
-    ShoppingContainer::StartingModel()->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) {
-        if (s == ESelfCheckoutState::NeedHelp)
-            ShowNeedAssistantPanel(true);
-        else if (s != ESelfCheckoutState::IsDiamond)
-            ShowNeedAssistantPanel(false);
-    });
+        *this, SimpleEvent<Event::NotifyCashierScanCardArgs>::Create(
+                   this, [this](Sender, const Event::NotifyCashierScanCardArgs& e) { OnCashierScanCard(e); }));
+    ShoppingContainer::StartingModel()->SelfCheckoutState.Subscribe(*this, [this](ESelfCheckoutState s) { OnSelfCheckoutStateChanged(s); });
+}
+
+void ScreenController::OnSelfCheckoutStateChanged(ESelfCheckoutState state) {
+    switch (state) {
+        case ESelfCheckoutState::NeedHelp: ShowNeedAssistantPanel(); return;
+        case ESelfCheckoutState::WaitForScan:
+        case ESelfCheckoutState::Scanned: HideNeedAssistantPanel(); return;
+        case ESelfCheckoutState::IsDiamond: return;
+    }
+}
+
+// Only the start of the card swipe moves the hand; its end is this screen's own answer.
+void ScreenController::OnCashierScanCard(const Event::NotifyCashierScanCardArgs& e) {
+    if (e.isStart) PlayStaffHandScan();
 }
 
 void ScreenController::OnAddScannedItem(const Event::NotifyAddScannedItemEventArgs& e) {
@@ -459,12 +474,28 @@ void ScreenController::RemoveTopItems(int n) {
     LayoutItems();
 }
 
-void ScreenController::ShowNeedAssistantPanel(bool show) {
+void ScreenController::ShowNeedAssistantPanel() {
     auto* panel = needAssistantPanel.get();
     if (!panel) return;
     tween::Kill(*panel);
-    tween::Scale(*panel, show ? 2.0f : 0.0f, 0.3f).SetEase(show ? engine::Ease::OutBack : engine::Ease::InBack).SetTarget(*panel);
+    tween::Scale(*panel, 2.0f, 0.3f).SetEase(engine::Ease::OutBack).SetTarget(*panel);
 }
+
+void ScreenController::HideNeedAssistantPanel() {
+    auto* panel = needAssistantPanel.get();
+    if (!panel) return;
+    tween::Kill(*panel);
+    tween::Scale(*panel, 0.0f, 0.3f).SetEase(engine::Ease::InBack).SetTarget(*panel);
+}
+
+// The staff hand takes the extra rows of the double scan off the top, and the panel goes away.
+void ScreenController::RemoveExtraScans() {
+    D::Info(engine::Format("L045: the staff hand takes {0} rows off the screen", std::max(lastScanCount - 1, 0)));
+    RemoveTopItems(lastScanCount - 1);
+    HideNeedAssistantPanel();
+}
+
+void ScreenController::FinishStaffHandScan() { Send<Cmd::CashierScanCardCommand>(false); }
 
 void ScreenController::PlayStaffHandScan() {
     auto* hand = staffHand.get();
@@ -473,14 +504,10 @@ void ScreenController::PlayStaffHandScan() {
     seq.AppendInterval(0.5f);
     seq.Append(tween::LocalMove(*hand, staffHandTargetPos, 1.0f).SetEase(engine::Ease::OutCubic));
     seq.AppendInterval(0.5f);
-    seq.AppendCallback(*this, [this] {
-        D::Info(engine::Format("L045: the staff hand takes {0} rows off the screen", std::max(lastScanCount - 1, 0)));
-        RemoveTopItems(lastScanCount - 1);
-        ShowNeedAssistantPanel(false);
-    });
+    seq.AppendCallback(*this, [this] { RemoveExtraScans(); });
     seq.AppendInterval(0.5f);
     seq.Append(tween::LocalMove(*hand, staffHandHomePos, 1.0f).SetEase(engine::Ease::InCubic));
-    seq.AppendCallback(*this, [this] { Send<Cmd::CashierScanCardCommand>(false); });
+    seq.AppendCallback(*this, [this] { FinishStaffHandScan(); });
     seq.SetTarget(*hand);
 }
 
@@ -493,13 +520,20 @@ void CashierFullBodyController::Start() {
     if (auto* r = bodyRenderer.get()) r->SetEnabled(false);
     startLocalPosition = transform().localPosition();
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyCashierComeHelpArgs>::Create(this, [this](Sender, const Event::NotifyCashierComeHelpArgs& e) {
-            if (e.isComing) ComeToHelp();
-        }));
+        *this, SimpleEvent<Event::NotifyCashierComeHelpArgs>::Create(
+                   this, [this](Sender, const Event::NotifyCashierComeHelpArgs& e) { OnCashierComeHelp(e); }));
     ModelViewControllerExtension::RegisterEventAndClearOnDestroy(
-        *this, SimpleEvent<Event::NotifyCashierScanCardArgs>::Create(this, [this](Sender, const Event::NotifyCashierScanCardArgs& e) {
-            if (!e.isStart) ReturnToPlace();
-        }));
+        *this, SimpleEvent<Event::NotifyCashierScanCardArgs>::Create(
+                   this, [this](Sender, const Event::NotifyCashierScanCardArgs& e) { OnCashierScanCard(e); }));
+}
+
+void CashierFullBodyController::OnCashierComeHelp(const Event::NotifyCashierComeHelpArgs& e) {
+    if (e.isComing) ComeToHelp();
+}
+
+// The screen's answer that the card swipe is over sends her back to her lane.
+void CashierFullBodyController::OnCashierScanCard(const Event::NotifyCashierScanCardArgs& e) {
+    if (!e.isStart) ReturnToPlace();
 }
 
 void CashierFullBodyController::Look(const std::string* skin, const std::string& clip) {

@@ -49,6 +49,9 @@ public:
     void OnInitialize() override;
     void Update() override;
     void InteractWith(const engine::RaycastHit2D& hit, Modules::InteractableSystem::Actors::InteractableActor* actor) override;
+
+private:
+    void OnSelfCheckoutStateChanged(ESelfCheckoutState state);
 };
 
 // One speed-line arc, drawn by its line renderer from the points sampled at its start and shrunk
@@ -188,6 +191,8 @@ public:
     void Start() override;
 
 private:
+    void OnSelfCheckoutStateChanged(ESelfCheckoutState state);
+    void OnShowDropBagAnimation();
     void SetTrigger(const std::string& name);
 };
 
@@ -218,8 +223,13 @@ public:
 private:
     void OnAddScannedItem(const Event::NotifyAddScannedItemEventArgs& e);
     void LayoutItems();
-    void ShowNeedAssistantPanel(bool show);
+    void OnSelfCheckoutStateChanged(ESelfCheckoutState state);
+    void OnCashierScanCard(const Event::NotifyCashierScanCardArgs& e);
+    void ShowNeedAssistantPanel();
+    void HideNeedAssistantPanel();
     void PlayStaffHandScan();
+    void RemoveExtraScans();
+    void FinishStaffHandScan();
 };
 
 class CashierFullBodyController : public ShoppingViewController {
@@ -239,6 +249,8 @@ public:
     void Start() override;
 
 private:
+    void OnCashierComeHelp(const Event::NotifyCashierComeHelpArgs& e);
+    void OnCashierScanCard(const Event::NotifyCashierScanCardArgs& e);
     void ComeToHelp();
     void ReturnToPlace();
     void Look(const std::string* skin, const std::string& clip);
