@@ -137,6 +137,9 @@ void BuildRoom(engine::Transform* room) {
     L049Flat("l049_poster_band_red", room, {-10.0f, 0.8f, 0.7f}, {2.5f, 3.5f}, {0.8f, 0.3f, 0.3f, 1}, -35);
     L049Flat("l049_lamp_yellow", room, {10.0f, 1.0f, 0.7f}, {1.2f, 1.6f}, {0.98f, 0.9f, 0.45f, 1}, -35);
     L049Flat("l049_armchair_teal", room, {kJohnnyAt.x, kJohnnyAt.y - 0.6f, 0.6f}, {3.6f, 2.2f}, {0.3f, 0.55f, 0.6f, 1}, -34);
+    // A plain teal block reads as nothing: it says what it is on its front.
+    Scenes::Templates::Label("ArmchairLabel", room, {kJohnnyAt.x + 1.0f, kJohnnyAt.y - 1.2f, 0.6f}, "Armchair", 3.0f, {1.4f, 0.4f}, -33,
+                             {0.95f, 0.97f, 0.97f, 1});
 }
 
 void BuildL049() {
@@ -185,7 +188,6 @@ void BuildL049() {
     auto& pumpkinBg = L049Flat("l049_pumpkin_backdrop_purple", &pumpkinArea.transform(), {0, 0, 0.1f}, {1.9f, 1.9f}, {0.55f, 0.4f, 0.7f, 1}, -33);
     auto& pumpkinObject = Place("Pumpkin", &pumpkinArea.transform(), {0, -0.2f, 0});
     auto& pumpkinPicture = L049Flat("l049_pumpkin_orange", &pumpkinObject.transform(), {0, 0, 0}, {1.4f, 1.2f}, {0.95f, 0.55f, 0.1f, 1}, -32);
-    L049Flat("l049_pumpkin_stalk_green", &pumpkinObject.transform(), {0, 0.7f, 0}, {0.2f, 0.3f}, {0.3f, 0.55f, 0.2f, 1}, -31);
     auto& pumpkin = pumpkinArea.gameObject().AddComponent<PumpkinTrigger>();
     pumpkin.pumpkin = &pumpkinPicture;
     pumpkin.pumpkinBg = &pumpkinBg;
