@@ -134,6 +134,9 @@ void BuildRoom(engine::Transform* room) {
     L049Flat("l049_window_mullion_white", room, {kWindowAt.x, kWindowAt.y, 0.9f}, {0.12f, kWindowSize.y}, {0.98f, 0.98f, 0.98f, 1}, -45);
     L049Flat("l049_floor_wood_brown", room, {0, -8.5f, 0.8f}, {42.0f, 7.0f}, {0.62f, 0.45f, 0.3f, 1}, -40);
     L049Flat("l049_shelf_plank_dark_wood", room, {kPumpkinAt.x, kPumpkinAt.y - 1.0f, 0.7f}, {3.2f, 0.3f}, {0.45f, 0.3f, 0.2f, 1}, -35);
+    // An orange block on a purple card is no pumpkin to a reader: the shelf's tag says what it holds.
+    Scenes::Templates::Label("PumpkinShelfLabel", room, {kPumpkinAt.x, kPumpkinAt.y - 1.45f, 0.7f}, "Pumpkin", 2.4f, {1.6f, 0.35f}, -35,
+                             {0.3f, 0.2f, 0.12f, 1});
     L049Flat("l049_poster_band_red", room, {-10.0f, 0.8f, 0.7f}, {2.5f, 3.5f}, {0.8f, 0.3f, 0.3f, 1}, -35);
     L049Flat("l049_lamp_yellow", room, {10.0f, 1.0f, 0.7f}, {1.2f, 1.6f}, {0.98f, 0.9f, 0.45f, 1}, -35);
     L049Flat("l049_armchair_teal", room, {kJohnnyAt.x, kJohnnyAt.y - 0.6f, 0.6f}, {3.6f, 2.2f}, {0.3f, 0.55f, 0.6f, 1}, -34);
