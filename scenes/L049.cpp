@@ -9,13 +9,15 @@
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after
 // 1 s (the phone plays "Call" on it) and "End" to "Exit" after 3 s; the phone triggers "End".
 //
-// The phone is moved inside x -8..8, y -4..4; the interaction camera follows it until "End". The
+// The phone is moved inside x -8..8, y -4..4; the interaction camera follows it sideways until
+// "End" (its height stays put, so that the title and the stickers never cover the room's moments). The
 // room is wide enough that the view never leaves it. No art exists: every picture is a stand-in
 // named after what it shows.
 #include <memory>
 #include <string>
 
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/CinemachineExtension/LockCinemachineCamera.h"
 #include "Codes/Levels/L049/Container/ViewController/VideoCallControllers.h"
 #include "Codes/Levels/L049/L049LevelFlow.h"
 #include "Codes/Levels/L049/WaitForVideoCallMainActorController.h"
@@ -42,9 +44,13 @@ using Scenes::Templates::PlainArea;
 const char* const kL049Front = Brinvale::Constants::SortingLayerName::Front;
 
 constexpr float kCameraSize = 6.0f;
-const Vector3 kPumpkinAt{-5.0f, 2.0f, 0};
+// The interaction camera follows the phone sideways only: its view stays at y -6..6, where the
+// title band covers y above 4.3 and the sticker bar y above 3.1. Everything the player aims at
+// (the pumpkin, the window Santa passes, Johnny) stays below y 3 wherever the phone goes.
+constexpr float kCameraY = 0.0f;
+const Vector3 kPumpkinAt{-5.0f, 0.8f, 0};
 const Vector3 kJohnnyAt{5.0f, -2.0f, 0};
-const Vector3 kWindowAt{0.0f, 3.0f, 0};
+const Vector3 kWindowAt{0.0f, 1.6f, 0};
 const Vector2 kWindowSize{4.0f, 2.0f};
 constexpr float kSantaFromX = -6.0f, kSantaToX = 6.0f, kSantaLap = 6.0f;
 const Vector2 kPhoneSize{2.4f, 4.0f};
@@ -128,9 +134,15 @@ void BuildRoom(engine::Transform* room) {
     L049Flat("l049_window_mullion_white", room, {kWindowAt.x, kWindowAt.y, 0.9f}, {0.12f, kWindowSize.y}, {0.98f, 0.98f, 0.98f, 1}, -45);
     L049Flat("l049_floor_wood_brown", room, {0, -8.5f, 0.8f}, {42.0f, 7.0f}, {0.62f, 0.45f, 0.3f, 1}, -40);
     L049Flat("l049_shelf_plank_dark_wood", room, {kPumpkinAt.x, kPumpkinAt.y - 1.0f, 0.7f}, {3.2f, 0.3f}, {0.45f, 0.3f, 0.2f, 1}, -35);
-    L049Flat("l049_poster_band_red", room, {-10.0f, 1.5f, 0.7f}, {2.5f, 3.5f}, {0.8f, 0.3f, 0.3f, 1}, -35);
+    // An orange block on a purple card is no pumpkin to a reader: the shelf's tag says what it holds.
+    Scenes::Templates::Label("PumpkinShelfLabel", room, {kPumpkinAt.x, kPumpkinAt.y - 1.45f, 0.7f}, "Pumpkin", 2.4f, {1.6f, 0.35f}, -35,
+                             {0.3f, 0.2f, 0.12f, 1});
+    L049Flat("l049_poster_band_red", room, {-10.0f, 0.8f, 0.7f}, {2.5f, 3.5f}, {0.8f, 0.3f, 0.3f, 1}, -35);
     L049Flat("l049_lamp_yellow", room, {10.0f, 1.0f, 0.7f}, {1.2f, 1.6f}, {0.98f, 0.9f, 0.45f, 1}, -35);
     L049Flat("l049_armchair_teal", room, {kJohnnyAt.x, kJohnnyAt.y - 0.6f, 0.6f}, {3.6f, 2.2f}, {0.3f, 0.55f, 0.6f, 1}, -34);
+    // A plain teal block reads as nothing: it says what it is on its front.
+    Scenes::Templates::Label("ArmchairLabel", room, {kJohnnyAt.x + 1.0f, kJohnnyAt.y - 1.2f, 0.6f}, "Armchair", 3.0f, {1.4f, 0.4f}, -33,
+                             {0.95f, 0.97f, 0.97f, 1});
 }
 
 void BuildL049() {
@@ -179,7 +191,6 @@ void BuildL049() {
     auto& pumpkinBg = L049Flat("l049_pumpkin_backdrop_purple", &pumpkinArea.transform(), {0, 0, 0.1f}, {1.9f, 1.9f}, {0.55f, 0.4f, 0.7f, 1}, -33);
     auto& pumpkinObject = Place("Pumpkin", &pumpkinArea.transform(), {0, -0.2f, 0});
     auto& pumpkinPicture = L049Flat("l049_pumpkin_orange", &pumpkinObject.transform(), {0, 0, 0}, {1.4f, 1.2f}, {0.95f, 0.55f, 0.1f, 1}, -32);
-    L049Flat("l049_pumpkin_stalk_green", &pumpkinObject.transform(), {0, 0.7f, 0}, {0.2f, 0.3f}, {0.3f, 0.55f, 0.2f, 1}, -31);
     auto& pumpkin = pumpkinArea.gameObject().AddComponent<PumpkinTrigger>();
     pumpkin.pumpkin = &pumpkinPicture;
     pumpkin.pumpkinBg = &pumpkinBg;
@@ -255,6 +266,9 @@ void BuildL049() {
 
     auto& interactionCam = Scenes::Templates::AddVirtualCamera(rig, "VcamInteraction", {0, 0, -10}, kCameraSize, pt);
     interactionCam.SetPriority(20);
+    auto& lockY = interactionCam.gameObject().AddComponent<Codes::Levels::Common::CinemachineExtension::LockCinemachineCamera>();
+    lockY.lockY = true;
+    lockY.lockYPosition = kCameraY;
     interactionCam.gameObject().SetActive(false);
 
     auto& actor = phoneObject.AddComponent<WaitForVideoCallMainActorController>();

@@ -325,6 +325,9 @@ INSTANTIATE_TEST_SUITE_P(AtTheEnd, L049Johnny,
 TEST_F(L049ScenarioTest, SantaLostForOneFrameNeedsAFurtherFullHalfSecond) {
     Load();
     WaitForInteraction();
+    // The phone starts just below the window: down at the floor, its screen keeps the real Santa
+    // out of this count.
+    phone->transform().SetPosition({0, -4.0f, 0});
     // A Santa of its own in the level, away from the real one's path: its flags are the test's.
     auto& object = engine::GameObject::Create("TestSanta");
     auto& santa = object.AddComponent<SantaClausController>();
