@@ -15,7 +15,7 @@ namespace engine::detail {
 
 namespace {
 
-constexpr std::size_t kStep = 16;
+constexpr std::size_t kStep = BlockPool::kStep;
 constexpr std::size_t kLists = BlockPool::kLargest / kStep;
 // Enough for the tweens a busy level keeps starting; more given back at once go to the heap.
 constexpr std::size_t kKeptPerList = 256;

@@ -21,7 +21,8 @@ public:
     // list keeps), so the first `count` takes of that size at once come from the list.
     static void Reserve(std::size_t size, std::size_t count);
     // The size of the blocks a take of `size` gets (blocks of one such size share a list).
-    static std::size_t BlockSize(std::size_t size) { return (size + 15) / 16 * 16; }
+    static constexpr std::size_t kStep = 16;
+    static std::size_t BlockSize(std::size_t size) { return (size + kStep - 1) / kStep * kStep; }
 };
 
 // A standard allocator over BlockPool, for std::allocate_shared.

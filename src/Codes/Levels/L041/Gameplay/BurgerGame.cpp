@@ -286,20 +286,8 @@ void OrderingStudent::ForceDestroy() {
     engine::Destroy(&gameObject());
 }
 
-namespace {
-void WalkOrderingStudentParts(engine::Transform& at, std::vector<engine::Transform*>& out) {
-    out.push_back(&at);
-    for (int i = 0; i < at.childCount(); ++i)
-        if (auto* child = at.GetChild(i)) WalkOrderingStudentParts(*child, out);
-}
-}  // namespace
-
 void OrderingStudent::KeepAsMade() {
-    std::vector<engine::Transform*> parts;
-    WalkOrderingStudentParts(transform(), parts);
-    madeParts_.clear();
-    madeParts_.reserve(parts.size());
-    for (auto* t : parts) madeParts_.push_back({t, t->localPosition(), t->localRotation(), t->localScale(), t->gameObject().activeSelf()});
+    madeParts_.Keep(transform());
     // The longest order: two buns or leaves and at most eight parts between them.
     icons_.reserve(12);
     orderPartControllers.reserve(12);
@@ -324,17 +312,8 @@ void OrderingStudent::BackAsMade() {
             icon->CleanUp(false);
             icon->gameObject().SetActive(false);
         }
-    // The root's own activity is the pool's.
-    for (size_t i = 0; i < madeParts_.size(); ++i) {
-        auto& made = madeParts_[i];
-        auto* t = made.part.get();
-        if (!t) continue;
-        engine::tween::Kill(*t);
-        t->SetLocalPosition(made.localPosition);
-        t->SetLocalRotation(made.localRotation);
-        t->SetLocalScale(made.localScale);
-        if (i > 0 && t->gameObject().activeSelf() != made.active) t->gameObject().SetActive(made.active);
-    }
+    madeParts_.KillTweens();
+    madeParts_.Restore();
     if (auto* animator = studentAnimator.get()) animator->Rebind();
     orderPartTypes.clear();
     countOfEachPartInOrder.fill(0);

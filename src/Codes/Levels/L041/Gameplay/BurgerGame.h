@@ -20,6 +20,7 @@
 // and the plate stays open; each new student replaces the one kept before (the old one is
 // removed); the pending calls stop when Adam leaves the game. The tongs refuse to take the
 // plate's top part while they hold one.
+#include "Codes/Levels/Common/Kit/PartsAsMade.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -200,14 +201,7 @@ public:
 
 private:
     void ShowRating(engine::Transform* mark);
-    struct MadePart {
-        engine::Ref<engine::Transform> part;
-        engine::Vector3 localPosition;
-        engine::Quaternion localRotation;
-        engine::Vector3 localScale;
-        bool active = true;
-    };
-    std::vector<MadePart> madeParts_;
+    Common::Kit::PartsAsMade madeParts_;
     struct KeptIcon {
         engine::Ref<BurgerOrderPart> icon;
         engine::Quaternion localRotation;

@@ -88,20 +88,8 @@ void SlotUnitController::HideCurrentSlotUnit() {
     slotUnitType = Model::EBubbleSlotUnitType::Adam;
 }
 
-namespace {
-void WalkSlotParts(engine::Transform& at, std::vector<engine::Transform*>& out) {
-    out.push_back(&at);
-    for (int i = 0; i < at.childCount(); ++i)
-        if (auto* child = at.GetChild(i)) WalkSlotParts(*child, out);
-}
-}  // namespace
-
 void SlotUnitController::KeepAsMade() {
-    std::vector<engine::Transform*> parts;
-    WalkSlotParts(transform(), parts);
-    madeParts_.clear();
-    madeParts_.reserve(parts.size());
-    for (auto* t : parts) madeParts_.push_back({t, t->localPosition(), t->localRotation(), t->localScale(), t->gameObject().activeSelf()});
+    madeParts_.Keep(transform());
     auto* bubble = connectedBubbleUnit.get();
     if (auto* group = bubble ? bubble->connectedSlotUnitSortingGroup.get() : nullptr) madeSortingOrder_ = group->sortingOrder();
     if (auto* collider = bubble ? bubble->connectedSlotUnitCollider.get() : nullptr) madeColliderEnabled_ = collider->enabled();
@@ -116,22 +104,12 @@ void SlotUnitController::KeepAsMade() {
 void SlotUnitController::PutAway() {
     putAway_ = true;
     if (auto* bubble = connectedBubbleUnit.get()) bubble->CancelTimers();
-    for (auto& made : madeParts_)
-        if (auto* t = made.part.get()) engine::tween::Kill(*t, false);
+    madeParts_.KillTweens(false);
     gameObject().SetActive(false);
 }
 
 void SlotUnitController::BackAsMade() {
-    // The root's own activity is the pool's.
-    for (size_t i = 0; i < madeParts_.size(); ++i) {
-        auto& made = madeParts_[i];
-        auto* t = made.part.get();
-        if (!t) continue;
-        t->SetLocalPosition(made.localPosition);
-        t->SetLocalRotation(made.localRotation);
-        t->SetLocalScale(made.localScale);
-        if (i > 0 && t->gameObject().activeSelf() != made.active) t->gameObject().SetActive(made.active);
-    }
+    madeParts_.Restore();
     auto* bubble = connectedBubbleUnit.get();
     if (bubble) {
         if (auto* group = bubble->connectedSlotUnitSortingGroup.get()) group->SetSortingOrder(madeSortingOrder_);

@@ -10,6 +10,7 @@
 // would be: SlotUnitController keeps what its slot was like as made (every part's pose and whether
 // it was shown, the sorting order, the collider) and puts it back, with the animator rebound, the
 // bodies at rest and a new look drawn as a new copy's wake draws it.
+#include "Codes/Levels/Common/Kit/PartsAsMade.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,14 +106,7 @@ public:
     void BackAsMade();
 
 private:
-    struct MadePart {
-        engine::Ref<engine::Transform> part;
-        engine::Vector3 localPosition;
-        engine::Quaternion localRotation;
-        engine::Vector3 localScale;
-        bool active = true;
-    };
-    std::vector<MadePart> madeParts_;
+    Common::Kit::PartsAsMade madeParts_;
     int madeSortingOrder_ = 0;
     bool madeColliderEnabled_ = true;
     bool putAway_ = false;

@@ -54,21 +54,10 @@ void CafeteriaQueueMemberController::Restart() {
     InitializeMember();
 }
 
-namespace {
-void KeepPartsBelow(engine::Transform& at, const std::function<void(engine::Transform&)>& keep) {
-    keep(at);
-    for (int i = 0; i < at.childCount(); ++i)
-        if (auto* child = at.GetChild(i)) KeepPartsBelow(*child, keep);
-}
-}  // namespace
-
 void CafeteriaQueueMemberController::KeepAsPooled(CafeteriaQueueController& pool, const engine::Prefab& source) {
     pool_ = &pool;
     pooledTemplate_ = &source;
-    freshParts_.clear();
-    KeepPartsBelow(transform(), [this](engine::Transform& t) {
-        freshParts_.push_back({&t, t.localPosition(), t.localRotation(), t.localScale(), t.gameObject().activeSelf()});
-    });
+    freshParts_.Keep(transform());
     if (auto* spine = spineController.get()) {
         freshLook_.skin = spine->skinBaseName;
         freshLook_.skinAction = spine->skinAction;
@@ -100,15 +89,7 @@ void CafeteriaQueueMemberController::ParkInPool() {
 void CafeteriaQueueMemberController::BackToFreshState() {
     tween::Kill(transform());
     // The root's own activity is the pool's (hidden while it waits).
-    for (size_t i = 0; i < freshParts_.size(); ++i) {
-        auto& kept = freshParts_[i];
-        auto* t = kept.part.get();
-        if (!t) continue;
-        t->SetLocalPosition(kept.localPosition);
-        t->SetLocalRotation(kept.localRotation);
-        t->SetLocalScale(kept.localScale);
-        if (i > 0) t->gameObject().SetActive(kept.active);
-    }
+    freshParts_.Restore();
     if (auto* spine = spineController.get()) {
         spine->facingLocked = freshLook_.facingLocked;
         spine->SetSkinAndSkinAction(freshLook_.skin, freshLook_.skinAction);

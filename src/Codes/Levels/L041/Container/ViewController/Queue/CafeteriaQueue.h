@@ -25,6 +25,7 @@
 // its food. Adam's figure joins at once before "Interaction"; from then on it is held as standby
 // when it enters a joining area and joins when Adam stops, once; leaving the queue's area frees
 // his slot.
+#include "Codes/Levels/Common/Kit/PartsAsMade.h"
 #include <string>
 #include <vector>
 
@@ -126,14 +127,7 @@ private:
     // A pooled copy's queue and template, and what it was like as made.
     engine::Ref<CafeteriaQueueController> pool_;
     const engine::Prefab* pooledTemplate_ = nullptr;
-    struct FreshPart {
-        engine::Ref<engine::Transform> part;
-        engine::Vector3 localPosition;
-        engine::Quaternion localRotation;
-        engine::Vector3 localScale;
-        bool active = true;
-    };
-    std::vector<FreshPart> freshParts_;
+    Common::Kit::PartsAsMade freshParts_;
     struct FreshLook {
         std::string skin;
         std::string skinAction;
