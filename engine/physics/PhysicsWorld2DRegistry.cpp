@@ -1,6 +1,8 @@
 // The 2D physics world's registration of bodies, colliders and joints, and their removal.
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsWorld2DInternal.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -67,6 +69,9 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     SettleRegistry();
     rb.world_ = this;
     InsertById(bodies_, &rb);
+    constexpr size_t kAttachedRoom = 4;  // the colliders it carries, listed at their first build
+    rb.attached_.reserve(kAttachedRoom);
+    writeOrder_.reserve(bodies_.size());  // a step writes back at most every body
     if (rb.body_) return;
     ++Rigidbody2D::generation_;  // colliders waiting for this body can be built now
     Pose2D pose = PoseOf(rb.transform());
@@ -114,6 +119,16 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     SettleRegistry();
     c.world_ = this;
     InsertById(colliders_, &c);
+    // Room for what the collider's first build fills (its fixtures, its shapes, which trade places
+    // with the world's scratch list, and its object's contact receivers), taken now, when it is
+    // made, so that a collider made up front and switched on later builds without allocating.
+    constexpr size_t kBuildRoom = 4;
+    c.fixtures_.reserve(kBuildRoom);
+    c.shapes_.reserve(kBuildRoom);
+    c.ownReceivers_.entries.reserve(std::max(kBuildRoom, c.gameObject().components().size()));
+    // A report looks again at every collider that moved: room for all of them at once.
+    marked_.reserve(colliders_.size());
+    changed_.reserve(colliders_.size());
     Unsynced(c);
 }
 

@@ -29,6 +29,8 @@ public:
     // closure to make); `kept` is held until then.
     ListenerId AddDestroyDisposal(std::shared_ptr<void> kept, void (*end)(void*));
     void RemoveDestroyListener(ListenerId id);
+    // Room for `count` more listeners than it has, for an object whose timers come and go in play.
+    void ReserveDestroyListeners(size_t count);
 
 protected:
     friend class Engine;

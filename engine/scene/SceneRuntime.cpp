@@ -60,6 +60,10 @@ Object::ListenerId Object::AddDestroyDisposal(std::shared_ptr<void> kept, void (
     return id;
 }
 
+void Object::ReserveDestroyListeners(size_t count) {
+    destroyListeners_.reserve(std::max(kDestroyListenerRoom, destroyListeners_.size() + count));
+}
+
 void Object::RemoveDestroyListener(ListenerId id) {
     std::erase_if(destroyListeners_, [id](const DestroyListener& l) { return l.id == id; });
 }

@@ -30,6 +30,12 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
     void DetachChildren();
+    // Room for `count` children (and as many leaving at once), for a parent whose children come in
+    // during play: a hand that cards are dealt into lists them without allocating.
+    void ReserveChildren(size_t count) {
+        children_.reserve(count);
+        leavingChildren_.reserve(count);
+    }
 
     // Local values.
     const Vector3& localPosition() const { return localPosition_; }

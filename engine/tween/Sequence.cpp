@@ -31,6 +31,17 @@ public:
         lists_.pop_back();
         return list;
     }
+    // Tops the kept lists up to `lists`, each with room for `room` entries.
+    void Fill(std::size_t lists, std::size_t room) {
+        lists = std::min(lists, kKept);
+        if (lists_.capacity() == 0) lists_.reserve(kKept);
+        for (auto& list : lists_)
+            if (list.capacity() < room) list.reserve(room);
+        while (lists_.size() < lists) {
+            lists_.emplace_back();
+            lists_.back().reserve(room);
+        }
+    }
     void Give(std::vector<T>&& list) {
         if (list.capacity() == 0) return;
         list.clear();
@@ -334,6 +345,16 @@ void SequenceCore::ReleaseNow() {
 }
 
 std::size_t SequenceCoreBlockSize() { return PooledBlockSize<SequenceCore>(); }
+
+void ReserveSequenceLists(std::size_t sequences) {
+    // A sequence of up to kItemsRoom items walks its event times (two per item, and the end)
+    // in room kept from the start.
+    constexpr std::size_t kItemsRoom = 16;
+    if (auto* kept = KeptSequence()) {
+        kept->items.Fill(sequences, kItemsRoom);
+        kept->marks.Fill(sequences, 2 * kItemsRoom + 1);
+    }
+}
 
 }  // namespace engine::detail
 

@@ -207,6 +207,9 @@ private:
 
 // The size of a sequence's pooled block (Sequence.cpp), for tween::ReserveCores.
 std::size_t SequenceCoreBlockSize();
+// Keeps lists with room for `sequences` sequences' items and event times, for the first
+// sequences to run at once (Sequence.cpp).
+void ReserveSequenceLists(std::size_t sequences);
 
 // Makes a value tween core of the right kind and registers it.
 template <class T>

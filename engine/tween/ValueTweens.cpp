@@ -703,6 +703,7 @@ void ReserveCores(int perKind) {
             if (detail::BlockPool::BlockSize(other) == detail::BlockPool::BlockSize(size)) ++kinds;
         detail::BlockPool::Reserve(size, n * kinds);
     }
+    detail::ReserveSequenceLists(n);
 }
 
 Tween DelayedCall(float delay, std::function<void()> callback) {

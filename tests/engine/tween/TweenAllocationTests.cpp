@@ -158,6 +158,39 @@ TEST(TweenStarts, TheFirstTweensOfAKindRunningTogetherTakeTheRoomMadeUpFront) {
     EXPECT_NEAR(place.x, 2.0f, 1e-4f);
 }
 
+// The first sequences of many steps (a deal's tilt, a dealer's gestures) walk their event times
+// in lists the tween store kept up front: on a fresh thread, a frame that makes and runs them
+// allocates nothing.
+TEST(TweenStarts, TheFirstSequencesOfManyStepsWalkTheirTimesInRoomMadeUpFront) {
+    long long count = -1;
+    int calls = 0;
+    std::thread fresh([&] {
+        HeadlessEngine e;
+        std::vector<Transform*> movers;
+        std::vector<Ref<Transform>> held;
+        for (int i = 0; i < 4; ++i) {
+            movers.push_back(&GameObject::Create("Mover").transform());
+            held.emplace_back(movers.back());
+        }
+        for (int i = 0; i < 60; ++i) tween::DelayedCall(0.0f, [] {});
+        e.step(2);
+        testing_support::AllocationScope scope;
+        for (Transform* t : movers) {
+            Sequence s = tween::NewSequence();
+            for (int step = 0; step < 6; ++step) {
+                s.Append(tween::LocalMoveX(*t, static_cast<float>(step), 0.05f));
+                s.AppendInterval(0.02f);
+                s.AppendCallback([&calls] { ++calls; });
+            }
+        }
+        e.step(40);
+        count = scope.count();
+    });
+    fresh.join();
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(calls, 24);
+}
+
 // A block given back to the pool is poisoned under the address sanitizer and handed out again
 // whole: a tween released and a new one of its kind made from the same block run as new.
 TEST(TweenStarts, AReusedBlockRunsItsNewTweenFromTheStart) {

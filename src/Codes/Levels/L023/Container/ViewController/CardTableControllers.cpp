@@ -164,9 +164,13 @@ void UmoCardsController::MakeDealCards() {
         long cheats = 0;
         for (long turn = 1; turn <= turns; ++turn)
             if (std::find(hand->cheatTurnList.begin(), hand->cheatTurnList.end(), turn) != hand->cheatTurnList.end()) ++cheats;
-        count += static_cast<size_t>(turns + 2 * cheats);
+        const auto cards = static_cast<size_t>(turns + 2 * cheats);
+        count += cards;
+        // The hand's container lists each card as it is dealt, and its played cards as they leave.
+        if (auto* container = hand->cardInHandContainer.get()) container->ReserveChildren(container->childCount() + cards);
     }
     dealCards_.reserve(count);
+    transform().ReserveChildren(transform().childCount() + count);
     for (size_t i = 0; i < count; ++i) {
         auto& card = engine::Instantiate(*umoCardPrefab, &transform(), false);
         card.SetActive(false);
@@ -468,6 +472,8 @@ void FriendController::Start() {
     Listen<Event::NotifyAddCardsInHandEventArgs>(*this, [](FriendController& c, const auto& e) {
         if (e.Friend == c.friendType) c.OnAddCardsInHand();
     });
+    // Its face's timer comes and goes on every state, after the listeners above.
+    gameObject().ReserveDestroyListeners(2);
 }
 
 void FriendController::SetThought(int state) {
