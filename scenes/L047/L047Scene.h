@@ -29,7 +29,7 @@ inline constexpr engine::Vector3 kLadderTop{5.2f, -3.0f, 0};
 // orthographic size kGrillViewSize) takes in the whole grill, the hand's reserve and its serving
 // plate.
 inline constexpr engine::Vector3 kGridOrigin{-16.38f, 74.0f, 0};
-inline constexpr engine::Vector3 kGrillView{0.0f, 80.0f, -10.0f};
+inline constexpr engine::Vector3 kGrillView{0.0f, 81.5f, -10.0f};
 inline constexpr float kGrillViewSize = 19.5f;
 // The split while Adam grills (the flow's split at 0.4): the frame (31 wide, its upright gutter
 // 0.5) keeps Adam at the barbecue in its left panel, where the grilling camera over
