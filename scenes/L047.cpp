@@ -45,6 +45,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -75,6 +78,11 @@ using TableSpine = Codes::Levels::Common::Characters::Spine::TableAnimSpineContr
 constexpr const char* kBack = Layer::SortingLayerName::Background;
 constexpr const char* kMiddle = Layer::SortingLayerName::Middle;
 const Color kInk(0.1f, 0.1f, 0.15f, 1);
+// The sorting orders (on the middle layer) that the swimmer's water mask reaches: above the back
+// bound, up to the front one (Adam's shadow 2, the swimming head 30 and 31, his kebab 40 and 41).
+constexpr int kMaskedBackOrder = 1, kMaskedFrontOrder = 41;
+// The water line of the swimmer, above its place (the splash point).
+constexpr float kSwimmerWaterLine = 0.3f;
 
 engine::SpriteRenderer& L047Prop(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size,
                                  const Color& color, int order, const char* layer = kMiddle) {
@@ -105,6 +113,11 @@ ChatterBubble& Chatter(const std::string& name, engine::Transform* parent, const
     chatter.bubble = &bubble;
     chatter.bubbleText = &text;
     return chatter;
+}
+
+void L047PutOnLayer(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (int i = 0; i < go.transform().childCount(); ++i) L047PutOnLayer(go.transform().GetChild(i)->gameObject(), layer);
 }
 
 // ---------------------------------------------------------------- the garden
@@ -283,6 +296,7 @@ std::shared_ptr<engine::Prefab> FireTemplate() {
         auto& fire = root.AddComponent<GrillFire>();
         fire.fires.emplace_back(&L047Prop("l047_flame_orange", &root.transform(), {0, -0.3f, 0}, {1.8f, 1.4f}, Color(1.0f, 0.5f, 0.1f, 1), 5));
         fire.fires.emplace_back(&L047Prop("l047_flame_yellow", &root.transform(), {0, -0.4f, 0}, {1.4f, 1.2f}, Color(1.0f, 0.82f, 0.2f, 1), 5));
+        L047PutOnLayer(root, Layer::LayerId::CloseUp);
     });
 }
 
@@ -357,6 +371,7 @@ std::shared_ptr<engine::Prefab> KebabTemplate() {
             kebab.meatYOffsets.push_back(i);
         }
         kebab.initialRootCoord = {0, 0};
+        L047PutOnLayer(root, Layer::LayerId::CloseUp);
     });
 }
 
@@ -546,20 +561,46 @@ void BuildSwimmer() {
     mover.maxMoveMagnitude = 4.0f;
     auto& actor = head.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     actor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
-    auto& group = Place("HeadGroup", &head.transform(), {0, 0, 0});
-    auto& headPicture = L047Prop("l047_swimmer_head_skin", &group.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(0.96f, 0.8f, 0.66f, 1), 30);
+    // The head sits with its chin under the water line (kSwimmerWaterLine above the swimmer's
+    // place, the splash point); it rises from appearTweenDist below.
+    auto& group = Place("HeadGroup", &head.transform(), {0, kSwimmerWaterLine + 0.15f, 0});
+    // The head's renderer carries the head's material with "_ClipY", which the swimming head
+    // drives as it rises and sinks; it draws no picture of its own (the material's clip is a
+    // world height, which the head's water line is not, so it stays off). The head's pictures
+    // under it move with it and show only above the swimmer's water mask below: that is the
+    // drawn water line.
+    auto& headObject = Place("SwimmerHead", &group.transform(), {0, 0, 0});
+    auto& headRenderer = headObject.AddComponent<engine::SpriteRenderer>();
+    headRenderer.SetSortingLayerName(kMiddle);
+    headRenderer.SetSortingOrder(30);
     auto own = std::make_shared<engine::Material>(*engine::SpriteRenderer::DefaultMaterial());
     own->name = "L047SwimmerHead";
-    headPicture.SetSharedMaterial(own);
-    L047Prop("l047_swimmer_hair_brown", &headPicture.transform(), {0, 0.4f, 0}, {1.0f, 0.3f}, Color(0.4f, 0.26f, 0.15f, 1), 31);
-    auto& ripple = Place("Ripples", &group.transform(), {0, -0.35f, 0});
+    own->SetFloat("_EnableClip", 0.0f);
+    headRenderer.SetSharedMaterial(own);
+    auto& face = L047Prop("l047_swimmer_head_skin", &headObject.transform(), {0, 0, 0}, {1.0f, 1.0f}, Color(0.96f, 0.8f, 0.66f, 1), 30);
+    auto& hair = L047Prop("l047_swimmer_hair_brown", &face.transform(), {0, 0.4f, 0}, {1.0f, 0.3f}, Color(0.4f, 0.26f, 0.15f, 1), 31);
+    auto& ripple = Place("Ripples", &group.transform(), {0, -0.15f, 0});
     L047Prop("l047_ripple_ring_pale", &ripple.transform(), {0, 0, 0}, {2.0f, 0.35f}, Color(0.75f, 0.9f, 1.0f, 1), 29);
-    auto& ripples = Puff(Place("RippleParticles", &group.transform(), {0, -0.3f, 0}), Color(0.85f, 0.95f, 1.0f, 0.9f), 28);
+    auto& ripples = Puff(Place("RippleParticles", &group.transform(), {0, -0.15f, 0}), Color(0.85f, 0.95f, 1.0f, 0.9f), 28);
     ripples.main.loop = true;
     ripples.main.duration = 1.0f;
     ripples.emission.rateOverTime = 6.0f;
     group.SetActive(false);
-    auto& splashObject = Place("Splash", &head.transform(), {0, 0, 0});
+    // The water below the line: what is drawn through it (the swimming head, and Adam's shadow
+    // and kebab as he falls in, the swimmer standing at the splash point by then) shows only
+    // above it. The mask reaches the sorting orders of those pictures only.
+    auto& waterMask = Place("SwimmerWaterMask", &head.transform(), {0, kSwimmerWaterLine - 8.0f, 0}).AddComponent<engine::SpriteMask>();
+    waterMask.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture("l047_swimmer_water_mask", 40, 160,
+                                                                                 [](int, int, int, int) { return engine::Color(1, 1, 1, 1); }),
+                                               {0, 0, 40, 160}, {0.5f, 0.5f}, 10.0f));
+    waterMask.SetCustomRangeActive(true);
+    waterMask.SetBackSortingLayerID(engine::SortingLayer::NameToID(kMiddle));
+    waterMask.SetBackSortingOrder(kMaskedBackOrder);
+    waterMask.SetFrontSortingLayerID(engine::SortingLayer::NameToID(kMiddle));
+    waterMask.SetFrontSortingOrder(kMaskedFrontOrder);
+    face.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
+    hair.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
+    auto& splashObject = Place("Splash", &head.transform(), {0, kSwimmerWaterLine, 0});
     auto& splashPicture = L047Prop("l047_splash_white", &splashObject.transform(), {0, 0.6f, 0}, {2.4f, 1.6f}, Color(0.92f, 0.97f, 1.0f, 1), 32);
     splashPicture.transform().SetLocalScale({0, 0, 1});
     auto burst = Clip("L047SplashBurst", 0.6f, false);
@@ -570,7 +611,7 @@ void BuildSwimmer() {
     auto& swimmer = head.AddComponent<AdamInPoolController>();
     swimmer.splashAnimator = &TriggeredClip(splashObject, "L047Splash", "Splash", still, burst);
     swimmer.headGroup = &group.transform();
-    swimmer.headRenderer = &headPicture;
+    swimmer.headRenderer = &headRenderer;
     swimmer.rippleScalePoint = &ripple.transform();
     swimmer.rippleParticles = &ripples;
     swimmer.smoothMover = &mover;
@@ -601,6 +642,10 @@ void BuildAdam() {
     for (int i = 0; i < 3; ++i)
         L047Prop("l047_hand_kebab_meat_cooked", &kebab.transform(), {0, -0.25f + 0.25f * static_cast<float>(i), 0}, {0.22f, 0.2f},
                  Color(0.6f, 0.35f, 0.18f, 1), 41);
+    // As Adam drops into the pool his shadow and his kebab go under the water line with him (his
+    // skeleton is cut there by its clipping material): the swimmer's water mask hides them.
+    shadow.SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
+    for (auto* r : kebab.GetComponentsInChildren<engine::SpriteRenderer>(true)) r->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleOutsideMask);
     auto& actor = adam.AddComponent<InSwimPartyMainActorController>();
     actor.inputController = &parts.input;
     actor.moverController = &parts.mover;
@@ -651,7 +696,7 @@ void BuildLevel() {
                                                             adam ? &adam->transform() : nullptr, {0, 2.0f, -10});
     interaction.SetPriority(20);
     interaction.gameObject().SetActive(false);
-    auto& grilling = Scenes::Templates::AddVirtualCamera(rig, "VcamGrilling", kGrillView, kGrillViewSize);
+    auto& grilling = Scenes::Templates::AddVirtualCamera(rig, "VcamGrilling", kGrillingView, 9.0f);
     grilling.SetPriority(30);
     grilling.gameObject().SetActive(false);
     auto& swimming = Scenes::Templates::AddVirtualCamera(rig, "VcamSwimming", kPoolView, 9.0f);
@@ -661,9 +706,29 @@ void BuildLevel() {
     flow.interactionCamera = &interaction;
     flow.grillingCamera = &grilling;
     flow.swimmingCamera = &swimming;
-    // The grilling camera's picture is the one the split places: at the middle of the view in
-    // both layouts here (its split and end places are 0), so the split's second is its move.
-    flow.cutsceneControl.activeShootingCamera = &grilling.transform();
+    // The grill's close-up for the split's right panel: a camera over the grill draws into a
+    // picture hung under the level camera, whose left edge runs with the right panel's line as
+    // both slide (the same ease over the same time). The grilling camera (the left panel) keeps
+    // Adam at the barbecue.
+    auto closeUpPicture = std::make_shared<engine::RenderTexture>(static_cast<int>(30.0f * kGrillPictureWidth), static_cast<int>(30.0f * 17.0f), 16);
+    closeUpPicture->name = "L047GrillCloseUp";
+    auto& closeUpObject = Place("GrillCloseUpCamera", nullptr, kGrillView);
+    auto& closeUp = closeUpObject.AddComponent<engine::Camera>();
+    closeUp.SetOrthographicSize(kGrillViewSize);
+    closeUp.SetBackgroundColor(Color(0.14f, 0.12f, 0.16f, 1));
+    closeUp.SetCullingMask(Layer::LayerMaskOf(Layer::LayerId::CloseUp));
+    closeUp.SetDepth(-10);
+    closeUp.SetTargetTexture(closeUpPicture);
+    auto& closeUpPanel = Place("GrillCloseUpPanel", &rig.camera->transform(), {kGrillPictureEndX, 0, 10});
+    auto& closeUpImage = Scenes::Templates::CameraPicture("GrillCloseUpPicture", "GrillCloseUpImage", &closeUpPanel.transform(),
+                                                          {kGrillPictureWidth, 17.0f}, closeUpPicture, 500, Scenes::Templates::kPageSortingLayer);
+    auto& closeUpView = closeUpPanel.AddComponent<::ViewPanel>();
+    closeUpView.size = {kGrillPictureWidth, 17.0f};
+    closeUpView.content.push_back(&closeUpImage.transform());
+    closeUpView.camera = &closeUp;
+    flow.cutsceneControl.cutscene2 = &closeUpPanel.transform();
+    flow.cutsceneControl.cutscene2SplitX = kGrillPictureSplitX;
+    flow.cutsceneControl.cutscene2EndX = kGrillPictureEndX;
 
     // ---- the garden, its people and its things
     BuildGarden();
@@ -678,6 +743,10 @@ void BuildLevel() {
     BuildGrillCloseUp();
     BuildPool();
     BuildSwimmer();
+
+    // The grill's close-up, its fires and kebabs lie on the close-up layer, the only one its
+    // camera films (the page round the level camera's frame reaches far past it).
+    if (auto* closeUpRoot = engine::GameObject::Find("GrillCloseUp")) L047PutOnLayer(*closeUpRoot, Layer::LayerId::CloseUp);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Codes/Levels/L047/L047LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "Codes/Modules/AchievementSystem/AchievementManager.h"
+#include "Codes/Modules/InteractableSystem/Core/InteractableMoveTarget.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +47,7 @@ public:
     int burns = 0;
     int starts = 0;
     int vickeyMoves = 0;
+    int walks = 0;
     std::vector<std::pair<int, int>> cooks;
     void Start() override {
         using MorvLib::MVCContainer::Listen;
@@ -55,6 +57,7 @@ public:
         Listen<Event::NotifyStartConversationArgs>(*this, [this] { ++starts; });
         Listen<Event::NotifyMoveVickeyArgs>(*this, [this] { ++vickeyMoves; });
         Listen<Event::NotifyCookMeatArgs>(*this, [this](const Event::NotifyCookMeatArgs& a) { cooks.emplace_back(a.GridX, a.GridY); });
+        InSwimPartyContainer::LiveModel()->AdamState.Subscribe(*this, [this](EAdamState s) { walks += s == EAdamState::Walking ? 1 : 0; });
     }
 };
 
@@ -365,6 +368,50 @@ TEST_F(L047ScenarioTest, TheFallSplashesTwoBelowItsStartAndClipsThere) {
     StepSeconds(0.6);
     EXPECT_EQ(Model().AdamState.Value(), EAdamState::Swimming);
     EXPECT_NEAR(adam->transform().localPosition().y, p.y - 13.0f, 0.05f);
+}
+
+TEST_F(L047ScenarioTest, VickeySettingOutOnAdamsWayToTheGrillKeepsHimWalking) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 3));
+    auto& spot = Find<Interaction::GrillInteractable>();
+    spot.InteractWith(engine::RaycastHit2D{}, adam->interactableActor.get());
+    StepSeconds(0.2);
+    Send(Cmd::MoveVickeyCommand());
+    // He walks on to the grill's spot and stands there, but does not grill.
+    const Vector3 goal = spot.interactableMoveTarget->transform().position();
+    ASSERT_TRUE(StepUntil([&] { return (adam->transform().position() - goal).magnitude() < 0.3f; }, 10));
+    StepSeconds(0.5);
+    EXPECT_EQ(Model().AdamState.Value(), EAdamState::Walking);
+    EXPECT_FALSE(spot.interactionTrigger->enabled());
+}
+
+TEST_F(L047ScenarioTest, TheSwimmerTurnsWithSidewaysMovesOnlyAndASecondClimbWalksAdamAgain) {
+    Load();
+    auto& head = Find<AdamInPoolController>();
+    Send(Cmd::SwitchAdamStateCommand(EAdamState::Swimming));
+    struct Row {
+        Vector2 move;
+        float scaleX;
+    };
+    // Left turns the head to 1, right to -1; straight up or down (x exactly 0) keeps the turn.
+    for (const Row& r : {Row{{-1, 0}, 1}, Row{{0, 1}, 1}, Row{{1, 0}, -1}, Row{{0, -1}, -1}, Row{{0.5f, 0.5f}, -1}, Row{{-0.2f, 0.9f}, 1}}) {
+        SCOPED_TRACE(testing::Message() << r.move.x << ", " << r.move.y);
+        head.OnPerformMove(r.move);
+        EXPECT_EQ(head.headGroup->localScale().x, r.scaleX);
+    }
+    head.OnCancelMove({1, 0});
+    EXPECT_EQ(head.headGroup->localScale().x, 1.0f);
+    // A second climb while one runs: a second climb 1.5 s after it, and Walking again.
+    const int before = probe->walks;
+    Send(Cmd::StartLadderClimbCommand());
+    StepSeconds(1.0);
+    Send(Cmd::StartLadderClimbCommand());
+    StepSeconds(1.6);
+    EXPECT_EQ(probe->walks - before, 1);
+    Send(Cmd::SwitchAdamStateCommand(EAdamState::Swimming));
+    StepSeconds(1.2);
+    EXPECT_EQ(probe->walks - before, 2);
+    EXPECT_EQ(LinesWith("L047: Adam is out of the pool").size(), 2u);
 }
 
 // ---------------------------------------------------------------- the tables
