@@ -158,7 +158,7 @@ Tv BuildTv() {
     auto& ringOnTable = L050Flat("l050_shop_ring_gold", &shopping.transform(), {-4.0f, -5.8f, 0}, {1.2f, 1.0f}, {0.95f, 0.8f, 0.2f, 1}, 12);
     auto& noSignal = L050Flat("l050_shop_no_signal_grey", &shopping.transform(), {0, 0, 0}, {kScreenSize.x - 0.5f, kScreenSize.y - 0.5f},
                               {0.5f, 0.5f, 0.5f, 1}, 16);
-    Label("NoSignalCaption", &noSignal.transform(), {0, 0, 0}, "NO SIGNAL", 0.8f, {0.8f, 0.2f}, 17, {1, 1, 1, 1});
+    Label("NoSignalCaption", &noSignal.transform(), {0, 0, 0}, "NO SIGNAL", 30.0f, {20.0f, 4.0f}, 17, {1, 1, 1, 1});
     noSignal.gameObject().SetActive(false);
     auto& figureObject = Place("JohnnyInTV", &shopping.transform(), {12.0f, -6.0f, 0});
     auto* figureSpine = Scenes::Templates::SkeletonFigure<Spine>(
@@ -263,7 +263,7 @@ Remote BuildRemote(TvApp::RoommateTvAppManager& manager) {
         go.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
         auto& top = L050Flat(std::string("l050_remote_button_") + b.caption, &go.transform(), {0, 0.1f, 0}, kButtonSize,
                              b.type == TvControllerButtonType::Power ? Color(0.85f, 0.25f, 0.25f, 1) : Color(0.75f, 0.75f, 0.8f, 1), 51);
-        Label(std::string(b.name) + "Caption", &top.transform(), {0, 0, 0}, b.caption, 0.45f, {0.9f, 0.5f}, 52, kInk);
+        Label(std::string(b.name) + "Caption", &top.transform(), {0, 0, 0}, b.caption, 5.0f, {1.3f, 0.8f}, 52, kInk);
         TvApp::RoommateTvRemoterClickableItem* item = nullptr;
         if (b.type == TvControllerButtonType::Power) {
             auto& power = go.AddComponent<TvApp::PowerButtonClickableItem>();
@@ -304,7 +304,7 @@ void BuildL050() {
 
     // ---- the living room
     auto& room = Place("LivingRoom", nullptr, {0, 0, 0});
-    L050Flat("l050_wall_evening_blue", &room.transform(), {0, 4.0f, 2}, {80.0f, 40.0f}, {0.45f, 0.5f, 0.7f, 1}, -50);
+    L050Flat("l050_wall_evening_blue", &room.transform(), {0, 4.0f, 2}, {80.0f, 40.0f}, {0.82f, 0.85f, 0.93f, 1}, -50);
     L050Flat("l050_floor_carpet_brown", &room.transform(), {0, -17.0f, 1.9f}, {80.0f, 14.0f}, {0.55f, 0.42f, 0.35f, 1}, -45);
 
     Tv tv = BuildTv();
@@ -312,7 +312,7 @@ void BuildL050() {
     Remote remote = BuildRemote(*tv.manager);
 
     // ---- the sofa, Adam and Johnny from behind
-    auto& sofa = Place("Sofa", nullptr, {-8.0f, -14.0f, 0});
+    auto& sofa = Place("Sofa", nullptr, {-8.0f, -12.0f, 0});
     L050Flat("l050_sofa_back_red", &sofa.transform(), {0, 0, 0}, {26.0f, 5.0f}, {0.7f, 0.25f, 0.25f, 1}, 70);
     auto& adamObject = Place("AdamOnSofa", nullptr, {-13.0f, -15.5f, 0});
     auto* adamSpine = Scenes::Templates::SkeletonFigure<Spine>(
