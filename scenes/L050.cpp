@@ -158,7 +158,7 @@ Tv BuildTv() {
     auto& ringOnTable = L050Flat("l050_shop_ring_gold", &shopping.transform(), {-4.0f, -5.8f, 0}, {1.2f, 1.0f}, {0.95f, 0.8f, 0.2f, 1}, 12);
     auto& noSignal = L050Flat("l050_shop_no_signal_grey", &shopping.transform(), {0, 0, 0}, {kScreenSize.x - 0.5f, kScreenSize.y - 0.5f},
                               {0.5f, 0.5f, 0.5f, 1}, 16);
-    Label("NoSignalCaption", &noSignal.transform(), {0, 0, 0}, "NO SIGNAL", 30.0f, {20.0f, 4.0f}, 17, {1, 1, 1, 1});
+    Label("NoSignalCaption", &noSignal.transform(), {0, 0, 0}, "NO SIGNAL", 1.2f, {0.7f, 0.2f}, 17, {1, 1, 1, 1});
     noSignal.gameObject().SetActive(false);
     auto& figureObject = Place("JohnnyInTV", &shopping.transform(), {12.0f, -6.0f, 0});
     auto* figureSpine = Scenes::Templates::SkeletonFigure<Spine>(
@@ -263,7 +263,7 @@ Remote BuildRemote(TvApp::RoommateTvAppManager& manager) {
         go.AddComponent<engine::BoxCollider2D>().SetSize(kButtonSize);
         auto& top = L050Flat(std::string("l050_remote_button_") + b.caption, &go.transform(), {0, 0.1f, 0}, kButtonSize,
                              b.type == TvControllerButtonType::Power ? Color(0.85f, 0.25f, 0.25f, 1) : Color(0.75f, 0.75f, 0.8f, 1), 51);
-        Label(std::string(b.name) + "Caption", &top.transform(), {0, 0, 0}, b.caption, 5.0f, {1.3f, 0.8f}, 52, kInk);
+        Label(std::string(b.name) + "Caption", &top.transform(), {0, 0, 0}, b.caption, 4.0f, {0.9f, 0.6f}, 52, kInk);
         TvApp::RoommateTvRemoterClickableItem* item = nullptr;
         if (b.type == TvControllerButtonType::Power) {
             auto& power = go.AddComponent<TvApp::PowerButtonClickableItem>();
