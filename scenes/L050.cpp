@@ -305,7 +305,7 @@ void BuildL050() {
     // ---- the living room
     auto& room = Place("LivingRoom", nullptr, {0, 0, 0});
     L050Flat("l050_wall_evening_blue", &room.transform(), {0, 4.0f, 2}, {80.0f, 40.0f}, {0.82f, 0.85f, 0.93f, 1}, -50);
-    L050Flat("l050_floor_carpet_brown", &room.transform(), {0, -17.0f, 1.9f}, {80.0f, 14.0f}, {0.55f, 0.42f, 0.35f, 1}, -45);
+    L050Flat("l050_floor_carpet_brown", &room.transform(), {0, -17.0f, 1.9f}, {80.0f, 14.0f}, {0.8f, 0.7f, 0.6f, 1}, -45);
 
     Tv tv = BuildTv();
     BuildBlockGame(*tv.manager);

@@ -262,6 +262,7 @@ void TetrisShape::RotateBy(float degrees) {
 }
 
 void TetrisShape::RotateShape() {
+    if (!pivot) pivot = transform().Find("Pivot");
     RotateBy(-90.0f);
     if (IsValid()) return;
     auto* controller = TetrisGameController::Instance();
