@@ -114,7 +114,7 @@ struct Tv {
 
 Tv BuildTv() {
     auto& body = Place("TV", nullptr, kTvAt);
-    L050Flat("l050_tv_body_black", &body.transform(), {0, -0.25f, 0.5f}, {kScreenSize.x + 2.5f, kScreenSize.y + 2.0f}, {0.08f, 0.08f, 0.09f, 1}, 5);
+    L050Flat("l050_tv_body_silver", &body.transform(), {0, -0.25f, 0.5f}, {kScreenSize.x + 2.5f, kScreenSize.y + 2.0f}, {0.66f, 0.67f, 0.7f, 1}, 5);
     L050Flat("l050_tv_stand_grey", &body.transform(), {0, -13.0f, 0.5f}, {8.0f, 2.0f}, {0.3f, 0.3f, 0.32f, 1}, 4);
     auto& managerObject = Place("RoommateTvAppManager", &body.transform(), {0, 0, 0});
     auto& manager = managerObject.AddComponent<TvApp::RoommateTvAppManager>();
