@@ -14,6 +14,7 @@
 #include "Codes/Levels/L050/Container/ViewController/SofaControllers.h"
 #include "Codes/Levels/L050/L050LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -440,6 +441,78 @@ TEST_F(L050SingleTetrisTest, AGameOverComesOnAFullColumnAndFreezesTheBoard) {
     single->EnterGame();
     EXPECT_FALSE(single->isGameOver);
     EXPECT_EQ(single->score.Value(), score);
+}
+
+}  // namespace
+
+namespace {
+
+// The anime's clock starts with "Introduction": its first part ends 3 s in and gives
+// "Interaction", so the level never misses that move while it is still in "Entry".
+TEST_F(L050ScenarioTest, TheAnimeClockStartsAtIntroductionAndItsFirstPartGivesInteraction) {
+    Load();
+    EXPECT_TRUE(anim->isClockRunning);
+    ASSERT_TRUE(StepUntil([this] { return InState("Interaction"); }, 5));
+    EXPECT_NEAR(Now(), 3.0, 2.5 / 60.0);
+    EXPECT_EQ(anim->showIndex, 1);
+}
+
+// Only the hand itself entering the order zone switches its collider off (and gives the order):
+// Johnny's hand crossing the zone leaves Adam's hand able to touch and order.
+TEST_F(L050ScenarioTest, SomethingElseInTheOrderZoneLeavesTheHandsColliderOn) {
+    Load();
+    auto& actor = Find<RoommateTVMainActorController>();
+    ASSERT_TRUE(StepUntil([this] { return InState("Interaction"); }, 5));
+    hand->transform().SetPosition(actor.rightTrigger->transform().position());
+    StepSeconds(0.2);
+    EXPECT_TRUE(actor.selfCollider->enabled());
+    EXPECT_FALSE(actor.isLeaving);
+    actor.transform().SetPosition(actor.rightTrigger->transform().position());
+    StepSeconds(0.2);
+    EXPECT_FALSE(actor.selfCollider->enabled());
+    EXPECT_TRUE(actor.isLeaving);
+}
+
+// The single-block game with fewer than four colours draws from those it has (said once at
+// Warning); with none its blocks stay white.
+TEST_F(L050SingleTetrisTest, FewerThanFourColoursAreDrawnFromWhatThereIs) {
+    Build(5, 9);
+    single->blockColors = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+    engine::LogCapture capture;
+    single->EnterGame();
+    for (int i = 0; i < 6; ++i) {
+        auto* block = single->fallingBlock.get();
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(block->tintColor == engine::Color(1, 0, 0, 1) || block->tintColor == engine::Color(0, 0, 1, 1));
+        Drop(i % 5);
+    }
+    int warnings = 0;
+    for (const auto& text : capture.Texts(engine::LogType::Warning)) warnings += text.find("fewer than four") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    single->ExitGame();
+    single->blockColors.clear();
+    single->EnterGame();
+    ASSERT_NE(single->fallingBlock.get(), nullptr);
+    EXPECT_TRUE(single->fallingBlock->tintColor == engine::Color(1, 1, 1, 1));
+}
+
+// The driver's instance and its shapes are liveness references: once the game's objects are
+// gone they read empty instead of dangling.
+TEST_F(L050ScenarioTest, TheDriverAndItsShapesReadEmptyOnceDestroyed) {
+    Load();
+    tv->OnGameButtonClicked();
+    StepSeconds(0.05);
+    ASSERT_EQ(TetrisGameManager::Instance(), game);
+    engine::Ref<TetrisShape> falling = game->currentTetrisShape;
+    ASSERT_NE(falling.get(), nullptr);
+    engine::Destroy(falling->gameObject());
+    StepSeconds(0.02);
+    EXPECT_EQ(falling.get(), nullptr);
+    // The driver's reference read empty, so the preview fell in its place.
+    EXPECT_NE(game->currentTetrisShape.get(), nullptr);
+    engine::Destroy(game->gameObject());
+    StepSeconds(0.02);
+    EXPECT_EQ(TetrisGameManager::Instance(), nullptr);
 }
 
 }  // namespace
