@@ -29,6 +29,8 @@ public:
 
     // The page opened last, or null (never set, or destroyed since).
     static AppPage* Current() { return current_.get(); }
+    // Makes a page the current one without playing its opening (a page already on screen).
+    static void MakeCurrent(AppPage* page) { current_ = page; }
 
     // Scene data.
     float openPanelDuration = 0.2f;
