@@ -83,14 +83,15 @@ void BuildL051() {
     auto& setObject = Place("FilmSet", nullptr, {0, 0, 0});
     auto* set = &setObject.transform();
     L051Flat("l051_studio_wall_grey", set, {0, 6.0f, 2}, {48.0f, 24.0f}, {0.55f, 0.55f, 0.6f, 1}, -60);
-    auto& greenScreen = L051Flat("l051_green_screen", set, {0, 4.5f, 1.5f}, {26.0f, 10.0f}, {0.2f, 0.8f, 0.3f, 1}, -55);
-    auto& filmEffect = L051Flat("l051_film_backdrop_castle_purple", set, {0, 4.5f, 1.4f}, {26.0f, 10.0f}, {0.6f, 0.45f, 0.75f, 1}, -54);
+    auto& greenScreen = L051Flat("l051_green_screen", set, {0, 4.5f, 1.5f}, {34.0f, 10.0f}, {0.2f, 0.8f, 0.3f, 1}, -55);
+    auto& filmEffect = L051Flat("l051_film_backdrop_castle_purple", set, {0, 4.5f, 1.4f}, {34.0f, 10.0f}, {0.6f, 0.45f, 0.75f, 1}, -54);
     L051Flat("l051_castle_tower_dark_purple", &filmEffect.transform(), {-0.3f, -0.05f, 0}, {0.15f, 0.6f}, {0.4f, 0.25f, 0.55f, 1}, -53);
     L051Flat("l051_floor_stage_brown", set, {0, -4.0f, 1}, {48.0f, 8.0f}, {0.5f, 0.36f, 0.25f, 1}, -40);
     L051Ground("Floor", set, {0, 0, 0}, 2 * kSetHalfWidth, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
-        auto& wall = Place(side < 0 ? "WallLeft" : "WallRight", set, {side * (kSetHalfWidth + 0.5f), 5.0f, 0});
-        wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 20.0f});
+        // Tall enough that the box's throw (far above the view) comes down inside the set.
+        auto& wall = Place(side < 0 ? "WallLeft" : "WallRight", set, {side * (kSetHalfWidth + 0.5f), 45.0f, 0});
+        wall.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 100.0f});
     }
     // The lights on their stands at both ends.
     auto& lightLeft = L051Flat("l051_studio_light_yellow", set, {-10.5f, 7.5f, 0.5f}, {1.6f, 1.0f}, {1.0f, 0.92f, 0.45f, 1}, -30);
@@ -106,15 +107,15 @@ void BuildL051() {
     // The camera zones.
     L051Zone("ZoneLeft", set, -kSetHalfWidth, -7.0f, EVirtualCamera::Left);
     L051Zone("ZoneRight", set, 5.5f, kSetHalfWidth, EVirtualCamera::Right);
-    Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 2.4f, {2.5f, 0.5f}, -35, {0.95f, 0.95f, 0.9f, 1});
-    Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 2.4f, {2.5f, 0.5f}, -35, {0.95f, 0.95f, 0.9f, 1});
+    Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 6.0f, {3.0f, 0.8f}, -35, {0.95f, 0.95f, 0.9f, 1});
+    Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 6.0f, {3.0f, 0.8f}, -35, {0.95f, 0.95f, 0.9f, 1});
 
     // The electrical box.
     auto& boxObject = Scenes::Templates::Area("ElectricalBox", set, kBoxAt + Vector3{0, 0.75f, 0}, {1.4f, 1.5f}).gameObject();
     auto& box = boxObject.AddComponent<ElectricalBoxController>();
     auto& goodBox = L051Flat("l051_electrical_box_grey_intact", &boxObject.transform(), {0, 0, 0}, {1.4f, 1.5f}, {0.6f, 0.65f, 0.7f, 1}, -10);
     auto& brokenBox = L051Flat("l051_electrical_box_broken_dark", &boxObject.transform(), {0, -0.2f, 0.05f}, {1.4f, 1.1f}, {0.3f, 0.3f, 0.32f, 1}, -11);
-    Scenes::Templates::Label("ElectricalBoxLabel", &goodBox.transform(), {0, 0, 0}, "Power", 2.2f, {1.2f, 0.4f}, -9, {0.9f, 0.2f, 0.1f, 1});
+    Scenes::Templates::Label("ElectricalBoxLabel", &goodBox.transform(), {0, 0, 0}, "Power", 3.2f, {1.4f, 0.5f}, -9, {0.9f, 0.2f, 0.1f, 1});
     box.goodBox = &goodBox.transform();
     box.brokenBox = &brokenBox.transform();
     box.platformGroup = &platformGroup.transform();
@@ -162,8 +163,9 @@ void BuildL051() {
     auto& body = adam.AddComponent<engine::Rigidbody2D>();
     body.SetFreezeRotation(true);
     auto& groundBox = adam.AddComponent<engine::BoxCollider2D>();
-    groundBox.SetSize({0.9f, 2.0f});
-    groundBox.SetOffset({0, 1.0f});
+    // Short enough to pass under the sunk platform.
+    groundBox.SetSize({0.9f, 1.8f});
+    groundBox.SetOffset({0, 0.9f});
     auto slippery = std::make_shared<engine::PhysicsMaterial2D>();
     slippery->friction = 0;
     groundBox.SetSharedMaterial(slippery);
@@ -201,9 +203,9 @@ void BuildL051() {
     auto& bubble = Place("TalkingBubble", &directorObject.transform(), {-1.5f, 4.5f, 0});
     L051Flat("l051_bubble_paper_white", &bubble.transform(), {0, 0, 0}, {3.2f, 1.6f}, {1, 1, 1, 1}, 60);
     auto& grab = Place("GrabHeartImages", &bubble.transform(), {0, 0, 0});
-    Scenes::Templates::Label("GrabHeartLabel", &grab.transform(), {0, 0, 0}, "Don't grab the heart!", 2.2f, {3.0f, 1.2f}, 61, {0.1f, 0.1f, 0.1f, 1});
+    Scenes::Templates::Label("GrabHeartLabel", &grab.transform(), {0, 0, 0}, "Don't grab the heart!", 4.5f, {3.0f, 1.2f}, 61, {0.1f, 0.1f, 0.1f, 1});
     auto& chase = Place("ChaseHeartImages", &bubble.transform(), {0, 0, 0});
-    Scenes::Templates::Label("ChaseHeartLabel", &chase.transform(), {0, 0, 0}, "Just chase it!", 2.2f, {3.0f, 1.2f}, 61, {0.1f, 0.1f, 0.1f, 1});
+    Scenes::Templates::Label("ChaseHeartLabel", &chase.transform(), {0, 0, 0}, "Just chase it!", 4.5f, {3.0f, 1.2f}, 61, {0.1f, 0.1f, 0.1f, 1});
     auto& director = directorObject.AddComponent<DirectorAdamController>();
     director.body = &directorBody.transform();
     director.talkingBubble = &bubble.transform();
@@ -227,8 +229,9 @@ void BuildL051() {
     // ---- the recording display, below the set's floor
     auto& recording = Place("RecordingDisplay", set, {-1.0f, -2.0f, 0});
     auto& icon = L051Flat("l051_recording_icon_red", &recording.transform(), {-1.2f, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.1f, 0.1f, 1}, 90);
-    auto& text = Scenes::Templates::Label("CountDownText", &recording.transform(), {0.6f, 0, 0}, "40.0", 4.0f, {2.6f, 0.8f}, 90,
+    auto& text = Scenes::Templates::Label("CountDownText", &recording.transform(), {0.6f, 0, 0}, "40.0", 9.0f, {2.6f, 1.0f}, 90,
                                           {0.98f, 0.98f, 0.95f, 1});
+    Scenes::Templates::Label("RecordingLabel", &recording.transform(), {-2.4f, 0, 0}, "REC", 7.0f, {1.6f, 0.8f}, 90, {0.95f, 0.1f, 0.1f, 1});
     auto& display = recording.AddComponent<RecordingEffectsController>();
     display.icon = &icon;
     display.countDownText = &text;

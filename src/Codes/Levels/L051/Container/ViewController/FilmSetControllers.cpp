@@ -8,6 +8,7 @@
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
 #include "Codes/Levels/L051/WaitFilmingMainActorController.h"
 #include "Codes/Modules/GameManager.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "MorvLib/MVCContainer/Listen.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
@@ -20,6 +21,7 @@ namespace Codes::Levels::L051::Container::ViewController {
 
 using Event::NotifyChangeVirtualCameraArgs;
 using FlowMachine::StateMachineDefaultDefines;
+using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::Listen;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 namespace tween = engine::tween;
@@ -146,8 +148,21 @@ void VillainJessiController::Update() {
 }
 
 void VillainJessiController::StopArm() {
+    pendingJerks_ = 0;
     if (hasArmSequence_ && armSequence_.IsActive()) armSequence_.Kill();
     hasArmSequence_ = false;
+}
+
+void VillainJessiController::PlayNextJerk() {
+    auto* a = arm.get();
+    if (!a || pendingJerks_ <= 0) return;
+    --pendingJerks_;
+    armSequence_ = tween::NewSequence();
+    hasArmSequence_ = true;
+    armSequence_.Append(tween::LocalMoveY(*a, armRestPositionY + 2.0f, 0.3f))
+        .Append(tween::LocalMoveY(*a, armRestPositionY, 0.3f))
+        .SetTarget(*this)
+        .OnComplete(*this, [this] { PlayNextJerk(); });
 }
 
 void VillainJessiController::PlayArmMove() {
@@ -159,7 +174,8 @@ void VillainJessiController::PlayArmMove() {
         .AppendInterval(0.2f)
         .AppendCallback(*this, [this] { MoveHeartToRandomPosition(); })
         .Append(tween::LocalMoveY(*a, armRestPositionY, 0.5f))
-        .SetTarget(*this);
+        .SetTarget(*this)
+        .OnComplete(*this, [this] { PlayNextJerk(); });
 }
 
 void VillainJessiController::MoveHeartToRandomPosition() {
@@ -177,26 +193,22 @@ void VillainJessiController::MoveHeartToRandomPosition() {
 
 void VillainJessiController::OnAdamTryCatchHeart(float distance) {
     const float roll = engine::Random::value();
-    if (Catches(roll, heartCaughtPossibility, distance, catchAttempts))
+    if (Catches(roll, heartCaughtPossibility, distance, catchAttempts)) {
+        D::Info("L051: Adam catches the heart");
         HandOverHeart();
-    else
+    } else {
+        D::Info("L051: the heart escapes Adam");
         LetHeartEscape();
+    }
     ++catchAttempts;
 }
 
 void VillainJessiController::LetHeartEscape() {
     if (auto* h = heart.get()) tween::Kill(*h);
     MoveHeartToRandomPosition();
-    if (auto* a = arm.get()) {
-        auto jerk = tween::NewSequence();
-        jerk.Append(tween::LocalMoveY(*a, armRestPositionY + 2.0f, 0.3f)).Append(tween::LocalMoveY(*a, armRestPositionY, 0.3f)).SetTarget(*this);
-        if (hasArmSequence_ && armSequence_.IsActive())
-            armSequence_.Append(jerk);
-        else {
-            armSequence_ = jerk;
-            hasArmSequence_ = true;
-        }
-    }
+    // The jerk joins the arm's current movement: after a running swing (or jerk), else at once.
+    ++pendingJerks_;
+    if (!(hasArmSequence_ && armSequence_.IsActive())) PlayNextJerk();
     heartMoveTimer = engine::Random::Range(heartMoveTimerRange.Min, heartMoveTimerRange.Max);
 }
 
@@ -284,6 +296,8 @@ void ElectricalBoxController::Start() {
 
 void ElectricalBoxController::OnLostElectricChanged(bool lost) {
     if (lost) return;
+    if (started_) D::Info("L051: the power is back");
+    started_ = true;
     if (auto* g = goodBox.get()) g->gameObject().SetActive(true);
     if (auto* p = platformGroup.get()) {
         auto at = p->localPosition();
@@ -332,6 +346,7 @@ void ElectricalBoxController::OnTriggerEnter2D(engine::Collider2D& other) {
             }
         })
         .SetTarget(*this);
+    D::Info("L051: Adam breaks the electrical box; the power is cut");
     SendWhileLive(Command::ChangeLostElectricCommand(true));
 }
 
@@ -472,6 +487,7 @@ void DirectorAdamController::WalkOut(bool isFacingLeft) {
 
 void DirectorAdamController::OnWalkedOut() {
     Show(false);
+    D::Info("L051: the director gives the heart back");
     SendWhileLive(Command::ChangeCaughtHeartCommand(false));
 }
 

@@ -101,6 +101,8 @@ private:
     void OnCaughtHeartChanged(bool caught);
     void OnLostElectricChanged(bool lost);
     void StopArm();
+    void PlayNextJerk();
+    int pendingJerks_ = 0;
     engine::Sequence armSequence_;
     bool hasArmSequence_ = false;
     TesskUtil::Core::FluentExt::RxTimerInfo powerBackTimer_;
@@ -144,6 +146,7 @@ public:
 private:
     void OnLostElectricChanged(bool lost);
     void SetSquash(float amount);
+    bool started_ = false;
 };
 
 // The set's lights: 0.5 s after each power change they flicker (the new state, back, the new
