@@ -130,7 +130,8 @@ void BuildL051() {
     L051Flat("l051_jessi_arm_rod_black", &arm.transform(), {0, 4.2f, 0}, {0.12f, 2.4f}, {0.1f, 0.1f, 0.1f, 1}, 9);
     auto& heartHolder = Place("HeartHolder", &jessiObject.transform(), {0, 0, 0});
     auto& heartObject = Place("Heart", &heartHolder.transform(), {0, 3.2f, 0});
-    L051Flat("l051_heart_red", &heartObject.transform(), {0, 0, 0}, {0.7f, 0.6f}, {0.9f, 0.1f, 0.2f, 1}, 30);
+    // The heart's picture bobs; the heart itself glides where Jessi sends it.
+    auto& heartPicture = L051Flat("l051_heart_red", &heartObject.transform(), {0, 0, 0}, {0.7f, 0.6f}, {0.9f, 0.1f, 0.2f, 1}, 30);
     auto& heartBody = heartObject.AddComponent<engine::Rigidbody2D>();
     heartBody.SetFreezeRotation(true);
     auto& heartTrigger = heartObject.AddComponent<engine::BoxCollider2D>();
@@ -138,7 +139,7 @@ void BuildL051() {
     heartTrigger.SetIsTrigger(true);
     auto& heartSolid = heartObject.AddComponent<engine::BoxCollider2D>();
     heartSolid.SetSize({0.7f, 0.6f});
-    auto& heartFloat = heartObject.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    auto& heartFloat = heartPicture.gameObject().AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
     heartFloat.floatIntensity = {0, 0.1f, 0};
     heartFloat.floatFrequency = 3.0f;
     auto& jessi = jessiObject.AddComponent<VillainJessiController>();
