@@ -86,7 +86,7 @@ void BuildL051() {
     auto& greenScreen = L051Flat("l051_green_screen", set, {0, 4.5f, 1.5f}, {34.0f, 10.0f}, {0.2f, 0.8f, 0.3f, 1}, -55);
     auto& filmEffect = L051Flat("l051_film_backdrop_castle_purple", set, {0, 4.5f, 1.4f}, {34.0f, 10.0f}, {0.6f, 0.45f, 0.75f, 1}, -54);
     L051Flat("l051_castle_tower_dark_purple", &filmEffect.transform(), {-0.3f, -0.05f, 0}, {0.15f, 0.6f}, {0.4f, 0.25f, 0.55f, 1}, -53);
-    L051Flat("l051_floor_stage_brown", set, {0, -4.0f, 1}, {48.0f, 8.0f}, {0.5f, 0.36f, 0.25f, 1}, -40);
+    L051Flat("l051_floor_stage_light_wood", set, {0, -4.0f, 1}, {48.0f, 8.0f}, {0.82f, 0.68f, 0.5f, 1}, -40);
     L051Ground("Floor", set, {0, 0, 0}, 2 * kSetHalfWidth, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         // Tall enough that the box's throw (far above the view) comes down inside the set.
@@ -107,8 +107,8 @@ void BuildL051() {
     // The camera zones.
     L051Zone("ZoneLeft", set, -kSetHalfWidth, -7.0f, EVirtualCamera::Left);
     L051Zone("ZoneRight", set, 5.5f, kSetHalfWidth, EVirtualCamera::Right);
-    Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 6.0f, {3.0f, 0.8f}, -35, {0.95f, 0.95f, 0.9f, 1});
-    Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 6.0f, {3.0f, 0.8f}, -35, {0.95f, 0.95f, 0.9f, 1});
+    Scenes::Templates::Label("ZoneLeftSign", set, {-9.5f, -1.2f, 0}, "Camera A", 6.0f, {3.0f, 0.8f}, -35, {0.25f, 0.15f, 0.1f, 1});
+    Scenes::Templates::Label("ZoneRightSign", set, {8.75f, -1.2f, 0}, "Camera B", 6.0f, {3.0f, 0.8f}, -35, {0.25f, 0.15f, 0.1f, 1});
 
     // The electrical box.
     auto& boxObject = Scenes::Templates::Area("ElectricalBox", set, kBoxAt + Vector3{0, 0.75f, 0}, {1.4f, 1.5f}).gameObject();
@@ -229,6 +229,7 @@ void BuildL051() {
 
     // ---- the recording display, below the set's floor
     auto& recording = Place("RecordingDisplay", set, {-1.0f, -2.0f, 0});
+    L051Flat("l051_recording_display_black", &recording.transform(), {0, 0, 0.05f}, {6.4f, 1.3f}, {0.08f, 0.08f, 0.1f, 1}, 89);
     auto& icon = L051Flat("l051_recording_icon_red", &recording.transform(), {-1.2f, 0, 0}, {0.5f, 0.5f}, {0.95f, 0.1f, 0.1f, 1}, 90);
     auto& text = Scenes::Templates::Label("CountDownText", &recording.transform(), {0.6f, 0, 0}, "40.0", 9.0f, {2.6f, 1.0f}, 90,
                                           {0.98f, 0.98f, 0.95f, 1});

@@ -1,5 +1,6 @@
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ColorTweens.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L051::Container::ViewController {
@@ -139,6 +141,8 @@ void VillainJessiController::OnEndEnter() {
 }
 
 void VillainJessiController::Update() {
+    StepSwing(engine::Time::deltaTime());
+    StepGlide(engine::Time::deltaTime());
     if (L051HeartHeld() || L051PowerLost() || !isInteracting) return;
     heartMoveTimer -= engine::Time::deltaTime();
     if (heartMoveTimer < 0.0f) {
@@ -149,6 +153,7 @@ void VillainJessiController::Update() {
 
 void VillainJessiController::StopArm() {
     pendingJerks_ = 0;
+    swinging_ = false;
     if (hasArmSequence_ && armSequence_.IsActive()) armSequence_.Kill();
     hasArmSequence_ = false;
 }
@@ -166,16 +171,41 @@ void VillainJessiController::PlayNextJerk() {
 }
 
 void VillainJessiController::PlayArmMove() {
+    if (!arm.get()) return;
+    // The swing is stepped by hand (up 0.5 s, a pause of 0.2 s, the heart sent off, down 0.5 s,
+    // the default ease), so the steady play makes nothing new; a running jerk is left to finish.
+    swingElapsed_ = 0.0f;
+    swingHeartSent_ = false;
+    swinging_ = true;
+}
+
+void VillainJessiController::StepSwing(float dt) {
     auto* a = arm.get();
-    if (!a) return;
-    armSequence_ = tween::NewSequence();
-    hasArmSequence_ = true;
-    armSequence_.Append(tween::LocalMoveY(*a, armMovePositionY, 0.5f))
-        .AppendInterval(0.2f)
-        .AppendCallback(*this, [this] { MoveHeartToRandomPosition(); })
-        .Append(tween::LocalMoveY(*a, armRestPositionY, 0.5f))
-        .SetTarget(*this)
-        .OnComplete(*this, [this] { PlayNextJerk(); });
+    if (!swinging_ || !a) return;
+    const float before = swingElapsed_;
+    swingElapsed_ += dt;
+    auto setY = [a](float y) {
+        auto p = a->localPosition();
+        p.y = y;
+        a->SetLocalPosition(p);
+    };
+    if (swingElapsed_ < 0.5f) {
+        if (before == 0.0f) swingStartY_ = a->localPosition().y;
+        setY(swingStartY_ + (armMovePositionY - swingStartY_) * engine::EvaluateEase(engine::kDefaultEase, swingElapsed_ / 0.5f));
+        return;
+    }
+    if (before < 0.5f) setY(armMovePositionY);
+    if (swingElapsed_ < 0.7f) return;
+    if (!swingHeartSent_) {
+        swingHeartSent_ = true;
+        MoveHeartToRandomPosition();
+    }
+    const float t = std::min(1.0f, (swingElapsed_ - 0.7f) / 0.5f);
+    setY(armMovePositionY + (armRestPositionY - armMovePositionY) * engine::EvaluateEase(engine::kDefaultEase, t));
+    if (t >= 1.0f) {
+        swinging_ = false;
+        PlayNextJerk();
+    }
 }
 
 void VillainJessiController::MoveHeartToRandomPosition() {
@@ -184,11 +214,31 @@ void VillainJessiController::MoveHeartToRandomPosition() {
     const float cx = h->localPosition().x;
     const float third = (heartRangeX.Max - heartRangeX.Min) / 3.0f;
     float x = engine::Random::Range(heartRangeX.Min, heartRangeX.Max);
-    // A range too narrow for a third of it to fit on either side draws once.
+    // A range too narrow for a third of it to fit on either side draws a bounded number of times.
     for (int guard = 0; std::fabs(x - cx) < third && guard < 64; ++guard) x = engine::Random::Range(heartRangeX.Min, heartRangeX.Max);
     const float y = engine::Random::Range(heartRangeY.Min, heartRangeY.Max);
-    const float seconds = heartMovingSpeed > 0.0f ? std::fabs(x - cx) / heartMovingSpeed : 0.0f;
-    tween::LocalMove(*h, {x, y, 0}, seconds).SetTarget(*h);
+    glideFrom_ = h->localPosition();
+    glideTo_ = {x, y, 0};
+    glideDuration_ = heartMovingSpeed > 0.0f ? std::fabs(x - cx) / heartMovingSpeed : 0.0f;
+    glideElapsed_ = 0.0f;
+    gliding_ = true;
+    StepGlide(0.0f);
+}
+
+void VillainJessiController::StopHeart() {
+    gliding_ = false;
+    if (auto* h = heart.get()) tween::Kill(*h);
+}
+
+// The heart's glide, with the tweening library's default ease.
+void VillainJessiController::StepGlide(float dt) {
+    auto* h = heart.get();
+    if (!gliding_ || !h) return;
+    glideElapsed_ += dt;
+    const float t = glideDuration_ > 0.0f ? std::min(1.0f, glideElapsed_ / glideDuration_) : 1.0f;
+    const float e = engine::EvaluateEase(engine::kDefaultEase, t);
+    h->SetLocalPosition(glideFrom_ + (glideTo_ - glideFrom_) * e);
+    if (t >= 1.0f) gliding_ = false;
 }
 
 void VillainJessiController::OnAdamTryCatchHeart(float distance) {
@@ -204,16 +254,16 @@ void VillainJessiController::OnAdamTryCatchHeart(float distance) {
 }
 
 void VillainJessiController::LetHeartEscape() {
-    if (auto* h = heart.get()) tween::Kill(*h);
+    StopHeart();
     MoveHeartToRandomPosition();
     // The jerk joins the arm's current movement: after a running swing (or jerk), else at once.
     ++pendingJerks_;
-    if (!(hasArmSequence_ && armSequence_.IsActive())) PlayNextJerk();
+    if (!swinging_ && !(hasArmSequence_ && armSequence_.IsActive())) PlayNextJerk();
     heartMoveTimer = engine::Random::Range(heartMoveTimerRange.Min, heartMoveTimerRange.Max);
 }
 
 void VillainJessiController::HandOverHeart() {
-    if (auto* h = heart.get()) tween::Kill(*h);
+    StopHeart();
     StopArm();
     heartMoveTimer = heartMoveTimerRange.Min;
     SendWhileLive(Command::ChangeCaughtHeartCommand(true));
@@ -237,7 +287,7 @@ void VillainJessiController::OnLostElectricChanged(bool lost) {
     if (lost) {
         // A restore still waiting from an earlier outage does not hang the heart up in this one.
         powerBackTimer_.DisposableTimer.Dispose();
-        if (auto* h = heart.get()) tween::Kill(*h);
+        StopHeart();
         StopArm();
         heartMoveTimer = heartMoveTimerRange.Max;
         if (auto* d = heartDetector.get()) d->SetPhysicsProperty(true);

@@ -102,7 +102,16 @@ private:
     void OnLostElectricChanged(bool lost);
     void StopArm();
     void PlayNextJerk();
+    void StopHeart();
+    void StepGlide(float dt);
     int pendingJerks_ = 0;
+    void StepSwing(float dt);
+    bool swinging_ = false;
+    bool swingHeartSent_ = false;
+    float swingElapsed_ = 0.0f, swingStartY_ = 0.0f;
+    bool gliding_ = false;
+    engine::Vector3 glideFrom_, glideTo_;
+    float glideDuration_ = 0.0f, glideElapsed_ = 0.0f;
     engine::Sequence armSequence_;
     bool hasArmSequence_ = false;
     TesskUtil::Core::FluentExt::RxTimerInfo powerBackTimer_;
