@@ -12,14 +12,21 @@
 // "Introduction" to "Interaction" (4 s); the graph moves "End" to "Exit" after 3 s.
 //
 // No art exists: every picture is a stand-in named after what it shows.
+#include <memory>
 #include <string>
 
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
+#include "Codes/Levels/L051/Container/ViewController/SetPieces.h"
 #include "Codes/Levels/L051/L051LevelFlow.h"
 #include "Codes/Levels/L051/WaitFilmingMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/deform/ModifyObject.h"
+#include "engine/render/deform/Modifiers.h"
+#include "engine/scene/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "scenes/Templates/LevelScene.h"
 
@@ -60,6 +67,49 @@ engine::BoxCollider2D& L051Zone(const std::string& name, engine::Transform* pare
     auto& zone = Scenes::Templates::Area(name, parent, {(fromX + toX) / 2, 3.0f, 0}, {toX - fromX, 6.0f});
     zone.gameObject().AddComponent<ChangeVirtualCameraController>().virtualCamera = camera;
     return zone;
+}
+
+
+engine::LineRenderer& L051Line(engine::GameObject& go, float width, const Color& color, int order) {
+    auto& line = go.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(std::make_shared<engine::Material>());
+    line.SetStartWidth(width);
+    line.SetEndWidth(width);
+    line.SetStartColor(color);
+    line.SetEndColor(color);
+    line.SetSortingOrder(order);
+    return line;
+}
+
+// The lift: a rack of two crossed arms on each side (each arm a pivot turning about z), its top
+// riding on the tip of the first left arm.
+ScissorLift& L051Lift(engine::Transform* parent, const Vector3& at) {
+    auto& lift = Place("ScissorLift", parent, at);
+    auto& l = lift.AddComponent<ScissorLift>();
+    const Color steel(0.35f, 0.38f, 0.42f, 1);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 2; ++i) {
+            auto& pivot = Place(side == 0 ? "RackPivotLeft" : "RackPivotRight", &lift.transform(), {side == 0 ? -0.5f : 0.5f, 0, 0});
+            auto& arm = Place("RackArm", &pivot.transform(), {0, 1.5f, 0});
+            L051Flat("l051_lift_rack_arm_steel", &arm.transform(), {0, 0, 0}, {0.12f, 3.0f}, steel, -25);
+            (side == 0 ? l.leftRackPivots : l.rightRackPivots).emplace_back(&pivot.transform());
+        }
+    auto& tip = Place("TopReference", l.leftRackPivots.front().get(), {0, 3.0f, 0});
+    l.topReference = &tip.transform();
+    auto& top = Place("LiftTop", &lift.transform(), {0, 3.0f, 0});
+    auto& topBox = top.AddComponent<engine::BoxCollider2D>();
+    topBox.SetSize({2.2f, 0.3f});
+    topBox.SetOffset({0, -0.15f});
+    top.AddComponent<PlatformGroundDetector>();
+    L051Flat("l051_lift_top_plate_yellow", &top.transform(), {0, -0.15f, 0}, {2.2f, 0.3f}, {0.95f, 0.8f, 0.2f, 1}, -19);
+    // Riders on the top move with it.
+    auto& ride = Scenes::Templates::Area("LiftTopRide", &top.transform(), {0, 0.4f, 0}, {2.0f, 0.6f});
+    ride.gameObject().AddComponent<MovingPlatformDetector>();
+    l.topPart = &top.transform();
+    l.rackRotationRange = {20.0f, 60.0f};
+    l.rackRotationSpeed = 40.0f;
+    l.rackRotation = 40.0f;
+    return l;
 }
 
 void BuildL051() {
@@ -158,6 +208,72 @@ void BuildL051() {
     detector.rigidbody2d = &heartBody;
     detector.physicalCollider = &heartSolid;
     detector.floatControl = &heartFloat;
+
+
+    // ---- the heart's hanger on its overhead track, and the cable that feeds it
+    L051Flat("l051_overhead_track_black", set, {0, 8.2f, 0.4f}, {12.0f, 0.2f}, {0.12f, 0.12f, 0.12f, 1}, -28);
+    auto& hangerObject = Place("HeartWireHanger", set, {0, 7.9f, 0});
+    L051Flat("l051_hanger_trolley_grey", &hangerObject.transform(), {0, 0, 0}, {0.9f, 0.4f}, {0.5f, 0.5f, 0.55f, 1}, -27);
+    auto& wheelLeft = Place("HangerWheelLeft", &hangerObject.transform(), {-0.3f, 0.3f, 0});
+    L051Flat("l051_hanger_wheel_dark", &wheelLeft.transform(), {0, 0, 0}, {0.3f, 0.3f}, {0.2f, 0.2f, 0.2f, 1}, -26);
+    auto& wheelRight = Place("HangerWheelRight", &hangerObject.transform(), {0.3f, 0.3f, 0});
+    L051Flat("l051_hanger_wheel_dark", &wheelRight.transform(), {0, 0, 0}, {0.3f, 0.3f}, {0.2f, 0.2f, 0.2f, 1}, -26);
+    auto& wire = Place("HangingWire", &hangerObject.transform(), {0, 0, 0});
+    auto& hanger = hangerObject.AddComponent<HeartWireHangerController>();
+    hanger.heart = &heartObject.transform();
+    hanger.wheelLeft = &wheelLeft.transform();
+    hanger.wheelRight = &wheelRight.transform();
+    hanger.hangingLine = &L051Line(wire, 0.05f, {0.1f, 0.1f, 0.1f, 1}, 29);
+    auto& cableObject = Place("HangerCable", set, {0, 0, 0});
+    auto& cableEnd = Place("HangerCableEnd", set, {10.5f, 8.0f, 0});
+    auto& cableMid = Place("HangerCableMid", set, {5.0f, 5.0f, 0});
+    auto& cable = cableObject.AddComponent<CurveLineDrawer>();
+    cable.lineRenderer = &L051Line(cableObject, 0.08f, {0.15f, 0.15f, 0.15f, 1}, -29);
+    cable.startPoint = &hangerObject.transform();
+    cable.midPoint = &cableMid.transform();
+    cable.endPoint = &cableEnd.transform();
+
+    // ---- a scissor lift left of the start, and its switch beside it
+    auto& lift = L051Lift(set, {-5.5f, 1.2f, 0});
+    L051Flat("l051_lift_base_steel", &lift.transform(), {0, -0.6f, 0}, {2.2f, 1.2f}, {0.4f, 0.42f, 0.46f, 1}, -24);
+    auto& switchObject = Scenes::Templates::Area("LiftSwitch", set, {-8.2f, 0.3f, 0}, {1.0f, 0.6f}).gameObject();
+    auto& switchBase = Place("LiftSwitchBase", &switchObject.transform(), {0, 0, 0});
+    auto& powerBox = L051Flat("l051_lift_power_box_blue", &switchBase.transform(), {0, -0.05f, 0}, {1.0f, 0.5f}, {0.25f, 0.35f, 0.6f, 1}, -22);
+    powerBox.gameObject().AddComponent<engine::deform::ModifyObject>();
+    auto& powerStretch = powerBox.gameObject().AddComponent<engine::deform::Stretch>();
+    powerStretch.SetAxis(engine::deform::DeformAxis::Y);
+    auto& buttonObject = Place("LiftSwitchButton", &switchObject.transform(), {0, 0.3f, 0});
+    L051Flat("l051_lift_switch_button_red", &buttonObject.transform(), {0, 0, 0}, {0.5f, 0.15f}, {0.85f, 0.2f, 0.2f, 1}, -21);
+    auto& lightOfSwitch = L051Flat("l051_lift_power_light", &switchObject.transform(), {0.35f, -0.05f, 0}, {0.15f, 0.15f}, {0.5f, 0.5f, 0.5f, 1}, -20);
+    auto& liftSwitch = switchObject.AddComponent<ScissorLiftSwitchController>();
+    liftSwitch.scissorLift = &lift;
+    liftSwitch.button = &buttonObject.transform();
+    liftSwitch.scissorListBase = &switchBase.transform();
+    liftSwitch.powerBoxStretch = &powerStretch;
+    liftSwitch.powerLight = &lightOfSwitch;
+    liftSwitch.buttonPressDownY = 0.15f;
+    liftSwitch.buttonAfterPressY = 0.25f;
+
+    // ---- a rope of eight segments between the two light stands' tops
+    auto& ropeStart = Place("RopeStart", set, {-10.5f, 7.0f, 0});
+    ropeStart.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    ropeStart.AddComponent<engine::HingeJoint2D>();
+    auto& ropeEnd = Place("RopeEnd", set, {-6.5f, 7.0f, 0});
+    auto& ropeEndBody = ropeEnd.AddComponent<engine::Rigidbody2D>();
+    ropeEndBody.SetBodyType(engine::RigidbodyType2D::Static);
+    auto& ropeObject = Place("PhysicalLine", set, {0, 0, 0});
+    auto& rope = ropeObject.AddComponent<PhysicalLine>();
+    rope.lineJoint = std::make_shared<engine::Prefab>("L051RopeSegment", [](engine::GameObject& root) {
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetMass(0.1f);
+        auto& hinge = root.AddComponent<engine::HingeJoint2D>();
+        hinge.SetAutoConfigureConnectedAnchor(false);
+    });
+    rope.startPoint = ropeStart.GetComponent<engine::Rigidbody2D>();
+    rope.endPoint = &ropeEndBody;
+    rope.lineRenderer = &L051Line(ropeObject, 0.06f, {0.55f, 0.35f, 0.15f, 1}, -28);
+    rope.jointsHolder = &ropeObject.transform();
+    rope.numberOfJoints = 8;
 
     // ---- Adam
     auto& adam = Place("Adam", nullptr, kAdamStart);
