@@ -8,6 +8,7 @@
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
+#include "Codes/Levels/L051/Container/ViewController/SetPieces.h"
 #include "Codes/Levels/L051/Container/WaitFilmingContainer.h"
 #include "Codes/Levels/L051/L051LevelFlow.h"
 #include "Codes/Levels/L051/WaitFilmingMainActorController.h"
@@ -15,7 +16,10 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/GameObject.h"
 #include "support/CaseName.h"
 
@@ -305,6 +309,170 @@ TEST_F(L051ScenarioTest, TheBoxWithThePowerOffOnlyCarriesAdam) {
     EXPECT_TRUE(adam->IsInputOn());
     box.OnTriggerExit2D(*adam->groundCollider);
     EXPECT_NE(adam->transform().parent(), &box.transform());
+}
+
+
+// ---------------------------------------------------------------- the lifts
+
+TEST_F(L051ScenarioTest, TheLiftsAnglePingPongsPastItsBoundsByOneStepAndAlternatesOnBothSides) {
+    Load();
+    auto& lift = Find<ScissorLift>();
+    lift.rackRotationRange = {20.0f, 60.0f};
+    lift.rackRotationSpeed = 40.0f;
+    lift.rackRotation = 58.0f;
+    lift.isDecreasing = false;
+    lift.StepLift(0.1f);  // 62: over the top by one step, turns
+    EXPECT_FLOAT_EQ(lift.rackRotation, 62.0f);
+    EXPECT_TRUE(lift.isDecreasing);
+    lift.StepLift(0.1f);
+    EXPECT_FLOAT_EQ(lift.rackRotation, 58.0f);
+    EXPECT_NEAR(lift.leftRackPivots[0]->eulerAngles().z, 58.0f, 1e-3f);
+    EXPECT_NEAR(lift.leftRackPivots[1]->eulerAngles().z, 360.0f - 58.0f, 1e-3f);
+    EXPECT_NEAR(lift.rightRackPivots[0]->eulerAngles().z, 360.0f - 58.0f, 1e-3f);
+    EXPECT_NEAR(lift.rightRackPivots[1]->eulerAngles().z, 58.0f, 1e-3f);
+    EXPECT_NEAR(lift.topPart->position().y, lift.topReference->position().y, 1e-4f);
+    // A start outside the range turns back into it.
+    lift.rackRotation = 10.0f;
+    lift.isDecreasing = true;
+    lift.UpdateRackRotation(0.1f);
+    EXPECT_FALSE(lift.isDecreasing);
+    // Speed 0: it never moves.
+    lift.rackRotationSpeed = 0.0f;
+    lift.rackRotation = 30.0f;
+    lift.StepLift(1.0f);
+    EXPECT_FLOAT_EQ(lift.rackRotation, 30.0f);
+}
+
+TEST_F(L051ScenarioTest, TheSwitchTakesOnlyAFallingAdamAndTheLiftFollowsThePowerOnceOn) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    auto& liftSwitch = Find<ScissorLiftSwitchController>();
+    auto& lift = Find<ScissorLift>();
+    auto& body = *adam->waitFilmingMoverController->GetRigidBody2D();
+    for (float vy : {0.0f, 2.0f}) {
+        body.SetVelocity({0, vy});
+        liftSwitch.OnTriggerEnter2D(*adam->groundCollider);
+        StepSeconds(0.4);
+        EXPECT_FALSE(liftSwitch.isSwitchedOn) << vy;
+    }
+    body.SetVelocity({0, -1.0f});
+    liftSwitch.OnTriggerEnter2D(*adam->groundCollider);
+    StepSeconds(0.2);
+    EXPECT_FALSE(liftSwitch.isSwitchedOn);
+    // A power change during the press is ignored by the switch.
+    Send(Command::ChangeLostElectricCommand(true));
+    StepSeconds(0.1);
+    EXPECT_TRUE(liftSwitch.isSwitchedOn);
+    EXPECT_TRUE(lift.isActivated);
+    Send(Command::ChangeLostElectricCommand(false));
+    Send(Command::ChangeLostElectricCommand(true));
+    EXPECT_FALSE(lift.isActivated);
+    const float angle = lift.rackRotation;
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(lift.rackRotation, angle);
+    Send(Command::ChangeLostElectricCommand(false));
+    EXPECT_TRUE(lift.isActivated);
+}
+
+// ---------------------------------------------------------------- the hanger, the cable, the rope
+
+TEST_F(L051ScenarioTest, TheHangersWheelsTurnAtAFixedRateTheWayTheHeartGoesAndStandWithoutPower) {
+    Load();
+    auto& hanger = Find<HeartWireHangerController>();
+    auto& heart = *hanger.heart;
+    const struct {
+        const char* name;
+        float dx;
+        bool powerLost;
+        float spin;
+    } cases[] = {{"right", 0.3f, false, -50.0f}, {"left", -0.3f, false, 50.0f}, {"still", 0.0f, false, 0.0f}, {"no_power", 0.3f, true, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Send(Command::ChangeLostElectricCommand(c.powerLost));
+        hanger.lastHeartX = heart.position().x;
+        auto p = heart.position();
+        p.x += c.dx;
+        heart.SetPosition(p);
+        const float before = hanger.wheelLeft->eulerAngles().z;
+        hanger.LateStep(0.1f);
+        float turned = hanger.wheelLeft->eulerAngles().z - before;
+        if (turned > 180.0f) turned -= 360.0f;
+        if (turned < -180.0f) turned += 360.0f;
+        EXPECT_NEAR(turned, c.spin, 1e-2f);
+        EXPECT_FLOAT_EQ(hanger.lastHeartX, heart.position().x);
+        // The wire is drawn to the heart wherever it is.
+        EXPECT_NEAR(hanger.hangingLine->GetPosition(0).x, heart.position().x, 1e-4f);
+    }
+}
+
+TEST_F(L051ScenarioTest, TheCableIsTwoHundredPointsEndingJustShortOfItsEndAndSagsBelowTheLowerEnd) {
+    Load();
+    auto& cable = Find<CurveLineDrawer>();
+    const struct { float x, y; } p0{0, 0}, p1{5, -3}, p2{10, 0};
+    cable.DrawCurve({p0.x, p0.y, 0}, {p1.x, p1.y, 0}, {p2.x, p2.y, 0});
+    auto& line = *cable.lineRenderer;
+    ASSERT_EQ(line.positionCount(), 200);
+    EXPECT_NEAR(line.GetPosition(0).x, 0.0f, 1e-5f);
+    // The last point at t = 0.995.
+    const float t = 0.995f, u = 1 - t;
+    EXPECT_NEAR(line.GetPosition(199).x, 2 * t * u * 5 + t * t * 10, 1e-3f);
+    EXPECT_NEAR(line.GetPosition(199).y, 2 * t * u * -3, 1e-3f);
+    // The middle (t = 0.5) lies 1.5 below ends at one height with the mid point settled.
+    EXPECT_NEAR(line.GetPosition(100).y, -1.5f, 1e-3f);
+    EXPECT_NEAR(line.GetPosition(100).x, 5.0f, 1e-3f);
+    // The sag follows at 10 units a second.
+    cable.startPoint->SetPosition({0, 0, 0});
+    cable.endPoint->SetPosition({10, 0, 0});
+    cable.midPoint->SetPosition({5, 0, 0});
+    cable.LateStep(0.1f);
+    EXPECT_NEAR(cable.midPoint->position().y, -1.0f, 1e-4f);
+    for (int i = 0; i < 10; ++i) cable.LateStep(0.1f);
+    EXPECT_NEAR(cable.midPoint->position().y, -3.0f, 1e-4f);
+}
+
+TEST_F(L051ScenarioTest, ARopeLaysItsSegmentsFromTheStartAndARopeOfNoSegmentsIsRefused) {
+    Load();
+    auto makeRope = [&](const char* name, float endX, int n) -> PhysicalLine& {
+        auto& start = engine::GameObject::Create(std::string(name) + "Start");
+        start.transform().SetPosition({0, 5, 0});
+        start.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+        start.AddComponent<engine::HingeJoint2D>();
+        auto& end = engine::GameObject::Create(std::string(name) + "End");
+        end.transform().SetPosition({endX, 3, 0});
+        auto& endBody = end.AddComponent<engine::Rigidbody2D>();
+        endBody.SetBodyType(engine::RigidbodyType2D::Static);
+        auto& ropeObject = engine::GameObject::Create(name);
+        auto& rope = ropeObject.AddComponent<PhysicalLine>();
+        rope.lineJoint = std::make_shared<engine::Prefab>(std::string(name) + "Segment", [](engine::GameObject& root) {
+            root.AddComponent<engine::Rigidbody2D>();
+            root.AddComponent<engine::HingeJoint2D>().SetAutoConfigureConnectedAnchor(false);
+        });
+        rope.startPoint = start.GetComponent<engine::Rigidbody2D>();
+        rope.endPoint = &endBody;
+        rope.lineRenderer = &ropeObject.AddComponent<engine::LineRenderer>();
+        rope.jointsHolder = &ropeObject.transform();
+        rope.numberOfJoints = n;
+        return rope;
+    };
+    auto& left = makeRope("RopeLeftForTest", -4.0f, 4);
+    auto& one = makeRope("RopeOneForTest", 2.0f, 1);
+    auto& none = makeRope("RopeNoneForTest", 2.0f, 0);
+    StepSeconds(0.05);
+    ASSERT_TRUE(left.built());
+    ASSERT_EQ(left.joints.size(), 4u);
+    EXPECT_NEAR(left.joints[1]->transform().position().x, -1.0f, 0.1f);
+    EXPECT_EQ(left.joints[0]->GetComponent<engine::HingeJoint2D>()->connectedAnchor().x, -1.0f);
+    EXPECT_EQ(left.joints[3]->GetComponent<engine::HingeJoint2D>()->connectedBody(), left.endPoint.get());
+    ASSERT_TRUE(one.built());
+    EXPECT_EQ(one.startPoint->GetComponent<engine::HingeJoint2D>()->connectedBody(), one.joints[0]->GetComponent<engine::Rigidbody2D>());
+    EXPECT_EQ(one.joints[0]->GetComponent<engine::HingeJoint2D>()->connectedBody(), one.endPoint.get());
+    EXPECT_EQ(one.lineRenderer->positionCount(), 1);
+    EXPECT_FALSE(none.built());
+    EXPECT_FALSE(none.enabled());
+    EXPECT_TRUE(none.joints.empty());
+    int refusals = 0;
+    for (const auto& e : Errors()) refusals += e.find("a rope needs at least one segment") != std::string::npos;
+    EXPECT_EQ(refusals, 1);
 }
 
 // ---------------------------------------------------------------- the director
