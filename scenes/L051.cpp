@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
+#include "Codes/Levels/L051/Container/ViewController/ClapperAndStaff.h"
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
 #include "Codes/Levels/L051/Container/ViewController/SetPieces.h"
 #include "Codes/Levels/L051/L051LevelFlow.h"
@@ -274,6 +275,38 @@ void BuildL051() {
     rope.lineRenderer = &L051Line(ropeObject, 0.06f, {0.55f, 0.35f, 0.15f, 1}, -28);
     rope.jointsHolder = &ropeObject.transform();
     rope.numberOfJoints = 8;
+
+
+    // ---- the clapper board, floating in view at the start
+    auto& board = Place("ClapperBoard", set, {-9.0f, 6.0f, 0});
+    auto& lowerPart = Place("ClapperLower", &board.transform(), {0, 0, 0});
+    L051Flat("l051_clapper_board_black", &lowerPart.transform(), {0, 0, 0}, {3.0f, 1.8f}, {0.1f, 0.1f, 0.12f, 1}, 70);
+    Scenes::Templates::Label("ClapperTakeLabel", &lowerPart.transform(), {0, 0, 0}, "TAKE 1", 6.0f, {2.6f, 0.8f}, 71, {0.95f, 0.95f, 0.95f, 1});
+    auto& upperPart = Place("ClapperStick", &board.transform(), {-1.5f, 0.9f, 0});
+    L051Flat("l051_clapper_stick_white", &upperPart.transform(), {1.5f, 0.2f, 0}, {3.0f, 0.4f}, {0.95f, 0.95f, 0.95f, 1}, 70);
+    for (float sx : {0.4f, 1.2f, 2.0f, 2.8f})
+        L051Flat("l051_clapper_stripe_black", &upperPart.transform(), {sx, 0.2f, 0}, {0.35f, 0.4f}, {0.1f, 0.1f, 0.12f, 1}, 71);
+    auto& boardFloat = board.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    boardFloat.floatIntensity = {0, 0.15f, 0};
+    boardFloat.floatFrequency = 2.0f;
+    auto& clapper = board.AddComponent<ClapperBoardController>();
+    clapper.upperPart = &upperPart.transform();
+    clapper.lowerPart = &lowerPart.transform();
+    clapper.boardBodyMoveDownY = -12.0f;
+
+    // ---- two film-staff members behind the box
+    const Vector2 staffSize{1.0f, 2.4f};
+    auto& staffObject = Place("FilmStaff", set, {0, 0, 0});
+    auto& staff1 = Scenes::Templates::AddProp("l051_staff_cameraman_green", &staffObject.transform(), {6.8f, 1.2f, 0.2f}, staffSize, -12);
+    auto& staff2 = Scenes::Templates::AddProp("l051_staff_boom_operator_teal", &staffObject.transform(), {11.2f, 1.2f, 0.2f}, staffSize, -12);
+    auto& staff = staffObject.AddComponent<FilmStaffController>();
+    staff.staff1 = &staff1;
+    staff.staff2 = &staff2;
+    staff.staff1DefaultSprite = staff1.sprite();
+    staff.staff2DefaultSprite = staff2.sprite();
+    staff.staff1PowerOffSprite = Scenes::Templates::Picture("l051_staff_cameraman_with_torch_dark", staffSize);
+    staff.staff2PowerOffSprite = Scenes::Templates::Picture("l051_staff_boom_operator_startled_dark", staffSize);
+    staff.staff1PowerOffPositionX = 7.6f;
 
     // ---- Adam
     auto& adam = Place("Adam", nullptr, kAdamStart);
