@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/L051/Container/ViewController/ClapperAndStaff.h"
 #include "Codes/Levels/L051/Container/ViewController/FilmSetControllers.h"
 #include "Codes/Levels/L051/Container/ViewController/SetPieces.h"
 #include "Codes/Levels/L051/Container/WaitFilmingContainer.h"
@@ -473,6 +474,46 @@ TEST_F(L051ScenarioTest, ARopeLaysItsSegmentsFromTheStartAndARopeOfNoSegmentsIsR
     int refusals = 0;
     for (const auto& e : Errors()) refusals += e.find("a rope needs at least one segment") != std::string::npos;
     EXPECT_EQ(refusals, 1);
+}
+
+
+TEST_F(L051ScenarioTest, ARestoreDuringTheSquashLeavesThePlatformsUpAndTheStaffChangeAtOnce) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    auto& box = Find<ElectricalBoxController>();
+    auto& staff = Find<FilmStaffController>();
+    const auto defaultLook = staff.staff1->sprite();
+    box.OnTriggerEnter2D(*adam->groundCollider);
+    EXPECT_TRUE(Model().HasLostElectric.Value());
+    EXPECT_EQ(staff.staff1->sprite(), staff.staff1PowerOffSprite);
+    EXPECT_FLOAT_EQ(staff.staff1->transform().localPosition().x, staff.staff1PowerOffPositionX);
+    StepSeconds(0.2);
+    // The power comes back inside the 0.75 s squash (an earlier camera's restore).
+    Send(Command::ChangeLostElectricCommand(false));
+    EXPECT_EQ(staff.staff1->sprite(), defaultLook);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(box.platformGroup->localPosition().y, box.platformsPowerOnY);
+    box.OnTriggerExit2D(*adam->groundCollider);
+    // A cut that runs its squash to the end lowers them.
+    box.OnTriggerEnter2D(*adam->groundCollider);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(box.platformGroup->localPosition().y, box.platformsPowerOffY);
+}
+
+TEST_F(L051ScenarioTest, TheClapperStopsFloatingAtIntroductionAndRisesToWhereItStartedAtEnd) {
+    Load();
+    auto& clapper = Find<ClapperBoardController>();
+    auto& idle = *clapper.gameObject().GetComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    EXPECT_FALSE(idle.enabled());
+    EXPECT_FALSE(clapper.upperPart->gameObject().activeSelf());
+    EXPECT_NEAR(clapper.transform().localPosition().y, clapper.boardBodyMoveDownY, 1e-3f);
+    display->Step(1000.0f);
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("End"); }, 1));
+    StepSeconds(1.1);
+    EXPECT_TRUE(clapper.upperPart->gameObject().activeSelf());
+    EXPECT_NEAR(clapper.transform().localPosition().y, clapper.startLocalY, 1e-3f);
+    EXPECT_FALSE(idle.enabled());
 }
 
 // ---------------------------------------------------------------- the director
