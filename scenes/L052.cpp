@@ -41,9 +41,9 @@ using Scenes::Templates::Place;
 using Scenes::Templates::PlainArea;
 
 constexpr float kCameraSize = 9.0f;
-// The app windows: 26 x 10.5 around (0, -0.75), below the title and the sticker bar.
-const Vector3 kScreenAt{0, -0.75f, 0};
-const Vector2 kWindowSize{26.0f, 10.5f};
+// The app windows: 26 x 10 around (0, -1), below the title and the sticker bar.
+const Vector3 kScreenAt{0, -1.0f, 0};
+const Vector2 kWindowSize{26.0f, 10.0f};
 constexpr float kTaskbarY = -7.2f;
 constexpr int kDesktopOrder = 0;
 constexpr int kWindowOrder = 20;
@@ -295,7 +295,7 @@ void GamePage(engine::Transform* screen, WebDownloadAppManager& manager) {
     };
     auto& overPanel = panel("GameOverPanel", "GAME OVER", {0.75f, 0.2f, 0.2f, 1});
     auto& finishPanel = panel("GameFinishPanel", "FINISH!", {0.2f, 0.6f, 0.3f, 1});
-    L052Button<WebAppClickableItem>("GameRestart", t, {-10.0f, -3.8f, 0}, {3.4f, 1.2f}, static_cast<int>(EGamePanelButton::Restart),
+    L052Button<WebAppClickableItem>("GameRestart", t, {6.2f, -3.8f, 0}, {3.4f, 1.2f}, static_cast<int>(EGamePanelButton::Restart),
                                     {0.98f, 0.8f, 0.3f, 1}, kWindowOrder + 8, "Restart");
     L052Button<WebAppClickableItem>("GameSteer", t, {10.0f, -3.8f, 0}, {3.4f, 1.2f}, static_cast<int>(EGamePanelButton::Steer),
                                     {0.55f, 0.8f, 0.98f, 1}, kWindowOrder + 8, "Steer");

@@ -11,6 +11,10 @@
 
 namespace Codes::Levels::L052 {
 
+namespace Container::WebDownloadApp {
+class WebAppClickableItem;
+}
+
 class WaitForDownloadMainActorController : public Common::Characters::Base::AbstractMouseMainActorController,
                                            public Container::WaitForDownloadContainerUser {
 public:
@@ -22,6 +26,8 @@ public:
     void PerformInteraction(bool isPressed) override;
     void UpdateSteering();
     bool IsHoveringSteerButton();
+    // The app button under the cursor, without touching the cursor's picture.
+    Container::WebDownloadApp::WebAppClickableItem* HoveredButton() const;
 
 protected:
     void InitActor() override;
