@@ -1,5 +1,7 @@
 #include "Codes/Levels/L052/Container/ViewController/BusSteeringGame.h"
 
+#include <algorithm>
+
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/Core/Logger/D.h"
 #include "engine/rx/ObservableTriggers.h"
@@ -78,6 +80,7 @@ void BusGameRepeatScroll::SetScrollSpeed(float speed, float duration, float dela
 // ---------------------------------------------------------------- the odometer
 
 void BusSteeringGameMileageController::Start() {
+    mileageBuffer_.reserve(32);
     for (int i = 0; i < 2; ++i) {
         auto* text = digits[static_cast<size_t>(i)].get();
         digitRollers[static_cast<size_t>(i)] = text ? text->transform().parent() : nullptr;
@@ -92,11 +95,16 @@ void BusSteeringGameMileageController::Start() {
 }
 
 void BusSteeringGameMileageController::WriteMileage() {
-    if (auto* t = mileageText.get()) t->SetText(mileagePrefix + engine::Format("{0:0000}", currentMileage));
+    engine::FormatTo(mileageBuffer_, "{0:0000}", currentMileage);
+    mileageBuffer_.insert(0, mileagePrefix);
+    if (auto* t = mileageText.get()) t->SetText(mileageBuffer_);
 }
 
 void BusSteeringGameMileageController::ShowDigit(int plate) {
-    if (auto* t = digits[static_cast<size_t>(plate)].get()) t->SetText(engine::ToText(digitValues[static_cast<size_t>(plate)]));
+    static constexpr const char* kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+    const int value = digitValues[static_cast<size_t>(plate)];
+    if (auto* t = digits[static_cast<size_t>(plate)].get())
+        t->SetText(kDigits[std::clamp(value, 0, 11)]);
 }
 
 void BusSteeringGameMileageController::Reset() {

@@ -83,6 +83,7 @@ private:
     void WriteMileage();
     void ShowDigit(int plate);
     bool started_ = false;
+    std::string mileageBuffer_;
 };
 
 class BusSteeringGameController : public WaitForDownloadViewController {

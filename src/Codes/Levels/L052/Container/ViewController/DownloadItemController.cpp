@@ -1,6 +1,8 @@
 #include "Codes/Levels/L052/Container/ViewController/DownloadItemController.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/MVCContainer/Listen.h"
@@ -16,6 +18,7 @@ using Modules::AudioSystem::AudioKit;
 using Modules::AudioSystem::EAudioPlayerType;
 
 void DownloadItemController::Start() {
+    for (auto* buffer : {&progressBuffer_, &speedBuffer_, &sizeBuffer_, &partBuffer_}) buffer->reserve(48);
     MorvLib::MVCContainer::Listen<Event::NotifyControlMultipleTaskEventArgs>(
         *this, [this](const Event::NotifyControlMultipleTaskEventArgs& args) { OnControlMultipleTask(args.operation); });
     MorvLib::MVCContainer::Listen<Event::NotifyLostNetworkEventArgs>(*this, [this] { OnLostNetwork(); });
@@ -146,10 +149,41 @@ void DownloadItemController::ApplyStatusIcon(ETaskStatus value) {
     }
 }
 
+namespace {
+// "{0:N<decimals>}" of the invariant culture ("," between thousands, "." before the decimals, the
+// exact value rounded halves to even), followed by the unit, into the text's own room: the rows
+// write their sizes once a second and take no memory for it.
+void L052GroupedTo(std::string& out, double value, int decimals, const char* unit) {
+    char digits[64];
+    const int n = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    out.clear();
+    if (n <= 0) return;
+    const char* p = digits;
+    if (*p == '-') out += *p++;
+    const char* point = std::strchr(p, '.');
+    const int whole = static_cast<int>(point ? point - p : std::strlen(p));
+    for (int i = 0; i < whole; ++i) {
+        if (i > 0 && (whole - i) % 3 == 0) out += ',';
+        out += p[i];
+    }
+    if (point) out += point;
+    out += unit;
+}
+}  // namespace
+
+void DownloadItemController::FormatSizeTo(std::string& out, float kb) {
+    if (kb < 1000.0f)
+        L052GroupedTo(out, kb, 0, "kb");
+    else if (kb < 1000000.0f)
+        L052GroupedTo(out, kb / 1000.0f, 1, "mb");
+    else
+        L052GroupedTo(out, kb / 1000000.0f, 1, "gb");
+}
+
 std::string DownloadItemController::FormatSize(float kb) {
-    if (kb < 1000.0f) return engine::Format("{0:N0}kb", kb);
-    if (kb < 1000000.0f) return engine::Format("{0:N1}mb", kb / 1000.0f);
-    return engine::Format("{0:N1}gb", kb / 1000000.0f);
+    std::string out;
+    FormatSizeTo(out, kb);
+    return out;
 }
 
 std::string DownloadItemController::FormatProgress(float fraction) { return engine::Format("{0:0.0}%.", fraction * 100.0f); }
@@ -157,37 +191,48 @@ std::string DownloadItemController::FormatProgress(float fraction) { return engi
 void DownloadItemController::RefreshDisplay() {
     const float speed = currentSpeed * lastSpeedMultiply * currentSpeedFader * networkMultiply;
     const float fraction = maxFileSize > 0.0f ? currentFileSize / maxFileSize : 0.0f;
-    auto setText = [](engine::Ref<engine::WorldText>& t, const std::string& s) {
+    // The texts are written into the row's own strings, so a steady download takes no memory.
+    auto show = [](engine::Ref<engine::WorldText>& t, std::string_view s) {
         if (auto* text = t.get()) text->SetText(s);
     };
     auto progress = [&](float f) {
-        setText(progressText, FormatProgress(f));
+        engine::FormatTo(progressBuffer_, "{0:0.0}%.", f * 100.0f);
+        show(progressText, progressBuffer_);
         if (auto* fill = progressFill.get())
             tween::LocalMoveX(*fill, fillEmptyX + std::clamp(f, 0.0f, 1.0f) * (fillFullX - fillEmptyX), 0.1f);
     };
-    const std::string sizes = FormatSize(currentFileSize) + "/" + FormatSize(maxFileSize);
+    FormatSizeTo(sizeBuffer_, maxFileSize);
+    if (status == ETaskStatus::Downloading || status == ETaskStatus::Paused) {
+        FormatSizeTo(partBuffer_, currentFileSize);
+        partBuffer_ += '/';
+        partBuffer_ += sizeBuffer_;
+        sizeBuffer_.swap(partBuffer_);
+    }
     switch (status) {
         case ETaskStatus::Downloading:
-            setText(speedText, speed <= 0.0f ? std::string("...") : FormatSize(speed) + "/s");
+            if (speed <= 0.0f) {
+                show(speedText, "...");
+            } else {
+                FormatSizeTo(speedBuffer_, speed);
+                speedBuffer_ += "/s";
+                show(speedText, speedBuffer_);
+            }
             progress(fraction);
-            setText(sizeText, sizes);
             break;
         case ETaskStatus::Paused:
-            setText(speedText, "");
+            show(speedText, "");
             progress(fraction);
-            setText(sizeText, sizes);
             break;
         case ETaskStatus::Finished:
-            setText(speedText, "");
+            show(speedText, "");
             progress(1.0f);
-            setText(sizeText, FormatSize(maxFileSize));
             break;
         case ETaskStatus::Stuck:
-            setText(speedText, "---");
+            show(speedText, "---");
             progress(fraction);
-            setText(sizeText, FormatSize(maxFileSize));
             break;
     }
+    show(sizeText, sizeBuffer_);
 }
 
 }  // namespace Codes::Levels::L052::Container::ViewController

@@ -81,6 +81,7 @@ public:
     void RefreshDisplay();
     void ApplyStatusIcon(ETaskStatus value);
     static std::string FormatSize(float kb);
+    static void FormatSizeTo(std::string& out, float kb);
     static std::string FormatProgress(float fraction);
 
 private:
@@ -90,6 +91,7 @@ private:
     bool isOpen_ = false;
     engine::Vector4 lastClip_;
     bool clipWritten_ = false;
+    std::string progressBuffer_, speedBuffer_, sizeBuffer_, partBuffer_;
 };
 
 }  // namespace Codes::Levels::L052::Container::ViewController
