@@ -93,6 +93,10 @@ TEST_F(L052ScenarioTest, IdleTheGameDownloadStallsAt99Point6AndTheLevelEndsOnce)
     EXPECT_EQ(Task(0).Status(), ETaskStatus::Downloading);
     EXPECT_EQ(Task(1).Status(), ETaskStatus::Paused);
     EXPECT_EQ(Task(2).Status(), ETaskStatus::Paused);
+    // Connecting: the fader is still 0, so the speed reads "..." and a paused row reads nothing.
+    EXPECT_EQ(Task(0).speedText->text(), "...");
+    EXPECT_EQ(Task(1).speedText->text(), "");
+    EXPECT_EQ(Task(1).sizeText->text(), "0kb/6.0mb");
     ASSERT_TRUE(StepUntil([&] { return Task(0).Status() == ETaskStatus::Stuck; }, 120));
     EXPECT_GT(Now(), 60.0);
     EXPECT_LT(Now(), 90.0);
@@ -142,6 +146,13 @@ TEST_F(L052ScenarioTest, TaskbarIconsTakeTheFirstFreeSlotsAndKeepTheirButtonInde
     // Moved about, each button still acts as itself.
     EXPECT_EQ(video->ButtonIndex(), static_cast<int>(ETaskButton::Video));
     EXPECT_EQ(game->ButtonIndex(), static_cast<int>(ETaskButton::CarGame));
+    // The other order: the bus game first, then the video after it.
+    taskbar.CloseAppIcon(*game);
+    taskbar.ShowAppIcon(ETaskContent::GobiBus);
+    EXPECT_NEAR(game->transform().localPosition().x, -8.53f, 1e-4f);
+    taskbar.ShowAppIcon(ETaskContent::CatVideo);
+    EXPECT_NEAR(video->transform().localPosition().x, -2.53f, 1e-4f);
+    EXPECT_GT(video->transform().GetSiblingIndex(), game->transform().GetSiblingIndex());
     // The game's own download has no app; a value out of the table is logged and skipped.
     taskbar.ShowAppIcon(ETaskContent::BrinvelGame);
     taskbar.ShowAppIcon(static_cast<ETaskContent>(7));
