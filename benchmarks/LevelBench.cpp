@@ -129,6 +129,8 @@ void BM_L050IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L050");
 BENCHMARK(BM_L050IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L051IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L051"); }
 BENCHMARK(BM_L051IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L052IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L052"); }
+BENCHMARK(BM_L052IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

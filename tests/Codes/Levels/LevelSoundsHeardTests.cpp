@@ -562,6 +562,9 @@ std::vector<SoundRow> Rows() {
              engine::InputSystem::Current().QueueKey(engine::Key::D, false);
          },
          1},
+        // ---- L052, the download
+        {"L052", 5200005, "the level's music, at \"Entry\"", idle, 2},
+        {"L052", 5200010, "doing nothing: the game's own download stalls at 99.6 %", idle, 90},
     };
     for (auto& row : TitleRows()) rows.push_back(std::move(row));
 

@@ -1,0 +1,22 @@
+#include "Codes/Levels/L052/L052LevelFlow.h"
+
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L052 {
+
+using Modules::AudioSystem::AudioKit;
+using Modules::AudioSystem::EAudioPlayerType;
+
+void L052LevelFlow::InitializeOnEntry() { AudioKit::PlaySound(SoundEvent::L052_Music_Desktop, EAudioPlayerType::Music); }
+
+void L052LevelFlow::OnEnterEndState() {
+    auto* overlay = noInternetGroup.get();
+    if (!overlay) return;
+    engine::tween::Scale(*overlay, engine::Vector3(1, 1, 1), kOverlayDuration)
+        .SetEase(engine::Ease::OutBack)
+        .SetDelay(kOverlayDelay)
+        .OnStart(*this, [] { AudioKit::PlaySound(SoundEvent::L052_NoInternet_Popup, EAudioPlayerType::Sound); });
+}
+
+}  // namespace Codes::Levels::L052
