@@ -61,8 +61,8 @@ constexpr float kEnterZoneY = -6.5f;  // under the desk
 constexpr float kStripY = -14.0f;
 constexpr float kPlugY = -15.0f;
 // The router's close-up in the split frame's left half.
-constexpr float kCloseUpWidth = 15.0f;
-constexpr float kCloseUpSplitX = -8.0f;
+constexpr float kCloseUpWidth = 15.4f;
+constexpr float kCloseUpSplitX = -7.8f;
 constexpr float kCloseUpEndX = -40.0f;
 
 engine::SpriteRenderer& L053Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
@@ -336,6 +336,9 @@ void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& 
     auto* it = &info.transform();
     L053Flat("l053_closeup_router_label_cream", it, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.96f, 0.93f, 0.84f, 1}, 500, page);
     L053Flat("l053_closeup_router_body_black", it, {0, -4.5f, 0}, {11.0f, 3.5f}, {0.16f, 0.16f, 0.2f, 1}, 501, page);
+    for (int i = 0; i < 3; ++i)
+        L053Flat("l053_closeup_router_light_yellow", it, {-2.0f + 2.0f * static_cast<float>(i), -3.6f, 0}, {1.2f, 0.6f},
+                 {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1}, 502, page);
     L053Text("RouterInfoTitle", it, {0, 3.2f, 0}, "ROUTER WR-53", 9.0f, {12.0f, 1.4f}, 502, kL053Ink, page);
     L053Text("RouterInfoStatus", it, {0, 1.6f, 0}, "Status: no internet", 6.0f, {12.0f, 1.0f}, 502, {0.7f, 0.15f, 0.1f, 1}, page);
     L053Text("RouterInfoAddress", it, {0, 0.4f, 0}, "192.168.0.1   admin / admin", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
