@@ -124,11 +124,11 @@ struct L053Desk {
 
 void BuildRoomAndDesk(engine::Transform* room) {
     L053Flat("l053_wall_pale_blue", room, {0, 2.0f, 2}, {60, 24}, {0.8f, 0.86f, 0.92f, 1}, -80);
-    L053Flat("l053_under_desk_shadow_grey", room, {0, -12.0f, 1.5f}, {34, 18}, {0.45f, 0.47f, 0.52f, 1}, -75);
-    L053Flat("l053_floor_wood_brown", room, {0, -19.5f, 1.4f}, {60, 5}, {0.55f, 0.4f, 0.28f, 1}, -74);
+    L053Flat("l053_under_desk_shadow_grey", room, {0, -12.0f, 1.5f}, {34, 18}, {0.68f, 0.7f, 0.74f, 1}, -75);
+    L053Flat("l053_floor_wood_brown", room, {0, -19.5f, 1.4f}, {60, 5}, {0.8f, 0.66f, 0.5f, 1}, -74);
     L053Flat("l053_desk_top_oak", room, {0, kDeskTopY, 1}, {34, 1.0f}, {0.72f, 0.52f, 0.32f, 1}, -60);
-    L053Flat("l053_desk_leg_oak", room, {-15.0f, -11.5f, 1}, {1.0f, 16.0f}, {0.64f, 0.46f, 0.28f, 1}, -61);
-    L053Flat("l053_desk_leg_oak", room, {15.0f, -11.5f, 1}, {1.0f, 16.0f}, {0.64f, 0.46f, 0.28f, 1}, -61);
+    L053Flat("l053_desk_leg_oak", room, {-15.0f, -11.5f, 1}, {1.0f, 16.0f}, {0.82f, 0.64f, 0.44f, 1}, -61);
+    L053Flat("l053_desk_leg_oak", room, {15.0f, -11.5f, 1}, {1.0f, 16.0f}, {0.82f, 0.64f, 0.44f, 1}, -61);
     L053Flat("l053_window_frame_white", room, {-1.0f, 3.2f, 1.8f}, {6.4f, 3.9f}, {0.97f, 0.97f, 0.97f, 1}, -79);
     L053Flat("l053_window_sky_blue", room, {-1.0f, 3.2f, 1.7f}, {6.0f, 3.5f}, {0.55f, 0.72f, 0.92f, 1}, -78);
     L053Flat("l053_window_mullion_white", room, {-1.0f, 3.2f, 1.6f}, {0.15f, 3.5f}, {0.97f, 0.97f, 0.97f, 1}, -77);
