@@ -1,0 +1,436 @@
+// "L053": the internet is down. Adam's desk seen from the front: the laptop at the left with its
+// no-connection pop-up and its power button, the router in the middle with its blinking lights,
+// its info sticker, its reset button, its flip spot and its two antennas, the desk clock and the
+// lamp at the right. Under the desk (the hand goes there through two strips across the view, and
+// the under-desk camera follows) lie the power strip with one switch per device (Router, Laptop,
+// Lamp, Clock and a mystery one), the plugs of the router, the lamp and the clock, and the router's
+// cable hanging from the desk. The hand is Adam's, moved by the player; a press touches what its
+// finger is on.
+//
+// The router's info opens a close-up in the frame's left half (the split at 0.5); it slides in
+// from the left and out again. The close-up's wiring and space groups are the second half of the
+// level's (empty for now); the desk's telephone and the router's circuit cover are not placed yet.
+//
+// The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
+// and "End" to "Exit" after 3 s; the router ends the level 120 s after "Interaction" when it has
+// power (15 s after its power comes back otherwise). No art exists: every picture is a stand-in
+// named after what it shows.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "Codes/Levels/L053/Container/ViewController/DeskControllers.h"
+#include "Codes/Levels/L053/Gameplay/ThreeDimensionalCable.h"
+#include "Codes/Levels/L053/Interaction/DeskInteractables.h"
+#include "Codes/Levels/L053/L053LevelFlow.h"
+#include "Codes/Levels/L053/WaitForNetworkMainActorController.h"
+#include "engine/animator/Animator.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/deform/ModifyObject.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+#include "scenes/Templates/WalkSpot.h"
+
+namespace {
+
+using namespace Codes::Levels::L053;
+using namespace Codes::Levels::L053::Container;
+using namespace Codes::Levels::L053::Container::ViewController;
+using namespace Codes::Levels::L053::Interaction;
+using namespace Scenes::Templates::BuilderNames;
+using engine::AnimatedProperty;
+using engine::AnimatorControllerParameterType;
+
+const char* const kL053Front = Brinvale::Constants::SortingLayerName::Front;
+const Color kL053Ink(0.12f, 0.12f, 0.16f, 1);
+
+// The views: the desk (camera at y 0) and under it (camera at y -10), both 18 units tall.
+constexpr float kCameraSize = 9.0f;
+constexpr float kDeskTopY = -3.0f;
+constexpr float kUnderDeskCamY = -10.0f;
+constexpr float kLeaveZoneY = -4.2f;  // back to the desk
+constexpr float kEnterZoneY = -6.5f;  // under the desk
+constexpr float kStripY = -14.0f;
+constexpr float kPlugY = -15.0f;
+// The router's close-up in the split frame's left half.
+constexpr float kCloseUpWidth = 15.4f;
+constexpr float kCloseUpSplitX = -7.8f;
+constexpr float kCloseUpEndX = -40.0f;
+
+engine::SpriteRenderer& L053Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                                 int order, const char* layer = nullptr) {
+    return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
+}
+
+engine::WorldText& L053Text(const std::string& name, engine::Transform* parent, const Vector3& at, const std::string& text, float size,
+                            const Vector2& box, int order, const Color& color, const char* layer = nullptr) {
+    auto& label = Scenes::Templates::Label(name, parent, at, text, size, box, order, color);
+    if (layer) label.SetSortingLayerName(layer);
+    return label;
+}
+
+// A touch spot of an interactable T: a trigger of `size` on the interactables' layer.
+template <class T>
+T& L053Touch(engine::Transform& owner, const std::string& name, const Vector3& at, const Vector2& size) {
+    auto& item = Scenes::Templates::Touchable<T>(owner, size, at, "", name);
+    item.isEnableTargetMove = false;
+    return item;
+}
+
+std::shared_ptr<engine::AnimatorController> L053RouterController() {
+    auto c = std::make_shared<engine::AnimatorController>("L053Router");
+    c->AddParameter("Flipped", AnimatorControllerParameterType::Bool);
+    c->AddParameter("Fly", AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base Layer");
+    auto upright = Scenes::Templates::Clip("L053RouterUpright", 1.0f, true);
+    upright->SetCurve("Body", AnimatedProperty::LocalRotationZ, {{0, 0}, {1, 0}});
+    auto flipped = Scenes::Templates::Clip("L053RouterFlipped", 1.0f, true);
+    flipped->SetCurve("Body", AnimatedProperty::LocalRotationZ, {{0, 180}, {1, 180}});
+    auto fly = Scenes::Templates::Clip("L053RouterFly", 2.0f, false);
+    fly->SetCurve("Body", AnimatedProperty::LocalPositionY, {{0, 0}, {2.0f, 20.0f}});
+    auto& up = layer.AddState("Upright", upright);
+    auto& down = layer.AddState("Flipped", flipped);
+    layer.AddState("Fly", fly);
+    up.AddTransition("Flipped").If("Flipped");
+    down.AddTransition("Upright").IfNot("Flipped");
+    layer.AddAnyStateTransition("Fly").If("Fly");
+    return c;
+}
+
+std::shared_ptr<engine::AnimatorController> L053SpaceController() {
+    auto c = std::make_shared<engine::AnimatorController>("L053Space");
+    c->AddParameter("ShowSpace", AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base Layer");
+    auto idle = Scenes::Templates::Clip("L053SpaceIdle", 1.0f, true);
+    auto show = Scenes::Templates::Clip("L053SpaceShow", 2.0f, false);
+    show->SetCurve("Router", AnimatedProperty::LocalPositionY, {{0, -6.0f}, {2.0f, 0.0f}});
+    layer.AddState("Idle", idle);
+    layer.AddState("ShowSpace", show);
+    layer.AddAnyStateTransition("ShowSpace").If("ShowSpace");
+    return c;
+}
+
+struct L053Desk {
+    RouterController* router = nullptr;
+};
+
+void BuildRoomAndDesk(engine::Transform* room) {
+    L053Flat("l053_wall_pale_blue", room, {0, 2.0f, 2}, {60, 24}, {0.8f, 0.86f, 0.92f, 1}, -80);
+    L053Flat("l053_under_desk_shadow_grey", room, {0, -12.0f, 1.5f}, {34, 18}, {0.68f, 0.7f, 0.74f, 1}, -75);
+    L053Flat("l053_floor_wood_brown", room, {0, -19.5f, 1.4f}, {60, 5}, {0.8f, 0.66f, 0.5f, 1}, -74);
+    L053Flat("l053_desk_top_oak", room, {0, kDeskTopY, 1}, {34, 1.0f}, {0.72f, 0.52f, 0.32f, 1}, -60);
+    L053Flat("l053_desk_leg_oak", room, {-15.0f, -11.5f, 1}, {1.0f, 16.0f}, {0.82f, 0.64f, 0.44f, 1}, -61);
+    L053Flat("l053_desk_leg_oak", room, {15.0f, -11.5f, 1}, {1.0f, 16.0f}, {0.82f, 0.64f, 0.44f, 1}, -61);
+    L053Flat("l053_window_frame_white", room, {-1.0f, 3.2f, 1.8f}, {6.4f, 3.9f}, {0.97f, 0.97f, 0.97f, 1}, -79);
+    L053Flat("l053_window_sky_blue", room, {-1.0f, 3.2f, 1.7f}, {6.0f, 3.5f}, {0.55f, 0.72f, 0.92f, 1}, -78);
+    L053Flat("l053_window_mullion_white", room, {-1.0f, 3.2f, 1.6f}, {0.15f, 3.5f}, {0.97f, 0.97f, 0.97f, 1}, -77);
+}
+
+LaptopPowerButtonInteractable& BuildLaptop(engine::Transform* room) {
+    auto& laptop = Place("Laptop", room, {-7.0f, 0, 0});
+    auto* lt = &laptop.transform();
+    L053Flat("l053_laptop_base_silver", lt, {0, kDeskTopY + 0.8f, 0}, {7.4f, 0.6f}, {0.75f, 0.77f, 0.8f, 1}, 10);
+    L053Flat("l053_laptop_lid_silver", lt, {0, 0.6f, 0}, {6.8f, 4.6f}, {0.7f, 0.72f, 0.76f, 1}, 10);
+    auto& screen = Place("LaptopScreen", lt, {0, 0.6f, 0});
+    auto* st = &screen.transform();
+    L053Flat("l053_laptop_screen_desktop_blue", st, {0, 0, 0}, {6.2f, 4.0f}, {0.25f, 0.45f, 0.75f, 1}, 11);
+    auto& popUp = Place("ConnectionPopUp", st, {0, 0, 0});
+    auto* pt = &popUp.transform();
+    L053Flat("l053_popup_window_white", pt, {0, 0, 0}, {4.4f, 2.4f}, {0.97f, 0.97f, 0.97f, 1}, 12);
+    auto& bar = L053Flat("l053_popup_bar_status", pt, {0, 0.95f, 0}, {4.4f, 0.5f}, {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1}, 13);
+    auto& noInternet = Place("NoInternetIcon", pt, {0, 0, 0});
+    L053Flat("l053_no_internet_icon_red", &noInternet.transform(), {-1.5f, -0.2f, 0}, {0.7f, 0.7f}, {0.85f, 0.15f, 0.15f, 1}, 13);
+    L053Text("NoInternetText", &noInternet.transform(), {0.4f, -0.2f, 0}, "No Internet", 5.0f, {2.8f, 0.6f}, 14, kL053Ink);
+    auto& check = Place("CheckIcon", pt, {0, 0, 0});
+    L053Flat("l053_connected_tick_green", &check.transform(), {-1.5f, -0.2f, 0}, {0.7f, 0.7f}, {0.1f, 0.7f, 0.2f, 1}, 13);
+    L053Text("ConnectedText", &check.transform(), {0.4f, -0.2f, 0}, "Connected", 5.0f, {2.8f, 0.6f}, 14, kL053Ink);
+    auto& computer = laptop.AddComponent<ComputerController>();
+    computer.screenGroup = st;
+    computer.popUpGroup = pt;
+    computer.barColor = &bar;
+    computer.noInternetIcon = &noInternet.transform();
+    computer.checkIcon = &check.transform();
+    // The power button at the base's right end: its cap moves down while held.
+    auto& button = L053Touch<LaptopPowerButtonInteractable>(*lt, "LaptopPowerButton", {3.2f, kDeskTopY + 0.8f, 0}, {1.0f, 0.8f});
+    auto& cap = Place("LaptopPowerButtonTop", &button.transform(), {0, 0.15f, 0});
+    auto& light = L053Flat("l053_laptop_power_button_light", &cap.transform(), {0, 0, 0}, {0.6f, 0.3f}, {0, 1, 0, 1}, 14);
+    button.buttonTop = &cap.transform();
+    button.buttonRenderers = {&light};
+    button.pushDist = 0.15f;
+    button.pushTime = 0.15f;
+    return button;
+}
+
+L053Desk BuildRouter(engine::Transform* room) {
+    L053Desk desk;
+    auto& routerObject = Place("Router", room, {3.0f, kDeskTopY + 1.2f, 0});
+    auto* rt = &routerObject.transform();
+    auto& body = Place("Body", rt, {0, 0, 0});
+    auto* bt = &body.transform();
+    L053Flat("l053_router_body_black", bt, {0, 0, 0}, {4.4f, 1.4f}, {0.16f, 0.16f, 0.2f, 1}, 10);
+    auto& router = routerObject.AddComponent<RouterController>();
+    for (int i = 0; i < 3; ++i)
+        router.lightPanels.push_back(&L053Flat("l053_router_light_" + std::to_string(i), bt, {-0.6f + 0.6f * static_cast<float>(i), 0.3f, 0},
+                                               {0.4f, 0.25f}, {1, 1, 1, 1}, 12));
+    auto& animator = routerObject.AddComponent<engine::Animator>();
+    animator.SetController(L053RouterController());
+    router.routerAnimator = &animator;
+    // The info sticker at the front's left, the reset button at its right.
+    auto& info = L053Touch<RouterInfoPanelInteractable>(*bt, "RouterInfoPanel", {-1.5f, -0.2f, 0}, {1.0f, 0.8f});
+    L053Flat("l053_router_info_sticker_white", &info.transform(), {0, 0, 0}, {0.9f, 0.6f}, {0.95f, 0.95f, 0.9f, 1}, 12);
+    L053Text("RouterInfoLabel", &info.transform(), {0, 0, 0}, "INFO", 3.0f, {0.8f, 0.4f}, 13, kL053Ink);
+    auto& reset = L053Touch<RouterResetButtonInteractable>(*bt, "RouterResetButton", {1.6f, -0.2f, 0}, {0.8f, 0.8f});
+    auto& cap = Place("RouterResetButtonCap", &reset.transform(), {0, 0, 0});
+    L053Flat("l053_router_reset_button_red", &cap.transform(), {0, 0, 0}, {0.45f, 0.45f}, {0.85f, 0.2f, 0.2f, 1}, 13);
+    reset.button = &cap.transform();
+    reset.pushTarget = &Place("RouterResetButtonIn", &reset.transform(), {0, -0.08f, 0}).transform();
+    // The flip spot on the router's right side.
+    auto& flip = L053Touch<RouterFlipInteractable>(*rt, "RouterFlip", {2.7f, 0, 0}, {0.8f, 1.2f});
+    L053Flat("l053_router_flip_side_grey", &flip.transform(), {0, 0, 0}, {0.5f, 1.2f}, {0.4f, 0.4f, 0.45f, 1}, 9);
+    router.flipInteractable = &flip;
+    // The antennas wobble when touched.
+    for (float x : {-1.8f, 1.8f}) {
+        auto& prong = L053Touch<RouterProngInteractable>(*bt, x < 0 ? "RouterProngLeft" : "RouterProngRight", {x, 1.4f, 0}, {0.6f, 1.4f});
+        auto& pivot = Place("ProngPivot", &prong.transform(), {0, -0.7f, 0});
+        L053Flat("l053_router_antenna_black", &pivot.transform(), {0, 0.7f, 0}, {0.25f, 1.5f}, {0.12f, 0.12f, 0.15f, 1}, 9);
+        prong.prongPivot = &pivot.transform();
+    }
+    // The launch spot and the loose wire, once the circuit is mended.
+    auto& fly = L053Touch<RouterFlyInteractable>(*rt, "RouterFly", {0, -1.0f, 0}, {1.2f, 0.6f});
+    L053Flat("l053_router_launch_button_orange", &fly.transform(), {0, 0, 0}, {1.0f, 0.4f}, {1.0f, 0.55f, 0.1f, 1}, 13);
+    router.flyInteractable = &fly;
+    auto& wire = Place("StandaloneWire", rt, {-2.6f, -0.3f, 0});
+    L053Flat("l053_router_loose_wire_red", &wire.transform(), {0, 0, 0}, {0.8f, 0.1f}, {0.9f, 0.2f, 0.2f, 1}, 9);
+    router.standaloneWire = &wire.transform();
+    desk.router = &router;
+    return desk;
+}
+
+void BuildClockAndLamp(engine::Transform* room) {
+    auto& clockObject = Place("DeskClock", room, {9.0f, kDeskTopY + 1.2f, 0});
+    auto& look = Place("ClockLook", &clockObject.transform(), {0, -0.7f, 0});
+    auto& face = L053Flat("l053_clock_body_dark_grey", &look.transform(), {0, 0.7f, 0}, {2.8f, 1.4f}, {0.22f, 0.24f, 0.28f, 1}, 10);
+    face.gameObject().AddComponent<engine::deform::ModifyObject>();
+    auto& stretch = face.gameObject().AddComponent<engine::deform::Stretch>();
+    stretch.SetAxis(engine::deform::DeformAxis::Y);
+    stretch.SetCenter({0, -0.7f, 0});
+    auto& digits = L053Text("ClockDigits", &clockObject.transform(), {0, 0, 0}, "<mspace=0.6em>00:00", 8.0f, {2.4f, 1.0f}, 12,
+                            {0.3f, 1.0f, 0.4f, 1});
+    auto& squish = L053Touch<SquishClockInteractable>(clockObject.transform(), "ClockSquish", {0, 0, 0}, {2.6f, 1.3f});
+    auto& clock = clockObject.AddComponent<ClockController>();
+    clock.displayText = &digits;
+    clock.squishClockInteractable = &squish;
+    clock.stretchModifier = &stretch;
+    clock.squishAmount = -0.4f;  // the body squashes down
+    // The lamp at the right end of the desk, its light cone on the desk.
+    auto& lampObject = Place("DeskLamp", room, {13.0f, kDeskTopY + 0.5f, 0});
+    auto* lp = &lampObject.transform();
+    L053Flat("l053_lamp_foot_grey", lp, {0, 0, 0}, {1.4f, 0.3f}, {0.4f, 0.4f, 0.45f, 1}, 10);
+    L053Flat("l053_lamp_arm_grey", lp, {0, 2.0f, 0}, {0.2f, 4.0f}, {0.4f, 0.4f, 0.45f, 1}, 10);
+    L053Flat("l053_lamp_shade_green", lp, {-0.6f, 4.1f, 0}, {1.8f, 0.8f}, {0.2f, 0.55f, 0.35f, 1}, 11);
+    auto& cone = Place("LampLightCone", lp, {-0.8f, 1.9f, 0});
+    L053Flat("l053_lamp_light_cone_yellow", &cone.transform(), {0, 0, 0}, {2.6f, 3.6f}, {1.0f, 0.95f, 0.55f, 0.35f}, 8);
+    lampObject.AddComponent<LampController>().lightConeTransform = &cone.transform();
+}
+
+void BuildUnderDesk(engine::Transform* room) {
+    // The strips the hand crosses on its way under the desk and back.
+    for (bool enter : {false, true}) {
+        auto& zone = Scenes::Templates::Area(enter ? "UnderDeskEnterZone" : "UnderDeskLeaveZone", room, {0, enter ? kEnterZoneY : kLeaveZoneY, 0},
+                                             {34.0f, 0.5f});
+        auto& trigger = zone.gameObject().AddComponent<UnpluggingTriggerController>();
+        trigger.trigger = &zone;
+        trigger.enter = enter;
+    }
+    // The power strip and its five switches.
+    auto& strip = Place("PowerStrip", room, {0, kStripY, 0});
+    strip.AddComponent<PowerStripController>();
+    L053Flat("l053_power_strip_white", &strip.transform(), {0, 0, 0}, {12.0f, 1.8f}, {0.92f, 0.92f, 0.9f, 1}, 10);
+    const struct {
+        EDevice device;
+        const char* name;
+        const char* label;
+    } switches[] = {{EDevice::Router, "RouterSwitch", "Router"},
+                    {EDevice::Laptop, "LaptopSwitch", "Laptop"},
+                    {EDevice::Lamp, "LampSwitch", "Lamp"},
+                    {EDevice::Clock, "ClockSwitch", "Clock"},
+                    {EDevice::Mystery, "MysterySwitch", "?"}};
+    float x = -4.4f;
+    for (const auto& s : switches) {
+        auto& sw = L053Touch<PowerStripSwitchInteractable>(strip.transform(), s.name, {x, 0.2f, 0}, {1.4f, 1.2f});
+        auto& punch = Place("SwitchPunch", &sw.transform(), {0, 0, 0});
+        auto& on = L053Flat("l053_switch_on_red", &punch.transform(), {0, 0, 0}, {0.9f, 0.9f}, {0.9f, 0.25f, 0.2f, 1}, 12);
+        auto& off = L053Flat("l053_switch_off_dark_red", &punch.transform(), {0, 0, 0}, {0.9f, 0.9f}, {0.4f, 0.12f, 0.1f, 1}, 12);
+        off.gameObject().SetActive(false);
+        L053Text(std::string(s.name) + "Label", &strip.transform(), {x, -0.65f, 0}, s.label, 3.0f, {1.6f, 0.4f}, 13, kL053Ink);
+        sw.onSwitch = &on;
+        sw.offSwitch = &off;
+        sw.punchPoint = &punch.transform();
+        sw.device = s.device;
+        x += 2.2f;
+    }
+    // The plugs in the wall socket row below the desk's right end.
+    const struct {
+        EDevice device;
+        const char* name;
+        float x;
+    } plugs[] = {{EDevice::Router, "RouterPlug", 9.0f}, {EDevice::Lamp, "LampPlug", 11.5f}, {EDevice::Clock, "ClockPlug", -9.0f}};
+    engine::Transform* routerPlug = nullptr;
+    for (const auto& p : plugs) {
+        L053Flat("l053_wall_socket_white", room, {p.x, kPlugY, 0.5f}, {1.4f, 1.4f}, {0.95f, 0.95f, 0.95f, 1}, 5);
+        auto& holder = Place(std::string(p.name) + "Holder", room, {0, 0, 0});
+        auto& plug = L053Touch<PlugInteractable>(holder.transform(), p.name, {p.x, kPlugY, 0}, {1.2f, 1.2f});
+        L053Flat("l053_plug_black", &plug.transform(), {0, 0, 0}, {0.8f, 1.0f}, {0.1f, 0.1f, 0.12f, 1}, 11);
+        plug.device = p.device;
+        plug.unplugTarget = &Place(std::string(p.name) + "Out", room, {p.x, kPlugY + 1.8f, 0}).transform();
+        if (p.device == EDevice::Router) routerPlug = &plug.transform();
+    }
+    (void)routerPlug;
+    // The router's cable: six links hinged one under the other from the desk's edge.
+    auto& cableObject = Place("RouterCable", room, {7.0f, kDeskTopY - 0.5f, 0});
+    auto& anchor = cableObject.AddComponent<engine::Rigidbody>();
+    anchor.SetIsKinematic(true);
+    auto& line = cableObject.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(std::make_shared<engine::Material>());
+    line.SetUseWorldSpace(false);
+    line.SetStartWidth(0.15f);
+    line.SetEndWidth(0.15f);
+    line.SetStartColor(Color(0.1f, 0.1f, 0.12f, 1));
+    line.SetEndColor(Color(0.1f, 0.1f, 0.12f, 1));
+    line.SetSortingOrder(9);
+    auto& cable = cableObject.AddComponent<Gameplay::ThreeDimensionalCable>();
+    cable.cableRenderer = &line;
+    cable.cableAnchor = &anchor;
+    engine::Rigidbody* previous = &anchor;
+    for (int i = 0; i < 6; ++i) {
+        auto& link = Place("CableLink" + std::to_string(i), &cableObject.transform(), {0.2f * static_cast<float>(i), -1.6f * static_cast<float>(i + 1), 0});
+        auto& body = link.AddComponent<engine::Rigidbody>();
+        body.SetMass(0.2f);
+        body.SetDrag(1.0f);
+        auto& hinge = link.AddComponent<engine::HingeJoint>();
+        hinge.SetAxis({0, 0, 1});
+        hinge.SetAnchor({0, 0.8f, 0});
+        auto& piece = link.AddComponent<Gameplay::ThreeDimensionalCablePiece>();
+        piece.body = &body;
+        piece.hinge = &hinge;
+        hinge.SetConnectedBody(previous);
+        cable.cablePieces.push_back(&piece);
+        previous = &body;
+    }
+}
+
+void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    auto& panel = Place("RouterCloseUp", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
+    auto& content = Place("RouterCloseUpContent", &panel.transform(), {0, 0, 0});
+    auto* ct = &content.transform();
+    auto& info = Place("RouterInfoGroup", ct, {0, 0, 0});
+    auto* it = &info.transform();
+    L053Flat("l053_closeup_router_label_cream", it, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.96f, 0.93f, 0.84f, 1}, 500, page);
+    L053Flat("l053_closeup_router_body_black", it, {0, -4.5f, 0}, {11.0f, 3.5f}, {0.16f, 0.16f, 0.2f, 1}, 501, page);
+    for (int i = 0; i < 3; ++i)
+        L053Flat("l053_closeup_router_light_yellow", it, {-2.0f + 2.0f * static_cast<float>(i), -3.6f, 0}, {1.2f, 0.6f},
+                 {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1}, 502, page);
+    L053Text("RouterInfoTitle", it, {0, 3.2f, 0}, "ROUTER WR-53", 9.0f, {12.0f, 1.4f}, 502, kL053Ink, page);
+    L053Text("RouterInfoStatus", it, {0, 1.6f, 0}, "Status: no internet", 6.0f, {12.0f, 1.0f}, 502, {0.7f, 0.15f, 0.1f, 1}, page);
+    L053Text("RouterInfoAddress", it, {0, 0.4f, 0}, "192.168.0.1   admin / admin", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
+    L053Text("RouterInfoHint", it, {0, -1.0f, 0}, "Hold RESET for 2 s", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
+    auto& wiring = Place("RouterWiringGroup", ct, {0, 0, 0});
+    wiring.SetActive(false);
+    auto& space = Place("RouterSpaceGroup", ct, {0, 0, 0});
+    L053Flat("l053_closeup_space_black", &space.transform(), {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
+    auto& spaceRouter = Place("Router", &space.transform(), {0, -6.0f, 0});
+    L053Flat("l053_closeup_space_router_black", &spaceRouter.transform(), {0, 0, 0}, {3.0f, 1.0f}, {0.3f, 0.3f, 0.36f, 1}, 501, page);
+    auto& spaceAnimator = space.AddComponent<engine::Animator>();
+    spaceAnimator.SetController(L053SpaceController());
+    space.SetActive(false);
+    auto& closeUp = panel.AddComponent<RouterCloseUpController>();
+    closeUp.infoGroup = it;
+    closeUp.wiringGroup = &wiring.transform();
+    closeUp.spaceGroup = &space.transform();
+    closeUp.spaceAnimator = &spaceAnimator;
+    auto& viewPanel = panel.AddComponent<::ViewPanel>();
+    viewPanel.size = {kCloseUpWidth, 17.0f};
+    viewPanel.content.push_back(ct);
+    flow.cutsceneControl.cutscene1 = &panel.transform();
+    flow.cutsceneControl.cutscene1SplitX = kCloseUpSplitX;
+    flow.cutsceneControl.cutscene1EndX = kCloseUpEndX;
+    auto& empty = Place("SecondView", &rig.camera->transform(), {0, 0, 10});
+    flow.cutsceneControl.cutscene2 = &empty.transform();
+    flow.cutsceneControl.cutscene2SplitX = 0.0f;
+    flow.cutsceneControl.cutscene2EndX = 0.0f;
+}
+
+void BuildHand(engine::Transform* room) {
+    auto& handObject = Place("AdamHand", nullptr, {-1.0f, 1.0f, 0});
+    auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = 0.3f, .moveSpeed = 400.0f,
+                                                           .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
+    auto* ht = &handObject.transform();
+    auto& punch = Place("HandPunch", ht, {0, 0, 0});
+    auto& plain = Place("DefaultHand", &punch.transform(), {0, 0, 0});
+    const Color skin(0.98f, 0.8f, 0.65f, 1);
+    auto& index = Place("IndexPivot", &plain.transform(), {0, -0.9f, 0});
+    L053Flat("l053_hand_index_finger_skin", &index.transform(), {0, 0.55f, 0}, {0.32f, 1.1f}, skin, 102, kL053Front);
+    L053Flat("l053_hand_palm_skin", &plain.transform(), {0.3f, -1.6f, 0}, {1.5f, 1.4f}, skin, 101, kL053Front);
+    L053Flat("l053_hand_sleeve_blue", &plain.transform(), {0.5f, -2.8f, 0}, {1.4f, 1.2f}, {0.3f, 0.45f, 0.8f, 1}, 100, kL053Front);
+    auto& grab = Place("GrabbingHand", &punch.transform(), {0, 0, 0});
+    L053Flat("l053_hand_grabbing_skin", &grab.transform(), {0.3f, -1.4f, 0}, {1.6f, 1.6f}, skin, 101, kL053Front);
+    auto& actor = handObject.AddComponent<WaitForNetworkMainActorController>();
+    actor.inputController = &hand.input;
+    actor.moverController = &hand.mover;
+    actor.interactableActor = &hand.interactor;
+    actor.screenXRange = {-13.0f, 13.0f};
+    actor.screenYRange = {-16.0f, 3.0f};
+    actor.indexPivot = &index.transform();
+    actor.punchPoint = &punch.transform();
+    actor.defaultHand = &plain.transform();
+    actor.grabbingHand = &grab.transform();
+    actor.handBody = &hand.body;
+    actor.phoneLeaveTarget = &Place("PhoneLeaveTarget", room, {0, 0, 0}).transform();
+}
+
+void BuildL053() {
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L053LevelFlow");
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 1.0f, .endToExit = 3.0f});
+    auto& flow = flowObject.AddComponent<L053LevelFlow>();
+    // The last entry is the do-nothing sticker.
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L053_A0", "L053_A1", "L053_A2", "L053_A3", "L053_A4"});
+
+    // ---- the page and the cameras: one frame over the whole view (the split's right panel)
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.9f, 0.9f, 0.86f, 1));
+    rig.frame->clipValue = 0.0f;
+    auto& deskCam = Scenes::Templates::AddVirtualCamera(rig, "VcamDesk", {0, 0, -10}, kCameraSize);
+    deskCam.SetPriority(20);
+    auto& underCam = Scenes::Templates::AddVirtualCamera(rig, "VcamUnderDesk", {0, kUnderDeskCamY, -10}, kCameraSize);
+    underCam.SetPriority(30);
+    underCam.gameObject().SetActive(false);
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnding", {0, 0, -10}, kCameraSize);
+    endCam.SetPriority(40);
+    endCam.gameObject().SetActive(false);
+    flow.unpluggingCam = &underCam;
+    flow.endingCam = &endCam;
+
+    // ---- the room, the desk and what is on it and under it
+    auto& roomObject = Place("Room", nullptr, {0, 0, 0});
+    auto* room = &roomObject.transform();
+    BuildRoomAndDesk(room);
+    BuildLaptop(room);
+    BuildRouter(room);
+    BuildClockAndLamp(room);
+    BuildUnderDesk(room);
+    BuildCloseUp(flow, rig);
+    BuildHand(room);
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L053") { BuildL053(); }
