@@ -10,7 +10,7 @@
 // hit driver (ScreenHitDriver), once a second in "Interaction".
 //
 // Layout: the view is the level camera's (size 9, 32 x 18 units at 16:9); the screen's glass
-// stands in its middle, 18.4 x 10.4 units around (0, 0.5), so every crack of a hit inside the
+// stands in its middle, 18.4 x 10.4 units around (0, -0.3), below the title at its large End size, so every crack of a hit inside the
 // hit area (x -8..8, y -4..4 around the glass's centre) lands on the glass. No art exists: the
 // crack pictures are painted here (white, thin, jagged), the rest are flat stand-ins named
 // after what they show.
@@ -51,7 +51,7 @@ using Scenes::Templates::PlainArea;
 constexpr float kIntroductionSeconds = 1.0f;
 constexpr float kEndToExit = 3.0f;
 constexpr float kCameraSize = 9.0f;
-const Vector3 kGlassAt{0.0f, 0.5f, 0.0f};
+const Vector3 kGlassAt{0.0f, -0.3f, 0.0f};
 const Vector2 kGlassSize{18.4f, 10.4f};
 constexpr float kCrackSize = 2.0f;  // a hit's crack, world units across
 
@@ -177,12 +177,13 @@ CrackLineGroupControl& BuildCrackLines(engine::Transform& screen) {
 // on the glass the desktop with a window that is not responding.
 void BuildDesk(engine::Transform* room) {
     PlainArea("l054_wall_beige", room, {0, 0, 2}, {44.0f, 26.0f}, Color(0.86f, 0.8f, 0.68f, 1), -80);
-    PlainArea("l054_desk_wood_brown", room, {0, -9.0f, 1}, {44.0f, 5.0f}, Color(0.55f, 0.38f, 0.24f, 1), -70);
-    PlainArea("l054_desk_edge_dark_wood", room, {0, -6.6f, 1}, {44.0f, 0.25f}, Color(0.4f, 0.27f, 0.17f, 1), -69);
-    PlainArea("l054_monitor_stand_neck_grey", room, {0, -5.8f, 1}, {1.6f, 1.8f}, Color(0.3f, 0.3f, 0.33f, 1), -62);
-    PlainArea("l054_monitor_stand_foot_grey", room, {0, -6.75f, 1}, {5.0f, 0.5f}, Color(0.3f, 0.3f, 0.33f, 1), -61);
-    PlainArea("l054_keyboard_light_grey", room, {-7.5f, -7.6f, 1}, {7.0f, 1.0f}, Color(0.75f, 0.76f, 0.78f, 1), -60);
-    PlainArea("l054_mouse_light_grey", room, {7.0f, -7.6f, 1}, {0.8f, 1.1f}, Color(0.75f, 0.76f, 0.78f, 1), -60);
+    // A light wood: the page number's dark ink reads on it.
+    PlainArea("l054_desk_wood_light_brown", room, {0, -9.5f, 1}, {44.0f, 4.6f}, Color(0.72f, 0.55f, 0.38f, 1), -70);
+    PlainArea("l054_desk_edge_dark_wood", room, {0, -7.2f, 1}, {44.0f, 0.25f}, Color(0.45f, 0.31f, 0.2f, 1), -69);
+    PlainArea("l054_monitor_stand_neck_grey", room, {0, -6.45f, 1}, {1.6f, 0.9f}, Color(0.3f, 0.3f, 0.33f, 1), -62);
+    PlainArea("l054_monitor_stand_foot_grey", room, {0, -7.0f, 1}, {5.0f, 0.3f}, Color(0.3f, 0.3f, 0.33f, 1), -61);
+    PlainArea("l054_keyboard_light_grey", room, {-7.5f, -7.95f, 1}, {7.0f, 0.8f}, Color(0.75f, 0.76f, 0.78f, 1), -60);
+    PlainArea("l054_mouse_light_grey", room, {7.0f, -7.95f, 1}, {0.8f, 0.9f}, Color(0.75f, 0.76f, 0.78f, 1), -60);
     PlainArea("l054_monitor_bezel_black", room, kGlassAt + Vector3{0, 0, 0.5f}, {kGlassSize.x + 1.0f, kGlassSize.y + 1.0f},
               Color(0.1f, 0.1f, 0.12f, 1), -50);
 }
