@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "Codes/Levels/Common/Rendering/ViewMarks.h"
 #include "Codes/Levels/L054/Container/HitScreenContainer.h"
 #include "Codes/Levels/L054/Gameplay/CrackLineControl.h"
 #include "Codes/Levels/L054/Gameplay/CrackLineGroupControl.h"
@@ -225,6 +226,8 @@ void BuildL054() {
     auto* room = &roomObject.transform();
     BuildDesk(room);
     auto& glass = Place("ScreenGlass", room, kGlassAt);
+    // What the player watches: the screen, clear of the title.
+    glass.AddComponent<ViewTarget>();
     BuildDesktop(&glass.transform());
 
     // ---- the hits, their cracks and the crack lines

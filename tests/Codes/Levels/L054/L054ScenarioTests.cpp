@@ -147,7 +147,7 @@ TEST_P(L054ShowLine, ShowsTheFirstCountLinesAndNoMore) {
     EXPECT_EQ(ShownLines(), FirstShown(GetParam().shown, 7));
     // Shown lines stay shown: a smaller count hides none.
     group->ShowLine(1);
-    EXPECT_EQ(ShownLines(), FirstShown(GetParam().shown, 7));
+    EXPECT_EQ(ShownLines(), FirstShown(std::max(GetParam().shown, 1), 7));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, L054ShowLine,
