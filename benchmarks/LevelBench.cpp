@@ -133,6 +133,8 @@ void BM_L052IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L052");
 BENCHMARK(BM_L052IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L053IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L053"); }
 BENCHMARK(BM_L053IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L054IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L054"); }
+BENCHMARK(BM_L054IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -408,6 +408,7 @@ const LevelRow kLevelMoments[] = {
     {"L038", {0.5, 3.0, 20.0}},       // the car at the start, Adam on his handle, the first station
     {"L039", {0.5, 4.0, 9.0}},        // the lawn's intro view, the left view while the speech runs
     {"L045", {0.5, 3.0, 5.0}},        // the lanes at the start, the pile half scanned, its last pack (the end at 9.25 s)
+    {"L054", {0.5, 2.5, 4.0}},        // the screen whole, its first cracks, three cracks (the end at 8 s)
 };
 
 const LevelRow kDefaultMoments{"", {0.5, 4.0, 8.0}};
