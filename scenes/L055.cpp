@@ -261,6 +261,15 @@ LinePuzzlePiece& Line(const std::string& name, engine::Transform* parent, const 
     guide.SetSortingLayerName(kMiddle);
     guide.SetSortingOrder(order);
     auto& line = go.AddComponent<engine::LineRenderer>();
+    // The stretch's material: the piece keeps its stretch in its own copy of it.
+    static std::shared_ptr<engine::Material> segment = [] {
+        auto m = std::make_shared<engine::Material>();
+        m->name = "l055_line_segment";
+        m->SetFloat("_SegmentStart", 1.0f);
+        m->SetFloat("_SegmentLength", 0.3f);
+        return m;
+    }();
+    line.SetSharedMaterial(segment);
     line.SetUseWorldSpace(false);
     line.SetPositions(spec.points);
     line.SetStartWidth(0.22f);
