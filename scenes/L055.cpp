@@ -360,14 +360,16 @@ LockingScalableThinkingBubbleController& ThoughtBubble() {
     return bubble;
 }
 
+// The two gears turning in the main bubble's lower right corner (small: the enlarged bubble
+// scales them with it).
 std::vector<engine::Ref<ThoughtGear>> Gears(engine::Transform& bubbleMain) {
-    auto& pair = Place("ThoughtGears", &bubbleMain, {0, 0, 0});
-    auto& front = Place("FrontGear", &pair.transform(), {-0.28f, 0, 0});
-    Prop("l055_gear_front_grey", &front.transform(), {0, 0, 0}, {0.5f, 0.5f}, 65, Color(0.45f, 0.47f, 0.52f, 1));
-    Prop("l055_gear_tooth_grey", &front.transform(), {0, 0.3f, 0}, {0.14f, 0.16f}, 65, Color(0.45f, 0.47f, 0.52f, 1));
-    auto& back = Place("BackGear", &pair.transform(), {0.28f, 0.05f, 0});
-    Prop("l055_gear_back_grey", &back.transform(), {0, 0, 0}, {0.42f, 0.42f}, 65, Color(0.55f, 0.57f, 0.62f, 1));
-    Prop("l055_gear_tooth_grey", &back.transform(), {0, -0.26f, 0}, {0.12f, 0.14f}, 65, Color(0.55f, 0.57f, 0.62f, 1));
+    auto& pair = Place("ThoughtGears", &bubbleMain, {0.72f, -0.4f, 0});
+    auto& front = Place("FrontGear", &pair.transform(), {-0.09f, 0, 0});
+    Prop("l055_gear_front_grey", &front.transform(), {0, 0, 0}, {0.16f, 0.16f}, 65, Color(0.45f, 0.47f, 0.52f, 1));
+    Prop("l055_gear_tooth_grey", &front.transform(), {0, 0.1f, 0}, {0.05f, 0.05f}, 65, Color(0.45f, 0.47f, 0.52f, 1));
+    auto& back = Place("BackGear", &pair.transform(), {0.09f, 0.02f, 0});
+    Prop("l055_gear_back_grey", &back.transform(), {0, 0, 0}, {0.13f, 0.13f}, 65, Color(0.55f, 0.57f, 0.62f, 1));
+    Prop("l055_gear_tooth_grey", &back.transform(), {0, -0.085f, 0}, {0.04f, 0.045f}, 65, Color(0.55f, 0.57f, 0.62f, 1));
     auto& gear = pair.AddComponent<ThoughtGear>();
     gear.frontGear = &front.transform();
     gear.backGear = &back.transform();
