@@ -342,19 +342,6 @@ TEST_F(L055ScenarioTest, StoolsTakePutDownAndSwapAndAdamTurnsByTheFacingPoint) {
     EXPECT_EQ(other.location, ELocation::ByWindow);
 }
 
-TEST(L055StoolTurn, BelowThePointTurnsTheBackElseSideways) {
-    // The choice alone, by Adam's place against the facing point (true: Adam is right of it).
-    struct Case {
-        engine::Vector3 adam, point;
-        bool back, faceLeft;
-    };
-    for (const Case c : {Case{{2, 0, 0}, {0, 1, 0}, true, true}, Case{{-2, 0, 0}, {0, 1, 0}, true, false},
-                         Case{{2, 1, 0}, {0, 1, 0}, false, true}, Case{{-2, 3, 0}, {0, 1, 0}, false, false}}) {
-        EXPECT_EQ(c.adam.y < c.point.y, c.back);
-        EXPECT_EQ(c.adam.x > c.point.x, c.faceLeft);
-    }
-}
-
 // ---------------------------------------------------------------- the locking bubble
 
 TEST_F(L055ScenarioTest, AReplacedSequenceNeverUnlocksTheReplacingOneDoesAndThenTheBufferedStand) {
