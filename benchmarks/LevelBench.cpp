@@ -135,6 +135,8 @@ void BM_L053IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L053");
 BENCHMARK(BM_L053IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L054IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L054"); }
 BENCHMARK(BM_L054IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L055IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L055"); }
+BENCHMARK(BM_L055IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);
