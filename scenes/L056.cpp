@@ -87,7 +87,7 @@ template <class T>
 T& Machine(const std::string& name, float x, const Color& color, const char* word) {
     auto& root = Place(name, nullptr, {x, kFloorY, 0});
     L056Prop("l056_" + name + "_body", &root.transform(), {0, 2.0f, 0}, {2.6f, 4.0f}, color, 10);
-    L056Label(name + "Label", &root.transform(), {0, 4.6f, 0}, word, 5.0f, 12);
+    L056Label(name + "Label", &root.transform(), {0, 3.4f, 0}, word, 5.0f, 12);
     auto& touch = Place(name + "Touch", &root.transform(), {0, 1.5f, 0});
     touch.SetLayer(Layer::LayerId::Interactables);
     Scenes::Templates::Trigger(touch, {2.6f, 3.0f});
@@ -132,7 +132,7 @@ Built BuildAdam() {
     own.SetOffset({0, 0.4f});
     // His reach sits on a child of its own: the machines turn away an actor on his own object.
     auto& reach = Place("AdamReach", &adam.transform(), {0, 1.6f, 0}).AddComponent<engine::CircleCollider2D>();
-    reach.SetRadius(0.8f);
+    reach.SetRadius(1.0f);
     reach.SetIsTrigger(true);
     auto& interactor = reach.gameObject().AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
     interactor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
@@ -178,7 +178,7 @@ void BuildPhotoShoot() {
     for (int i = 0; i < 3; ++i) {
         const float x = kSignX[i];
         auto& sign = Place("PhotoSign" + std::to_string(i), nullptr, {x, kFloorY, 0});
-        Scenes::Templates::Trigger(sign, {1.6f, 1.0f}).SetOffset({0, 0.3f});
+        Scenes::Templates::Trigger(sign, {1.6f, 2.0f}).SetOffset({0, 0.8f});
         L056Prop("l056_photo_sign_yellow", &sign.transform(), {0, -0.1f, 0}, {1.6f, 0.35f}, Color(0.98f, 0.85f, 0.2f, 1), 5);
         L056Label("PhotoSignNumber" + std::to_string(i), &sign.transform(), {0, -0.75f, 0}, std::to_string(i + 1).c_str(), 5.0f, 6);
         shoot.standingSignTriggers.emplace_back(&sign.transform());
@@ -248,7 +248,9 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     addSide({0.3f, 2.6f}, {1.5f, 0});
     L056Prop("l056_popcorn_bucket_red_white", &bucket.transform(), {0, 0, 0}, {3.0f, 2.6f}, Color(0.9f, 0.2f, 0.2f, 1), 20);
     L056Prop("l056_popcorn_bucket_stripe_white", &bucket.transform(), {0, 0, 0}, {0.6f, 2.6f}, Color(1, 1, 1, 1), 21);
-    auto& popcornInput = bucket.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    // The games' inputs sit on objects of their own that stay active, so the level's start switches
+    // their state on with the other inputs (the game parts are hidden then).
+    auto& popcornInput = engine::GameObject::Create("PopcornGameInput").AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& controller = bucket.AddComponent<PopcornBucketController>();
     controller.gameInput = &popcornInput;
     controller.waterSpawner = &drops;
@@ -346,7 +348,7 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
         }
         claw.layerDatas.push_back(std::move(data));
     }
-    auto& clawInput = carriage.AddComponent<Codes::Modules::InputSystem::GameInput>();
+    auto& clawInput = engine::GameObject::Create("ClawGameInput").AddComponent<Codes::Modules::InputSystem::GameInput>();
     claw.gameInput = &clawInput;
     claw.claw = &head.transform();
     claw.clawHit = &tip.transform();
