@@ -125,6 +125,8 @@ void BM_L048IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L048");
 BENCHMARK(BM_L048IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L049IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L049"); }
 BENCHMARK(BM_L049IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L056IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L056"); }
+BENCHMARK(BM_L056IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -103,8 +103,8 @@ void BuildStreet() {
     L056Prop("l056_theater_wall_red", t, {2.0f, 2.5f, 0}, {34, 11}, Color(0.55f, 0.16f, 0.18f, 1), -58, kBack);
     L056Prop("l056_pavement_grey", t, {0, -8.0f, 0}, {60, 6.2f}, Color(0.58f, 0.58f, 0.6f, 1), -57, kBack);
     // The gate: its doors at the right, the marquee above.
-    L056Prop("l056_gate_doors_gold", t, {11.0f, -1.5f, 0}, {5.0f, 7.0f}, Color(0.85f, 0.68f, 0.25f, 1), -55, kBack);
-    L056Prop("l056_gate_doorway_dark", t, {11.0f, -2.0f, 0}, {3.4f, 6.0f}, Color(0.12f, 0.08f, 0.08f, 1), -54, kBack);
+    L056Prop("l056_gate_doors_gold", t, {kGateX, -1.5f, 0}, {5.0f, 7.0f}, Color(0.85f, 0.68f, 0.25f, 1), -55, kBack);
+    L056Prop("l056_gate_doorway_dark", t, {kGateX, -2.0f, 0}, {3.4f, 6.0f}, Color(0.12f, 0.08f, 0.08f, 1), -54, kBack);
     L056Prop("l056_marquee_cream", t, {4.0f, 4.6f, 0}, {14.0f, 2.2f}, Color(0.98f, 0.94f, 0.8f, 1), -53, kBack);
     Scenes::Templates::Label("MarqueeText", t, {4.0f, 4.6f, 0}, "THEATRE", 9.0f, {12.0f, 2.0f}, -52, Color(0.6f, 0.1f, 0.12f, 1))
         .SetSortingLayerName(kBack);
@@ -144,7 +144,7 @@ Built BuildAdam() {
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
     // The held bucket above his raised hands, the put-down one at his feet.
-    auto& top = Place("HeldBucket", &adam.transform(), {0.2f, 3.6f, 0});
+    auto& top = Place("HeldBucket", &adam.transform(), {0.2f, 4.5f, 0});
     L056Prop("l056_bucket_held_red_white", &top.transform(), {0, 0, 0}, {1.1f, 1.2f}, Color(0.9f, 0.2f, 0.2f, 1), 56);
     auto& holdPopcorn = Place("HeldPopcorn", &top.transform(), {0, -1.5f, 0});
     L056Prop("l056_bucket_popcorn_cream", &holdPopcorn.transform(), {0, 0.9f, 0}, {1.0f, 0.5f}, Color(0.99f, 0.95f, 0.75f, 1), 55);
@@ -225,8 +225,8 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     auto& root = Place("PopcornGameScene", nullptr, kPopcornGameOrigin);
     auto* t = &root.transform();
     L056Prop("l056_popcorn_game_backdrop_pink", t, {0, 0, 0}, {40, 20}, Color(0.96f, 0.86f, 0.84f, 1), -40, kBack);
-    L056Prop("l056_popcorn_machine_glass", t, {0, 6.5f, 0}, {8.0f, 3.0f}, Color(0.85f, 0.92f, 0.95f, 1), -30);
-    L056Label("PopcornGameLabel", t, {-9.0f, 6.5f, 0}, "A / D  move  -  S  butter  -  SPACE  back", 4.0f, 10);
+    L056Prop("l056_popcorn_machine_glass", t, {0, 5.6f, 0}, {6.0f, 1.8f}, Color(0.85f, 0.92f, 0.95f, 1), -30);
+    L056Label("PopcornGameLabel", t, {8.0f, -7.4f, 0}, "A / D  move  -  S  butter  -  SPACE  back", 4.0f, 10);
     // The butter spout at the machine's right.
     auto& spout = Place("ButterSpout", t, {0.5f, 4.8f, 0});
     L056Prop("l056_butter_spout_yellow", &spout.transform(), {0, 0.3f, 0}, {0.6f, 0.8f}, Color(0.95f, 0.8f, 0.2f, 1), -20);
@@ -277,7 +277,7 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     auto* t = &root.transform();
     L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {30, 17}, Color(0.42f, 0.28f, 0.55f, 1), -40, kBack);
     L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
-    L056Label("ClawGameLabel", t, {-9.0f, 7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
+    L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
     // The chute at the left, below the carriage's rest.
     L056Prop("l056_claw_chute_dark", t, {-9.0f, -5.0f, 0}, {3.0f, 5.0f}, Color(0.2f, 0.15f, 0.25f, 1), -30);
     auto& holdon = Place("ChuteMouth", t, {-9.0f, -2.8f, 0});
@@ -292,14 +292,15 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     headBody.SetIsKinematic(true);
     auto& headLook = L056Prop("l056_claw_head_silver", &head.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color(0.82f, 0.82f, 0.86f, 1), 42);
     auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 4.0f, 0}, {0.1f, 8.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
-    auto& tip = Place("ClawTip", &head.transform(), {0, -0.5f, 0});
-    Scenes::Templates::Trigger(tip, {0.5f, 0.3f});
+    auto& tip = Place("ClawTip", &head.transform(), {0, -0.6f, 0});
+    Scenes::Templates::Trigger(tip, {0.5f, 0.6f});
     auto& hold = Place("ClawHold", &head.transform(), {0, -1.1f, 0});
     Scenes::Templates::Trigger(hold, {1.2f, 1.2f});
     auto& claw = carriage.AddComponent<ClawGameController>();
+    // Hinge 0 is the right finger, hinge 1 the left: the opening motors turn them apart.
     for (int side = 0; side < 2; ++side) {
-        const float sx = side == 0 ? -1.0f : 1.0f;
-        auto& finger = Place(side == 0 ? "ClawFingerLeft" : "ClawFingerRight", &head.transform(), {sx * 0.4f, -0.3f, 0});
+        const float sx = side == 0 ? 1.0f : -1.0f;
+        auto& finger = Place(side == 0 ? "ClawFingerRight" : "ClawFingerLeft", &head.transform(), {sx * 0.6f, -0.3f, 0});
         auto& fb = finger.AddComponent<engine::Rigidbody2D>();
         fb.SetGravityScale(0.0f);
         fb.SetMass(0.5f);
@@ -311,7 +312,8 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
         hinge.SetConnectedBody(&headBody);
         hinge.SetUseMotor(true);
         hinge.SetUseLimits(true);
-        hinge.SetLimits({-40.0f, 40.0f});
+        // Open: 60 degrees outward; closed: 20 degrees inward, the tips under a doll's middle.
+        hinge.SetLimits(side == 0 ? engine::JointAngleLimits2D{-20.0f, 60.0f} : engine::JointAngleLimits2D{-60.0f, 20.0f});
         claw.clawHinges.emplace_back(&hinge);
         claw.clawrb2ds.emplace_back(&fb);
         claw.clawFrontRenders.emplace_back(finger.transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>());
@@ -324,7 +326,7 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     const Color dollColors[3] = {Color(0.95f, 0.55f, 0.7f, 1), Color(0.55f, 0.8f, 0.45f, 1), Color(0.95f, 0.8f, 0.35f, 1)};
     for (int row = 0; row < 2; ++row) {
         ClawGameLayerData data;
-        data.clawDownLength = row == 0 ? 9.6f : 7.6f;
+        data.clawDownLength = row == 0 ? 9.1f : 7.1f;
         data.clawSortLayer = row == 0 ? 30 : 20;
         data.minOffset = row == 0 ? 0.0f : 0.5f;
         data.maxOffset = row == 0 ? 0.5f : 1.0f;

@@ -53,7 +53,9 @@ void ClawGameController::Start() {
     engine::EveryUpdate(gameObject()).Subscribe(*this, [this](engine::Unit) { UpdateClaw(); });
     if (auto* t = clawHit.get())
         engine::OnTriggerEnter2DAsObservable(t->gameObject()).Subscribe(*this, [this](engine::Collider2D* c) {
-            if (IsDoll(c)) OnClawHit();
+            if (!IsDoll(c) || clawState != ClawState::Down) return;
+            D::Info(engine::Format("L056: {0} touches the claw's tip", c->gameObject().name()));
+            OnClawHit();
         });
     if (auto* t = clawHoldCol.get()) {
         engine::OnTriggerEnter2DAsObservable(t->gameObject()).Subscribe(*this, [this](engine::Collider2D* c) {
@@ -138,6 +140,8 @@ void ClawGameController::OnStartPerformInteraction(bool) {
 void ClawGameController::SetMotors(const engine::JointMotor2D& a, const engine::JointMotor2D& b) {
     if (clawHinges.size() > 0 && clawHinges[0]) clawHinges[0]->SetMotor(a);
     if (clawHinges.size() > 1 && clawHinges[1]) clawHinges[1]->SetMotor(b);
+    for (auto& r : clawrb2ds)
+        if (r) r->WakeUp();
 }
 
 void ClawGameController::DropClaw() {
