@@ -100,7 +100,7 @@ void BuildStreet() {
     auto& street = engine::GameObject::Create("TheaterStreet");
     auto* t = &street.transform();
     L056Prop("l056_night_sky_navy", t, {0, 4.0f, 0}, {60, 16}, Color(0.16f, 0.18f, 0.32f, 1), -60, kBack);
-    L056Prop("l056_theater_wall_red", t, {2.0f, 2.5f, 0}, {34, 11}, Color(0.55f, 0.16f, 0.18f, 1), -58, kBack);
+    L056Prop("l056_theater_wall_rose", t, {0, 3.0f, 0}, {40, 14}, Color(0.94f, 0.8f, 0.74f, 1), -58, kBack);
     L056Prop("l056_pavement_grey", t, {0, -8.0f, 0}, {60, 6.2f}, Color(0.58f, 0.58f, 0.6f, 1), -57, kBack);
     // The gate: its doors at the right, the marquee above.
     L056Prop("l056_gate_doors_gold", t, {kGateX, -1.5f, 0}, {5.0f, 7.0f}, Color(0.85f, 0.68f, 0.25f, 1), -55, kBack);
@@ -275,7 +275,7 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
 engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& root = Place("ClawGameScene", nullptr, kClawGameOrigin);
     auto* t = &root.transform();
-    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {30, 17}, Color(0.42f, 0.28f, 0.55f, 1), -40, kBack);
+    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {30, 17}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
     L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
     L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
     // The chute at the left, below the carriage's rest.
