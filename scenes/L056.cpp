@@ -101,7 +101,7 @@ void BuildStreet() {
     auto* t = &street.transform();
     L056Prop("l056_night_sky_navy", t, {0, 4.0f, 0}, {60, 16}, Color(0.16f, 0.18f, 0.32f, 1), -60, kBack);
     L056Prop("l056_theater_wall_rose", t, {0, 3.0f, 0}, {40, 14}, Color(0.94f, 0.8f, 0.74f, 1), -58, kBack);
-    L056Prop("l056_pavement_grey", t, {0, -8.0f, 0}, {60, 6.2f}, Color(0.58f, 0.58f, 0.6f, 1), -57, kBack);
+    L056Prop("l056_pavement_grey", t, {0, -7.5f, 0}, {60, 7.4f}, Color(0.58f, 0.58f, 0.6f, 1), -57, kBack);
     // The gate: its doors at the right, the marquee above.
     L056Prop("l056_gate_doors_gold", t, {kGateX, -1.5f, 0}, {5.0f, 7.0f}, Color(0.85f, 0.68f, 0.25f, 1), -55, kBack);
     L056Prop("l056_gate_doorway_dark", t, {kGateX, -2.0f, 0}, {3.4f, 6.0f}, Color(0.12f, 0.08f, 0.08f, 1), -54, kBack);
