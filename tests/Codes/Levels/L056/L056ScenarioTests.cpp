@@ -1,0 +1,253 @@
+// Level "L056" played headless and seeded: the claw's rows and grabs, the popcorn pool and its
+// count, the butter quadrants, the bucket's presses, the fill height, a time-up inside a game and
+// the photographer's walks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/Levels/L056/Container/ViewController/ClawGameController.h"
+#include "Codes/Levels/L056/Container/ViewController/PopcornControllers.h"
+#include "Codes/Levels/L056/Container/ViewController/TheaterWalkers.h"
+#include "Codes/Levels/L056/Container/WaitInTheaterContainer.h"
+#include "Codes/Levels/L056/L056LevelFlow.h"
+#include "Codes/Levels/L056/TheaterGateMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using namespace Codes::Levels::L056;
+using namespace Codes::Levels::L056::Container;
+using namespace Codes::Levels::L056::Container::ViewController;
+using Codes::FlowMachine::StateMachineDefaultDefines;
+
+// ---- plain rules
+
+TEST(L056Rules, ARowContainsItsUpperBoundAndNotItsLowerOne) {
+    ClawGameLayerData front;
+    front.minOffset = 0.0f;
+    front.maxOffset = 0.5f;
+    ClawGameLayerData back;
+    back.minOffset = 0.5f;
+    back.maxOffset = 1.0f;
+    struct Case {
+        float v;
+        bool inFront, inBack;
+    };
+    for (const Case& c : {Case{0.0f, true, false}, Case{0.25f, true, false}, Case{0.5f, true, false}, Case{0.5001f, false, true},
+                          Case{1.0f, false, true}}) {
+        EXPECT_EQ(front.Contains(c.v), c.inFront) << c.v;
+        EXPECT_EQ(back.Contains(c.v), c.inBack) << c.v;
+    }
+    // A row from 0.2 takes no depth 0: only a row that starts at 0 takes the front-most position.
+    ClawGameLayerData later;
+    later.minOffset = 0.2f;
+    later.maxOffset = 1.0f;
+    EXPECT_FALSE(later.Contains(0.0f));
+}
+
+TEST(L056Rules, ButterQuadrantsCountTheirUpperBound) {
+    const engine::Vector3 up{0, 1, 0}, right{1, 0, 0};
+    struct Case {
+        engine::Vector3 direction;
+        int quadrant;
+    };
+    for (const Case& c : {Case{{0, 1, 0}, 0}, Case{{1, 1, 0}, 0}, Case{{1, 0, 0}, 0}, Case{{1, -1, 0}, 1}, Case{{0, -1, 0}, 1},
+                          Case{{-1, -1, 0}, 2}, Case{{-1, 0, 0}, 2}, Case{{-1, 1, 0}, 3}, Case{{0, 0, 0}, 0}}) {
+        engine::Vector3 d = c.direction;
+        if (d.magnitude() > 0) d = d / d.magnitude();
+        EXPECT_EQ(PopcornController::GetHitQuadrant(up, right, d), c.quadrant) << d.x << "," << d.y;
+    }
+}
+
+TEST(L056Rules, TheFillHeightIsAFloatDivisionCappedAtFifty) {
+    struct Case {
+        int count;
+        float height;
+    };
+    for (const Case& c : {Case{0, -1.5f}, Case{24, -0.54f}, Case{25, -0.5f}, Case{50, 0.5f}, Case{80, 0.5f}})
+        EXPECT_NEAR(TheaterGateMainActorController::FillHeight(c.count), c.height, 1e-5f) << c.count;
+}
+
+// ---- the level
+
+class L056ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L056");
+        flow = &Find<L056LevelFlow>();
+        ASSERT_TRUE(StepUntil([this] { return flow->IsInState(StateMachineDefaultDefines::Interaction); }, 3.0));
+    }
+    void Change(GameState target, GameState previous) {
+        Command::GameStateChangeCommand command(target, previous);
+        WaitInTheaterDatingContainer::Container()->SendCommand(command);
+    }
+    GameState State() const { return WaitInTheaterDatingContainer::LiveModel()->CurrentGameState.Value(); }
+    int Count() const { return WaitInTheaterDatingContainer::LiveModel()->PopcornCount.Value(); }
+    L056LevelFlow* flow = nullptr;
+};
+
+TEST_F(L056ScenarioTest, AGameStateChangeIsBusyForASecond) {
+    Load();
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    EXPECT_EQ(State(), GameState::Busy);
+    StepSeconds(0.9);
+    EXPECT_EQ(State(), GameState::Busy);
+    StepSeconds(0.2);
+    EXPECT_EQ(State(), GameState::TakePopcornGame);
+}
+
+TEST_F(L056ScenarioTest, TheBucketStopsOnlyOnTheReleaseOfTheDirectionThatMovesIt) {
+    Load();
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& bucket = Find<PopcornBucketController>();
+    bucket.OnStartPerformRight(true);
+    EXPECT_EQ(bucket.moveDir, BucketMoveDir::Right);
+    bucket.OnStartPerformLeft(true);
+    EXPECT_EQ(bucket.moveDir, BucketMoveDir::Left);
+    bucket.OnStartPerformRight(false);
+    EXPECT_EQ(bucket.moveDir, BucketMoveDir::Left);
+    StepSeconds(0.3);
+    EXPECT_LT(bucket.bucketBody->position().x, bucket.startPosition.x) << "the bucket heads left";
+    bucket.OnStartPerformLeft(false);
+    EXPECT_EQ(bucket.moveDir, BucketMoveDir::None);
+    StepSeconds(0.1);  // the body's last asked-for move lands in the next steps
+    const float x = bucket.bucketBody->position().x;
+    StepSeconds(0.3);
+    EXPECT_NEAR(bucket.bucketBody->position().x, x, 0.05f) << "it stays where it stopped";
+}
+
+TEST_F(L056ScenarioTest, ThePoolGivesTheOldestPieceBackAndCountsAPieceOnce) {
+    Load();
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& spawner = Find<PopcornSpawner>();
+    spawner.SpawnPopcorn();
+    spawner.SpawnPopcorn();
+    spawner.SpawnPopcorn();
+    ASSERT_EQ(spawner.activePopcorns.size(), 3u);
+    ASSERT_EQ(Count(), 3);
+    PopcornController* first = spawner.activePopcorns[0].get();
+    PopcornController* second = spawner.activePopcorns[1].get();
+    spawner.OnDead(second);
+    spawner.OnDead(first);
+    // The same piece reported again (a second contact in the same step): nothing changes.
+    spawner.OnDead(first);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(spawner.pooledPopcorns.size(), 2u);
+    spawner.SpawnPopcorn();
+    EXPECT_EQ(spawner.activePopcorns.back().get(), second) << "the oldest pooled piece comes back first";
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(L056ScenarioTest, APieceAtExactlyMinus200StaysInPlay) {
+    Load();
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& spawner = Find<PopcornSpawner>();
+    spawner.SpawnPopcorn();
+    spawner.SpawnPopcorn();
+    auto* parent = spawner.popcornParent.get();
+    ASSERT_NE(parent, nullptr);
+    auto* at = spawner.activePopcorns[0].get();
+    auto* below = spawner.activePopcorns[1].get();
+    for (auto* p : {at, below}) p->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    at->transform().SetPosition(parent->TransformPoint({0, -200.0f, 0}));
+    below->transform().SetPosition(parent->TransformPoint({0, -200.5f, 0}));
+    spawner.UpdateSpawning(0.0f);
+    ASSERT_EQ(spawner.activePopcorns.size(), 1u);
+    EXPECT_EQ(spawner.activePopcorns[0].get(), at);
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(L056ScenarioTest, TwentyButterDropsFillAQuadrantAndNoMore) {
+    Load();
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& spawner = Find<PopcornSpawner>();
+    spawner.SpawnPopcorn();
+    auto* piece = spawner.activePopcorns[0].get();
+    for (int i = 0; i < 21; ++i) piece->AddButterToQuadrant(2);
+    EXPECT_FLOAT_EQ(piece->angleValues[2], 1.0f);
+    EXPECT_FLOAT_EQ(piece->angleValues[0], 0.0f);
+}
+
+TEST_F(L056ScenarioTest, ATimeUpInAGameGoesBackToTheGateAndMeetsTwoSecondsLater) {
+    Load();
+    Change(GameState::ClawGame, GameState::Normal);
+    StepSeconds(1.2);
+    ASSERT_EQ(State(), GameState::ClawGame);
+    flow->OnTimeUp();
+    EXPECT_EQ(State(), GameState::Busy);
+    StepSeconds(1.1);
+    EXPECT_EQ(State(), GameState::Normal);
+    EXPECT_FALSE(Logged("L056: Vickey arrives"));
+    StepSeconds(1.0);
+    EXPECT_TRUE(Logged("L056: Vickey arrives"));
+}
+
+TEST_F(L056ScenarioTest, TheClawMotorsAndOneGrabForATipContactBeforeTheLowering) {
+    Load();
+    Change(GameState::ClawGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& claw = Find<ClawGameController>();
+    EXPECT_FLOAT_EQ(claw.closeMotorA.motorSpeed, -300.0f);
+    EXPECT_FLOAT_EQ(claw.closeMotorB.motorSpeed, 300.0f);
+    EXPECT_FLOAT_EQ(claw.openMotorA.motorSpeed, 300.0f);
+    EXPECT_FLOAT_EQ(claw.openMotorB.motorSpeed, -300.0f);
+    EXPECT_FLOAT_EQ(claw.openMotorA.maxMotorTorque, 10000.0f);
+    claw.OnStartPerformInteraction(true);
+    ASSERT_EQ(claw.clawState, ClawState::Down);
+    claw.OnClawHit();  // a doll at the tip before the lowering starts
+    StepSeconds(9.0);
+    EXPECT_EQ(claw.grabsStarted, 1);
+    EXPECT_EQ(LinesWith("L056: the claw is back; the turn ends").size(), 1u);
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+TEST_F(L056ScenarioTest, ADepthNoRowContainsStillEndsTheTurn) {
+    Load();
+    Change(GameState::ClawGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& claw = Find<ClawGameController>();
+    claw.layerDatas[0].maxOffset = 0.1f;  // a gap from 0.1 to 0.5
+    claw.verticalValue = 0.3f;
+    ASSERT_EQ(claw.RowAt(0.3f), nullptr);
+    claw.OnStartPerformInteraction(true);
+    StepSeconds(9.0);
+    EXPECT_EQ(claw.grabsStarted, 1);
+    EXPECT_EQ(claw.clawState, ClawState::Fixed);
+    EXPECT_EQ(State(), GameState::Normal);
+}
+
+TEST_F(L056ScenarioTest, ThePhotographersWalks) {
+    Load();
+    auto& photographer = Find<PhotographerController>();
+    // A path without waypoints is two points: the path's own place, then the spot.
+    engine::GameObject& pathObject = engine::GameObject::Create("BarePath");
+    pathObject.transform().SetPosition({1, 2, 0});
+    auto& bare = pathObject.AddComponent<engine::TweenPath>();
+    const auto points = WalkPoints(&bare, photographer.standingTransforms[0].get());
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0], (engine::Vector3{1, 2, 0}));
+    // To her own spot: no walk, and still the whole duration before the call back.
+    auto* spot = photographer.standingTransforms[1].get();
+    photographer.transform().SetPosition(spot->position());
+    bool arrived = false;
+    photographer.GotoArea(1, 2.0f, [&] { arrived = true; });
+    // An equal x faces right.
+    ASSERT_NE(photographer.spineController.get(), nullptr);
+    EXPECT_EQ(photographer.spineController->FacingDirection(), Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Right);
+    StepSeconds(1.9);
+    EXPECT_FALSE(arrived);
+    StepSeconds(0.2);
+    EXPECT_TRUE(arrived);
+    engine::Ref<PhotographerController> alive(&photographer);
+    photographer.Leave(0.5f);
+    StepSeconds(0.7);
+    EXPECT_FALSE(alive) << "she is gone at the end of her walk away";
+}
+
+}  // namespace
