@@ -73,25 +73,9 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
 }
 
-engine::SortingGroup& Group(engine::GameObject& go, const char* layer, int order) {
-    auto& g = go.AddComponent<engine::SortingGroup>();
-    g.SetSortingLayerName(layer);
-    g.SetSortingOrder(order);
-    return g;
-}
+using Scenes::Templates::SortAsOne;
 
-// An animator controller whose states are entered by the trigger of the same name (any state,
-// at once); the first state is the default one.
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name,
-                                                              const std::vector<std::shared_ptr<engine::AnimationClip>>& states,
-                                                              const std::vector<std::pair<std::string, std::string>>& triggers) {
-    auto c = std::make_shared<engine::AnimatorController>(name);
-    for (const auto& [trigger, state] : triggers) c->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
-    auto& layer = c->AddLayer("Base Layer");
-    for (const auto& clip : states) layer.AddState(clip->name, clip);
-    for (const auto& [trigger, state] : triggers) layer.AddAnyStateTransition(state).If(trigger);
-    return c;
-}
+using Scenes::Templates::TriggeredStates;
 
 engine::ParticleSystem& Stars(engine::GameObject& go) {
     auto& ps = go.AddComponent<engine::ParticleSystem>();
@@ -169,7 +153,7 @@ void BuildSky(engine::Transform* room) {
     auto reset = Clip("Closing", 1.0f, false);
     reset->SetCurve("CoverBank", P::LocalPositionY, {{0, 2.4f}, {1, 0}});
     auto& coverAnimator = cover.AddComponent<engine::Animator>();
-    coverAnimator.SetController(TriggerController("L040CloudCover", {closed, part, reset}, {{"Part", "Parted"}, {"Reset", "Closing"}}));
+    coverAnimator.SetController(TriggeredStates("L040CloudCover", {closed, part, reset}, {{"Part", "Parted"}, {"Reset", "Closing"}}));
     window.AddComponent<CloudCoverController>().cloudCoverAnimator = &coverAnimator;
     // The birds on the sill, who swoop up and away at the end.
     auto& outside = Place("Outside", w, {0, 0, 0});
@@ -182,7 +166,7 @@ void BuildSky(engine::Transform* room) {
     swoop->SetCurve("Birds", P::LocalPositionY, {{0, -hh + 0.4f}, {0.6f, -hh + 0.1f}, {2.0f, hh - 0.6f}});
     swoop->SetCurve("Birds", P::LocalPositionX, {{0, 0}, {2.0f, 2.0f}});
     auto& outsideAnimator = outside.AddComponent<engine::Animator>();
-    outsideAnimator.SetController(TriggerController("L040Outside", {rest, swoop}, {{"Swoop", "Swoop"}}));
+    outsideAnimator.SetController(TriggeredStates("L040Outside", {rest, swoop}, {{"Swoop", "Swoop"}}));
     window.AddComponent<BirdController>().outsideAnimator = &outsideAnimator;
 
     // The wall around the window hides what drifts past it.
@@ -242,7 +226,7 @@ void BuildFurniture(engine::Transform* room) {
     EaselPainting* holders[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto& holder = Place(i == 0 ? "Painting1" : "Painting2", e, {0, 0.9f, 0});
-        Group(holder, i == 0 ? kMiddle : kBack, 10);
+        SortAsOne(holder, i == 0 ? kMiddle : kBack, 10);
         auto& frameObject = Place("Frame", &holder.transform(), {0, 0, 0});
         auto& frameRenderer = frameObject.AddComponent<engine::SpriteRenderer>();
         frameRenderer.SetSprite(Picture("l040_easel_frame_wood", {2.0f, 1.5f}));
@@ -277,7 +261,7 @@ void BuildFurniture(engine::Transform* room) {
     auto wobble = Clip("Wobble", 0.8f, false);
     wobble->SetCurve("PlantLeaves", P::LocalRotationZ, {{0, 0}, {0.2f, 8}, {0.4f, -6}, {0.6f, 3}, {0.8f, 0}});
     auto& plantAnimator = plantObject.AddComponent<engine::Animator>();
-    plantAnimator.SetController(TriggerController("L040Plant", {still, wobble}, {{"Wobble", "Wobble"}}));
+    plantAnimator.SetController(TriggeredStates("L040Plant", {still, wobble}, {{"Wobble", "Wobble"}}));
     plantObject.SetLayer(Layer::LayerId::Interactables);
     auto& plantTouch = plantObject.AddComponent<engine::BoxCollider2D>();
     plantTouch.SetIsTrigger(true);
@@ -301,7 +285,7 @@ PerspectiveInspirationController& Puzzle(const std::string& name, EInspirationTy
                                          const std::vector<PieceSpec>& pieces, engine::Transform** pivotOut = nullptr) {
     auto& controllerObject = engine::GameObject::Create(name);
     auto& pivot = Place(name + "Pivot", nullptr, kBubbleEnlarged);
-    Group(pivot, kMiddle, 80);
+    SortAsOne(pivot, kMiddle, 80);
     auto& body = pivot.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
     body.SetAngularDrag(10.0f);
@@ -315,7 +299,7 @@ PerspectiveInspirationController& Puzzle(const std::string& name, EInspirationTy
     int order = 0;
     for (const auto& p : pieces) {
         auto& pieceObject = Place(p.name, &pivot.transform(), p.at);
-        auto& group = Group(pieceObject, kMiddle, order++);
+        auto& group = SortAsOne(pieceObject, kMiddle, order++);
         Prop(p.name, &pieceObject.transform(), {0, 0, 0}, p.size, 0, p.color);
         auto& piece = pieceObject.AddComponent<PerspectivePuzzlePiece>();
         piece.sortingGroup = &group;
@@ -446,7 +430,7 @@ void BuildAdam(engine::Transform* room, LockingScalableThinkingBubbleController&
     crumple->SetCurve("TrashCan/CrumpledPaper", P::LocalPositionY, {{0, 3.0f}, {0.6f, 1.4f}});
     states.push_back(crumple);
     auto& trashAnimator = corner.AddComponent<engine::Animator>();
-    trashAnimator.SetController(TriggerController(
+    trashAnimator.SetController(TriggeredStates(
         "L040TrashCan", states,
         {{"PaintCat", "Cat"}, {"PaintGiorno", "Giorno"}, {"PaintDog", "Dog"}, {"PaintFinal", "Final"}, {"Crumple", "Crumple"}}));
 
@@ -532,16 +516,7 @@ void BuildLevel() {
     BuildCurtains(&room.transform());
     BuildFurniture(&room.transform());
     // The walls around the floor Adam walks on.
-    const float midX = (kFloorLeft + kFloorRight) / 2, midY = (kFloorFront + kFloorBack) / 2;
-    const float width = kFloorRight - kFloorLeft + 2, depth = kFloorBack - kFloorFront + 2;
-    for (const auto& [name, at, size] : {std::tuple{"RoomEdgeBack", Vector3{midX, kFloorBack + 0.5f, 0}, Vector2{width, 1}},
-                                         std::tuple{"RoomEdgeFront", Vector3{midX, kFloorFront - 0.5f, 0}, Vector2{width, 1}},
-                                         std::tuple{"RoomEdgeLeft", Vector3{kFloorLeft - 0.5f, midY, 0}, Vector2{1, depth}},
-                                         std::tuple{"RoomEdgeRight", Vector3{kFloorRight + 0.5f, midY, 0}, Vector2{1, depth}}}) {
-        auto& w = Place(name, &room.transform(), at);
-        w.SetLayer(Layer::LayerId::OnlySelfAndWater);
-        w.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    }
+    Scenes::Templates::FloorEdges(&room.transform(), kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::OnlySelfAndWater);
     auto& bubble = ThoughtBubble();
     BuildInspirations();
     BuildAdam(&room.transform(), bubble);

@@ -68,19 +68,7 @@ engine::WorldText& L048Label(const std::string& name, engine::Transform* parent,
     return label;
 }
 
-// An animator controller with these parameters and a state per trigger (entered from any state);
-// the first clip is the default state.
-std::shared_ptr<engine::AnimatorController> L048Controller(const std::string& name, const std::vector<std::shared_ptr<engine::AnimationClip>>& states,
-                                                           const std::vector<std::pair<std::string, std::string>>& triggers,
-                                                           const std::vector<std::string>& bools = {}) {
-    auto c = std::make_shared<engine::AnimatorController>(name);
-    for (const auto& [trigger, state] : triggers) c->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
-    for (const auto& b : bools) c->AddParameter(b, engine::AnimatorControllerParameterType::Bool);
-    auto& layer = c->AddLayer("Base Layer");
-    for (const auto& clip : states) layer.AddState(clip->name, clip);
-    for (const auto& [trigger, state] : triggers) layer.AddAnyStateTransition(state).If(trigger);
-    return c;
-}
+using Scenes::Templates::TriggeredStates;
 
 InteractableMoveTarget& L048Spot(const std::string& name, float x, float speed = 5.0f) {
     auto& spot = Scenes::Templates::WalkSpot(name, {x, kFloorY, 0}, {.speed = speed});
@@ -157,7 +145,7 @@ engine::Animator& L048PushButton(engine::Transform* parent, const Vector3& at, i
     push->SetCurve("", P::LocalScaleX, {{0, 1}, {0.15f, 0.8f}, {0.4f, 1}});
     push->SetCurve("", P::LocalScaleY, {{0, 1}, {0.15f, 0.8f}, {0.4f, 1}});
     auto& animator = button.AddComponent<engine::Animator>();
-    animator.SetController(L048Controller("L048PushButton", {idle, push}, {{"Push", "Push"}}));
+    animator.SetController(TriggeredStates("L048PushButton", {idle, push}, {{"Push", "Push"}}));
     return animator;
 }
 
@@ -221,7 +209,7 @@ TGap& L048GapZone(ZoneCommon& c, int leftId, int rightId) {
         picked->SetCurve("", P::LocalScaleX, {{0, 1}, {1.0f, 1}, {1.2f, 0}});
         states.push_back(picked);
     }
-    auto c2 = L048Controller("L048GapCoin", states,
+    auto c2 = TriggeredStates("L048GapCoin", states,
                              {{"PickUpFirst", "PickedFirst"}, {"PickUpSecond", "PickedSecond"}, {"PickUpThird", "PickedThird"},
                               {"PickUpFourth", "PickedFourth"}},
                              {"HasCoin"});
@@ -460,7 +448,7 @@ void BuildLevel() {
         auto insert = Clip("Insert", 0.5f, false);
         insert->SetCurve("", P::LocalScaleY, {{0, 1}, {0.25f, 1.3f}, {0.5f, 1}});
         auto& animator = slotObject.AddComponent<engine::Animator>();
-        animator.SetController(L048Controller("L048CoinSlot", {none, insert},
+        animator.SetController(TriggeredStates("L048CoinSlot", {none, insert},
                                               {{"InsertNone", "Insert"}, {"InsertFirst", "Insert"}, {"InsertSecond", "Insert"},
                                                {"InsertThird", "Insert"}, {"InsertFourth", "Insert"}}));
         special.insertCoinAnimator = &animator;

@@ -70,24 +70,9 @@ engine::SpriteRenderer& Prop(const std::string& name, engine::Transform* parent,
     return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
 }
 
-engine::SortingGroup& Group(engine::GameObject& go, const char* layer, int order) {
-    auto& g = go.AddComponent<engine::SortingGroup>();
-    g.SetSortingLayerName(layer);
-    g.SetSortingOrder(order);
-    return g;
-}
+using Scenes::Templates::SortAsOne;
 
-// An animator controller whose states are entered by the trigger of the same name (any state,
-// at once); the first state is the default one.
-std::shared_ptr<engine::AnimatorController> L055Triggers(const std::string& name, const std::vector<std::shared_ptr<engine::AnimationClip>>& states,
-                                                         const std::vector<std::pair<std::string, std::string>>& triggers) {
-    auto c = std::make_shared<engine::AnimatorController>(name);
-    for (const auto& [trigger, state] : triggers) c->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
-    auto& layer = c->AddLayer("Base Layer");
-    for (const auto& clip : states) layer.AddState(clip->name, clip);
-    for (const auto& [trigger, state] : triggers) layer.AddAnyStateTransition(state).If(trigger);
-    return c;
-}
+using Scenes::Templates::TriggeredStates;
 
 engine::ParticleSystem& Burst(engine::GameObject& go, const Color& color, int order) {
     auto& ps = go.AddComponent<engine::ParticleSystem>();
@@ -163,7 +148,7 @@ void BuildRoom(engine::Transform* room) {
     auto closing = Clip("Closing", 1.0f, false);
     closing->SetCurve("CoverBank", P::LocalPositionY, {{0, 2.6f}, {1, 0}});
     auto& coverAnimator = cover.AddComponent<engine::Animator>();
-    coverAnimator.SetController(L055Triggers("L055CloudCover", {closed, parted, closing}, {{"Part", "Parted"}, {"Reset", "Closing"}}));
+    coverAnimator.SetController(TriggeredStates("L055CloudCover", {closed, parted, closing}, {{"Part", "Parted"}, {"Reset", "Closing"}}));
     auto& coverController = window.AddComponent<CloudCoverController>();
     coverController.cloudCoverAnimator = &coverAnimator;
 
@@ -227,7 +212,7 @@ AdamEaselController& BuildEasel(engine::Transform* room, CurtainController& curt
     int i = 0;
     for (const auto& p : pictures) {
         auto& holder = Place(p.name, e, {0, 3.0f, 0});
-        auto& group = Group(holder, kMiddle, 20);
+        auto& group = SortAsOne(holder, kMiddle, 20);
         auto& picture = Prop(p.picture, &holder.transform(), {0, 0, 0}, {2.4f, 1.8f}, 1, p.color);
         auto& poof = Place(std::string(p.name) + "Poof", &holder.transform(), {0, 0, 0});
         auto& painting = holder.AddComponent<EaselPainting>();
@@ -400,7 +385,7 @@ ItemController& PaintCan(engine::Transform* parent) {
     fall->SetCurve("PaintCanLook", P::LocalPositionY, {{0, 0}, {0.15f, 0.5f}, {0.6f, -3.0f}});
     fall->SetCurve("PaintCanLook", P::Active, {{0, 1}, {0.59f, 1}, {0.6f, 0}});
     auto& animator = can.AddComponent<engine::Animator>();
-    animator.SetController(L055Triggers("L055PaintCan", {rest, fall}, {{"Fall", "Fall"}}));
+    animator.SetController(TriggeredStates("L055PaintCan", {rest, fall}, {{"Fall", "Fall"}}));
     auto& item = can.AddComponent<PaintCanController>();
     item.fallAnimator = &animator;
     return item;
@@ -560,16 +545,7 @@ void BuildLevel() {
     BuildEasel(&room.transform(), curtain);
     BuildStools(&room.transform());
     // The walls around the floor Adam walks on.
-    const float midX = (kFloorLeft + kFloorRight) / 2, midY = (kFloorFront + kFloorBack) / 2;
-    const float width = kFloorRight - kFloorLeft + 2, depth = kFloorBack - kFloorFront + 2;
-    for (const auto& [name, at, size] : {std::tuple{"RoomEdgeBack", Vector3{midX, kFloorBack + 0.5f, 0}, Vector2{width, 1}},
-                                         std::tuple{"RoomEdgeFront", Vector3{midX, kFloorFront - 0.5f, 0}, Vector2{width, 1}},
-                                         std::tuple{"RoomEdgeLeft", Vector3{kFloorLeft - 0.5f, midY, 0}, Vector2{1, depth}},
-                                         std::tuple{"RoomEdgeRight", Vector3{kFloorRight + 0.5f, midY, 0}, Vector2{1, depth}}}) {
-        auto& w = Place(name, &room.transform(), at);
-        w.SetLayer(Layer::LayerId::OnlySelfAndWater);
-        w.AddComponent<engine::BoxCollider2D>().SetSize(size);
-    }
+    Scenes::Templates::FloorEdges(&room.transform(), kFloorLeft, kFloorRight, kFloorFront, kFloorBack, Layer::LayerId::OnlySelfAndWater);
     auto& bubble = ThoughtBubble();
     auto* window = engine::GameObject::Find("Window");
     if (auto* cover = window ? window->GetComponent<CloudCoverController>() : nullptr) cover->gears = Gears(*bubble.mainBubble);

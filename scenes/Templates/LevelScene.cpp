@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
@@ -400,6 +401,39 @@ std::shared_ptr<engine::Texture2D> PaintedPicture(const char* name, int w, int h
         for (int x = 0; x < w; ++x) tex->SetPixel(x, y, paint(x, y, w, h));
     tex->Apply(false);
     return tex;
+}
+
+std::shared_ptr<engine::AnimatorController> TriggeredStates(const std::string& name,
+                                                            const std::vector<std::shared_ptr<engine::AnimationClip>>& states,
+                                                            const std::vector<std::pair<std::string, std::string>>& triggers,
+                                                            const std::vector<std::string>& bools) {
+    auto c = std::make_shared<engine::AnimatorController>(name);
+    for (const auto& [trigger, state] : triggers) c->AddParameter(trigger, engine::AnimatorControllerParameterType::Trigger);
+    for (const auto& b : bools) c->AddParameter(b, engine::AnimatorControllerParameterType::Bool);
+    auto& layer = c->AddLayer("Base Layer");
+    for (const auto& clip : states) layer.AddState(clip->name, clip);
+    for (const auto& [trigger, state] : triggers) layer.AddAnyStateTransition(state).If(trigger);
+    return c;
+}
+
+engine::SortingGroup& SortAsOne(engine::GameObject& go, const char* layer, int order) {
+    auto& g = go.AddComponent<engine::SortingGroup>();
+    g.SetSortingLayerName(layer);
+    g.SetSortingOrder(order);
+    return g;
+}
+
+void FloorEdges(engine::Transform* parent, float left, float right, float front, float back, int layer) {
+    const float midX = (left + right) / 2, midY = (front + back) / 2;
+    const float width = right - left + 2, depth = back - front + 2;
+    for (const auto& [name, at, size] : {std::tuple{"RoomEdgeBack", engine::Vector3{midX, back + 0.5f, 0}, engine::Vector2{width, 1}},
+                                         std::tuple{"RoomEdgeFront", engine::Vector3{midX, front - 0.5f, 0}, engine::Vector2{width, 1}},
+                                         std::tuple{"RoomEdgeLeft", engine::Vector3{left - 0.5f, midY, 0}, engine::Vector2{1, depth}},
+                                         std::tuple{"RoomEdgeRight", engine::Vector3{right + 0.5f, midY, 0}, engine::Vector2{1, depth}}}) {
+        auto& w = Place(name, parent, at);
+        w.SetLayer(layer);
+        w.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    }
 }
 
 engine::SpriteRenderer& PlainArea(const std::string& name, engine::Transform* parent, const engine::Vector3& localPosition,

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Brinvale/Constants/SortingLayerConstants.h"
 #include "Codes/Levels/Common/CinemachineExtension/ScaleWithCameraZoom.h"
@@ -30,6 +32,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -150,6 +153,21 @@ engine::WorldText& Label(const std::string& name, engine::Transform* parent, con
                          const std::string& text, float fontSize, const engine::Vector2& box, int sortingOrder,
                          const engine::Color& color,
                          engine::HorizontalAlignment align = engine::HorizontalAlignment::Center);
+
+// An animator controller whose states are entered by the trigger of the same name as their pair
+// (from any state, at once), with `bools` as further parameters; the first state is the default.
+// The scenes' props that pop, fall or slide on a trigger (a cloud cover, a plant, a coin slot).
+std::shared_ptr<engine::AnimatorController> TriggeredStates(const std::string& name,
+                                                            const std::vector<std::shared_ptr<engine::AnimationClip>>& states,
+                                                            const std::vector<std::pair<std::string, std::string>>& triggers,
+                                                            const std::vector<std::string>& bools = {});
+
+// A sorting group on `go`, on the sorting layer `layer` at `order`: the object's pictures sort as one.
+engine::SortingGroup& SortAsOne(engine::GameObject& go, const char* layer, int order);
+
+// Four walls on `layer` around the floor from `left` to `right` and from `front` to `back` (a
+// unit thick, outside it), under `parent`: they keep a walking figure on a room's floor.
+void FloorEdges(engine::Transform* parent, float left, float right, float front, float back, int layer);
 
 // The animator of a car that a `MovingCarItem` drives (its triggers "Start" and "Stop"):
 // "Parked", or "Driving" with the car's "Body" child bouncing a little on the road. One
