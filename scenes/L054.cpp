@@ -235,6 +235,8 @@ void BuildL054() {
     auto& lines = BuildCrackLines(screenObject.transform());
     auto& screen = screenObject.AddComponent<HitScreenControl>();
     screen.crackPrefabs = {CrackStarTemplate(), CrackSplinterTemplate()};
+    // Ready for the seven hits of the play, whichever template each draws.
+    screen.preparedCracks = 7;
     screen.crackLineGroupControl = &lines;
     screen.vcamInteraction = &vcam;
     auto& driver = Place("ScreenHitDriver", nullptr, {0, 0, 0}).AddComponent<ScreenHitDriver>();

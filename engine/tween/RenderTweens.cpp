@@ -5,13 +5,6 @@
 
 namespace engine::tween {
 
-namespace {
-std::shared_ptr<Material> OwnMaterial(const Ref<Renderer>& ref) {
-    Renderer* r = ref.get();
-    return r ? r->material() : nullptr;
-}
-}  // namespace
-
 Tween MaterialFloat(std::shared_ptr<Material> material, std::string_view property, float to, float duration) {
     if (!material) Log::Error("Tween: MaterialFloat of no material");
     int id = Shader::PropertyToID(property);
@@ -22,16 +15,19 @@ Tween MaterialFloat(std::shared_ptr<Material> material, std::string_view propert
                      to, duration);
 }
 
+// The renderer tweens carry a plain pointer to the renderer: the tween targets it, so it is
+// killed before it steps once the renderer is gone; and a pointer and an id fit in the callbacks'
+// own room, so making the tween takes no memory.
 Tween MaterialFloat(Renderer& renderer, std::string_view property, float to, float duration) {
-    Ref<Renderer> ref(&renderer);
+    Renderer* r = &renderer;
     int id = Shader::PropertyToID(property);
     Tween t = To<float>(
-        [ref, id] {
-            auto m = OwnMaterial(ref);
+        [r, id] {
+            auto m = r->material();
             return m ? m->GetFloat(id) : 0.0f;
         },
-        [ref, id](float v) {
-            if (auto m = OwnMaterial(ref)) m->SetFloat(id, v);
+        [r, id](float v) {
+            if (auto m = r->material()) m->SetFloat(id, v);
         },
         to, duration);
     t.SetTarget(renderer);
@@ -49,15 +45,15 @@ Tween MaterialColor(std::shared_ptr<Material> material, std::string_view propert
 }
 
 Tween MaterialColor(Renderer& renderer, std::string_view property, const Color& to, float duration) {
-    Ref<Renderer> ref(&renderer);
+    Renderer* r = &renderer;
     int id = Shader::PropertyToID(property);
     Tween t = To<Color>(
-        [ref, id] {
-            auto m = OwnMaterial(ref);
+        [r, id] {
+            auto m = r->material();
             return m ? m->GetColor(id) : Color();
         },
-        [ref, id](Color v) {
-            if (auto m = OwnMaterial(ref)) m->SetColor(id, v);
+        [r, id](Color v) {
+            if (auto m = r->material()) m->SetColor(id, v);
         },
         to, duration);
     t.SetTarget(renderer);

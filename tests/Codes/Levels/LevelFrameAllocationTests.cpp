@@ -28,17 +28,11 @@ int SteadyFrameOf(const std::string& scene) {
     // landings in the old man's cart (its variant "L045LongQueue" keeps her at it for a minute
     // and is sampled at ten seconds).
     if (scene == "L045") return 225;
-    // L054: the screen is hit once a second all through "Interaction" (a hit makes its crack, a
-    // new object), and "End" comes with the seventh; its steady frames lie between two hits: from
-    // a quarter second after the fifth (its crack lit, the shake over, five lines flickering).
+    // L054: the screen is hit once a second all through "Interaction" and "End" comes with the
+    // seventh hit (8 s in); its second from 6.25 s holds the sixth hit (its crack, its shake, the
+    // sixth line shown) among five flickering lines.
     if (scene == "L054") return 375;
     return 600;
-}
-
-// How many frames of that moment are counted: a second, or what a level has between two events.
-int SteadyFramesOf(const std::string& scene) {
-    if (scene == "L054") return 40;  // up to the sixth hit, a second after the fifth
-    return 60;
 }
 
 TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
@@ -63,10 +57,9 @@ TEST_P(LevelFrameAllocation, ASteadyEngineFrameAllocatesNothing) {
     Codes::FlowMachine::LevelFlowBase::TriggerIntroductionAfterLoad(*flow);
     e.step(SteadyFrameOf(GetParam()));  // the opening is over
     testing_support::AllocationScope frames;
-    e.step(SteadyFramesOf(GetParam()));
+    e.step(60);
     const long long count = frames.count();
-    MOMENTS_EXPECT_OR_KNOWN(count == 0, GetParam(), "steady frame allocation", "*")
-        << count << " allocations over " << SteadyFramesOf(GetParam()) << " frames";
+    MOMENTS_EXPECT_OR_KNOWN(count == 0, GetParam(), "steady frame allocation", "*") << count << " allocations over 60 frames";
 }
 
 // Every built level and variant; one whose frame still allocates is a known failure

@@ -52,6 +52,27 @@ TEST_F(TweenShortcutTest, MaterialFloatOnRealTimeWhileThePauseHoldsTheGame) {
     EXPECT_EQ(shared->GetColor("_Color"), Color::black());
 }
 
+// A renderer's material tween ends with its renderer: destroyed halfway (its object, or the
+// renderer alone), the tween is killed before it steps again and never reaches the renderer.
+TEST_F(TweenShortcutTest, ARenderersMaterialTweenEndsWithTheRenderer) {
+    for (bool objectToo : {true, false}) {
+        auto& object = GameObject::Create("Lit");
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetMaterial(std::make_shared<Material>());
+        Tween light = tween::MaterialFloat(sprite, "_Intensity", 1.0f, 0.5f);
+        Tween tint = tween::MaterialColor(sprite, "_Tint", Color::black(), 0.5f);
+        e.step(10);
+        ASSERT_TRUE(light.IsActive());
+        if (objectToo)
+            Destroy(object);
+        else
+            Destroy(sprite);
+        e.step(40);
+        EXPECT_FALSE(light.IsActive()) << (objectToo ? "the object" : "the renderer");
+        EXPECT_FALSE(tint.IsActive()) << (objectToo ? "the object" : "the renderer");
+    }
+}
+
 TEST_F(TweenShortcutTest, AnchoredPositionsAndCanvasGroupAlpha) {
     GameObject& root = GameObject::CreateWith<RectTransform>("Canvas");
     root.AddComponent<Canvas>();

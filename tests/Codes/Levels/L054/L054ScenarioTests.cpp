@@ -15,6 +15,7 @@
 #include "Codes/Levels/L054/L054LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -49,11 +50,13 @@ protected:
     }
     bool InState(const char* state) const { return flow->IsInState(state); }
     void WaitForInteraction() { ASSERT_TRUE(StepUntil([this] { return InState("Interaction"); }, 3)); }
-    // The cracks of the hits so far: the screen's children that are not the line group.
+    // The cracks of the hits so far: the screen's shown children that are not the line group (the
+    // copies still waiting for a hit are hidden).
     std::vector<engine::Transform*> Cracks() const {
         std::vector<engine::Transform*> cracks;
         for (int i = 0; i < screen->transform().childCount(); ++i)
-            if (auto* child = screen->transform().GetChild(i); child && child != &group->transform()) cracks.push_back(child);
+            if (auto* child = screen->transform().GetChild(i); child && child != &group->transform() && child->gameObject().activeSelf())
+                cracks.push_back(child);
         return cracks;
     }
     // Which of the group's lines are shown, in child order.
@@ -245,6 +248,98 @@ TEST_F(L054ScenarioTest, OnlyARandomHitShakesTheViewAndItLandsInsideTheBoundarie
     screen->downBoundary = screen->topBoundary = 4.0f;
     screen->HitAtRandomPos();
     EXPECT_EQ(Cracks().back()->localPosition(), engine::Vector3(8.0f, 4.0f, 0.0f));
+}
+
+// The shake of a random hit is the tween library's position shake of 0.2 s, strength 0.5, vibrato
+// 30 and randomness 90: replayed from the same draws (the point, the template, the turn) on a
+// probe, that shake moves the probe as the hit moves the camera, frame by frame; a shake of
+// another vibrato or randomness from the same draws does not.
+TEST_F(L054ScenarioTest, ARandomHitShakesTheCameraAsTheTweenLibrarysShakeOfItsValues) {
+    LoadWithoutDriver();
+    screen->crackLineGroupControl = nullptr;
+    const engine::Vector3 rest = VcamObject().position();
+    engine::Random::InitState(54);
+    screen->HitAtRandomPos();
+    std::vector<engine::Vector3> camera;
+    for (int f = 0; f < 13; ++f) {
+        StepSeconds(kFrame);
+        camera.push_back(VcamObject().position() - rest);
+    }
+    auto replay = [&](int vibrato, float randomness) {
+        auto& probe = engine::GameObject::Create("ShakeProbe").transform();
+        engine::Random::InitState(54);
+        engine::Random::Range(screen->leftBoundary, screen->rightBoundary);
+        engine::Random::Range(screen->downBoundary, screen->topBoundary);
+        engine::Random::Range(0, static_cast<int>(screen->crackPrefabs.size()));
+        engine::Random::Range(0.0f, 360.0f);
+        engine::tween::ShakePosition(probe, 0.2f, 0.5f, {.vibrato = vibrato, .randomness = randomness});
+        float farthest = 0.0f;
+        for (int f = 0; f < 13; ++f) {
+            StepSeconds(kFrame);
+            const engine::Vector3 d = probe.position() - camera[static_cast<size_t>(f)];
+            farthest = std::max(farthest, std::max(std::fabs(d.x), std::fabs(d.y)));
+        }
+        engine::Destroy(probe.gameObject());
+        return farthest;
+    };
+    EXPECT_LT(replay(30, 90.0f), 1e-4f) << "the library's shake of the Part's values";
+    EXPECT_GT(replay(10, 90.0f), 1e-3f) << "another vibrato moves otherwise";
+    EXPECT_GT(replay(30, 20.0f), 1e-3f) << "another randomness moves otherwise";
+}
+
+// The screen's copies made ahead: the play's seven hits make no new object (each takes a waiting
+// copy of the template it drew, shown as the screen's last child); hits beyond the waiting copies
+// make new ones.
+TEST_F(L054ScenarioTest, TheSevenHitsOfThePlayTakeCopiesMadeAhead) {
+    LoadWithoutDriver();
+    screen->crackLineGroupControl = nullptr;
+    const int made = screen->transform().childCount();
+    ASSERT_EQ(made, 1 + 2 * screen->preparedCracks) << "the line group and the waiting copies";
+    ASSERT_EQ(screen->preparedCracks, 7);
+    for (int hit = 1; hit <= 7; ++hit) {
+        screen->HitAtPosition({0.5f * static_cast<float>(hit), 1.0f});
+        EXPECT_EQ(screen->transform().childCount(), made) << "hit " << hit;
+        ASSERT_EQ(Cracks().size(), static_cast<size_t>(hit));
+        EXPECT_EQ(Cracks().back()->GetSiblingIndex(), made - 1);
+        EXPECT_FLOAT_EQ(Cracks().back()->localPosition().x, 0.5f * static_cast<float>(hit));
+    }
+    for (int hit = 8; hit <= 20; ++hit) screen->HitAtPosition({0.0f, 0.0f});
+    EXPECT_EQ(Cracks().size(), 20u);
+    EXPECT_GT(screen->transform().childCount(), made) << "new copies once none waits";
+}
+
+// What the screen does when its scene left something out: no template (or an empty one) refuses
+// the hit with an error line and does not count it; no line group counts the hit and shows
+// nothing; a crack picture without a material is placed and counted, with nothing to light.
+TEST_F(L054ScenarioTest, AHitOnAScreenMissingAPartIsRefusedOrGoesOnWithoutIt) {
+    LoadWithoutDriver();
+    const auto saved = screen->crackPrefabs;
+    screen->crackPrefabs.clear();
+    screen->HitAtPosition({1.0f, 1.0f});
+    EXPECT_EQ(screen->hitCount, 0);
+    EXPECT_TRUE(Cracks().empty());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors().front().find("no crack template"), std::string::npos) << Errors().front();
+    screen->crackPrefabs = {nullptr};
+    screen->HitAtPosition({1.0f, 1.0f});
+    EXPECT_EQ(screen->hitCount, 0);
+    EXPECT_EQ(Errors().size(), 2u);
+
+    screen->crackPrefabs = {std::make_shared<engine::Prefab>("BareCrack", [](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>();
+    })};
+    screen->HitAtPosition({2.0f, -1.0f});
+    EXPECT_EQ(screen->hitCount, 1);
+    ASSERT_EQ(Cracks().size(), 1u);
+    EXPECT_EQ(Cracks().back()->localPosition(), engine::Vector3(2.0f, -1.0f, 0.0f));
+
+    screen->crackPrefabs = saved;
+    auto* lines = screen->crackLineGroupControl.get();
+    screen->crackLineGroupControl = nullptr;
+    for (int hit = 2; hit <= 6; ++hit) screen->HitAtPosition({0.0f, 0.0f});
+    EXPECT_EQ(screen->hitCount, 6);
+    EXPECT_EQ(lines->ShownLineCount(), 0);
+    EXPECT_EQ(Errors().size(), 2u);
 }
 
 // The flicker of a line, stepped by hand one frame at a time: how long it stays hidden and

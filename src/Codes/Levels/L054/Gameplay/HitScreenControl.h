@@ -20,6 +20,11 @@
 //
 // The scene keeps crackPrefabs non-empty and crackLineGroupControl set. A hit that finds no
 // template to copy is refused with an error line and does not count.
+//
+// With preparedCracks above 0 the screen makes that many hidden copies of each template when it
+// starts; a hit then shows the next waiting copy of the template it drew (as the last child of
+// the screen, as a new copy would be) and makes a new one only when none waits, so the frame of a
+// hit takes no memory.
 #include <memory>
 #include <vector>
 
@@ -51,11 +56,20 @@ public:
     float rightBoundary = 8.0f;
     float topBoundary = 4.0f;
     float downBoundary = -4.0f;
+    // Hidden copies of each template made when the screen starts (0: every hit makes its own).
+    int preparedCracks = 0;
     // Run time: the hits so far.
     int hitCount = 0;
 
+    void Start() override;
     void HitAtPosition(const engine::Vector2& position);
     void HitAtRandomPos();
+
+private:
+    // A copy of the template at `index` for a hit: a waiting one shown, or a new one.
+    engine::GameObject& TakeCrack(int index);
+    // The waiting copies, one list a template.
+    std::vector<std::vector<engine::Ref<engine::Transform>>> waitingCracks_;
 };
 
 }  // namespace Codes::Levels::L054::Gameplay

@@ -2,7 +2,7 @@
 
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "MorvLib/Core/Logger/D.h"
-#include "engine/core/Format.h"
+#include "engine/math/Color.h"
 #include "engine/time/Time.h"
 
 namespace Codes::Levels::L054::Gameplay {
@@ -24,7 +24,9 @@ void ScreenHitDriver::Tick(float deltaTime) {
     sinceLastHit -= hitInterval;
     screen->HitAtRandomPos();
     const int shown = screen->crackLineGroupControl ? screen->crackLineGroupControl->ShownLineCount() : 0;
-    MorvLib::Core::Logger::D::Log(engine::Format("L054: hit {0} of the screen, {1} crack lines show", screen->hitCount, shown));
+    // (Formatted into the logger's kept text: the frame of a hit takes no memory.)
+    MorvLib::Core::Logger::D::Log("L054: hit {0} of the screen, {1} crack lines show", MorvLib::Core::Logger::LogType::Information,
+                                  engine::Color(0, 0, 0, 0), screen->hitCount, shown);
 }
 
 }  // namespace Codes::Levels::L054::Gameplay
