@@ -43,7 +43,7 @@ void WaitForInspirationAgainMainActorController::InitActor() {
     L055ShowPart(standingShadow.get(), false);
     lastAdamState = EAdamState::Sitting;
     Listen<NotifyToggleInspirationArgs>(*this, [this](const NotifyToggleInspirationArgs& a) { OnToggleInspiration(a); });
-    Listen<NotifyLockAdamInputArgs>(*this, [this](const NotifyLockAdamInputArgs& a) { lockout = a.isLocked; });
+    Listen<NotifyLockAdamInputArgs>(*this, [this](const NotifyLockAdamInputArgs& a) { OnLockAdamInput(a); });
     Listen<NotifyToggleCurtainArgs>(*this, [this] { OnToggleCurtain(); });
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<Modules::InputSystem::Actor::Base::IGameInputActor*>(
@@ -200,6 +200,8 @@ void WaitForInspirationAgainMainActorController::PerformInteraction() {
             return;
     }
 }
+
+void WaitForInspirationAgainMainActorController::OnLockAdamInput(const NotifyLockAdamInputArgs& args) { lockout = args.isLocked; }
 
 void WaitForInspirationAgainMainActorController::OnToggleCurtain() {
     auto* spine = GetAdamSpineController();

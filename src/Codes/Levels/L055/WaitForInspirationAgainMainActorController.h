@@ -97,6 +97,7 @@ public:
     void StartPainting(Container::EInspirationType type);
     void OnAdamStateChanged(Container::EAdamState state);
     void OnToggleCurtain();
+    void OnLockAdamInput(const Container::Event::NotifyLockAdamInputArgs& args);
 
 protected:
     void InitActor() override;

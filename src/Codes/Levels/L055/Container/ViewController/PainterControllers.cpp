@@ -181,7 +181,9 @@ void LinePuzzlePiece::StartDecay() {
 }
 
 bool LinePuzzlePiece::InTolerance() const {
-    // The same float arithmetic as the distance a player sees: |start - target| <= tolerance.
+    // |start - target| <= tolerance, the bound included. The slack of a millionth keeps a start
+    // that lies the tolerance from the target in it although the float difference rounds above
+    // it (0.55f - 0.5f > 0.05f).
     return std::abs(SegmentStart() - segmentStartTarget) <= segmentStartTolerance + 1e-6f;
 }
 
@@ -364,8 +366,10 @@ void InspirationBulb::FadeOut() {
 // ---------------------------------------------------------------- the locking thinking bubble
 
 void LockingScalableThinkingBubbleController::OnBubbleInitialize() {
-    Listen<Event::NotifyTryStandArgs>(*this, [this] { standBuffered = true; });
+    Listen<Event::NotifyTryStandArgs>(*this, [this] { OnTryStand(); });
 }
+
+void LockingScalableThinkingBubbleController::OnTryStand() { standBuffered = true; }
 
 void LockingScalableThinkingBubbleController::OnBubbleSequenceStart() { SendWhileLive(Command::LockAdamInputCommand(true)); }
 

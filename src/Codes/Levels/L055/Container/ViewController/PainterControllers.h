@@ -223,6 +223,9 @@ public:
     // Run time.
     bool standBuffered = false;
 
+    // A stand request waits for the end of the running (or next) open or close sequence.
+    void OnTryStand();
+
 protected:
     void OnBubbleInitialize() override;
     void OnBubbleSequenceComplete() override;
