@@ -157,6 +157,9 @@ Built BuildAdam() {
     actor.placedSlot = &placed;
     actor.placedPopcorn = &placedPopcorn;
     actor.meetPosition = &Place("MeetPosition", nullptr, kMeetPosition).transform();
+    // A walking pace (his own is 4 units a second): at 200 the walk to Vickey would be a jump.
+    // From his start it takes less than Vickey's 2 s walk in.
+    actor.meetSpeed = 4.5f;
     actor.projectionRoomPosition = &Place("AdamProjectionRoom", nullptr, kProjectionRoom + Vector3{0.8f, 0, 0}).transform();
     return {&actor, &adam};
 }
@@ -300,19 +303,21 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     // Hinge 0 is the right finger, hinge 1 the left: the opening motors turn them apart.
     for (int side = 0; side < 2; ++side) {
         const float sx = side == 0 ? 1.0f : -1.0f;
-        auto& finger = Place(side == 0 ? "ClawFingerRight" : "ClawFingerLeft", &head.transform(), {sx * 0.6f, -0.3f, 0});
+        // The pivots sit wider than a doll and the fingers reach below its middle when the tip
+        // touches its top, so closing fingers cradle the doll instead of pressing it down.
+        auto& finger = Place(side == 0 ? "ClawFingerRight" : "ClawFingerLeft", &head.transform(), {sx * 0.9f, -0.3f, 0});
         auto& fb = finger.AddComponent<engine::Rigidbody2D>();
         fb.SetGravityScale(0.0f);
         fb.SetMass(0.5f);
         auto& box = finger.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({0.18f, 1.3f});
-        box.SetOffset({0, -0.65f});
-        L056Prop("l056_claw_finger_silver", &finger.transform(), {0, -0.65f, 0}, {0.18f, 1.3f}, Color(0.75f, 0.75f, 0.8f, 1), 43);
+        box.SetSize({0.18f, 1.6f});
+        box.SetOffset({0, -0.8f});
+        L056Prop("l056_claw_finger_silver", &finger.transform(), {0, -0.8f, 0}, {0.18f, 1.6f}, Color(0.75f, 0.75f, 0.8f, 1), 43);
         auto& hinge = finger.AddComponent<engine::HingeJoint2D>();
         hinge.SetConnectedBody(&headBody);
         hinge.SetUseMotor(true);
         hinge.SetUseLimits(true);
-        // Open: 60 degrees outward; closed: 20 degrees inward, the tips under a doll's middle.
+        // Open: 60 degrees outward; closed: 20 degrees inward, a V the doll sits in.
         hinge.SetLimits(side == 0 ? engine::JointAngleLimits2D{-20.0f, 60.0f} : engine::JointAngleLimits2D{-60.0f, 20.0f});
         claw.clawHinges.emplace_back(&hinge);
         claw.clawrb2ds.emplace_back(&fb);

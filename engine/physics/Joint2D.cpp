@@ -113,7 +113,12 @@ void HingeJoint2D::SetUseMotor(bool use) {
     Apply();
 }
 void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
+    const bool changed = motor.motorSpeed != motor_.motorSpeed || motor.maxMotorTorque != motor_.maxMotorTorque;
     motor_ = motor;
+    // A new motor starts the limits afresh: the limit's impulse gathered while the old motor
+    // pressed the body against it (for a long time under a moving connected body) would
+    // otherwise hold the body at that limit against the new motor.
+    if (changed && joint_ && useLimits_) static_cast<b2RevoluteJoint*>(joint_)->EnableLimit(false);
     Apply();
 }
 void HingeJoint2D::SetUseLimits(bool use) {

@@ -4,7 +4,8 @@
 // body is destroyed). The joint exists while it is enabled, its object is active, both bodies
 // exist and at least one of them is dynamic (between two kinematic or static bodies it has
 // nothing to move and leaves both as they are); it is rebuilt at the next step when an anchor, the connected body or the collision flag
-// changes. Other settings (motor, limits, lengths, spring) reach the live joint at once.
+// changes. Other settings (motor, limits, lengths, spring) reach the live joint at once; a new
+// hinge motor also drops what the limits had gathered against the old one.
 // `anchor` is in the own body's local space; `connectedAnchor` in the connected body's local
 // space, or a world point without a connected body. Angles are in degrees.
 #include "engine/core/Ref.h"

@@ -206,4 +206,46 @@ TEST_F(JointTest, AJointBetweenTwoBodiesThatAreNotDynamicLeavesThemAsTheyAre) {
     }
 }
 
+// A finger on a motor hinge under a kinematic head that its transform moves: the motor opens it to
+// one limit while the head goes down and, changed once the head stands, closes it to the other.
+TEST_F(JointTest, AChangedHingeMotorTurnsAFingerBackUnderAMovingKinematicHead) {
+    for (const bool hiddenFirst : {false, true}) {
+        SCOPED_TRACE(hiddenFirst ? "built under a hidden part, shown later" : "built shown");
+        GameObject& part = Make("Part", {0, 0});
+        GameObject& head = Make("Head", {0, 5}, &part.transform());
+        Body(head, RigidbodyType2D::Kinematic);
+        GameObject& finger = Make("Finger", {0.6f, 4.7f}, &head.transform());
+        Box(finger, {0.18f, 1.3f}).SetOffset({0, -0.65f});
+        Rigidbody2D& fb = Body(finger, RigidbodyType2D::Dynamic, 0.0f);
+        fb.SetMass(0.5f);
+        auto& hinge = finger.AddComponent<HingeJoint2D>();
+        hinge.SetConnectedBody(head.GetComponent<Rigidbody2D>());
+        hinge.SetUseMotor(true);
+        hinge.SetUseLimits(true);
+        hinge.SetLimits({-20.0f, 60.0f});
+        if (hiddenFirst) {
+            part.SetActive(false);
+            Steps(5);
+            part.SetActive(true);
+        }
+        Steps(2);
+        hinge.SetMotor({300.0f, 10000.0f});
+        // Open, the head goes down 4.5 units a second for two seconds, moved by its transform,
+        // then stands.
+        for (int i = 0; i < 100; ++i) {
+            head.transform().SetLocalPosition(head.transform().localPosition() + Vector3(0, -0.09f, 0));
+            Steps(1);
+        }
+        Steps(10);
+        EXPECT_NEAR(hinge.jointAngle(), 60.0f, 1.5f);
+        hinge.SetMotor({-300.0f, 10000.0f});
+        Steps(50);
+        EXPECT_NEAR(hinge.jointAngle(), -20.0f, 1.5f);
+        EXPECT_NEAR(finger.transform().eulerAngles().z > 180 ? finger.transform().eulerAngles().z - 360 : finger.transform().eulerAngles().z,
+                    -20.0f, 1.5f);
+        Destroy(&part);
+        Steps(1);
+    }
+}
+
 }  // namespace

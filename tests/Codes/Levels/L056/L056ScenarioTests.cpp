@@ -250,4 +250,33 @@ TEST_F(L056ScenarioTest, ThePhotographersWalks) {
     EXPECT_FALSE(alive) << "she is gone at the end of her walk away";
 }
 
+TEST_F(L056ScenarioTest, TheClawCarriesADollToTheChute) {
+    Load();
+    Change(GameState::ClawGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& claw = Find<ClawGameController>();
+    ASSERT_TRUE(claw.clawHinges.size() == 2 && claw.clawHinges[0] && claw.clawHinges[1]);
+    // Over the front row's first doll: W for two frames, D for six.
+    claw.OnStartPerformUp(true);
+    StepSeconds(2.0 / 60.0);
+    claw.OnStartPerformUp(false);
+    claw.OnStartPerformRight(true);
+    StepSeconds(6.0 / 60.0);
+    claw.OnStartPerformRight(false);
+    StepSeconds(10.0 / 60.0);
+    claw.OnStartPerformInteraction(true);
+    StepSeconds(1.5);
+    // Open while it goes down: each finger at its outer limit.
+    EXPECT_NEAR(claw.clawHinges[0]->jointAngle(), 60.0f, 3.0f);
+    EXPECT_NEAR(claw.clawHinges[1]->jointAngle(), -60.0f, 3.0f);
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw closes"); }, 4.0));
+    StepSeconds(0.8);
+    // Closed: the fingers have turned inward, off their open limits.
+    EXPECT_LT(claw.clawHinges[0]->jointAngle(), 20.0f);
+    EXPECT_GT(claw.clawHinges[1]->jointAngle(), -20.0f);
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 10.0));
+    EXPECT_TRUE(StepUntil([&] { return Logged("L056: Doll00 is collected from the chute"); }, 3.0));
+    EXPECT_EQ(engine::GameObject::Find("Doll00"), nullptr);
+}
+
 }  // namespace
