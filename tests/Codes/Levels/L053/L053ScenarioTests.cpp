@@ -363,6 +363,14 @@ TEST_F(L053ScenarioTest, TheClockShowsTheTimeAndBlinksZerosAfterAPowerLoss) {
     EXPECT_FALSE(clock.IsTimeNotSet());
     EXPECT_TRUE(shown());
     EXPECT_EQ(text.text(), "<mspace=0.6em>09:05");
+    // The set clock follows the time of day: a minute to midnight, then midnight.
+    fixed->SetLocal(engine::DateTime(2026, 3, 1, 23, 59, 30), 60);
+    StepSeconds(2 * kFrame);
+    EXPECT_EQ(text.text(), "<mspace=0.6em>23:59");
+    fixed->AdvanceMilliseconds(60000);
+    StepSeconds(2 * kFrame);
+    EXPECT_EQ(text.text(), "<mspace=0.6em>00:00");
+    EXPECT_TRUE(shown());
     engine::Clock::SetCurrent(previous);
 }
 

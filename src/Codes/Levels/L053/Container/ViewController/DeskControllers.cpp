@@ -186,12 +186,6 @@ void ComputerController::OnEndEnter() {
 
 // ---- clock
 
-std::string ClockController::TimeText(int hour, int minute) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", hour % 24, minute % 60);
-    return text;
-}
-
 void ClockController::Start() {
     Listen<Event::NotifyToggleDevicePowerArgs>(*this, [this](const Event::NotifyToggleDevicePowerArgs& e) { OnToggleDevicePower(e); });
     Listen<Event::NotifySquishClockArgs>(*this, [this] { OnSquishClock(); });

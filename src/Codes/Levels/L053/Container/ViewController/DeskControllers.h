@@ -153,8 +153,6 @@ public:
     void Update() override;
     // One frame of the display with the time step dt.
     void UpdateDisplay(float dt);
-    // "HH:mm" of a local time of day.
-    static std::string TimeText(int hour, int minute);
 
     bool IsOff() const { return off_; }
     bool IsTimeNotSet() const { return timeNotSet_; }
