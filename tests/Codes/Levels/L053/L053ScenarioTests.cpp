@@ -176,6 +176,13 @@ TEST_F(L053ScenarioTest, AHandStateOutsideTheFiveIsRefused) {
     hand->OnHandStateChanged(static_cast<EHandState>(9));
     EXPECT_TRUE(ErrorLogged("L053: the hand has no state 9"));
     EXPECT_FALSE(hand->IsFullyLockedOut());
+    // The router's close-up keeps the group it showed.
+    auto& closeUp = Find<RouterCloseUpController>();
+    closeUp.OnHandStateChanged(EHandState::ViewingRouterInfo);
+    closeUp.OnHandStateChanged(static_cast<EHandState>(9));
+    EXPECT_TRUE(ErrorLogged("L053: the router close-up has no view for hand state 9"));
+    EXPECT_TRUE(closeUp.infoGroup->gameObject().activeSelf());
+    EXPECT_FALSE(closeUp.wiringGroup->gameObject().activeSelf());
 }
 
 // The restore check's decisions, at the moments the router's power changes (seconds after
