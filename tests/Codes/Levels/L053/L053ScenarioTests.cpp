@@ -269,6 +269,25 @@ TEST_F(L053ScenarioTest, AResetFlashesOnlyWithPower) {
     EXPECT_TRUE(Unlocked("L053_A0"));
 }
 
+// Once the internet is back the router shows it: power taken and given back lights it green
+// again, and a reset's red and white flashes end in green, not in the no-internet blink.
+TEST_F(L053ScenarioTest, OnceTheInternetIsBackTheRouterStaysGreen) {
+    Load();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntil([this] { return InState("End"); }, 125));
+    Power(EDevice::Router, EDeviceState::Off);
+    EXPECT_EQ(router->LightColor(), router->offColor);
+    Power(EDevice::Router, EDeviceState::On);
+    EXPECT_EQ(router->LightColor(), router->internetColor);
+    StepSeconds(0.6);
+    EXPECT_EQ(router->LightColor(), router->internetColor) << "no blink after the end";
+    Send(Command::ResetRouterCommand());
+    EXPECT_EQ(router->LightColor(), router->resetColor);
+    StepSeconds(2.1);
+    EXPECT_EQ(router->LightColor(), router->internetColor);
+    EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);
+}
+
 // The switch and the plug of one device do not add up: the last message wins.
 TEST_F(L053ScenarioTest, SwitchAndPlugTheLastMessageWins) {
     Load();

@@ -63,6 +63,16 @@ void RouterController::StartNoInternetBlink() {
     SetLights(noInternetColor);
 }
 
+void RouterController::ResumeLights() {
+    if (!ended_) {
+        StartNoInternetBlink();
+        return;
+    }
+    // The internet is back: a powered router shows it.
+    lights_ = ELights::Still;
+    SetLights(internetColor);
+}
+
 void RouterController::Update() {
     if (lights_ == ELights::Still) return;
     lightsClock_ += engine::Time::deltaTime();
@@ -74,7 +84,7 @@ void RouterController::Update() {
         if (lights_ == ELights::NoInternetBlink) {
             SetLights(lightsStep_ % 2 == 0 ? noInternetColor : offColor);
         } else if (lightsStep_ >= 2 * numResetFlickers) {
-            StartNoInternetBlink();
+            ResumeLights();
             return;
         } else {
             SetLights(lightsStep_ % 2 == 0 ? resetColor : offColor);
@@ -123,7 +133,7 @@ void RouterController::OnToggleDevicePower(const Event::NotifyToggleDevicePowerA
         powerCycleTimer_ = engine::AttachTimer(*this, powerCycleTime, [this] { powerCycled_ = true; });
     } else {
         powered_ = true;
-        if (!ended_) StartNoInternetBlink();
+        ResumeLights();
         if (awaitingRepower_) engine::AttachTimer(*this, repowerExtraDelay, [this] { TryRestoreInternet(); });
         powerCycleTimer_.Dispose();
         if (powerCycled_) {
