@@ -281,21 +281,23 @@ void BuildUnderDesk(engine::Transform* room) {
     const struct {
         EDevice device;
         const char* name;
+        const char* label;
         float x;
-    } plugs[] = {{EDevice::Router, "RouterPlug", 9.0f}, {EDevice::Lamp, "LampPlug", 11.5f}, {EDevice::Clock, "ClockPlug", -9.0f}};
-    engine::Transform* routerPlug = nullptr;
+    } plugs[] = {{EDevice::Router, "RouterPlug", "Router", 9.0f}, {EDevice::Lamp, "LampPlug", "Lamp", 11.5f}, {EDevice::Clock, "ClockPlug", "Clock", -9.0f}};
+    PlugInteractable* routerPlug = nullptr;
     for (const auto& p : plugs) {
         L053Flat("l053_wall_socket_white", room, {p.x, kPlugY, 0.5f}, {1.4f, 1.4f}, {0.95f, 0.95f, 0.95f, 1}, 5);
+        // Each plug says whose it is (the device's name under its socket).
+        L053Text(std::string(p.name) + "Label", room, {p.x, kPlugY - 1.05f, 0}, p.label, 3.0f, {1.6f, 0.4f}, 13, kL053Ink);
         auto& holder = Place(std::string(p.name) + "Holder", room, {0, 0, 0});
         auto& plug = L053Touch<PlugInteractable>(holder.transform(), p.name, {p.x, kPlugY, 0}, {1.2f, 1.2f});
         L053Flat("l053_plug_black", &plug.transform(), {0, 0, 0}, {0.8f, 1.0f}, {0.1f, 0.1f, 0.12f, 1}, 11);
         plug.device = p.device;
         plug.unplugTarget = &Place(std::string(p.name) + "Out", room, {p.x, kPlugY + 1.8f, 0}).transform();
-        if (p.device == EDevice::Router) routerPlug = &plug.transform();
+        if (p.device == EDevice::Router) routerPlug = &plug;
     }
-    (void)routerPlug;
-    // The router's cable: six links hinged one under the other from the desk's edge.
-    auto& cableObject = Place("RouterCable", room, {7.0f, kDeskTopY - 0.5f, 0});
+    // The router's cable: six links hinged one under the other from the desk's edge, above its plug.
+    auto& cableObject = Place("RouterCable", room, {9.0f, kDeskTopY - 0.5f, 0});
     auto& anchor = cableObject.AddComponent<engine::Rigidbody>();
     anchor.SetIsKinematic(true);
     auto& line = cableObject.AddComponent<engine::LineRenderer>();
@@ -309,6 +311,7 @@ void BuildUnderDesk(engine::Transform* room) {
     auto& cable = cableObject.AddComponent<Gameplay::ThreeDimensionalCable>();
     cable.cableRenderer = &line;
     cable.cableAnchor = &anchor;
+    cable.plug = routerPlug;
     engine::Rigidbody* previous = &anchor;
     for (int i = 0; i < 6; ++i) {
         auto& link = Place("CableLink" + std::to_string(i), &cableObject.transform(), {0.2f * static_cast<float>(i), -1.6f * static_cast<float>(i + 1), 0});

@@ -176,6 +176,13 @@ TEST_F(L053ScenarioTest, AHandStateOutsideTheFiveIsRefused) {
     hand->OnHandStateChanged(static_cast<EHandState>(9));
     EXPECT_TRUE(ErrorLogged("L053: the hand has no state 9"));
     EXPECT_FALSE(hand->IsFullyLockedOut());
+    // The router's close-up keeps the group it showed.
+    auto& closeUp = Find<RouterCloseUpController>();
+    closeUp.OnHandStateChanged(EHandState::ViewingRouterInfo);
+    closeUp.OnHandStateChanged(static_cast<EHandState>(9));
+    EXPECT_TRUE(ErrorLogged("L053: the router close-up has no view for hand state 9"));
+    EXPECT_TRUE(closeUp.infoGroup->gameObject().activeSelf());
+    EXPECT_FALSE(closeUp.wiringGroup->gameObject().activeSelf());
 }
 
 // The restore check's decisions, at the moments the router's power changes (seconds after
@@ -260,6 +267,25 @@ TEST_F(L053ScenarioTest, AResetFlashesOnlyWithPower) {
     EXPECT_EQ(router->LightColor(), router->noInternetColor);
     StepSeconds(3 * kFrame);
     EXPECT_TRUE(Unlocked("L053_A0"));
+}
+
+// Once the internet is back the router shows it: power taken and given back lights it green
+// again, and a reset's red and white flashes end in green, not in the no-internet blink.
+TEST_F(L053ScenarioTest, OnceTheInternetIsBackTheRouterStaysGreen) {
+    Load();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntil([this] { return InState("End"); }, 125));
+    Power(EDevice::Router, EDeviceState::Off);
+    EXPECT_EQ(router->LightColor(), router->offColor);
+    Power(EDevice::Router, EDeviceState::On);
+    EXPECT_EQ(router->LightColor(), router->internetColor);
+    StepSeconds(0.6);
+    EXPECT_EQ(router->LightColor(), router->internetColor) << "no blink after the end";
+    Send(Command::ResetRouterCommand());
+    EXPECT_EQ(router->LightColor(), router->resetColor);
+    StepSeconds(2.1);
+    EXPECT_EQ(router->LightColor(), router->internetColor);
+    EXPECT_EQ(LinesWith(" [State Machine Log] - enter End ").size(), 1u);
 }
 
 // The switch and the plug of one device do not add up: the last message wins.
@@ -363,6 +389,14 @@ TEST_F(L053ScenarioTest, TheClockShowsTheTimeAndBlinksZerosAfterAPowerLoss) {
     EXPECT_FALSE(clock.IsTimeNotSet());
     EXPECT_TRUE(shown());
     EXPECT_EQ(text.text(), "<mspace=0.6em>09:05");
+    // The set clock follows the time of day: a minute to midnight, then midnight.
+    fixed->SetLocal(engine::DateTime(2026, 3, 1, 23, 59, 30), 60);
+    StepSeconds(2 * kFrame);
+    EXPECT_EQ(text.text(), "<mspace=0.6em>23:59");
+    fixed->AdvanceMilliseconds(60000);
+    StepSeconds(2 * kFrame);
+    EXPECT_EQ(text.text(), "<mspace=0.6em>00:00");
+    EXPECT_TRUE(shown());
     engine::Clock::SetCurrent(previous);
 }
 

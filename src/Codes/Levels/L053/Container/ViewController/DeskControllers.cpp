@@ -63,6 +63,16 @@ void RouterController::StartNoInternetBlink() {
     SetLights(noInternetColor);
 }
 
+void RouterController::ResumeLights() {
+    if (!ended_) {
+        StartNoInternetBlink();
+        return;
+    }
+    // The internet is back: a powered router shows it.
+    lights_ = ELights::Still;
+    SetLights(internetColor);
+}
+
 void RouterController::Update() {
     if (lights_ == ELights::Still) return;
     lightsClock_ += engine::Time::deltaTime();
@@ -74,7 +84,7 @@ void RouterController::Update() {
         if (lights_ == ELights::NoInternetBlink) {
             SetLights(lightsStep_ % 2 == 0 ? noInternetColor : offColor);
         } else if (lightsStep_ >= 2 * numResetFlickers) {
-            StartNoInternetBlink();
+            ResumeLights();
             return;
         } else {
             SetLights(lightsStep_ % 2 == 0 ? resetColor : offColor);
@@ -123,7 +133,7 @@ void RouterController::OnToggleDevicePower(const Event::NotifyToggleDevicePowerA
         powerCycleTimer_ = engine::AttachTimer(*this, powerCycleTime, [this] { powerCycled_ = true; });
     } else {
         powered_ = true;
-        if (!ended_) StartNoInternetBlink();
+        ResumeLights();
         if (awaitingRepower_) engine::AttachTimer(*this, repowerExtraDelay, [this] { TryRestoreInternet(); });
         powerCycleTimer_.Dispose();
         if (powerCycled_) {
@@ -185,12 +195,6 @@ void ComputerController::OnEndEnter() {
 }
 
 // ---- clock
-
-std::string ClockController::TimeText(int hour, int minute) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", hour % 24, minute % 60);
-    return text;
-}
 
 void ClockController::Start() {
     Listen<Event::NotifyToggleDevicePowerArgs>(*this, [this](const Event::NotifyToggleDevicePowerArgs& e) { OnToggleDevicePower(e); });

@@ -15,7 +15,8 @@
 // finished circuit hides the flip spot and shows the launch spot and the loose wire; a flip
 // toggles the animator's "Flipped" and hides the flip spot for flipLockout; the launch hides its
 // spot, fires "Fly" and unlocks "L053_A3". The blinking runs on the frame's time: one colour
-// program at a time, no timers.
+// program at a time, no timers. Once the internet is back, a power-on or the end of a reset's
+// flashing lights the router green again, not the no-internet blink.
 //
 // ComputerController (the laptop's screen): the tick hidden at its start; the screen group
 // follows NotifyToggleComputerScreenArgs; on "End" the no-internet icon gives way to the tick,
@@ -101,6 +102,8 @@ private:
     void OnFinishCircuitGame();
     void OnFlyRouter();
     void StartNoInternetBlink();
+    // The lights of a powered router: the no-internet blink, or green once the internet is back.
+    void ResumeLights();
     void SetLights(const engine::Color& color);
     void EndLevel();
 
@@ -153,8 +156,6 @@ public:
     void Update() override;
     // One frame of the display with the time step dt.
     void UpdateDisplay(float dt);
-    // "HH:mm" of a local time of day.
-    static std::string TimeText(int hour, int minute);
 
     bool IsOff() const { return off_; }
     bool IsTimeNotSet() const { return timeNotSet_; }
