@@ -175,10 +175,12 @@ void AdamWaitFilmingSpineController::OnDirectorBeginLecture(bool isMainActorOnLe
 void AdamWaitFilmingSpineController::OnMoveSpinePlatformUpdate(engine::Vector2 move, bool airborne) {
     if (L051HoldsHeart()) return;
     // The default Adam update: the jump clip in the air, walk or idle from the velocity on the ground.
+    // A body at rest on the floor keeps a trace of speed from the contact solver and the smoothing
+    // (far below a step a second): that stands, it does not walk.
     if (airborne)
         AdamDefaultSpineController::OnMoveSpinePlatformUpdate(move, true);
     else
-        TableAnimSpineController::OnMoveSpineAnimationUpdate(move);
+        TableAnimSpineController::OnMoveSpineAnimationUpdate(move.magnitude() < kStillSpeed ? engine::Vector2::zero() : move);
 }
 
 void AdamWaitFilmingSpineController::OnMoveSpineAnimationUpdate(engine::Vector2) {

@@ -109,6 +109,8 @@ public:
     const std::string jumpClipName = "Jump";
     const std::string handsUpClipName = "Handsup";
     const std::string runClipName = "Run";
+    // Below this speed (units a second) a grounded body counts as standing.
+    static constexpr float kStillSpeed = 0.05f;
 
     void SetupSpineData() override;
     void OnMoveSpinePlatformUpdate(engine::Vector2 move, bool airborne) override;

@@ -583,6 +583,15 @@ TEST_F(L051ScenarioTest, AdamsSkeletonJumpsInTheAirHoldsHisHandsUpWithTheHeartAn
     mover.Move({0, 0});
     StepSeconds(0.1);
     EXPECT_EQ(clip(), "Idle");
+    // Standing on the floor the physics step keeps him idle: the contact's trace of speed is no walk.
+    StepSeconds(1.0);
+    EXPECT_EQ(clip(), "Idle");
+    spine->OnMoveSpinePlatformUpdate({0.01f, -0.02f}, false);
+    EXPECT_EQ(clip(), "Idle");
+    spine->OnMoveSpinePlatformUpdate({3.0f, 0.0f}, false);
+    EXPECT_EQ(clip(), "Walk");
+    mover.Move({0, 0});
+    spine->OnMoveSpinePlatformUpdate({0, 0}, false);
     // In the air: an upward input starts the jump clip at full speed; the physics step keeps it.
     mover.grounded = false;
     mover.Move({0, 1});
