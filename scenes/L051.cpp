@@ -22,6 +22,7 @@
 #include "Codes/Levels/L051/L051LevelFlow.h"
 #include "Codes/Levels/L051/WaitFilmingMainActorController.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/render/LineRenderer.h"
@@ -30,6 +31,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
+#include "scenes/Templates/SkeletonFigure.h"
 
 namespace {
 
@@ -164,19 +167,40 @@ void BuildL051() {
     // The electrical box.
     auto& boxObject = Scenes::Templates::Area("ElectricalBox", set, kBoxAt + Vector3{0, 0.75f, 0}, {1.4f, 1.5f}).gameObject();
     auto& box = boxObject.AddComponent<ElectricalBoxController>();
-    auto& goodBox = L051Flat("l051_electrical_box_grey_intact", &boxObject.transform(), {0, 0, 0}, {1.4f, 1.5f}, {0.6f, 0.65f, 0.7f, 1}, -10);
+    // The intact box (its picture stretched by the squash) over the broken one, which always stands there.
+    auto& intactBox = Place("ElectricalBoxIntact", &boxObject.transform(), {0, 0, 0});
+    auto& goodBox = L051Flat("l051_electrical_box_grey_intact", &intactBox.transform(), {0, 0, 0}, {1.4f, 1.5f}, {0.6f, 0.65f, 0.7f, 1}, -10);
     auto& brokenBox = L051Flat("l051_electrical_box_broken_dark", &boxObject.transform(), {0, -0.2f, 0.05f}, {1.4f, 1.1f}, {0.3f, 0.3f, 0.32f, 1}, -11);
     Scenes::Templates::Label("ElectricalBoxLabel", &goodBox.transform(), {0, 0, 0}, "Power", 3.2f, {1.4f, 0.5f}, -9, {0.9f, 0.2f, 0.1f, 1});
-    box.goodBox = &goodBox.transform();
-    box.brokenBox = &brokenBox.transform();
+    for (auto* picture : {&goodBox, &brokenBox}) {
+        picture->gameObject().AddComponent<engine::deform::ModifyObject>();
+        auto& stretch = picture->gameObject().AddComponent<engine::deform::Stretch>();
+        stretch.SetAxis(engine::deform::DeformAxis::Y);
+        (picture == &goodBox ? box.goodBoxStretch : box.brokenBoxStretch) = &stretch;
+    }
+    auto& poof = Place("ElectricalBoxPoof", &boxObject.transform(), {0, 0.2f, 0}).AddComponent<engine::ParticleSystem>();
+    poof.main.playOnAwake = false;
+    poof.main.loop = false;
+    poof.main.duration = 0.3f;
+    poof.main.startLifetime = engine::MinMaxCurve(0.5f, 0.9f);
+    poof.main.startSpeed = engine::MinMaxCurve(2.0f, 4.0f);
+    poof.main.startSize = engine::MinMaxCurve(0.3f, 0.5f);
+    poof.main.startColor = Color(0.75f, 0.72f, 0.68f, 1);
+    poof.main.maxParticles = 30;
+    poof.emission.rateOverTime = 90.0f;
+    poof.shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    poof.shape.radius = 0.5f;
+    poof.gameObject().AddComponent<engine::ParticleSystemRenderer>().SetSortingOrder(-8);
+    box.poofParticle = &poof;
     box.platformGroup = &platformGroup.transform();
     box.platformsPowerOnY = 3.5f;
     box.platformsPowerOffY = 2.2f;
 
     // ---- the villain and the heart
     auto& jessiObject = Place("VillainJessi", set, kJessiAt);
-    L051Flat("l051_jessi_body_black_cloak", &jessiObject.transform(), {1.2f, 1.2f, 0}, {1.0f, 2.4f}, {0.15f, 0.1f, 0.2f, 1}, 10);
-    L051Flat("l051_jessi_face_skin", &jessiObject.transform(), {1.2f, 2.7f, 0}, {0.7f, 0.7f}, {0.98f, 0.82f, 0.7f, 1}, 11);
+    auto* jessiSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        jessiObject, {.level = "L051", .skeleton = "Jessi_SkeletonData", .skin = "Action", .sortingOrder = 10, .scale = 1.2f,
+                      .at = {1.2f, 0, 0}, .configKey = nullptr});
     auto& arm = Place("JessiArm", &jessiObject.transform(), {1.2f, 0, 0});
     L051Flat("l051_jessi_arm_rod_black", &arm.transform(), {0, 4.2f, 0}, {0.12f, 2.4f}, {0.1f, 0.1f, 0.1f, 1}, 9);
     auto& heartHolder = Place("HeartHolder", &jessiObject.transform(), {0, 0, 0});
@@ -197,6 +221,7 @@ void BuildL051() {
     jessi.arm = &arm.transform();
     jessi.heart = &heartObject.transform();
     jessi.heartFloatControl = &heartFloat;
+    jessi.spineBaseController = jessiSpine;
     jessi.heartMovingSpeed = 2.0f;
     jessi.armMovePositionY = 0.5f;
     jessi.heartRangeX = {-0.8f, 0.8f};
@@ -322,11 +347,10 @@ void BuildL051() {
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& mover = adam.AddComponent<WaitFilmingSpinePlatformMoverController>();
     mover.rb2d = &body;
-    auto& look = Place("AdamLook", &adam.transform(), {0, 0, 0});
-    L051Flat("l051_adam_trousers_navy", &look.transform(), {0, 0.4f, 0}, {0.8f, 0.8f}, {0.15f, 0.2f, 0.4f, 1}, 40);
-    L051Flat("l051_adam_shirt_blue", &look.transform(), {0, 1.2f, 0}, {0.9f, 0.9f}, {0.3f, 0.45f, 0.85f, 1}, 41);
-    L051Flat("l051_adam_face_skin", &look.transform(), {0, 1.9f, 0}, {0.6f, 0.6f}, {0.98f, 0.8f, 0.65f, 1}, 42);
-    L051Flat("l051_adam_hair_brown", &look.transform(), {0, 2.25f, 0}, {0.65f, 0.2f}, {0.4f, 0.25f, 0.15f, 1}, 43);
+    auto* spine = Scenes::Templates::SkeletonFigure<AdamWaitFilmingSpineController>(
+        adam, {.level = "L051", .skeleton = "AdamFilming_SkeletonData", .skin = "Adam_Actor", .sortingOrder = 40, .scale = 1.1f});
+    if (spine) spine->moverController = &mover;
+    mover.spineController = spine;
     auto& catcher = Place("CatchHeart", &adam.transform(), {0, 2.5f, 0});
     auto& catchBox = catcher.AddComponent<engine::BoxCollider2D>();
     catchBox.SetSize({0.9f, 0.6f});
@@ -346,19 +370,27 @@ void BuildL051() {
 
     // ---- the director
     auto& directorObject = Place("Director", set, {kSetHalfWidth, 0, 0});
-    auto& directorBody = Place("DirectorBody", &directorObject.transform(), {0, 0, 0});
-    L051Flat("l051_director_jacket_olive", &directorBody.transform(), {0, 1.1f, 0}, {1.0f, 2.2f}, {0.45f, 0.5f, 0.25f, 1}, 35);
-    L051Flat("l051_director_face_skin", &directorBody.transform(), {0, 2.5f, 0}, {0.65f, 0.65f}, {0.95f, 0.78f, 0.62f, 1}, 36);
-    L051Flat("l051_director_cap_red", &directorBody.transform(), {0, 2.9f, 0}, {0.75f, 0.2f}, {0.8f, 0.15f, 0.1f, 1}, 37);
-    auto& bubble = Place("TalkingBubble", &directorObject.transform(), {-1.5f, 4.5f, 0});
-    L051Flat("l051_bubble_paper_white", &bubble.transform(), {0, 0, 0}, {3.2f, 1.6f}, {1, 1, 1, 1}, 60);
-    auto& grab = Place("GrabHeartImages", &bubble.transform(), {0, 0, 0});
-    Scenes::Templates::Label("GrabHeartLabel", &grab.transform(), {0, 0, 0}, "Don't grab the heart!", 4.5f, {3.0f, 1.2f}, 61, {0.1f, 0.1f, 0.1f, 1});
-    auto& chase = Place("ChaseHeartImages", &bubble.transform(), {0, 0, 0});
-    Scenes::Templates::Label("ChaseHeartLabel", &chase.transform(), {0, 0, 0}, "Just chase it!", 4.5f, {3.0f, 1.2f}, 61, {0.1f, 0.1f, 0.1f, 1});
+    auto* directorSpine = Scenes::Templates::SkeletonFigure<Codes::Levels::Common::Characters::Spine::SpineBaseController>(
+        directorObject, {.level = "L051", .skeleton = "Director_SkeletonData", .skin = "Director", .sortingOrder = 35, .scale = 1.1f,
+                         .configKey = nullptr});
+    // His speech bubble holds two picture panels: grabbing the heart (crossed out), chasing it.
+    auto& bubble = Scenes::Templates::MangaBubble("TalkingBubble", &directorObject.transform(), {-1.5f, 4.6f, 0}, {3.6f, 1.8f}, 60,
+                                                  {.prefix = "l051_director", .ink = Color(0.15f, 0.15f, 0.2f, 1)});
+    auto* content = bubble.InBubbleContainer();
+    auto& grab = Place("GrabHeartImages", content, {0, 0, 0});
+    L051Flat("l051_panel_hand_grabs_heart", &grab.transform(), {-0.8f, 0, 0}, {1.2f, 1.2f}, {0.95f, 0.8f, 0.75f, 1}, 61);
+    L051Flat("l051_panel_heart_red", &grab.transform(), {-0.8f, 0.1f, 0}, {0.5f, 0.45f}, {0.9f, 0.1f, 0.2f, 1}, 62);
+    Scenes::Templates::Label("GrabHeartLabel", &grab.transform(), {0.6f, 0, 0}, "No grabbing!", 3.6f, {1.8f, 1.0f}, 62, {0.1f, 0.1f, 0.1f, 1});
+    auto& chase = Place("ChaseHeartImages", content, {0, 0, 0});
+    L051Flat("l051_panel_adam_runs_after_heart", &chase.transform(), {-0.8f, 0, 0}, {1.2f, 1.2f}, {0.75f, 0.85f, 0.95f, 1}, 61);
+    L051Flat("l051_panel_heart_red", &chase.transform(), {-0.5f, 0.3f, 0}, {0.4f, 0.35f}, {0.9f, 0.1f, 0.2f, 1}, 62);
+    Scenes::Templates::Label("ChaseHeartLabel", &chase.transform(), {0.6f, 0, 0}, "Just chase it!", 3.6f, {1.8f, 1.0f}, 62, {0.1f, 0.1f, 0.1f, 1});
+    chase.SetActive(false);
     auto& director = directorObject.AddComponent<DirectorAdamController>();
-    director.body = &directorBody.transform();
-    director.talkingBubble = &bubble.transform();
+    director.spineBaseController = directorSpine;
+    if (directorSpine) director.spineMesh = directorSpine->skeletonAnimation.get();
+    director.talkingBubble = &bubble;
+    director.talkingBubbleContent = content;
     director.grabHeartImages = &grab.transform();
     director.chaseHeartImages = &chase.transform();
     director.leftMost = -kSetHalfWidth;

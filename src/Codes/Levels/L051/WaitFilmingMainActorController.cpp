@@ -146,6 +146,56 @@ void WaitFilmingMainActorController::UpdateColliders() {
     if (auto* c = groundCollider.get()) c->SetEnabled(grounded || vy <= 0.0f);
 }
 
+// ---------------------------------------------------------------- Adam's skeleton
+
+namespace {
+bool L051HoldsHeart() {
+    auto* model = Container::WaitFilmingContainer::LiveModel();
+    return model && model->HasCaughtHeart.Value();
+}
+}  // namespace
+
+void AdamWaitFilmingSpineController::SetupSpineData() {
+    AdamDefaultSpineController::SetupSpineData();
+    if (auto* model = Container::WaitFilmingContainer::StartingModel())
+        model->HasCaughtHeart.Subscribe(*this, [this](bool caught) { OnCaughtHeartChanged(caught); });
+    // Bound to this controller: a lecture after it is gone never reaches it.
+    Listen<NotifyDirectorBeginLectureArgs>(*this, [this](const NotifyDirectorBeginLectureArgs& a) { OnDirectorBeginLecture(a.isMainActorOnLeft); });
+}
+
+void AdamWaitFilmingSpineController::OnCaughtHeartChanged(bool caught) {
+    if (caught) PlayClip(handsUpClipName);
+}
+
+void AdamWaitFilmingSpineController::OnDirectorBeginLecture(bool isMainActorOnLeft) {
+    SetFaceDirection(isMainActorOnLeft ? Direction::Right : Direction::Left);
+    RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] { PlayClip(runClipName); });
+}
+
+void AdamWaitFilmingSpineController::OnMoveSpinePlatformUpdate(engine::Vector2 move, bool airborne) {
+    if (L051HoldsHeart()) return;
+    // The default Adam update: the jump clip in the air, walk or idle from the velocity on the ground.
+    // A body at rest on the floor keeps a trace of speed from the contact solver and the smoothing
+    // (far below a step a second): that stands, it does not walk.
+    if (airborne)
+        AdamDefaultSpineController::OnMoveSpinePlatformUpdate(move, true);
+    else
+        TableAnimSpineController::OnMoveSpineAnimationUpdate(move.magnitude() < kStillSpeed ? engine::Vector2::zero() : move);
+}
+
+void AdamWaitFilmingSpineController::OnMoveSpineAnimationUpdate(engine::Vector2) {
+    if (L051HoldsHeart()) return;
+    auto* mover = moverController.get();
+    if (!mover) return;
+    const engine::Vector2 input = mover->GetMoveVector();
+    const bool grounded = mover->IsGrounded();
+    if (input.y > 0 && !grounded && (!CurrentState() || *CurrentState() != jumpClipName)) {
+        PlayClip(jumpClipName);
+    } else if (grounded) {
+        TableAnimSpineController::OnMoveSpineAnimationUpdate({input.x, 0});
+    }
+}
+
 // ---------------------------------------------------------------- moving platforms
 
 void MovingPlatformDetector::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -20,6 +20,7 @@
 #include "Codes/Levels/Common/Characters/Base/BaseAdamMainActorController.h"
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/IMoverJump.h"
+#include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/L051/Container/WaitFilmingContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
 #include "engine/core/Ref.h"
@@ -95,6 +96,30 @@ private:
     void OnChangeVirtualCamera(const Container::Event::NotifyChangeVirtualCameraArgs& args);
     void OnDirectorBeginLecture();
     void UpdateColliders();
+};
+
+// Adam's skeleton on the film set: in the air the jump clip (half speed from the physics step,
+// full speed when an upward input starts it), on the ground walk or idle; "Handsup" from a catch
+// while he holds the heart (movement then leaves the clip alone), and during the lecture he turns
+// to the director at once and runs on the spot 1 s later.
+class AdamWaitFilmingSpineController : public Common::Characters::Spine::AdamDefaultSpineController, public Container::WaitFilmingContainerUser {
+public:
+    ENGINE_TYPE_NAME(AdamWaitFilmingSpineController)
+    engine::Ref<WaitFilmingSpinePlatformMoverController> moverController;
+    const std::string jumpClipName = "Jump";
+    const std::string handsUpClipName = "Handsup";
+    const std::string runClipName = "Run";
+    // Below this speed (units a second) a grounded body counts as standing.
+    static constexpr float kStillSpeed = 0.05f;
+
+    void SetupSpineData() override;
+    void OnMoveSpinePlatformUpdate(engine::Vector2 move, bool airborne) override;
+    void OnMoveSpineAnimationUpdate(engine::Vector2 move) override;
+
+private:
+    void OnCaughtHeartChanged(bool caught);
+    void OnDirectorBeginLecture(bool isMainActorOnLeft);
+    void PlayClip(const std::string& name, float timeScale = 1.0f) { ForcePlayAnimation(name, timeScale, true, false, true); }
 };
 
 class MovingPlatformDetector : public engine::Component {

@@ -526,21 +526,145 @@ TEST(L051DirectorSide, TheThresholdIsHalfTheSpanNotTheMidpoint) {
     EXPECT_FLOAT_EQ(DirectorAdamController::SideThreshold(2.0f, 12.0f), 5.0f);
 }
 
-TEST_F(L051ScenarioTest, TheDirectorComesInFromTheRightStopsBesideAdamAndGivesTheHeartBack) {
+TEST_F(L051ScenarioTest, TheDirectorComesInFromTheRightStopsBesideAdamLecturesWithTwoPanelsAndGivesTheHeartBack) {
     Load();
     ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
     auto& director = Find<DirectorAdamController>();
-    EXPECT_FALSE(director.body->gameObject().activeSelf());
+    ASSERT_NE(director.spineBaseController.get(), nullptr);
+    ASSERT_NE(director.spineMesh.get(), nullptr);
+    ASSERT_NE(director.talkingBubble.get(), nullptr);
+    EXPECT_FALSE(director.spineMesh->enabled());
+    auto& pivot = *director.talkingBubble->pivot;
     Send(Command::ChangeCaughtHeartCommand(true));
     StepSeconds(3.1);
-    EXPECT_TRUE(director.body->gameObject().activeSelf());
+    EXPECT_TRUE(director.spineMesh->enabled());
+    EXPECT_EQ(director.spineBaseController->CurrentState().value_or(""), "Walk");
     const float adamX = adam->transform().position().x;
     EXPECT_GT(director.transform().position().x, adamX);
-    ASSERT_TRUE(StepUntil([&] { return director.talkingBubble->gameObject().activeSelf(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return director.spineBaseController->CurrentState().value_or("") == "Idle"; }, 10));
     EXPECT_NEAR(director.transform().position().x, adamX + director.minDistanceToMainActor, 0.05f);
+    // 2 s after he arrives the bubble opens on the grab-heart panel, mirrored toward Adam with its
+    // content read the right way.
+    StepSeconds(2.3);
+    EXPECT_NEAR(pivot.localScale().x, 1.0f, 0.05f);
+    EXPECT_TRUE(director.grabHeartImages->gameObject().activeSelf());
+    EXPECT_FALSE(director.chaseHeartImages->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(director.talkingBubble->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(director.talkingBubbleContent->localScale().x, director.bubbleContentScaleX);
+    StepSeconds(4.0);  // closed between the panels
+    EXPECT_NEAR(pivot.localScale().x, 0.0f, 0.05f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(pivot.localScale().x, 1.0f, 0.05f);
+    EXPECT_FALSE(director.grabHeartImages->gameObject().activeSelf());
+    EXPECT_TRUE(director.chaseHeartImages->gameObject().activeSelf());
     ASSERT_TRUE(StepUntil([&] { return !Model().HasCaughtHeart.Value(); }, 20));
-    EXPECT_FALSE(director.body->gameObject().activeSelf());
+    EXPECT_FALSE(director.spineMesh->enabled());
     EXPECT_TRUE(Logged("L051: the director gives the heart back"));
+}
+
+// ---------------------------------------------------------------- Adam's skeleton
+
+TEST_F(L051ScenarioTest, AdamsSkeletonJumpsInTheAirHoldsHisHandsUpWithTheHeartAndRunsToTheLecture) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    auto* spine = adam->GetComponentInChildren<AdamWaitFilmingSpineController>();
+    ASSERT_NE(spine, nullptr);
+    auto& mover = *adam->waitFilmingMoverController;
+    ASSERT_EQ(mover.spineController.get(), spine);
+    auto clip = [&] { return spine->CurrentState().value_or(""); };
+    auto scale = [&] {
+        auto entry = spine->skeletonAnimation->state().GetCurrent(0);
+        return entry ? entry->timeScale : -1.0f;
+    };
+    ASSERT_TRUE(StepUntil([&] { return mover.IsGrounded(); }, 2));
+    // On the ground: walk with a sideways input, the vertical part dropped; idle without.
+    mover.Move({1, 1});
+    EXPECT_EQ(clip(), "Walk");
+    mover.Move({0, 0});
+    StepSeconds(0.1);
+    EXPECT_EQ(clip(), "Idle");
+    // Standing on the floor the physics step keeps him idle: the contact's trace of speed is no walk.
+    StepSeconds(1.0);
+    EXPECT_EQ(clip(), "Idle");
+    spine->OnMoveSpinePlatformUpdate({0.01f, -0.02f}, false);
+    EXPECT_EQ(clip(), "Idle");
+    spine->OnMoveSpinePlatformUpdate({3.0f, 0.0f}, false);
+    EXPECT_EQ(clip(), "Walk");
+    mover.Move({0, 0});
+    spine->OnMoveSpinePlatformUpdate({0, 0}, false);
+    // In the air: an upward input starts the jump clip at full speed; the physics step keeps it.
+    mover.grounded = false;
+    mover.Move({0, 1});
+    EXPECT_EQ(clip(), "Jump");
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    // A catch raises his hands, and no movement update changes that while he holds the heart.
+    Send(Command::ChangeCaughtHeartCommand(true));
+    EXPECT_EQ(clip(), "Handsup");
+    mover.Move({1, 1});
+    StepSeconds(0.2);
+    EXPECT_EQ(clip(), "Handsup");
+    // The lecture turns him to the director at once and runs him 1 s later.
+    spine->SetFaceDirection(Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Left);
+    Send(Command::DirectorBeginLectureCommand(true));
+    EXPECT_EQ(spine->FacingDirection(), Codes::Levels::Common::Characters::Spine::SpineBaseController::Direction::Right);
+    StepSeconds(0.9);
+    EXPECT_EQ(clip(), "Handsup");
+    StepSeconds(0.2);
+    EXPECT_EQ(clip(), "Run");
+    mover.Move({0, 0});
+    Send(Command::ChangeCaughtHeartCommand(false));
+    StepSeconds(0.2);
+    EXPECT_NE(clip(), "Run");
+}
+
+// ---------------------------------------------------------------- the box's squash and Jessi's skins
+
+TEST_F(L051ScenarioTest, TheBoxSquashesThroughItsStretchAmountsPuffsAndHidesTheIntactBox) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    auto& box = Find<ElectricalBoxController>();
+    ASSERT_NE(box.goodBoxStretch.get(), nullptr);
+    ASSERT_NE(box.brokenBoxStretch.get(), nullptr);
+    ASSERT_NE(box.poofParticle.get(), nullptr);
+    auto& intact = box.goodBoxStretch->transform().parent()->gameObject();
+    box.OnTriggerEnter2D(*adam->groundCollider);
+    EXPECT_FALSE(adam->IsInputOn());
+    StepSeconds(0.28);
+    EXPECT_LT(box.goodBoxStretch->amount(), -0.15f);
+    EXPECT_FLOAT_EQ(box.goodBoxStretch->amount(), box.brokenBoxStretch->amount());
+    EXPECT_TRUE(intact.activeSelf());
+    StepSeconds(0.05);
+    EXPECT_FALSE(intact.activeSelf());
+    EXPECT_TRUE(box.poofParticle->isPlaying());
+    StepSeconds(0.3);
+    EXPECT_GT(box.goodBoxStretch->amount(), 0.0f);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(box.goodBoxStretch->amount(), 0.0f);
+    EXPECT_TRUE(adam->IsInputOn());
+    Send(Command::ChangeLostElectricCommand(false));
+    EXPECT_TRUE(intact.activeSelf());
+}
+
+TEST_F(L051ScenarioTest, JessiRestsAfterACatchAndACutAndActsAgainOnTheReleaseAndASecondAfterThePower) {
+    Load();
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState("Interaction"); }, 6));
+    ASSERT_NE(jessi->spineBaseController.get(), nullptr);
+    auto skin = [&] { return jessi->spineBaseController->skinBaseName; };
+    EXPECT_EQ(skin(), "Action");
+    Send(Command::ChangeCaughtHeartCommand(true));
+    StepSeconds(0.4);
+    EXPECT_EQ(skin(), "Action");
+    StepSeconds(0.2);
+    EXPECT_EQ(skin(), "Rest");
+    Send(Command::ChangeCaughtHeartCommand(false));
+    EXPECT_EQ(skin(), "Action");
+    Send(Command::ChangeLostElectricCommand(true));
+    EXPECT_EQ(skin(), "Rest");
+    Send(Command::ChangeLostElectricCommand(false));
+    StepSeconds(0.9);
+    EXPECT_EQ(skin(), "Rest");
+    StepSeconds(0.2);
+    EXPECT_EQ(skin(), "Action");
 }
 
 // ---------------------------------------------------------------- handlers bound to their objects

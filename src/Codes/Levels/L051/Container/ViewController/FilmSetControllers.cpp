@@ -271,9 +271,14 @@ void VillainJessiController::HandOverHeart() {
     if (auto* d = heartDetector.get()) d->SetTriggerColliderEnabled(false);
 }
 
+void VillainJessiController::SetSkin(const std::string& skin) {
+    if (auto* spine = spineBaseController.get()) spine->SetSkin(skin);
+}
+
 void VillainJessiController::OnCaughtHeartChanged(bool caught) {
     if (caught) {
         catchAttempts = 0;
+        RxTimerExtension::AttachRxTimer(*this, 0.5f, [this] { SetSkin(restSkin); });
         return;
     }
     if (auto* f = heartFloatControl.get()) f->SetEnabled(true);
@@ -281,6 +286,7 @@ void VillainJessiController::OnCaughtHeartChanged(bool caught) {
     RxTimerExtension::AttachRxTimer(*this, 3.0f, [this] {
         if (auto* d = heartDetector.get()) d->SetTriggerColliderEnabled(true);
     });
+    SetSkin(actionSkin);
 }
 
 void VillainJessiController::OnLostElectricChanged(bool lost) {
@@ -297,11 +303,13 @@ void VillainJessiController::OnLostElectricChanged(bool lost) {
             a->SetLocalPosition(p);
         }
         catchAttempts = 0;
+        SetSkin(restSkin);
         return;
     }
     powerBackTimer_ = RxTimerExtension::AttachRxTimer(*this, 1.0f, [this] {
         heartMoveTimer = 0.0f;
         if (auto* d = heartDetector.get()) d->SetPhysicsProperty(false);
+        SetSkin(actionSkin);
     });
 }
 
@@ -348,7 +356,7 @@ void ElectricalBoxController::OnLostElectricChanged(bool lost) {
     if (lost) return;
     if (started_) D::Info("L051: the power is back");
     started_ = true;
-    if (auto* g = goodBox.get()) g->gameObject().SetActive(true);
+    if (auto* g = IntactBox()) g->SetActive(true);
     if (auto* p = platformGroup.get()) {
         auto at = p->localPosition();
         at.y = platformsPowerOnY;
@@ -356,12 +364,16 @@ void ElectricalBoxController::OnLostElectricChanged(bool lost) {
     }
 }
 
+engine::GameObject* ElectricalBoxController::IntactBox() const {
+    auto* stretch = goodBoxStretch.get();
+    auto* parent = stretch ? stretch->transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 void ElectricalBoxController::SetSquash(float amount) {
     squashAmount = amount;
-    for (auto* box : {goodBox.get(), brokenBox.get()}) {
-        if (!box) continue;
-        box->SetLocalScale({1.0f - amount, 1.0f + amount, 1.0f});
-    }
+    for (auto* stretch : {goodBoxStretch.get(), brokenBoxStretch.get()})
+        if (stretch) stretch->SetAmount(amount);
 }
 
 void ElectricalBoxController::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -378,10 +390,11 @@ void ElectricalBoxController::OnTriggerEnter2D(engine::Collider2D& other) {
     auto seq = tween::NewSequence();
     seq.Append(tween::To(get, set, -0.2f, 0.3f).SetEase(engine::Ease::InQuad))
         .AppendCallback(*this, [this, actor] {
-            if (auto* g = goodBox.get()) g->gameObject().SetActive(false);
+            if (auto* g = IntactBox()) g->SetActive(false);
             if (auto* a = actor.get())
                 if (auto* body = a->waitFilmingMoverController.get() ? a->waitFilmingMoverController->GetRigidBody2D() : nullptr)
                     body->AddForce({0, 1500.0f});
+            if (auto* poof = poofParticle.get()) poof->Play();
         })
         .AppendInterval(0.1f)
         .Append(tween::To(get, set, 0.1f, 0.25f).SetEase(engine::Ease::InOutQuad))
@@ -460,18 +473,25 @@ void EnvironmentController::FadeFilmEffects(bool lost) {
 
 // ---------------------------------------------------------------- the director
 
-void DirectorAdamController::Show(bool shown) {
-    if (auto* b = body.get()) b->gameObject().SetActive(shown);
+void DirectorAdamController::Play(const std::string& clip) {
+    if (auto* spine = spineBaseController.get()) spine->ForcePlayAnimation(clip, 1.0f, true, false, true);
+}
+
+void DirectorAdamController::Face(bool left) {
+    using Direction = Common::Characters::Spine::SpineBaseController::Direction;
+    if (auto* spine = spineBaseController.get()) spine->SetFaceDirection(left ? Direction::Left : Direction::Right);
 }
 
 void DirectorAdamController::Start() {
-    Show(false);
-    if (auto* bubble = talkingBubble.get()) bubble->gameObject().SetActive(false);
+    if (auto* mesh = spineMesh.get()) mesh->SetEnabled(false);
+    if (auto* content = talkingBubbleContent.get()) bubbleContentScaleX = content->localScale().x;
     sideThresholdX = SideThreshold(leftMost, rightMost);
     if (auto* model = WaitFilmingContainer::StartingModel())
-        model->HasCaughtHeart.Subscribe(*this, [this](bool caught) {
-            if (caught) RxTimerExtension::AttachRxTimer(*this, 3.0f, [this] { WalkInToMainActor(); });
-        });
+        model->HasCaughtHeart.Subscribe(*this, [this](bool caught) { OnCaughtHeartChanged(caught); });
+}
+
+void DirectorAdamController::OnCaughtHeartChanged(bool caught) {
+    if (caught) RxTimerExtension::AttachRxTimer(*this, 3.0f, [this] { WalkInToMainActor(); });
 }
 
 void DirectorAdamController::WalkInToMainActor() {
@@ -481,14 +501,15 @@ void DirectorAdamController::WalkInToMainActor() {
     }
     auto* adam = mainActorTransform.get();
     if (!adam) return;
-    Show(true);
+    if (auto* mesh = spineMesh.get()) mesh->SetEnabled(true);
     const float actorX = adam->position().x;
     const bool onLeft = actorX < sideThresholdX;
+    Face(onLeft);
     auto p = transform().localPosition();
     const float startX = onLeft ? rightMost : leftMost;
     p.x = startX;
     transform().SetLocalPosition(p);
-    if (auto* b = body.get()) b->SetLocalScale({onLeft ? -1.0f : 1.0f, 1, 1});
+    Play(walkClipName);
     const float target = onLeft ? actorX + minDistanceToMainActor : actorX - minDistanceToMainActor;
     const float seconds = movingSpeed > 0.0f ? std::fabs(startX - target) / movingSpeed : 0.0f;
     tween::MoveX(transform(), target, seconds).SetEase(engine::Ease::Linear).SetTarget(*this).OnComplete(*this, [this, onLeft] {
@@ -497,6 +518,7 @@ void DirectorAdamController::WalkInToMainActor() {
 }
 
 void DirectorAdamController::OnArrivedAtMainActor(bool onLeft) {
+    Play(idleClipName);
     SendWhileLive(Command::DirectorBeginLectureCommand(onLeft));
     RxTimerExtension::AttachRxTimer(*this, 2.0f, [this, onLeft] { Lecture(onLeft); });
 }
@@ -504,25 +526,44 @@ void DirectorAdamController::OnArrivedAtMainActor(bool onLeft) {
 void DirectorAdamController::Lecture(bool isFacingLeft) {
     auto* bubble = talkingBubble.get();
     if (bubble) {
-        auto p = bubble->localPosition();
+        auto& t = bubble->transform();
+        auto p = t.localPosition();
         p.x = isFacingLeft ? talkingBubbleLeftX : talkingBubbleRightX;
-        bubble->SetLocalPosition(p);
+        t.SetLocalPosition(p);
+        // The bubble mirrors toward Adam; its content is mirrored back so it reads the right way.
+        const float sign = isFacingLeft ? 1.0f : -1.0f;
+        auto s = t.localScale();
+        s.x = sign;
+        t.SetLocalScale(s);
+        if (auto* content = talkingBubbleContent.get()) {
+            auto cs = content->localScale();
+            cs.x = sign * bubbleContentScaleX;
+            content->SetLocalScale(cs);
+        }
     }
     auto panels = [this](bool grab) {
         if (auto* g = grabHeartImages.get()) g->gameObject().SetActive(grab);
         if (auto* c = chaseHeartImages.get()) c->gameObject().SetActive(!grab);
     };
-    auto open = [bubble](bool on) {
-        if (bubble) bubble->gameObject().SetActive(on);
-    };
+    engine::Ref<Common::Bubbles::BaseMangaBubble> b(bubble);
     auto seq = tween::NewSequence();
-    seq.AppendCallback(*this, [panels, open] { panels(true); open(true); })
+    seq.AppendCallback(*this, [panels, b] {
+           panels(true);
+           if (auto* x = b.get()) x->OpenBubble(0.0f, 0.2f);
+       })
         .AppendInterval(4.0f)
-        .AppendCallback(*this, [open] { open(false); })
+        .AppendCallback(*this, [b] {
+            if (auto* x = b.get()) x->HideBubble(0.0f, true);
+        })
         .AppendInterval(0.5f)
-        .AppendCallback(*this, [panels, open] { panels(false); open(true); })
+        .AppendCallback(*this, [panels, b] {
+            panels(false);
+            if (auto* x = b.get()) x->OpenBubble(0.0f, 0.2f);
+        })
         .AppendInterval(4.0f)
-        .AppendCallback(*this, [open] { open(false); })
+        .AppendCallback(*this, [b] {
+            if (auto* x = b.get()) x->HideBubble(0.0f, true);
+        })
         .AppendInterval(0.5f)
         .AppendCallback(*this, [this, isFacingLeft] { WalkOut(isFacingLeft); })
         .SetTarget(*this);
@@ -530,13 +571,14 @@ void DirectorAdamController::Lecture(bool isFacingLeft) {
 
 void DirectorAdamController::WalkOut(bool isFacingLeft) {
     const float target = isFacingLeft ? rightMost : leftMost;
-    if (auto* b = body.get()) b->SetLocalScale({isFacingLeft ? 1.0f : -1.0f, 1, 1});
+    Face(!isFacingLeft);
+    Play(walkClipName);
     const float seconds = movingSpeed > 0.0f ? std::fabs(target - transform().localPosition().x) / movingSpeed : 0.0f;
     tween::LocalMoveX(transform(), target, seconds).SetTarget(*this).OnComplete(*this, [this] { OnWalkedOut(); });
 }
 
 void DirectorAdamController::OnWalkedOut() {
-    Show(false);
+    if (auto* mesh = spineMesh.get()) mesh->SetEnabled(false);
     D::Info("L051: the director gives the heart back");
     SendWhileLive(Command::ChangeCaughtHeartCommand(false));
 }

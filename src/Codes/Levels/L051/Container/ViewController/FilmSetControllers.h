@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
+#include "Codes/Levels/Common/Bubbles/BaseMangaBubble.h"
+#include "Codes/Levels/Common/Characters/Spine/SpineBaseController.h"
 #include "Codes/Levels/Common/TweenAnim/IdleMotionControls.h"
 #include "Codes/Levels/L051/Container/WaitFilmingContainer.h"
 #include "MorvLib/Types/MinMax.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/deform/Modifiers.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tween.h"
@@ -69,6 +74,7 @@ public:
     engine::Ref<engine::Transform> arm;
     engine::Ref<engine::Transform> heart;
     engine::Ref<Common::TweenAnim::IdleFloatControl> heartFloatControl;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> spineBaseController;
     float heartMovingSpeed = 2.0f;
     float armMovePositionY = 0.5f;
     MorvLib::Types::MinMaxFloat heartRangeX{-0.8f, 0.8f};
@@ -79,6 +85,8 @@ public:
     float armRestPositionY = 0.0f;
     int catchAttempts = 0;
     bool isInteracting = false;
+    std::string actionSkin = "Action";
+    std::string restSkin = "Rest";
     engine::Ref<HeartDetector> heartDetector;
 
     // The catch rule: a try catches only when roll <= possibility, distance <= 1 and ten earlier
@@ -101,6 +109,7 @@ private:
     void OnCaughtHeartChanged(bool caught);
     void OnLostElectricChanged(bool lost);
     void StopArm();
+    void SetSkin(const std::string& skin);
     void PlayNextJerk();
     void StopHeart();
     void StepGlide(float dt);
@@ -140,8 +149,11 @@ public:
 class ElectricalBoxController : public WaitFilmingViewController {
 public:
     ENGINE_TYPE_NAME(ElectricalBoxController)
-    engine::Ref<engine::Transform> goodBox;
-    engine::Ref<engine::Transform> brokenBox;
+    // The stretch modifiers of the intact box (whose object is the stretched mesh's parent) and
+    // of the broken one under it, and the dust puff.
+    engine::Ref<engine::deform::Stretch> goodBoxStretch;
+    engine::Ref<engine::deform::Stretch> brokenBoxStretch;
+    engine::Ref<engine::ParticleSystem> poofParticle;
     engine::Ref<engine::Transform> platformGroup;
     float platformsPowerOnY = 3.5f;
     float platformsPowerOffY = 2.2f;
@@ -155,6 +167,7 @@ public:
 private:
     void OnLostElectricChanged(bool lost);
     void SetSquash(float amount);
+    engine::GameObject* IntactBox() const;
     bool started_ = false;
 };
 
@@ -185,30 +198,39 @@ private:
 class DirectorAdamController : public WaitFilmingViewController {
 public:
     ENGINE_TYPE_NAME(DirectorAdamController)
-    engine::Ref<engine::Transform> body;
-    engine::Ref<engine::Transform> talkingBubble;
+    engine::Ref<Common::Characters::Spine::SpineBaseController> spineBaseController;
+    // The skeleton's renderer: off while he is off the set.
+    engine::Ref<engine::Renderer> spineMesh;
+    engine::Ref<Common::Bubbles::BaseMangaBubble> talkingBubble;
+    engine::Ref<engine::Transform> talkingBubbleContent;
     engine::Ref<engine::Transform> grabHeartImages;
     engine::Ref<engine::Transform> chaseHeartImages;
-    engine::Ref<engine::Transform> mainActorTransform;
     float leftMost = -12.0f;
     float rightMost = 12.0f;
     float movingSpeed = 4.0f;
     float minDistanceToMainActor = 1.5f;
     float talkingBubbleLeftX = -1.5f;
     float talkingBubbleRightX = 1.5f;
+    // Run time.
+    float bubbleContentScaleX = 1.0f;
     // Half of the edge-to-edge span (not the midpoint of the edges).
     float sideThresholdX = 0.0f;
+    const std::string walkClipName = "Walk";
+    const std::string idleClipName = "Idle";
+    engine::Ref<engine::Transform> mainActorTransform;
 
     static float SideThreshold(float left, float right) { return (right - left) * 0.5f; }
     void Start() override;
 
 private:
+    void OnCaughtHeartChanged(bool caught);
     void WalkInToMainActor();
     void OnArrivedAtMainActor(bool onLeft);
     void Lecture(bool isFacingLeft);
     void WalkOut(bool isFacingLeft);
     void OnWalkedOut();
-    void Show(bool shown);
+    void Play(const std::string& clip);
+    void Face(bool left);
 };
 
 }  // namespace Codes::Levels::L051::Container::ViewController
