@@ -195,16 +195,16 @@ TetrisGame::TetrisGameManager& BuildBlockGame(TvApp::RoommateTvAppManager& manag
     auto& mapRoot = Place("TetrisMapRoot", &gameObject.transform(), kBoardAt);
     L050Flat("l050_tetris_board_black", &mapRoot.transform(), {4.5f, 9.5f, 0}, {10.0f, 20.0f}, {0.03f, 0.03f, 0.06f, 1}, 21);
     auto& container = Place("TetrisBlockContainer", &mapRoot.transform(), {4.0f, 20.0f, 0});
-    auto& next = Place("TetrisNextShape", &mapRoot.transform(), {14.0f, 15.0f, 0});
-    Label("TetrisNextCaption", &mapRoot.transform(), {14.5f, 18.0f, 0}, "Next", 9.0f, {6.0f, 1.5f}, 23, {1, 1, 1, 1});
-    Label("TetrisScoreCaption", &mapRoot.transform(), {14.5f, 10.0f, 0}, "Score", 9.0f, {6.0f, 1.5f}, 23, {1, 1, 1, 1});
-    auto& score = Label("TetrisScore", &mapRoot.transform(), {14.5f, 8.5f, 0}, "0", 11.0f, {6.0f, 1.5f}, 23, {1, 1, 0.6f, 1});
-    Label("TetrisBestCaption", &mapRoot.transform(), {14.5f, 5.5f, 0}, "Best", 9.0f, {6.0f, 1.5f}, 23, {1, 1, 1, 1});
-    auto& best = Label("TetrisBest", &mapRoot.transform(), {14.5f, 4.0f, 0}, "70", 11.0f, {6.0f, 1.5f}, 23, {1, 1, 0.6f, 1});
-    auto& winner = L050Flat("l050_tetris_record_holder_johnny_icon", &mapRoot.transform(), {18.0f, 4.0f, 0}, {1.5f, 1.5f}, {0.25f, 0.55f, 0.35f, 1}, 23);
+    auto& next = Place("TetrisNextShape", &mapRoot.transform(), {19.0f, 15.0f, 0});
+    Label("TetrisNextCaption", &mapRoot.transform(), {19.5f, 18.0f, 0}, "Next", 9.0f, {6.0f, 1.5f}, 23, {1, 1, 1, 1});
+    Label("TetrisScoreCaption", &mapRoot.transform(), {19.5f, 13.0f, 0}, "Score", 9.0f, {6.0f, 1.5f}, 23, {1, 1, 1, 1});
+    auto& score = Label("TetrisScore", &mapRoot.transform(), {19.5f, 11.5f, 0}, "0", 11.0f, {6.0f, 1.5f}, 23, {1, 1, 0.6f, 1});
+    Label("TetrisBestCaption", &mapRoot.transform(), {19.5f, 9.5f, 0}, "Best", 9.0f, {6.0f, 1.5f}, 23, {1, 1, 1, 1});
+    auto& best = Label("TetrisBest", &mapRoot.transform(), {19.5f, 8.0f, 0}, "70", 11.0f, {6.0f, 1.5f}, 23, {1, 1, 0.6f, 1});
+    auto& winner = L050Flat("l050_tetris_record_holder_johnny_icon", &mapRoot.transform(), {23.5f, 8.0f, 0}, {1.5f, 1.5f}, {0.25f, 0.55f, 0.35f, 1}, 23);
 
     // The ranking board, hidden until a game ends.
-    auto& rankingObject = Place("TetrisRanking", &gameObject.transform(), {6.0f, 0, 0});
+    auto& rankingObject = Place("TetrisRanking", &gameObject.transform(), {8.0f, 0, 0});
     L050Flat("l050_tetris_ranking_panel_white", &rankingObject.transform(), {0, 0, 0}, {12.0f, 9.0f}, {0.95f, 0.95f, 0.92f, 1}, 30);
     Label("TetrisRankingCaption", &rankingObject.transform(), {0, 3.2f, 0}, "Ranking", 10.0f, {10.0f, 1.6f}, 31, kInk);
     auto& ranking = rankingObject.AddComponent<TetrisGame::TetrisRanking>();
@@ -286,8 +286,8 @@ Remote BuildRemote(TvApp::RoommateTvAppManager& manager) {
 void BuildL050() {
     // ---- the flow
     auto& flowObject = engine::GameObject::Create("L050LevelFlow");
-    // No timed move into "Interaction": the anime page makes it.
-    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = 100000.0f, .endToExit = 3.0f});
+    // No move into "Interaction" in the graph: the anime page makes it when its first part ends.
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = 3.0f});
     auto& flow = flowObject.AddComponent<L050LevelFlow>();
     Scenes::Templates::ConfigureLevelFlow(flow, {"L050_A0", "L050_A1", "L050_A2", "L050_A3"});
     engine::Ref<L050LevelFlow> flowRef = &flow;
@@ -336,8 +336,10 @@ void BuildL050() {
     // ---- Johnny's pranking hand, resting left of the remote
     auto& hide = Place("JohnnyHandHideMark", nullptr, {12.0f, -12.0f, 0});
     auto& johnnyHandObject = Place("JohnnyHand", nullptr, hide.transform().localPosition());
-    L050Flat("l050_johnny_hand_skin", &johnnyHandObject.transform(), {0, 0, 0}, {1.6f, 1.4f}, {0.9f, 0.72f, 0.58f, 1}, 80);
-    auto& johnnyFinger = Place("JohnnyFinger", &johnnyHandObject.transform(), {0.2f, 0.9f, 0});
+    // The inner part that shakes when Adam slaps the hand: the skin and the finger.
+    auto& johnnyHandInner = Place("JohnnyHandAnimation", &johnnyHandObject.transform(), {0, 0, 0});
+    L050Flat("l050_johnny_hand_skin", &johnnyHandInner.transform(), {0, 0, 0}, {1.6f, 1.4f}, {0.9f, 0.72f, 0.58f, 1}, 80);
+    auto& johnnyFinger = Place("JohnnyFinger", &johnnyHandInner.transform(), {0.2f, 0.9f, 0});
     L050Flat("l050_johnny_finger_skin", &johnnyFinger.transform(), {0, 0.3f, 0}, {0.4f, 0.9f}, {0.9f, 0.72f, 0.58f, 1}, 81);
     auto& johnnyHandCollider = Scenes::Templates::Trigger(johnnyHandObject, {1.6f, 1.6f});
     Scenes::Templates::FloatingBody(johnnyHandObject).SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -346,7 +348,7 @@ void BuildL050() {
     johnnyHand.finger = &johnnyFinger.transform();
     johnnyHand.hidePosMark = &hide.transform();
     johnnyHand.collider = &johnnyHandCollider;
-    johnnyHand.handAnimationContainer = &johnnyFinger.transform();
+    johnnyHand.handAnimationContainer = &johnnyHandInner.transform();
     johnnyHand.johnnySpineTiltPivot = &tilt.transform();
 
     // ---- Adam's hand over the remote: the main actor

@@ -516,3 +516,22 @@ TEST_F(L050ScenarioTest, TheDriverAndItsShapesReadEmptyOnceDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A slap shakes the hand's inner part about its own origin and sends the hand home: the finger
+// keeps its place on the hand, and a finger's click under way still ends the prank's press.
+TEST_F(L050ScenarioTest, ASlapShakesTheHandButLeavesItsFingerInPlace) {
+    Load();
+    auto* finger = hand->finger.get();
+    ASSERT_NE(finger, nullptr);
+    const Vector3 before = hand->transform().InverseTransformPoint(finger->position());
+    hand->Hit();
+    StepSeconds(0.5);
+    const Vector3 after = hand->transform().InverseTransformPoint(finger->position());
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.y, before.y, 1e-3f);
+    EXPECT_NE(hand->handAnimationContainer.get(), finger);
+}
+
+}  // namespace
