@@ -77,6 +77,14 @@ constexpr float kBenchY = -3.2f;
 const engine::Vector3 kBeamHome{0, -1.0f, 0};
 const engine::Vector3 kAwardSpot{0, 1.6f, 0};
 const engine::Vector3 kNomineeSeat[2] = {{-6.0f, kBenchY, 0}, {4.5f, kBenchY, 0}};
+// Adam's feet on the hall floor: a small solid circle just under his drawn feet, on the catwalk's
+// layer (it meets only itself and water), held by the hall's walls. Below the drawn feet it stays
+// clear of the catwalk's door and light while he walks up there.
+constexpr float kFeetCircleY = kFeet - 0.25f;
+constexpr float kFeetCircleRadius = 0.1f;
+// Where the feet circle may go on the floor and the stage: the whole of Adam stays in the frame,
+// and the stage ends under the catwalk (his feet on the catwalk stand above the top wall).
+constexpr float kHallFeetLeft = -14.5f, kHallFeetRight = 14.5f, kHallFeetBottom = -8.0f, kHallFeetTop = 2.5f;
 const engine::Vector3 kSearchStart[3] = {{-9.0f, -3.0f, 0}, {1.5f, -3.0f, 0}, {-2.5f, 1.6f, 0}};
 // Each sweep ends where its search calls: on the nominee's body, on the award spot.
 const engine::Vector3 kSearchEnd[3] = {{-6.0f, kBenchY + 0.2f, 0}, {4.5f, kBenchY + 0.2f, 0}, {0.0f, 1.6f, 0}};
@@ -369,6 +377,21 @@ void Hall() {
     // The walkable hall: the floor and the stage, for the nominees and the principal.
     auto& map = Place("HallNavMap", nullptr, {0, 0, 0}).AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-15.0f, -8.0f}, {15.0f, -8.0f}, {15.0f, 4.5f}, {-15.0f, 4.5f}}});
+    // The hall's walls for Adam's feet (the catwalk's layer: nothing else of the hall meets
+    // them). The sides reach up past the catwalk; the top wall's upper face lies under the feet
+    // circle of Adam on the catwalk, so it holds him on the floor below and on the walkway above.
+    const float r = kFeetCircleRadius;
+    const float left = kHallFeetLeft - r, right = kHallFeetRight + r, bottom = kHallFeetBottom - r, top = kHallFeetTop + r;
+    const float topWallHeight = (Scenes::L013::kCatwalkFeetY + kFeetCircleY - kFeet) - 2 * r - top;
+    for (const auto& [name, at, size] :
+         {std::tuple{"HallWallLeft", engine::Vector3{left - 0.5f, 0, 0}, engine::Vector2{1, 20}},
+          std::tuple{"HallWallRight", engine::Vector3{right + 0.5f, 0, 0}, engine::Vector2{1, 20}},
+          std::tuple{"HallWallFront", engine::Vector3{0, bottom - 0.5f, 0}, engine::Vector2{right - left + 2, 1}},
+          std::tuple{"HallWallStageBack", engine::Vector3{0, top + topWallHeight / 2, 0}, engine::Vector2{right - left + 2, topWallHeight}}}) {
+        auto& wall = Place(name, &hall.transform(), at);
+        wall.SetLayer(Brinvale::Constants::LayerId::OnlySelfAndWater);
+        wall.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    }
 }
 
 }  // namespace
@@ -420,6 +443,9 @@ MOMENTS_LEVEL_SCENE("L013") {
     auto& adam = Place("Adam", nullptr, {0, -6.0f, 0});
     // One trigger: the award spot, the light and what Adam can touch all meet it.
     auto [body, adamCollider, input, mover, interactor] = Scenes::Templates::WalkingPlayer(adam, 0.6f);
+    auto& feet = Place("AdamFeet", &adam.transform(), {0, kFeetCircleY, 0});
+    feet.SetLayer(Brinvale::Constants::LayerId::OnlySelfAndWater);
+    feet.AddComponent<engine::CircleCollider2D>().SetRadius(kFeetCircleRadius);
     auto& group = adam.AddComponent<engine::SortingGroup>();
     auto* adamSpine = Figure<Codes::Levels::Common::Characters::Spine::AdamDefaultSpineController>(
         adam, "AdamGym_SkeletonData", "Adam_Young_Gym", 25);

@@ -374,6 +374,11 @@ MOMENTS_LEVEL_SCENE("L034") {
     auto& mover = adam.AddComponent<Codes::Levels::Common::Characters::Mover::DefaultSpineFreeMoverController>();
     mover.rb2d = &body;
     mover.moveSpeed = 350.0f;
+    // His walk area, the floor in front of the belt: a range of the mover, not walls, so that
+    // the belt's slots and bags, which pass its edges, meet nothing of it.
+    mover.keepInWalkArea = true;
+    mover.walkXRange = {kFloorMinX, kFloorMaxX};
+    mover.walkYRange = {kFloorMinY, kFloorMaxY};
     auto& shadow = Prop("l034_adam_shadow", &adam.transform(), {0, 0.05f, 0}, {1.6f, 0.35f}, 90, Color(0, 0, 0, 0.3f), SL::Middle);
     auto& slotTop = Place("AdamSlotTop", &adam.transform(), {0, 4.3f, 0});
     slotTop.SetActive(false);

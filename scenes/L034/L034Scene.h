@@ -18,6 +18,9 @@ inline constexpr engine::Vector3 kViewCentre{11.0f, 5.0f, -10.0f};
 inline constexpr float kViewHalfHeight = 15.0f;
 inline constexpr engine::Vector3 kAdamStart{4.0f, -8.0f, 0.0f};
 inline constexpr float kScreenMinX = -8.0f, kScreenMaxX = 30.0f;
+// Where Adam's feet walk: the floor and onto the belt's front side (where he reaches the bags on
+// it), his figure (up to about 3.2 wide) inside the frame (x -14.5 to 36.5, y from -9.3).
+inline constexpr float kFloorMinX = -12.8f, kFloorMaxX = 34.6f, kFloorMinY = -9.0f, kFloorMaxY = -2.0f;
 // Right of where he starts: the collection ending walks him off facing right, the way Vickey came.
 inline constexpr engine::Vector3 kCollectionTarget{24.0f, -8.0f, 0.0f};
 inline constexpr engine::Vector3 kVickeyReturnTarget{2.0f, -8.0f, 0.0f};

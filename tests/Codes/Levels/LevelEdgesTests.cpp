@@ -31,7 +31,7 @@ TEST_F(LevelEdgesTest, EachHeldDirectionKeepsTheMainActorInTheFrame) {
         const char* actor;
         double seconds;  // each key's hold: long enough to cross the view
         int keysInPlay;  // how many of the holds end before the level does
-    } cases[] = {{"L002", "PrepareBreakfastHand", 2.5, 3}, {"L003", "Adam", 10.0, 4}, {"L011", "Adam", 10.0, 4}, {"L014", "RightHand", 4.0, 4}, {"L023", "AdamLeftHand", 3.0, 4}};
+    } cases[] = {{"L002", "PrepareBreakfastHand", 2.5, 3}, {"L003", "Adam", 10.0, 4}, {"L011", "Adam", 10.0, 4}, {"L013", "Adam", 10.0, 4}, {"L014", "RightHand", 4.0, 4}, {"L023", "AdamLeftHand", 3.0, 4}, {"L034", "Adam", 10.0, 4}};
     const struct {
         engine::Key key;
         const char* name;

@@ -2,9 +2,15 @@
 // DefaultSpineFreeMoverController: the direct mover of a skeletal character. Each request is
 // also handed to the character's table-driven controller, which picks walk or idle and turns
 // the figure. Without a controller only the request is stored.
+//
+// With keepInWalkArea the body's world position is kept inside walkXRange x walkYRange: a step
+// that would carry it past an edge stops on that edge (the velocity along that axis shortened to
+// reach it, never reversed); a body outside may move back in, and nothing pushes it. No collider
+// is involved, so nothing else in the scene meets the edges.
 #include "Codes/Levels/Common/Characters/Mover/AbstractMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/TableAnimSpineController.h"
 #include "Codes/Modules/InteractableSystem/Actors/CharacterInterfaces.h"
+#include "MorvLib/Types/MinMax.h"
 
 namespace Codes::Levels::Common::Characters::Mover {
 
@@ -15,6 +21,12 @@ public:
 
     // Scene data; the walk-to targets read it to turn the figure.
     engine::Ref<Spine::TableAnimSpineController> spineController;
+    // Scene data: the walk area (world units), off unless keepInWalkArea.
+    bool keepInWalkArea = false;
+    MorvLib::Types::MinMaxFloat walkXRange;
+    MorvLib::Types::MinMaxFloat walkYRange;
+
+    void FixedUpdate() override;
 
     void Move(engine::Vector2 direction) override {
         moveVector = direction;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpinePlatformMoverController.h"
+#include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Mover/SmoothMoverWithRangeController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -12,6 +13,28 @@
 namespace Codes::Levels::Common::Characters::Mover {
 
 using MorvLib::Core::Logger::D;
+
+namespace {
+// The velocity along one axis that stops a step from position p at the edges of [lo, hi].
+float FreeMoverAxisInArea(float p, float v, float lo, float hi, float dt) {
+    if (v > 0 && p + v * dt > hi) return std::max(0.0f, (hi - p) / dt);
+    if (v < 0 && p + v * dt < lo) return std::min(0.0f, (lo - p) / dt);
+    return v;
+}
+}  // namespace
+
+void DefaultSpineFreeMoverController::FixedUpdate() {
+    engine::Rigidbody2D* body = Body();
+    if (!body) return;
+    engine::Vector2 v = moveVector * SpeedFactor();
+    const float dt = engine::Time::fixedDeltaTime();
+    if (keepInWalkArea && dt > 0) {
+        const engine::Vector3 p = transform().position();
+        v.x = FreeMoverAxisInArea(p.x, v.x, walkXRange.Min, walkXRange.Max, dt);
+        v.y = FreeMoverAxisInArea(p.y, v.y, walkYRange.Min, walkYRange.Max, dt);
+    }
+    body->SetVelocity(v);
+}
 
 void SmoothMoverWithRangeController::FixedUpdate() {
     engine::Rigidbody2D* body = Body();

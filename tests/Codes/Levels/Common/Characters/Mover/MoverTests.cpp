@@ -165,6 +165,42 @@ TEST(Movers, RangeBlockStopsOutwardMotionOnly) {
     EXPECT_GT(mover.transform().localPosition().y, -2.0f) << "moving back in from below";
 }
 
+TEST(Movers, FreeMoverWalkAreaStopsOnItsEdgesAndLetsABodyOutsideBackIn) {
+    engine::HeadlessEngine e(FiftyHertz());
+    auto& mover = MakeMover<DefaultSpineFreeMoverController>(e);
+    mover.walkXRange = {-1, 1};
+    mover.walkYRange = {-2, 0.5f};
+    // Off: the area is not kept.
+    mover.Move({1, 0});
+    e.step(20);
+    EXPECT_GT(mover.transform().position().x, 1.5f);
+    mover.transform().SetPosition({0, 0, 0});
+    mover.keepInWalkArea = true;
+    const struct {
+        Vector2 request;
+        float x, y;  // where 50 steps (1 s, 4 units at full speed) leave the body from the origin
+    } cases[] = {{{1, 0}, 1, 0}, {{-1, 0}, -1, 0}, {{0, 1}, 0, 0.5f}, {{0, -1}, 0, -2}, {{1, 1}, 1, 0.5f}, {{-1, -1}, -1, -2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "request " << c.request.x << ", " << c.request.y);
+        mover.transform().SetPosition({0, 0, 0});
+        mover.Move(c.request);
+        e.step(50);
+        EXPECT_NEAR(mover.transform().position().x, c.x, 1e-4) << "stopped on the edge, not short of it nor past it";
+        EXPECT_NEAR(mover.transform().position().y, c.y, 1e-4);
+        EXPECT_NEAR(Velocity(mover).magnitude(), 0, 1e-4) << "held against the edge: no motion left";
+        mover.Move({0, 0});
+        e.step(1);
+    }
+    // A body outside is not pushed, and may walk back in.
+    mover.transform().SetPosition({3, 0, 0});
+    mover.Move({1, 0});
+    e.step(5);
+    EXPECT_NEAR(mover.transform().position().x, 3, 1e-4) << "no further out";
+    mover.Move({-1, 0});
+    e.step(5);
+    EXPECT_NEAR(mover.transform().position().x, 3 - 5 * 0.08f, 1e-4) << "back in at full speed";
+}
+
 TEST(Movers, TiltedRequestRunsAlongTheDepthAxis) {
     struct Case {
         Vector2 axis;
