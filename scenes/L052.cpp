@@ -21,7 +21,9 @@
 #include "Codes/Levels/L052/WaitForDownloadMainActorController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -223,7 +225,7 @@ void DownloadPage(engine::Transform* screen, WebDownloadAppManager& manager) {
         const char* name;
         ETaskContent content;
         const char* text;
-    } details[] = {{"Game", ETaskContent::BrinvelGame, "Brinvel: the whole game, 2.0 GB of moments"},
+    } details[] = {{"Game", ETaskContent::BrinvelGame, "Brinvel: the whole game, 200 MB of moments"},
                    {"Bus", ETaskContent::GobiBus, "Gobi Bus: drive across the desert, 8 hours"},
                    {"Video", ETaskContent::CatVideo, "Cat video: a cat walks by (funny)"}};
     for (const auto& d : details) {
@@ -418,6 +420,10 @@ void Cursor() {
     auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(
         pointer, {.tipRadius = 0.12f, .moveSpeed = 400, .maxMoveMagnitude = 8,
                   .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedZ});
+    // A mouse clicks what lies under its point at the press, and its hover ray (the Steer
+    // button held) asks the same: the actor detects by ray, past the cursor's own collider.
+    interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByRaycast;
+    interactor.collisionLayer = engine::Physics2D::DefaultRaycastLayers & ~Brinvale::Constants::LayerMaskValue::Player;
     auto sprite = [&pointer](const char* name, const Vector3& at, const Vector2& size, const Color& c) -> engine::Transform& {
         auto& s = AddProp(name, &pointer.transform(), at, size, kCursorOrder);
         s.SetColor(c);

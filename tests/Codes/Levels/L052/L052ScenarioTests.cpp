@@ -123,6 +123,14 @@ TEST_F(L052ScenarioTest, TheGameOverPresentationRunsOnceAtLoadAndTheLevelMusicPl
     EXPECT_FALSE(M().CarGameRunning.Value());
     EXPECT_FALSE(bus->isFinished);
     StepSeconds(0.5);
+    EXPECT_EQ(LinesWith("Game Over!").size(), 1u);
+    EXPECT_EQ(SoundTimes(SoundEvent::L052_BusGame_End).size(), 1u);
+    const auto endMusic = SoundTimes(SoundEvent::L052_Music_BusGameEnd);
+    const auto levelMusic = SoundTimes(SoundEvent::L052_Music_Desktop);
+    ASSERT_EQ(endMusic.size(), 1u);
+    ASSERT_EQ(levelMusic.size(), 1u);
+    // The music player's newer event replaces the older: the desktop's music is what plays.
+    EXPECT_LE(endMusic.front(), levelMusic.front());
     EXPECT_NEAR(bus->gameOverPanel->localScale().x, 1.4f, 0.01f);
     EXPECT_EQ(bus->repeatScroll->scrollSpeed, 0.0f);
     EXPECT_FALSE(Logged("Start Game!"));
