@@ -116,6 +116,9 @@ std::shared_ptr<engine::AnimatorController> ConnectingController() {
     auto& layer = c->AddLayer("Base Layer");
     auto spin = Scenes::Templates::Clip("L052ConnectingSpin", 1.0f, true);
     spin->SetCurve("Dot", AnimatedProperty::LocalPositionX, {{0, -0.6f}, {0.5f, 0.6f}, {1.0f, -0.6f}});
+    // A high beep as the dot leaves, a low one as it turns (L052AnimationSounds).
+    spin->AddEvent(0.0f, "BeepHigh");
+    spin->AddEvent(0.5f, "BeepLow");
     layer.AddState("Spin", spin);
     return c;
 }
@@ -279,6 +282,7 @@ void GamePage(engine::Transform* screen, WebDownloadAppManager& manager) {
     bugAnimator.SetController(WindshieldController());
     auto& wheel = Place("BusWheel", t, {-4.0f, -3.4f, 0});
     AddProp("l052_bus_steering_wheel", &wheel.transform(), {0, 0, 0}, {2.6f, 1.2f}, kWindowOrder + 8);
+    L052Text("BusWheelLabel", &wheel.transform(), {0, 0, 0}, "wheel", 2.4f, {2.4f, 0.8f}, kWindowOrder + 9);
     auto& odo = Place("Odometer", t, {3.5f, -3.6f, 0});
     auto& odometer = odo.AddComponent<BusSteeringGameMileageController>();
     odometer.mileageText = &L052Text("MileageText", &odo.transform(), {-0.6f, 0, 0}, "", 3.0f, {2.6f, 0.8f}, kWindowOrder + 8, kWhite);
@@ -320,10 +324,12 @@ void VideoPage(engine::Transform* screen, WebDownloadAppManager& manager) {
                                                   {0.55f, 0.75f, 0.5f, 1}, kWindowOrder + 2);
     auto& cat = Place("Cat", &video.transform(), {-6.0f, -1.5f, 0});
     AddProp("l052_video_cat_orange", &cat.transform(), {0, 0, 0}, {2.4f, 1.6f}, kWindowOrder + 3);
+    L052Text("CatLabel", &cat.transform(), {0, 0, 0}, "cat", 2.6f, {2.2f, 0.8f}, kWindowOrder + 4);
     auto& animator = video.gameObject().AddComponent<engine::Animator>();
     animator.SetController(CatVideoController());
     manager.videoPlayerAnimator = &animator;
-    auto& play = L052Button<WebAppClickableItem>("VideoPlayOverlay", t, {0, 0.6f, 0}, {3.0f, 2.0f}, static_cast<int>(EVideoPanelButton::Play),
+    // The play button over the paused picture stands nearer: the click is the button's.
+    auto& play = L052Button<WebAppClickableItem>("VideoPlayOverlay", t, {0, 0.6f, -0.1f}, {3.0f, 2.0f}, static_cast<int>(EVideoPanelButton::Play),
                                                  {0.95f, 0.95f, 0.95f, 1}, kWindowOrder + 5, "Play");
     manager.buttonPlayVideo = &play;
     L052Button<WebAppClickableItem>("VideoPlay", t, {-9.0f, -4.1f, 0}, {2.4f, 1.0f}, static_cast<int>(EVideoPanelButton::Play),
@@ -403,6 +409,7 @@ WifiPage& WifiPanel(engine::Transform* screen, WebDownloadAppManager& manager, e
     L052Text("WifiConnectingText", &connecting.transform(), {0, 0.5f, 0}, "Connecting...", 2.8f, {6.0f, 0.8f}, kWifiOrder + 2);
     auto& dot = Place("Dot", &connecting.transform(), {0, -0.4f, 0});
     PlainArea("l052_wifi_connecting_dot_blue", &dot.transform(), {0, 0, 0}, {0.4f, 0.4f}, {0.3f, 0.5f, 0.95f, 1}, kWifiOrder + 3);
+    connecting.AddComponent<L052AnimationSounds>();
     auto& connectingAnimator = connecting.AddComponent<engine::Animator>();
     connectingAnimator.SetController(ConnectingController());
     connecting.SetActive(false);

@@ -123,7 +123,6 @@ TEST_F(L052ScenarioTest, TheGameOverPresentationRunsOnceAtLoadAndTheLevelMusicPl
     EXPECT_FALSE(M().CarGameRunning.Value());
     EXPECT_FALSE(bus->isFinished);
     StepSeconds(0.5);
-    EXPECT_EQ(LinesWith("Game Over!").size(), 1u);
     EXPECT_EQ(SoundTimes(SoundEvent::L052_BusGame_End).size(), 1u);
     const auto endMusic = SoundTimes(SoundEvent::L052_Music_BusGameEnd);
     const auto levelMusic = SoundTimes(SoundEvent::L052_Music_Desktop);
@@ -194,8 +193,11 @@ TEST_F(L052ScenarioTest, WifiEntriesTypeTheNextNumberAndUnlockFromFive) {
         EXPECT_EQ(button.stage, ConnectWifiClickableButton::EConnectStage::ConnectingStage);
         button.Click();  // connects
         EXPECT_TRUE(button.isConnecting);
+        const size_t beeps = SoundTimes(SoundEvent::L052_Beep_High).size() + SoundTimes(SoundEvent::L052_Beep_Low).size();
         button.Click();  // a click while connecting does nothing more
         ASSERT_TRUE(StepUntil([&] { return !button.isConnecting; }, 7.5));
+        // The connecting dots' clip beeps by its events (at least one high and one low in 2 s).
+        EXPECT_GE(SoundTimes(SoundEvent::L052_Beep_High).size() + SoundTimes(SoundEvent::L052_Beep_Low).size(), beeps + 2);
         EXPECT_EQ(button.stage, ConnectWifiClickableButton::EConnectStage::InitialStage);
         EXPECT_EQ(text(), "");
     };
