@@ -21,7 +21,9 @@
 #include "Codes/Levels/L052/WaitForDownloadMainActorController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
+#include "Brinvale/Constants/LayerConstants.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Material.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -114,6 +116,9 @@ std::shared_ptr<engine::AnimatorController> ConnectingController() {
     auto& layer = c->AddLayer("Base Layer");
     auto spin = Scenes::Templates::Clip("L052ConnectingSpin", 1.0f, true);
     spin->SetCurve("Dot", AnimatedProperty::LocalPositionX, {{0, -0.6f}, {0.5f, 0.6f}, {1.0f, -0.6f}});
+    // A high beep as the dot leaves, a low one as it turns (L052AnimationSounds).
+    spin->AddEvent(0.0f, "BeepHigh");
+    spin->AddEvent(0.5f, "BeepLow");
     layer.AddState("Spin", spin);
     return c;
 }
@@ -223,7 +228,7 @@ void DownloadPage(engine::Transform* screen, WebDownloadAppManager& manager) {
         const char* name;
         ETaskContent content;
         const char* text;
-    } details[] = {{"Game", ETaskContent::BrinvelGame, "Brinvel: the whole game, 2.0 GB of moments"},
+    } details[] = {{"Game", ETaskContent::BrinvelGame, "Brinvel: the whole game, 200 MB of moments"},
                    {"Bus", ETaskContent::GobiBus, "Gobi Bus: drive across the desert, 8 hours"},
                    {"Video", ETaskContent::CatVideo, "Cat video: a cat walks by (funny)"}};
     for (const auto& d : details) {
@@ -277,6 +282,7 @@ void GamePage(engine::Transform* screen, WebDownloadAppManager& manager) {
     bugAnimator.SetController(WindshieldController());
     auto& wheel = Place("BusWheel", t, {-4.0f, -3.4f, 0});
     AddProp("l052_bus_steering_wheel", &wheel.transform(), {0, 0, 0}, {2.6f, 1.2f}, kWindowOrder + 8);
+    L052Text("BusWheelLabel", &wheel.transform(), {0, 0, 0}, "wheel", 2.4f, {2.4f, 0.8f}, kWindowOrder + 9);
     auto& odo = Place("Odometer", t, {3.5f, -3.6f, 0});
     auto& odometer = odo.AddComponent<BusSteeringGameMileageController>();
     odometer.mileageText = &L052Text("MileageText", &odo.transform(), {-0.6f, 0, 0}, "", 3.0f, {2.6f, 0.8f}, kWindowOrder + 8, kWhite);
@@ -318,10 +324,12 @@ void VideoPage(engine::Transform* screen, WebDownloadAppManager& manager) {
                                                   {0.55f, 0.75f, 0.5f, 1}, kWindowOrder + 2);
     auto& cat = Place("Cat", &video.transform(), {-6.0f, -1.5f, 0});
     AddProp("l052_video_cat_orange", &cat.transform(), {0, 0, 0}, {2.4f, 1.6f}, kWindowOrder + 3);
+    L052Text("CatLabel", &cat.transform(), {0, 0, 0}, "cat", 2.6f, {2.2f, 0.8f}, kWindowOrder + 4);
     auto& animator = video.gameObject().AddComponent<engine::Animator>();
     animator.SetController(CatVideoController());
     manager.videoPlayerAnimator = &animator;
-    auto& play = L052Button<WebAppClickableItem>("VideoPlayOverlay", t, {0, 0.6f, 0}, {3.0f, 2.0f}, static_cast<int>(EVideoPanelButton::Play),
+    // The play button over the paused picture stands nearer: the click is the button's.
+    auto& play = L052Button<WebAppClickableItem>("VideoPlayOverlay", t, {0, 0.6f, -0.1f}, {3.0f, 2.0f}, static_cast<int>(EVideoPanelButton::Play),
                                                  {0.95f, 0.95f, 0.95f, 1}, kWindowOrder + 5, "Play");
     manager.buttonPlayVideo = &play;
     L052Button<WebAppClickableItem>("VideoPlay", t, {-9.0f, -4.1f, 0}, {2.4f, 1.0f}, static_cast<int>(EVideoPanelButton::Play),
@@ -401,6 +409,7 @@ WifiPage& WifiPanel(engine::Transform* screen, WebDownloadAppManager& manager, e
     L052Text("WifiConnectingText", &connecting.transform(), {0, 0.5f, 0}, "Connecting...", 2.8f, {6.0f, 0.8f}, kWifiOrder + 2);
     auto& dot = Place("Dot", &connecting.transform(), {0, -0.4f, 0});
     PlainArea("l052_wifi_connecting_dot_blue", &dot.transform(), {0, 0, 0}, {0.4f, 0.4f}, {0.3f, 0.5f, 0.95f, 1}, kWifiOrder + 3);
+    connecting.AddComponent<L052AnimationSounds>();
     auto& connectingAnimator = connecting.AddComponent<engine::Animator>();
     connectingAnimator.SetController(ConnectingController());
     connecting.SetActive(false);
@@ -418,6 +427,10 @@ void Cursor() {
     auto [body, tip, mover, input, interactor] = Scenes::Templates::PlayerHand(
         pointer, {.tipRadius = 0.12f, .moveSpeed = 400, .maxMoveMagnitude = 8,
                   .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedZ});
+    // A mouse clicks what lies under its point at the press, and its hover ray (the Steer
+    // button held) asks the same: the actor detects by ray, past the cursor's own collider.
+    interactor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByRaycast;
+    interactor.collisionLayer = engine::Physics2D::DefaultRaycastLayers & ~Brinvale::Constants::LayerMaskValue::Player;
     auto sprite = [&pointer](const char* name, const Vector3& at, const Vector2& size, const Color& c) -> engine::Transform& {
         auto& s = AddProp(name, &pointer.transform(), at, size, kCursorOrder);
         s.SetColor(c);

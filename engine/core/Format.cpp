@@ -216,11 +216,22 @@ std::string Fixed(const FormatArg& a, int precision, bool grouped) {
     std::string text;
     if (IsFloating(a)) {
         if (!std::isfinite(a.d)) return NonFiniteText(a.d);
-        // The exact binary value, correctly rounded (halves to even).
-        std::vector<char> buf(static_cast<size_t>(precision) + 330);
-        std::to_chars_result r =
-            std::to_chars(buf.data(), buf.data() + buf.size(), a.d, std::chars_format::fixed, precision);
-        text.assign(buf.data(), r.ptr);
+        // The exact binary value, correctly rounded (halves to even). A double has at most 309
+        // integer digits: the usual precisions fit the stack room, so a short text allocates
+        // nothing; only a very long precision takes its room from the heap.
+        constexpr size_t kIntegerRoom = 330;
+        constexpr int kStackPrecision = 64;
+        char stackRoom[kIntegerRoom + kStackPrecision];
+        std::vector<char> heapRoom;
+        char* room = stackRoom;
+        size_t size = sizeof stackRoom;
+        if (precision > kStackPrecision) {
+            heapRoom.resize(static_cast<size_t>(precision) + kIntegerRoom);
+            room = heapRoom.data();
+            size = heapRoom.size();
+        }
+        std::to_chars_result r = std::to_chars(room, room + size, a.d, std::chars_format::fixed, precision);
+        text.assign(room, r.ptr);
     } else {
         text = IntegerText(a);
         if (precision > 0) {

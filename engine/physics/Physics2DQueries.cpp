@@ -399,6 +399,15 @@ int Collider2D::OverlapCollider(const ContactFilter2D& filter, Collider2D** resu
 // ---------------------------------------------------------------- casts
 
 RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask) {
+    // A point test (no direction or no length) takes the nearest collider at the point from the
+    // world's scratch list, as RaycastAll's first hit: a pointer's hover asked every frame
+    // allocates nothing.
+    if (direction.normalized() == Vector2() || !(distance > 0.0f)) {
+        PhysicsWorld2D& w = W();
+        std::vector<Collider2D*>& found = w.overlapScratch;
+        PointInto(w, origin, layerMask, found);
+        return found.empty() ? RaycastHit2D{} : MakeHit(found.front(), origin, Vector2(), origin, 0.0f, 0.0f);
+    }
     return First(RayAll(origin, direction, distance, layerMask));
 }
 

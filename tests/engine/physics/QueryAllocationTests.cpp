@@ -26,3 +26,26 @@ TEST(QueryAllocationTest, ACircleOverlapIntoABufferAllocatesNothingOnceWarm) {
     EXPECT_EQ(scope.count(), 0);
     EXPECT_GT(total, 0);
 }
+
+TEST(QueryAllocationTest, APointRaycastGivesTheNearestColliderAndAllocatesNothingOnceWarm) {
+    // A pointer asks its hover ray (a point test) every frame.
+    HeadlessEngine e;
+    auto& back = GameObject::Create("Back");
+    back.transform().SetPosition({0, 0, 1});
+    back.AddComponent<BoxCollider2D>().SetSize({4, 4});
+    auto& front = GameObject::Create("Front");
+    front.transform().SetPosition({0, 0, -1});
+    auto& button = front.AddComponent<BoxCollider2D>();
+    button.SetSize({1, 1});
+    button.SetIsTrigger(true);
+    e.step(2);
+    ASSERT_EQ(Physics2D::Raycast({0, 0}, {0, 0}, 100.0f).collider.get(), &button);  // the nearer one, a trigger too
+    EXPECT_EQ(Physics2D::Raycast({1.5f, 0}, {0, 0}, 100.0f).collider.get(), static_cast<Collider2D*>(back.GetComponent<BoxCollider2D>()));
+    EXPECT_EQ(Physics2D::Raycast({9, 0}, {0, 0}, 100.0f).collider.get(), nullptr);
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 0}, 100.0f).collider.get(), Physics2D::RaycastAll({0, 0}, {0, 0}, 100.0f).front().collider.get());
+    testing_support::AllocationScope scope;
+    int hits = 0;
+    for (int i = 0; i < 100; ++i) hits += Physics2D::Raycast({0.5f * static_cast<float>(i % 3), 0}, {0, 0}, 100.0f).collider ? 1 : 0;
+    EXPECT_EQ(scope.count(), 0);
+    EXPECT_EQ(hits, 100);
+}

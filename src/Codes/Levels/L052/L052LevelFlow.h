@@ -36,4 +36,13 @@ protected:
     void RegisterDoNothingCallbacks() override {}
 };
 
+// Beeps called by name from the events of the scene's animation clips (the wi-fi panel's
+// "connecting" dots): BeepHigh plays 5200001, BeepLow 5200002.
+class L052AnimationSounds : public engine::Component {
+public:
+    ENGINE_TYPE_NAME(L052AnimationSounds)
+    void BeepHigh();
+    void BeepLow();
+};
+
 }  // namespace Codes::Levels::L052

@@ -2,9 +2,6 @@
 
 #include "Codes/Levels/L052/Container/WebDownloadApp/WebDownloadApp.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
-#include <array>
-
-#include "engine/physics/Physics2D.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/tween/Tweens.h"
 
@@ -30,20 +27,8 @@ void WaitForDownloadMainActorController::UpdateSteering() {
     Send<Container::Command::ChangeGameSteeringCommand>(steering);
 }
 
-Container::WebDownloadApp::WebAppClickableItem* WaitForDownloadMainActorController::HoveredButton() const {
-    // The first app button under the cursor's point (the pointer's own collider is none).
-    std::array<engine::Collider2D*, 8> hits{};
-    const engine::Vector3 p = transform().position();
-    const int count = engine::Physics2D::OverlapPointAll(engine::Vector2(p.x, p.y), engine::Physics2D::DefaultRaycastLayers, hits.data(),
-                                                         static_cast<int>(hits.size()));
-    for (int i = 0; i < count; ++i)
-        if (auto* button = hits[static_cast<size_t>(i)]->gameObject().GetComponent<Container::WebDownloadApp::WebAppClickableItem>())
-            return button;
-    return nullptr;
-}
-
 bool WaitForDownloadMainActorController::IsHoveringSteerButton() {
-    auto* item = HoveredButton();
+    auto* item = GetHoveredComponent<Container::WebDownloadApp::WebAppClickableItem>();
     return item && item->IsHoverSteerButton();
 }
 

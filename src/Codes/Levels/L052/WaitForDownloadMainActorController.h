@@ -1,7 +1,8 @@
 #pragma once
 // The mouse cursor over the computer, the level's main actor. While the bus game runs it sends
 // ChangeGameSteeringCommand every frame: true while the interaction input is held (read first)
-// and the cursor is over the game page's Steer button, else false; once the game stops it sends
+// and the cursor is over the game page's Steer button (the app button its hover ray finds: the
+// scene's interactable actor detects by ray), else false; once the game stops it sends
 // nothing and the steering keeps its last value. A press clicks what the cursor is on, then
 // pulses the cursor: down to clickScale over clickDownDuration and, at the same moment, a second
 // tween back to 1 over clickUpDuration (out-back) after clickDownDuration; an earlier pulse is
@@ -26,8 +27,6 @@ public:
     void PerformInteraction(bool isPressed) override;
     void UpdateSteering();
     bool IsHoveringSteerButton();
-    // The app button under the cursor, without touching the cursor's picture.
-    Container::WebDownloadApp::WebAppClickableItem* HoveredButton() const;
 
 protected:
     void InitActor() override;

@@ -123,6 +123,13 @@ TEST_F(L052ScenarioTest, TheGameOverPresentationRunsOnceAtLoadAndTheLevelMusicPl
     EXPECT_FALSE(M().CarGameRunning.Value());
     EXPECT_FALSE(bus->isFinished);
     StepSeconds(0.5);
+    EXPECT_EQ(SoundTimes(SoundEvent::L052_BusGame_End).size(), 1u);
+    const auto endMusic = SoundTimes(SoundEvent::L052_Music_BusGameEnd);
+    const auto levelMusic = SoundTimes(SoundEvent::L052_Music_Desktop);
+    ASSERT_EQ(endMusic.size(), 1u);
+    ASSERT_EQ(levelMusic.size(), 1u);
+    // The music player's newer event replaces the older: the desktop's music is what plays.
+    EXPECT_LE(endMusic.front(), levelMusic.front());
     EXPECT_NEAR(bus->gameOverPanel->localScale().x, 1.4f, 0.01f);
     EXPECT_EQ(bus->repeatScroll->scrollSpeed, 0.0f);
     EXPECT_FALSE(Logged("Start Game!"));
@@ -186,8 +193,11 @@ TEST_F(L052ScenarioTest, WifiEntriesTypeTheNextNumberAndUnlockFromFive) {
         EXPECT_EQ(button.stage, ConnectWifiClickableButton::EConnectStage::ConnectingStage);
         button.Click();  // connects
         EXPECT_TRUE(button.isConnecting);
+        const size_t beeps = SoundTimes(SoundEvent::L052_Beep_High).size() + SoundTimes(SoundEvent::L052_Beep_Low).size();
         button.Click();  // a click while connecting does nothing more
         ASSERT_TRUE(StepUntil([&] { return !button.isConnecting; }, 7.5));
+        // The connecting dots' clip beeps by its events (at least one high and one low in 2 s).
+        EXPECT_GE(SoundTimes(SoundEvent::L052_Beep_High).size() + SoundTimes(SoundEvent::L052_Beep_Low).size(), beeps + 2);
         EXPECT_EQ(button.stage, ConnectWifiClickableButton::EConnectStage::InitialStage);
         EXPECT_EQ(text(), "");
     };

@@ -1,8 +1,6 @@
 #include "Codes/Levels/L052/Container/ViewController/DownloadItemController.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 #include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "MorvLib/MVCContainer/Listen.h"
@@ -149,35 +147,14 @@ void DownloadItemController::ApplyStatusIcon(ETaskStatus value) {
     }
 }
 
-namespace {
-// "{0:N<decimals>}" of the invariant culture ("," between thousands, "." before the decimals, the
-// exact value rounded halves to even), followed by the unit, into the text's own room: the rows
-// write their sizes once a second and take no memory for it.
-void L052GroupedTo(std::string& out, double value, int decimals, const char* unit) {
-    char digits[64];
-    const int n = std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
-    out.clear();
-    if (n <= 0) return;
-    const char* p = digits;
-    if (*p == '-') out += *p++;
-    const char* point = std::strchr(p, '.');
-    const int whole = static_cast<int>(point ? point - p : std::strlen(p));
-    for (int i = 0; i < whole; ++i) {
-        if (i > 0 && (whole - i) % 3 == 0) out += ',';
-        out += p[i];
-    }
-    if (point) out += point;
-    out += unit;
-}
-}  // namespace
-
+// The rows write their sizes once a second into the texts' own room: no memory taken.
 void DownloadItemController::FormatSizeTo(std::string& out, float kb) {
     if (kb < 1000.0f)
-        L052GroupedTo(out, kb, 0, "kb");
+        engine::FormatTo(out, "{0:N0}kb", kb);
     else if (kb < 1000000.0f)
-        L052GroupedTo(out, kb / 1000.0f, 1, "mb");
+        engine::FormatTo(out, "{0:N1}mb", kb / 1000.0f);
     else
-        L052GroupedTo(out, kb / 1000000.0f, 1, "gb");
+        engine::FormatTo(out, "{0:N1}gb", kb / 1000000.0f);
 }
 
 std::string DownloadItemController::FormatSize(float kb) {
