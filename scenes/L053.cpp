@@ -308,6 +308,7 @@ void BuildUnderDesk(engine::Transform* room) {
     line.SetStartColor(Color(0.1f, 0.1f, 0.12f, 1));
     line.SetEndColor(Color(0.1f, 0.1f, 0.12f, 1));
     line.SetSortingOrder(9);
+    cableObject.AddComponent<PowerCableController>();
     auto& cable = cableObject.AddComponent<Gameplay::ThreeDimensionalCable>();
     cable.cableRenderer = &line;
     cable.cableAnchor = &anchor;

@@ -1,7 +1,7 @@
 #pragma once
-// The flow of the download. Its set-up on "Entry" starts the level's music (5200005). The scene
+// The flow of the download. Its set-up on "Entry" starts the level's music (`SoundEvent::L052_Music_Desktop`). The scene
 // binds OnEnterEndState to the entry of "End": 1 s later the no-internet overlay grows to full
-// size (0.4 s, out-back) and sound 5200007 plays as it starts.
+// size (0.4 s, out-back) and sound `SoundEvent::L052_NoInternet_Popup` plays as it starts.
 //
 // "Introduction" -> "Interaction" and "End" -> "Exit" are the graph's own moves; the app manager
 // triggers "End" once the game's own download has stalled with the download manager in front.
@@ -37,7 +37,7 @@ protected:
 };
 
 // Beeps called by name from the events of the scene's animation clips (the wi-fi panel's
-// "connecting" dots): BeepHigh plays 5200001, BeepLow 5200002.
+// "connecting" dots): BeepHigh plays `SoundEvent::L052_Beep_High`, BeepLow `SoundEvent::L052_Beep_Low`.
 class L052AnimationSounds : public engine::Component {
 public:
     ENGINE_TYPE_NAME(L052AnimationSounds)

@@ -425,6 +425,9 @@ TEST_F(L053ScenarioTest, ACableOfOneLinkDrawsTwoEqualPointsAndAnEmptyOneIsRefuse
     auto& scene = Named<Gameplay::ThreeDimensionalCable>("RouterCable");
     ASSERT_EQ(scene.cableRenderer->positionCount(), 7);
     EXPECT_EQ(scene.cableRenderer->GetPosition(6), scene.cableRenderer->GetPosition(5));
+    // It is marked as the strip's power cable, as the strip is marked as the strip.
+    EXPECT_NE(scene.gameObject().GetComponent<PowerCableController>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<PowerStripController>(), nullptr);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 // BusSteeringGameController follows CarGameRunning (its first delivery included: at load the game
 // is not running, so the game-over presentation runs once then). A start puts the road in the
 // middle, scrolls it at 200 at once, resets the countdowns (the insect at 240 s, the finish at
-// 480 s), the windshield and the odometer, plays 5200003 and the bus game's music 5200011, and
+// 480 s), the windshield and the odometer, plays `SoundEvent::L052_BusGame_Start` and the bus game's music `SoundEvent::L052_Music_BusGame`, and
 // logs "Start Game!". Each running frame, in order: steering pulls the road by -steerSpeed x dt
 // (the wheel turning to -30 degrees), else it drifts by +autoTiltSpeed x dt (the wheel back to 0);
 // a road x strictly above offRoadLeft (26) or below offRoadRight (-26) ends the game; the insect
 // countdown; the finish countdown (isFinished, then the end). An end stops the road and the
-// odometer, pops its panel (game over or finish), plays 5200008 and the end music 5200012 and
+// odometer, pops its panel (game over or finish), plays `SoundEvent::L052_BusGame_End` and the end music `SoundEvent::L052_Music_BusGameEnd` and
 // logs "Game Over!" or "Game Finish!"; a finish then unlocks "L052_A2".
 //
 // BusGameRepeatScroll: the road's segments scroll along x at scrollSpeed and wrap by the strip's

@@ -7,8 +7,8 @@
 // factor in [minSpeedMultiply, maxSpeedMultiply] x currentSpeed x currentSpeedFader x
 // networkMultiply to its size (one step a frame at most; the excess over the second is dropped).
 // A task with isLimitPercentage is held at limitPercentage x maxFileSize and sends
-// LostNetworkCommand (every Downloading task, this one too, becomes Stuck: sound 5200010); any
-// other task is held at maxFileSize and becomes Finished (sound 5200006).
+// LostNetworkCommand (every Downloading task, this one too, becomes Stuck: sound `SoundEvent::L052_Download_Stuck`); any
+// other task is held at maxFileSize and becomes Finished (sound `SoundEvent::L052_Download_Finish`).
 //
 // A start (Resume, Restart) connects first: the fader stays 0 for a random hold of
 // connectDelayMin..Max seconds, then rises to 1 over a random speedUpDurationMin..Max; both

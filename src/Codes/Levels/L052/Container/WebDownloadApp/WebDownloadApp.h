@@ -18,7 +18,7 @@
 // WebAppClickableItem: a button acting by its page and ButtonIndex (set in the scene on every
 // button: an index moved with its icon must not change what the button does). A pressed button
 // ignores clicks; a click plays the click visual (whose end presses a taskbar button, the one
-// pressed before turning normal), sound 5200004, then the page's action. An index or page the
+// pressed before turning normal), sound `SoundEvent::L052_Button_Click`, then the page's action. An index or page the
 // tables do not know is logged as an error naming the button and skipped.
 //
 // Wi-fi: the taskbar's wi-fi icon slides the panel in and out over whatever app is in front; once
