@@ -136,7 +136,8 @@ void BuildL061() {
     BuildSalon(room);
 
     // ---- the long hair, cut from its tips upwards
-    auto& hairObject = Place("Hair", room, {kHairLeft, kHairTips, 1.0f});
+    // At the hand's depth: the cutter measures in three dimensions.
+    auto& hairObject = Place("Hair", room, {kHairLeft, kHairTips, 0.0f});
     hairObject.AddComponent<engine::MeshFilter>().SetSharedMesh(HairMesh());
     auto& hairRenderer = hairObject.AddComponent<engine::MeshRenderer>();
     auto hairMaterial = std::make_shared<engine::Material>();

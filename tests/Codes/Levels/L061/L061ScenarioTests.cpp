@@ -14,6 +14,8 @@
 #include "Codes/Levels/L061/HaircutMeshController.h"
 #include "Codes/Levels/L061/L061LevelFlow.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +84,8 @@ protected:
     int CountLines(const std::string& text) const { return static_cast<int>(LinesWith(text).size()); }
 
     bool loaded_ = false;
+    // The warnings and errors too (the fixture keeps the information lines).
+    engine::LogCapture capture_;
 };
 
 TEST_F(L061ScenarioTest, TheFirstOuterRowIsRowZeroInColumnOrder) {
@@ -129,17 +133,17 @@ TEST_F(L061ScenarioTest, ACutAtAnOuterCornerTakesEveryCoveredTriangleAndTheOuter
 
 TEST_F(L061ScenarioTest, ACornerAtExactlyTheRadiusCounts) {
     struct Case {
-        float offset;
+        float y;
         bool cuts;
     };
-    const float radius = 0.25f;  // exact in binary, so the distance is exact too
-    for (const Case c : {Case{radius, true}, Case{std::nextafter(radius, 1.0f), false}, Case{0.0f, true}}) {
-        SCOPED_TRACE(c.offset);
+    // The corner (1, 1), the radius 0.25: exact in binary, so the distances are exact too.
+    for (const Case c : {Case{1.25f, true}, Case{std::nextafter(1.25f, 2.0f), false}, Case{1.0f, true}}) {
+        SCOPED_TRACE(c.y);
         auto& hair = MakeHair();
-        hair.circleRadius = radius;
-        hair.RemoveTrianglesInOverlappingArea({1, 1 + c.offset, 0});
+        hair.circleRadius = 0.25f;
+        hair.RemoveTrianglesInOverlappingArea({1, c.y, 0});
         EXPECT_EQ(!Removed(hair).empty(), c.cuts);
-        engine::GameObject::DestroyImmediate(&hair.gameObject());
+        engine::Destroy(&hair.gameObject(), 0);
     }
 }
 
@@ -189,10 +193,11 @@ TEST_F(L061ScenarioTest, ARotatedMeshTriangleMapsAndAMirroredOneDoesNot) {
         const std::vector<int> before(indices.begin() + 3, indices.begin() + 6);
         for (int i = 0; i < 3; ++i) indices[static_cast<size_t>(3 + i)] = before[static_cast<size_t>(c.order[static_cast<size_t>(i)])];
         mesh->SetTriangles(indices);
+        const int trueBefore = CountLines("canCut: True");
         hair.RemoveTrianglesInOverlappingArea({0, 1, 0});
-        EXPECT_EQ(CountLines("canCut: True") > 0, c.cuts);
+        EXPECT_EQ(CountLines("canCut: True") > trueBefore, c.cuts);
         EXPECT_EQ(Removed(hair).count({0, 1}) == 1, c.cuts);
-        engine::GameObject::DestroyImmediate(&hair.gameObject());
+        engine::Destroy(&hair.gameObject(), 0);
     }
 }
 
@@ -218,7 +223,7 @@ TEST_F(L061ScenarioTest, CuttingAColumnAwayLeavesItOutAndAllCutLeavesNothing) {
     // y; columns 0 and 1 empty out, columns 2 and 3 are never touched.
     for (int y = 1; y <= 8; ++y) hair.RemoveTrianglesInOverlappingArea({0, static_cast<float>(y), 0});
     hair.RemoveTrianglesInOverlappingArea({0, 0, 0});
-    EXPECT_EQ(RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()).size(), 3u);
+    EXPECT_EQ(RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 2}, {0, 3}}));
     hair.circleRadius = 100.0f;
     hair.RemoveTrianglesInOverlappingArea({1, 0, 0});
     EXPECT_EQ(hair.UncutTriangleCount(), 0);
@@ -253,7 +258,7 @@ TEST_F(L061ScenarioTest, RandomPeeksTakeFromTheListOnlyAndNeverTwiceUntilACut) {
     }
     // An empty outer row: none, with a warning, and no crash.
     EXPECT_EQ(hair.RandomPeekOuterRowOfUnremovedTriangles(), nullptr);
-    EXPECT_TRUE(Logged("no outer row of hair is left to peek at"));
+    EXPECT_TRUE(capture_.Contains(engine::LogType::Warning, "no outer row of hair is left to peek at"));
     // The next cut's update puts the peeked triangles back where they are still lowest.
     hair.circleRadius = 0.3f;
     hair.RemoveTrianglesInOverlappingArea({2, 0, 0});
@@ -271,7 +276,8 @@ TEST_F(L061ScenarioTest, RowCountsThatLeaveNoRowAreRefusedAndLeftoversFormDeeper
         auto& hair = MakeHair(c.rowCount);
         EXPECT_EQ(hair.TrianglesPerRow(), c.trianglesPerRow);
         EXPECT_EQ(hair.HairTriangles().empty(), c.refused);
-        EXPECT_EQ(Logged(engine::Format("rowCount {0} does not fit a mesh of 32 triangles", c.rowCount)), c.refused);
+        EXPECT_EQ(capture_.Contains(engine::LogType::Error, engine::Format("rowCount {0} does not fit a mesh of 32 triangles", c.rowCount)),
+                  c.refused);
         // The operations still answer: a cut changes nothing, a peek and a search find none.
         if (c.refused) {
             hair.RemoveTrianglesInOverlappingArea({1, 1, 0});
@@ -279,7 +285,7 @@ TEST_F(L061ScenarioTest, RowCountsThatLeaveNoRowAreRefusedAndLeftoversFormDeeper
             EXPECT_EQ(hair.RandomPeekOuterRowOfUnremovedTriangles(), nullptr);
             EXPECT_EQ(hair.GetClosestTriangle({0, 0, 0}), nullptr);
         }
-        engine::GameObject::DestroyImmediate(&hair.gameObject());
+        engine::Destroy(&hair.gameObject(), 0);
     }
     // 32 triangles in 5 rows of 6: the last two have row 5, past rowCount, and join columns 0, 1.
     auto& hair = MakeHair(5);
