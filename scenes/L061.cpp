@@ -66,7 +66,7 @@ Color L061RoundPaint(int x, int y, int w, int h) {
     return in ? Color(1, 1, 1, 1) : Color(1, 1, 1, 0);
 }
 
-engine::SpriteRenderer& Round(const std::string& name, engine::Transform* parent, const Vector3& at, float diameter, const Color& colour,
+engine::SpriteRenderer& L061Round(const std::string& name, engine::Transform* parent, const Vector3& at, float diameter, const Color& colour,
                               int order, bool ring) {
     static const auto disc = Scenes::Templates::PaintedPicture("l061_disc", 128, 128, &L061RoundPaint<0>);
     static const auto circle = Scenes::Templates::PaintedPicture("l061_ring", 128, 128, &L061RoundPaint<8>);
@@ -79,7 +79,7 @@ engine::SpriteRenderer& Round(const std::string& name, engine::Transform* parent
 }
 
 // A new mesh each build: cuts edit it in place, so a level played again starts with all its hair.
-std::shared_ptr<engine::Mesh> HairMesh() {
+std::shared_ptr<engine::Mesh> L061HairMesh() {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "l061_hair_brown";
     std::vector<Vector3> vertices;
@@ -105,7 +105,7 @@ std::shared_ptr<engine::Mesh> HairMesh() {
 }
 
 // The salon behind, the chair and the man under his cape.
-void BuildSalon(engine::Transform* room) {
+void L061BuildSalon(engine::Transform* room) {
     PlainArea("l061_salon_wall_pale_teal", room, {0, 0, 3}, {44.0f, 26.0f}, Color(0.72f, 0.86f, 0.84f, 1), -90);
     PlainArea("l061_salon_floor_tiles_light", room, {0, -8.5f, 2.5f}, {44.0f, 4.0f}, Color(0.9f, 0.88f, 0.82f, 1), -89);
     PlainArea("l061_mirror_frame_gold", room, {-11.0f, 1.5f, 2.4f}, {6.4f, 8.4f}, Color(0.8f, 0.65f, 0.3f, 1), -88);
@@ -118,9 +118,9 @@ void BuildSalon(engine::Transform* room) {
     // The cape over his shoulders, his neck, his ears and the short hair of his crown.
     PlainArea("l061_cape_slate_blue", room, {0, -4.6f, 1.5f}, {12.0f, 6.4f}, Color(0.3f, 0.38f, 0.52f, 1), -70);
     PlainArea("l061_neck_skin", room, {0, 0.0f, 1.4f}, {2.6f, 3.0f}, Color(0.95f, 0.78f, 0.64f, 1), -69);
-    Round("l061_ear_left_skin", room, {-2.55f, 2.6f, 1.3f}, 1.1f, Color(0.95f, 0.78f, 0.64f, 1), -68, false);
-    Round("l061_ear_right_skin", room, {2.55f, 2.6f, 1.3f}, 1.1f, Color(0.95f, 0.78f, 0.64f, 1), -68, false);
-    Round("l061_crown_short_hair_brown", room, {0, 3.0f, 1.2f}, 5.2f, Color(0.4f, 0.24f, 0.1f, 1), -67, false);
+    L061Round("l061_ear_left_skin", room, {-2.55f, 2.6f, 1.3f}, 1.1f, Color(0.95f, 0.78f, 0.64f, 1), -68, false);
+    L061Round("l061_ear_right_skin", room, {2.55f, 2.6f, 1.3f}, 1.1f, Color(0.95f, 0.78f, 0.64f, 1), -68, false);
+    L061Round("l061_crown_short_hair_brown", room, {0, 3.0f, 1.2f}, 5.2f, Color(0.4f, 0.24f, 0.1f, 1), -67, false);
 }
 
 void BuildL061() {
@@ -133,12 +133,12 @@ void BuildL061() {
 
     auto& roomObject = Place("Salon", nullptr, {0, 0, 0});
     auto* room = &roomObject.transform();
-    BuildSalon(room);
+    L061BuildSalon(room);
 
     // ---- the long hair, cut from its tips upwards
     // At the hand's depth: the cutter measures in three dimensions.
     auto& hairObject = Place("Hair", room, {kHairLeft, kHairTips, 0.0f});
-    hairObject.AddComponent<engine::MeshFilter>().SetSharedMesh(HairMesh());
+    hairObject.AddComponent<engine::MeshFilter>().SetSharedMesh(L061HairMesh());
     auto& hairRenderer = hairObject.AddComponent<engine::MeshRenderer>();
     auto hairMaterial = std::make_shared<engine::Material>();
     hairMaterial->name = "l061_hair_brown";
@@ -154,11 +154,11 @@ void BuildL061() {
     auto& handObject = Place("HairdresserHand", nullptr, {0, 0, 0});
     auto hand = Scenes::Templates::PlayerHand(handObject, {.tipRadius = kCircleRadius, .moveSpeed = 200.0f});
     auto* ht = &handObject.transform();
-    Round("l061_cutter_ring_white", ht, {0, 0, 0}, 2 * kCircleRadius, Color(1, 1, 1, 1), 52, true);
+    L061Round("l061_cutter_ring_white", ht, {0, 0, 0}, 2 * kCircleRadius, Color(1, 1, 1, 1), 52, true);
     PlainArea("l061_scissor_blade_upper_silver", ht, {0.55f, 0.12f, 0}, {0.9f, 0.14f}, Color(0.85f, 0.87f, 0.9f, 1), 51);
     PlainArea("l061_scissor_blade_lower_silver", ht, {0.55f, -0.12f, 0}, {0.9f, 0.14f}, Color(0.85f, 0.87f, 0.9f, 1), 51);
-    Round("l061_scissor_handle_upper_black", ht, {1.2f, 0.3f, 0}, 0.45f, Color(0.1f, 0.1f, 0.12f, 1), 51, true);
-    Round("l061_scissor_handle_lower_black", ht, {1.2f, -0.3f, 0}, 0.45f, Color(0.1f, 0.1f, 0.12f, 1), 51, true);
+    L061Round("l061_scissor_handle_upper_black", ht, {1.2f, 0.3f, 0}, 0.45f, Color(0.1f, 0.1f, 0.12f, 1), 51, true);
+    L061Round("l061_scissor_handle_lower_black", ht, {1.2f, -0.3f, 0}, 0.45f, Color(0.1f, 0.1f, 0.12f, 1), 51, true);
     PlainArea("l061_hairdresser_hand_skin", ht, {1.75f, 0, 0}, {0.9f, 1.1f}, Color(0.85f, 0.64f, 0.5f, 1), 50);
     PlainArea("l061_hairdresser_sleeve_black", ht, {2.7f, -0.1f, 0}, {1.2f, 1.0f}, Color(0.15f, 0.15f, 0.18f, 1), 49);
     auto& actor = handObject.AddComponent<HaircutMainActorController>();

@@ -21,7 +21,7 @@ using MorvLib::Core::Logger::D;
 namespace {
 
 // Exact, component by component: the mesh hands back the very floats it was given.
-bool SameCorner(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool L061SameCorner(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace
 
@@ -29,9 +29,9 @@ bool HaircutMeshController::HairTriangle::operator==(const HairTriangle& o) cons
     const auto& a = vertexA;
     const auto& b = vertexB;
     const auto& c = vertexC;
-    return (SameCorner(a, o.vertexA) && SameCorner(b, o.vertexB) && SameCorner(c, o.vertexC)) ||
-           (SameCorner(a, o.vertexB) && SameCorner(b, o.vertexC) && SameCorner(c, o.vertexA)) ||
-           (SameCorner(a, o.vertexC) && SameCorner(b, o.vertexA) && SameCorner(c, o.vertexB));
+    return (L061SameCorner(a, o.vertexA) && L061SameCorner(b, o.vertexB) && L061SameCorner(c, o.vertexC)) ||
+           (L061SameCorner(a, o.vertexB) && L061SameCorner(b, o.vertexC) && L061SameCorner(c, o.vertexA)) ||
+           (L061SameCorner(a, o.vertexC) && L061SameCorner(b, o.vertexA) && L061SameCorner(c, o.vertexB));
 }
 
 void HaircutMeshController::Start() {

@@ -28,11 +28,11 @@ using engine::Vector3;
 using Hair = HaircutMeshController;
 using Tri = HaircutMeshController::HairTriangle;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kL061Frame = 1.0f / 60.0f;
 
 // 8 rows of 2 unit quads, each quad (bl, br, tr) then (bl, tr, tl): row r spans y r..r+1, its
 // columns 0..3 are the left quad's two triangles, then the right one's.
-std::shared_ptr<engine::Mesh> FixtureMesh() {
+std::shared_ptr<engine::Mesh> L061FixtureMesh() {
     auto mesh = std::make_shared<engine::Mesh>();
     std::vector<Vector3> vertices;
     for (int y = 0; y <= 8; ++y)
@@ -48,7 +48,7 @@ std::shared_ptr<engine::Mesh> FixtureMesh() {
     return mesh;
 }
 
-std::vector<std::pair<int, int>> RowsAndColumns(const std::vector<Tri*>& row) {
+std::vector<std::pair<int, int>> L061RowsAndColumns(const std::vector<Tri*>& row) {
     std::vector<std::pair<int, int>> out;
     for (const auto* t : row) out.emplace_back(t->rowIndex, t->columnIndex);
     return out;
@@ -58,7 +58,7 @@ class L061ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
     // A hair object of its own beside the level, on the fixture's mesh (or another), with
     // `rowCount` rows; one frame runs so that its logging listener is subscribed.
-    Hair& MakeHair(int rowCount = 8, std::shared_ptr<engine::Mesh> mesh = FixtureMesh()) {
+    Hair& MakeHair(int rowCount = 8, std::shared_ptr<engine::Mesh> mesh = L061FixtureMesh()) {
         if (!loaded_) {
             LoadLevel("L061");
             loaded_ = true;
@@ -69,7 +69,7 @@ protected:
         auto& hair = go.AddComponent<Hair>();
         hair.rowCount = rowCount;
         go.SetActive(true);
-        StepSeconds(kFrame);
+        StepSeconds(kL061Frame);
         return hair;
     }
     static int IndexCount(const Hair& hair) {
@@ -92,7 +92,7 @@ TEST_F(L061ScenarioTest, TheFirstOuterRowIsRowZeroInColumnOrder) {
     auto& hair = MakeHair();
     EXPECT_EQ(hair.TrianglesPerRow(), 4);
     ASSERT_EQ(hair.HairTriangles().size(), 32u);
-    EXPECT_EQ(RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_EQ(L061RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
     // Table position j: row j / 4, column j mod 4, its corners in index order.
     const auto& t = hair.HairTriangles()[13];
     EXPECT_EQ(std::make_pair(t.rowIndex, t.columnIndex), std::make_pair(3, 1));
@@ -123,7 +123,7 @@ TEST_F(L061ScenarioTest, ACutAtAnOuterCornerTakesEveryCoveredTriangleAndTheOuter
     EXPECT_EQ(Removed(hair), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 3}, {1, 0}, {1, 2}, {1, 3}}));
     EXPECT_EQ(IndexCount(hair), 96 - 6 * 3);
     // Per column the lowest remaining row, columns in the order the table first meets them.
-    EXPECT_EQ(RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 2}, {1, 1}, {2, 0}, {2, 3}}));
+    EXPECT_EQ(L061RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 2}, {1, 1}, {2, 0}, {2, 3}}));
     // The kept triangles keep their order and corners: the next cut at the same corner finds
     // nothing there any more.
     hair.RemoveTrianglesInOverlappingArea({1, 1, 0});
@@ -183,7 +183,7 @@ TEST_F(L061ScenarioTest, ARotatedMeshTriangleMapsAndAMirroredOneDoesNot) {
     };
     for (const Case& c : {Case{{1, 2, 0}, true, "rotated"}, Case{{0, 2, 1}, false, "mirrored"}}) {
         SCOPED_TRACE(c.what);
-        auto mesh = FixtureMesh();
+        auto mesh = L061FixtureMesh();
         auto& hair = MakeHair(8, mesh);
         // Column 1 of row 0 is the left quad's (bl, tr, tl) = indices 3..5; re-wind it after the
         // table was made, then cut at its top-left corner (0, 1) with row 0's (0, 0) and
@@ -207,7 +207,7 @@ TEST_F(L061ScenarioTest, TheEventComesBeforeTheFlagsAndTheOuterRowChange) {
     std::vector<std::pair<int, int>> outerDuringEvent;
     hair.onMeshTrianglesChanged.AddListener(hair, [&] {
         removedDuringEvent = static_cast<int>(Removed(hair).size());
-        outerDuringEvent = RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles());
+        outerDuringEvent = L061RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles());
     });
     hair.RemoveTrianglesInOverlappingArea({1, 1, 0});
     EXPECT_EQ(removedDuringEvent, 0);
@@ -223,7 +223,7 @@ TEST_F(L061ScenarioTest, CuttingAColumnAwayLeavesItOutAndAllCutLeavesNothing) {
     // y; columns 0 and 1 empty out, columns 2 and 3 are never touched.
     for (int y = 1; y <= 8; ++y) hair.RemoveTrianglesInOverlappingArea({0, static_cast<float>(y), 0});
     hair.RemoveTrianglesInOverlappingArea({0, 0, 0});
-    EXPECT_EQ(RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 2}, {0, 3}}));
+    EXPECT_EQ(L061RowsAndColumns(hair.GetOuterRowOfUnremovedTriangles()), (std::vector<std::pair<int, int>>{{0, 2}, {0, 3}}));
     hair.circleRadius = 100.0f;
     hair.RemoveTrianglesInOverlappingArea({1, 0, 0});
     EXPECT_EQ(hair.UncutTriangleCount(), 0);
