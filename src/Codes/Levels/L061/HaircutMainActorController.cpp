@@ -30,7 +30,10 @@ void HaircutMainActorController::Cut() {
     h->RemoveTrianglesInOverlappingArea(transform().position());
     const int left = h->UncutTriangleCount();
     if (left == before) return;
-    D::Log(engine::Format("L061: {0} triangles of hair are left", left));
+    if (left == 1)
+        D::Log("L061: 1 triangle of hair is left");
+    else
+        D::Log(engine::Format("L061: {0} triangles of hair are left", left));
     if (left == 0) D::Log("L061: the last of the hair is cut");
 }
 

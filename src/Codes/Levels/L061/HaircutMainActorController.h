@@ -4,7 +4,7 @@
 //
 // Set-up (InitActor): the hand's base set-up; registers itself with its game input, input off;
 // joins the flow's state events. "Interaction" switches the input on, "End" off again. After a
-// cut that removed hair it logs "L061: <n> triangles of hair are left" (n the uncut ones), and
+// cut that removed hair it logs "L061: <n> triangles of hair are left" (n the uncut ones; "1 triangle ... is" for one), and
 // "L061: the last of the hair is cut" when none is left.
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
