@@ -28,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L056::Container::ViewController {
 
@@ -96,6 +97,8 @@ public:
     // The first row that contains `v`, or null.
     const ClawGameLayerData* RowAt(float v) const;
     static bool IsDoll(const engine::Collider2D* collider);
+    // Takes a doll out of its row's bodies and colliders (once it is fixed to the claw).
+    void LeaveRow(engine::GameObject& doll);
 
 private:
     static void Steer(float& axis, float value, bool pressed) {
@@ -106,6 +109,7 @@ private:
     void LowerClaw();
     void StartGrab();
     engine::Task<> GrabAsync();
+    engine::Tween MoveClawY(engine::Transform& head, float to, float duration);
     void SetMotors(const engine::JointMotor2D& a, const engine::JointMotor2D& b);
     void PlaceCarriage();
 };
