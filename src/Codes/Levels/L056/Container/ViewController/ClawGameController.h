@@ -13,7 +13,8 @@
 //
 // Mended: a depth that no row contains lowers the claw by nothing, so the grab still runs and the
 // game can be left; a grab runs once a drop, so a doll touching the tip before the lowering
-// starts makes one grab, one return and one hand-back.
+// starts makes one grab, one return and one hand-back; a doll fixed to the claw is taken out of its
+// row, so a back-row doll is not switched off in mid-air when the depth eases back to 0.
 #include <vector>
 
 #include "Codes/Levels/L056/Container/WaitInTheaterContainer.h"
