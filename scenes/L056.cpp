@@ -281,11 +281,13 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {30, 17}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
     L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
     L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
-    // The chute at the left, below the carriage's rest.
-    L056Prop("l056_claw_chute_dark", t, {-9.0f, -5.0f, 0}, {3.0f, 5.0f}, Color(0.2f, 0.15f, 0.25f, 1), -30);
-    auto& holdon = Place("ChuteMouth", t, {-9.0f, -2.8f, 0});
+    // The chute at the left, below the carriage's rest. It opens high enough that a doll let go
+    // over it falls through its bottom trigger within a second, well before the hand-back hides
+    // the machine (1.5 s after the fingers open).
+    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), -30);
+    auto& holdon = Place("ChuteMouth", t, {-9.0f, 1.2f, 0});
     Scenes::Templates::Trigger(holdon, {3.0f, 0.6f});
-    auto& income = Place("ChuteBottom", t, {-9.0f, -7.2f, 0});
+    auto& income = Place("ChuteBottom", t, {-9.0f, -1.0f, 0});
     Scenes::Templates::Trigger(income, {3.0f, 0.6f});
     // The carriage, its claw head and the two fingers on motor hinges.
     auto& carriage = Place("ClawCarriage", t, {-9.0f, 5.0f, 0});
@@ -328,10 +330,14 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     // Two rows of dolls: the front one on the lower shelf, the back one higher and to the right.
     const float rowY[2] = {-6.0f, -4.0f};
     const float rowShift[2] = {0.0f, 2.0f};
+    // Each doll lies where the carriage can be steered over it within a row's depths.
+    const float dollX[2][3] = {{-3.0f, 0.5f, 4.0f}, {-1.3f, 2.1f, 5.4f}};
     const Color dollColors[3] = {Color(0.95f, 0.55f, 0.7f, 1), Color(0.55f, 0.8f, 0.45f, 1), Color(0.95f, 0.8f, 0.35f, 1)};
     for (int row = 0; row < 2; ++row) {
         ClawGameLayerData data;
-        data.clawDownLength = row == 0 ? 9.1f : 7.1f;
+        // Long enough to reach the row's dolls from the row's highest carriage (its deepest
+        // depth); from a shallower depth the tip meets a doll sooner and the claw stops there.
+        data.clawDownLength = row == 0 ? 9.7f : 8.7f;
         data.clawSortLayer = row == 0 ? 30 : 20;
         data.minOffset = row == 0 ? 0.0f : 0.5f;
         data.maxOffset = row == 0 ? 0.5f : 1.0f;
@@ -342,7 +348,7 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
         data.colliders.emplace_back(&shelfBox);
         for (int i = 0; i < 3; ++i) {
             auto& doll = Place("Doll" + std::to_string(row) + std::to_string(i), t,
-                               {-3.0f + rowShift[row] + 4.0f * static_cast<float>(i), rowY[row] + 0.8f, 0});
+                               {dollX[row][i], rowY[row] + 0.8f, 0});
             auto& r = Scenes::Templates::AddPicture(doll, "l056_claw_doll_plush", {1.2f, 1.2f}, data.clawSortLayer);
             r.SetSortingLayerName(kMiddle);
             r.SetColor(dollColors[(i + row) % 3]);
@@ -364,7 +370,7 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     claw.incomeTrigger = &income.transform();
     claw.dollConnectedBody = &headBody;
     claw.maxVerticalOffset = 2.0f;
-    claw.maxHorizontalOffset = 9.0f;
+    claw.maxHorizontalOffset = 13.0f;
     auto& cam = Scenes::Templates::AddVirtualCamera(rig, "VcamClawGame", kClawGameOrigin + Vector3{0, 0, -10}, kCameraSize);
     cam.SetPriority(30);
     flow.clawGameInput = &clawInput;

@@ -28,7 +28,9 @@ void FlowInputOn(Modules::InputSystem::GameInput* input, bool on) {
 }  // namespace
 
 void L056LevelFlow::InitializeOnEntry() {
-    Container::WaitInTheaterDatingContainer::StartingModel();
+    // The state the level starts in, so the log reads every state from the first.
+    if (auto* model = Container::WaitInTheaterDatingContainer::StartingModel())
+        D::Info(engine::Format("L056: game state {0}", model->CurrentGameState.Value()));
     ShowFlowPart(interactionCamera.get(), true);
     ShowFlowPart(clawGameCamera.get(), false);
     ShowFlowPart(popcornGameCamera.get(), false);

@@ -3,6 +3,7 @@
 // the photographer's walks.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
@@ -85,6 +86,7 @@ protected:
     }
     GameState State() const { return WaitInTheaterDatingContainer::LiveModel()->CurrentGameState.Value(); }
     int Count() const { return WaitInTheaterDatingContainer::LiveModel()->PopcornCount.Value(); }
+    void GrabAndCollect(int depthFrames, int sideFrames, const std::string& doll);
     L056LevelFlow* flow = nullptr;
 };
 
@@ -250,33 +252,59 @@ TEST_F(L056ScenarioTest, ThePhotographersWalks) {
     EXPECT_FALSE(alive) << "she is gone at the end of her walk away";
 }
 
-TEST_F(L056ScenarioTest, TheClawCarriesADollToTheChute) {
+// Steers the claw over a doll (up for `depthFrames` frames, right for `sideFrames`), drops it
+// and follows the turn: the fingers open going down and close at the bottom, the doll rises in
+// the claw, rides back with the carriage, falls down the chute and is collected there.
+void L056ScenarioTest::GrabAndCollect(int depthFrames, int sideFrames, const std::string& doll) {
     Load();
     Change(GameState::ClawGame, GameState::Normal);
     StepSeconds(1.2);
     auto& claw = Find<ClawGameController>();
     ASSERT_TRUE(claw.clawHinges.size() == 2 && claw.clawHinges[0] && claw.clawHinges[1]);
-    // Over the front row's first doll: W for two frames, D for six.
+    ASSERT_NE(claw.claw.get(), nullptr);
     claw.OnStartPerformUp(true);
-    StepSeconds(2.0 / 60.0);
+    StepSeconds(depthFrames / 60.0);
     claw.OnStartPerformUp(false);
     claw.OnStartPerformRight(true);
-    StepSeconds(6.0 / 60.0);
+    StepSeconds(sideFrames / 60.0);
     claw.OnStartPerformRight(false);
-    StepSeconds(10.0 / 60.0);
+    StepSeconds(0.5);
     claw.OnStartPerformInteraction(true);
-    StepSeconds(1.5);
+    StepSeconds(1.0);
     // Open while it goes down: each finger at its outer limit.
     EXPECT_NEAR(claw.clawHinges[0]->jointAngle(), 60.0f, 3.0f);
     EXPECT_NEAR(claw.clawHinges[1]->jointAngle(), -60.0f, 3.0f);
-    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw closes"); }, 4.0));
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: " + doll + " touches the claw's tip"); }, 3.0)) << doll;
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw closes"); }, 1.0));
     StepSeconds(0.8);
     // Closed: the fingers have turned inward, off their open limits.
     EXPECT_LT(claw.clawHinges[0]->jointAngle(), 20.0f);
     EXPECT_GT(claw.clawHinges[1]->jointAngle(), -20.0f);
-    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 10.0));
-    EXPECT_TRUE(StepUntil([&] { return Logged("L056: Doll00 is collected from the chute"); }, 3.0));
-    EXPECT_EQ(engine::GameObject::Find("Doll00"), nullptr);
+    engine::GameObject* picked = engine::GameObject::Find(doll);
+    ASSERT_NE(picked, nullptr);
+    const float startY = picked->transform().position().y;
+    // Up with the claw: the doll hangs between the fingers, under the head, all the way.
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw holds " + doll); }, 4.0)) << doll << " was left behind";
+    const engine::Vector3 head = claw.claw->position();
+    engine::Vector3 at = picked->transform().position();
+    EXPECT_GT(at.y, startY + 6.0f);
+    EXPECT_NEAR(at.x, head.x, 0.4f);
+    EXPECT_NEAR(at.y, head.y - 0.8f, 0.4f);
+    // Back over the chute: still in the claw (the carriage's moves carry it).
+    ASSERT_TRUE(StepUntil([&] { return claw.transform().localPosition() == claw.originLocalPosition; }, 3.0));
+    at = picked->transform().position();
+    EXPECT_NEAR(at.x, claw.claw->position().x, 0.4f);
+    EXPECT_NEAR(at.y, claw.claw->position().y - 0.8f, 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 2.0));
+    EXPECT_TRUE(StepUntil([&] { return Logged("L056: " + doll + " is collected from the chute"); }, 1.0)) << "before the machine is hidden";
+    EXPECT_EQ(engine::GameObject::Find(doll), nullptr);
+    StepSeconds(1.2);
+    EXPECT_EQ(State(), GameState::Normal);
 }
+
+// A front-row doll, and a back-row one: the depth easing back to 0 on the way home switches the
+// back row off, but not the doll the claw holds.
+TEST_F(L056ScenarioTest, TheClawCarriesAFrontRowDollToTheChute) { GrabAndCollect(4, 4, "Doll00"); }
+TEST_F(L056ScenarioTest, TheClawCarriesABackRowDollToTheChute) { GrabAndCollect(10, 7, "Doll11"); }
 
 }  // namespace

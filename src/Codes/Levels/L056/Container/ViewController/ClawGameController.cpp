@@ -167,7 +167,31 @@ void ClawGameController::LowerClaw() {
         StartGrab();
         return;
     }
-    tween::LocalMoveY(*head, -row->clawDownLength, 2.0f).OnComplete(*this, [this] { StartGrab(); });
+    MoveClawY(*head, -row->clawDownLength, 2.0f).OnComplete(*this, [this] { StartGrab(); });
+}
+
+engine::Tween ClawGameController::MoveClawY(engine::Transform& head, float to, float duration) {
+    // A kinematic head is moved through its body, step by step: the fingers hinged to it then
+    // move at its speed and carry what lies between them. Setting its transform would teleport
+    // it, and the fingers would slip through a doll instead of lifting it.
+    auto* body = head.gameObject().GetComponent<engine::Rigidbody2D>();
+    if (!body || !body->isKinematic() || !head.parent()) return tween::LocalMoveY(head, to, duration);
+    const engine::Vector3 start = head.localPosition();
+    return tween::Float(start.y, to, duration,
+                        [head = engine::Ref<engine::Transform>(&head), body = engine::Ref<engine::Rigidbody2D>(body), start](float y) {
+                            if (!head || !body || !head->parent()) return;
+                            const engine::Vector3 p = head->parent()->TransformPoint({start.x, y, start.z});
+                            body->MovePosition({p.x, p.y});
+                        })
+        .SetTarget(head)
+        .SetUpdate(engine::UpdateClock::FixedStep);
+}
+
+void ClawGameController::LeaveRow(engine::GameObject& doll) {
+    for (auto& row : layerDatas) {
+        std::erase_if(row.rb2ds, [&](const engine::Ref<engine::Rigidbody2D>& b) { return b && &b->gameObject() == &doll; });
+        std::erase_if(row.colliders, [&](const engine::Ref<engine::Collider2D>& c) { return c && &c->gameObject() == &doll; });
+    }
 }
 
 void ClawGameController::OnClawHit() {
@@ -188,16 +212,31 @@ engine::Task<> ClawGameController::GrabAsync() {
     clawState = ClawState::Up;
     D::Info("L056: the claw closes");
     co_await engine::Delay(1000, token);
-    if (auto* head = claw.get()) co_await engine::AwaitCompletion(tween::LocalMoveY(*head, 0.0f, 2.0f), token);
+    if (auto* head = claw.get()) co_await engine::AwaitCompletion(MoveClawY(*head, 0.0f, 2.0f), token);
     if (auto* doll = heldDoll.get()) {
         auto* joint = doll->GetComponent<engine::FixedJoint2D>();
         if (!joint) joint = &doll->AddComponent<engine::FixedJoint2D>();
         joint->SetEnabled(true);
         joint->SetConnectedBody(dollConnectedBody.get());
         D::Info(engine::Format("L056: the claw holds {0}", doll->name()));
+        // The doll is the claw's now, no longer its row's: the depth easing back to 0 must not
+        // switch it off with a back row and leave it hanging in the air over the chute.
+        LeaveRow(*doll);
     }
     tween::Float(verticalValue, 0.0f, 2.0f, [this](float v) { verticalValue = v; }).SetTarget(*this);
-    co_await engine::AwaitCompletion(tween::LocalMove(transform(), originLocalPosition, 10.0f).SetSpeedBased(), token);
+    // The carriage's moves teleport the claw; the joint alone would drag the doll after it, lagging
+    // and pressing into the fingers, and the pressed doll would fly off when they open. A fixed
+    // doll keeps its place in the claw: it moves with the carriage each step of the return.
+    engine::Vector3 heldOffset;
+    if (auto* doll = heldDoll.get()) heldOffset = doll->transform().position() - transform().position();
+    co_await engine::AwaitCompletion(tween::LocalMove(transform(), originLocalPosition, 10.0f)
+                                         .SetSpeedBased()
+                                         .OnUpdate(*this,
+                                                   [this, heldOffset] {
+                                                       if (auto* doll = heldDoll.get())
+                                                           doll->transform().SetPosition(transform().position() + heldOffset);
+                                                   }),
+                                     token);
     SetMotors(openMotorA, openMotorB);
     if (auto* doll = heldDoll.get())
         if (auto* joint = doll->GetComponent<engine::FixedJoint2D>()) joint->SetEnabled(false);

@@ -13,7 +13,8 @@
 //
 // Mended: a depth that no row contains lowers the claw by nothing, so the grab still runs and the
 // game can be left; a grab runs once a drop, so a doll touching the tip before the lowering
-// starts makes one grab, one return and one hand-back.
+// starts makes one grab, one return and one hand-back; a doll fixed to the claw is taken out of its
+// row, so a back-row doll is not switched off in mid-air when the depth eases back to 0.
 #include <vector>
 
 #include "Codes/Levels/L056/Container/WaitInTheaterContainer.h"
@@ -28,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace Codes::Levels::L056::Container::ViewController {
 
@@ -96,6 +98,8 @@ public:
     // The first row that contains `v`, or null.
     const ClawGameLayerData* RowAt(float v) const;
     static bool IsDoll(const engine::Collider2D* collider);
+    // Takes a doll out of its row's bodies and colliders (once it is fixed to the claw).
+    void LeaveRow(engine::GameObject& doll);
 
 private:
     static void Steer(float& axis, float value, bool pressed) {
@@ -106,6 +110,7 @@ private:
     void LowerClaw();
     void StartGrab();
     engine::Task<> GrabAsync();
+    engine::Tween MoveClawY(engine::Transform& head, float to, float duration);
     void SetMotors(const engine::JointMotor2D& a, const engine::JointMotor2D& b);
     void PlaceCarriage();
 };
