@@ -176,6 +176,8 @@ NightParts BuildNight() {
     parts.scene = &scene;
     auto* t = &scene.transform();
     Flat("l057_field_grass_dark", t, {0, -6.5f, 0}, {40, 7.0f}, Color(0.3f, 0.42f, 0.3f, 1), -50, kBack);
+    // The haze behind the dream's cloud, which shows while the cloud bursts.
+    Flat("l057_dream_haze_grey_blue", t, {0, 8.0f, 0}, {40, 6.0f}, Color(0.74f, 0.78f, 0.9f, 1), -90, kBack);
     // The clock colours the trees and bushes under its own object (their stand-in colours tinted).
     auto& clockObject = Place("NightClock", t, {0, 0, 0});
     for (const auto& [x, h] : {std::pair{-13.0f, 5.0f}, std::pair{-7.5f, 6.0f}, std::pair{3.5f, 5.5f}, std::pair{12.5f, 6.5f}})
