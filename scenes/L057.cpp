@@ -175,7 +175,7 @@ NightParts BuildNight() {
     auto& scene = Place("NightScene", nullptr, {0, 0, 0});
     parts.scene = &scene;
     auto* t = &scene.transform();
-    Flat("l057_field_grass_dark", t, {0, -6.5f, 0}, {40, 7.0f}, Color(0.3f, 0.42f, 0.3f, 1), -50, kBack);
+    Flat("l057_field_grass_green", t, {0, -6.5f, 0}, {40, 7.0f}, Color(0.52f, 0.66f, 0.44f, 1), -50, kBack);
     // The haze behind the dream's cloud, which shows while the cloud bursts.
     Flat("l057_dream_haze_grey_blue", t, {0, 8.0f, 0}, {40, 6.0f}, Color(0.74f, 0.78f, 0.9f, 1), -90, kBack);
     // The clock colours the trees and bushes under its own object (their stand-in colours tinted).
@@ -351,7 +351,7 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     auto& panel = Place("ShootingView", &rig.camera->transform(), {kFpsPanelEndX, 0, 10});
     auto* pt = &panel.transform();
     auto& backdrop = Place("FpsBackdrop", pt, {0, 0, 0});
-    Flat("l057_fps_ground_moss", &backdrop.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.22f, 0.3f, 0.26f, 1),
+    Flat("l057_fps_ground_moss", &backdrop.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.45f, 0.55f, 0.42f, 1),
          500, kPage);
     Flat("l057_fps_far_field_dark", &backdrop.transform(), {0, 6.5f, 0}, {kFpsPanelSize.x + 1.0f, 4.0f}, Color(0.14f, 0.16f, 0.28f, 1), 501, kPage);
     Text("FpsKeys", &backdrop.transform(), {3.0f, -8.0f, 0}, "A / D aim  -  SPACE fire", 4.0f, {8, 0.8f}, 590, Color(1, 1, 1, 1), kPage);
