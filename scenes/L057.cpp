@@ -450,8 +450,8 @@ void BuildNormalEnd(L057LevelFlow& flow, NightParts& night) {
     Flat("l057_end_bed_blue", t, {3.0f, -4.5f, 0}, {14.0f, 3.0f}, Color(0.4f, 0.55f, 0.85f, 1), 202);
     Flat("l057_end_pillow_white", t, {-2.5f, -2.6f, 0}, {3.0f, 1.2f}, Color(1, 1, 1, 1), 203);
     // Lying on his bed, his head on the pillow.
-    auto& adam = Place("AdamAwake", t, {-3.4f, -2.7f, 0});
-    adam.transform().SetLocalEulerAngles({0, 0, -90});
+    auto& adam = Place("AdamAwake", t, {1.4f, -2.7f, 0});
+    adam.transform().SetLocalEulerAngles({0, 0, 90});
     Figure<AdamSpine>(adam, "AdamTeenPajama_SkeletonData", "Adam_Teen_Pajama", 204, 1.8f);
     Text("EndText", t, {4.0f, 3.5f, 0}, "Only a dream...", 9.0f, {14, 2}, 205, Color(0.2f, 0.15f, 0.1f, 1));
     end.SetActive(false);
