@@ -8,19 +8,25 @@
 // finger is on.
 //
 // The router's info opens a close-up in the frame's left half (the split at 0.5); it slides in
-// from the left and out again. The close-up's wiring and space groups are the second half of the
-// level's (empty for now); the desk's telephone and the router's circuit cover are not placed yet.
+// from the left and out again. The router's circuit cover (front, middle) slides aside on the first
+// touch; the next opens the circuit board in the close-up (the split at 0.8): a row of five T
+// pieces fed from the left, five target sockets under them with their lamps, and the screwdriver
+// that steps from screw to screw. Five turns light the five lamps and give the hand back. The
+// desk's telephone is not placed yet.
 //
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // and "End" to "Exit" after 3 s; the router ends the level 120 s after "Interaction" when it has
 // power (15 s after its power comes back otherwise). No art exists: every picture is a stand-in
 // named after what it shows.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "Codes/Levels/Common/Characters/Mover/GridMoverController.h"
+#include "Codes/Levels/L053/Circuit/CircuitBoard.h"
 #include "Codes/Levels/L053/Container/ViewController/DeskControllers.h"
 #include "Codes/Levels/L053/Gameplay/ThreeDimensionalCable.h"
 #include "Codes/Levels/L053/Interaction/DeskInteractables.h"
@@ -34,6 +40,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
@@ -45,6 +52,7 @@ using namespace Codes::Levels::L053;
 using namespace Codes::Levels::L053::Container;
 using namespace Codes::Levels::L053::Container::ViewController;
 using namespace Codes::Levels::L053::Interaction;
+using namespace Codes::Levels::L053::Circuit;
 using namespace Scenes::Templates::BuilderNames;
 using engine::AnimatedProperty;
 using engine::AnimatorControllerParameterType;
@@ -207,6 +215,14 @@ L053Desk BuildRouter(engine::Transform* room) {
     auto& fly = L053Touch<RouterFlyInteractable>(*rt, "RouterFly", {0, -1.0f, 0}, {1.2f, 0.6f});
     L053Flat("l053_router_launch_button_orange", &fly.transform(), {0, 0, 0}, {1.0f, 0.4f}, {1.0f, 0.55f, 0.1f, 1}, 13);
     router.flyInteractable = &fly;
+    // The circuit board's cover on the router's front: it slides aside, then opens the wiring.
+    auto& cover = L053Touch<RouterCircuitPanelInteractable>(*bt, "RouterCircuitCover", {0, -0.35f, 0}, {1.6f, 0.5f});
+    L053Flat("l053_router_circuit_slot_green", &cover.transform(), {0, 0, 0}, {1.4f, 0.36f}, {0.1f, 0.45f, 0.2f, 1}, 11);
+    auto& coverPlate = Place("RouterCircuitCoverPlate", &cover.transform(), {0, 0, 0});
+    L053Flat("l053_router_circuit_cover_grey", &coverPlate.transform(), {0, 0, 0}, {1.5f, 0.42f}, {0.55f, 0.56f, 0.6f, 1}, 12);
+    L053Text("RouterCircuitCoverLabel", &coverPlate.transform(), {0, 0, 0}, "OPEN", 2.4f, {1.2f, 0.3f}, 13, kL053Ink);
+    cover.panel = &coverPlate.transform();
+    cover.panelSlideX = 1.5f;
     auto& wire = Place("StandaloneWire", rt, {-2.6f, -0.3f, 0});
     L053Flat("l053_router_loose_wire_red", &wire.transform(), {0, 0, 0}, {0.8f, 0.1f}, {0.9f, 0.2f, 0.2f, 1}, 9);
     router.standaloneWire = &wire.transform();
@@ -331,6 +347,135 @@ void BuildUnderDesk(engine::Transform* room) {
     }
 }
 
+// ---- the circuit board in the close-up's wiring group
+
+// The pieces' artwork: white strokes on clear ground (tinted by the piece's colour), 32 px for a
+// cell of 2 units. Each arm reaches from the centre to one side.
+bool L053Arm(int x, int y, int w, int h, int dx, int dy) {
+    const int cx = w / 2, cy = h / 2, half = 3;
+    if (dx != 0) return std::abs(y - cy) <= half && (dx > 0 ? x >= cx - half : x <= cx + half);
+    return std::abs(x - cx) <= half && (dy > 0 ? y >= cy - half : y <= cy + half);
+}
+engine::Color L053Ink(bool on) { return on ? engine::Color::white() : engine::Color(0, 0, 0, 0); }
+engine::Color L053PaintReceiver(int x, int y, int w, int h) {
+    const int dx = x - w / 2, dy = y - h / 2;
+    return L053Ink(L053Arm(x, y, w, h, -1, 0) || dx * dx + dy * dy <= 64);
+}
+engine::Color L053PaintT(int x, int y, int w, int h) {
+    return L053Ink(L053Arm(x, y, w, h, 0, 1) || L053Arm(x, y, w, h, 0, -1) || L053Arm(x, y, w, h, -1, 0));
+}
+
+engine::SpriteRenderer& L053Stroke(const char* name, engine::Color (*paint)(int, int, int, int), engine::Transform* parent, int order) {
+    auto& r = Place(name, parent, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 32, 32, paint), {0, 0, 32, 32}, {0.5f, 0.5f}, 16.0f));
+    r.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+    r.SetSortingOrder(order);
+    r.gameObject().SetActive(false);
+    return r;
+}
+
+constexpr float kL053CellX0 = -6.0f, kL053CellDX = 2.2f, kL053CellY0 = -1.2f, kL053CellDY = 2.6f;
+Vector3 L053Cell(int x, int y) { return {kL053CellX0 + kL053CellDX * static_cast<float>(x), kL053CellY0 + kL053CellDY * static_cast<float>(y), 0}; }
+
+void BuildCircuitBoard(engine::Transform* wiring) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    L053Flat("l053_closeup_circuit_board_green", wiring, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.08f, 0.32f, 0.16f, 1}, 500, page);
+    L053Text("CircuitTitle", wiring, {0, 5.6f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
+    auto& boardObject = Place("CircuitBoard", wiring, {0, 0, 0});
+    auto* board = &boardObject.transform();
+    auto& grid = boardObject.AddComponent<CircuitGridController>();
+    boardObject.AddComponent<WirePanelController>();
+    // The source at (0, 1), power leaving to the East.
+    L053Flat("l053_circuit_power_source_red", board, L053Cell(0, 1), {1.4f, 1.4f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
+    L053Text("CircuitSourceLabel", board, L053Cell(0, 1), "PWR", 3.6f, {1.3f, 0.5f}, 506, {1, 1, 1, 1}, page);
+    L053Flat("l053_circuit_source_lead_red", board, L053Cell(0, 1) + Vector3(0.85f, 0, 0), {0.5f, 0.2f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
+    // Five T pieces over five target sockets; each T turned so that power cannot enter yet.
+    std::vector<engine::Ref<CircuitNodeController>> nodes;
+    std::vector<CircuitScrewInteractable*> screws;
+    const Color unpowered(0.25f, 0.3f, 0.28f, 1), powered(1.0f, 0.85f, 0.2f, 1);
+    auto piece = [&](int id, int x, int y, CircuitNodeController::ENodeType type, CircuitNodeController::ENodeRotation rot, bool target) {
+        auto& object = Place("CircuitNode" + std::to_string(id), board, L053Cell(x, y));
+        auto& group = Place("RendererGroup", &object.transform(), {0, 0, 0});
+        auto& node = object.AddComponent<CircuitNodeController>();
+        node.rendererGroup = &group.transform();
+        node.nodeId = id;
+        node.gridX = x;
+        node.gridY = y;
+        node.nodeType = type;
+        node.initialRotation = rot;
+        node.targetNode = target;
+        node.poweredColor = powered;
+        node.unpoweredColor = unpowered;
+        if (type == CircuitNodeController::ENodeType::Receiver)
+            node.receiverRenderer = &L053Stroke("l053_circuit_receiver", L053PaintReceiver, &group.transform(), 507);
+        else
+            node.tRenderers = {&L053Stroke("l053_circuit_t_piece", L053PaintT, &group.transform(), 507)};
+        if (!target) {
+            auto& screw = L053Touch<CircuitScrewInteractable>(object.transform(), "CircuitScrew", {0, 0, 0}, {1.0f, 1.0f});
+            L053Flat("l053_circuit_screw_silver", &screw.transform(), {0, 0, 0}, {0.45f, 0.45f}, {0.78f, 0.8f, 0.84f, 1}, 508, page);
+            node.screwInteractable = &screw;
+            screws.push_back(&screw);
+        }
+        nodes.push_back(&node);
+    };
+    using T = CircuitNodeController::ENodeType;
+    using R = CircuitNodeController::ENodeRotation;
+    for (int i = 1; i <= 5; ++i) piece(i, i, 1, T::T, R::Half, false);
+    for (int i = 1; i <= 5; ++i) piece(10 + i, i, 0, T::Receiver, R::Quarter, true);
+    grid.nodes = nodes;
+    // The lamps, one per target, in a row under the sockets.
+    auto& displayObject = Place("CircuitLamps", board, {0, 0, 0});
+    auto& display = displayObject.AddComponent<CircuitIndicatorLightDisplay>();
+    for (int i = 1; i <= 5; ++i) {
+        const Vector3 at = L053Cell(i, 0) + Vector3(0, -1.9f, 0);
+        auto& glow = L053Flat("l053_circuit_lamp_glow_green", board, at, {1.1f, 1.1f}, {0.4f, 1.0f, 0.4f, 0.45f}, 503, page);
+        auto& lamp = L053Flat("l053_circuit_lamp", board, at, {0.7f, 0.7f}, {0.5f, 0.5f, 0.5f, 1}, 504, page);
+        display.lights.push_back({&lamp, &glow, 10 + i});
+    }
+    // The source last: its first trace finds the pieces and the lamps set up.
+    auto& sourceObject = Place("CircuitSource", board, L053Cell(0, 1));
+    auto& source = sourceObject.AddComponent<CircuitSourceController>();
+    source.lightDisplay = &display;
+    source.gridX = 0;
+    source.gridY = 1;
+    // The screwdriver: steps over the five screws; it waits below the first, in the leave zone.
+    auto& gridPoints = Place("ScrewdriverGrid", board, {0, 0, 0});
+    Codes::Levels::Common::Characters::Mover::GridMoverController::GridRow row;
+    for (int i = 1; i <= 5; ++i) row.columns.push_back({&Place("ScrewPoint" + std::to_string(i), &gridPoints.transform(), L053Cell(i, 1)).transform()});
+    const Vector3 below = L053Cell(1, 0) + Vector3(0, -4.2f, 0);
+    auto& southPoint = Place("ScrewdriverOutside", &gridPoints.transform(), below);
+    auto& zone = Scenes::Templates::Area("CircuitLeaveZone", board, below, {kCloseUpWidth, 1.6f});
+    L053Text("CircuitLeaveLabel", board, below + Vector3(3.5f, 0, 0), "step down to leave", 4.0f, {6.0f, 0.6f}, 502, {0.8f, 0.9f, 0.8f, 1}, page);
+    auto& leave = zone.gameObject().AddComponent<CircuitGameLeaveZoneController>();
+    leave.zone = &zone;
+    auto& driverObject = Place("ScrewdriverHand", board, below);
+    driverObject.SetLayer(Brinvale::Constants::LayerId::Player);
+    auto& body = Scenes::Templates::FloatingBody(driverObject);
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& tip = driverObject.AddComponent<engine::CircleCollider2D>();
+    tip.SetRadius(0.3f);
+    tip.SetIsTrigger(true);
+    driverObject.AddComponent<ScrewdriverActorLocator>();
+    auto& pivot = Place("ScrewdriverPivot", &driverObject.transform(), {0, 0, 0});
+    L053Flat("l053_screwdriver_tip_steel", &pivot.transform(), {0, -0.6f, 0}, {0.16f, 1.2f}, {0.75f, 0.77f, 0.8f, 1}, 520, page);
+    L053Flat("l053_screwdriver_handle_yellow", &pivot.transform(), {0, -1.8f, 0}, {0.5f, 1.4f}, {0.95f, 0.8f, 0.15f, 1}, 521, page);
+    L053Flat("l053_screwdriver_hand_skin", &driverObject.transform(), {0.35f, -2.4f, 0}, {1.2f, 1.0f}, {0.98f, 0.8f, 0.65f, 1}, 522, page);
+    auto& mover = driverObject.AddComponent<Codes::Levels::Common::Characters::Mover::GridMoverController>();
+    mover.rows.push_back(row);
+    mover.canLeaveGrid = true;
+    mover.southOfGridPos = &southPoint.transform();
+    mover.initialGridState = Codes::Levels::Common::Characters::Mover::GridMoverController::EGridState::SouthOfGrid;
+    mover.tweenTime = 0.3f;
+    auto& actor = driverObject.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    actor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
+    actor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    actor.actorCollider = &tip;
+    auto& driver = driverObject.AddComponent<ScrewdriverHandController>();
+    driver.gridMover = &mover;
+    driver.interactableActor = &actor;
+    driver.screwdriverPivot = &pivot.transform();
+}
+
 void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
     const char* page = Scenes::Templates::kPageSortingLayer;
     auto& panel = Place("RouterCloseUp", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
@@ -348,6 +493,7 @@ void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& 
     L053Text("RouterInfoAddress", it, {0, 0.4f, 0}, "192.168.0.1   admin / admin", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
     L053Text("RouterInfoHint", it, {0, -1.0f, 0}, "Hold RESET for 2 s", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
     auto& wiring = Place("RouterWiringGroup", ct, {0, 0, 0});
+    BuildCircuitBoard(&wiring.transform());
     wiring.SetActive(false);
     auto& space = Place("RouterSpaceGroup", ct, {0, 0, 0});
     L053Flat("l053_closeup_space_black", &space.transform(), {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
