@@ -8,7 +8,7 @@
 // finger is on.
 //
 // The router's info opens a close-up in the frame's left half (the split at 0.5); it slides in
-// from the left and out again. The router's circuit cover (front, middle) slides aside on the first
+// from the left and out again. The router's circuit cover (on its top) slides aside on the first
 // touch; the next opens the circuit board in the close-up (the split at 0.8): a row of five T
 // pieces fed from the left, five target sockets under them with their lamps, and the screwdriver
 // that steps from screw to screw. Five turns light the five lamps and give the hand back. The
@@ -216,7 +216,7 @@ L053Desk BuildRouter(engine::Transform* room) {
     L053Flat("l053_router_launch_button_orange", &fly.transform(), {0, 0, 0}, {1.0f, 0.4f}, {1.0f, 0.55f, 0.1f, 1}, 13);
     router.flyInteractable = &fly;
     // The circuit board's cover on the router's front: it slides aside, then opens the wiring.
-    auto& cover = L053Touch<RouterCircuitPanelInteractable>(*bt, "RouterCircuitCover", {0, -0.35f, 0}, {1.6f, 0.5f});
+    auto& cover = L053Touch<RouterCircuitPanelInteractable>(*bt, "RouterCircuitCover", {0.4f, 0.95f, 0}, {1.6f, 0.5f});
     L053Flat("l053_router_circuit_slot_green", &cover.transform(), {0, 0, 0}, {1.4f, 0.36f}, {0.1f, 0.45f, 0.2f, 1}, 11);
     auto& coverPlate = Place("RouterCircuitCoverPlate", &cover.transform(), {0, 0, 0});
     L053Flat("l053_router_circuit_cover_grey", &coverPlate.transform(), {0, 0, 0}, {1.5f, 0.42f}, {0.55f, 0.56f, 0.6f, 1}, 12);
