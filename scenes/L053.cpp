@@ -689,8 +689,13 @@ void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
     auto& container = Place("MapBubbleContainer", mt, {0, 0.5f, 0});
     bubble.mainBubbleContainer = &container.transform();
     bubble.enlargedMainBubbleTarget = &Place("MapEnlargedTarget", mt, {0, 0.5f, 0}).transform();
-    bubble.mainBubbleOutline = &L053Flat("l053_map_thought_main_outline", &container.transform(), {0, 0, 0}, {7.6f, 5.6f}, kL053Ink, 612, page).transform();
-    auto& main = L053Flat("l053_map_thought_main_white", &container.transform(), {0, 0, 0}, {7.3f, 5.3f}, {0.97f, 0.97f, 1.0f, 1}, 613, page);
+    // The main bubble and its outline are plain holders (the bubble sets their scales: the
+    // outline's is the main one's plus its width); the pictures and the map lie under them.
+    auto& outlineHolder = Place("MapBubbleOutline", &container.transform(), {0, 0, 0});
+    L053Flat("l053_map_thought_main_outline", &outlineHolder.transform(), {0, 0, 0}, {5.85f, 4.3f}, kL053Ink, 612, page);
+    bubble.mainBubbleOutline = &outlineHolder.transform();
+    auto& main = Place("MapBubbleMain", &container.transform(), {0, 0, 0});
+    L053Flat("l053_map_thought_main_white", &main.transform(), {0, 0, 0}, {7.3f, 5.3f}, {0.97f, 0.97f, 1.0f, 1}, 613, page);
     bubble.mainBubble = &main.transform();
     auto* content = &main.transform();
     // The call's strip scrolling along the bubble's foot.
