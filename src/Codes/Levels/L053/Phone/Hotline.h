@@ -28,9 +28,9 @@
 // the chosen link; the representative opens its bubble, fires "ShowInstructions" 1.5 s later and
 // 7.5 s after that ends the call and unlocks "L053_A2".
 //
-// The node registry is checked when the map is made: a node without an id of its own (a second
-// node with an id) and a link that leads back to its own node or to no node are refused with an
-// error line; lookups answer null for an unknown id.
+// The node registry is checked when the map is made: a second node of one id, and a link that
+// leads back to its own node or to no node, are refused with an error line (the node makes no
+// link for them); lookups answer null for an unknown id.
 #include <string>
 #include <unordered_map>
 #include <vector>
