@@ -8,23 +8,32 @@
 // finger is on.
 //
 // The router's info opens a close-up in the frame's left half (the split at 0.5); it slides in
-// from the left and out again. The close-up's wiring and space groups are the second half of the
-// level's (empty for now); the desk's telephone and the router's circuit cover are not placed yet.
+// from the left and out again. The router's circuit cover (on its top) slides aside on the first
+// touch; the next opens the circuit board in the close-up (the split at 0.8): a row of five T
+// pieces fed from the left, five target sockets under them with their lamps, and the screwdriver
+// that steps from screw to screw. Five turns light the five lamps and give the hand back. The
+// desk's telephone (left of the laptop, the hotline's number on the wall above it) is carried to
+// the screen: its handset with the keypad and the finger; the hotline's menu shows as a map in a
+// thinking bubble at the right.
 //
 // The flow runs the five level states: the graph moves "Introduction" to "Interaction" after 1 s
 // and "End" to "Exit" after 3 s; the router ends the level 120 s after "Interaction" when it has
 // power (15 s after its power comes back otherwise). No art exists: every picture is a stand-in
 // named after what it shows.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/Common/Rendering/ViewMarks.h"
+#include "Codes/Levels/Common/Characters/Mover/GridMoverController.h"
+#include "Codes/Levels/L053/Circuit/CircuitBoard.h"
 #include "Codes/Levels/L053/Container/ViewController/DeskControllers.h"
 #include "Codes/Levels/L053/Gameplay/ThreeDimensionalCable.h"
 #include "Codes/Levels/L053/Interaction/DeskInteractables.h"
 #include "Codes/Levels/L053/L053LevelFlow.h"
+#include "Codes/Levels/L053/Phone/Hotline.h"
 #include "Codes/Levels/L053/WaitForNetworkMainActorController.h"
 #include "engine/animator/Animator.h"
 #include "engine/animator/AnimatorController.h"
@@ -34,8 +43,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/deform/ModifyObject.h"
+#include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/MangaBubble.h"
 #include "scenes/Templates/PlayerHand.h"
 #include "scenes/Templates/WalkSpot.h"
 
@@ -45,6 +57,7 @@ using namespace Codes::Levels::L053;
 using namespace Codes::Levels::L053::Container;
 using namespace Codes::Levels::L053::Container::ViewController;
 using namespace Codes::Levels::L053::Interaction;
+using namespace Codes::Levels::L053::Circuit;
 using namespace Scenes::Templates::BuilderNames;
 using engine::AnimatedProperty;
 using engine::AnimatorControllerParameterType;
@@ -207,6 +220,14 @@ L053Desk BuildRouter(engine::Transform* room) {
     auto& fly = L053Touch<RouterFlyInteractable>(*rt, "RouterFly", {0, -1.0f, 0}, {1.2f, 0.6f});
     L053Flat("l053_router_launch_button_orange", &fly.transform(), {0, 0, 0}, {1.0f, 0.4f}, {1.0f, 0.55f, 0.1f, 1}, 13);
     router.flyInteractable = &fly;
+    // The circuit board's cover on the router's front: it slides aside, then opens the wiring.
+    auto& cover = L053Touch<RouterCircuitPanelInteractable>(*bt, "RouterCircuitCover", {0.4f, 0.95f, 0}, {1.6f, 0.5f});
+    L053Flat("l053_router_circuit_slot_green", &cover.transform(), {0, 0, 0}, {1.4f, 0.36f}, {0.1f, 0.45f, 0.2f, 1}, 11);
+    auto& coverPlate = Place("RouterCircuitCoverPlate", &cover.transform(), {0, 0, 0});
+    L053Flat("l053_router_circuit_cover_grey", &coverPlate.transform(), {0, 0, 0}, {1.5f, 0.42f}, {0.55f, 0.56f, 0.6f, 1}, 12);
+    L053Text("RouterCircuitCoverLabel", &coverPlate.transform(), {0, 0, 0}, "OPEN", 2.4f, {1.2f, 0.3f}, 13, kL053Ink);
+    cover.panel = &coverPlate.transform();
+    cover.panelSlideX = 1.5f;
     auto& wire = Place("StandaloneWire", rt, {-2.6f, -0.3f, 0});
     L053Flat("l053_router_loose_wire_red", &wire.transform(), {0, 0, 0}, {0.8f, 0.1f}, {0.9f, 0.2f, 0.2f, 1}, 9);
     router.standaloneWire = &wire.transform();
@@ -331,6 +352,135 @@ void BuildUnderDesk(engine::Transform* room) {
     }
 }
 
+// ---- the circuit board in the close-up's wiring group
+
+// The pieces' artwork: white strokes on clear ground (tinted by the piece's colour), 32 px for a
+// cell of 2 units. Each arm reaches from the centre to one side.
+bool L053Arm(int x, int y, int w, int h, int dx, int dy) {
+    const int cx = w / 2, cy = h / 2, half = 3;
+    if (dx != 0) return std::abs(y - cy) <= half && (dx > 0 ? x >= cx - half : x <= cx + half);
+    return std::abs(x - cx) <= half && (dy > 0 ? y >= cy - half : y <= cy + half);
+}
+engine::Color L053Ink(bool on) { return on ? engine::Color::white() : engine::Color(0, 0, 0, 0); }
+engine::Color L053PaintReceiver(int x, int y, int w, int h) {
+    const int dx = x - w / 2, dy = y - h / 2;
+    return L053Ink(L053Arm(x, y, w, h, -1, 0) || dx * dx + dy * dy <= 64);
+}
+engine::Color L053PaintT(int x, int y, int w, int h) {
+    return L053Ink(L053Arm(x, y, w, h, 0, 1) || L053Arm(x, y, w, h, 0, -1) || L053Arm(x, y, w, h, -1, 0));
+}
+
+engine::SpriteRenderer& L053Stroke(const char* name, engine::Color (*paint)(int, int, int, int), engine::Transform* parent, int order) {
+    auto& r = Place(name, parent, {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+    r.SetSprite(engine::Sprite::Create(Scenes::Templates::PaintedPicture(name, 32, 32, paint), {0, 0, 32, 32}, {0.5f, 0.5f}, 16.0f));
+    r.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+    r.SetSortingOrder(order);
+    r.gameObject().SetActive(false);
+    return r;
+}
+
+constexpr float kL053CellX0 = -6.0f, kL053CellDX = 2.2f, kL053CellY0 = -1.2f, kL053CellDY = 2.6f;
+Vector3 L053Cell(int x, int y) { return {kL053CellX0 + kL053CellDX * static_cast<float>(x), kL053CellY0 + kL053CellDY * static_cast<float>(y), 0}; }
+
+void BuildCircuitBoard(engine::Transform* wiring) {
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    L053Flat("l053_closeup_circuit_board_green", wiring, {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.08f, 0.32f, 0.16f, 1}, 500, page);
+    L053Text("CircuitTitle", wiring, {0, 5.6f, 0}, "Turn the screws: power all five", 6.0f, {13.0f, 1.0f}, 502, {0.9f, 0.95f, 0.85f, 1}, page);
+    auto& boardObject = Place("CircuitBoard", wiring, {0, 0, 0});
+    auto* board = &boardObject.transform();
+    auto& grid = boardObject.AddComponent<CircuitGridController>();
+    boardObject.AddComponent<WirePanelController>();
+    // The source at (0, 1), power leaving to the East.
+    L053Flat("l053_circuit_power_source_red", board, L053Cell(0, 1), {1.4f, 1.4f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
+    L053Text("CircuitSourceLabel", board, L053Cell(0, 1), "PWR", 3.6f, {1.3f, 0.5f}, 506, {1, 1, 1, 1}, page);
+    L053Flat("l053_circuit_source_lead_red", board, L053Cell(0, 1) + Vector3(0.85f, 0, 0), {0.5f, 0.2f}, {0.85f, 0.2f, 0.15f, 1}, 505, page);
+    // Five T pieces over five target sockets; each T turned so that power cannot enter yet.
+    std::vector<engine::Ref<CircuitNodeController>> nodes;
+    std::vector<CircuitScrewInteractable*> screws;
+    const Color unpowered(0.25f, 0.3f, 0.28f, 1), powered(1.0f, 0.85f, 0.2f, 1);
+    auto piece = [&](int id, int x, int y, CircuitNodeController::ENodeType type, CircuitNodeController::ENodeRotation rot, bool target) {
+        auto& object = Place("CircuitNode" + std::to_string(id), board, L053Cell(x, y));
+        auto& group = Place("RendererGroup", &object.transform(), {0, 0, 0});
+        auto& node = object.AddComponent<CircuitNodeController>();
+        node.rendererGroup = &group.transform();
+        node.nodeId = id;
+        node.gridX = x;
+        node.gridY = y;
+        node.nodeType = type;
+        node.initialRotation = rot;
+        node.targetNode = target;
+        node.poweredColor = powered;
+        node.unpoweredColor = unpowered;
+        if (type == CircuitNodeController::ENodeType::Receiver)
+            node.receiverRenderer = &L053Stroke("l053_circuit_receiver", L053PaintReceiver, &group.transform(), 507);
+        else
+            node.tRenderers = {&L053Stroke("l053_circuit_t_piece", L053PaintT, &group.transform(), 507)};
+        if (!target) {
+            auto& screw = L053Touch<CircuitScrewInteractable>(object.transform(), "CircuitScrew", {0, 0, 0}, {1.0f, 1.0f});
+            L053Flat("l053_circuit_screw_silver", &screw.transform(), {0, 0, 0}, {0.45f, 0.45f}, {0.78f, 0.8f, 0.84f, 1}, 508, page);
+            node.screwInteractable = &screw;
+            screws.push_back(&screw);
+        }
+        nodes.push_back(&node);
+    };
+    using T = CircuitNodeController::ENodeType;
+    using R = CircuitNodeController::ENodeRotation;
+    for (int i = 1; i <= 5; ++i) piece(i, i, 1, T::T, R::Half, false);
+    for (int i = 1; i <= 5; ++i) piece(10 + i, i, 0, T::Receiver, R::Quarter, true);
+    grid.nodes = nodes;
+    // The lamps, one per target, in a row under the sockets.
+    auto& displayObject = Place("CircuitLamps", board, {0, 0, 0});
+    auto& display = displayObject.AddComponent<CircuitIndicatorLightDisplay>();
+    for (int i = 1; i <= 5; ++i) {
+        const Vector3 at = L053Cell(i, 0) + Vector3(0, -1.9f, 0);
+        auto& glow = L053Flat("l053_circuit_lamp_glow_green", board, at, {1.1f, 1.1f}, {0.4f, 1.0f, 0.4f, 0.45f}, 503, page);
+        auto& lamp = L053Flat("l053_circuit_lamp", board, at, {0.7f, 0.7f}, {0.5f, 0.5f, 0.5f, 1}, 504, page);
+        display.lights.push_back({&lamp, &glow, 10 + i});
+    }
+    // The source last: its first trace finds the pieces and the lamps set up.
+    auto& sourceObject = Place("CircuitSource", board, L053Cell(0, 1));
+    auto& source = sourceObject.AddComponent<CircuitSourceController>();
+    source.lightDisplay = &display;
+    source.gridX = 0;
+    source.gridY = 1;
+    // The screwdriver: steps over the five screws; it waits below the first, in the leave zone.
+    auto& gridPoints = Place("ScrewdriverGrid", board, {0, 0, 0});
+    Codes::Levels::Common::Characters::Mover::GridMoverController::GridRow row;
+    for (int i = 1; i <= 5; ++i) row.columns.push_back({&Place("ScrewPoint" + std::to_string(i), &gridPoints.transform(), L053Cell(i, 1)).transform()});
+    const Vector3 below = L053Cell(1, 0) + Vector3(0, -4.2f, 0);
+    auto& southPoint = Place("ScrewdriverOutside", &gridPoints.transform(), below);
+    auto& zone = Scenes::Templates::Area("CircuitLeaveZone", board, below, {kCloseUpWidth, 1.6f});
+    L053Text("CircuitLeaveLabel", board, below + Vector3(3.5f, 0, 0), "step down to leave", 4.0f, {6.0f, 0.6f}, 502, {0.8f, 0.9f, 0.8f, 1}, page);
+    auto& leave = zone.gameObject().AddComponent<CircuitGameLeaveZoneController>();
+    leave.zone = &zone;
+    auto& driverObject = Place("ScrewdriverHand", board, below);
+    driverObject.SetLayer(Brinvale::Constants::LayerId::Player);
+    auto& body = Scenes::Templates::FloatingBody(driverObject);
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& tip = driverObject.AddComponent<engine::CircleCollider2D>();
+    tip.SetRadius(0.3f);
+    tip.SetIsTrigger(true);
+    driverObject.AddComponent<ScrewdriverActorLocator>();
+    auto& pivot = Place("ScrewdriverPivot", &driverObject.transform(), {0, 0, 0});
+    L053Flat("l053_screwdriver_tip_steel", &pivot.transform(), {0, -0.6f, 0}, {0.16f, 1.2f}, {0.75f, 0.77f, 0.8f, 1}, 520, page);
+    L053Flat("l053_screwdriver_handle_yellow", &pivot.transform(), {0, -1.8f, 0}, {0.5f, 1.4f}, {0.95f, 0.8f, 0.15f, 1}, 521, page);
+    L053Flat("l053_screwdriver_hand_skin", &driverObject.transform(), {0.35f, -2.4f, 0}, {1.2f, 1.0f}, {0.98f, 0.8f, 0.65f, 1}, 522, page);
+    auto& mover = driverObject.AddComponent<Codes::Levels::Common::Characters::Mover::GridMoverController>();
+    mover.rows.push_back(row);
+    mover.canLeaveGrid = true;
+    mover.southOfGridPos = &southPoint.transform();
+    mover.initialGridState = Codes::Levels::Common::Characters::Mover::GridMoverController::EGridState::SouthOfGrid;
+    mover.tweenTime = 0.3f;
+    auto& actor = driverObject.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    actor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
+    actor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    actor.actorCollider = &tip;
+    auto& driver = driverObject.AddComponent<ScrewdriverHandController>();
+    driver.gridMover = &mover;
+    driver.interactableActor = &actor;
+    driver.screwdriverPivot = &pivot.transform();
+}
+
 void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& rig) {
     const char* page = Scenes::Templates::kPageSortingLayer;
     auto& panel = Place("RouterCloseUp", &rig.camera->transform(), {kCloseUpEndX, 0, 10});
@@ -348,6 +498,7 @@ void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& 
     L053Text("RouterInfoAddress", it, {0, 0.4f, 0}, "192.168.0.1   admin / admin", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
     L053Text("RouterInfoHint", it, {0, -1.0f, 0}, "Hold RESET for 2 s", 5.0f, {12.0f, 0.9f}, 502, kL053Ink, page);
     auto& wiring = Place("RouterWiringGroup", ct, {0, 0, 0});
+    BuildCircuitBoard(&wiring.transform());
     wiring.SetActive(false);
     auto& space = Place("RouterSpaceGroup", ct, {0, 0, 0});
     L053Flat("l053_closeup_space_black", &space.transform(), {0, 0, 0}, {kCloseUpWidth, 17.0f}, {0.05f, 0.05f, 0.12f, 1}, 500, page);
@@ -371,6 +522,250 @@ void BuildCloseUp(L053LevelFlow& flow, const Scenes::Templates::LevelCameraRig& 
     flow.cutsceneControl.cutscene2 = &empty.transform();
     flow.cutsceneControl.cutscene2SplitX = 0.0f;
     flow.cutsceneControl.cutscene2EndX = 0.0f;
+}
+
+// ---- the desk phone, its dialing view and the hotline's map
+
+std::shared_ptr<engine::Prefab> L053PressCircleTemplate() {
+    constexpr const char* kName = "L053PressCircle";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto& ring = Scenes::Templates::PlainArea("l053_press_circle_white", &root.transform(), {0, 0, 0}, {1.1f, 1.1f}, {1, 1, 1, 1}, 612,
+                                                  Scenes::Templates::kPageSortingLayer);
+        root.AddComponent<Codes::Levels::L053::Phone::PressCircleEffect>().pressCircleRenderer = &ring;
+    });
+}
+
+std::shared_ptr<engine::Prefab> L053LinkTemplate() {
+    constexpr const char* kName = "L053MapLink";
+    if (auto found = engine::Prefab::Find(kName)) return found;
+    return engine::Prefab::Register(kName, [](engine::GameObject& root) {
+        auto& line = root.AddComponent<engine::LineRenderer>();
+        line.SetSharedMaterial(std::make_shared<engine::Material>());
+        line.SetUseWorldSpace(true);
+        line.SetStartWidth(0.12f);
+        line.SetEndWidth(0.12f);
+        line.SetStartColor(Color(0.15f, 0.3f, 0.8f, 1));
+        line.SetEndColor(Color(0.15f, 0.3f, 0.8f, 1));
+        line.SetSortingLayerName(Scenes::Templates::kPageSortingLayer);
+        line.SetSortingOrder(622);
+        auto& group = Place("LinkNumberGroup", &root.transform(), {0, 0, 0});
+        Scenes::Templates::PlainArea("l053_map_link_key_white", &group.transform(), {0, 0, 0}, {0.6f, 0.6f}, {1, 1, 1, 1}, 623,
+                                     Scenes::Templates::kPageSortingLayer);
+        auto& label = L053Text("LinkNumber", &group.transform(), {0, 0, 0}, "1", 4.0f, {0.6f, 0.6f}, 624, kL053Ink, Scenes::Templates::kPageSortingLayer);
+        auto& link = root.AddComponent<Codes::Levels::L053::Phone::CustomerServiceLink>();
+        link.lineRenderer = &line;
+        link.linkNumberGroup = &group.transform();
+        link.linkNumberRenderer = &label;
+    });
+}
+
+std::shared_ptr<engine::AnimatorController> L053InstructionsController() {
+    auto c = std::make_shared<engine::AnimatorController>("L053Instructions");
+    c->AddParameter("ShowInstructions", AnimatorControllerParameterType::Trigger);
+    auto& layer = c->AddLayer("Base Layer");
+    auto hidden = Scenes::Templates::Clip("L053InstructionsHidden", 1.0f, true);
+    hidden->SetCurve("Card", AnimatedProperty::LocalScaleX, {{0, 0}, {1, 0}});
+    hidden->SetCurve("Card", AnimatedProperty::LocalScaleY, {{0, 0}, {1, 0}});
+    auto shown = Scenes::Templates::Clip("L053InstructionsShown", 0.3f, false);
+    shown->SetCurve("Card", AnimatedProperty::LocalScaleX, {{0, 0}, {0.3f, 1}});
+    shown->SetCurve("Card", AnimatedProperty::LocalScaleY, {{0, 0}, {0.3f, 1}});
+    layer.AddState("Hidden", hidden);
+    layer.AddState("ShowInstructions", shown);
+    layer.AddAnyStateTransition("ShowInstructions").If("ShowInstructions");
+    return c;
+}
+
+void BuildDeskPhone(engine::Transform* room) {
+    auto& phone = L053Touch<Codes::Levels::L053::Phone::PhoneInteractable>(*room, "DeskPhone", {-12.6f, kDeskTopY + 0.75f, 0}, {1.2f, 1.0f});
+    auto& look = L053Flat("l053_desk_phone_red", &phone.transform(), {0, 0, 0}, {1.1f, 0.8f}, {0.8f, 0.2f, 0.2f, 1}, 10);
+    L053Text("DeskPhoneLabel", &look.transform(), {0, 0, 0}, "TEL", 2.6f, {1.0f, 0.4f}, 11, {1, 1, 1, 1});
+    phone.phoneRenderer = &look;
+    // The hotline's number on a sticker on the wall above it.
+    L053Flat("l053_hotline_sticker_yellow", room, {-12.6f, 0.2f, 0}, {3.2f, 1.4f}, {1.0f, 0.92f, 0.5f, 1}, -50);
+    L053Text("HotlineSticker", room, {-12.6f, 0.35f, 0}, "Help: 360-5917", 3.4f, {3.0f, 0.6f}, -49, kL053Ink);
+    L053Text("HotlineStickerJessi", room, {-12.6f, -0.2f, 0}, "Jessi 413-0872", 2.6f, {3.0f, 0.5f}, -49, kL053Ink);
+}
+
+void BuildDialingView(const Scenes::Templates::LevelCameraRig& rig) {
+    using Codes::Levels::L053::Phone::PhoneButtonInteractable;
+    using Mover = Codes::Levels::Common::Characters::Mover::GridMoverController;
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    auto& view = Place("DialingView", &rig.camera->transform(), {-3.0f, 0.5f, 10});
+    view.AddComponent<Codes::Levels::L053::Phone::DialingGameController>();
+    auto* vt = &view.transform();
+    auto& handsetObject = Place("Handset", vt, {0, 0, 0});
+    auto* ht = &handsetObject.transform();
+    L053Flat("l053_handset_body_black", ht, {0, -1.0f, 0}, {5.0f, 9.6f}, {0.15f, 0.15f, 0.18f, 1}, 600, page);
+    auto& back = L053Flat("l053_handset_display_back", ht, {0, 2.6f, 0}, {4.2f, 1.2f}, {1, 1, 1, 1}, 601, page);
+    auto& number = L053Text("HandsetNumber", ht, {0, 2.6f, 0}, "", 7.0f, {4.0f, 1.0f}, 602, kL053Ink, page);
+    auto& phone = handsetObject.AddComponent<Codes::Levels::L053::Phone::PhoneController>();
+    phone.numberText = &number;
+    phone.phoneBack = &back;
+    phone.dialingColor = Color(0.85f, 0.95f, 0.85f, 1);
+    phone.callingColor = Color(0.1f, 0.3f, 0.15f, 1);
+    // The keypad, rows from the bottom: Call, HangUp, Backspace; *, 0, #; 7 8 9; 4 5 6; 1 2 3.
+    const EPhoneButton rows[5][3] = {{EPhoneButton::Call, EPhoneButton::HangUp, EPhoneButton::Backspace},
+                                     {EPhoneButton::Star, EPhoneButton::Zero, EPhoneButton::Pound},
+                                     {EPhoneButton::Seven, EPhoneButton::Eight, EPhoneButton::Nine},
+                                     {EPhoneButton::Four, EPhoneButton::Five, EPhoneButton::Six},
+                                     {EPhoneButton::One, EPhoneButton::Two, EPhoneButton::Three}};
+    auto labelOf = [](EPhoneButton b) -> std::string {
+        const int k = static_cast<int>(b);
+        if (k <= 9) return std::to_string(k);
+        switch (b) {
+            case EPhoneButton::Star: return "*";
+            case EPhoneButton::Pound: return "#";
+            case EPhoneButton::Call: return "CALL";
+            case EPhoneButton::HangUp: return "END";
+            default: return "DEL";
+        }
+    };
+    std::vector<Mover::GridRow> grid(5);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const EPhoneButton b = rows[r][c];
+            const Vector3 at{-1.4f + 1.4f * static_cast<float>(c), -4.6f + 1.3f * static_cast<float>(r), 0};
+            auto& key = L053Touch<PhoneButtonInteractable>(*ht, "PhoneKey_" + labelOf(b), at, {1.0f, 0.9f});
+            const Color face = b == EPhoneButton::Call ? Color(0.2f, 0.7f, 0.3f, 1)
+                               : b == EPhoneButton::HangUp ? Color(0.8f, 0.2f, 0.2f, 1)
+                                                           : Color(0.85f, 0.86f, 0.9f, 1);
+            L053Flat("l053_phone_key", &key.transform(), {0, 0, 0}, {1.1f, 1.0f}, face, 603, page);
+            L053Text("PhoneKeyLabel", &key.transform(), {0, 0, 0}, labelOf(b), r == 0 ? 3.4f : 6.0f, {1.1f, 0.9f}, 604, kL053Ink, page);
+            key.buttonType = b;
+            key.pressCircleTemplate = L053PressCircleTemplate();
+            key.pressEffectContainer = &key.transform();
+            if (b == EPhoneButton::Call) phone.callButtonTransform = &key.transform();
+            if (b == EPhoneButton::HangUp) phone.endCallButtonTransform = &key.transform();
+            if (b == EPhoneButton::Backspace) phone.backspaceButtonTransform = &key.transform();
+            grid[static_cast<std::size_t>(r)].columns.push_back({&Place("KeyPoint", ht, at).transform()});
+        }
+    // The finger: below Call, in the leave zone; it steps onto Call when the phone is up.
+    const Vector3 below{-1.4f, -6.3f, 0};
+    auto& outside = Place("FingerOutside", vt, below);
+    auto& zone = Scenes::Templates::Area("PhoneLeaveZone", vt, below, {4.6f, 1.2f});
+    phone.leaveZone = &zone;
+    auto& fingerObject = Place("PhoneFinger", vt, below);
+    fingerObject.SetLayer(Brinvale::Constants::LayerId::Player);
+    auto& body = Scenes::Templates::FloatingBody(fingerObject);
+    body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& tip = fingerObject.AddComponent<engine::CircleCollider2D>();
+    tip.SetRadius(0.25f);
+    tip.SetIsTrigger(true);
+    auto& index = Place("FingerIndex", &fingerObject.transform(), {0, 0, 0});
+    const Color skin(0.98f, 0.8f, 0.65f, 1);
+    L053Flat("l053_finger_index_skin", &index.transform(), {0, -0.6f, 0}, {0.35f, 1.2f}, skin, 630, page);
+    L053Flat("l053_finger_hand_skin", &fingerObject.transform(), {0.3f, -1.6f, 0}, {1.3f, 1.1f}, skin, 631, page);
+    auto& mover = fingerObject.AddComponent<Mover>();
+    mover.rows = grid;
+    mover.canLeaveGrid = true;
+    mover.southOfGridPos = &outside.transform();
+    mover.initialGridState = Mover::EGridState::SouthOfGrid;
+    mover.tweenTime = 0.2f;
+    auto& actor = fingerObject.AddComponent<Codes::Modules::InteractableSystem::Actors::InteractableActor>();
+    actor.detectionMethod = Codes::Modules::InteractableSystem::Actors::InteractableActor::EDetectionMethod::ByTrigger;
+    actor.filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY;
+    actor.actorCollider = &tip;
+    auto& finger = fingerObject.AddComponent<Codes::Levels::L053::Phone::PhoneHandController>();
+    finger.gridMover = &mover;
+    finger.interactableActor = &actor;
+    finger.indexTransform = &index.transform();
+}
+
+void BuildHotlineMap(const Scenes::Templates::LevelCameraRig& rig) {
+    using namespace Codes::Levels::L053::Phone;
+    const char* page = Scenes::Templates::kPageSortingLayer;
+    auto& mapObject = Place("HotlineMap", &rig.camera->transform(), {6.5f, 0.5f, 10});
+    auto* mt = &mapObject.transform();
+    // The thinking bubble that holds the map.
+    auto& bubble = mapObject.AddComponent<Codes::Levels::Common::Bubbles::Base::ScalableThinkingBubble>();
+    auto disc = [&](const std::string& name, const Vector3& at, float size, const Color& c, int order) -> engine::Transform& {
+        return L053Flat(name, mt, at, {size, size}, c, order, page).transform();
+    };
+    bubble.subBubbleOutline0 = &disc("l053_map_thought_small_outline", {-4.0f, -3.6f, 0}, 0.6f, kL053Ink, 610);
+    bubble.subBubble0 = &disc("l053_map_thought_small_white", {-4.0f, -3.6f, 0}, 0.45f, {1, 1, 1, 1}, 611);
+    bubble.subBubbleOutline1 = &disc("l053_map_thought_mid_outline", {-3.3f, -2.9f, 0}, 0.9f, kL053Ink, 610);
+    bubble.subBubble1 = &disc("l053_map_thought_mid_white", {-3.3f, -2.9f, 0}, 0.7f, {1, 1, 1, 1}, 611);
+    auto& container = Place("MapBubbleContainer", mt, {0, 0.5f, 0});
+    bubble.mainBubbleContainer = &container.transform();
+    bubble.enlargedMainBubbleTarget = &Place("MapEnlargedTarget", mt, {0, 0.5f, 0}).transform();
+    // The main bubble and its outline are plain holders (the bubble sets their scales: the
+    // outline's is the main one's plus its width); the pictures and the map lie under them.
+    auto& outlineHolder = Place("MapBubbleOutline", &container.transform(), {0, 0, 0});
+    L053Flat("l053_map_thought_main_outline", &outlineHolder.transform(), {0, 0, 0}, {5.85f, 4.3f}, kL053Ink, 612, page);
+    bubble.mainBubbleOutline = &outlineHolder.transform();
+    auto& main = Place("MapBubbleMain", &container.transform(), {0, 0, 0});
+    L053Flat("l053_map_thought_main_white", &main.transform(), {0, 0, 0}, {7.3f, 5.3f}, {0.97f, 0.97f, 1.0f, 1}, 613, page);
+    bubble.mainBubble = &main.transform();
+    auto* content = &main.transform();
+    // The call's strip scrolling along the bubble's foot.
+    auto& strip = Place("CallScroll", content, {0, -2.2f, 0});
+    auto& tiles = Place("CallScrollGroup", &strip.transform(), {0, 0, 0});
+    engine::Transform* tile[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto& t = Place("CallScrollTile" + std::to_string(i), &tiles.transform(), {-1.5f + 3.0f * static_cast<float>(i), 0, 0});
+        L053Flat("l053_call_scroll_tile_blue", &t.transform(), {0, 0, 0}, {2.8f, 0.4f}, {0.6f, 0.75f, 0.95f, 1}, 614, page);
+        tile[i] = &t.transform();
+    }
+    auto& scroll = strip.AddComponent<CustomerServiceScrollController>();
+    scroll.scrollGroup = &tiles.transform();
+    scroll.scrollSegment0 = tile[0];
+    scroll.scrollSegment1 = tile[1];
+    L053Text("HotlineTitle", content, {0, 2.1f, 0}, "Customer service: press a key", 4.0f, {7.0f, 0.6f}, 615, kL053Ink, page);
+    // The menu: node 0 (the robot) with one link, key 1, to node 1 (the representative).
+    auto& map = mapObject.AddComponent<CustomerServiceMapController>();
+    auto node = [&](int id, const Vector3& at, const char* name) -> CustomerServiceNode& {
+        auto& object = Place(name, content, at);
+        auto& n = object.AddComponent<CustomerServiceNode>();
+        n.nodeRenderer = &L053Flat("l053_map_node_disc", &object.transform(), {0, 0, 0}, {1.0f, 1.0f}, {1, 1, 1, 1}, 620, page);
+        L053Text("MapNodeRing", &object.transform(), {0, 0, 0}, std::to_string(id), 4.0f, {1.0f, 0.6f}, 621, kL053Ink, page);
+        n.nodeId = id;
+        n.linkTemplate = L053LinkTemplate();
+        n.linkContainer = &object.transform();
+        map.nodes.push_back(&n);
+        return n;
+    };
+    auto& robotNode = node(0, {-2.0f, 0.2f, 0}, "MapNodeRobot");
+    node(1, {2.0f, 0.2f, 0}, "MapNodeRepresentative");
+    robotNode.keyLinks.push_back({1, 1, {}});
+    // The map's camera: its frame travels over the map; its zoom is its distance.
+    auto& camPos = Place("MapCameraPosition", content, {0, 0, 0});
+    auto& camZoom = Place("MapCameraZoom", &camPos.transform(), {0, 0, -2.0f});
+    L053Flat("l053_map_camera_frame_orange", &camZoom.transform(), {0, 0, 0}, {1.6f, 1.6f}, {1.0f, 0.55f, 0.1f, 0.35f}, 619, page);
+    auto& camera = mapObject.AddComponent<CustomerServiceMapCameraController>();
+    camera.camPosTransform = &camPos.transform();
+    camera.camZoomTransform = &camZoom.transform();
+    camera.zDistRange = {1.0f, 2.0f};
+    // The robot of node 0, reading its option.
+    auto& botObject = Place("MenuRobot", content, {-2.0f, -1.1f, 0});
+    auto& bot = botObject.AddComponent<CustomerServiceBotController>();
+    auto& head = Place("MenuRobotHead", &botObject.transform(), {0, 0, 0});
+    L053Flat("l053_menu_robot_grey", &head.transform(), {0, 0, 0}, {0.8f, 0.7f}, {0.6f, 0.62f, 0.68f, 1}, 622, page);
+    bot.robotRendererTransform = &head.transform();
+    auto& line = Place("MenuRobotLine", &botObject.transform(), {0.9f, 0, 0});
+    L053Flat("l053_menu_robot_line_blue", &line.transform(), {0, 0, 0}, {1.0f, 0.12f}, {0.15f, 0.3f, 0.8f, 1}, 622, page);
+    bot.connectionLines = {&line.transform()};
+    bot.nodeId = 0;
+    bot.blabberTimes = {1.0f};
+    const Scenes::Templates::MangaBubbleLook look{.prefix = "l053", .ink = kL053Ink, .sortingLayer = page};
+    auto& botBubble = Scenes::Templates::MangaBubble("MenuRobotBubble", &botObject.transform(), {0.3f, 1.3f, 0}, {2.4f, 0.9f}, 625, look);
+    L053Text("MenuRobotSays", botBubble.InBubbleContainer(), {0, 0, 0}, "For help, press 1", 3.0f, {2.2f, 0.6f}, 627, kL053Ink, page);
+    botBubble.gameObject().SetActive(true);
+    bot.bubble = &botBubble;
+    // The representative at node 1.
+    auto& repObject = Place("Representative", content, {2.0f, -1.1f, 0});
+    L053Flat("l053_representative_headset_purple", &repObject.transform(), {0, 0, 0}, {0.8f, 0.8f}, {0.55f, 0.35f, 0.7f, 1}, 622, page);
+    auto& rep = repObject.AddComponent<CustomerServiceRepController>();
+    rep.nodeId = 1;
+    auto& repBubble = Scenes::Templates::MangaBubble("RepresentativeBubble", &repObject.transform(), {-0.8f, 1.4f, 0}, {2.8f, 1.1f}, 625, look);
+    auto& card = Place("Card", repBubble.InBubbleContainer(), {0, 0, 0});
+    L053Text("RepresentativeSays", &card.transform(), {0, 0, 0}, "Turn it off and on again", 3.0f, {2.6f, 0.8f}, 627, kL053Ink, page);
+    auto& instructions = repBubble.InBubbleContainer()->gameObject().AddComponent<engine::Animator>();
+    instructions.SetController(L053InstructionsController());
+    rep.bubble = &repBubble;
+    rep.instructionsAnimator = &instructions;
+    auto& mapBubble = mapObject.AddComponent<CustomerServiceMapBubbleController>();
+    mapBubble.mapBubble = &bubble;
 }
 
 void BuildHand(engine::Transform* room) {
@@ -432,6 +827,9 @@ void BuildL053() {
     BuildClockAndLamp(room);
     BuildUnderDesk(room);
     BuildCloseUp(flow, rig);
+    BuildDeskPhone(room);
+    BuildDialingView(rig);
+    BuildHotlineMap(rig);
     BuildHand(room);
 }
 

@@ -173,7 +173,23 @@ protected:
     void OnExecute() override;
 };
 
-using SwitchPhoneStateCommand = Kit::SetModelCommand<&M::PhoneState>;
+// Sets PhoneState. EndingCall is told to the listeners every time it is asked for, also when the
+// phone already is ending a call (a second failed call in a row must reset the phone again).
+class SwitchPhoneStateCommand : public MorvLib::MVCContainer::AbstractCommand {
+public:
+    explicit SwitchPhoneStateCommand(EPhoneState state) : phoneState(state) {}
+    EPhoneState phoneState;
+
+protected:
+    void OnExecute() override {
+        auto* m = Kit::ModelOf<Model::WaitForNetworkModel>(*this);
+        if (!m) return;
+        if (phoneState == EPhoneState::EndingCall)
+            m->PhoneState.SetValueAndForceNotify(phoneState);
+        else
+            m->PhoneState.SetValue(phoneState);
+    }
+};
 using SwitchActiveNodeCommand = Kit::SetModelCommand<&M::ActiveNodeId>;
 using FinishCutsceneSplitCommand = Kit::RelayEventCommand<Event::NotifyFinishCutsceneSplitArgs>;
 using ShowSpaceCommand = Kit::RelayEventCommand<Event::NotifyShowSpaceArgs>;
