@@ -342,7 +342,7 @@ TEST_F(L053WiringTest, ATurnOffThePathDarkensWhatLiesBehindAndASecondTurnSendsOn
     EXPECT_TRUE(lamps.IsLit(12));
     EXPECT_TRUE(lamps.IsLit(13));
     for (auto* p : engine::FindObjectsOfType<CircuitNodeController>())
-        if (p->nodeId == 11) EXPECT_EQ(p->activeRenderer->color(), p->unpoweredColor);
+        if (p->nodeId == 11) { EXPECT_EQ(p->activeRenderer->color(), p->unpoweredColor); }
 }
 
 // The screwdriver: moves are dropped while it waits to step onto the board and while it turns;
@@ -379,8 +379,8 @@ TEST_F(L053WiringTest, TheScrewdriverDropsMovesAndTurnsWhileBusy) {
     EXPECT_EQ(mover->columnIndex, 1);
     // Screw 2 turned once, from Half to ThreeQuarters; piece 1 untouched.
     for (auto* p : engine::FindObjectsOfType<CircuitNodeController>()) {
-        if (p->nodeId == 1) EXPECT_EQ(p->rotation, Rot::Half);
-        if (p->nodeId == 2) EXPECT_EQ(p->rotation, Rot::ThreeQuarters);
+        if (p->nodeId == 1) { EXPECT_EQ(p->rotation, Rot::Half); }
+        if (p->nodeId == 2) { EXPECT_EQ(p->rotation, Rot::ThreeQuarters); }
     }
 }
 

@@ -161,7 +161,7 @@ TEST_F(L057ScenarioTest, ABulletPassesAPlainColliderAndStopsAtAnObstacleOrAZombi
         const char* name = kind == Kind::Plain ? "plain" : kind == Kind::Obstacle ? "obstacle" : "zombie";
         EXPECT_EQ(attack->hasHit, kind != Kind::Plain) << name;
         EXPECT_EQ(attack->retired(), kind != Kind::Plain) << name;
-        if (zombie) EXPECT_FALSE(zombie->gameObject().activeSelf()) << "the zombie is hidden";
+        if (zombie) { EXPECT_FALSE(zombie->gameObject().activeSelf()) << "the zombie is hidden"; }
         const float y = bullet.transform().position().y;
         StepSeconds(0.1);
         if (kind == Kind::Plain)
