@@ -106,7 +106,7 @@ void BuildRoom() {
     auto& room = engine::GameObject::Create("SushiBar");
     auto* t = &room.transform();
     L059Prop("l059_wall_cream", t, {0, 4, 0}, {80, 30}, Color(0.96f, 0.9f, 0.78f, 1), -60, kBack);
-    L059Prop("l059_noren_curtain_indigo", t, {0, 7.6f, 0}, {40, 1.6f}, Color(0.2f, 0.25f, 0.5f, 1), -58, kBack);
+    L059Prop("l059_noren_curtain_pale_blue", t, {0, 7.6f, 0}, {40, 1.6f}, Color(0.78f, 0.84f, 0.96f, 1), -58, kBack);
     for (int i = 0; i < 5; ++i)
         L059Prop("l059_lantern_red", t, {-12.0f + 6.0f * static_cast<float>(i), 5.6f, 0}, {1.0f, 1.4f}, Color(0.85f, 0.2f, 0.15f, 1), -57, kBack);
     L059Prop("l059_counter_wood", t, {0, -4.6f, 0}, {80, 6.0f}, Color(0.72f, 0.52f, 0.32f, 1), -50, kBack);
