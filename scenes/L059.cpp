@@ -18,6 +18,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
+#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/IdleScaleControl.h"
 #include "Codes/Levels/L059/Container/ViewController/VickeyQuestionController.h"
 #include "Codes/Levels/L059/Gameplay/SushiBelt.h"
@@ -242,12 +243,15 @@ WaitSushiMainActorController& BuildAdam(const Pictures& pictures) {
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& actor = adam.AddComponent<WaitSushiMainActorController>();
     actor.inputController = &input;
-    auto& upper = Place("UpperBody", &adam.transform(), {0, 0, 0});
+    // What the player sees of Adam (his bubbles aside): the view keeps it clear of the title.
+    auto& seated = Place("SeatedAdam", &adam.transform(), {0, 0, 0});
+    seated.AddComponent<Codes::Debugger::ViewSteeredPart>();
+    auto& upper = Place("UpperBody", &seated.transform(), {0, 0, 0});
     auto& idle = upper.AddComponent<IdleScaleControl>();
     idle.scaleFrequency = 2.5f;
     idle.scaleIntensity = {0, 0.02f, 0};
     L059Prop("l059_adam_shirt_blue", &upper.transform(), {0, 1.0f, 0}, {1.9f, 2.3f}, Color(0.25f, 0.45f, 0.85f, 1), 10);
-    auto& head = Place("Head", &adam.transform(), {0, 2.75f, 0});
+    auto& head = Place("Head", &seated.transform(), {0, 2.75f, 0});
     L059Prop("l059_adam_head", &head.transform(), {0, 0, 0}, {1.25f, 1.25f}, kSkin, 11);
     L059Prop("l059_adam_hair_black", &head.transform(), {-0.1f, 0.5f, 0}, {1.35f, 0.45f}, Color(0.1f, 0.1f, 0.12f, 1), 12);
     // His nose shows which way he looks: right to the belt's oncoming plates, left to Vickey.

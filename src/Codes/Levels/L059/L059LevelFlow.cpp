@@ -1,5 +1,8 @@
 #include "Codes/Levels/L059/L059LevelFlow.h"
 
+#include "MorvLib/Core/Logger/D.h"
+#include "engine/core/Format.h"
+
 namespace Codes::Levels::L059 {
 
 using Container::EAdamState;
@@ -16,6 +19,7 @@ void L059LevelFlow::InitializeOnEntry() {
 }
 
 void L059LevelFlow::OnAdamStateChanged(EAdamState state) {
+    MorvLib::Core::Logger::D::Info(engine::Format("L059: Adam faces {0}", state));
     if (state == EAdamState::FaceVickey) {
         ShowL059Camera(faceSushiCamera.get(), false);
         ShowL059Camera(faceVickeyCamera.get(), true);

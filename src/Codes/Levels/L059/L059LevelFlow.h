@@ -1,7 +1,8 @@
 #pragma once
 // The flow of the sushi bar. Its set-up (on "Entry"): the view follows the model's AdamState:
 // FaceVickey hides the belt camera and then shows Vickey's; any other value (Intro, FaceSushi)
-// hides Vickey's camera and then shows the belt's. The subscription ends with the flow's object.
+// hides Vickey's camera and then shows the belt's, and "L059: Adam faces <state>" is logged. The
+// subscription ends with the flow's object.
 // Entering "Interaction" (the scene binds OnEnterInteractionState to its enter event) turns Adam
 // to the belt (FaceSushi).
 //
