@@ -102,7 +102,7 @@ void Wall(const std::string& name, engine::Transform* parent, const Vector3& at,
 engine::GameObject& Street(const std::string& name, engine::Transform* parent, float y, float dividerY, float laneY, const Color& wall) {
     auto& root = Place(name, parent, {0, 0, 0});
     auto* t = &root.transform();
-    Prop("l058_" + name + "_night_sky_navy", t, {0, y + 10.0f, 0}, {80, 12}, Color(0.12f, 0.14f, 0.28f, 1), -60);
+    Prop("l058_" + name + "_night_sky_navy", t, {0, y + 10.0f, 0}, {80, 12}, Color(0.72f, 0.7f, 0.86f, 1), -60);
     Prop("l058_" + name + "_building_wall", t, {0, y + 5.0f, 0}, {80, 6}, wall, -58);
     for (int i = 0; i < 10; ++i)
         Prop("l058_" + name + "_window_yellow", t, {-36.0f + 8.0f * static_cast<float>(i), y + 5.5f, 0}, {2.0f, 1.6f},
@@ -110,6 +110,7 @@ engine::GameObject& Street(const std::string& name, engine::Transform* parent, f
     Prop("l058_" + name + "_sidewalk_grey", t, {0, y + 0.5f, 0}, {80, 4.0f}, Color(0.62f, 0.62f, 0.64f, 1), -56);
     Prop("l058_" + name + "_road_asphalt", t, {0, laneY, 0}, {80, 4.6f}, Color(0.2f, 0.2f, 0.23f, 1), -55);
     Prop("l058_" + name + "_curb_line_white", t, {0, dividerY, 0}, {80, 0.15f}, Color(0.95f, 0.95f, 0.95f, 1), -54);
+    Prop("l058_" + name + "_far_sidewalk_grey", t, {0, laneY - 5.0f, 0}, {80, 5.6f}, Color(0.55f, 0.55f, 0.58f, 1), -56);
     return root;
 }
 
@@ -403,7 +404,7 @@ void BuildLevel() {
     auto& gates = Place("SubwayGates", nullptr, {0, 0, 0});
     flow.subwayGates = {
         &AddGate("GateStreetEntrance", &gates.transform(), {kEntranceX, kBelowY + 0.5f, 0}, E::Enter, P::Below,
-                 {kEntranceX + 1.0f, kBelowY + 1.2f, 0}, {-11.0f, kHallY, 0}, {-9.0f, kHallY, 0}, "SUBWAY"),
+                 {kEntranceX + 1.0f, kBelowY + 1.2f, 0}, {-1.0f, kHallY, 0}, {1.0f, kHallY, 0}, "SUBWAY"),
         &AddGate("GateToPlatform", &gates.transform(), {kHallToPlatformX, kHallY + 0.3f, 0}, E::Exit, P::Station,
                  {kHallToPlatformX + 1.0f, kHallY + 1.0f, 0}, {-11.0f, kPlatformY, 0}, {-9.0f, kPlatformY, 0}, "TRAINS"),
         &AddGate("GatePlatformExit", &gates.transform(), {kPlatformToHallX, kPlatformY + 0.3f, 0}, E::Enter, P::Station,

@@ -56,6 +56,10 @@ void L058LevelFlow::OnEnterEntryState() {
             if (group) group->SetEnabled(on);
     });
     model->CurrentStreet.SetValue(Street::Above);
+    // The level starts on the lower street: Adam's set-up puts him there. In this engine the
+    // actors start before the flow enters "Entry", so a set-up already run is laid out again after
+    // the upper street, as the start would go with the flow entering "Entry" first.
+    if (auto* adam = GetMainActor(); adam && adam->IsSetUp()) model->CurrentStreet.SetValue(Street::Below);
     RxTimerExtension::AttachRxTimer(*this, carFlowGenerationStartTime, [this] {
         for (auto& lane : uberFlows)
             if (lane) lane->StartsSpawnEndFlow(minEndSpawnCarDuration, maxEndSpawnCarDuration, GetMainActor());

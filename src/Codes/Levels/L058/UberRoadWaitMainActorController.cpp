@@ -11,6 +11,7 @@
 #include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/render/Material.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L058 {
@@ -64,6 +65,7 @@ void UberRoadWaitMainActorController::InitActor() {
     auto* model = Container::UberRoadWaitContainer::StartingModel();
     model->IsActorBusy.SetValue(false);
     model->CurrentStreet.SetValue(Street::Below);
+    isSetUp_ = true;
     model->CurrentStreet.Subscribe(*this, [this](Street s) { OnStreetChanged(s); });
     model->CurrentRoadRegion.Subscribe(*this, [this](RoadRegion r) { OnRoadRegionChanged(r); });
     model->CharacterSortingOrder.Subscribe(*this, [this](int order) {
@@ -110,7 +112,10 @@ void UberRoadWaitMainActorController::UpdateCurbPose() {
     }
     const bool above = street == Street::Above;
     spine->LockFacingDir(above ? Direction::Right : Direction::Left);
-    spine->SetSkin(above ? taxiAboveSkin : taxiBelowSkin);
+    const std::string& skin = above ? taxiAboveSkin : taxiBelowSkin;
+    if (spine->skeletonAnimation && spine->skeletonAnimation->skinName() != skin)
+        D::Info("L058: " + gameObject().name() + " hails a car at the curb (skin " + skin + ", facing locked " + (above ? "Right" : "Left") + ")");
+    spine->SetSkin(skin);
 }
 
 void UberRoadWaitMainActorController::WalkToIntro() {
@@ -192,6 +197,7 @@ void UberRoadWaitMainActorController::WalkThroughGate(MoveTarget* firstStage, en
 void UberRoadWaitMainActorController::OnGateFirstStageDone(engine::Transform* nextStart, MoveTarget* endTarget, Street toStreet) {
     if (nextStart) transform().SetPosition(nextStart->position());
     auto* model = Model();
+    D::Info(std::string("L058: ") + gameObject().name() + " comes through to " + EngineEnumName(toStreet));
     model->CurrentStreet.SetValue(toStreet);
     if (toStreet != Street::Above) {
         model->CharacterSortingOrder.SetValue(0);
@@ -214,6 +220,8 @@ void UberRoadWaitMainActorController::OnGateWalkDone(Street toStreet) {
     Act(false);
     if (toStreet == Street::Below) model->CharacterSortingOrder.SetValue(0);
     model->SubwayGroupsEnabled.SetValue(true);
+    D::Info(std::string("L058: ") + gameObject().name() + "'s gate walk ends in " + EngineEnumName(toStreet) + " at station " +
+            model->CurrentStation.Value());
     if (toStreet == Street::Above && model->CurrentStation.Value() == "4") Send<Container::Command::InEndStationCommand>();
 }
 

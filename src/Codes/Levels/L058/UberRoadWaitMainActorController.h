@@ -53,6 +53,8 @@ public:
     engine::Vector2 lastMoveInput;
 
     bool IsCheckMap() const { return isCheckMap_; }
+    // The set-up has run (the street is the lower one from then on until a gate walk).
+    bool IsSetUp() const { return isSetUp_; }
 
     void Update() override { UpdateCurbPose(); }
     void PerformMove(engine::Vector2 direction) override;
@@ -87,6 +89,7 @@ private:
     void OnGateWalkDone(Container::Street toStreet);
     void SetFrozen(bool frozen);
     bool isCheckMap_ = false;
+    bool isSetUp_ = false;
 };
 
 }  // namespace Codes::Levels::L058

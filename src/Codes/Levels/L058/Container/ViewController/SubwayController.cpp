@@ -5,6 +5,7 @@
 #include "Codes/Levels/L058/Gameplay/StationLineManager.h"
 #include "Codes/Levels/L058/UberRoadWaitMainActorController.h"
 #include "Codes/Modules/GameManager.h"
+#include "MorvLib/Core/Logger/D.h"
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/rx/ObservableTriggers.h"
 #include "engine/time/Time.h"
@@ -13,6 +14,7 @@
 namespace Codes::Levels::L058::Container::ViewController {
 
 using Gameplay::StationLineManager;
+using MorvLib::Core::Logger::D;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
 using Layer = Brinvale::Constants::SortingLayerName;
 
@@ -138,6 +140,7 @@ void SubwayController::OnArrivedAtPlatform() {
 void SubwayController::OnPassedThrough() { _state = SubwayState::Wait; }
 
 void SubwayController::OpenDoors() {
+    D::Info("L058: " + gameObject().name() + " opens its doors at station " + (Model() ? Model()->CurrentStation.Value() : std::string()));
     for (auto& door : _doors)
         if (door) door->Open(kDoorTime);
     RxTimerExtension::AttachRxTimer(*this, kDoorTime, [this] { OnDoorsOpened(); });
@@ -159,6 +162,7 @@ void SubwayController::EnterSubway() {
     if (IsMagenta(_lineColor)) return;
     _state = SubwayState::Busy;
     _boardDir = _waitDir;
+    D::Info("L058: Adam and Vickey board " + gameObject().name());
     if (auto* camera = _fullMovingCamera.get()) camera->SetActive(true);
     if (auto* model = Model()) model->IsRidingSubway.SetValue(true);
     const bool left = _boardDir == WaitSubwayDir::Left;
@@ -223,6 +227,7 @@ void SubwayController::OnReachedEndPivot() {
     }
     const bool left = _dir == SubwayDir::Left;
     RxTimerExtension::AttachRxTimer(*this, kArrivedSignalDelay, [this, left] { Send<Command::TrainMovingCommand>(left, false); });
+    D::Info("L058: " + gameObject().name() + " runs on from station " + station);
     model->CurrentStation.SetValue(_dir == SubwayDir::Right ? StationLineManager::GetRightStation(station, _lineColor)
                                                             : StationLineManager::GetLeftStation(station, _lineColor));
     if (_startPivot) transform().SetLocalPosition(_startPivot->localPosition());
@@ -246,6 +251,7 @@ void SubwayController::LoopBack(WaitSubwayDir side, const engine::Color& color) 
 
 void SubwayController::UnloadRiders() {
     _state = SubwayState::Busy;
+    D::Info("L058: Adam and Vickey step out of " + gameObject().name());
     SetRidersLayer(Layer::Middle);
     if (auto* model = Model()) model->CharacterSortingOrder.SetValue(0);
     const bool left = _boardDir == WaitSubwayDir::Left;
