@@ -353,7 +353,23 @@ void BuildLevel() {
     auto& board = Place("MapBoard", &ground.transform(), {-3.0f, kBelowY + 1.4f, 0});
     Prop("l058_map_board_green", &board.transform(), {0, 0.6f, 0}, {2.2f, 1.6f}, Color(0.3f, 0.55f, 0.4f, 1), -50);
     Sign("MapBoardSign", &board.transform(), {0, 1.7f, 0}, "MAP", 4.0f, -49);
-    Scenes::Templates::Touchable<InteractableMapView>(board.transform(), {2.2f, 2.0f}, {0, 0, 0}, "Grab");
+    Scenes::Templates::Touchable<InteractableMapView>(board.transform(), {2.2f, 2.0f}, {0, 0, 0}, "Grab", "MapBoardTouch");
+    // The board's three maps (streets, hall, platform), each with a marker for stations "2" and "4".
+    auto& navMaps = board.AddComponent<NavMapController>();
+    const char* mapNames[] = {"Streets", "Hall", "Platform"};
+    const Color mapColors[] = {Color(0.85f, 0.9f, 0.8f, 1), Color(0.9f, 0.85f, 0.75f, 1), Color(0.8f, 0.85f, 0.95f, 1)};
+    for (int i = 0; i < 3; ++i) {
+        auto& map = Place(std::string("NavMap") + mapNames[i], &board.transform(), {0, 0.6f, 0});
+        Prop(std::string("l058_nav_map_") + mapNames[i], &map.transform(), {0, 0, 0}, {1.9f, 1.3f}, mapColors[i], -49);
+        std::vector<NavMapController::NavMapData> markers;
+        for (auto [id, x] : {std::pair{"2", -0.5f}, std::pair{"4", 0.5f}}) {
+            auto& mark = Place(std::string("NavMapMarker") + mapNames[i] + id, &map.transform(), {x, 0, 0});
+            Prop("l058_nav_map_marker_red", &mark.transform(), {0, 0, 0}, {0.25f, 0.25f}, Color(0.9f, 0.15f, 0.15f, 1), -48);
+            markers.push_back({id, &mark});
+        }
+        (i == 0 ? navMaps._groundNavList : i == 1 ? navMaps._underGroundNavList : navMaps._stationGroundNavList) = markers;
+        (i == 0 ? navMaps._groundNav : i == 1 ? navMaps._underGroundNav : navMaps._stationGroundNav) = &map;
+    }
 
     // ---- the hall and the platform
     auto& hall = Place("StationHall", nullptr, {0, 0, 0});

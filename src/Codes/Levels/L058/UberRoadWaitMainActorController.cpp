@@ -257,12 +257,14 @@ void UberRoadWaitMainActorController::ExitSubway(float duration, const engine::V
 void UberRoadWaitMainActorController::EnterMapView() {
     SetActiveIf(_checkMapCamera.get(), true);
     isCheckMap_ = true;
+    D::Info("L058: " + gameObject().name() + " opens the map view");
     Act(false);
 }
 
 void UberRoadWaitMainActorController::ExitMapView() {
     SetActiveIf(_checkMapCamera.get(), false);
     isCheckMap_ = false;
+    D::Info("L058: " + gameObject().name() + " closes the map view");
     SetFrozen(false);
 }
 

@@ -240,7 +240,7 @@ TEST_F(L058LaneTest, ALeftwardLaneStopsTheFirstFreeCarInReachAndEndsFourSecondsL
     EXPECT_FALSE(lane->TryMeetActor(*adam, 0.001f));
     engine::LogCapture log;
     EXPECT_TRUE(lane->TryMeetActor(*adam, 0.1f));
-    EXPECT_TRUE(log.Contains("Adam Meet a car"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Info, "Adam Meet a car"));
     EXPECT_FALSE(first->IsMoving()) << "the first free car in the list stops";
     EXPECT_TRUE(second->IsMoving());
     EXPECT_TRUE(full->IsMoving()) << "a full car never stops";
@@ -300,11 +300,13 @@ TEST_F(L058LaneTest, CarsAreReusedFromTheirKindsPoolOldestFirstAndALostOneIsRepl
     ASSERT_EQ(lane->_emptyCarPool.size(), 2u);
     EXPECT_EQ(lane->SpawnCar(false), a);
     EXPECT_EQ(lane->SpawnCar(true) == b, false) << "a full car never comes from the free pool";
-    b->gameObject().Destroy();
+    engine::Destroy(b->gameObject());
     e.step();
+    ASSERT_EQ(lane->_emptyCarPool.size(), 1u);
+    EXPECT_FALSE(lane->_emptyCarPool[0]) << "the pooled car's object is gone";
     auto* replaced = lane->SpawnCar(false);
-    ASSERT_NE(replaced, nullptr);
-    EXPECT_NE(replaced, b);
+    ASSERT_NE(replaced, nullptr) << "a new copy of the free car's template";
+    EXPECT_TRUE(lane->_emptyCarPool.empty());
     EXPECT_FALSE(replaced->isFullCar);
 }
 

@@ -70,10 +70,10 @@ public:
     void TickTrain(float deltaTime);
     void OnWaitingAreaEntered(WaitSubwayDir side);
     void OnWaitingAreaLeft(WaitSubwayDir side);
+    void SetLineColor(const engine::Color& color);
 
 private:
     UberRoadWaitMainActorController* Adam();
-    void SetLineColor(const engine::Color& color);
     void MoveTo(engine::Transform* pivot, void (SubwayController::*onArrived)());
     void OnArrivedAtPlatform();
     void OnPassedThrough();
