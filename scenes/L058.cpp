@@ -108,9 +108,9 @@ engine::GameObject& Street(const std::string& name, engine::Transform* parent, f
         Prop("l058_" + name + "_window_yellow", t, {-36.0f + 8.0f * static_cast<float>(i), y + 5.5f, 0}, {2.0f, 1.6f},
              Color(0.98f, 0.88f, 0.45f, 1), -57);
     Prop("l058_" + name + "_sidewalk_grey", t, {0, y + 0.5f, 0}, {80, 4.0f}, Color(0.62f, 0.62f, 0.64f, 1), -56);
-    Prop("l058_" + name + "_road_asphalt", t, {0, laneY, 0}, {80, 4.6f}, Color(0.2f, 0.2f, 0.23f, 1), -55);
+    Prop("l058_" + name + "_road_asphalt", t, {0, laneY + 0.3f, 0}, {80, 3.4f}, Color(0.2f, 0.2f, 0.23f, 1), -55);
     Prop("l058_" + name + "_curb_line_white", t, {0, dividerY, 0}, {80, 0.15f}, Color(0.95f, 0.95f, 0.95f, 1), -54);
-    Prop("l058_" + name + "_far_sidewalk_grey", t, {0, laneY - 5.0f, 0}, {80, 5.6f}, Color(0.55f, 0.55f, 0.58f, 1), -56);
+    Prop("l058_" + name + "_far_sidewalk_light_grey", t, {0, laneY - 4.2f, 0}, {80, 5.6f}, Color(0.78f, 0.78f, 0.8f, 1), -56);
     return root;
 }
 
