@@ -138,9 +138,17 @@ TEST_F(L058ScenarioTest, ARideFollowsItsTimelineFromStation2To4) {
     };
     const std::vector<Step> steps = {
         {1.05, [&] { return M().IsRidingSubway.Value() && train._state == SubwayState::Busy; }, "boarding"},
+        {2.45, [&] { return !vickey->isAutoMoving; }, "Vickey not yet walking in"},
+        {2.55, [&] { return vickey->isAutoMoving; }, "Vickey walks in"},
         {3.35, [&] { return train._loadState == SubwayLoadState::Full && M().CharacterSortingOrder.Value() == -3; }, "boarded"},
+        {4.25, [&] { return train._state == SubwayState::Busy; }, "doors closing"},
+        {4.35, [&] { return train._state == SubwayState::Moving; }, "departed"},
+        {5.25, [&] { return !flow->_cutScene4->activeSelf(); }, "no ride view yet"},
+        {5.35, [&] { return flow->_cutScene4->activeSelf() && flow->_trainMovingRight->activeSelf(); }, "the ride's view (moving)"},
         {10.0, [&] { return M().CurrentStation.Value() == "2"; }, "still at 2 before the re-entry"},
         {10.4, [&] { return M().CurrentStation.Value() == "4"; }, "the station moves on"},
+        {13.25, [&] { return flow->_cutScene4->activeSelf(); }, "the arrival's view change is under way"},
+        {13.4, [&] { return !flow->_cutScene4->activeSelf() && flow->_cutScene2->activeSelf(); }, "arrived (1 s after the arrival signal)"},
         {17.35, [&] { return train._loadState == SubwayLoadState::Empty && M().CharacterSortingOrder.Value() == 0; }, "stepping out"},
         {18.7, [&] { return M().IsRidingSubway.Value(); }, "still riding"},
         {18.9, [&] { return !M().IsRidingSubway.Value(); }, "the ride is over"},
@@ -241,6 +249,45 @@ TEST_F(L058ScenarioTest, TheMapsFollowTheStationAndHearNothingOnceDestroyed) {
     M().CurrentStation.SetValue("2");
     M().CurrentStation.SetValue("4");
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(L058ScenarioTest, ASecondVisitStartsAtStation2WithNoRideUnderWay) {
+    Load();
+    WaitForRunning();
+    M().CurrentStation.SetValue("4");
+    M().IsRidingSubway.SetValue(true);
+    M().SubwayGroupsEnabled.SetValue(false);
+    Load();
+    WaitForRunning();
+    EXPECT_EQ(M().CurrentStation.Value(), "2");
+    EXPECT_FALSE(M().IsRidingSubway.Value());
+    EXPECT_TRUE(M().SubwayGroupsEnabled.Value());
+    EXPECT_EQ(M().CurrentStreet.Value(), Street::Below);
+}
+
+// The opposite train still passes through the platform (its own move running) when the riders are
+// handed to it: its earlier move ends without its completion, so it brings them in and lets them
+// out instead of going back to its wait with them aboard.
+TEST_F(L058ScenarioTest, AHandOverDuringTheOppositeTrainsPassEndsThatPassFirst) {
+    Load();
+    WaitForRunning();
+    auto& right = Train("TrainRight");
+    auto& left = Train("TrainLeft");
+    M().CurrentStreet.SetValue(Street::Station);
+    M().CurrentStation.SetValue("4");
+    StepSeconds(0.1);
+    // The left train comes in; a ride starts on the other one before it arrives, so it passes through.
+    left._state = SubwayState::Wait;
+    left._stateTimer = left._intervar;
+    ASSERT_TRUE(StepUntil([&] { return left._state == SubwayState::Moving; }, 1));
+    M().IsRidingSubway.SetValue(true);
+    StepSeconds(6.5);  // past the platform, on its way to its end pivot
+    ASSERT_EQ(left._state, SubwayState::Moving);
+    left.LoopBack(WaitSubwayDir::Left, engine::Color(1, 0, 0, 1));
+    StepSeconds(5.7);  // the pass's own end (at its end pivot) would have come meanwhile
+    EXPECT_EQ(left._state, SubwayState::Moving) << "the riders' train is not back in its wait";
+    ASSERT_TRUE(StepUntil([this] { return Logged("L058: Adam and Vickey step out of TrainLeft"); }, 5));
+    EXPECT_EQ(right._loadState, SubwayLoadState::Empty);
 }
 
 }  // namespace
