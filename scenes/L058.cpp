@@ -373,7 +373,7 @@ void BuildLevel() {
 
     // ---- the hall and the platform
     auto& hall = Place("StationHall", nullptr, {0, 0, 0});
-    Prop("l058_hall_wall_tiles_cream", &hall.transform(), {0, kHallY + 4.0f, 0}, {80, 10}, Color(0.9f, 0.86f, 0.74f, 1), -60);
+    Prop("l058_hall_wall_tiles_cream", &hall.transform(), {0, kHallY + 6.0f, 0}, {80, 14}, Color(0.9f, 0.86f, 0.74f, 1), -60);
     Prop("l058_hall_floor_grey", &hall.transform(), {0, kHallY - 3.0f, 0}, {80, 6}, Color(0.55f, 0.55f, 0.58f, 1), -59);
     flow.subwayGroups.emplace_back(&Scenes::Templates::SortAsOne(hall, kBack, -60));
     auto& underWalls = Place("UnderWalls", nullptr, {0, 0, 0});
@@ -384,7 +384,7 @@ void BuildLevel() {
     flow._underWalls.emplace_back(&underWalls);
     auto& station = Place("Platform", nullptr, {0, 0, 0});
     flow._station = &station;
-    Prop("l058_platform_wall_blue", &station.transform(), {0, kPlatformY + 5.0f, 0}, {80, 10}, Color(0.3f, 0.45f, 0.65f, 1), -62);
+    Prop("l058_platform_wall_blue", &station.transform(), {0, kPlatformY + 7.0f, 0}, {80, 14}, Color(0.3f, 0.45f, 0.65f, 1), -62);
     Prop("l058_platform_floor_grey", &station.transform(), {0, kPlatformY - 3.0f, 0}, {80, 6}, Color(0.6f, 0.6f, 0.62f, 1), -61);
     Prop("l058_platform_edge_yellow", &station.transform(), {0, kPlatformY + 0.6f, 0}, {80, 0.2f}, Color(0.95f, 0.85f, 0.2f, 1), -60);
     Wall("PlatformBack", &station.transform(), {0, kPlatformY + 1.0f, 0}, {2 * kStreetHalfWidth + 2, 0.4f});
