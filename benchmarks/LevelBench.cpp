@@ -141,6 +141,8 @@ void BM_L056IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L056");
 BENCHMARK(BM_L056IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L057IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L057"); }
 BENCHMARK(BM_L057IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L058IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L058"); }
+BENCHMARK(BM_L058IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L059IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L059"); }
 BENCHMARK(BM_L059IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L061IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L061"); }

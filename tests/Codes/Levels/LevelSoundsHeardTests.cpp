@@ -218,10 +218,11 @@ std::vector<SoundRow> TitleRows() {
         {"L000", Title::kCheckSoundId, "the tutorial's end (its last lesson): the goal title is ticked", [](LevelSoundsHeard&) {}, 50},
         {"L000", Title::kFinishMelodyId, "the tutorial's end: the finish melody after the tick", [](LevelSoundsHeard&) {}, 52},
     };
-    // Every other built level, from its state of play (L006's game runs in "InGame").
+    // Every other built level, from its state of play (L006's game runs in "InGame", L058's play in
+    // "Running", which it enters in the same frame as "Interaction").
     for (const std::string& scene : testsupport::BuiltLevels()) {
         if (scene == "L000") continue;
-        const std::string state = scene == "L006" ? "InGame" : "Interaction";
+        const std::string state = scene == "L006" ? "InGame" : scene == "L058" ? "Running" : "Interaction";
         // (The names live as long as the list of built scenes.)
         const char* name = Codes::StartupSequence::BuiltScenes().at(scene).name.c_str();
         rows.push_back({name, Title::kCheckSoundId, "the level's end: the goal title is ticked",
