@@ -139,6 +139,8 @@ void BM_L055IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L055");
 BENCHMARK(BM_L055IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L056IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L056"); }
 BENCHMARK(BM_L056IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L060IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L060"); }
+BENCHMARK(BM_L060IdleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_L003IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L003"); }
 BENCHMARK(BM_L003IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -7,10 +7,13 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/L060LevelFlow.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 #include "engine/navigation/NavAgent2D.h"
 #include "engine/navigation/NavMap2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "scenes/Templates/LevelScene.h"
@@ -43,8 +46,7 @@ void BuildRoom(engine::Transform* room) {
     L060Flat("l060_mirror_silver", room, {-13.0f, 3.0f, 1}, {3.0f, 3.5f}, {0.85f, 0.9f, 0.95f, 1}, -60);
     L060Flat("l060_basin_white", room, {-13.0f, 0.0f, 1}, {3.2f, 1.0f}, {0.97f, 0.97f, 0.97f, 1}, -58);
     L060Flat("l060_basin_pipe_grey", room, {-13.0f, -1.2f, 1}, {0.4f, 1.6f}, {0.55f, 0.55f, 0.6f, 1}, -59);
-    Scenes::Templates::Label("RestroomSign", room, {-4.0f, 6.5f, 0}, "WC", 12.0f, {3.0f, 1.5f}, -50, {0.2f, 0.3f, 0.5f, 1});
-}
+    }
 
 // One cell of the back wall: its partitions and door; the taken cell's door shows a red sign.
 void BuildCell(engine::Transform* room, const std::string& name, float x, bool taken) {
@@ -56,6 +58,7 @@ void BuildCell(engine::Transform* room, const std::string& name, float x, bool t
     L060Flat("l060_cell_door_beige", ct, {0, 2.3f, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
     L060Flat(taken ? "l060_cell_sign_taken_red" : "l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f},
              taken ? Color(0.85f, 0.15f, 0.15f, 1) : Color(0.2f, 0.7f, 0.3f, 1), -29);
+    Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, -29, {0.2f, 0.3f, 0.5f, 1});
 }
 
 PoopingManController& BuildMan(engine::Transform* room) {
@@ -86,8 +89,65 @@ PoopingManController& BuildMan(engine::Transform* room) {
     return controller;
 }
 
+// The cut-out slip under Adam's body: the slipping figure (pivot at his feet), the figure sitting
+// on the floor with its upper body, the exclamation mark and the fall bubble.
+Gameplay::SlipOnWaterMovement& BuildSlip(engine::Transform* body) {
+    auto& holder = Place("SlipOnWaterMovement", body, {0, 0, 0});
+    auto* ht = &holder.transform();
+    const Color hoodie(0.95f, 0.55f, 0.2f, 1), jeans(0.25f, 0.35f, 0.6f, 1), skin(0.98f, 0.8f, 0.65f, 1);
+    auto& slipping = Place("AdamSlipping", ht, {0, 0, 0});
+    auto* st = &slipping.transform();
+    L060Flat("l060_slip_legs_jeans_blue", st, {0, 0.9f, 0}, {1.1f, 1.8f}, jeans, 30, kL060Front);
+    L060Flat("l060_slip_hoodie_orange", st, {0, 2.9f, 0}, {1.7f, 2.3f}, hoodie, 31, kL060Front);
+    L060Flat("l060_slip_head_skin", st, {0, 4.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    auto& sit = Place("AdamSitOnGround", ht, {0, 0, 0});
+    auto* sitT = &sit.transform();
+    L060Flat("l060_sit_legs_jeans_blue", sitT, {0.8f, 0.3f, 0}, {1.8f, 0.6f}, jeans, 30, kL060Front);
+    auto& upper = Place("SittingUpperBody", sitT, {0, 0.6f, 0});
+    L060Flat("l060_sit_hoodie_orange", &upper.transform(), {0, 1.1f, 0}, {1.7f, 2.2f}, hoodie, 31, kL060Front);
+    L060Flat("l060_sit_head_skin", &upper.transform(), {0, 2.8f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    auto& mark = Place("ExclamationMark", ht, {0, 6.2f, 0});
+    L060Flat("l060_exclamation_mark_red", &mark.transform(), {0, 0, 0}, {0.35f, 1.2f}, {0.9f, 0.1f, 0.1f, 1}, 40, kL060Front);
+    auto& bubble = Place("FallDownBubble", ht, {1.8f, 5.0f, 0});
+    L060Flat("l060_fall_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.4f}, {1, 1, 1, 1}, 40, kL060Front);
+    Scenes::Templates::Label("FallDownBubbleText", &bubble.transform(), {0, 0, 0}, "Oof!", 6.0f, {2.2f, 1.2f}, 41, {0.1f, 0.1f, 0.1f, 1})
+        .SetSortingLayerName(kL060Front);
+    auto& slip = holder.AddComponent<Gameplay::SlipOnWaterMovement>();
+    slip.adamSlipping = st;
+    slip.adamSitOnGround = sitT;
+    slip.sittingUpperBody = &upper.transform();
+    slip.exclamationMark = &mark.transform();
+    slip.fallDownBubble = &bubble.transform();
+    slip.slippingRotation = {0, 0, 80};
+    slip.onGroundUpperBodyRotation = {0, 0, -15};
+    slip.slippingTargetY = -0.8f;
+    slip.faceLeftPositionX = 0.5f;
+    slip.faceRightPositionX = -0.5f;
+    return slip;
+}
+
+// A puddle on the floor: a pale blue pool with its trigger, and the splash above it.
+void BuildPuddle(engine::Transform* room, const Vector3& at) {
+    auto& puddle = Place("WaterPuddle", room, at);
+    auto& pool = L060Flat("l060_puddle_water_light_blue", &puddle.transform(), {0, 0, 0}, {4.0f, 1.2f}, {0.6f, 0.8f, 0.95f, 0.9f}, -70);
+    auto& splash = Place("WaterSplash", &puddle.transform(), {0, 0.6f, 0});
+    L060Flat("l060_puddle_splash_white", &splash.transform(), {0, 0, 0}, {2.0f, 0.8f}, {0.9f, 0.97f, 1, 1}, 35, kL060Front);
+    auto& trigger = puddle.AddComponent<engine::BoxCollider2D>();
+    trigger.SetSize({4.0f, 1.2f});
+    trigger.SetIsTrigger(true);
+    auto& controller = puddle.AddComponent<WaterPuddleController>();
+    controller.waterPuddle = &pool;
+    controller.waterSplash = &splash.transform();
+}
+
 WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavMap2D& map, engine::Camera& camera) {
     auto& body = Place("AdamBody", room, {kAdamStartX, -4.5f, 0});
+    // A kinematic body with a small circle at his feet: the puddles feel him walk in.
+    auto& feet = body.AddComponent<engine::Rigidbody2D>();
+    feet.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& feetCircle = body.AddComponent<engine::CircleCollider2D>();
+    feetCircle.SetRadius(0.3f);
+    feetCircle.SetIsTrigger(true);
     auto& agent = body.AddComponent<engine::NavAgent2D>();
     agent.SetMap(&map);
     agent.SetMaxSpeed(5.0f);
@@ -136,6 +196,7 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.restroomPolyNavMap = &map;
     actor.adamFigure = ft;
     actor.mainCamera = &camera;
+    actor.slipOnWaterMovement = &BuildSlip(&body.transform());
     return actor;
 }
 
@@ -159,7 +220,7 @@ void BuildL060() {
     auto& manCam = Scenes::Templates::AddVirtualCamera(rig, "VcamPoopMan", {4.0f, 0.5f, -10}, kL060CameraSize);
     manCam.SetPriority(30);
     manCam.gameObject().SetActive(false);
-    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {kCellX - 6.0f, 0.5f, -10}, kL060CameraSize);
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {-1.0f, 0.5f, -10}, kL060CameraSize);
     endCam.SetPriority(40);
     endCam.gameObject().SetActive(false);
     flow.introCamera = &introCam;
@@ -175,6 +236,7 @@ void BuildL060() {
     BuildCell(room, "RestroomCellMiddle", 3.0f, false);
     BuildCell(room, "RestroomCellTaken", kCellX, true);
     BuildMan(room);
+    BuildPuddle(room, {-2.0f, -6.0f, 0});
     auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}}});
     flow.restroomPolyNavMap = &map;

@@ -73,6 +73,7 @@ void WaitRestroomMainActorController::InitActor() {
         MoveTo(a.TargetPosition, a.Callback);
     });
     Listen<Container::Event::NotifyManFinishPoopingArgs>(*this, [this] { OnManFinishPooping(); });
+    Listen<Container::Event::NotifySlipOnWaterArgs>(*this, [this](const Container::Event::NotifySlipOnWaterArgs& a) { OnSlipOnWater(a.IsSlipping); });
     Send<FlowMachine::SubscribeFlowEventCommand>(this);
 }
 
@@ -257,11 +258,48 @@ void WaitRestroomMainActorController::OnCursorModeChanged(Mode mode) {
 void WaitRestroomMainActorController::OnManFinishPooping() {
     auto* model = Model();
     if (!model || model->CurrentArea.Value() != EArea::Restroom) return;
+    StopAndLockInput();
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+}
+
+void WaitRestroomMainActorController::StopAndLockInput() {
     ShowPointer(false);
     if (auto* agent = polyNavAgent.get()) agent->Stop();
     walkCallback_ = nullptr;
     SwitchInputEnabled(false);
+}
+
+void WaitRestroomMainActorController::ResumeControl() {
+    ShowPointer(true);
     Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+    SwitchInputEnabled(true);
+}
+
+void WaitRestroomMainActorController::OnSlipOnWater(bool slipping) {
+    if (!slipping) return;
+    Send<Command::ChangeAdamStateCommand>(EAdamState::SlipWater);
+    if (auto* figure = adamFigure.get()) figure->gameObject().SetActive(false);
+    StopAndLockInput();
+    auto* slip = slipOnWaterMovement.get();
+    auto* model = Model();
+    auto done = [this] {
+        D::Info("L060: Adam is up again");
+        Send<Command::SlipOnWaterCommand>(false);
+        ResumeControl();
+        if (auto* figure = adamFigure.get()) {
+            figure->gameObject().SetActive(true);
+            tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+        }
+    };
+    if (!slip) {
+        D::Warning("L060: Adam has no slip to play; he gets up at once");
+        done();
+        return;
+    }
+    engine::Ref<WaitRestroomMainActorController> self(this);
+    slip->SlipOnWater(model ? model->AdamFacing.Value() : Direction::Right, [self, done] {
+        if (self) done();
+    });
 }
 
 void WaitRestroomMainActorController::ShowPointer(bool on) {

@@ -18,11 +18,14 @@
 // The walk-in on "Introduction": his figure walks from x -35 to 0 in 6 s; 0.5 s later the actor
 // moves the flow to "Interaction"; 0.5 s after that the pointer shows and glides 10 units right in
 // 1 s, then input is on. When the man has finished while Adam is in the restroom Adam stops and
-// becomes Idle. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+// becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
+// him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
+// input back. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -52,6 +55,7 @@ public:
     engine::Ref<engine::Transform> icon;        // the pointer's icon; its children are the modes' icons
     engine::Ref<engine::GameObject> walkIcon, noWalkIcon, sandClockIcon, eyeIcon, footStepIcon;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     float normalWalkingSpeed = 5.0f;
@@ -87,6 +91,9 @@ private:
     void OnSpamStateChanged(Container::ESpamState state);
     void OnCursorModeChanged(ECursorMode mode);
     void OnManFinishPooping();
+    void OnSlipOnWater(bool slipping);
+    void StopAndLockInput();
+    void ResumeControl();
     void UpdateCursorRange();
     void UpdateCursorMode();
     void UpdateEdgeClicking();
