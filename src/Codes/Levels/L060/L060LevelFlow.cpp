@@ -65,7 +65,11 @@ void L060LevelFlow::OnManFinishPooping() {
 
 void L060LevelFlow::OnAdamStateChanged(EAdamState state) {
     auto* model = Model();
-    if (!isEndCameraPending || state != EAdamState::Idle || !model || model->CurrentArea.Value() != EArea::Restroom) return;
+    // Adam's first idle moment back in the restroom starts the final walk, which sets Moving inside
+    // the Idle notification; a listener after the freed cell hears only that Moving. Both mean
+    // he is idle or walking in the restroom with the cell free.
+    const bool idleOrWalking = state == EAdamState::Idle || state == EAdamState::Moving;
+    if (!isEndCameraPending || !idleOrWalking || !model || model->CurrentArea.Value() != EArea::Restroom) return;
     // The flag stays: a later idle moment in the restroom shows the same camera again.
     ShowCamera(leftCamera.get(), false);
     ShowCamera(endCamera.get(), true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "Codes/Levels/L060/L060LevelFlow.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
@@ -21,6 +22,9 @@ using namespace Codes::Levels::L060::Container::ViewController;
 using Mode = WaitRestroomMainActorController::ECursorMode;
 
 constexpr int kManStandsUp = 6000024;
+constexpr int kSlipFall = 6000016;
+constexpr int kPuddleSplash = 6000018;
+constexpr int kSlipGetUp = 6000021;
 
 class L060ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -67,7 +71,7 @@ TEST_F(L060ScenarioTest, TheMansClockAddsPerChangeAndStopsWhileAdamIsBusyOrLying
         {"a knock then idle again: 0.5 added, then the clock runs", {EAdamState::Knocking, EAdamState::Idle}, false, false, 0.5f - 2.0f},
         {"the same state twice adds once", {EAdamState::Knocking, EAdamState::Knocking}, false, false, 0.5f},
         {"two knocks with idle between add twice", {EAdamState::Knocking, EAdamState::Idle, EAdamState::Knocking}, false, false, 1.0f},
-        {"lying on the wet floor, idle: frozen", {}, true, false, 0.0f},
+        {"lying on the wet floor: the slip adds 2, and the clock is frozen even when idle", {EAdamState::Idle}, true, false, 2.0f},
         {"in the janitor closet: half speed", {}, false, true, -1.0f},
     };
     for (const auto& c : cases) {
@@ -219,6 +223,50 @@ TEST_F(L060ScenarioTest, ThePointersModeFollowsAdamsStateAndWhatIsUnderIt) {
     EXPECT_EQ(actor->cursorMode.Value(), Mode::Walk);
     EXPECT_TRUE(actor->walkIcon->activeSelf());
     EXPECT_FALSE(actor->noWalkIcon->activeSelf());
+}
+
+// The wet floor: the puddle splashes once, only for what walks on the map (Adam's body, not the
+// pointer's tip); the slip's sounds and "L060_A0" come at their times, the clock stands still while
+// he lies, and he is up, idle, 8.2 s after the splash.
+TEST_F(L060ScenarioTest, APuddleSplashesOnceForAdamAndTheSlipKeepsItsTimes) {
+    Load();
+    WaitForInteraction();
+    StepSeconds(2.0);
+    auto& puddle = Find<WaterPuddleController>();
+    // The pointer's tip over the puddle: no splash.
+    actor->transform().SetPosition(puddle.transform().position());
+    StepSeconds(0.2);
+    EXPECT_EQ(puddle.splashes, 0);
+    // Adam walks into it.
+    Send(Command::MoveToInteractableCommand(puddle.transform().position(), nullptr));
+    ASSERT_TRUE(StepUntil([&] { return puddle.splashes == 1; }, 5.0));
+    const double splashAt = Now();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::SlipWater);
+    EXPECT_FALSE(actor->adamFigure->gameObject().activeSelf());
+    const float clock = man->poopTimer;
+    StepSeconds(1.4);
+    EXPECT_FALSE(Unlocked("L060_A0"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Unlocked("L060_A0"));
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: Adam is up again"); }, 8.0));
+    EXPECT_NEAR(LinesWith("L060: Adam is up again")[0].time - splashAt, 8.2, 0.05);
+    ASSERT_EQ(SoundTimes(kPuddleSplash).size(), 1u);
+    ASSERT_EQ(SoundTimes(kSlipFall).size(), 1u);
+    EXPECT_NEAR(SoundTimes(kSlipFall)[0] - splashAt, 0.45, 0.05);
+    const auto getUp = SoundTimes(kSlipGetUp);
+    ASSERT_EQ(getUp.size(), 2u);
+    EXPECT_NEAR(getUp[0] - splashAt, 7.0, 0.05);
+    EXPECT_NEAR(getUp[1] - splashAt, 8.2, 0.05);
+    EXPECT_NEAR(man->poopTimer, clock, 0.05f);  // frozen while he lay
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(actor->adamFigure->gameObject().activeSelf());
+    // A second walk through the puddle: nothing.
+    Send(Command::MoveToInteractableCommand(engine::Vector3{-8.0f, -4.5f, 0}, nullptr));
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 5.0));
+    Send(Command::MoveToInteractableCommand(puddle.transform().position(), nullptr));
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 5.0));
+    EXPECT_EQ(puddle.splashes, 1);
+    EXPECT_EQ(actor->slipOnWaterMovement->slips, 1);
 }
 
 }  // namespace
