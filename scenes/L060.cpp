@@ -7,6 +7,7 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
+#include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/L060LevelFlow.h"
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
@@ -126,6 +127,37 @@ Gameplay::SlipOnWaterMovement& BuildSlip(engine::Transform* body) {
     return slip;
 }
 
+// The urgency meter on the wall right of the taken cell: a tin box whose brown content rises with
+// every swing, its lid on top (a body kept still until play starts), speed lines around it.
+void BuildMeter(engine::Transform* room) {
+    auto& meter = Place("UrgencyMeter", room, {13.3f, 2.6f, 0});
+    auto* mt = &meter.transform();
+    auto& box = Place("SpamBox", mt, {0, 0, 0});
+    auto* bt = &box.transform();
+    L060Flat("l060_meter_box_back_dark_grey", bt, {0, 0, 0}, {2.0f, 2.6f}, {0.3f, 0.3f, 0.34f, 1}, -20);
+    auto& content = Place("Spam", bt, {0, -1.0f, 0});
+    L060Flat("l060_meter_content_brown", &content.transform(), {0, 0, 0}, {1.7f, 0.6f}, {0.5f, 0.3f, 0.12f, 1}, -19);
+    auto& floatControl = content.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    floatControl.floatIntensity = {0, 0.08f, 0};
+    floatControl.floatFrequency = 6.0f;
+    L060Flat("l060_meter_box_front_tin", bt, {0, -1.05f, 0}, {2.2f, 0.5f}, {0.7f, 0.72f, 0.76f, 1}, -18);
+    auto& lid = Place("SpamLid", bt, {0, 1.4f, 0});
+    L060Flat("l060_meter_lid_tin", &lid.transform(), {0, 0, 0}, {2.3f, 0.3f}, {0.7f, 0.72f, 0.76f, 1}, -17);
+    auto& lidBody = lid.AddComponent<engine::Rigidbody2D>();
+    lidBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& lines = L060Flat("l060_meter_speed_lines_white", mt, {0, 0, 0}, {3.2f, 3.4f}, {1, 1, 1, 0}, -21);
+    Scenes::Templates::Label("UrgencyMeterLabel", mt, {0, -2.0f, 0}, "URGE", 6.0f, {2.4f, 0.8f}, -16, {0.5f, 0.15f, 0.1f, 1});
+    auto& spam = meter.AddComponent<SpamController>();
+    spam.lidRigidbody = &lidBody;
+    spam.spam = &content.transform();
+    spam.spamBox = bt;
+    spam.spamFloatControl = &floatControl;
+    spam.speedLines = &lines;
+    spam.spamRangeY = {-1.0f, 1.0f};
+    spam.maxSwingNumber = 12;
+    spam.speedLineTimerMax = 1.0f;
+}
+
 // A puddle on the floor: a pale blue pool with its trigger, and the splash above it.
 void BuildPuddle(engine::Transform* room, const Vector3& at) {
     auto& puddle = Place("WaterPuddle", room, at);
@@ -197,6 +229,7 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.adamFigure = ft;
     actor.mainCamera = &camera;
     actor.slipOnWaterMovement = &BuildSlip(&body.transform());
+    actor.poopLightCone = &L060Flat("l060_light_cone_pale_yellow", &body.transform(), {0, 4.0f, 0}, {3.0f, 9.0f}, {1.0f, 0.95f, 0.6f, 0.5f}, 25, kL060Front);
     return actor;
 }
 
@@ -237,6 +270,7 @@ void BuildL060() {
     BuildCell(room, "RestroomCellTaken", kCellX, true);
     BuildMan(room);
     BuildPuddle(room, {-2.0f, -6.0f, 0});
+    BuildMeter(room);
     auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}}});
     flow.restroomPolyNavMap = &map;

@@ -5,6 +5,7 @@
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
 #include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
 #include "Codes/Modules/GameManager.h"
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "MorvLib/Core/Logger/D.h"
@@ -12,6 +13,7 @@
 #include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
 #include "engine/core/LiveHandler.h"
 #include "engine/time/Time.h"
+#include "engine/tween/ColorTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace Codes::Levels::L060 {
@@ -21,6 +23,8 @@ using Container::EAdamState;
 using Container::EArea;
 using Container::ESpamState;
 using FlowMachine::StateMachineDefaultDefines;
+using Modules::AudioSystem::AudioKit;
+using Modules::AudioSystem::EAudioPlayerType;
 using MorvLib::Core::Logger::D;
 using MorvLib::MVCContainer::Listen;
 using TesskUtil::Core::FluentExt::RxTimerExtension;
@@ -53,6 +57,11 @@ void WaitRestroomMainActorController::InitActor() {
     if (auto* input = GetInputController())
         input->RegisterCommand(static_cast<InputActors::IGameInputActor*>(static_cast<InputActors::IInputMoveActor*>(this)));
     SwitchInputEnabled(false);
+    if (auto* cone = poopLightCone.get()) {
+        auto c = cone->color();
+        c.a = 0;
+        cone->SetColor(c);
+    }
     if (auto* line = dottedLine.get()) {
         line->SetPositionCount(2);
         line->gameObject().SetActive(false);
@@ -237,9 +246,33 @@ void WaitRestroomMainActorController::OnWalkEnded(bool arrived) {
 
 void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
     if (state == EAdamState::Idle) RxTimerExtension::AttachRxTimer(*this, kTransitionDuration, [this] { SwitchInputEnabled(true); });
+    if (state == EAdamState::Poop) PlayPoopSequence();
+}
+
+void WaitRestroomMainActorController::PlayPoopSequence() {
+    AudioKit::PlaySound(SoundEvent::L060_Poop_Accident, EAudioPlayerType::Music);
+    AudioKit::PlaySound(SoundEvent::L060_Music_Hallelujah, EAudioPlayerType::Music);
+    D::Info("L060: Adam could not hold it");
+    StopAndLockInput();
+    if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(0.0f);
+    if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+    if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 1.0f, 0.5f);
+    auto* model = Model();
+    const float duration = model ? model->poopDuration : 18.0f;
+    RxTimerExtension::AttachRxTimer(*this, duration, [this] {
+        AudioKit::PlaySound(SoundEvent::L060_Music_Restroom, EAudioPlayerType::Music);
+        ResumeControl();
+        if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(normalWalkingSpeed);
+        if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+        if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 0.0f, 0.5f);
+    });
 }
 
 void WaitRestroomMainActorController::OnSpamStateChanged(ESpamState state) {
+    if (state == ESpamState::Dropped) {
+        Send<Command::ChangeAdamStateCommand>(EAdamState::Poop);
+        RxTimerExtension::AttachRxTimer(*this, 1.5f, [] { Common::Kit::UnlockAchievement("L060_A2"); });
+    }
     auto* agent = polyNavAgent.get();
     if (!agent) return;
     if (state == ESpamState::OnEdge) agent->SetMaxSpeed(slowWalkingSpeed);

@@ -20,7 +20,11 @@
 // 1 s, then input is on. When the man has finished while Adam is in the restroom Adam stops and
 // becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
 // him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
-// input back. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+// input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
+// sounds, he stops, the light cone fades in; "L060_A2" 1.5 s after the drop; 18 s later the music
+// again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
+// slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
+// walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
 #include <vector>
 
 #include "Codes/FlowMachine/IStateEvent.h"
@@ -56,6 +60,7 @@ public:
     engine::Ref<engine::GameObject> walkIcon, noWalkIcon, sandClockIcon, eyeIcon, footStepIcon;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
+    engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     float normalWalkingSpeed = 5.0f;
@@ -92,6 +97,7 @@ private:
     void OnCursorModeChanged(ECursorMode mode);
     void OnManFinishPooping();
     void OnSlipOnWater(bool slipping);
+    void PlayPoopSequence();
     void StopAndLockInput();
     void ResumeControl();
     void UpdateCursorRange();

@@ -3,10 +3,12 @@
 // final walk, a walk that cannot reach its goal), the pointer's modes and the walk-in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
+#include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
 #include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
 #include "Codes/Levels/L060/L060LevelFlow.h"
@@ -267,6 +269,91 @@ TEST_F(L060ScenarioTest, APuddleSplashesOnceForAdamAndTheSlipKeepsItsTimes) {
     ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 5.0));
     EXPECT_EQ(puddle.splashes, 1);
     EXPECT_EQ(actor->slipOnWaterMovement->slips, 1);
+}
+
+// The meter counts a swing at the very start of every walk and one more each further second; on
+// the edge walking counts nothing more; the count never passes the cap and the content stands at
+// the rim; a slip adds 35 at once.
+TEST_F(L060ScenarioTest, TheMeterCountsSwingsAsWalksBeginAndGoesOnTheEdgeAtItsCap) {
+    Load();
+    WaitForInteraction();
+    StepSeconds(2.5);  // the lid is off and the content down
+    auto& meter = Find<SpamController>();
+    EXPECT_EQ(meter.currentSwingNumber, 0);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Moving));
+    EXPECT_EQ(meter.currentSwingNumber, 1);  // at the very start
+    actor->polyNavAgent->Stop();
+    StepSeconds(2.05);
+    EXPECT_EQ(meter.currentSwingNumber, 3);  // one a further second
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    StepSeconds(2.0);
+    EXPECT_EQ(meter.currentSwingNumber, 3);  // resting counts nothing
+    Send(Command::ChangeAdamStateCommand(EAdamState::Moving));
+    actor->polyNavAgent->Stop();
+    EXPECT_EQ(meter.currentSwingNumber, 4);  // a new walk counts at once
+    Send(Command::SlipOnWaterCommand(true));  // 35 more: on the edge in the same step
+    EXPECT_EQ(meter.currentSwingNumber, meter.maxSwingNumber);
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::OnEdge);
+    EXPECT_NEAR(meter.spam->localPosition().y, meter.spamRangeY.Max, 1e-4f);
+    EXPECT_EQ(LinesWith("L060: the meter is on the edge").size(), 1u);
+    meter.AddSwings(1);  // at the cap: still at the rim, no second edge
+    EXPECT_EQ(meter.currentSwingNumber, meter.maxSwingNumber);
+    EXPECT_NEAR(meter.spam->localPosition().y, meter.spamRangeY.Max, 1e-4f);
+    EXPECT_EQ(LinesWith("L060: the meter is on the edge").size(), 1u);
+}
+
+// Impatience: presses count only while Adam walks on the edge (one each, less one a second of
+// walking); while he stands busy the counter is reset every frame, so the meter never drops; more
+// than edgeSpamMaxClicking while walking drops it: the accident and "L060_A2" 1.5 s later.
+TEST_F(L060ScenarioTest, ImpatientPressesDropTheMeterOnlyWhileAdamWalksOnTheEdge) {
+    Load();
+    WaitForInteraction();
+    StepSeconds(2.0);
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    auto& meter = Find<SpamController>();
+    // Busy but standing (knocking): five presses, nothing drops.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    StepSeconds(0.1);
+    for (int i = 0; i < 5; ++i) {
+        actor->PerformInteraction(true);
+        StepSeconds(0.1);
+    }
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::OnEdge);
+    EXPECT_EQ(actor->edgeSpamClickingCounter, 0.0f);
+    EXPECT_GT(meter.speedLineTimer, 0.0f);
+    EXPECT_LE(meter.speedLineTimer, 2.0f * meter.speedLineTimerMax);
+    // Walking: five presses within a second drop it.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    Send(Command::MoveToInteractableCommand(engine::Vector3{13.0f, -4.5f, 0}, nullptr));
+    StepSeconds(0.1);
+    for (int i = 0; i < 5 && M().SpamState.Value() == ESpamState::OnEdge; ++i) {
+        actor->PerformInteraction(true);
+        StepSeconds(0.15);
+    }
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::Dropped);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Poop);
+    const double droppedAt = Now();
+    StepSeconds(1.4);
+    EXPECT_FALSE(Unlocked("L060_A2"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Unlocked("L060_A2"));
+    // 18 s of accident, then he is idle again.
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 20));
+    EXPECT_NEAR(Now() - droppedAt, 18.0, 0.2);
+}
+
+// A meter whose scene value would divide by zero is reported at start and counts as one swing.
+TEST_F(L060ScenarioTest, AMeterOfZeroSwingsIsReportedAndTakenAsOne) {
+    LoadLevel("L060", [] {
+        if (auto* meter = engine::FindObjectOfType<SpamController>()) meter->maxSwingNumber = 0;
+    });
+    auto& meter = Find<SpamController>();
+    EXPECT_EQ(meter.maxSwingNumber, 1);
+    bool reported = false;
+    for (const auto& e : Errors()) reported = reported || e.find("maxSwingNumber is 0") != std::string::npos;
+    EXPECT_TRUE(reported);
+    meter.AddSwings(1);
+    EXPECT_TRUE(std::isfinite(meter.spam->localPosition().y));
 }
 
 }  // namespace
