@@ -326,16 +326,20 @@ TEST_F(L060ScenarioTest, ImpatientPressesDropTheMeterOnlyWhileAdamWalksOnTheEdge
     Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
     Send(Command::MoveToInteractableCommand(engine::Vector3{13.0f, -4.5f, 0}, nullptr));
     StepSeconds(0.1);
-    for (int i = 0; i < 5 && M().SpamState.Value() == ESpamState::OnEdge; ++i) {
+    int presses = 0;
+    bool dropped = false;
+    while (presses < 5 && !dropped) {
         actor->PerformInteraction(true);
-        StepSeconds(0.15);
+        ++presses;
+        dropped = StepUntil([this] { return M().SpamState.Value() == ESpamState::Dropped; }, 0.15);
     }
-    EXPECT_EQ(M().SpamState.Value(), ESpamState::Dropped);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(presses, 4);  // 4 presses within 0.5 s: the counter passes 3
     EXPECT_EQ(M().AdamState.Value(), EAdamState::Poop);
     const double droppedAt = Now();
-    StepSeconds(1.4);
+    StepSeconds(1.45);
     EXPECT_FALSE(Unlocked("L060_A2"));
-    StepSeconds(0.2);
+    StepSeconds(0.1);
     EXPECT_TRUE(Unlocked("L060_A2"));
     // 18 s of accident, then he is idle again.
     ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 20));
