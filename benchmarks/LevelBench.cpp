@@ -145,6 +145,8 @@ void BM_L058IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L058");
 BENCHMARK(BM_L058IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L059IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L059"); }
 BENCHMARK(BM_L059IdleFrame)->Unit(benchmark::kMicrosecond);
+void BM_L060IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L060"); }
+BENCHMARK(BM_L060IdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_L061IdleFrame(benchmark::State& state) { LevelIdleFrames(state, "L061"); }
 BENCHMARK(BM_L061IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,287 @@
+// The restroom queue: a tiled restroom seen from the side, three cells along its back wall, the
+// right one taken (a man's feet show under its door), a wash basin on the left. Teen Adam walks in
+// from the left; the player steers a pointer over the floor and presses to walk him there. The
+// man's time runs out 60 s into play if Adam only waits; he stands, walks out to the basin, and
+// Adam walks into the freed cell.
+#include <string>
+
+#include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
+#include "Codes/Levels/L060/Container/ViewController/SpamController.h"
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
+#include "Codes/Levels/L060/L060LevelFlow.h"
+#include "Codes/Levels/L060/WaitRestroomMainActorController.h"
+#include "engine/navigation/NavAgent2D.h"
+#include "engine/navigation/NavMap2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PlayerHand.h"
+
+namespace {
+
+using namespace Codes::Levels::L060;
+using namespace Codes::Levels::L060::Container::ViewController;
+using namespace Scenes::Templates::BuilderNames;
+
+const char* const kL060Front = Brinvale::Constants::SortingLayerName::Front;
+constexpr float kL060CameraSize = 9.0f;
+constexpr float kFloorTopY = -2.0f;       // the back wall meets the floor
+constexpr float kCellX = 9.0f;            // the taken cell
+constexpr float kAdamStartX = -9.0f;
+
+engine::SpriteRenderer& L060Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
+                                 int order, const char* layer = nullptr) {
+    return Scenes::Templates::PlainArea(name, parent, at, size, color, order, layer);
+}
+
+void BuildRoom(engine::Transform* room) {
+    L060Flat("l060_wall_tiles_pale_green", room, {0, 4.0f, 2}, {80, 14}, {0.78f, 0.88f, 0.82f, 1}, -80);
+    for (int i = -10; i <= 10; ++i)
+        L060Flat("l060_wall_tile_seam_grey", room, {static_cast<float>(i) * 3.0f, 4.0f, 1.9f}, {0.08f, 14}, {0.62f, 0.7f, 0.66f, 1}, -79);
+    L060Flat("l060_floor_tiles_grey", room, {0, -6.0f, 1.5f}, {80, 8}, {0.6f, 0.62f, 0.66f, 1}, -78);
+    L060Flat("l060_skirting_dark_green", room, {0, kFloorTopY, 1.4f}, {80, 0.3f}, {0.3f, 0.42f, 0.36f, 1}, -77);
+    // The wash basin and its mirror on the left.
+    L060Flat("l060_mirror_silver", room, {-13.0f, 3.0f, 1}, {3.0f, 3.5f}, {0.85f, 0.9f, 0.95f, 1}, -60);
+    L060Flat("l060_basin_white", room, {-13.0f, 0.0f, 1}, {3.2f, 1.0f}, {0.97f, 0.97f, 0.97f, 1}, -58);
+    L060Flat("l060_basin_pipe_grey", room, {-13.0f, -1.2f, 1}, {0.4f, 1.6f}, {0.55f, 0.55f, 0.6f, 1}, -59);
+    }
+
+// One cell of the back wall: its partitions and door; the taken cell's door shows a red sign.
+void BuildCell(engine::Transform* room, const std::string& name, float x, bool taken) {
+    auto& cell = Place(name, room, {x, 0, 0});
+    auto* ct = &cell.transform();
+    L060Flat("l060_cell_partition_beige", ct, {-2.4f, 2.0f, 0}, {0.3f, 8.0f}, {0.86f, 0.8f, 0.68f, 1}, -40);
+    L060Flat("l060_cell_partition_beige", ct, {2.4f, 2.0f, 0}, {0.3f, 8.0f}, {0.86f, 0.8f, 0.68f, 1}, -40);
+    L060Flat("l060_cell_inside_shadow", ct, {0, 2.0f, 0.5f}, {4.5f, 8.0f}, {0.5f, 0.52f, 0.5f, 1}, -45);
+    L060Flat("l060_cell_door_beige", ct, {0, 2.3f, 0}, {4.5f, 7.2f}, {0.9f, 0.84f, 0.72f, 1}, -30);
+    L060Flat(taken ? "l060_cell_sign_taken_red" : "l060_cell_sign_vacant_green", ct, {1.4f, 3.0f, 0}, {0.6f, 0.35f},
+             taken ? Color(0.85f, 0.15f, 0.15f, 1) : Color(0.2f, 0.7f, 0.3f, 1), -29);
+    Scenes::Templates::Label(name + "Sign", ct, {0, 4.6f, 0}, "WC", 8.0f, {2.0f, 1.0f}, -29, {0.2f, 0.3f, 0.5f, 1});
+}
+
+PoopingManController& BuildMan(engine::Transform* room) {
+    auto& man = Place("PoopingMan", room, {kCellX, -1.0f, 0});
+    auto* mt = &man.transform();
+    auto& sitting = Place("ManSitting", mt, {0, 0, 0});
+    // Seen under the door: his trousers down at his ankles and his shoes.
+    L060Flat("l060_man_trousers_brown", &sitting.transform(), {0, -0.6f, 0}, {1.6f, 0.5f}, {0.45f, 0.32f, 0.2f, 1}, -28);
+    L060Flat("l060_man_shoes_black", &sitting.transform(), {0, -0.95f, 0}, {2.0f, 0.3f}, {0.1f, 0.1f, 0.1f, 1}, -27);
+    auto standingFigure = [&](const char* name, bool back) -> engine::GameObject& {
+        auto& g = Place(name, mt, {0, 0, 0});
+        auto* gt = &g.transform();
+        L060Flat("l060_man_legs_brown", gt, {0, 0.3f, 0}, {1.2f, 2.4f}, {0.45f, 0.32f, 0.2f, 1}, 20, kL060Front);
+        L060Flat("l060_man_shirt_blue", gt, {0, 2.6f, 0}, {1.8f, 2.4f}, {0.3f, 0.4f, 0.75f, 1}, 21, kL060Front);
+        L060Flat(back ? "l060_man_hair_back_black" : "l060_man_face_skin", gt, {0, 4.3f, 0}, {1.2f, 1.2f},
+                 back ? Color(0.12f, 0.1f, 0.08f, 1) : Color(0.95f, 0.78f, 0.64f, 1), 22, kL060Front);
+        g.SetActive(false);
+        return g;
+    };
+    auto& standing = standingFigure("ManStanding", false);
+    auto& standingBack = standingFigure("ManStandingBack", true);
+    auto& controller = man.AddComponent<PoopingManController>();
+    controller.seatedSkin = &sitting;
+    controller.standingSkin = &standing;
+    controller.standingBackSkin = &standingBack;
+    controller.poopTimerMax = 60.0f;
+    controller.waterSinkMovePoint = &Place("WaterSinkMovePoint", room, {-13.0f, -3.2f, 0}).transform();
+    return controller;
+}
+
+// The cut-out slip under Adam's body: the slipping figure (pivot at his feet), the figure sitting
+// on the floor with its upper body, the exclamation mark and the fall bubble.
+Gameplay::SlipOnWaterMovement& BuildSlip(engine::Transform* body) {
+    auto& holder = Place("SlipOnWaterMovement", body, {0, 0, 0});
+    auto* ht = &holder.transform();
+    const Color hoodie(0.95f, 0.55f, 0.2f, 1), jeans(0.25f, 0.35f, 0.6f, 1), skin(0.98f, 0.8f, 0.65f, 1);
+    auto& slipping = Place("AdamSlipping", ht, {0, 0, 0});
+    auto* st = &slipping.transform();
+    L060Flat("l060_slip_legs_jeans_blue", st, {0, 0.9f, 0}, {1.1f, 1.8f}, jeans, 30, kL060Front);
+    L060Flat("l060_slip_hoodie_orange", st, {0, 2.9f, 0}, {1.7f, 2.3f}, hoodie, 31, kL060Front);
+    L060Flat("l060_slip_head_skin", st, {0, 4.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    auto& sit = Place("AdamSitOnGround", ht, {0, 0, 0});
+    auto* sitT = &sit.transform();
+    L060Flat("l060_sit_legs_jeans_blue", sitT, {0.8f, 0.3f, 0}, {1.8f, 0.6f}, jeans, 30, kL060Front);
+    auto& upper = Place("SittingUpperBody", sitT, {0, 0.6f, 0});
+    L060Flat("l060_sit_hoodie_orange", &upper.transform(), {0, 1.1f, 0}, {1.7f, 2.2f}, hoodie, 31, kL060Front);
+    L060Flat("l060_sit_head_skin", &upper.transform(), {0, 2.8f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    auto& mark = Place("ExclamationMark", ht, {0, 6.2f, 0});
+    L060Flat("l060_exclamation_mark_red", &mark.transform(), {0, 0, 0}, {0.35f, 1.2f}, {0.9f, 0.1f, 0.1f, 1}, 40, kL060Front);
+    auto& bubble = Place("FallDownBubble", ht, {1.8f, 5.0f, 0});
+    L060Flat("l060_fall_bubble_white", &bubble.transform(), {0, 0, 0}, {2.4f, 1.4f}, {1, 1, 1, 1}, 40, kL060Front);
+    Scenes::Templates::Label("FallDownBubbleText", &bubble.transform(), {0, 0, 0}, "Oof!", 6.0f, {2.2f, 1.2f}, 41, {0.1f, 0.1f, 0.1f, 1})
+        .SetSortingLayerName(kL060Front);
+    auto& slip = holder.AddComponent<Gameplay::SlipOnWaterMovement>();
+    slip.adamSlipping = st;
+    slip.adamSitOnGround = sitT;
+    slip.sittingUpperBody = &upper.transform();
+    slip.exclamationMark = &mark.transform();
+    slip.fallDownBubble = &bubble.transform();
+    slip.slippingRotation = {0, 0, 80};
+    slip.onGroundUpperBodyRotation = {0, 0, -15};
+    slip.slippingTargetY = -0.8f;
+    slip.faceLeftPositionX = 0.5f;
+    slip.faceRightPositionX = -0.5f;
+    return slip;
+}
+
+// The urgency meter on the wall right of the taken cell: a tin box whose brown content rises with
+// every swing, its lid on top (a body kept still until play starts), speed lines around it.
+void BuildMeter(engine::Transform* room) {
+    auto& meter = Place("UrgencyMeter", room, {13.3f, 2.6f, 0});
+    auto* mt = &meter.transform();
+    auto& box = Place("SpamBox", mt, {0, 0, 0});
+    auto* bt = &box.transform();
+    L060Flat("l060_meter_box_back_dark_grey", bt, {0, 0, 0}, {2.0f, 2.6f}, {0.3f, 0.3f, 0.34f, 1}, -20);
+    auto& content = Place("Spam", bt, {0, -1.0f, 0});
+    L060Flat("l060_meter_content_brown", &content.transform(), {0, 0, 0}, {1.7f, 0.6f}, {0.5f, 0.3f, 0.12f, 1}, -19);
+    auto& floatControl = content.AddComponent<Codes::Levels::Common::TweenAnim::IdleFloatControl>();
+    floatControl.floatIntensity = {0, 0.08f, 0};
+    floatControl.floatFrequency = 6.0f;
+    L060Flat("l060_meter_box_front_tin", bt, {0, -1.05f, 0}, {2.2f, 0.5f}, {0.7f, 0.72f, 0.76f, 1}, -18);
+    auto& lid = Place("SpamLid", bt, {0, 1.4f, 0});
+    L060Flat("l060_meter_lid_tin", &lid.transform(), {0, 0, 0}, {2.3f, 0.3f}, {0.7f, 0.72f, 0.76f, 1}, -17);
+    auto& lidBody = lid.AddComponent<engine::Rigidbody2D>();
+    lidBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& lines = L060Flat("l060_meter_speed_lines_white", mt, {0, 0, 0}, {3.2f, 3.4f}, {1, 1, 1, 0}, -21);
+    Scenes::Templates::Label("UrgencyMeterLabel", mt, {0, -2.0f, 0}, "URGE", 6.0f, {2.4f, 0.8f}, -16, {0.5f, 0.15f, 0.1f, 1});
+    auto& spam = meter.AddComponent<SpamController>();
+    spam.lidRigidbody = &lidBody;
+    spam.spam = &content.transform();
+    spam.spamBox = bt;
+    spam.spamFloatControl = &floatControl;
+    spam.speedLines = &lines;
+    spam.spamRangeY = {-1.0f, 1.0f};
+    spam.maxSwingNumber = 12;
+    spam.speedLineTimerMax = 1.0f;
+}
+
+// A puddle on the floor: a pale blue pool with its trigger, and the splash above it.
+void BuildPuddle(engine::Transform* room, const Vector3& at) {
+    auto& puddle = Place("WaterPuddle", room, at);
+    auto& pool = L060Flat("l060_puddle_water_light_blue", &puddle.transform(), {0, 0, 0}, {4.0f, 1.2f}, {0.6f, 0.8f, 0.95f, 0.9f}, -70);
+    auto& splash = Place("WaterSplash", &puddle.transform(), {0, 0.6f, 0});
+    L060Flat("l060_puddle_splash_white", &splash.transform(), {0, 0, 0}, {2.0f, 0.8f}, {0.9f, 0.97f, 1, 1}, 35, kL060Front);
+    auto& trigger = puddle.AddComponent<engine::BoxCollider2D>();
+    trigger.SetSize({4.0f, 1.2f});
+    trigger.SetIsTrigger(true);
+    auto& controller = puddle.AddComponent<WaterPuddleController>();
+    controller.waterPuddle = &pool;
+    controller.waterSplash = &splash.transform();
+}
+
+WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavMap2D& map, engine::Camera& camera) {
+    auto& body = Place("AdamBody", room, {kAdamStartX, -4.5f, 0});
+    // A kinematic body with a small circle at his feet: the puddles feel him walk in.
+    auto& feet = body.AddComponent<engine::Rigidbody2D>();
+    feet.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& feetCircle = body.AddComponent<engine::CircleCollider2D>();
+    feetCircle.SetRadius(0.3f);
+    feetCircle.SetIsTrigger(true);
+    auto& agent = body.AddComponent<engine::NavAgent2D>();
+    agent.SetMap(&map);
+    agent.SetMaxSpeed(5.0f);
+    agent.SetStoppingDistance(0.1f);
+    auto& figure = Place("AdamFigure", &body.transform(), {0, 0, 0});
+    auto* ft = &figure.transform();
+    const Color skin(0.98f, 0.8f, 0.65f, 1);
+    L060Flat("l060_adam_legs_jeans_blue", ft, {0, 0.9f, 0}, {1.1f, 1.8f}, {0.25f, 0.35f, 0.6f, 1}, 30, kL060Front);
+    L060Flat("l060_adam_hoodie_orange", ft, {0, 2.9f, 0}, {1.7f, 2.3f}, {0.95f, 0.55f, 0.2f, 1}, 31, kL060Front);
+    L060Flat("l060_adam_head_skin", ft, {0, 4.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    L060Flat("l060_adam_hair_dark_brown", ft, {0, 5.25f, 0}, {1.3f, 0.35f}, {0.3f, 0.2f, 0.12f, 1}, 33, kL060Front);
+    L060Flat("l060_adam_eye_black", ft, {0.3f, 4.7f, 0}, {0.15f, 0.15f}, {0.1f, 0.1f, 0.1f, 1}, 34, kL060Front);
+
+    auto& pointer = Place("RestroomPointer", &body.transform(), {0, 0, 0});
+    auto hand = Scenes::Templates::PlayerHand(pointer, {.tipRadius = 0.3f, .moveSpeed = 300.0f,
+                                                        .filter = Codes::Modules::InteractableSystem::Core::InteractionDetectionFilter::MostClosedXY});
+    auto& iconObject = Place("PointerIcon", &pointer.transform(), {0, 0, 0});
+    auto* it = &iconObject.transform();
+    auto iconOf = [&](const char* name, const Color& color, const Vector2& size) -> engine::GameObject& {
+        auto& g = Place(std::string(name) + "Icon", it, {0, 0, 0});
+        L060Flat(std::string("l060_pointer_") + name, &g.transform(), {0, 0, 0}, size, color, 200, kL060Front);
+        return g;
+    };
+    auto& actor = pointer.AddComponent<WaitRestroomMainActorController>();
+    actor.walkIcon = &iconOf("walk_green", {0.2f, 0.75f, 0.3f, 1}, {0.8f, 0.8f});
+    actor.noWalkIcon = &iconOf("no_walk_red", {0.85f, 0.15f, 0.15f, 1}, {0.8f, 0.8f});
+    actor.sandClockIcon = &iconOf("sand_clock_amber", {0.95f, 0.7f, 0.1f, 1}, {0.5f, 0.9f});
+    actor.eyeIcon = &iconOf("eye_white", {1, 1, 1, 1}, {0.9f, 0.5f});
+    actor.footStepIcon = &iconOf("footstep_brown", {0.5f, 0.35f, 0.2f, 1}, {0.5f, 0.8f});
+    actor.icon = it;
+    auto& lineObject = Place("DottedLine", &body.transform(), {0, 0, 0});
+    auto& line = lineObject.AddComponent<engine::LineRenderer>();
+    line.SetSharedMaterial(std::make_shared<engine::Material>());
+    line.SetUseWorldSpace(true);
+    line.SetStartWidth(0.12f);
+    line.SetEndWidth(0.12f);
+    line.SetStartColor(Color(1, 1, 1, 0.8f));
+    line.SetEndColor(Color(1, 1, 1, 0.8f));
+    line.SetSortingLayerName(kL060Front);
+    line.SetSortingOrder(199);
+    actor.dottedLine = &line;
+    actor.inputController = &hand.input;
+    actor.moverController = &hand.mover;
+    actor.interactableActor = &hand.interactor;
+    actor.polyNavAgent = &agent;
+    actor.restroomPolyNavMap = &map;
+    actor.adamFigure = ft;
+    actor.mainCamera = &camera;
+    actor.slipOnWaterMovement = &BuildSlip(&body.transform());
+    actor.poopLightCone = &L060Flat("l060_light_cone_pale_yellow", &body.transform(), {0, 4.0f, 0}, {3.0f, 9.0f}, {1.0f, 0.95f, 0.6f, 0.5f}, 25, kL060Front);
+    return actor;
+}
+
+void BuildL060() {
+    // ---- the flow
+    auto& flowObject = engine::GameObject::Create("L060LevelFlow");
+    // No graph move into "Interaction": Adam's walk-in sends it. "End" -> "Exit" after the cell
+    // door's 1.5 s.
+    Scenes::Templates::AddLevelGraph(flowObject, {.introductionToInteraction = -1.0f, .endToExit = L060LevelFlow::kEndToExit});
+    auto& flow = flowObject.AddComponent<L060LevelFlow>();
+    // The last entry is the do-nothing sticker.
+    Scenes::Templates::ConfigureLevelFlow(flow, {"L060_A0", "L060_A1", "L060_A2", "L060_A3"});
+
+    // ---- the page and the cameras
+    auto rig = Scenes::Templates::AddOnePanelPage(flow, Color(0.92f, 0.92f, 0.88f, 1));
+    rig.frame->clipValue = 0.0f;
+    auto& introCam = Scenes::Templates::AddVirtualCamera(rig, "VcamIntro", {-16.0f, 0.5f, -10}, kL060CameraSize);
+    introCam.SetPriority(10);
+    auto& leftCam = Scenes::Templates::AddVirtualCamera(rig, "VcamRestroom", {0, 0.5f, -10}, kL060CameraSize);
+    leftCam.SetPriority(20);
+    auto& manCam = Scenes::Templates::AddVirtualCamera(rig, "VcamPoopMan", {4.0f, 0.5f, -10}, kL060CameraSize);
+    manCam.SetPriority(30);
+    manCam.gameObject().SetActive(false);
+    auto& endCam = Scenes::Templates::AddVirtualCamera(rig, "VcamEnd", {-1.0f, 0.5f, -10}, kL060CameraSize);
+    endCam.SetPriority(40);
+    endCam.gameObject().SetActive(false);
+    flow.introCamera = &introCam;
+    flow.leftCamera = &leftCam;
+    flow.poopManCamera = &manCam;
+    flow.endCamera = &endCam;
+
+    // ---- the restroom
+    auto& roomObject = Place("Restroom", nullptr, {0, 0, 0});
+    auto* room = &roomObject.transform();
+    BuildRoom(room);
+    BuildCell(room, "RestroomCellLeft", -3.0f, false);
+    BuildCell(room, "RestroomCellMiddle", 3.0f, false);
+    BuildCell(room, "RestroomCellTaken", kCellX, true);
+    BuildMan(room);
+    BuildPuddle(room, {-2.0f, -6.0f, 0});
+    BuildMeter(room);
+    auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
+    map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}}});
+    flow.restroomPolyNavMap = &map;
+    BuildAdam(room, map, *rig.camera);
+
+    // ---- the freed cell: Adam's body goes under it at the end
+    auto& cellAnchor = Place("FreedCellAnchor", room, {kCellX, -2.6f, 0});
+    auto& end = cellAnchor.AddComponent<EndLevelSequenceController>();
+    end.moveTarget = &Place("FreedCellMoveTarget", room, {kCellX, -3.0f, 0}).transform();
+}
+
+}  // namespace
+
+MOMENTS_LEVEL_SCENE("L060") { BuildL060(); }

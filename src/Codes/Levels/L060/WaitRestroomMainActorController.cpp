@@ -1,0 +1,386 @@
+#include "Codes/Levels/L060/WaitRestroomMainActorController.h"
+
+#include <cmath>
+
+#include "Codes/FlowMachine/StateMachineDefaultDefines.h"
+#include "Codes/FlowMachine/SubscribeFlowEventCommand.h"
+#include "Codes/Levels/Common/FrameworkContainer/TriggerStateCommand.h"
+#include "Codes/Modules/AudioSystem/AudioKit.h"
+#include "Codes/Modules/GameManager.h"
+#include "Codes/Modules/InputSystem/GameInput.h"
+#include "MorvLib/Core/Logger/D.h"
+#include "MorvLib/MVCContainer/Listen.h"
+#include "TesskUtil/Core/FluentExt/RxTimerExtension.h"
+#include "engine/core/LiveHandler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/ColorTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace Codes::Levels::L060 {
+
+using Container::Direction;
+using Container::EAdamState;
+using Container::EArea;
+using Container::ESpamState;
+using FlowMachine::StateMachineDefaultDefines;
+using Modules::AudioSystem::AudioKit;
+using Modules::AudioSystem::EAudioPlayerType;
+using MorvLib::Core::Logger::D;
+using MorvLib::MVCContainer::Listen;
+using TesskUtil::Core::FluentExt::RxTimerExtension;
+namespace Command = Container::Command;
+namespace tween = engine::tween;
+namespace InputActors = Modules::InputSystem::Actor::Base;
+using Mode = WaitRestroomMainActorController::ECursorMode;
+
+namespace {
+constexpr float kTransitionDuration = 0.5f;
+constexpr float kWalkInSeconds = 6.0f;
+constexpr float kWalkInStartX = -35.0f;
+void L060Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
+EAdamState WaitRestroomMainActorController::State() const {
+    auto* m = Container::WaitForPoopContainer::LiveModel();
+    return m ? m->AdamState.Value() : EAdamState::Idle;
+}
+
+ESpamState WaitRestroomMainActorController::Spam() const {
+    auto* m = Container::WaitForPoopContainer::LiveModel();
+    return m ? m->SpamState.Value() : ESpamState::Normal;
+}
+
+void WaitRestroomMainActorController::InitActor() {
+    AbstractHandMainActorController::InitActor();
+    if (auto* input = GetInputController())
+        input->RegisterCommand(static_cast<InputActors::IGameInputActor*>(static_cast<InputActors::IInputMoveActor*>(this)));
+    SwitchInputEnabled(false);
+    if (auto* cone = poopLightCone.get()) {
+        auto c = cone->color();
+        c.a = 0;
+        cone->SetColor(c);
+    }
+    if (auto* line = dottedLine.get()) {
+        line->SetPositionCount(2);
+        line->gameObject().SetActive(false);
+    }
+    ShowPointer(false);
+    if (auto* figure = adamFigure.get()) figure->SetLocalPosition({kWalkInStartX, figure->localPosition().y, figure->localPosition().z});
+    auto* model = Container::WaitForPoopContainer::StartingModel();
+    model->AdamState.Subscribe(*this, [this](EAdamState s) { OnAdamStateChanged(s); });
+    model->SpamState.Subscribe(*this, [this](ESpamState s) { OnSpamStateChanged(s); });
+    model->AdamFacing.Subscribe(*this, [this](Direction d) {
+        if (auto* figure = adamFigure.get()) {
+            auto s = figure->localScale();
+            figure->SetLocalScale({d == Direction::Left ? -std::abs(s.x) : std::abs(s.x), s.y, s.z});
+        }
+    });
+    cursorMode.Subscribe(*this, [this](Mode m) { OnCursorModeChanged(m); });
+    Listen<Container::Event::NotifyMoveToInteractableArgs>(*this, [this](const Container::Event::NotifyMoveToInteractableArgs& a) {
+        MoveTo(a.TargetPosition, a.Callback);
+    });
+    Listen<Container::Event::NotifyManFinishPoopingArgs>(*this, [this] { OnManFinishPooping(); });
+    Listen<Container::Event::NotifySlipOnWaterArgs>(*this, [this](const Container::Event::NotifySlipOnWaterArgs& a) { OnSlipOnWater(a.IsSlipping); });
+    Send<FlowMachine::SubscribeFlowEventCommand>(this);
+}
+
+// ---------------------------------------------------------------- every frame
+
+void WaitRestroomMainActorController::Update() {
+    UpdateCursorRange();
+    AbstractHandMainActorController::Update();  // clamps the pointer
+    UpdateCursorMode();
+    UpdateEdgeClicking();
+    UpdateFacing();
+}
+
+void WaitRestroomMainActorController::UpdateCursorRange() {
+    auto* body = BodyRoot();
+    if (!body) return;
+    if (cursorMode.Value() == Mode::Wait) {
+        const engine::Vector3 local = body->InverseTransformPoint(cursorAnchor);
+        screenXRange = {local.x, local.x};
+        screenYRange = {local.y, local.y};
+        return;
+    }
+    if (auto* camera = mainCamera.get()) {
+        const engine::Vector3 bl = body->InverseTransformPoint(camera->ViewportToWorldPoint(bottomLeftViewportPosition));
+        const engine::Vector3 tr = body->InverseTransformPoint(camera->ViewportToWorldPoint(topRightViewportPosition));
+        screenXRange = {bl.x, tr.x};
+        screenYRange = {bl.y, tr.y};
+    }
+    cursorAnchor = transform().position();
+}
+
+Mode WaitRestroomMainActorController::ModeFor(EAdamState state, bool overInteractable, bool onWalkableFloor) const {
+    if (state != EAdamState::Idle) return Mode::Wait;
+    if (overInteractable) return Mode::Interaction;
+    if (!onWalkableFloor) return Mode::NoWalk;
+    return Mode::Walk;
+}
+
+void WaitRestroomMainActorController::UpdateCursorMode() {
+    const auto* actor = interactableActor.get();
+    bool onFloor = true;
+    if (auto* map = restroomPolyNavMap.get()) {
+        const engine::Vector3 p = transform().position();
+        onFloor = map->PointIsValid({p.x, p.y});
+    }
+    cursorMode.SetValue(ModeFor(State(), actor && actor->InteractableItemsCount() > 0, onFloor));
+    if (cursorMode.Value() == Mode::Wait)
+        if (auto* i = icon.get()) {
+            auto e = i->localEulerAngles();
+            i->SetLocalEulerAngles({e.x, e.y, e.z + engine::Time::deltaTime() * 50.0f});
+        }
+}
+
+void WaitRestroomMainActorController::UpdateEdgeClicking() {
+    if (edgeSpamClickingCounter > 0.0f) {
+        if (State() == EAdamState::Moving)
+            edgeSpamClickingCounter -= engine::Time::deltaTime();
+        else
+            edgeSpamClickingCounter = 0.0f;
+    }
+    if (Spam() == ESpamState::OnEdge && !isGoingToSwitchArea && edgeSpamClickingCounter > edgeSpamMaxClicking)
+        Send<Command::ChangeSpamStateCommand>(ESpamState::Dropped);
+}
+
+void WaitRestroomMainActorController::UpdateFacing() {
+    auto* model = Model();
+    if (!model) return;
+    const Direction facing = model->AdamFacing.Value();
+    if (model->AdamState.Value() == EAdamState::Idle) {
+        const float x = transform().localPosition().x;
+        if (x > 5.0f && facing == Direction::Left) Send<Command::ChangeAdamFacingCommand>(Direction::Right);
+        if (x < -5.0f && facing == Direction::Right) Send<Command::ChangeAdamFacingCommand>(Direction::Left);
+    } else if (model->AdamState.Value() == EAdamState::Moving) {
+        if (auto* agent = polyNavAgent.get()) {
+            const float dx = agent->movingDirection().x;
+            if (dx > 0) Send<Command::ChangeAdamFacingCommand>(Direction::Right);
+            if (dx < 0) Send<Command::ChangeAdamFacingCommand>(Direction::Left);
+        }
+    }
+}
+
+void WaitRestroomMainActorController::LateUpdate() {
+    auto* line = dottedLine.get();
+    auto* body = BodyRoot();
+    if (!line || !body || lineHiddenForGood) return;
+    line->SetPosition(0, body->position());
+    line->SetPosition(1, transform().position());
+}
+
+// ---------------------------------------------------------------- input
+
+void WaitRestroomMainActorController::PerformMove(engine::Vector2 direction) { AbstractHandMainActorController::PerformMove(direction); }
+
+void WaitRestroomMainActorController::PerformInteraction(bool pressed) {
+    if (!pressed) return;
+    switch (cursorMode.Value()) {
+        case Mode::Walk:
+            MoveTo(transform().position(), nullptr);
+            PlayClickFeedback(true);
+            break;
+        case Mode::NoWalk: PlayClickFeedback(false); break;
+        case Mode::Interaction:
+        case Mode::FootStep:
+            PlayClickFeedback(true);
+            if (auto* actor = interactableActor.get()) actor->HandleActorInteractions();
+            break;
+        case Mode::Wait:
+            PlayClickFeedback(false);
+            if (Spam() == ESpamState::OnEdge) {
+                Send<Command::ShakeSpamCommand>();
+                if (!isGoingToSwitchArea) edgeSpamClickingCounter += 1.0f;
+            }
+            break;
+    }
+}
+
+void WaitRestroomMainActorController::PlayClickFeedback(bool punch) {
+    auto* i = icon.get();
+    if (!i) return;
+    tween::Kill(*i);
+    i->SetLocalPosition({0, 0, 0});
+    i->SetLocalScale({1, 1, 1});
+    auto reset = [i] {
+        i->SetLocalPosition({0, 0, 0});
+        i->SetLocalScale({1, 1, 1});
+    };
+    if (punch)
+        tween::PunchScale(*i, {-0.2f, -0.2f, 0}, 0.5f, 10, 1.0f).OnComplete(*this, reset);
+    else
+        tween::ShakePosition(*i, 0.5f, engine::Vector3{0.2f, 0.2f, 0.2f}, {.vibrato = 30}).OnComplete(*this, reset);
+}
+
+// ---------------------------------------------------------------- walks
+
+void WaitRestroomMainActorController::MoveTo(const engine::Vector3& target, Interface::IPolyNavCallback* callback) {
+    walkCallback_ = callback;
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Moving);
+    if (auto* body = BodyRoot())
+        Send<Command::ChangeAdamFacingCommand>(target.x < body->position().x ? Direction::Left : Direction::Right);
+    auto* agent = polyNavAgent.get();
+    if (!agent) {
+        D::Warning("L060: Adam has no navigation agent; he cannot walk");
+        OnWalkEnded(false);
+        return;
+    }
+    agent->SetDestination({target.x, target.y}, engine::LiveHandler<void(bool)>::Bind(this, [this](bool arrived) { OnWalkEnded(arrived); }));
+}
+
+void WaitRestroomMainActorController::OnWalkEnded(bool arrived) {
+    Interface::IPolyNavCallback* callback = walkCallback_;
+    walkCallback_ = nullptr;
+    if (arrived && callback) {
+        callback->InvokePolyNavCallback();
+        return;
+    }
+    if (!arrived) D::Info("L060: Adam cannot get there; he stands");
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+}
+
+// ---------------------------------------------------------------- the model
+
+void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
+    if (state == EAdamState::Idle) RxTimerExtension::AttachRxTimer(*this, kTransitionDuration, [this] { SwitchInputEnabled(true); });
+    if (state == EAdamState::Poop) PlayPoopSequence();
+}
+
+void WaitRestroomMainActorController::PlayPoopSequence() {
+    AudioKit::PlaySound(SoundEvent::L060_Poop_Accident, EAudioPlayerType::Music);
+    AudioKit::PlaySound(SoundEvent::L060_Music_Hallelujah, EAudioPlayerType::Music);
+    D::Info("L060: Adam could not hold it");
+    StopAndLockInput();
+    if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(0.0f);
+    if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+    if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 1.0f, 0.5f);
+    auto* model = Model();
+    const float duration = model ? model->poopDuration : 18.0f;
+    RxTimerExtension::AttachRxTimer(*this, duration, [this] {
+        AudioKit::PlaySound(SoundEvent::L060_Music_Restroom, EAudioPlayerType::Music);
+        ResumeControl();
+        if (auto* agent = polyNavAgent.get()) agent->SetMaxSpeed(normalWalkingSpeed);
+        if (auto* figure = adamFigure.get()) tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+        if (auto* cone = poopLightCone.get()) tween::Fade(*cone, 0.0f, 0.5f);
+    });
+}
+
+void WaitRestroomMainActorController::OnSpamStateChanged(ESpamState state) {
+    if (state == ESpamState::Dropped) {
+        Send<Command::ChangeAdamStateCommand>(EAdamState::Poop);
+        RxTimerExtension::AttachRxTimer(*this, 1.5f, [] { Common::Kit::UnlockAchievement("L060_A2"); });
+    }
+    auto* agent = polyNavAgent.get();
+    if (!agent) return;
+    if (state == ESpamState::OnEdge) agent->SetMaxSpeed(slowWalkingSpeed);
+    if (state == ESpamState::Normal) agent->SetMaxSpeed(normalWalkingSpeed);
+}
+
+void WaitRestroomMainActorController::OnCursorModeChanged(Mode mode) {
+    if (auto* i = icon.get()) i->SetLocalEulerAngles({0, 0, 0});
+    L060Show(walkIcon.get(), mode == Mode::Walk);
+    L060Show(noWalkIcon.get(), mode == Mode::NoWalk);
+    L060Show(sandClockIcon.get(), mode == Mode::Wait);
+    L060Show(eyeIcon.get(), mode == Mode::Interaction);
+    L060Show(footStepIcon.get(), mode == Mode::FootStep);
+}
+
+void WaitRestroomMainActorController::OnManFinishPooping() {
+    auto* model = Model();
+    if (!model || model->CurrentArea.Value() != EArea::Restroom) return;
+    StopAndLockInput();
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+}
+
+void WaitRestroomMainActorController::StopAndLockInput() {
+    ShowPointer(false);
+    if (auto* agent = polyNavAgent.get()) agent->Stop();
+    walkCallback_ = nullptr;
+    SwitchInputEnabled(false);
+}
+
+void WaitRestroomMainActorController::ResumeControl() {
+    ShowPointer(true);
+    Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+    SwitchInputEnabled(true);
+}
+
+void WaitRestroomMainActorController::OnSlipOnWater(bool slipping) {
+    if (!slipping) return;
+    Send<Command::ChangeAdamStateCommand>(EAdamState::SlipWater);
+    if (auto* figure = adamFigure.get()) figure->gameObject().SetActive(false);
+    StopAndLockInput();
+    auto* slip = slipOnWaterMovement.get();
+    auto* model = Model();
+    auto done = [this] {
+        D::Info("L060: Adam is up again");
+        Send<Command::SlipOnWaterCommand>(false);
+        ResumeControl();
+        if (auto* figure = adamFigure.get()) {
+            figure->gameObject().SetActive(true);
+            tween::PunchScale(*figure, {0, 0.05f, 0}, 0.2f, 10, 1.0f);
+        }
+    };
+    if (!slip) {
+        D::Warning("L060: Adam has no slip to play; he gets up at once");
+        done();
+        return;
+    }
+    engine::Ref<WaitRestroomMainActorController> self(this);
+    slip->SlipOnWater(model ? model->AdamFacing.Value() : Direction::Right, [self, done] {
+        if (self) done();
+    });
+}
+
+void WaitRestroomMainActorController::ShowPointer(bool on) {
+    if (auto* i = icon.get()) i->gameObject().SetActive(on);
+    if (auto* line = dottedLine.get()) line->gameObject().SetActive(on && !lineHiddenForGood);
+}
+
+void WaitRestroomMainActorController::HideLineRenderer() {
+    lineHiddenForGood = true;
+    if (auto* line = dottedLine.get()) {
+        line->SetPositionCount(0);
+        line->gameObject().SetActive(false);
+    }
+    if (auto* i = icon.get()) i->gameObject().SetActive(false);
+}
+
+// ---------------------------------------------------------------- the flow's states
+
+void WaitRestroomMainActorController::OnIntroductionEnter() {
+    auto* figure = adamFigure.get();
+    if (!figure) return;
+    figure->SetLocalPosition({kWalkInStartX, figure->localPosition().y, figure->localPosition().z});
+    Send<Command::ChangeAdamFacingCommand>(Direction::Right);
+    auto seq = tween::NewSequence();
+    seq.Append(tween::LocalMoveX(*figure, 0.0f, kWalkInSeconds).SetEase(engine::Ease::Linear));
+    seq.AppendInterval(0.5f);
+    seq.AppendCallback(*this, [this] {
+        auto* manager = Modules::GameManager::InstanceOrNull();
+        SendWhileLive(Common::FrameworkContainer::TriggerStateCommand(StateMachineDefaultDefines::Interaction,
+                                                                      manager ? manager->GetCurrentFlow() : nullptr));
+    });
+    seq.AppendInterval(kTransitionDuration);
+    seq.AppendCallback(*this, [this] {
+        SwitchInputEnabled(false);
+        ShowPointer(true);
+        transform().SetLocalPosition({0, 0, transform().localPosition().z});
+        tween::LocalMoveX(transform(), 10.0f, 1.0f).SetEase(engine::Ease::InOutQuad).OnComplete(*this, [this] { SwitchInputEnabled(true); });
+    });
+    seq.SetTarget(*this);
+}
+
+void WaitRestroomMainActorController::OnEndEnter() {
+    auto* figure = adamFigure.get();
+    if (!figure) return;
+    auto s = figure->localScale();
+    figure->SetLocalScale({-std::abs(s.x), s.y, s.z});
+    const float d = Spam() == ESpamState::OnEdge ? 3.0f : 1.5f;
+    tween::LocalMove(*figure, {-2.0f, 1.16f, 0}, d).SetEase(engine::Ease::OutQuad);
+}
+
+}  // namespace Codes::Levels::L060

@@ -1,0 +1,117 @@
+#pragma once
+// The main actor of L060: a pointer the player moves over the restroom, a child of Adam's body.
+// A press sends Adam walking to the pointer along the restroom's navigation map, or lets what is
+// under the pointer react. The pointer's icon tells what a press does (the cursor mode):
+//
+//   Wait         AdamState is not Idle: the sand clock spins and the pointer is pinned where it
+//                was in the world; a press only shakes the icon (and, on the edge, the meter)
+//   Interaction  an interactable is under the pointer: a press touches it
+//   NoWalk       the pointer is off the walkable floor: a press shakes the icon
+//   Walk         else: a press walks Adam there
+//
+// The pointer is kept inside the camera's view (its viewport corners, read into the body's space
+// every frame). A walk (MoveTo) sets Moving, faces Adam the way he goes and asks the body's
+// navigation agent; on arrival it calls the walk's callback, or sets Idle when it has none. A walk
+// that cannot reach its goal sets Idle and drops the callback: nothing acts as though he had
+// arrived. Idle switches input on 0.5 s later.
+//
+// The walk-in on "Introduction": his figure walks from x -35 to 0 in 6 s; 0.5 s later the actor
+// moves the flow to "Interaction"; 0.5 s after that the pointer shows and glides 10 units right in
+// 1 s, then input is on. When the man has finished while Adam is in the restroom Adam stops and
+// becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
+// him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
+// input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
+// sounds, he stops, the light cone fades in; "L060_A2" 1.5 s after the drop; 18 s later the music
+// again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
+// slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
+// walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
+#include <vector>
+
+#include "Codes/FlowMachine/IStateEvent.h"
+#include "Codes/Levels/Common/Characters/Base/AbstractHandMainActorController.h"
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
+#include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavAgent2D.h"
+#include "engine/navigation/NavMap2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "engine/scene/GameObject.h"
+
+namespace Codes::Levels::L060 {
+
+class WaitRestroomMainActorController : public Common::Characters::Base::AbstractHandMainActorController,
+                                        public Container::WaitForPoopContainerUser,
+                                        public FlowMachine::IOnIntroductionEnter,
+                                        public FlowMachine::IOnEndEnter {
+public:
+    ENGINE_TYPE_NAME(WaitRestroomMainActorController)
+
+    enum class ECursorMode { Walk = 0, NoWalk = 1, Interaction = 2, Wait = 3, FootStep = 4 };
+
+    // Scene data.
+    engine::Ref<engine::LineRenderer> dottedLine;
+    engine::Ref<engine::NavAgent2D> polyNavAgent;
+    engine::Ref<engine::NavMap2D> restroomPolyNavMap;
+    engine::Ref<engine::Transform> adamFigure;  // Adam's picture under his body (walks in and out)
+    engine::Ref<engine::Transform> icon;        // the pointer's icon; its children are the modes' icons
+    engine::Ref<engine::GameObject> walkIcon, noWalkIcon, sandClockIcon, eyeIcon, footStepIcon;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
+    engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
+    engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
+    engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
+    float normalWalkingSpeed = 5.0f;
+    float slowWalkingSpeed = 2.5f;
+    float edgeSpamMaxClicking = 3.0f;
+    float edgeSpamClickingCounter = 0.0f;
+    // Run time.
+    engine::ReactiveProperty<ECursorMode> cursorMode{ECursorMode::Walk};
+    engine::Vector3 cursorAnchor;
+    bool isGoingToSwitchArea = false;
+    bool lineHiddenForGood = false;
+
+    void PerformInteraction(bool pressed) override;
+    void PerformMove(engine::Vector2 direction) override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnIntroductionEnter() override;
+    void OnEndEnter() override;
+
+    // The path move every walk of the level uses (the callback may be null).
+    void MoveTo(const engine::Vector3& target, Interface::IPolyNavCallback* callback);
+    // The dotted line and icon go for good.
+    void HideLineRenderer();
+    engine::Transform* BodyRoot() { return transform().parent(); }
+    // What a press would do now.
+    ECursorMode ModeFor(Container::EAdamState state, bool overInteractable, bool onWalkableFloor) const;
+
+protected:
+    void InitActor() override;
+
+private:
+    void OnAdamStateChanged(Container::EAdamState state);
+    void OnSpamStateChanged(Container::ESpamState state);
+    void OnCursorModeChanged(ECursorMode mode);
+    void OnManFinishPooping();
+    void OnSlipOnWater(bool slipping);
+    void PlayPoopSequence();
+    void StopAndLockInput();
+    void ResumeControl();
+    void UpdateCursorRange();
+    void UpdateCursorMode();
+    void UpdateEdgeClicking();
+    void UpdateFacing();
+    void OnWalkEnded(bool arrived);
+    void ShowPointer(bool on);
+    void PlayClickFeedback(bool punch);
+    Container::EAdamState State() const;
+    Container::ESpamState Spam() const;
+
+    Interface::IPolyNavCallback* walkCallback_ = nullptr;
+    std::vector<engine::Vector3> linePoints_;
+};
+
+}  // namespace Codes::Levels::L060

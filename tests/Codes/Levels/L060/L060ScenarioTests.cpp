@@ -1,0 +1,363 @@
+// Level "L060" played headless and seeded: the man's clock (what adds to it, what stops it, half
+// speed in the closet), the end of the wait (the finish in the restroom and in the closet, one
+// final walk, a walk that cannot reach its goal), the pointer's modes and the walk-in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
+#include "Codes/Levels/L060/Container/ViewController/SpamController.h"
+#include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
+#include "Codes/Levels/L060/Container/WaitForPoopContainer.h"
+#include "Codes/Levels/L060/L060LevelFlow.h"
+#include "Codes/Levels/L060/WaitRestroomMainActorController.h"
+#include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/scene/GameObject.h"
+
+namespace {
+
+using namespace Codes::Levels::L060;
+using namespace Codes::Levels::L060::Container;
+using namespace Codes::Levels::L060::Container::ViewController;
+using Mode = WaitRestroomMainActorController::ECursorMode;
+
+constexpr int kManStandsUp = 6000024;
+constexpr int kSlipFall = 6000016;
+constexpr int kPuddleSplash = 6000018;
+constexpr int kSlipGetUp = 6000021;
+
+class L060ScenarioTest : public Tests::Levels::LevelScenarioFixture {
+protected:
+    void Load() {
+        LoadLevel("L060");
+        flow = &Find<L060LevelFlow>();
+        actor = &Find<WaitRestroomMainActorController>();
+        man = &Find<PoopingManController>();
+        cell = &Find<EndLevelSequenceController>();
+    }
+    template <class C>
+    void Send(C&& command) {
+        WaitForPoopContainer::Container()->SendCommand(command);
+    }
+    Model::WaitForPoopModel& M() const { return *WaitForPoopContainer::LiveModel(); }
+    void WaitForInteraction() { ASSERT_TRUE(StepUntil([this] { return flow->IsInState("Interaction"); }, 8)); }
+
+    L060LevelFlow* flow = nullptr;
+    WaitRestroomMainActorController* actor = nullptr;
+    PoopingManController* man = nullptr;
+    EndLevelSequenceController* cell = nullptr;
+};
+
+// The man's time: what each change of Adam's state adds, and when the clock stands still or runs at
+// half speed. Each row starts from a fresh level in "Interaction" with the clock at 30 s, applies
+// its changes, then lets 2 s pass.
+struct ClockCase {
+    const char* name;
+    std::vector<EAdamState> states;  // sent in turn
+    bool slipping = false;
+    bool inCloset = false;
+    float expectedChange;  // poopTimer after 2 s minus before the changes
+};
+
+TEST_F(L060ScenarioTest, TheMansClockAddsPerChangeAndStopsWhileAdamIsBusyOrLying) {
+    const std::vector<ClockCase> cases = {
+        {"idle, nothing added, full speed", {}, false, false, -2.0f},
+        {"walking runs the clock too", {EAdamState::Moving}, false, false, -2.0f},
+        {"a knock adds 0.5 and stops the clock", {EAdamState::Knocking}, false, false, 0.5f},
+        {"a puzzle adds 0.5 and stops the clock", {EAdamState::InPuzzle}, false, false, 0.5f},
+        {"an area switch adds 0.5", {EAdamState::AreaSwitch}, false, false, 0.5f},
+        {"the accident adds 2", {EAdamState::Poop}, false, false, 2.0f},
+        {"a slip adds 2", {EAdamState::SlipWater}, false, false, 2.0f},
+        {"a knock then idle again: 0.5 added, then the clock runs", {EAdamState::Knocking, EAdamState::Idle}, false, false, 0.5f - 2.0f},
+        {"the same state twice adds once", {EAdamState::Knocking, EAdamState::Knocking}, false, false, 0.5f},
+        {"two knocks with idle between add twice", {EAdamState::Knocking, EAdamState::Idle, EAdamState::Knocking}, false, false, 1.0f},
+        {"lying on the wet floor: the slip adds 2, and the clock is frozen even when idle", {EAdamState::Idle}, true, false, 2.0f},
+        {"in the janitor closet: half speed", {}, false, true, -1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        WaitForInteraction();
+        man->poopTimer = 30.0f;
+        if (c.inCloset) Send(Command::SwitchAreaCommand(EArea::JanitorCloset));
+        if (c.slipping) Send(Command::SlipOnWaterCommand(true));
+        for (auto s : c.states) Send(Command::ChangeAdamStateCommand(s));
+        if (!c.states.empty() && c.states.back() == EAdamState::Moving) actor->polyNavAgent->Stop();  // stands but stays Moving
+        StepSeconds(2.0);
+        EXPECT_NEAR(man->poopTimer - 30.0f, c.expectedChange, 0.05f);
+    }
+}
+
+// A clock of 0 does not run; time added by a change of state runs down and then he finishes.
+TEST_F(L060ScenarioTest, AClockOfZeroWaitsForAddedTimeThenFinishesOnce) {
+    Load();
+    WaitForInteraction();
+    man->poopTimer = 0.0f;
+    StepSeconds(1.0);
+    EXPECT_FALSE(man->hasFinished);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: the man stands up"); }, 1.0));
+    StepSeconds(2.0);
+    EXPECT_EQ(LinesWith("L060: the man stands up").size(), 1u);
+    EXPECT_EQ(LinesWith("L060: the man leaves his cell").size(), 1u);
+    EXPECT_EQ(SoundTimes(kManStandsUp).size(), 1u);
+}
+
+// Doing nothing: the man stands 60 s after the level began (the walk-in counts), leaves 1 s later,
+// Adam walks 3 s after that, once, and "End" comes with his body under the freed cell.
+TEST_F(L060ScenarioTest, WaitingEndsWithOneFinalWalkThreeSecondsAfterTheManLeaves) {
+    Load();
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 75));
+    const auto stands = LinesWith("L060: the man stands up");
+    const auto leaves = LinesWith("L060: the man leaves his cell");
+    const auto walks = LinesWith("L060: Adam walks to the freed cell");
+    ASSERT_EQ(stands.size(), 1u);
+    ASSERT_EQ(leaves.size(), 1u);
+    ASSERT_EQ(walks.size(), 1u);
+    EXPECT_NEAR(stands[0].time, 60.0, 0.1);
+    EXPECT_NEAR(leaves[0].time - stands[0].time, 1.0, 0.05);
+    EXPECT_NEAR(walks[0].time - leaves[0].time, 3.0, 0.05);
+    EXPECT_EQ(actor->transform().parent()->parent(), &cell->transform());
+    EXPECT_EQ(cell->walksSent, 1);
+}
+
+// A state change in the 3 s after the finish drops the delayed walk; Adam walks at his next idle
+// moment, once.
+TEST_F(L060ScenarioTest, AStateChangeAfterTheFinishDropsTheDelayedWalkAndIdleSendsIt) {
+    Load();
+    WaitForInteraction();
+    Send(Command::ManFinishPoopingCommand());
+    EXPECT_TRUE(cell->isWalkPending);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    EXPECT_FALSE(cell->isWalkPending);
+    StepSeconds(3.5);
+    EXPECT_EQ(cell->walksSent, 0);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_EQ(cell->walksSent, 1);
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 10));
+    EXPECT_EQ(cell->walksSent, 1);
+}
+
+// The man finishing while Adam is in the janitor closet: he vanishes at once, silently; no camera
+// change and no walk until Adam is back in the restroom and idle, then the walk starts at once.
+TEST_F(L060ScenarioTest, TheEndFromTheJanitorClosetWaitsForAdamsFirstIdleMomentBack) {
+    Load();
+    WaitForInteraction();
+    Send(Command::SwitchAreaCommand(EArea::JanitorCloset));
+    man->poopTimer = 0.5f;
+    ASSERT_TRUE(StepUntil([this] { return man->hasFinished; }, 2.0));
+    EXPECT_FALSE(man->gameObject().activeSelf());
+    EXPECT_TRUE(SoundTimes(kManStandsUp).empty());
+    EXPECT_TRUE(flow->isEndCameraPending);
+    EXPECT_FALSE(cell->isWalkPending);
+    StepSeconds(4.0);
+    EXPECT_EQ(cell->walksSent, 0);
+    EXPECT_FALSE(flow->endCamera->gameObject().activeSelf());
+    Send(Command::ChangeAdamStateCommand(EAdamState::Moving));
+    Send(Command::SwitchAreaCommand(EArea::Restroom));
+    EXPECT_EQ(cell->walksSent, 0);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_EQ(cell->walksSent, 1);
+    EXPECT_TRUE(flow->endCamera->gameObject().activeSelf());
+    EXPECT_TRUE(actor->lineHiddenForGood);
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 10));
+}
+
+// A walk that cannot reach its goal is no arrival: its callback is dropped and Adam stands idle.
+// The final walk to a cell he cannot reach gives no "End": he stands and tries again.
+class CountingCallback : public Interface::IPolyNavCallback {
+public:
+    void InvokePolyNavCallback() override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(L060ScenarioTest, AnUnreachableTargetIsNoArrival) {
+    Load();
+    WaitForInteraction();
+    actor->polyNavAgent->SetCloserPointOnInvalid(false);
+    CountingCallback callback;
+    Send(Command::MoveToInteractableCommand(engine::Vector3{0, 20.0f, 0}, &callback));
+    StepSeconds(0.5);
+    EXPECT_EQ(callback.calls, 0);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    // A reachable one still arrives and calls back.
+    Send(Command::MoveToInteractableCommand(engine::Vector3{-6.0f, -4.5f, 0}, &callback));
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    ASSERT_TRUE(StepUntil([&] { return callback.calls == 1; }, 3.0));
+
+    cell->moveTarget->SetPosition({0, 20.0f, 0});
+    Send(Command::ManFinishPoopingCommand());
+    StepSeconds(6.0);
+    EXPECT_FALSE(flow->IsInState("End"));
+    EXPECT_GE(cell->walksSent, 2);  // tried again
+    EXPECT_NE(actor->transform().parent()->parent(), &cell->transform());
+    cell->moveTarget->SetPosition({9.0f, -3.0f, 0});
+    ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 8));
+}
+
+// The pointer's modes: not idle -> Wait; an interactable under it -> Interaction; off the floor ->
+// NoWalk; else Walk (the order matters: a busy Adam shows the sand clock over anything).
+TEST_F(L060ScenarioTest, ThePointersModeFollowsAdamsStateAndWhatIsUnderIt) {
+    Load();
+    struct Row {
+        EAdamState state;
+        bool overItem, onFloor;
+        Mode mode;
+    };
+    const Row rows[] = {
+        {EAdamState::Idle, false, true, Mode::Walk},         {EAdamState::Idle, false, false, Mode::NoWalk},
+        {EAdamState::Idle, true, true, Mode::Interaction},   {EAdamState::Idle, true, false, Mode::Interaction},
+        {EAdamState::Moving, false, true, Mode::Wait},       {EAdamState::Knocking, true, true, Mode::Wait},
+        {EAdamState::InPuzzle, false, false, Mode::Wait},    {EAdamState::SlipWater, false, true, Mode::Wait},
+    };
+    for (const auto& r : rows) EXPECT_EQ(actor->ModeFor(r.state, r.overItem, r.onFloor), r.mode);
+    // In the scene: the pointer over the wall above the floor shows NoWalk, over the floor Walk.
+    WaitForInteraction();
+    StepSeconds(2.0);
+    actor->transform().SetPosition({0, 4.0f, 0});
+    StepSeconds(0.1);
+    EXPECT_EQ(actor->cursorMode.Value(), Mode::NoWalk);
+    actor->transform().SetPosition({0, -5.0f, 0});
+    StepSeconds(0.1);
+    EXPECT_EQ(actor->cursorMode.Value(), Mode::Walk);
+    EXPECT_TRUE(actor->walkIcon->activeSelf());
+    EXPECT_FALSE(actor->noWalkIcon->activeSelf());
+}
+
+// The wet floor: the puddle splashes once, only for what walks on the map (Adam's body, not the
+// pointer's tip); the slip's sounds and "L060_A0" come at their times, the clock stands still while
+// he lies, and he is up, idle, 8.2 s after the splash.
+TEST_F(L060ScenarioTest, APuddleSplashesOnceForAdamAndTheSlipKeepsItsTimes) {
+    Load();
+    WaitForInteraction();
+    StepSeconds(2.0);
+    auto& puddle = Find<WaterPuddleController>();
+    // The pointer's tip over the puddle: no splash.
+    actor->transform().SetPosition(puddle.transform().position());
+    StepSeconds(0.2);
+    EXPECT_EQ(puddle.splashes, 0);
+    // Adam walks into it.
+    Send(Command::MoveToInteractableCommand(puddle.transform().position(), nullptr));
+    ASSERT_TRUE(StepUntil([&] { return puddle.splashes == 1; }, 5.0));
+    const double splashAt = Now();
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::SlipWater);
+    EXPECT_FALSE(actor->adamFigure->gameObject().activeSelf());
+    const float clock = man->poopTimer;
+    StepSeconds(1.4);
+    EXPECT_FALSE(Unlocked("L060_A0"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Unlocked("L060_A0"));
+    ASSERT_TRUE(StepUntil([this] { return Logged("L060: Adam is up again"); }, 8.0));
+    EXPECT_NEAR(LinesWith("L060: Adam is up again")[0].time - splashAt, 8.2, 0.05);
+    ASSERT_EQ(SoundTimes(kPuddleSplash).size(), 1u);
+    ASSERT_EQ(SoundTimes(kSlipFall).size(), 1u);
+    EXPECT_NEAR(SoundTimes(kSlipFall)[0] - splashAt, 0.45, 0.05);
+    const auto getUp = SoundTimes(kSlipGetUp);
+    ASSERT_EQ(getUp.size(), 2u);
+    EXPECT_NEAR(getUp[0] - splashAt, 7.0, 0.05);
+    EXPECT_NEAR(getUp[1] - splashAt, 8.2, 0.05);
+    EXPECT_NEAR(man->poopTimer, clock, 0.05f);  // frozen while he lay
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(actor->adamFigure->gameObject().activeSelf());
+    // A second walk through the puddle: nothing.
+    Send(Command::MoveToInteractableCommand(engine::Vector3{-8.0f, -4.5f, 0}, nullptr));
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 5.0));
+    Send(Command::MoveToInteractableCommand(puddle.transform().position(), nullptr));
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 5.0));
+    EXPECT_EQ(puddle.splashes, 1);
+    EXPECT_EQ(actor->slipOnWaterMovement->slips, 1);
+}
+
+// The meter counts a swing at the very start of every walk and one more each further second; on
+// the edge walking counts nothing more; the count never passes the cap and the content stands at
+// the rim; a slip adds 35 at once.
+TEST_F(L060ScenarioTest, TheMeterCountsSwingsAsWalksBeginAndGoesOnTheEdgeAtItsCap) {
+    Load();
+    WaitForInteraction();
+    StepSeconds(2.5);  // the lid is off and the content down
+    auto& meter = Find<SpamController>();
+    EXPECT_EQ(meter.currentSwingNumber, 0);
+    Send(Command::ChangeAdamStateCommand(EAdamState::Moving));
+    EXPECT_EQ(meter.currentSwingNumber, 1);  // at the very start
+    actor->polyNavAgent->Stop();
+    StepSeconds(2.05);
+    EXPECT_EQ(meter.currentSwingNumber, 3);  // one a further second
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    StepSeconds(2.0);
+    EXPECT_EQ(meter.currentSwingNumber, 3);  // resting counts nothing
+    Send(Command::ChangeAdamStateCommand(EAdamState::Moving));
+    actor->polyNavAgent->Stop();
+    EXPECT_EQ(meter.currentSwingNumber, 4);  // a new walk counts at once
+    Send(Command::SlipOnWaterCommand(true));  // 35 more: on the edge in the same step
+    EXPECT_EQ(meter.currentSwingNumber, meter.maxSwingNumber);
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::OnEdge);
+    EXPECT_NEAR(meter.spam->localPosition().y, meter.spamRangeY.Max, 1e-4f);
+    EXPECT_EQ(LinesWith("L060: the meter is on the edge").size(), 1u);
+    meter.AddSwings(1);  // at the cap: still at the rim, no second edge
+    EXPECT_EQ(meter.currentSwingNumber, meter.maxSwingNumber);
+    EXPECT_NEAR(meter.spam->localPosition().y, meter.spamRangeY.Max, 1e-4f);
+    EXPECT_EQ(LinesWith("L060: the meter is on the edge").size(), 1u);
+}
+
+// Impatience: presses count only while Adam walks on the edge (one each, less one a second of
+// walking); while he stands busy the counter is reset every frame, so the meter never drops; more
+// than edgeSpamMaxClicking while walking drops it: the accident and "L060_A2" 1.5 s later.
+TEST_F(L060ScenarioTest, ImpatientPressesDropTheMeterOnlyWhileAdamWalksOnTheEdge) {
+    Load();
+    WaitForInteraction();
+    StepSeconds(2.0);
+    Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+    auto& meter = Find<SpamController>();
+    // Busy but standing (knocking): five presses, nothing drops.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    StepSeconds(0.1);
+    for (int i = 0; i < 5; ++i) {
+        actor->PerformInteraction(true);
+        StepSeconds(0.1);
+    }
+    EXPECT_EQ(M().SpamState.Value(), ESpamState::OnEdge);
+    EXPECT_EQ(actor->edgeSpamClickingCounter, 0.0f);
+    EXPECT_GT(meter.speedLineTimer, 0.0f);
+    EXPECT_LE(meter.speedLineTimer, 2.0f * meter.speedLineTimerMax);
+    // Walking: five presses within a second drop it.
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    Send(Command::MoveToInteractableCommand(engine::Vector3{13.0f, -4.5f, 0}, nullptr));
+    StepSeconds(0.1);
+    int presses = 0;
+    bool dropped = false;
+    while (presses < 5 && !dropped) {
+        actor->PerformInteraction(true);
+        ++presses;
+        dropped = StepUntil([this] { return M().SpamState.Value() == ESpamState::Dropped; }, 0.15);
+    }
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(presses, 4);  // 4 presses within 0.5 s: the counter passes 3
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Poop);
+    const double droppedAt = Now();
+    StepSeconds(1.45);
+    EXPECT_FALSE(Unlocked("L060_A2"));
+    StepSeconds(0.1);
+    EXPECT_TRUE(Unlocked("L060_A2"));
+    // 18 s of accident, then he is idle again.
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 20));
+    EXPECT_NEAR(Now() - droppedAt, 18.0, 0.2);
+}
+
+// A meter whose scene value would divide by zero is reported at start and counts as one swing.
+TEST_F(L060ScenarioTest, AMeterOfZeroSwingsIsReportedAndTakenAsOne) {
+    LoadLevel("L060", [] {
+        if (auto* meter = engine::FindObjectOfType<SpamController>()) meter->maxSwingNumber = 0;
+    });
+    auto& meter = Find<SpamController>();
+    EXPECT_EQ(meter.maxSwingNumber, 1);
+    bool reported = false;
+    for (const auto& e : Errors()) reported = reported || e.find("maxSwingNumber is 0") != std::string::npos;
+    EXPECT_TRUE(reported);
+    meter.AddSwings(1);
+    EXPECT_TRUE(std::isfinite(meter.spam->localPosition().y));
+}
+
+}  // namespace
