@@ -128,7 +128,7 @@ TEST_F(L058Test, TheRightwardPickDrawsAmongTheFirstTwoLinesOnly) {
             ++seen[index];
         }
         EXPECT_EQ(seen.size(), c.rightPicks.size()) << "every allowed colour comes up under the seed";
-        if (c.rightPicks.size() == 2) EXPECT_GT(seen[0], 60) << "about half of the time each";
+        if (c.rightPicks.size() == 2) { EXPECT_GT(seen[0], 60) << "about half of the time each"; }
     }
 }
 

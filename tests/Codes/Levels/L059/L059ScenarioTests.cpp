@@ -37,7 +37,7 @@ protected:
         spawner = &Find<SushiSpawner>();
         actor = &Find<WaitSushiMainActorController>();
         questions = &Find<VickeyQuestionController>();
-        if (toInteraction) ASSERT_TRUE(StepUntil([this] { return flow->IsInState(StateMachineDefaultDefines::Interaction); }, 3.0));
+        if (toInteraction) { ASSERT_TRUE(StepUntil([this] { return flow->IsInState(StateMachineDefaultDefines::Interaction); }, 3.0)); }
     }
     // Keeps the belt's own spawner out of a case that feeds its diners by hand.
     void QuietBelt() { spawner->SetEnabled(false); }
@@ -186,8 +186,9 @@ TEST_F(L059ScenarioTest, TheTimedSpecialsGoOnTheFirstEmptySlotRightOfTheSpawnerO
     ASSERT_NE(holder, nullptr);
     EXPECT_GT(holder->transform().position().x, spawnerX);
     for (auto& ref : spawner->trackSlots)
-        if (ref && ref->transform().position().x > spawnerX && ref->transform().position().x < holder->transform().position().x)
+        if (ref && ref->transform().position().x > spawnerX && ref->transform().position().x < holder->transform().position().x) {
             EXPECT_TRUE(ref->HasSushi()) << ref->gameObject().name() << " was empty, nearer the spawner";
+        }
     EXPECT_TRUE(holder->FoodInSlot()->IsGuestFinalSushi());
 
     // With the spawner right of every slot, a due entry waits, and the ones behind it.
