@@ -1,24 +1,83 @@
 #include "engine/render/StandInPicture.h"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/TexelSampler.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 
-std::shared_ptr<Texture2D> StandInPicture(std::string_view name, int width, int height, bool outline) {
-    auto picture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
-    picture->name = std::string(name);
-    picture->wrapMode = TextureWrapMode::Clamp;
+namespace {
+
+// A stand-in's pixels depend on its name, size and outline alone, and sampling the shape for
+// each pixel is slow (a level's stickers load dozens of them each time its achievements load):
+// each is drawn once a process and kept, up to 64 MiB of pixels, every later picture of the
+// same stand-in a copy of them. Drawing one touches no shared state, so any thread may ask for
+// one: the kept pixels are guarded.
+struct KeptStandInPixels {
+    std::mutex lock;
+    std::map<std::tuple<std::string, int, int, bool>, std::vector<uint8_t>, std::less<>> pixels;
+    size_t bytes = 0;
+};
+constexpr size_t kKeptStandInBytes = size_t{64} << 20;
+
+KeptStandInPixels& KeptStandIns() {
+    static KeptStandInPixels kept;
+    return kept;
+}
+
+// The shape's texels as colours, converted once, sampled as Texture2D::GetPixelBilinear samples
+// it (the same arithmetic in the same order, so the same colours), without its per-sample
+// checks and conversions.
+class StandInShape {
+public:
+    explicit StandInShape(const Texture2D& shape)
+        : width_(shape.width()), height_(shape.height()), wrap_(shape.wrapMode) {
+        for (const Color32& texel : shape.GetPixels32()) texels_.emplace_back(texel);
+    }
+
+    Color GetPixelBilinear(float u, float v) const {
+        const float px = u * static_cast<float>(width_) - 0.5f;
+        const float py = v * static_cast<float>(height_) - 0.5f;
+        const int x0 = static_cast<int>(std::floor(px));
+        const int y0 = static_cast<int>(std::floor(py));
+        const float tx = px - static_cast<float>(x0);
+        const float ty = py - static_cast<float>(y0);
+        const Color bottom = Lerp(At(x0, y0), At(x0 + 1, y0), tx);
+        const Color top = Lerp(At(x0, y0 + 1), At(x0 + 1, y0 + 1), tx);
+        return Lerp(bottom, top, ty);
+    }
+
+private:
+    const Color& At(int x, int y) const {
+        return texels_[static_cast<size_t>(WrapTexelCoord(x, width_, wrap_)) +
+                       static_cast<size_t>(WrapTexelCoord(y, height_, wrap_)) * static_cast<size_t>(width_)];
+    }
+    static Color Lerp(const Color& x, const Color& y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    }
+
+    std::vector<Color> texels_;
+    int width_, height_;
+    TextureWrapMode wrap_;
+};
+
+void DrawStandInPicture(Texture2D& picture, std::string_view name, int width, int height, bool outline) {
     const Color color = DrawContext::PlaceholderColor(name);
-    const Texture2D& shape = *DrawContext::PlaceholderTexture();
+    static const StandInShape shape(*DrawContext::PlaceholderTexture());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
             const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
-            Color pixel = shape.GetPixelBilinear(u, v) * color;
+            Color pixel;
             if (outline) {
                 // The rim: the shape less the same shape shrunk by an eighth of its size on each side.
                 constexpr float kInner = 0.75f;
@@ -27,11 +86,37 @@ std::shared_ptr<Texture2D> StandInPicture(std::string_view name, int width, int 
                 const float inner = inside ? shape.GetPixelBilinear(iu, iv).a : 0.0f;
                 pixel = color;
                 pixel.a = shape.GetPixelBilinear(u, v).a * (1.0f - inner);
+            } else {
+                pixel = shape.GetPixelBilinear(u, v) * color;
             }
-            picture->SetPixel(x, y, pixel);
+            picture.SetPixel(x, y, pixel);
         }
     }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> StandInPicture(std::string_view name, int width, int height, bool outline) {
+    auto picture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32, false);
+    picture->name = std::string(name);
+    picture->wrapMode = TextureWrapMode::Clamp;
+    auto key = std::make_tuple(std::string(name), width, height, outline);
+    KeptStandInPixels& kept = KeptStandIns();
+    {
+        std::lock_guard<std::mutex> guard(kept.lock);
+        if (auto it = kept.pixels.find(key); it != kept.pixels.end()) {
+            picture->LoadRawTextureData(it->second);
+            picture->Apply(false);
+            return picture;
+        }
+    }
+    DrawStandInPicture(*picture, name, width, height, outline);
     picture->Apply(false);
+    const auto drawn = picture->GetRawTextureData();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.bytes + drawn.size() <= kKeptStandInBytes &&
+        kept.pixels.emplace(std::move(key), std::vector<uint8_t>(drawn.begin(), drawn.end())).second)
+        kept.bytes += drawn.size();
     return picture;
 }
 

@@ -2,6 +2,9 @@
 // colour), the place of a picture still to come.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/DrawContext.h"
 #include "engine/render/StandInPicture.h"
 
@@ -35,6 +38,33 @@ TEST(StandInPicture, TheOutlineIsTheRimOfTheFilledShapeInItsColour) {
     // Outside the rounded corner both are clear.
     EXPECT_LT(filled->GetPixel(0, 0).a, 0.01f);
     EXPECT_LT(outline->GetPixel(0, 0).a, 0.01f);
+}
+
+// A stand-in is drawn once a process and later pictures of it copy its pixels: each must still be
+// a picture of its own (a change to one reaches no other), and name, size and outline each make
+// another picture.
+TEST(StandInPicture, EveryPictureOfAStandInIsItsOwnCopyOfTheSamePixels) {
+    auto first = engine::StandInPicture("standin_copy_test", 40, 24);
+    const std::vector<engine::Color32> drawn = first->GetPixels32();
+    first->SetPixel(20, 12, Color(0.1f, 0.2f, 0.3f, 0.4f));
+    first->Apply(false);
+    auto second = engine::StandInPicture("standin_copy_test", 40, 24);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(second->name, "standin_copy_test");
+    EXPECT_EQ(second->wrapMode, engine::TextureWrapMode::Clamp);
+    EXPECT_TRUE(second->GetPixels32() == drawn) << "the change to the first picture reached the second";
+    EXPECT_TRUE(second->devicePixels() == drawn) << "the second picture's device copy is not its pixels";
+
+    const Color middle = second->GetPixel(20, 12);
+    const Color other = engine::StandInPicture("standin_copy_test_other", 40, 24)->GetPixel(20, 12);
+    EXPECT_GT(std::abs(middle.r - other.r) + std::abs(middle.g - other.g) + std::abs(middle.b - other.b), 0.05f)
+        << "another name has its own colour";
+    auto larger = engine::StandInPicture("standin_copy_test", 80, 48);
+    EXPECT_EQ(larger->width(), 80);
+    EXPECT_EQ(larger->height(), 48);
+    EXPECT_GT(larger->GetPixel(40, 24).a, 0.99f);
+    EXPECT_LT(engine::StandInPicture("standin_copy_test", 40, 24, true)->GetPixel(20, 12).a, 0.01f)
+        << "the outline of a stand-in drawn filled before is still clear inside";
 }
 
 }  // namespace
