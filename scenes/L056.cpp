@@ -283,8 +283,9 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
     // The chute at the left, below the carriage's rest. It opens high enough that a doll let go
     // over it falls through its bottom trigger within a second, well before the hand-back hides
-    // the machine (1.5 s after the fingers open).
-    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), -30);
+    // the machine (1.5 s after the fingers open). It is drawn over a doll that has reached its
+    // mouth (sorting order -1 from then on), so the doll goes into it, not across its front.
+    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), 0);
     auto& holdon = Place("ChuteMouth", t, {-9.0f, 1.2f, 0});
     Scenes::Templates::Trigger(holdon, {3.0f, 0.6f});
     auto& income = Place("ChuteBottom", t, {-9.0f, -1.0f, 0});
@@ -296,7 +297,8 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     auto& headBody = head.AddComponent<engine::Rigidbody2D>();
     headBody.SetIsKinematic(true);
     auto& headLook = L056Prop("l056_claw_head_silver", &head.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color(0.82f, 0.82f, 0.86f, 1), 42);
-    auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 4.0f, 0}, {0.1f, 8.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
+    // Longer than the deepest lowering, so the head still hangs from the carriage at the bottom.
+    auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 6.0f, 0}, {0.1f, 12.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
     auto& tip = Place("ClawTip", &head.transform(), {0, -0.6f, 0});
     Scenes::Templates::Trigger(tip, {0.5f, 0.6f});
     auto& hold = Place("ClawHold", &head.transform(), {0, -1.1f, 0});
