@@ -295,6 +295,16 @@ void L056ScenarioTest::GrabAndCollect(int depthFrames, int sideFrames, const std
     at = picked->transform().position();
     EXPECT_NEAR(at.x, claw.claw->position().x, 0.4f);
     EXPECT_NEAR(at.y, claw.claw->position().y - 0.8f, 0.4f);
+    // Let go over the chute: at its mouth the doll goes behind the chute's front, into it.
+    auto* dollLook = picked->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(dollLook, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dollLook->sortingOrder() == -1; }, 1.5)) << doll << " never reached the chute's mouth";
+    engine::GameObject* chute = engine::GameObject::Find("l056_claw_chute_dark");
+    ASSERT_NE(chute, nullptr);
+    auto* chuteLook = chute->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(chuteLook, nullptr);
+    EXPECT_EQ(chuteLook->sortingLayerID(), dollLook->sortingLayerID());
+    EXPECT_GT(chuteLook->sortingOrder(), dollLook->sortingOrder()) << "the chute is drawn over the doll in its mouth";
     ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 2.0));
     EXPECT_TRUE(StepUntil([&] { return Logged("L056: " + doll + " is collected from the chute"); }, 1.0)) << "before the machine is hidden";
     EXPECT_EQ(engine::GameObject::Find(doll), nullptr);
