@@ -224,6 +224,17 @@ std::shared_ptr<engine::Prefab> PopcornTemplate() {
     });
 }
 
+// A butter drop: the pour's small body, drawn as a yellow dot (the spawner scales it with its
+// collider, and gives it its body and the drop's marker).
+std::shared_ptr<engine::Prefab> ButterDropTemplate() {
+    if (auto found = engine::Prefab::Find("L056/ButterDrop")) return found;
+    return engine::Prefab::Register("L056/ButterDrop", [](engine::GameObject& root) {
+        auto& r = Scenes::Templates::AddPicture(root, "l056_butter_drop_yellow", {0.1f, 0.1f}, 31);
+        r.SetSortingLayerName(kMiddle);
+        r.SetColor(Color(0.98f, 0.82f, 0.2f, 1));
+    });
+}
+
 engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& root = Place("PopcornGameScene", nullptr, kPopcornGameOrigin);
     auto* t = &root.transform();
@@ -237,6 +248,7 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     drops.dropCount = 40;
     drops.tickInterval = 0.05f;
     drops.lifetime = 4.0f;
+    drops.dropTemplate = ButterDropTemplate();
     // The bucket: a kinematic cup of three sides the pieces land in.
     auto& bucket = Place("PopcornBucket", t, {0, -5.0f, 0});
     auto& bucketBody = bucket.AddComponent<engine::Rigidbody2D>();

@@ -121,6 +121,34 @@ TEST_F(L056ScenarioTest, TheBucketStopsOnlyOnTheReleaseOfTheDirectionThatMovesIt
     EXPECT_NEAR(bucket.bucketBody->position().x, x, 0.05f) << "it stays where it stopped";
 }
 
+// S pours butter in the butter game only; its drops are drawn and fall from the spout.
+TEST_F(L056ScenarioTest, ButterPoursOnlyInTheButterGameAndItsDropsShow) {
+    Load();
+    WaitInTheaterDatingContainer::LiveModel()->HasPopcornBucket.SetValue(true);
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& bucket = Find<PopcornBucketController>();
+    bucket.OnStartPerformDown(true);
+    StepSeconds(0.3);
+    EXPECT_EQ(engine::GameObject::Find("Drop 1"), nullptr) << "no butter in the catching game";
+    Change(GameState::Normal, GameState::TakePopcornGame);
+    StepSeconds(1.2);
+    Change(GameState::PopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    ASSERT_EQ(State(), GameState::PopcornGame);
+    bucket.OnStartPerformDown(true);
+    StepSeconds(0.1);
+    engine::GameObject* drop = engine::GameObject::Find("Drop 1");
+    ASSERT_NE(drop, nullptr) << "S pours";
+    const float startY = drop->transform().position().y;
+    auto* look = drop->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr) << "a drop is drawn, not a bare body";
+    EXPECT_TRUE(look->enabled());
+    EXPECT_TRUE(drop->activeInHierarchy());
+    StepSeconds(0.4);
+    EXPECT_LT(drop->transform().position().y, startY - 0.5f) << "it falls from the spout";
+}
+
 TEST_F(L056ScenarioTest, ThePoolGivesTheOldestPieceBackAndCountsAPieceOnce) {
     Load();
     Change(GameState::TakePopcornGame, GameState::Normal);
