@@ -290,7 +290,7 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
 engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& root = Place("ClawGameScene", nullptr, kClawGameOrigin);
     auto* t = &root.transform();
-    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {30, 17}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
+    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {34, 19}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
     L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
     L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
     // The chute at the left, below the carriage's rest. It opens high enough that a doll let go

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/L056/Container/ViewController/ClawGameController.h"
 #include "Codes/Levels/L056/Container/ViewController/PopcornControllers.h"
@@ -14,7 +15,9 @@
 #include "Codes/Levels/L056/L056LevelFlow.h"
 #include "Codes/Levels/L056/TheaterGateMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 
@@ -278,6 +281,23 @@ TEST_F(L056ScenarioTest, ThePhotographersWalks) {
     photographer.Leave(0.5f);
     StepSeconds(0.7);
     EXPECT_FALSE(alive) << "she is gone at the end of her walk away";
+}
+
+// Each game's picture fills the frame: no bare page shows round the claw machine's cabinet or
+// the popcorn stand's backdrop.
+TEST_F(L056ScenarioTest, EachGameFillsTheFrame) {
+    engine::Screen::SetResolution(1280, 720, false);
+    for (GameState game : {GameState::ClawGame, GameState::TakePopcornGame, GameState::PopcornGame}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Load();
+        WaitInTheaterDatingContainer::LiveModel()->HasPopcornBucket.SetValue(true);
+        Change(game, GameState::Normal);
+        StepSeconds(3.0);
+        ASSERT_EQ(State(), game);
+        const Codes::Debugger::LevelView view = Codes::Debugger::ReadLevelView();
+        engine::FrameRender::Render();
+        for (const auto& f : Codes::Debugger::CheckViewPixels(view)) ADD_FAILURE() << f.object << ": " << f.what;
+    }
 }
 
 // Steers the claw over a doll (up for `depthFrames` frames, right for `sideFrames`), drops it
