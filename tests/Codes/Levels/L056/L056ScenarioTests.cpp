@@ -221,6 +221,35 @@ TEST_F(L056ScenarioTest, ATimeUpInAGameGoesBackToTheGateAndMeetsTwoSecondsLater)
     EXPECT_TRUE(Logged("L056: Vickey arrives"));
 }
 
+// The wait runs out during a claw turn: the turn still plays out behind the gate scene, but its
+// hand-back once the meeting is on changes nothing: no switch, Adam's input stays off and he
+// walks on into the projection room.
+TEST_F(L056ScenarioTest, AClawTurnEndingAfterTheTimeUpLeavesTheEndingAlone) {
+    Load();
+    Change(GameState::ClawGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& claw = Find<ClawGameController>();
+    claw.OnStartPerformInteraction(true);
+    StepSeconds(0.5);
+    flow->OnTimeUp();
+    StepSeconds(1.1);
+    ASSERT_EQ(State(), GameState::Normal);
+    const size_t switches = LinesWith("L056: game state Busy").size();
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: Adam and Vickey walk into the projection room"); }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 10.0));
+    StepSeconds(1.2);
+    EXPECT_EQ(LinesWith("L056: game state Busy").size(), switches) << "no switch after the wait is over";
+    EXPECT_EQ(State(), GameState::Normal);
+    auto* adamInput = flow->GetMainActor() ? flow->GetMainActor()->GetInputController() : nullptr;
+    ASSERT_NE(adamInput, nullptr);
+    EXPECT_FALSE(adamInput->IsInGameInputEnabled()) << "the player does not steer Adam on his walk in";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState(StateMachineDefaultDefines::End); }, 12.0));
+    auto* adam = flow->GetMainActor();
+    ASSERT_NE(adam, nullptr);
+    ASSERT_NE(adam->projectionRoomPosition.get(), nullptr);
+    EXPECT_NEAR(adam->transform().position().x, adam->projectionRoomPosition->position().x, 0.5f) << "Adam is in the projection room";
+}
+
 TEST_F(L056ScenarioTest, TheClawMotorsAndOneGrabForATipContactBeforeTheLowering) {
     Load();
     Change(GameState::ClawGame, GameState::Normal);
