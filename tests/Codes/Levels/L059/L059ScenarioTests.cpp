@@ -64,6 +64,7 @@ protected:
         for (int i = 0; i < preplaced; ++i) engine::GameObject::Create("Placed" + std::to_string(i), &root.transform());
         auto& pile = root.AddComponent<PlatePile>();
         pile.platePileRoot = &root.transform();
+        pile.Initialize();  // as the scene's piles do at their creation, with their root set
         return pile;
     }
     std::vector<engine::Ref<engine::Transform>> Bodies(const std::string& name, int n) {
@@ -234,6 +235,29 @@ TEST_F(L059ScenarioTest, PlatesStackByTheCountOfThePileAndTakeTheirEatenSushisTe
     EXPECT_EQ(empty.PopAPlate(), nullptr);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("Cannot pop a plate from an empty stack."), std::string::npos);
+}
+
+// A sushi a diner took off a slot is his: the next sushi put on that slot leaves it alone.
+TEST_F(L059ScenarioTest, ATakenSushiOutlivesTheNextSushiPutOnItsSlot) {
+    Load();
+    QuietBelt();
+    SushiSlot& slot = Slot("TakenFrom");
+    auto& hand = engine::GameObject::Create("DinerHand");
+    SushiFood& taken = Put(slot, Normal(1));
+    EXPECT_EQ(slot.Taken(hand.transform()), &taken);
+    EXPECT_FALSE(slot.HasSushi());
+    EXPECT_TRUE(Logged("[TakenFrom] is being Taken by DinerHand"));
+    engine::Ref<SushiFood> kept(&taken);
+    SushiFood& next = Put(slot, Normal(2));
+    StepSeconds(kFrame);
+    ASSERT_TRUE(kept.get()) << "the taken sushi was destroyed by the next one";
+    EXPECT_EQ(kept->transform().parent(), &hand.transform());
+    EXPECT_EQ(slot.FoodInSlot(), &next);
+    // A sushi still on the slot is replaced as ever.
+    engine::Ref<SushiFood> onSlot(&next);
+    Put(slot, Normal(1));
+    StepSeconds(kFrame);
+    EXPECT_FALSE(onSlot.get());
 }
 
 // ---- the diners
