@@ -18,6 +18,7 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/WorldText.h"
 
 namespace {
 
@@ -523,6 +524,31 @@ TEST_F(L059ScenarioTest, ThreeAnswersEndTheQuestionsForGood) {
     StepSeconds(3.0);
     EXPECT_FALSE(Shown(questions->talkingBubble.get()));
     EXPECT_FALSE(actor->isChoosingAnswer);
+}
+
+// The stand-in pictures are told apart by colour alone: each shows its words, and they follow the
+// picture the game puts in its place.
+TEST_F(L059ScenarioTest, TheQuestionAndAnswerPicturesShowTheWordsOfWhatTheyShow) {
+    Load();
+    auto words = [](const std::string& object) {
+        engine::GameObject* go = engine::GameObject::Find(object);
+        auto* text = go ? go->GetComponent<engine::WorldText>() : nullptr;
+        return text ? text->text() : std::string("<no caption " + object + ">");
+    };
+    Turn(EAdamState::FaceVickey);
+    StepSeconds(2.3);
+    ASSERT_TRUE(actor->isChoosingAnswer);
+    EXPECT_EQ(words("QuestionPictureCaption"), "favourite animal?");
+    const char* animals[] = {"rock", "fish", "cat", "spoon", "cloud monster"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(words("Answer" + std::to_string(i) + "Caption"), animals[i]) << i;
+    actor->OnStartPerformDown(true);
+    actor->OnStartPerformInteraction(true);
+    StepSeconds(0.6);
+    EXPECT_EQ(Said("Weird"), 1);
+    EXPECT_EQ(words("SaidAnswerCaption"), "cloud monster");
+    ASSERT_TRUE(StepUntil([this] { return actor->isChoosingAnswer; }, 4.0));
+    EXPECT_EQ(words("QuestionPictureCaption"), "your dream?");
+    EXPECT_EQ(words("Answer2Caption"), "happy family");
 }
 
 // ---- a second visit
