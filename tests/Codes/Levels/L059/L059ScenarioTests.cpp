@@ -487,7 +487,7 @@ TEST_F(L059ScenarioTest, ATurnAwayJustAfterAConfirmLeavesNoQuestionOpenTowardsTh
     StepSeconds(0.5);
     EXPECT_EQ(Said("Correct"), 1) << "the confirmed answer is still said";
     EXPECT_EQ(questions->questionIndex, 1);
-    StepSeconds(3.0);  // past the next question's 2.5 s
+    StepSeconds(4.0);  // past the next question's 2.5 s and its carousel's 1 s more
     EXPECT_FALSE(Shown(questions->talkingBubble.get())) << "Vickey asked Adam while he faces the belt";
     EXPECT_FALSE(actor->isChoosingAnswer) << "the carousel opened towards the belt";
     EXPECT_FALSE(Shown(actor->answerThinkingBubble.get()));
