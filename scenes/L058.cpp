@@ -87,6 +87,16 @@ T* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int
         owner, {.level = "L058", .skeleton = skeleton, .skin = skin, .sortingOrder = order, .scale = 2.0f, .sortingLayer = kMiddle});
 }
 
+// The figure's skeleton drawn with a material of its own that carries "_StencilRef" (1 on the
+// streets, 2 in the hall and on the climb out), which Adam and Vickey set as they go.
+engine::Renderer* StencilledSkeleton(Codes::Levels::Common::Characters::Spine::SpineBaseController* spine) {
+    auto* skeleton = spine ? spine->skeletonAnimation.get() : nullptr;
+    if (!skeleton) return nullptr;
+    skeleton->SetSharedMaterial(engine::SpriteRenderer::DefaultMaterial());
+    skeleton->material()->SetFloat("_StencilRef", 1.0f);
+    return skeleton;
+}
+
 MoveTarget& Spot(const std::string& name, const Vector3& at) {
     return Scenes::Templates::WalkSpot(name, at, {.speed = 4.0f});
 }
@@ -187,6 +197,7 @@ UberRoadWaitMainActorController& BuildAdam(engine::Transform& upDivider, engine:
     Scenes::Templates::AddHintThinkingBubble(interactor, 4.2f);
     mover.spineController = Figure<AdamSpine>(adam, "AdamTeen_SkeletonData", "Adam_Teen_Default", 50);
     auto& actor = adam.AddComponent<UberRoadWaitMainActorController>();
+    actor.meshRenderer = StencilledSkeleton(mover.spineController.get());
     actor.inputController = &input;
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
@@ -211,6 +222,7 @@ VickeyController& BuildVickey(engine::NavMap2D& map) {
     mover.spineController = Figure<Spine>(go, "Vickey_SkeletonData", "Vickey_Teen_Default", 48);
     auto& vickey = go.AddComponent<VickeyController>();
     vickey._moverController = &mover;
+    vickey.meshRenderer = StencilledSkeleton(mover.spineController.get());
     vickey.rb2d = &body;
     vickey.col2d = &collider;
     vickey.joint2d = &joint;
