@@ -21,6 +21,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
 #include "Codes/Levels/L058/Container/Interaction/InteractableMapView.h"
 #include "Codes/Levels/L058/Container/ViewController/CityMaps.h"
 #include "Codes/Levels/L058/Container/ViewController/SubwayController.h"
@@ -88,12 +89,19 @@ T* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int
 }
 
 // The figure's skeleton drawn with a material of its own that carries "_StencilRef" (1 on the
-// streets, 2 in the hall and on the climb out), which Adam and Vickey set as they go.
+// streets, 2 in the hall and on the climb out), which Adam and Vickey set as they go, and the
+// material pair they switch to while they climb out to the upper street (seen from behind).
 engine::Renderer* StencilledSkeleton(Codes::Levels::Common::Characters::Spine::SpineBaseController* spine) {
     auto* skeleton = spine ? spine->skeletonAnimation.get() : nullptr;
     if (!skeleton) return nullptr;
     skeleton->SetSharedMaterial(engine::SpriteRenderer::DefaultMaterial());
-    skeleton->material()->SetFloat("_StencilRef", 1.0f);
+    auto own = skeleton->material();
+    own->SetFloat("_StencilRef", 1.0f);
+    auto& pair = skeleton->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
+    pair.autoOverrideInStart = false;
+    pair.originalMaterial = own;
+    pair.replacementMaterial = std::make_shared<engine::Material>(*own);
+    pair.replacementMaterial->name = own->name + " Back";
     return skeleton;
 }
 

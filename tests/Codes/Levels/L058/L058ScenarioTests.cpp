@@ -212,20 +212,31 @@ TEST_F(L058ScenarioTest, TheClimbToTheUpperStreetIsSeenFromBehindAndEndsTheRoute
         M().CurrentRoadRegion.SetValue(RoadRegion::Sidewalk);
         M().CurrentStreet.SetValue(Street::Underground);
         M().CurrentStation.SetValue(station);
-        adam->transform().SetPosition({Scenes::L058::kHallToAboveX + 1.5f, Scenes::L058::kHallY, 0});
+        adam->transform().SetPosition({Scenes::L058::kHallToAboveX + 4.0f, Scenes::L058::kHallY, 0});  // clear of the gate
         StepSeconds(2.1);  // the hall's layout: its exit gates on
+        ASSERT_FALSE(M().IsActorBusy.Value());
         auto vickeySkin = [this] { return vickey->MoverController()->spineController->skeletonAnimation->skinName(); };
         auto stencil = [this] { return adam->meshRenderer->material()->GetFloat("_StencilRef"); };
         ASSERT_TRUE(adam->meshRenderer && adam->meshRenderer->material());
+        ASSERT_TRUE(adam->overrideSpineMaterial && vickey->overrideSpineMaterial);
+        auto* adamSkeleton = adam->GetAdamSpineController()->skeletonAnimation.get();
+        auto* vickeySkeleton = vickey->MoverController()->spineController->skeletonAnimation.get();
+        auto overridden = [&] {
+            return adamSkeleton->HasMaterialOverride(adam->overrideSpineMaterial->originalMaterial) &&
+                   vickeySkeleton->HasMaterialOverride(vickey->overrideSpineMaterial->originalMaterial);
+        };
+        EXPECT_FALSE(overridden());
         flow->OnSubwayGateEntered(*gate);
         StepSeconds(0.2);
         EXPECT_EQ(Skin(), "Adam_Teen_Default_Back");
         EXPECT_EQ(vickeySkin(), "Vickey_Teen_Default_Back");
         EXPECT_EQ(stencil(), 2.0f);
+        EXPECT_TRUE(overridden()) << "the climb's material pair";
         ASSERT_TRUE(StepUntil([this] { return M().CurrentStreet.Value() == Street::Above; }, 5));
         EXPECT_EQ(Skin(), "Adam_Teen_Default");
         EXPECT_EQ(vickeySkin(), "Vickey_Teen_Default");
         EXPECT_EQ(stencil(), 1.0f);
+        EXPECT_FALSE(overridden());
         StepSeconds(2.0);  // the pause before the second stage
         EXPECT_TRUE(flow->IsInState("Running")) << "not before the second stage has ended";
         ASSERT_TRUE(StepUntil([this] { return !M().IsActorBusy.Value(); }, 6));
