@@ -21,6 +21,7 @@
 #include "Codes/Levels/Common/Characters/Mover/DefaultSpineFreeMoverController.h"
 #include "Codes/Levels/Common/Characters/Spine/AdamDefaultSpineController.h"
 #include "Codes/Levels/Common/Characters/Spine/UnitDefaultSpineController.h"
+#include "Codes/Levels/Common/Utils/SpineUtils/OverrideSpineMaterial.h"
 #include "Codes/Levels/L058/Container/Interaction/InteractableMapView.h"
 #include "Codes/Levels/L058/Container/ViewController/CityMaps.h"
 #include "Codes/Levels/L058/Container/ViewController/SubwayController.h"
@@ -85,6 +86,23 @@ template <class T>
 T* Figure(engine::GameObject& owner, const char* skeleton, const char* skin, int order) {
     return Scenes::Templates::SkeletonFigure<T>(
         owner, {.level = "L058", .skeleton = skeleton, .skin = skin, .sortingOrder = order, .scale = 2.0f, .sortingLayer = kMiddle});
+}
+
+// The figure's skeleton drawn with a material of its own that carries "_StencilRef" (1 on the
+// streets, 2 in the hall and on the climb out), which Adam and Vickey set as they go, and the
+// material pair they switch to while they climb out to the upper street (seen from behind).
+engine::Renderer* StencilledSkeleton(Codes::Levels::Common::Characters::Spine::SpineBaseController* spine) {
+    auto* skeleton = spine ? spine->skeletonAnimation.get() : nullptr;
+    if (!skeleton) return nullptr;
+    skeleton->SetSharedMaterial(engine::SpriteRenderer::DefaultMaterial());
+    auto own = skeleton->material();
+    own->SetFloat("_StencilRef", 1.0f);
+    auto& pair = skeleton->gameObject().AddComponent<Codes::Levels::Common::Utils::SpineUtils::OverrideSpineMaterial>();
+    pair.autoOverrideInStart = false;
+    pair.originalMaterial = own;
+    pair.replacementMaterial = std::make_shared<engine::Material>(*own);
+    pair.replacementMaterial->name = own->name + " Back";
+    return skeleton;
 }
 
 MoveTarget& Spot(const std::string& name, const Vector3& at) {
@@ -187,6 +205,7 @@ UberRoadWaitMainActorController& BuildAdam(engine::Transform& upDivider, engine:
     Scenes::Templates::AddHintThinkingBubble(interactor, 4.2f);
     mover.spineController = Figure<AdamSpine>(adam, "AdamTeen_SkeletonData", "Adam_Teen_Default", 50);
     auto& actor = adam.AddComponent<UberRoadWaitMainActorController>();
+    actor.meshRenderer = StencilledSkeleton(mover.spineController.get());
     actor.inputController = &input;
     actor.moverController = &mover;
     actor.interactableActor = &interactor;
@@ -211,6 +230,7 @@ VickeyController& BuildVickey(engine::NavMap2D& map) {
     mover.spineController = Figure<Spine>(go, "Vickey_SkeletonData", "Vickey_Teen_Default", 48);
     auto& vickey = go.AddComponent<VickeyController>();
     vickey._moverController = &mover;
+    vickey.meshRenderer = StencilledSkeleton(mover.spineController.get());
     vickey.rb2d = &body;
     vickey.col2d = &collider;
     vickey.joint2d = &joint;

@@ -124,10 +124,14 @@ void UberRoadWaitMainActorController::WalkToIntro() {
         target->onMoveCompleted.Clear();
         target->onMoveCompleted.AddUnique(ActorAction::Bind(this, [this](engine::Transform*, auto*) { OnIntroWalkDone(); }));
     }
-    if (auto* spine = GetAdamSpineController())
-        if (auto* animation = spine->skeletonAnimation.get()) animation->SetSortingLayerName(Brinvale::Constants::SortingLayerName::Middle);
+    SetLayer(Brinvale::Constants::SortingLayerName::Middle);
     if (auto* model = Model()) model->CharacterSortingOrder.SetValue(0);
     MoveToTarget(target, true);
+}
+
+void UberRoadWaitMainActorController::SetLayer(const std::string& sortingLayer) {
+    if (auto* spine = GetAdamSpineController())
+        if (auto* animation = spine->skeletonAnimation.get()) animation->SetSortingLayerName(sortingLayer);
 }
 
 void UberRoadWaitMainActorController::OnIntroWalkDone() {

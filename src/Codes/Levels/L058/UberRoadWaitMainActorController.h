@@ -68,6 +68,8 @@ public:
     void EnterMapView();
     void ExitMapView();
     void Enable() { SwitchInputEnabled(true); }
+    // Adam's sorting layer (his skeleton's; his sorting order follows CharacterSortingOrder).
+    void SetLayer(const std::string& sortingLayer);
 
     // The steps (public for tests).
     void UpdateCurbPose();

@@ -199,6 +199,53 @@ TEST_F(L058ScenarioTest, AtALinesEndTheRidersAreHandedToTheOppositeTrainAtTheSam
     EXPECT_EQ(M().CurrentStation.Value(), "4") << "no station passed";
 }
 
+// The climb from the hall to the upper street: both seen from behind for its first stage (Adam's
+// stencil 2), themselves again on the street; only at station "4", and only once the second stage
+// has ended, does it end the subway route.
+TEST_F(L058ScenarioTest, TheClimbToTheUpperStreetIsSeenFromBehindAndEndsTheRouteOnlyAtStation4) {
+    for (const char* station : {"2", "4"}) {
+        SCOPED_TRACE(std::string("station ") + station);
+        Load();
+        WaitForRunning();
+        auto* gate = flow->subwayGates[3].get();
+        ASSERT_EQ(gate->subwayPosition, SubwayGate::ESubwayPosition::Above);
+        M().CurrentRoadRegion.SetValue(RoadRegion::Sidewalk);
+        M().CurrentStreet.SetValue(Street::Underground);
+        M().CurrentStation.SetValue(station);
+        adam->transform().SetPosition({Scenes::L058::kHallToAboveX + 4.0f, Scenes::L058::kHallY, 0});  // clear of the gate
+        StepSeconds(2.1);  // the hall's layout: its exit gates on
+        ASSERT_FALSE(M().IsActorBusy.Value());
+        auto vickeySkin = [this] { return vickey->MoverController()->spineController->skeletonAnimation->skinName(); };
+        auto stencil = [this] { return adam->meshRenderer->material()->GetFloat("_StencilRef"); };
+        ASSERT_TRUE(adam->meshRenderer && adam->meshRenderer->material());
+        ASSERT_TRUE(adam->overrideSpineMaterial && vickey->overrideSpineMaterial);
+        auto* adamSkeleton = adam->GetAdamSpineController()->skeletonAnimation.get();
+        auto* vickeySkeleton = vickey->MoverController()->spineController->skeletonAnimation.get();
+        auto overridden = [&] {
+            return adamSkeleton->HasMaterialOverride(adam->overrideSpineMaterial->originalMaterial) &&
+                   vickeySkeleton->HasMaterialOverride(vickey->overrideSpineMaterial->originalMaterial);
+        };
+        EXPECT_FALSE(overridden());
+        flow->OnSubwayGateEntered(*gate);
+        StepSeconds(0.2);
+        EXPECT_EQ(Skin(), "Adam_Teen_Default_Back");
+        EXPECT_EQ(vickeySkin(), "Vickey_Teen_Default_Back");
+        EXPECT_EQ(stencil(), 2.0f);
+        EXPECT_TRUE(overridden()) << "the climb's material pair";
+        ASSERT_TRUE(StepUntil([this] { return M().CurrentStreet.Value() == Street::Above; }, 5));
+        EXPECT_EQ(Skin(), "Adam_Teen_Default");
+        EXPECT_EQ(vickeySkin(), "Vickey_Teen_Default");
+        EXPECT_EQ(stencil(), 1.0f);
+        EXPECT_FALSE(overridden());
+        StepSeconds(2.0);  // the pause before the second stage
+        EXPECT_TRUE(flow->IsInState("Running")) << "not before the second stage has ended";
+        ASSERT_TRUE(StepUntil([this] { return !M().IsActorBusy.Value(); }, 6));
+        StepSeconds(0.1);
+        EXPECT_EQ(flow->IsInState("InEndStation"), std::string(station) == "4");
+        EXPECT_EQ(flow->IsInState("Running"), std::string(station) == "2");
+    }
+}
+
 TEST_F(L058ScenarioTest, VickeyStandsOnHerSpringNearAdamAndFollowsHimKinematicOneRequestASecond) {
     Load();
     WaitForRunning();
@@ -243,9 +290,13 @@ TEST_F(L058ScenarioTest, TheMapsFollowTheStationAndHearNothingOnceDestroyed) {
     EXPECT_EQ(navMaps._currentMarker.get(), navMaps._stationGroundNavList[1].Target.get());
     EXPECT_TRUE(four->activeSelf());
     EXPECT_EQ(buildings._shownStation, "4");
-    // The component goes with its object; a later change of the model reaches it no more.
+    // Each component goes with its object, and so do its subscriptions: with the three gone the
+    // (longer-lived) model's station has nobody left to call, and a later change reaches none.
     engine::Destroy(buildings.gameObject());
+    engine::Destroy(navMaps.gameObject());
+    engine::Destroy(Find<SubwayStationMap>().gameObject());
     StepSeconds(0.1);
+    EXPECT_FALSE(M().CurrentStation.HasObservers()) << "a map's subscription outlived its object";
     M().CurrentStation.SetValue("2");
     M().CurrentStation.SetValue("4");
     EXPECT_TRUE(Errors().empty());

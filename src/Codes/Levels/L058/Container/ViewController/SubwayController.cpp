@@ -177,9 +177,7 @@ void SubwayController::EnterSubway() {
 }
 
 void SubwayController::SetRidersLayer(const char* layer) {
-    if (auto* adam = Adam())
-        if (auto* spine = adam->GetAdamSpineController())
-            if (auto* animation = spine->skeletonAnimation.get()) animation->SetSortingLayerName(layer);
+    if (auto* adam = Adam()) adam->SetLayer(layer);
     if (auto* vickey = _vickeyController.get()) vickey->SetLayer(layer);
 }
 
