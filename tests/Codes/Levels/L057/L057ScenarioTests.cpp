@@ -376,6 +376,36 @@ TEST_F(L057ScenarioTest, AShotZombieBreaksIntoTheCorpseGroupOfItsSkinWithItsTint
     }
 }
 
+// Adam walks only in Normal, stands in Busy and is not drawn in FPS; a reset puts him back where
+// he started, drawn again, before Normal gives him his input back.
+TEST_F(L057ScenarioTest, AdamWalksOnlyInNormalIsHiddenOnlyInFpsAndAResetPutsHimBack) {
+    Load();
+    auto& adam = Find<ZombieDreamMainActorController>();
+    auto* input = adam.GetInputController();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(adam.adamMesh.get(), nullptr);
+    EXPECT_TRUE(input->IsInGameInputEnabled()) << "Normal right after set-up";
+    const engine::Vector3 start = adam.transform().localPosition();
+    adam.transform().SetLocalPosition(start + engine::Vector3{3, 0, 0});
+    struct Case {
+        GameState state;
+        bool input;
+        bool drawn;
+    };
+    for (const Case& c : {Case{GameState::Busy, false, true}, Case{GameState::FPS, false, false}, Case{GameState::Busy, false, false}}) {
+        SetGameState(c.state);
+        EXPECT_EQ(input->IsInGameInputEnabled(), c.input) << static_cast<int>(c.state);
+        EXPECT_EQ(adam.adamMesh->enabled(), c.drawn) << static_cast<int>(c.state);
+    }
+    Command::GameResetCommand reset;
+    ZombieDreamContainer::Container()->SendCommand(reset);
+    EXPECT_EQ(adam.transform().localPosition(), start);
+    EXPECT_TRUE(adam.adamMesh->enabled());
+    EXPECT_FALSE(input->IsInGameInputEnabled()) << "still Busy";
+    SetGameState(GameState::Normal);
+    EXPECT_TRUE(input->IsInGameInputEnabled());
+}
+
 TEST_F(L057ScenarioTest, ASecondPlayStartsInNormal) {
     Load();
     ToFps();
