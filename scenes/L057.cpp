@@ -203,9 +203,10 @@ NightParts BuildNight() {
     clock.needChangeColorSky = &Flat("l057_night_sky", t, {0, 0.5f, 0}, {40, 11}, Color(1, 1, 1, 1), -60, kBack);
     clock.skyGradient.keys = {{0.0f, Color(0.1f, 0.12f, 0.3f, 1)}, {0.7f, Color(0.35f, 0.3f, 0.55f, 1)}, {1.0f, Color(0.98f, 0.78f, 0.55f, 1)}};
     clock.spriteRenderersGradient.keys = {{0.0f, Color(0.35f, 0.4f, 0.6f, 1)}, {1.0f, Color(1, 1, 1, 1)}};
-    auto& sunPivot = Place("SunPivot", t, {-9.0f, -14.0f, 0});
+    // Behind the field at night, it rises to just under the title band at dawn.
+    auto& sunPivot = Place("SunPivot", t, {-9.0f, -16.0f, 0});
     auto& sun = Place("Sun", &sunPivot.transform(), clock.sunDownPos);
-    Shape("l057_sun_orange", &sun.transform(), {0, 0, 0}, {2.4f, 2.4f}, -55, kBack);
+    Flat("l057_sun_orange", &sun.transform(), {0, 0, 0}, {2.0f, 2.0f}, Color(1.0f, 0.72f, 0.2f, 1), -55, kBack);
     clock.sun = &sun.transform();
     Text("NightSign", t, {0, 4.8f, 0}, "HOLD OUT TILL DAWN", 5.0f, {12, 1}, -35, Color(0.95f, 0.95f, 0.85f, 1), kBack);
 
@@ -445,6 +446,9 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     const Vector3 cloud[4] = {{-4.5f, 0, 0}, {4.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0}};
     const float cloudScales[4] = {4.0f, 4.0f, 4.5f, 3.0f};
     flow.fpsMovieDreamBubble = &Bubble("FpsDreamBubble", pt, {0, 7.5f, 0}, cloud, cloudScales, kPage, 503);
+    // Its sub-bubbles are small: they shrink before they fly apart, rather than swelling over
+    // both panels.
+    flow.fpsMovieDreamBubble->shrinkSize = 3.0f;
     auto& end = Place("FpsEndCutscene", pt, {0, 0, 0});
     Flat("l057_fps_end_morning_sky", &end.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.98f, 0.85f, 0.6f, 1), 600,
          kPage);
