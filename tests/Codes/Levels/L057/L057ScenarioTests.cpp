@@ -239,6 +239,31 @@ TEST_F(L057ScenarioTest, OutlinesFollowTheirBubblesAndAVanishedOneLeavesNoRing) 
     }
 }
 
+// Mismatched lists: the error line, and the bubble neither bursts on a catch nor joins the flow;
+// it still glues the one pair it has.
+TEST_F(L057ScenarioTest, ABubbleWithMismatchedListsSaysSoAndStaysInert) {
+    Load();
+    auto& root = engine::GameObject::Create("OddBubble");
+    auto& mainA = engine::GameObject::Create("OddMainA", &root.transform());
+    auto& mainB = engine::GameObject::Create("OddMainB", &root.transform());
+    auto& outline = engine::GameObject::Create("OddOutline", &root.transform());
+    mainA.transform().SetLocalPosition({2, 0, 0});
+    mainA.transform().SetLocalScale({4, 4, 4});
+    auto& bubble = root.AddComponent<DreamBubbleControl>();
+    bubble.subBubblesMain = {&mainA.transform(), &mainB.transform()};
+    bubble.subBubblesOutline = {&outline.transform()};
+    StepSeconds(0.05);
+    EXPECT_EQ(std::count_if(Errors().begin(), Errors().end(),
+                            [](const std::string& line) { return line.find("ERROR: Bubble Main and Bubble Outline are not the same size!") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(bubble.startPositions().empty());
+    Command::CaughtAdamCommand caught(1);
+    ZombieDreamContainer::Container()->SendCommand(caught);
+    StepSeconds(1.0);
+    EXPECT_EQ(mainA.transform().localScale(), (engine::Vector3{4, 4, 4})) << "no burst";
+    EXPECT_NEAR(outline.transform().localScale().x, 4.3f, 1e-5f) << "the pair it has is still glued";
+}
+
 TEST_F(L057ScenarioTest, ABurstFliesEachBubbleEightToNineteenUnitsOutInTwoAndAHalfSecondsAndAResetKillsIt) {
     Load();
     auto& bubble = *flow->normalMovieDreamBubble;
