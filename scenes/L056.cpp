@@ -224,6 +224,17 @@ std::shared_ptr<engine::Prefab> PopcornTemplate() {
     });
 }
 
+// A butter drop: the pour's small body, drawn as a yellow dot (the spawner scales it with its
+// collider, and gives it its body and the drop's marker).
+std::shared_ptr<engine::Prefab> ButterDropTemplate() {
+    if (auto found = engine::Prefab::Find("L056/ButterDrop")) return found;
+    return engine::Prefab::Register("L056/ButterDrop", [](engine::GameObject& root) {
+        auto& r = Scenes::Templates::AddPicture(root, "l056_butter_drop_yellow", {0.1f, 0.1f}, 31);
+        r.SetSortingLayerName(kMiddle);
+        r.SetColor(Color(0.98f, 0.82f, 0.2f, 1));
+    });
+}
+
 engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& root = Place("PopcornGameScene", nullptr, kPopcornGameOrigin);
     auto* t = &root.transform();
@@ -237,6 +248,7 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
     drops.dropCount = 40;
     drops.tickInterval = 0.05f;
     drops.lifetime = 4.0f;
+    drops.dropTemplate = ButterDropTemplate();
     // The bucket: a kinematic cup of three sides the pieces land in.
     auto& bucket = Place("PopcornBucket", t, {0, -5.0f, 0});
     auto& bucketBody = bucket.AddComponent<engine::Rigidbody2D>();
@@ -278,13 +290,14 @@ engine::GameObject& BuildPopcornGame(L056LevelFlow& flow, Scenes::Templates::Lev
 engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelCameraRig& rig) {
     auto& root = Place("ClawGameScene", nullptr, kClawGameOrigin);
     auto* t = &root.transform();
-    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {30, 17}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
+    L056Prop("l056_claw_machine_cabinet_purple", t, {0, 0, 0}, {34, 19}, Color(0.8f, 0.72f, 0.9f, 1), -40, kBack);
     L056Prop("l056_claw_machine_glass_blue", t, {1.0f, 0, 0}, {24, 13}, Color(0.72f, 0.84f, 0.95f, 1), -39, kBack);
     L056Label("ClawGameLabel", t, {9.0f, -7.4f, 0}, "W A S D  steer  -  SPACE  drop", 4.0f, 10, Color(1, 1, 1, 1));
     // The chute at the left, below the carriage's rest. It opens high enough that a doll let go
     // over it falls through its bottom trigger within a second, well before the hand-back hides
-    // the machine (1.5 s after the fingers open).
-    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), -30);
+    // the machine (1.5 s after the fingers open). It is drawn over a doll that has reached its
+    // mouth (sorting order -1 from then on), so the doll goes into it, not across its front.
+    L056Prop("l056_claw_chute_dark", t, {-9.0f, -1.5f, 0}, {3.0f, 6.0f}, Color(0.2f, 0.15f, 0.25f, 1), 0);
     auto& holdon = Place("ChuteMouth", t, {-9.0f, 1.2f, 0});
     Scenes::Templates::Trigger(holdon, {3.0f, 0.6f});
     auto& income = Place("ChuteBottom", t, {-9.0f, -1.0f, 0});
@@ -296,7 +309,8 @@ engine::GameObject& BuildClawGame(L056LevelFlow& flow, Scenes::Templates::LevelC
     auto& headBody = head.AddComponent<engine::Rigidbody2D>();
     headBody.SetIsKinematic(true);
     auto& headLook = L056Prop("l056_claw_head_silver", &head.transform(), {0, 0, 0}, {1.0f, 0.6f}, Color(0.82f, 0.82f, 0.86f, 1), 42);
-    auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 4.0f, 0}, {0.1f, 8.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
+    // Longer than the deepest lowering, so the head still hangs from the carriage at the bottom.
+    auto& cable = L056Prop("l056_claw_cable_black", &head.transform(), {0, 6.0f, 0}, {0.1f, 12.0f}, Color(0.1f, 0.1f, 0.1f, 1), 41);
     auto& tip = Place("ClawTip", &head.transform(), {0, -0.6f, 0});
     Scenes::Templates::Trigger(tip, {0.5f, 0.6f});
     auto& hold = Place("ClawHold", &head.transform(), {0, -1.1f, 0});

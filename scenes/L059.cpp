@@ -18,7 +18,6 @@
 
 #include "Brinvale/Constants/LayerConstants.h"
 #include "Brinvale/Constants/SortingLayerConstants.h"
-#include "Codes/Debugger/ViewSteeredPart.h"
 #include "Codes/Levels/Common/IdleScaleControl.h"
 #include "Codes/Levels/L059/Container/ViewController/VickeyQuestionController.h"
 #include "Codes/Levels/L059/Gameplay/SushiBelt.h"
@@ -34,6 +33,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "scenes/L059/L059Scene.h"
+#include "scenes/L059/PictureCaption.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/MangaBubble.h"
 
@@ -210,7 +210,29 @@ VickeyInSushiTrack& BuildVickeyDiner(const Menu& menu, engine::GameObject*& vick
 struct Pictures {
     std::vector<std::shared_ptr<engine::Sprite>> questions;
     std::vector<AnswerStruct> answers;
+    // The words each picture shows (the stand-ins are told apart by colour alone).
+    std::vector<std::pair<const engine::Sprite*, std::string>> words;
 };
+
+// The words of a picture's name: "cloud_monster" reads "cloud monster".
+std::string L059Words(std::string name) {
+    for (char& c : name)
+        if (c == '_') c = ' ';
+    return name;
+}
+
+// A caption over `picture` (a renderer whose picture the game swaps) that follows it. `parentScale`
+// is the world scale of the picture's object, undone so the words keep their shape.
+void L059Caption(engine::SpriteRenderer& picture, const Pictures& pictures, const Vector2& box, float fontSize, const Vector2& parentScale) {
+    auto& text = Scenes::Templates::Label(picture.gameObject().name() + "Caption", &picture.transform(), {0, 0, 0}, "", fontSize, box,
+                                          picture.sortingOrder() + 1, kInk);
+    text.SetSortingLayerName(kMid);
+    text.transform().SetLocalScale({1.0f / parentScale.x, 1.0f / parentScale.y, 1});
+    auto& caption = picture.gameObject().AddComponent<Scenes::L059::PictureCaption>();
+    caption.picture = &picture;
+    caption.caption = &text;
+    caption.words = pictures.words;
+}
 
 Pictures BuildPictures() {
     Pictures p;
@@ -218,18 +240,23 @@ Pictures BuildPictures() {
         EQuestionType type;
         const char* question;
         const char* answers[5];
+        const char* asked;
     } rows[] = {
-        {EQuestionType::Animal, "favourite_animal", {"rock", "fish", "cat", "spoon", "cloud_monster"}},
-        {EQuestionType::Dream, "dream", {"sleep", "rich", "happy_family", "robot", "alien_king"}},
-        {EQuestionType::Movie, "movie", {"cartoon", "horror", "romance", "news", "toaster_film"}},
+        {EQuestionType::Animal, "favourite_animal", {"rock", "fish", "cat", "spoon", "cloud_monster"}, "favourite animal?"},
+        {EQuestionType::Dream, "dream", {"sleep", "rich", "happy_family", "robot", "alien_king"}, "your dream?"},
+        {EQuestionType::Movie, "movie", {"cartoon", "horror", "romance", "news", "toaster_film"}, "favourite movie?"},
     };
     for (const auto& row : rows) {
         p.questions.push_back(Picture(std::string("l059_question_") + row.question, {1.6f, 1.6f}));
+        p.words.emplace_back(p.questions.back().get(), row.asked);
         AnswerStruct a;
         a.questionType = row.type;
         a.correctAnswerIndex = 2;
         a.weirdAnswerIndex = 4;
-        for (const char* answer : row.answers) a.answerSprites.push_back(Picture(std::string("l059_answer_") + row.question + "_" + answer, {1.2f, 1.2f}));
+        for (const char* answer : row.answers) {
+            a.answerSprites.push_back(Picture(std::string("l059_answer_") + row.question + "_" + answer, {1.2f, 1.2f}));
+            p.words.emplace_back(a.answerSprites.back().get(), L059Words(answer));
+        }
         p.answers.push_back(std::move(a));
     }
     return p;
@@ -243,15 +270,12 @@ WaitSushiMainActorController& BuildAdam(const Pictures& pictures) {
     auto& input = adam.AddComponent<Codes::Modules::InputSystem::GameInput>();
     auto& actor = adam.AddComponent<WaitSushiMainActorController>();
     actor.inputController = &input;
-    // What the player sees of Adam (his bubbles aside): the view keeps it clear of the title.
-    auto& seated = Place("SeatedAdam", &adam.transform(), {0, 0, 0});
-    seated.AddComponent<Codes::Debugger::ViewSteeredPart>();
-    auto& upper = Place("UpperBody", &seated.transform(), {0, 0, 0});
+    auto& upper = Place("UpperBody", &adam.transform(), {0, 0, 0});
     auto& idle = upper.AddComponent<IdleScaleControl>();
     idle.scaleFrequency = 2.5f;
     idle.scaleIntensity = {0, 0.02f, 0};
     L059Prop("l059_adam_shirt_blue", &upper.transform(), {0, 1.0f, 0}, {1.9f, 2.3f}, Color(0.25f, 0.45f, 0.85f, 1), 10);
-    auto& head = Place("Head", &seated.transform(), {0, 2.75f, 0});
+    auto& head = Place("Head", &adam.transform(), {0, 2.75f, 0});
     L059Prop("l059_adam_head", &head.transform(), {0, 0, 0}, {1.25f, 1.25f}, kSkin, 11);
     L059Prop("l059_adam_hair_black", &head.transform(), {-0.1f, 0.5f, 0}, {1.35f, 0.45f}, Color(0.1f, 0.1f, 0.12f, 1), 12);
     // His nose shows which way he looks: right to the belt's oncoming plates, left to Vickey.
@@ -261,12 +285,15 @@ WaitSushiMainActorController& BuildAdam(const Pictures& pictures) {
     actor.head = &head.transform();
 
     // Facing the belt: he thinks of sushi.
-    auto& sushiBubble = Scenes::Templates::MangaBubble("SushiThinkingBubble", &adam.transform(), {1.8f, 4.8f, 0}, {2.6f, 1.8f}, 60, BubbleLook());
-    Scenes::Templates::MangaBubbleIcon(sushiBubble, "l059_thought_sushi_salmon", {1.2f, 0.7f}, 63).gameObject().SetActive(true);
+    auto& sushiBubble = Scenes::Templates::MangaBubble("SushiThinkingBubble", &adam.transform(), {1.8f, 4.5f, 0}, {2.6f, 1.8f}, 60, BubbleLook());
+    auto& thought = Scenes::Templates::MangaBubbleIcon(sushiBubble, "l059_thought_sushi_salmon", {1.2f, 0.7f}, 63, kMid);
+    thought.gameObject().SetActive(true);
+    Scenes::Templates::Label("ThoughtSushiCaption", &thought, {0, 0, 0}, "sushi", 3.0f, {1.2f, 0.5f}, 64, kInk).SetSortingLayerName(kMid);
     actor.sushiThinkingBubble = &sushiBubble;
 
     // The carousel of answers, five positions 4 local units apart, drawn small in its bubble.
-    auto& answerBubble = Scenes::Templates::MangaBubble("AnswerThinkingBubble", &adam.transform(), {-1.6f, 5.4f, 0}, {2.2f, 4.6f}, 60, BubbleLook());
+    // Beside his head, towards Vickey, and clear of the title's band over the view of the two.
+    auto& answerBubble = Scenes::Templates::MangaBubble("AnswerThinkingBubble", &adam.transform(), {-2.1f, 4.3f, 0}, {2.2f, 4.6f}, 60, BubbleLook());
     auto& carousel = Place("AnswerCarousel", answerBubble.inBubbleContainer.get(), {0, 0, 0});
     carousel.transform().SetLocalScale({0.4f, 0.2f, 1});
     L059Prop("l059_answer_selection_frame", answerBubble.inBubbleContainer.get(), {0, 0, 0}, {1.8f, 1.0f}, Color(0.95f, 0.8f, 0.2f, 1), 62);
@@ -277,16 +304,18 @@ WaitSushiMainActorController& BuildAdam(const Pictures& pictures) {
         r.SetSortingLayerName(kMid);
         r.SetSortingOrder(64);
         slot.transform().SetLocalScale({3.0f, 3.5f, 1});
+        L059Caption(r, pictures, {1.4f, 0.5f}, 2.6f, {0.4f * 3.0f, 0.2f * 3.5f});
     }
     actor.answerSpritesParent = &carousel.transform();
     actor.answerThinkingBubble = &answerBubble;
 
     // What he says.
-    auto& talking = Scenes::Templates::MangaBubble("AnswerTalkingBubble", &adam.transform(), {-1.4f, 4.4f, 0}, {2.0f, 1.8f}, 66, BubbleLook());
+    auto& talking = Scenes::Templates::MangaBubble("AnswerTalkingBubble", &adam.transform(), {-1.8f, 4.4f, 0}, {2.0f, 1.8f}, 66, BubbleLook());
     auto& said = Place("SaidAnswer", talking.inBubbleContainer.get(), {0, 0, 0});
     auto& saidR = said.AddComponent<engine::SpriteRenderer>();
     saidR.SetSortingLayerName(kMid);
     saidR.SetSortingOrder(69);
+    L059Caption(saidR, pictures, {1.6f, 0.6f}, 3.0f, {1, 1});
     actor.answerSpriteRenderer = &saidR;
     actor.answerTalkingBubble = &talking;
     actor.answerStructs = pictures.answers;
@@ -294,11 +323,12 @@ WaitSushiMainActorController& BuildAdam(const Pictures& pictures) {
 }
 
 void BuildQuestions(engine::GameObject& vickey, const Pictures& pictures) {
-    auto& bubble = Scenes::Templates::MangaBubble("VickeyTalkingBubble", &vickey.transform(), {1.2f, 5.0f, 0}, {2.4f, 2.2f}, 60, BubbleLook());
+    auto& bubble = Scenes::Templates::MangaBubble("VickeyTalkingBubble", &vickey.transform(), {0.2f, 5.0f, 0}, {2.4f, 2.2f}, 60, BubbleLook());
     auto& picture = Place("QuestionPicture", bubble.inBubbleContainer.get(), {0, 0, 0});
     auto& r = picture.AddComponent<engine::SpriteRenderer>();
     r.SetSortingLayerName(kMid);
     r.SetSortingOrder(63);
+    L059Caption(r, pictures, {2.0f, 0.8f}, 3.0f, {1, 1});
     auto& questions = vickey.AddComponent<ViewController::VickeyQuestionController>();
     questions.talkingBubble = &bubble;
     questions.questionSpriteRenderer = &r;

@@ -84,9 +84,13 @@ std::shared_ptr<engine::Mesh> L061HairMesh() {
     mesh->name = "l061_hair_brown";
     std::vector<Vector3> vertices;
     std::vector<Color> colours;
+    // The tips hang unevenly, as grown hair does: the corners of line 0 lie a little below it,
+    // each by its own amount (the hand never reaches that line, so the cuts are unchanged).
+    static constexpr float kTipDrop[kColumns + 1] = {0.2f, 0.05f, 0.3f, 0.1f, 0.25f, 0.0f, 0.35f, 0.1f, 0.2f, 0.05f, 0.3f, 0.15f, 0.25f};
     for (int line = 0; line <= kRows; ++line)
         for (int x = 0; x <= kColumns; ++x) {
-            vertices.emplace_back(static_cast<float>(x) * kCell, static_cast<float>(line) * kRowHeight, 0.0f);
+            const float drop = line == 0 ? kTipDrop[x] : 0.0f;
+            vertices.emplace_back(static_cast<float>(x) * kCell, static_cast<float>(line) * kRowHeight - drop, 0.0f);
             // Strands: lighter and darker brown by turns, darker towards the roots.
             const float shade = (x % 2 == 0 ? 1.0f : 0.8f) * (1.0f - 0.04f * static_cast<float>(line));
             colours.emplace_back(0.45f * shade, 0.27f * shade, 0.12f * shade, 1.0f);

@@ -2,6 +2,8 @@
 // of colliders while overlapping, destruction, and who hears the calls.
 #include "PhysicsTestUtil.h"
 #include "support/CaseName.h"
+#include "engine/rx/ObservableTriggers.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -64,6 +66,39 @@ TEST_F(ContactTest, ExitWhenTheOtherObjectIsDestroyed) {
     log.clear();
     Steps(3);
     EXPECT_TRUE(log.empty());
+}
+
+// A body that falls into a trigger is destroyed by the trigger's handler. A tween's update that
+// holds a Ref to it sees it for the rest of that frame only; from the next frame the Ref reads
+// empty, the object is not found and nothing moves it any more.
+TEST_F(ContactTest, ABodyDestroyedByATriggerIsGoneAfterItsFrameForARefInATweenUpdate) {
+    GameObject& bottom = Make("Bottom", {0, -3});
+    Box(bottom, {3, 0.6f}, true);
+    struct Keeper : Component {};
+    auto& keeper = Make("Keeper", {0, 0}).AddComponent<Keeper>();
+    GameObject& doll = Make("Doll", {0, 0});
+    Box(doll);
+    Body(doll);
+    int collectedAt = -1, frame = 0, seenAfter = 0;
+    OnTriggerEnter2DAsObservable(bottom).Subscribe(keeper, [&](Collider2D* c) {
+        collectedAt = frame;
+        Destroy(&c->gameObject());
+    });
+    Transform& carriage = Make("Carriage", {0, 0}).transform();
+    tween::LocalMoveX(carriage, 10.0f, 5.0f).OnUpdate(keeper, [&, doll = Ref<GameObject>(&doll)] {
+        if (collectedAt < 0 || !doll) return;
+        ++seenAfter;
+        doll->transform().SetPosition({0, 0, 0});  // a carry that would pull it back up
+    });
+    for (; collectedAt < 0 && frame < 300; ++frame) Steps(1);
+    ASSERT_GE(collectedAt, 0) << "the body never reached the trigger";
+    EXPECT_LE(seenAfter, 1) << "only the rest of the frame of the request";
+    const int seen = seenAfter;
+    for (int i = 0; i < 6; ++i, ++frame) {
+        Steps(1);
+        EXPECT_EQ(GameObject::Find("Doll"), nullptr) << "frame " << i << " after";
+    }
+    EXPECT_EQ(seenAfter, seen);
 }
 
 TEST_F(ContactTest, DestroyingTheTriggerItselfTellsTheOtherSide) {

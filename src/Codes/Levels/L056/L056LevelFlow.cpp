@@ -64,7 +64,9 @@ void L056LevelFlow::OnTimeUp() {
         StartMeeting();
         return;
     }
+    sendingTimeUpChange_ = true;
     SendWhileLive(Container::Command::GameStateChangeCommand(GameState::Normal, current));
+    sendingTimeUpChange_ = false;
     RxTimerExtension::AttachRxTimer(*this, kMeetingAfterGame, [this] { StartMeeting(); });
 }
 
@@ -112,6 +114,12 @@ void L056LevelFlow::Split(float clip, bool twoFrames) {
 void L056LevelFlow::OnGameStateChange(const Container::Event::GameStateChangeArgs& args) {
     const GameState target = args.TargetState;
     const GameState previous = args.PreviousState;
+    // Once the wait is over the screen stays at the gate for the meeting and the walk in: a change
+    // asked for later (the end of a claw turn that was on) would switch Adam's input back on.
+    if (isTimeUp && !sendingTimeUpChange_) {
+        D::Info(engine::Format("L056: a change to {0} after the wait is over is dropped", target));
+        return;
+    }
     if (hasPending_ && target == pendingTarget_) {
         D::Info(engine::Format("L056: a second change to {0} while one is under way is dropped", target));
         return;

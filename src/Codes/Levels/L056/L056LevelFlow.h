@@ -71,6 +71,9 @@ private:
     void MainActorInput(bool on);
     bool hasPending_ = false;
     Container::GameState pendingTarget_ = Container::GameState::Normal;
+    // True while the time-up sends its own change back to the gate: after the time-up no other
+    // change is taken (a claw turn that was on ends later and asks for the gate again).
+    bool sendingTimeUpChange_ = false;
 };
 
 }  // namespace Codes::Levels::L056

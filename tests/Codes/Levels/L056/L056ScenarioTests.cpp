@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Debugger/LevelViewCheck.h"
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
 #include "Codes/Levels/L056/Container/ViewController/ClawGameController.h"
 #include "Codes/Levels/L056/Container/ViewController/PopcornControllers.h"
@@ -14,7 +15,9 @@
 #include "Codes/Levels/L056/L056LevelFlow.h"
 #include "Codes/Levels/L056/TheaterGateMainActorController.h"
 #include "Codes/Levels/LevelScenarioFixture.h"
+#include "engine/frame/FrameRender.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 
 namespace {
 
@@ -121,6 +124,34 @@ TEST_F(L056ScenarioTest, TheBucketStopsOnlyOnTheReleaseOfTheDirectionThatMovesIt
     EXPECT_NEAR(bucket.bucketBody->position().x, x, 0.05f) << "it stays where it stopped";
 }
 
+// S pours butter in the butter game only; its drops are drawn and fall from the spout.
+TEST_F(L056ScenarioTest, ButterPoursOnlyInTheButterGameAndItsDropsShow) {
+    Load();
+    WaitInTheaterDatingContainer::LiveModel()->HasPopcornBucket.SetValue(true);
+    Change(GameState::TakePopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& bucket = Find<PopcornBucketController>();
+    bucket.OnStartPerformDown(true);
+    StepSeconds(0.3);
+    EXPECT_EQ(engine::GameObject::Find("Drop 1"), nullptr) << "no butter in the catching game";
+    Change(GameState::Normal, GameState::TakePopcornGame);
+    StepSeconds(1.2);
+    Change(GameState::PopcornGame, GameState::Normal);
+    StepSeconds(1.2);
+    ASSERT_EQ(State(), GameState::PopcornGame);
+    bucket.OnStartPerformDown(true);
+    StepSeconds(0.1);
+    engine::GameObject* drop = engine::GameObject::Find("Drop 1");
+    ASSERT_NE(drop, nullptr) << "S pours";
+    const float startY = drop->transform().position().y;
+    auto* look = drop->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(look, nullptr) << "a drop is drawn, not a bare body";
+    EXPECT_TRUE(look->enabled());
+    EXPECT_TRUE(drop->activeInHierarchy());
+    StepSeconds(0.4);
+    EXPECT_LT(drop->transform().position().y, startY - 0.5f) << "it falls from the spout";
+}
+
 TEST_F(L056ScenarioTest, ThePoolGivesTheOldestPieceBackAndCountsAPieceOnce) {
     Load();
     Change(GameState::TakePopcornGame, GameState::Normal);
@@ -190,6 +221,35 @@ TEST_F(L056ScenarioTest, ATimeUpInAGameGoesBackToTheGateAndMeetsTwoSecondsLater)
     EXPECT_TRUE(Logged("L056: Vickey arrives"));
 }
 
+// The wait runs out during a claw turn: the turn still plays out behind the gate scene, but its
+// hand-back once the meeting is on changes nothing: no switch, Adam's input stays off and he
+// walks on into the projection room.
+TEST_F(L056ScenarioTest, AClawTurnEndingAfterTheTimeUpLeavesTheEndingAlone) {
+    Load();
+    Change(GameState::ClawGame, GameState::Normal);
+    StepSeconds(1.2);
+    auto& claw = Find<ClawGameController>();
+    claw.OnStartPerformInteraction(true);
+    StepSeconds(0.5);
+    flow->OnTimeUp();
+    StepSeconds(1.1);
+    ASSERT_EQ(State(), GameState::Normal);
+    const size_t switches = LinesWith("L056: game state Busy").size();
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: Adam and Vickey walk into the projection room"); }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 10.0));
+    StepSeconds(1.2);
+    EXPECT_EQ(LinesWith("L056: game state Busy").size(), switches) << "no switch after the wait is over";
+    EXPECT_EQ(State(), GameState::Normal);
+    auto* adamInput = flow->GetMainActor() ? flow->GetMainActor()->GetInputController() : nullptr;
+    ASSERT_NE(adamInput, nullptr);
+    EXPECT_FALSE(adamInput->IsInGameInputEnabled()) << "the player does not steer Adam on his walk in";
+    ASSERT_TRUE(StepUntil([&] { return flow->IsInState(StateMachineDefaultDefines::End); }, 12.0));
+    auto* adam = flow->GetMainActor();
+    ASSERT_NE(adam, nullptr);
+    ASSERT_NE(adam->projectionRoomPosition.get(), nullptr);
+    EXPECT_NEAR(adam->transform().position().x, adam->projectionRoomPosition->position().x, 0.5f) << "Adam is in the projection room";
+}
+
 TEST_F(L056ScenarioTest, TheClawMotorsAndOneGrabForATipContactBeforeTheLowering) {
     Load();
     Change(GameState::ClawGame, GameState::Normal);
@@ -252,6 +312,23 @@ TEST_F(L056ScenarioTest, ThePhotographersWalks) {
     EXPECT_FALSE(alive) << "she is gone at the end of her walk away";
 }
 
+// Each game's picture fills the frame: no bare page shows round the claw machine's cabinet or
+// the popcorn stand's backdrop.
+TEST_F(L056ScenarioTest, EachGameFillsTheFrame) {
+    engine::Screen::SetResolution(1280, 720, false);
+    for (GameState game : {GameState::ClawGame, GameState::TakePopcornGame, GameState::PopcornGame}) {
+        SCOPED_TRACE(static_cast<int>(game));
+        Load();
+        WaitInTheaterDatingContainer::LiveModel()->HasPopcornBucket.SetValue(true);
+        Change(game, GameState::Normal);
+        StepSeconds(3.0);
+        ASSERT_EQ(State(), game);
+        const Codes::Debugger::LevelView view = Codes::Debugger::ReadLevelView();
+        engine::FrameRender::Render();
+        for (const auto& f : Codes::Debugger::CheckViewPixels(view)) ADD_FAILURE() << f.object << ": " << f.what;
+    }
+}
+
 // Steers the claw over a doll (up for `depthFrames` frames, right for `sideFrames`), drops it
 // and follows the turn: the fingers open going down and close at the bottom, the doll rises in
 // the claw, rides back with the carriage, falls down the chute and is collected there.
@@ -295,6 +372,16 @@ void L056ScenarioTest::GrabAndCollect(int depthFrames, int sideFrames, const std
     at = picked->transform().position();
     EXPECT_NEAR(at.x, claw.claw->position().x, 0.4f);
     EXPECT_NEAR(at.y, claw.claw->position().y - 0.8f, 0.4f);
+    // Let go over the chute: at its mouth the doll goes behind the chute's front, into it.
+    auto* dollLook = picked->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(dollLook, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dollLook->sortingOrder() == -1; }, 1.5)) << doll << " never reached the chute's mouth";
+    engine::GameObject* chute = engine::GameObject::Find("l056_claw_chute_dark");
+    ASSERT_NE(chute, nullptr);
+    auto* chuteLook = chute->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(chuteLook, nullptr);
+    EXPECT_EQ(chuteLook->sortingLayerID(), dollLook->sortingLayerID());
+    EXPECT_GT(chuteLook->sortingOrder(), dollLook->sortingOrder()) << "the chute is drawn over the doll in its mouth";
     ASSERT_TRUE(StepUntil([&] { return Logged("L056: the claw is back; the turn ends"); }, 2.0));
     EXPECT_TRUE(StepUntil([&] { return Logged("L056: " + doll + " is collected from the chute"); }, 1.0)) << "before the machine is hidden";
     EXPECT_EQ(engine::GameObject::Find(doll), nullptr);

@@ -18,6 +18,7 @@
 #include "Codes/Modules/InputSystem/GameInput.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/WorldText.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ protected:
         for (int i = 0; i < preplaced; ++i) engine::GameObject::Create("Placed" + std::to_string(i), &root.transform());
         auto& pile = root.AddComponent<PlatePile>();
         pile.platePileRoot = &root.transform();
+        pile.Initialize();  // as the scene's piles do at their creation, with their root set
         return pile;
     }
     std::vector<engine::Ref<engine::Transform>> Bodies(const std::string& name, int n) {
@@ -234,6 +236,29 @@ TEST_F(L059ScenarioTest, PlatesStackByTheCountOfThePileAndTakeTheirEatenSushisTe
     EXPECT_EQ(empty.PopAPlate(), nullptr);
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("Cannot pop a plate from an empty stack."), std::string::npos);
+}
+
+// A sushi a diner took off a slot is his: the next sushi put on that slot leaves it alone.
+TEST_F(L059ScenarioTest, ATakenSushiOutlivesTheNextSushiPutOnItsSlot) {
+    Load();
+    QuietBelt();
+    SushiSlot& slot = Slot("TakenFrom");
+    auto& hand = engine::GameObject::Create("DinerHand");
+    SushiFood& taken = Put(slot, Normal(1));
+    EXPECT_EQ(slot.Taken(hand.transform()), &taken);
+    EXPECT_FALSE(slot.HasSushi());
+    EXPECT_TRUE(Logged("[TakenFrom] is being Taken by DinerHand"));
+    engine::Ref<SushiFood> kept(&taken);
+    SushiFood& next = Put(slot, Normal(2));
+    StepSeconds(kFrame);
+    ASSERT_TRUE(kept.get()) << "the taken sushi was destroyed by the next one";
+    EXPECT_EQ(kept->transform().parent(), &hand.transform());
+    EXPECT_EQ(slot.FoodInSlot(), &next);
+    // A sushi still on the slot is replaced as ever.
+    engine::Ref<SushiFood> onSlot(&next);
+    Put(slot, Normal(1));
+    StepSeconds(kFrame);
+    EXPECT_FALSE(onSlot.get());
 }
 
 // ---- the diners
@@ -462,7 +487,7 @@ TEST_F(L059ScenarioTest, ATurnAwayJustAfterAConfirmLeavesNoQuestionOpenTowardsTh
     StepSeconds(0.5);
     EXPECT_EQ(Said("Correct"), 1) << "the confirmed answer is still said";
     EXPECT_EQ(questions->questionIndex, 1);
-    StepSeconds(3.0);  // past the next question's 2.5 s
+    StepSeconds(4.0);  // past the next question's 2.5 s and its carousel's 1 s more
     EXPECT_FALSE(Shown(questions->talkingBubble.get())) << "Vickey asked Adam while he faces the belt";
     EXPECT_FALSE(actor->isChoosingAnswer) << "the carousel opened towards the belt";
     EXPECT_FALSE(Shown(actor->answerThinkingBubble.get()));
@@ -499,6 +524,31 @@ TEST_F(L059ScenarioTest, ThreeAnswersEndTheQuestionsForGood) {
     StepSeconds(3.0);
     EXPECT_FALSE(Shown(questions->talkingBubble.get()));
     EXPECT_FALSE(actor->isChoosingAnswer);
+}
+
+// The stand-in pictures are told apart by colour alone: each shows its words, and they follow the
+// picture the game puts in its place.
+TEST_F(L059ScenarioTest, TheQuestionAndAnswerPicturesShowTheWordsOfWhatTheyShow) {
+    Load();
+    auto words = [](const std::string& object) {
+        engine::GameObject* go = engine::GameObject::Find(object);
+        auto* text = go ? go->GetComponent<engine::WorldText>() : nullptr;
+        return text ? text->text() : std::string("<no caption " + object + ">");
+    };
+    Turn(EAdamState::FaceVickey);
+    StepSeconds(2.3);
+    ASSERT_TRUE(actor->isChoosingAnswer);
+    EXPECT_EQ(words("QuestionPictureCaption"), "favourite animal?");
+    const char* animals[] = {"rock", "fish", "cat", "spoon", "cloud monster"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(words("Answer" + std::to_string(i) + "Caption"), animals[i]) << i;
+    actor->OnStartPerformDown(true);
+    actor->OnStartPerformInteraction(true);
+    StepSeconds(0.6);
+    EXPECT_EQ(Said("Weird"), 1);
+    EXPECT_EQ(words("SaidAnswerCaption"), "cloud monster");
+    ASSERT_TRUE(StepUntil([this] { return actor->isChoosingAnswer; }, 4.0));
+    EXPECT_EQ(words("QuestionPictureCaption"), "your dream?");
+    EXPECT_EQ(words("Answer2Caption"), "happy family");
 }
 
 // ---- a second visit

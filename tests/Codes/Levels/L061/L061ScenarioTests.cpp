@@ -103,7 +103,8 @@ TEST_F(L061ScenarioTest, ACutOverDeeperRowsOnlyRemovesNothingAndSaysSo) {
     auto& hair = MakeHair();
     hair.circleRadius = 1.2f;  // the corners of lines 3, 4 and 5 at x 1: rows 2 to 5, none of row 0
     hair.RemoveTrianglesInOverlappingArea({1, 4, 0});
-    EXPECT_EQ(CountLines("canCut: False"), 1);
+    // In green, the flag written as "False".
+    EXPECT_EQ(CountLines("<color=#00FF00>canCut: False</color>"), 1);
     EXPECT_EQ(CountLines("canCut: True"), 0);
     EXPECT_TRUE(Removed(hair).empty());
     EXPECT_EQ(IndexCount(hair), 96);
@@ -118,7 +119,7 @@ TEST_F(L061ScenarioTest, ACutOverDeeperRowsOnlyRemovesNothingAndSaysSo) {
 TEST_F(L061ScenarioTest, ACutAtAnOuterCornerTakesEveryCoveredTriangleAndTheOuterRowSkipsRows) {
     auto& hair = MakeHair();
     hair.RemoveTrianglesInOverlappingArea({1, 1, 0});  // the corner (1, 1) between rows 0 and 1
-    EXPECT_EQ(CountLines("canCut: True"), 1);
+    EXPECT_EQ(CountLines("<color=#00FF00>canCut: True</color>"), 1);
     EXPECT_EQ(CountLines(" HairFixture OnMeshTrianglesChanged"), 1);
     EXPECT_EQ(Removed(hair), (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 3}, {1, 0}, {1, 2}, {1, 3}}));
     EXPECT_EQ(IndexCount(hair), 96 - 6 * 3);

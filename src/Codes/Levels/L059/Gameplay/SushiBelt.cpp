@@ -137,17 +137,13 @@ void SushiSpawner::OnSlotPass(SushiSlot& slot) {
 // ---------------------------------------------------------------- plate pile
 
 void PlatePile::Initialize() {
-    // Adopted once, when the pile has its root (a pile given its root after its creation adopts
-    // the plates at its first use).
-    auto* root = platePileRoot.get();
-    if (initialized_ || !root) return;
-    initialized_ = true;
     basePosition = {0, 0, 0};
+    auto* root = platePileRoot.get();
+    if (!root) return;
     for (int i = 0; i < root->childCount(); ++i) plates.emplace_back(&root->GetChild(i)->gameObject());
 }
 
 void PlatePile::AddPlate(const std::shared_ptr<engine::Prefab>& emptyPlate) {
-    Initialize();
     auto* root = platePileRoot.get();
     if (!root || !emptyPlate) {
         D::Warning("PlatePile: no pile root or no empty-plate template; no plate is stacked");
@@ -161,7 +157,6 @@ void PlatePile::AddPlate(const std::shared_ptr<engine::Prefab>& emptyPlate) {
 }
 
 engine::GameObject* PlatePile::PopAPlate() {
-    Initialize();
     if (plates.empty()) {
         D::Err("Cannot pop a plate from an empty stack.");
         return nullptr;

@@ -149,9 +149,6 @@ public:
     void AddPlate(const std::shared_ptr<engine::Prefab>& emptyPlate);
     engine::GameObject* PopAPlate();
     int Count() const { return static_cast<int>(plates.size()); }
-
-private:
-    bool initialized_ = false;
 };
 
 class GuestInSushiTrack : public engine::Component {
