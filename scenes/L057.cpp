@@ -43,6 +43,7 @@
 #include "engine/scene/Prefab.h"
 #include "scenes/Templates/HintBubble.h"
 #include "scenes/Templates/LevelScene.h"
+#include "scenes/Templates/PanelMask.h"
 #include "scenes/Templates/SkeletonFigure.h"
 #include "scenes/Templates/WalkSpot.h"
 
@@ -66,10 +67,25 @@ constexpr Vector3 kAdamStart{-5.0f, kFloorY, 0};
 constexpr float kPileX = -11.5f;
 constexpr float kHamburgerX = 0.5f;
 constexpr float kRifleX = 6.0f;
+// The ink of the props' names, light on the night.
+constexpr Color kPropInk{0.97f, 0.95f, 0.85f, 1};
 // The shooting view: a panel hung under the camera, off at the right until the frame splits.
 constexpr float kFpsPanelEndX = 40.0f;
 constexpr float kFpsPanelSplitX = 7.8f;
 constexpr Vector2 kFpsPanelSize{15.0f, 17.0f};
+// The shooting view is drawn only inside the frame's right panel: when the frames merge after a
+// catch, that panel closes and the view goes with it, and the next split wipes it in again.
+constexpr int kShootingPanel = 2;
+
+const std::shared_ptr<engine::Material>& ShootingPanelContent() {
+    static auto m = Scenes::Templates::PanelContent(kShootingPanel, "L057ShootingContent");
+    return m;
+}
+
+// Every picture under `root` (inactive ones included) drawn only inside the shooting panel.
+void DrawInShootingPanel(engine::GameObject& root) {
+    for (auto* r : root.GetComponentsInChildren<engine::Renderer>(true)) r->SetSharedMaterial(ShootingPanelContent());
+}
 
 engine::SpriteRenderer& Flat(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector2& size, const Color& color,
                              int order, const char* layer = kMiddle) {
@@ -187,9 +203,10 @@ NightParts BuildNight() {
     clock.needChangeColorSky = &Flat("l057_night_sky", t, {0, 0.5f, 0}, {40, 11}, Color(1, 1, 1, 1), -60, kBack);
     clock.skyGradient.keys = {{0.0f, Color(0.1f, 0.12f, 0.3f, 1)}, {0.7f, Color(0.35f, 0.3f, 0.55f, 1)}, {1.0f, Color(0.98f, 0.78f, 0.55f, 1)}};
     clock.spriteRenderersGradient.keys = {{0.0f, Color(0.35f, 0.4f, 0.6f, 1)}, {1.0f, Color(1, 1, 1, 1)}};
-    auto& sunPivot = Place("SunPivot", t, {-9.0f, -14.0f, 0});
+    // Behind the field at night, it rises to just under the title band at dawn.
+    auto& sunPivot = Place("SunPivot", t, {-9.0f, -16.0f, 0});
     auto& sun = Place("Sun", &sunPivot.transform(), clock.sunDownPos);
-    Shape("l057_sun_orange", &sun.transform(), {0, 0, 0}, {2.4f, 2.4f}, -55, kBack);
+    Flat("l057_sun_orange", &sun.transform(), {0, 0, 0}, {2.0f, 2.0f}, Color(1.0f, 0.72f, 0.2f, 1), -55, kBack);
     clock.sun = &sun.transform();
     Text("NightSign", t, {0, 4.8f, 0}, "HOLD OUT TILL DAWN", 5.0f, {12, 1}, -35, Color(0.95f, 0.95f, 0.85f, 1), kBack);
 
@@ -200,6 +217,7 @@ NightParts BuildNight() {
     auto& pileBubble = Place("PileBubble", &pileObject.transform(), {0, 3.2f, 0});
     Flat("l057_pile_bubble_white", &pileBubble.transform(), {0, 0, 0}, {3.0f, 1.2f}, Color(1, 1, 1, 1), 60);
     Text("PileBubbleText", &pileBubble.transform(), {0, 0, 0}, "CRACK!", 5.0f, {2.8f, 1.0f}, 61, Color(0.2f, 0.1f, 0.1f, 1));
+    Text("BranchPileLabel", &pileObject.transform(), {0, 2.0f, 0}, "BRANCHES", 3.5f, {4, 0.7f}, 20, kPropInk);
     auto& pile = pileObject.AddComponent<BranchPile>();
     pile.bubble = &pileBubble.transform();
     parts.pile = &pile;
@@ -207,6 +225,7 @@ NightParts BuildNight() {
     // The hamburger in the middle.
     auto& burgerObject = Place("Hamburger", t, {kHamburgerX, kFloorY, 0});
     Shape("l057_hamburger_bun_tan", &burgerObject.transform(), {0, 0.35f, 0}, {1.1f, 0.7f}, 12);
+    Text("HamburgerLabel", &burgerObject.transform(), {0, 1.6f, 0}, "HAMBURGER", 3.5f, {4, 0.7f}, 20, kPropInk);
     auto& burger = Scenes::Templates::Touchable<HamburgerInteractable>(burgerObject.transform(), {1.4f, 1.4f}, {0, 0.5f, 0}, "Grab");
     (void)burger;
     parts.hamburger = &burgerObject.transform();
@@ -214,9 +233,11 @@ NightParts BuildNight() {
     // The rifle by the cart at the right.
     auto& rifleObject = Place("Rifle", t, {kRifleX, kFloorY, 0});
     Shape("l057_rifle_dark_wood", &rifleObject.transform(), {0, 0.9f, 0}, {0.4f, 1.8f}, 12);
+    Text("RifleLabel", &rifleObject.transform(), {0, 2.4f, 0}, "RIFLE", 3.5f, {3, 0.7f}, 20, kPropInk);
     auto& rifle = Scenes::Templates::Touchable<RifleInteractable>(rifleObject.transform(), {1.6f, 2.0f}, {0, 0.9f, 0}, "Grab", "RifleTouch");
     auto& cart = Place("Cart", t, {kRifleX + 3.0f, kFloorY, 0});
     Shape("l057_cart_body_red", &cart.transform(), {0, 0.9f, 0}, {3.0f, 1.2f}, 14);
+    Text("CartLabel", &cart.transform(), {0, 0.9f, 0}, "CART", 3.5f, {2.8f, 0.7f}, 20, kPropInk);
     for (const auto& [name, x] : {std::pair{"CartWheelLeft", -0.9f}, std::pair{"CartWheelRight", 0.9f}}) {
         auto& wheel = Place(name, &cart.transform(), {x, 0.25f, 0});
         Shape("l057_cart_wheel_black", &wheel.transform(), {0, 0, 0}, {0.7f, 0.7f}, 15);
@@ -288,6 +309,7 @@ std::shared_ptr<engine::Prefab> BulletTemplate() {
         Scenes::Templates::FloatingBody(root);
         Scenes::Templates::Trigger(root, {0.3f, 0.6f});
         root.AddComponent<BulletAttack>();
+        DrawInShootingPanel(root);
     });
 }
 
@@ -295,6 +317,7 @@ std::shared_ptr<engine::Prefab> PoofTemplate() {
     if (auto found = engine::Prefab::Find("L057/BulletPoof")) return found;
     return engine::Prefab::Register("L057/BulletPoof", [](engine::GameObject& root) {
         Scenes::Templates::AddPicture(root, "l057_bullet_poof_yellow", {0.8f, 0.8f}, 565).SetSortingLayerName(kPage);
+        DrawInShootingPanel(root);
         engine::Destroy(&root, 0.3f);
     });
 }
@@ -315,16 +338,6 @@ std::shared_ptr<engine::Prefab> ZombieTemplate() {
         auto& zombie = root.AddComponent<ZombieController>();
         auto& lookHolder = Place("ZombieBody", &root.transform(), {0, -0.8f, 0});
         zombie.spineController = Figure<Spine>(lookHolder, "Zombie_SkeletonData", "CorpseTop_1", 530, 1.0f, kPage);
-        // Its own material, whose "_Tint" the night clock sets.
-        if (auto* spine = zombie.spineController.get())
-            if (auto* mesh = spine->skeletonAnimation.get()) {
-                const auto base = mesh->sharedMaterial() ? mesh->sharedMaterial() : engine::SpriteRenderer::DefaultMaterial();
-                auto own = std::make_shared<engine::Material>(*base);
-                own->name = "L057ZombieMaterial";
-                own->SetVector("_Tint", {1, 1, 1, 1});
-                mesh->SetSharedMaterial(own);
-                zombie.renderers.emplace_back(mesh);
-            }
         zombie.fireParticle = &Flames(&root.transform(), {0, 0.2f, 0}, 535, kPage);
         auto& corpse = Place("Corpse", &root.transform(), {0, 0, 0});
         auto& corpseBreak = corpse.AddComponent<CorpseBreak>();
@@ -343,6 +356,16 @@ std::shared_ptr<engine::Prefab> ZombieTemplate() {
             corpseBreak.corpseGroups.emplace_back(&group.transform());
         }
         zombie.corpseBreak = &corpseBreak;
+        DrawInShootingPanel(root);
+        // Its own material (drawn in the shooting panel too), whose "_Tint" the night clock sets.
+        if (auto* spine = zombie.spineController.get())
+            if (auto* mesh = spine->skeletonAnimation.get()) {
+                auto own = std::make_shared<engine::Material>(*ShootingPanelContent());
+                own->name = "L057ZombieMaterial";
+                own->SetVector("_Tint", {1, 1, 1, 1});
+                mesh->SetSharedMaterial(own);
+                zombie.renderers.emplace_back(mesh);
+            }
         root.SetActive(false);
     });
 }
@@ -419,9 +442,13 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     auto& awake = Place("FpsAwakeGroup", pt, {0, 0, 0});
     Flat("l057_fps_cloud_rim_lavender", &awake.transform(), {0, 8.2f, 0}, {kFpsPanelSize.x + 1.0f, 0.8f}, Color(0.85f, 0.8f, 0.95f, 1), 520,
          kPage);
-    const Vector3 cloud[4] = {{-4.5f, 7.5f, 0}, {4.5f, 7.5f, 0}, {0, 8.0f, 0}, {0, 0, 0}};
+    // Centred in the cloud along the top, so its middle sub-bubble is part of the cloud too.
+    const Vector3 cloud[4] = {{-4.5f, 0, 0}, {4.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0}};
     const float cloudScales[4] = {4.0f, 4.0f, 4.5f, 3.0f};
-    flow.fpsMovieDreamBubble = &Bubble("FpsDreamBubble", pt, {0, 0, 0}, cloud, cloudScales, kPage, 503);
+    flow.fpsMovieDreamBubble = &Bubble("FpsDreamBubble", pt, {0, 7.5f, 0}, cloud, cloudScales, kPage, 503);
+    // Its sub-bubbles are small: they shrink before they fly apart, rather than swelling over
+    // both panels.
+    flow.fpsMovieDreamBubble->shrinkSize = 3.0f;
     auto& end = Place("FpsEndCutscene", pt, {0, 0, 0});
     Flat("l057_fps_end_morning_sky", &end.transform(), {0, 0, 0}, {kFpsPanelSize.x + 1.0f, kFpsPanelSize.y + 1.0f}, Color(0.98f, 0.85f, 0.6f, 1), 600,
          kPage);
@@ -430,6 +457,9 @@ void BuildShootingView(L057LevelFlow& flow, const Scenes::Templates::LevelCamera
     end.SetActive(false);
     flow.fpsAwakeCutsceneGroupLocator = &awake.transform();
     flow.fpsEndCutsceneLocator = &end.transform();
+
+    DrawInShootingPanel(panel);
+    rig.frame->maskMeshR = &Scenes::Templates::PanelMask("MaskMeshR", true, rig.frame->transform(), kShootingPanel);
 
     flow.cutsceneControl.cutscene1 = pt;
     flow.cutsceneControl.cutscene1SplitX = kFpsPanelSplitX;

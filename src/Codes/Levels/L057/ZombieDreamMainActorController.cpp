@@ -31,7 +31,7 @@ void ZombieDreamMainActorController::OnGameStateChanged(GameState state) {
     SwitchInputEnabled(state == GameState::Normal);
     if (state == GameState::Normal) return;
     if (auto* mover = MoverController()) mover->Move({0, 0});
-    if (auto* spine = GetAdamSpineController()) spine->ForcePlayAnimation("Idle");
+    if (auto* spine = GetAdamSpineController()) spine->Act(Common::Characters::Spine::TableAnimSpineController::EActionType::Idle);
     if (state == GameState::FPS)
         if (auto* mesh = adamMesh.get()) mesh->SetEnabled(false);
 }

@@ -239,6 +239,31 @@ TEST_F(L057ScenarioTest, OutlinesFollowTheirBubblesAndAVanishedOneLeavesNoRing) 
     }
 }
 
+// Mismatched lists: the error line, and the bubble neither bursts on a catch nor joins the flow;
+// it still glues the one pair it has.
+TEST_F(L057ScenarioTest, ABubbleWithMismatchedListsSaysSoAndStaysInert) {
+    Load();
+    auto& root = engine::GameObject::Create("OddBubble");
+    auto& mainA = engine::GameObject::Create("OddMainA", &root.transform());
+    auto& mainB = engine::GameObject::Create("OddMainB", &root.transform());
+    auto& outline = engine::GameObject::Create("OddOutline", &root.transform());
+    mainA.transform().SetLocalPosition({2, 0, 0});
+    mainA.transform().SetLocalScale({4, 4, 4});
+    auto& bubble = root.AddComponent<DreamBubbleControl>();
+    bubble.subBubblesMain = {&mainA.transform(), &mainB.transform()};
+    bubble.subBubblesOutline = {&outline.transform()};
+    StepSeconds(0.05);
+    EXPECT_EQ(std::count_if(Errors().begin(), Errors().end(),
+                            [](const std::string& line) { return line.find("ERROR: Bubble Main and Bubble Outline are not the same size!") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(bubble.startPositions().empty());
+    Command::CaughtAdamCommand caught(1);
+    ZombieDreamContainer::Container()->SendCommand(caught);
+    StepSeconds(1.0);
+    EXPECT_EQ(mainA.transform().localScale(), (engine::Vector3{4, 4, 4})) << "no burst";
+    EXPECT_NEAR(outline.transform().localScale().x, 4.3f, 1e-5f) << "the pair it has is still glued";
+}
+
 TEST_F(L057ScenarioTest, ABurstFliesEachBubbleEightToNineteenUnitsOutInTwoAndAHalfSecondsAndAResetKillsIt) {
     Load();
     auto& bubble = *flow->normalMovieDreamBubble;
@@ -374,6 +399,36 @@ TEST_F(L057ScenarioTest, AShotZombieBreaksIntoTheCorpseGroupOfItsSkinWithItsTint
         auto* piece = corpse->corpseGroups[skin]->GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
         EXPECT_NEAR(piece->color().g, 0.25f, 1e-5f) << "the corpse takes the zombie's tint";
     }
+}
+
+// Adam walks only in Normal, stands in Busy and is not drawn in FPS; a reset puts him back where
+// he started, drawn again, before Normal gives him his input back.
+TEST_F(L057ScenarioTest, AdamWalksOnlyInNormalIsHiddenOnlyInFpsAndAResetPutsHimBack) {
+    Load();
+    auto& adam = Find<ZombieDreamMainActorController>();
+    auto* input = adam.GetInputController();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(adam.adamMesh.get(), nullptr);
+    EXPECT_TRUE(input->IsInGameInputEnabled()) << "Normal right after set-up";
+    const engine::Vector3 start = adam.transform().localPosition();
+    adam.transform().SetLocalPosition(start + engine::Vector3{3, 0, 0});
+    struct Case {
+        GameState state;
+        bool input;
+        bool drawn;
+    };
+    for (const Case& c : {Case{GameState::Busy, false, true}, Case{GameState::FPS, false, false}, Case{GameState::Busy, false, false}}) {
+        SetGameState(c.state);
+        EXPECT_EQ(input->IsInGameInputEnabled(), c.input) << static_cast<int>(c.state);
+        EXPECT_EQ(adam.adamMesh->enabled(), c.drawn) << static_cast<int>(c.state);
+    }
+    Command::GameResetCommand reset;
+    ZombieDreamContainer::Container()->SendCommand(reset);
+    EXPECT_EQ(adam.transform().localPosition(), start);
+    EXPECT_TRUE(adam.adamMesh->enabled());
+    EXPECT_FALSE(input->IsInGameInputEnabled()) << "still Busy";
+    SetGameState(GameState::Normal);
+    EXPECT_TRUE(input->IsInGameInputEnabled());
 }
 
 TEST_F(L057ScenarioTest, ASecondPlayStartsInNormal) {

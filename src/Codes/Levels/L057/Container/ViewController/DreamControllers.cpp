@@ -543,9 +543,9 @@ void FpsController::OnGameStateChanged(GameState state) {
         return;
     }
     engine::Vector3 p = transform().localPosition();
-    p.x = screenXRange.y;
+    p.x = screenXRange.Max;
     transform().SetLocalPosition(p);
-    tween::LocalMoveX(transform(), screenXRange.x + 5.0f, kSlideTime)
+    tween::LocalMoveX(transform(), screenXRange.Min + 5.0f, kSlideTime)
         .SetEase(engine::Ease::OutCubic)
         .SetDelay(kSlideDelay)
         .OnComplete(*this, [this] {
@@ -557,7 +557,7 @@ void FpsController::OnGameStateChanged(GameState state) {
 void FpsController::UpdateAim() {
     if (!started_ || CurrentGameState() != GameState::FPS) return;
     engine::Vector3 p = transform().localPosition();
-    const float clamped = std::clamp(p.x, screenXRange.x, screenXRange.y);
+    const float clamped = std::clamp(p.x, screenXRange.Min, screenXRange.Max);
     if (clamped != p.x) {
         p.x = clamped;
         transform().SetLocalPosition(p);

@@ -45,6 +45,7 @@
 #include "Codes/FlowMachine/IStateEvent.h"
 #include "Codes/Levels/L057/Container/ZombieDreamContainer.h"
 #include "Codes/Modules/InputSystem/Actor/Base/InputActors.h"
+#include "MorvLib/Types/MinMax.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -307,7 +308,7 @@ public:
     engine::Ref<engine::Transform> gunpoint;
     std::shared_ptr<engine::Prefab> bulletTemplate;
     std::shared_ptr<engine::Prefab> poofBoomEffect;
-    engine::Vector2 screenXRange{0.0f, 0.0f};  // (Min, Max)
+    MorvLib::Types::MinMaxFloat screenXRange;
     engine::Vector3 startPosition{};
     float aimAngle = 0.0f;
     FPSDirection turnDirection = FPSDirection::None;
