@@ -246,7 +246,43 @@ void WaitRestroomMainActorController::OnWalkEnded(bool arrived) {
 
 void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
     if (state == EAdamState::Idle) RxTimerExtension::AttachRxTimer(*this, kTransitionDuration, [this] { SwitchInputEnabled(true); });
+    if (state != EAdamState::Knocking) ShowKnockingPicture(false);
+    // Something else took over (not the knock's own end): the knock's rest must not set Idle.
+    if (state != EAdamState::Knocking && state != EAdamState::Idle && knockSequence_.IsActive()) knockSequence_.Kill();
+    if (state == EAdamState::Knocking) PlayKnockSequence();
     if (state == EAdamState::Poop) PlayPoopSequence();
+}
+
+void WaitRestroomMainActorController::ShowKnockingPicture(bool on) { L060Show(knockingArm.get(), on); }
+
+void WaitRestroomMainActorController::PlayKnockSequence() {
+    Send<Command::ChangeAdamFacingCommand>(Direction::Right);
+    auto* figure = adamFigure.get();
+    auto* model = Model();
+    const float knock = model ? model->knockDuration : 1.5f;
+    auto bounce = [this, figure, knock](auto&& atStart) {
+        auto seq = tween::NewSequence();
+        seq.AppendCallback(*this, [this, figure, atStart] {
+            if (figure) {
+                auto s = figure->localScale();
+                figure->SetLocalScale({s.x, 1.0f, s.z});
+            }
+            atStart();
+        });
+        if (figure)
+            seq.Append(tween::PunchScale(*figure, {0, 0.05f, 0}, knock * 0.15f, 10, 1.0f));
+        else
+            seq.AppendInterval(knock * 0.15f);
+        return seq;
+    };
+    if (knockSequence_.IsActive()) knockSequence_.Kill();
+    auto seq = tween::NewSequence();
+    knockSequence_ = seq;
+    seq.AppendInterval(0.2f);
+    seq.Append(bounce([this] { ShowKnockingPicture(true); }));
+    seq.AppendInterval(knock * 0.7f);
+    seq.Append(bounce([this] { Send<Command::ChangeAdamStateCommand>(EAdamState::Idle); }));
+    seq.SetTarget(*this);
 }
 
 void WaitRestroomMainActorController::PlayPoopSequence() {

@@ -21,7 +21,9 @@
 // becomes Idle. A slip (NotifySlipOnWaterArgs with true) sets SlipWater, hides his figure, stops
 // him and plays the cut-out slip; at its end he is up (SlipOnWaterCommand with false), Idle, with
 // input back. When the meter drops (SpamState Dropped) Adam has his accident (Poop): the accident
-// sounds, he stops, the light cone fades in; "L060_A2" 1.5 s after the drop; 18 s later the music
+// sounds, he stops, the light cone fades in; a knock (Knocking, set by the cell door once he is
+// there): he faces right, 0.2 s later a small bounce shows his knocking picture, 1.05 s after it
+// the same bounce and he is Idle again (1.475 s after the knock began); "L060_A2" 1.5 s after the drop; 18 s later the music
 // again, he is Idle with input and normal speed, the cone fades out. On the edge he walks at
 // slowWalkingSpeed; presses while he walks on the edge count (one a press, less one a second of
 // walking, reset by any other state) and more than edgeSpamMaxClicking drop the meter. On "End" his figure walks into the cell (to (-2, 1.16) in 1.5 s, 3 s on the edge).
@@ -61,6 +63,7 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
+    engine::Ref<engine::GameObject> knockingArm;         // his raised fist: the knocking picture
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     float normalWalkingSpeed = 5.0f;
@@ -98,6 +101,8 @@ private:
     void OnManFinishPooping();
     void OnSlipOnWater(bool slipping);
     void PlayPoopSequence();
+    void PlayKnockSequence();
+    void ShowKnockingPicture(bool on);
     void StopAndLockInput();
     void ResumeControl();
     void UpdateCursorRange();
@@ -111,6 +116,7 @@ private:
     Container::ESpamState Spam() const;
 
     Interface::IPolyNavCallback* walkCallback_ = nullptr;
+    engine::Sequence knockSequence_;
     std::vector<engine::Vector3> linePoints_;
 };
 

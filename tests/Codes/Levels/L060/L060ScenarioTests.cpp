@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
@@ -27,6 +28,9 @@ constexpr int kManStandsUp = 6000024;
 constexpr int kSlipFall = 6000016;
 constexpr int kPuddleSplash = 6000018;
 constexpr int kSlipGetUp = 6000021;
+constexpr int kDoorKnock = 6000032;
+constexpr int kDoorOpen = 6000005;
+constexpr int kDoorClose = 6000003;
 
 class L060ScenarioTest : public Tests::Levels::LevelScenarioFixture {
 protected:
@@ -36,7 +40,10 @@ protected:
         actor = &Find<WaitRestroomMainActorController>();
         man = &Find<PoopingManController>();
         cell = &Find<EndLevelSequenceController>();
+        door = &Find<Interaction::KnockRoomCellInteractable>();
     }
+    // A press on the door, as the pointer's interactor makes it.
+    void TouchDoor() { door->InteractWith(engine::RaycastHit2D{}, nullptr); }
     template <class C>
     void Send(C&& command) {
         WaitForPoopContainer::Container()->SendCommand(command);
@@ -48,6 +55,7 @@ protected:
     WaitRestroomMainActorController* actor = nullptr;
     PoopingManController* man = nullptr;
     EndLevelSequenceController* cell = nullptr;
+    Interaction::KnockRoomCellInteractable* door = nullptr;
 };
 
 // The man's time: what each change of Adam's state adds, and when the clock stands still or runs at
@@ -65,14 +73,14 @@ TEST_F(L060ScenarioTest, TheMansClockAddsPerChangeAndStopsWhileAdamIsBusyOrLying
     const std::vector<ClockCase> cases = {
         {"idle, nothing added, full speed", {}, false, false, -2.0f},
         {"walking runs the clock too", {EAdamState::Moving}, false, false, -2.0f},
-        {"a knock adds 0.5 and stops the clock", {EAdamState::Knocking}, false, false, 0.5f},
+        {"a knock adds 0.5 and stops the clock until Adam is done (1.475 s)", {EAdamState::Knocking}, false, false, 0.5f - 0.525f},
         {"a puzzle adds 0.5 and stops the clock", {EAdamState::InPuzzle}, false, false, 0.5f},
         {"an area switch adds 0.5", {EAdamState::AreaSwitch}, false, false, 0.5f},
         {"the accident adds 2", {EAdamState::Poop}, false, false, 2.0f},
         {"a slip adds 2", {EAdamState::SlipWater}, false, false, 2.0f},
-        {"a knock then idle again: 0.5 added, then the clock runs", {EAdamState::Knocking, EAdamState::Idle}, false, false, 0.5f - 2.0f},
-        {"the same state twice adds once", {EAdamState::Knocking, EAdamState::Knocking}, false, false, 0.5f},
-        {"two knocks with idle between add twice", {EAdamState::Knocking, EAdamState::Idle, EAdamState::Knocking}, false, false, 1.0f},
+        {"a puzzle then idle again: 0.5 added, then the clock runs", {EAdamState::InPuzzle, EAdamState::Idle}, false, false, 0.5f - 2.0f},
+        {"the same state twice adds once", {EAdamState::InPuzzle, EAdamState::InPuzzle}, false, false, 0.5f},
+        {"two puzzles with idle between add twice", {EAdamState::InPuzzle, EAdamState::Idle, EAdamState::InPuzzle}, false, false, 1.0f},
         {"lying on the wet floor: the slip adds 2, and the clock is frozen even when idle", {EAdamState::Idle}, true, false, 2.0f},
         {"in the janitor closet: half speed", {}, false, true, -1.0f},
     };
@@ -131,7 +139,7 @@ TEST_F(L060ScenarioTest, AStateChangeAfterTheFinishDropsTheDelayedWalkAndIdleSen
     WaitForInteraction();
     Send(Command::ManFinishPoopingCommand());
     EXPECT_TRUE(cell->isWalkPending);
-    Send(Command::ChangeAdamStateCommand(EAdamState::Knocking));
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
     EXPECT_FALSE(cell->isWalkPending);
     StepSeconds(3.5);
     EXPECT_EQ(cell->walksSent, 0);
@@ -361,3 +369,160 @@ TEST_F(L060ScenarioTest, AMeterOfZeroSwingsIsReportedAndTakenAsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Times of the first entry at or after `from`, or -1.
+double FirstAtOrAfter(const std::vector<double>& times, double from) {
+    for (double t : times)
+        if (t >= from - 1e-6) return t;
+    return -1.0;
+}
+
+}  // namespace
+
+// The knocks: each touch walks Adam to the door and is counted at once; on arrival he knocks
+// (Knocking, the knock sound 0.25 s later, Idle again 1.475 s after arrival). The last allowed
+// knock: the door opens 1.5 s after arrival (its sound 0.8 s into the opening), is fully open at
+// 2.8 s, held 2 s, shut (its sound) and locked again: "L060_A1" 6.1 s after arrival. Meanwhile
+// the man's clock stands still.
+TEST_F(L060ScenarioTest, TheLastAllowedKnockOpensTheDoorAndUnlocksOnTime) {
+    Load();
+    WaitForInteraction();
+    ASSERT_EQ(door->targetKnockingNumber, 2);
+    man->poopTimer = 40.0f;
+
+    TouchDoor();
+    EXPECT_EQ(door->knockCount, 1);  // counted at the touch, before he arrives
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Moving);
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Knocking; }, 5.0));
+    const double first = Now();
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Idle; }, 3.0));
+    EXPECT_NEAR(Now() - first, 1.475, 0.05);
+    StepSeconds(1.0);
+    EXPECT_FALSE(door->IsDoorOpen());  // a knock with knocks left: the man does not answer
+    EXPECT_TRUE(LinesWith("L060: the cell door opens").empty());
+
+    TouchDoor();
+    EXPECT_EQ(door->knockCount, 2);
+    ASSERT_TRUE(StepUntil([this] { return M().AdamState.Value() == EAdamState::Knocking; }, 5.0));
+    const double arrival = Now();
+    const float clockAtArrival = man->poopTimer;  // the knock's 0.5 s is in already
+    // Touches after the last allowed knock do nothing.
+    TouchDoor();
+    EXPECT_EQ(door->knockCount, 2);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Knocking);
+    StepSeconds(2.2);
+    EXPECT_TRUE(door->IsDoorOpen());
+    ASSERT_TRUE(StepUntil([] { return Unlocked("L060_A1"); }, 5.0));
+    const double unlocked = Now();
+    EXPECT_FALSE(door->IsDoorOpen());
+
+    const auto opens = LinesWith("L060: the cell door opens");
+    const auto shut = LinesWith("L060: the cell door is shut");
+    ASSERT_EQ(opens.size(), 1u);
+    ASSERT_EQ(shut.size(), 1u);
+    const double tol = 0.04;
+    struct Row {
+        const char* what;
+        double at;  // seconds after arrival, -1 for none
+        double expected;
+    };
+    const Row rows[] = {
+        {"knock sound", FirstAtOrAfter(SoundTimes(kDoorKnock), arrival), 0.25},
+        {"opening starts", opens[0].time, 1.5},
+        {"door-open sound", FirstAtOrAfter(SoundTimes(kDoorOpen), arrival), 2.3},
+        {"door-shut sound", FirstAtOrAfter(SoundTimes(kDoorClose), arrival), 5.3},
+        {"shut and locked", shut[0].time, 6.1},
+        {"L060_A1", unlocked, 6.1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_GE(r.at, 0.0);
+        EXPECT_NEAR(r.at - arrival, r.expected, tol);
+    }
+    EXPECT_EQ(SoundTimes(kDoorKnock).size(), 2u);
+    EXPECT_EQ(LinesWith("Achievement: L060_A1 is unlocked!").size(), 1u);
+    // The knock added 0.5 s; the clock ran only between the knock's end (1.475 s) and the
+    // opening (1.5 s), and again after the door shut.
+    const double ranAfterShut = Now() - unlocked;
+    EXPECT_NEAR(man->poopTimer, clockAtArrival - 0.025f - ranAfterShut, 0.05);
+    // After the last knock the door no longer reacts, even after a puzzle changed the state.
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_FALSE(door->interactCollider->enabled());
+}
+
+// Doors that allow no knock, and a knock whose walk cannot reach the door.
+TEST_F(L060ScenarioTest, ADoorWithoutKnocksIgnoresTouchesAndAFailedWalkKnocksNowhere) {
+    Load();
+    WaitForInteraction();
+    door->targetKnockingNumber = 0;
+    TouchDoor();
+    StepSeconds(0.5);
+    EXPECT_EQ(door->knockCount, 0);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(LinesWith("interacts with [KnockableCellDoor]").empty());
+
+    // While knocks are left the collider is off only while a close-up is open.
+    door->targetKnockingNumber = 2;
+    Send(Command::ChangeAdamStateCommand(EAdamState::InPuzzle));
+    EXPECT_FALSE(door->interactCollider->enabled());
+    Send(Command::ChangeAdamStateCommand(EAdamState::Idle));
+    EXPECT_TRUE(door->interactCollider->enabled());
+    StepSeconds(0.6);
+
+    // A walk that cannot reach the door ends with Adam standing: no knock, no sound.
+    actor->polyNavAgent->SetCloserPointOnInvalid(false);
+    door->moveTarget->SetPosition({9.0f, 20.0f, 0});
+    TouchDoor();
+    StepSeconds(2.0);
+    EXPECT_EQ(M().AdamState.Value(), EAdamState::Idle);
+    EXPECT_TRUE(LinesWith("L060: Adam knocks on the cell door").empty());
+    EXPECT_TRUE(SoundTimes(kDoorKnock).empty());
+}
+
+// The man finishing opens the door and it stays open until "End", which shuts it after 1.5 s
+// (3 s on the edge); finishing while Adam is in the closet only swaps the pictures.
+TEST_F(L060ScenarioTest, TheFreedDoorOpensAndClosesBehindAdamAfterEnd) {
+    struct Row {
+        const char* name;
+        bool onEdge;
+        double closesAfter;  // seconds after "End" the closing starts
+    };
+    for (const Row& r : {Row{"normal", false, 1.5}, Row{"on the edge", true, 3.0}}) {
+        SCOPED_TRACE(r.name);
+        Load();
+        WaitForInteraction();
+        if (r.onEdge) Send(Command::ChangeSpamStateCommand(ESpamState::OnEdge));
+        man->poopTimer = 0.5f;
+        ASSERT_TRUE(StepUntil([this] { return flow->IsInState("End"); }, 15));
+        const double end = Now();
+        EXPECT_TRUE(door->IsDoorOpen());
+        EXPECT_FALSE(door->closedDoor->gameObject().activeSelf());
+        // The closing shows the closed picture 0.25 s in (the level may be leaving by then: the
+        // door is held by a reference that clears when it goes).
+        engine::Ref<Interaction::KnockRoomCellInteractable> held(door);
+        const bool closedSoon = StepUntil([&] { return held && held->closedDoor->gameObject().activeSelf(); }, 1.8);
+        if (r.closesAfter < 1.8) {
+            ASSERT_TRUE(closedSoon);
+            EXPECT_NEAR(Now() - end, r.closesAfter + 0.25, 0.05);
+        } else {
+            EXPECT_FALSE(closedSoon);  // on the edge it waits as long as his slower walk in
+        }
+    }
+}
+
+TEST_F(L060ScenarioTest, AFinishSeenFromTheClosetSwapsTheDoorsPicturesOnly) {
+    Load();
+    WaitForInteraction();
+    Send(Command::SwitchAreaCommand(EArea::JanitorCloset));
+    Send(Command::ManFinishPoopingCommand());
+    StepSeconds(2.0);
+    EXPECT_FALSE(door->IsDoorOpen());
+    EXPECT_FALSE(door->closedDoor->gameObject().activeSelf());
+    EXPECT_TRUE(door->openDoor->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(door->openDoor->localScale().x, 1.0f);
+    EXPECT_TRUE(SoundTimes(kDoorOpen).empty());
+    EXPECT_TRUE(LinesWith("L060: the cell door opens").empty());
+}
