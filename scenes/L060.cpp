@@ -15,11 +15,13 @@
 #include "engine/navigation/NavAgent2D.h"
 #include "engine/navigation/NavMap2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LiquidDrops2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/deform/ModifyObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Prefab.h"
 #include "scenes/Templates/LevelScene.h"
 #include "scenes/Templates/PlayerHand.h"
 
@@ -199,6 +201,34 @@ void BuildMeter(engine::Transform* room) {
     spam.speedLineTimerMax = 1.0f;
 }
 
+// The running water of the wash basin: the tap's drop spawner (stopped until something turns it
+// on) and the drain in the bowl that takes the drops.
+std::shared_ptr<engine::Prefab> L060WaterDrop() {
+    if (auto found = engine::Prefab::Find("L060/WaterDrop")) return found;
+    return engine::Prefab::Register("L060/WaterDrop", [](engine::GameObject& root) {
+        root.SetLayer(Brinvale::Constants::LayerId::Water);
+        Scenes::Templates::AddPicture(root, "l060_water_drop_light_blue", {0.12f, 0.12f}, -57);
+        root.AddComponent<engine::Rigidbody2D>();
+        root.AddComponent<engine::CircleCollider2D>().SetRadius(0.06f);
+        root.AddComponent<engine::LiquidDrop2D>();
+        root.AddComponent<engine::DropSelfDestroy2D>();
+    });
+}
+
+RestroomWaterSpawner& BuildBasinWater(engine::Transform* room) {
+    auto& tap = Place("BasinTap", room, {-13.0f, 1.2f, 0});
+    L060Flat("l060_basin_tap_chrome", &tap.transform(), {0, 0.2f, 0}, {0.3f, 0.5f}, {0.75f, 0.78f, 0.82f, 1}, -56);
+    auto& spawner = tap.AddComponent<RestroomWaterSpawner>();
+    spawner.waterDropPrefab = L060WaterDrop();
+    spawner.DropsParent = &Place("BasinDrops", room, {0, 0, 0});
+    spawner.dropsCount = 200;
+    spawner.destroyAfterSeconds = 3.0f;
+    auto& drain = Place("BasinDrain", room, {-13.0f, 0.0f, 0});
+    Scenes::Templates::Trigger(drain, {3.0f, 0.8f});
+    drain.AddComponent<WaterDropDestroyer>();
+    return spawner;
+}
+
 // A puddle on the floor: a pale blue pool with its trigger, and the splash above it.
 void BuildPuddle(engine::Transform* room, const Vector3& at) {
     auto& puddle = Place("WaterPuddle", room, at);
@@ -319,6 +349,7 @@ void BuildL060() {
     auto& door = BuildKnockableDoor(room);
     BuildMan(room).roomCell = &door;
     BuildPuddle(room, {-2.0f, -6.0f, 0});
+    BuildBasinWater(room);
     BuildMeter(room);
     auto& map = Place("RestroomNavMap", room, {0, 0, 0}).AddComponent<engine::NavMap2D>();
     map.SetOutline({{{-14.5f, -7.5f}, {14.5f, -7.5f}, {14.5f, -2.5f}, {-14.5f, -2.5f}}});

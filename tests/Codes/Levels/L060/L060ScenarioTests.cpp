@@ -526,3 +526,114 @@ TEST_F(L060ScenarioTest, AFinishSeenFromTheClosetSwapsTheDoorsPicturesOnly) {
     EXPECT_TRUE(SoundTimes(kDoorOpen).empty());
     EXPECT_TRUE(LinesWith("L060: the cell door opens").empty());
 }
+
+// The basin's running water: the rhythm of the spawn ticks (15 ms at 30 fps: a tick every second
+// frame; 0 ms: every frame), the drops' names, the limit and Reset.
+TEST_F(L060ScenarioTest, TheWaterSpawnerKeepsItsRhythmNamesItsDropsAndStopsAtItsLimit) {
+    Load();
+    auto& spawner = Find<RestroomWaterSpawner>();
+    auto* parent = &spawner.DropsParent->transform();
+    auto names = [parent] {
+        std::vector<std::string> out;
+        for (int i = 0; i < parent->childCount(); ++i) out.push_back(parent->GetChild(i)->gameObject().name());
+        return out;
+    };
+    struct Row {
+        const char* name;
+        float intervalMs;
+        int perTick;
+        int frames;         // at 30 fps
+        int expectedDrops;
+    };
+    const Row rows[] = {
+        {"15 ms: every second frame", 15.0f, 1, 10, 5},
+        {"0 ms: every frame", 0.0f, 1, 10, 10},
+        {"three a tick", 15.0f, 3, 2, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        spawner.Reset();
+        e.step(1, 1.0 / 30);  // the reset's drops go
+        spawner.timeBetweenSpawning = r.intervalMs;
+        spawner.dropNumberEachSpawn = r.perTick;
+        spawner.StartSpawning();
+        e.step(r.frames, 1.0 / 30);
+        EXPECT_EQ(spawner.spawnedDrops, r.expectedDrops);
+        EXPECT_EQ(parent->childCount(), r.expectedDrops);
+    }
+    const auto made = names();
+    EXPECT_EQ(made, (std::vector<std::string>{"Drop 1", "Drop 2", "Drop 3"}));
+
+    // The limit: with dropsCount made the next tick makes none, stops and counts from 0 again.
+    spawner.Reset();
+    e.step(1, 1.0 / 30);
+    spawner.timeBetweenSpawning = 0.0f;
+    spawner.dropNumberEachSpawn = 1;
+    spawner.dropsCount = 2;
+    spawner.StartSpawning();
+    e.step(2, 1.0 / 30);
+    EXPECT_EQ(spawner.spawnedDrops, 2);
+    EXPECT_TRUE(spawner.isSpawning);
+    e.step(1, 1.0 / 30);
+    EXPECT_FALSE(spawner.isSpawning);
+    EXPECT_EQ(spawner.spawnedDrops, 0);
+    EXPECT_EQ(parent->childCount(), 2);
+    spawner.StartSpawning();
+    e.step(1, 1.0 / 30);
+    EXPECT_EQ(parent->GetChild(parent->childCount() - 1)->gameObject().name(), "Drop 1");
+    // Reset takes every drop, falling ones too, and leaves the tap off.
+    spawner.Reset();
+    e.step(1, 1.0 / 30);
+    EXPECT_FALSE(spawner.isSpawning);
+    EXPECT_EQ(parent->childCount(), 0);
+}
+
+// Two spawners keep their own drop settings: neither writes into the template or into a material
+// the other's drops use.
+TEST_F(L060ScenarioTest, EachSpawnerKeepsItsDropSettingsToItself) {
+    Load();
+    auto& first = Find<RestroomWaterSpawner>();
+    auto& other = engine::GameObject::Create("OtherTap").AddComponent<RestroomWaterSpawner>();
+    other.waterDropPrefab = first.waterDropPrefab;
+    other.DropsParent = &engine::GameObject::Create("OtherDrops");
+    first.dropBounciness = 0.9f;
+    first.dropGravityScale = 0.25f;
+    other.dropBounciness = 0.1f;
+    e.step(1, 1.0 / 30);  // both have started
+    first.timeBetweenSpawning = other.timeBetweenSpawning = 0.0f;
+    first.StartSpawning();
+    other.StartSpawning();
+    first.StopSpawning();  // re-initialises the first with its values; the other keeps its own
+    first.StartSpawning();
+    e.step(1, 1.0 / 30);
+    auto* a = first.DropsParent->transform().GetChild(0)->gameObject().GetComponent<engine::Rigidbody2D>();
+    auto* b = other.DropsParent->transform().GetChild(0)->gameObject().GetComponent<engine::Rigidbody2D>();
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->sharedMaterial(), b->sharedMaterial());
+    EXPECT_FLOAT_EQ(a->sharedMaterial()->bounciness, 0.9f);
+    EXPECT_FLOAT_EQ(b->sharedMaterial()->bounciness, 0.1f);
+    EXPECT_FLOAT_EQ(a->gravityScale(), 0.25f);
+    EXPECT_FLOAT_EQ(b->gravityScale(), 1.0f);
+}
+
+// The basin's drain takes what lands in it on the layer "Water" and lets anything else pass.
+TEST_F(L060ScenarioTest, TheDrainTakesOnlyWhatIsOnTheWaterLayer) {
+    Load();
+    auto& drain = Find<WaterDropDestroyer>();
+    const engine::Vector3 at = drain.transform().position();
+    auto drop = [&](const char* name, int layer) -> engine::GameObject& {
+        auto& go = engine::GameObject::Create(name);
+        go.SetLayer(layer);
+        go.transform().SetPosition(at);
+        auto& body = go.AddComponent<engine::Rigidbody2D>();
+        body.SetGravityScale(0.0f);
+        go.AddComponent<engine::CircleCollider2D>().SetRadius(0.1f);
+        return go;
+    };
+    engine::Ref<engine::GameObject> water(&drop("WaterDropInDrain", WaterDropDestroyer::GetWaterLayer()));
+    engine::Ref<engine::GameObject> dry(&drop("PebbleInDrain", 0));
+    StepSeconds(0.3);
+    EXPECT_FALSE(water);
+    EXPECT_TRUE(dry);
+    EXPECT_EQ(WaterDropDestroyer::GetWaterLayer(), 4);
+}
