@@ -6,7 +6,9 @@
 #include <string>
 
 #include "Brinvale/Constants/LayerConstants.h"
+#include "Codes/Levels/Common/Audio/GlobalVolumeControl.h"
 #include "Codes/Levels/L060/Container/Interaction/KnockRoomCellInteractable.h"
+#include "Codes/Modules/AudioSystem/Units/AudioPlayableUnit.h"
 #include "Codes/Levels/L060/Container/ViewController/RestroomControllers.h"
 #include "Codes/Levels/L060/Container/ViewController/SpamController.h"
 #include "Codes/Levels/L060/Container/ViewController/WaterControllers.h"
@@ -338,6 +340,21 @@ void BuildL060() {
     flow.leftCamera = &leftCam;
     flow.poopManCamera = &manCam;
     flow.endCamera = &endCam;
+    // The black mask over the whole view (it hangs on the camera), clear until it is needed.
+    flow.blackTransitionMask =
+        &L060Flat("l060_black_transition_mask", &rig.camera->transform(), {0, 0, 5.0f}, {60, 34}, {0, 0, 0, 0}, 900, kL060Front);
+    // The level's volume: the sounds and the music follow the project's two volume parameters.
+    {
+        using Codes::Modules::AudioSystem::Units::AudioPlayableWithSelectorUnit;
+        using Codes::Modules::AudioSystem::SoundEventParameterDefine;
+        auto& volumeObject = engine::GameObject::Create("GlobalVolumeControl", &flowObject.transform());
+        volumeObject.AddComponent<AudioPlayableWithSelectorUnit>().rptcSelector.RtpcId = SoundEventParameterDefine::Global_Sound_Volume;
+        auto& volume = volumeObject.AddComponent<Codes::Levels::Common::Audio::GlobalVolumeControl>();
+        auto& bgm = engine::GameObject::Create("BgmVolumeUnit", &flowObject.transform()).AddComponent<AudioPlayableWithSelectorUnit>();
+        bgm.rptcSelector.RtpcId = SoundEventParameterDefine::Global_Music_Volume;
+        volume.bgmVolumeUnit = &bgm;
+        flow.globalVolumeControl = &volume;
+    }
 
     // ---- the restroom
     auto& roomObject = Place("Restroom", nullptr, {0, 0, 0});
