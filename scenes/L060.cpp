@@ -262,9 +262,12 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     const Color skin(0.98f, 0.8f, 0.65f, 1);
     L060Flat("l060_adam_legs_jeans_blue", ft, {0, 0.9f, 0}, {1.1f, 1.8f}, {0.25f, 0.35f, 0.6f, 1}, 30, kL060Front);
     L060Flat("l060_adam_hoodie_orange", ft, {0, 2.9f, 0}, {1.7f, 2.3f}, {0.95f, 0.55f, 0.2f, 1}, 31, kL060Front);
-    L060Flat("l060_adam_head_skin", ft, {0, 4.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
-    L060Flat("l060_adam_hair_dark_brown", ft, {0, 5.25f, 0}, {1.3f, 0.35f}, {0.3f, 0.2f, 0.12f, 1}, 33, kL060Front);
-    L060Flat("l060_adam_eye_black", ft, {0.3f, 4.7f, 0}, {0.15f, 0.15f}, {0.1f, 0.1f, 0.1f, 1}, 34, kL060Front);
+    // His head, pivoted at the neck: it turns with the pointer's height.
+    auto& head = Place("AdamHead", ft, {0, 4.0f, 0});
+    auto* hd = &head.transform();
+    L060Flat("l060_adam_head_skin", hd, {0, 0.6f, 0}, {1.2f, 1.2f}, skin, 32, kL060Front);
+    L060Flat("l060_adam_hair_dark_brown", hd, {0, 1.25f, 0}, {1.3f, 0.35f}, {0.3f, 0.2f, 0.12f, 1}, 33, kL060Front);
+    L060Flat("l060_adam_eye_black", hd, {0.3f, 0.7f, 0}, {0.15f, 0.15f}, {0.1f, 0.1f, 0.1f, 1}, 34, kL060Front);
     // The knocking picture: his raised fist in front of him.
     auto& arm = Place("AdamKnockingArm", ft, {0, 0, 0});
     L060Flat("l060_adam_knocking_arm_orange", &arm.transform(), {1.1f, 3.6f, 0}, {0.9f, 0.4f}, {0.95f, 0.55f, 0.2f, 1}, 33, kL060Front);
@@ -306,6 +309,7 @@ WaitRestroomMainActorController& BuildAdam(engine::Transform* room, engine::NavM
     actor.restroomPolyNavMap = &map;
     actor.adamFigure = ft;
     actor.knockingArm = &arm;
+    actor.adamHead = hd;
     actor.mainCamera = &camera;
     actor.slipOnWaterMovement = &BuildSlip(&body.transform());
     actor.poopLightCone = &L060Flat("l060_light_cone_pale_yellow", &body.transform(), {0, 4.0f, 0}, {3.0f, 9.0f}, {1.0f, 0.95f, 0.6f, 0.5f}, 25, kL060Front);

@@ -1,5 +1,6 @@
 #include "Codes/Levels/L060/WaitRestroomMainActorController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Codes/FlowMachine/StateMachineDefaultDefines.h"
@@ -93,7 +94,26 @@ void WaitRestroomMainActorController::Update() {
     AbstractHandMainActorController::Update();  // clamps the pointer
     UpdateCursorMode();
     UpdateEdgeClicking();
+    UpdateHeadLook();
     UpdateFacing();
+}
+
+void WaitRestroomMainActorController::UpdateHeadLook() {
+    auto* head = adamHead.get();
+    const float span = cursorRangeY.y - cursorRangeY.x;
+    if (!head || !headLookOn) return;
+    if (!(std::fabs(span) > 1e-6f)) {
+        if (!warnedFlatRange_) D::Err("L060: the pointer's viewport corners have no height; Adam's head keeps still");
+        warnedFlatRange_ = true;
+        return;
+    }
+    const float t = (transform().localPosition().y - cursorRangeY.x) / span;
+    const float lo = headRotationRangeZ.x, hi = headRotationRangeZ.y;
+    const float angle = std::clamp(hi - t * (hi - lo), std::min(lo, hi), std::max(lo, hi));
+    const auto e = head->localEulerAngles();
+    head->SetLocalEulerAngles({e.x, e.y, angle});
+    const auto p = head->localPosition();
+    head->SetLocalPosition({headMoveRangeX.x + t * (headMoveRangeX.y - headMoveRangeX.x), p.y, p.z});
 }
 
 void WaitRestroomMainActorController::UpdateCursorRange() {
@@ -110,6 +130,7 @@ void WaitRestroomMainActorController::UpdateCursorRange() {
         const engine::Vector3 tr = body->InverseTransformPoint(camera->ViewportToWorldPoint(topRightViewportPosition));
         screenXRange = {bl.x, tr.x};
         screenYRange = {bl.y, tr.y};
+        cursorRangeY = {bl.y, tr.y};
     }
     cursorAnchor = transform().position();
 }
@@ -256,6 +277,7 @@ void WaitRestroomMainActorController::OnAdamStateChanged(EAdamState state) {
 void WaitRestroomMainActorController::ShowKnockingPicture(bool on) { L060Show(knockingArm.get(), on); }
 
 void WaitRestroomMainActorController::PlayKnockSequence() {
+    headLookOn = false;
     Send<Command::ChangeAdamFacingCommand>(Direction::Right);
     auto* figure = adamFigure.get();
     auto* model = Model();
@@ -281,7 +303,10 @@ void WaitRestroomMainActorController::PlayKnockSequence() {
     seq.AppendInterval(0.2f);
     seq.Append(bounce([this] { ShowKnockingPicture(true); }));
     seq.AppendInterval(knock * 0.7f);
-    seq.Append(bounce([this] { Send<Command::ChangeAdamStateCommand>(EAdamState::Idle); }));
+    seq.Append(bounce([this] {
+        Send<Command::ChangeAdamStateCommand>(EAdamState::Idle);
+        headLookOn = true;
+    }));
     seq.SetTarget(*this);
 }
 
@@ -402,6 +427,7 @@ void WaitRestroomMainActorController::OnIntroductionEnter() {
     });
     seq.AppendInterval(kTransitionDuration);
     seq.AppendCallback(*this, [this] {
+        headLookOn = true;
         SwitchInputEnabled(false);
         ShowPointer(true);
         transform().SetLocalPosition({0, 0, transform().localPosition().z});
@@ -411,6 +437,7 @@ void WaitRestroomMainActorController::OnIntroductionEnter() {
 }
 
 void WaitRestroomMainActorController::OnEndEnter() {
+    headLookOn = false;
     auto* figure = adamFigure.get();
     if (!figure) return;
     auto s = figure->localScale();

@@ -9,6 +9,12 @@
 //   NoWalk       the pointer is off the walkable floor: a press shakes the icon
 //   Walk         else: a press walks Adam there
 //
+// His head looks at the pointer's height: t = where the pointer's local y lies in its vertical
+// range (not clamped); the head tilts from headRotationRangeZ's max at the bottom to its min at
+// the top (clamped) and moves from headMoveRangeX's min to its max (not clamped). A vertical
+// range of no height (equal viewport corners) is reported once, when play begins, and the head keeps
+// still.
+//
 // The pointer is kept inside the camera's view (its viewport corners, read into the body's space
 // every frame). A walk (MoveTo) sets Moving, faces Adam the way he goes and asks the body's
 // navigation agent; on arrival it calls the walk's callback, or sets Idle when it has none. A walk
@@ -64,6 +70,9 @@ public:
     engine::Ref<Gameplay::SlipOnWaterMovement> slipOnWaterMovement;
     engine::Ref<engine::SpriteRenderer> poopLightCone;  // the light from above during the accident
     engine::Ref<engine::GameObject> knockingArm;         // his raised fist: the knocking picture
+    engine::Ref<engine::Transform> adamHead;             // his head, pivoted at the neck
+    engine::Vector2 headRotationRangeZ{-10.0f, 10.0f};   // degrees (min, max)
+    engine::Vector2 headMoveRangeX{-0.1f, 0.1f};         // the head's local x (min, max)
     engine::Vector3 bottomLeftViewportPosition{0.05f, 0.05f, 0};
     engine::Vector3 topRightViewportPosition{0.95f, 0.95f, 0};
     float normalWalkingSpeed = 5.0f;
@@ -73,6 +82,8 @@ public:
     // Run time.
     engine::ReactiveProperty<ECursorMode> cursorMode{ECursorMode::Walk};
     engine::Vector3 cursorAnchor;
+    engine::Vector2 cursorRangeY;  // the pointer's last vertical range in body space (min, max)
+    bool headLookOn = false;       // the head follows the pointer (off while he knocks, walks in or out)
     bool isGoingToSwitchArea = false;
     bool lineHiddenForGood = false;
 
@@ -109,6 +120,7 @@ private:
     void UpdateCursorMode();
     void UpdateEdgeClicking();
     void UpdateFacing();
+    void UpdateHeadLook();
     void OnWalkEnded(bool arrived);
     void ShowPointer(bool on);
     void PlayClickFeedback(bool punch);
@@ -117,6 +129,7 @@ private:
 
     Interface::IPolyNavCallback* walkCallback_ = nullptr;
     engine::Sequence knockSequence_;
+    bool warnedFlatRange_ = false;
     std::vector<engine::Vector3> linePoints_;
 };
 

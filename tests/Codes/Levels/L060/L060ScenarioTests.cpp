@@ -637,3 +637,56 @@ TEST_F(L060ScenarioTest, TheDrainTakesOnlyWhatIsOnTheWaterLayer) {
     EXPECT_TRUE(dry);
     EXPECT_EQ(WaterDropDestroyer::GetWaterLayer(), 4);
 }
+
+// Adam's head looks at the pointer's height: at the bottom of the range it tilts to the range's
+// max (10 degrees) with the head at its min x, at the top to its min (-10) at its max x; beyond
+// the range the tilt is held while the shift goes on.
+TEST_F(L060ScenarioTest, AdamsHeadFollowsThePointersHeight) {
+    Load();
+    WaitForInteraction();
+    ASSERT_TRUE(StepUntil([this] { return actor->headLookOn && actor->inputController && actor->inputController->IsInGameInputEnabled(); }, 3.0));
+    auto* head = actor->adamHead.get();
+    ASSERT_TRUE(head);
+    const engine::Vector2 range = actor->cursorRangeY;
+    ASSERT_GT(range.y - range.x, 1.0f);
+    struct Row {
+        const char* name;
+        float t;  // where the pointer stands in its vertical range
+        float angle, x;
+    };
+    const Row rows[] = {
+        {"bottom", 0.0f, 10.0f, -0.1f},
+        {"middle", 0.5f, 0.0f, 0.0f},
+        {"top", 1.0f, -10.0f, 0.1f},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        // Held there: the pointer's range is the view's, so a point inside stays put.
+        const auto p = actor->transform().localPosition();
+        actor->transform().SetLocalPosition({p.x, range.x + r.t * (range.y - range.x), p.z});
+        e.step(1);
+        float z = head->localEulerAngles().z;
+        if (z > 180.0f) z -= 360.0f;
+        EXPECT_NEAR(z, r.angle, 0.3f);
+        EXPECT_NEAR(head->localPosition().x, r.x, 0.01f);
+    }
+}
+
+// Viewport corners of no height would divide by zero: reported at set-up, and the head keeps still.
+TEST_F(L060ScenarioTest, PointerCornersOfNoHeightAreReportedAndTheHeadKeepsStill) {
+    LoadLevel("L060", [] {
+        if (auto* a = engine::FindObjectOfType<WaitRestroomMainActorController>()) a->topRightViewportPosition.y = a->bottomLeftViewportPosition.y;
+    });
+    actor = &Find<WaitRestroomMainActorController>();
+    flow = &Find<L060LevelFlow>();
+    WaitForInteraction();
+    StepSeconds(2.5);
+    int reported = 0;
+    for (const auto& line : Errors()) reported += line.find("viewport corners have no height") != std::string::npos;
+    EXPECT_EQ(reported, 1);
+    const auto e = actor->adamHead->localEulerAngles();
+    const auto p = actor->adamHead->localPosition();
+    EXPECT_TRUE(std::isfinite(e.z) && std::isfinite(p.x));
+    EXPECT_FLOAT_EQ(e.z, 0.0f);
+    EXPECT_FLOAT_EQ(p.x, 0.0f);
+}
